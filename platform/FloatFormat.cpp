@@ -11,8 +11,8 @@ namespace {
 // Number of digits of the first conversion (as the extended-precision original).
 constexpr int kConvDigits = 18;
 // Smallest decimal exponent (value = 0.ddd x 10^exponent) the general format still
-// writes without an exponent: 0.0001 is "0.0001", 0.00001 is "1E-5".
-constexpr int kGeneralMinExponent = -3;
+// writes without an exponent: 0.00001 is "0.00001", 0.000001 is "1E-6".
+constexpr int kGeneralMinExponent = -4;
 
 // A rounded decimal: value = 0.digits x 10^exponent. digits holds no trailing zeros
 // and is empty for zero (then exponent is 0 and negative is false).

@@ -1,0 +1,63 @@
+#include "core/Entry.h"
+
+#include "core/Globals.h"
+#include "core/Trace.h"
+#include "core/Zentova1.h"
+#include "input/CircleParameters.h"
+#include "input/ElecSymb.h"
+#include "input/HatchWizard.h"
+#include "input/InputParameter.h"
+#include "input/LeaderWizard.h"
+#include "input/LineParameters.h"
+#include "input/ParabolicParameters.h"
+#include "input/PointParameters.h"
+#include "input/TextWizard.h"
+#include "order/AdditionalInfo.h"
+#include "order/InfoReview.h"
+#include "order/PersoInfo.h"
+#include "order/VisaSend.h"
+#include "platform/Vcl.h"
+#include "preview3d/Rendering3d.h"
+#include "render/ManualPageSetup.h"
+#include "settings/ColourSelect.h"
+#include "settings/ConfigPanel.h"
+#include "settings/DesignSelect.h"
+#include "toolpath/Pocket.h"
+
+void CreateProgramWindows() {
+  Application->CreateForm(Form_Zentova);
+  Application->CreateForm(Form_CircleParameters);
+  Application->CreateForm(Form_LineParameters);
+  Application->CreateForm(Form_ParabolicParameters);
+  Application->CreateForm(Form_PointParameters);
+  Application->CreateForm(Form_InputParameter);
+  Application->CreateForm(Form_DesignSelect);
+  Application->CreateForm(Form_ColourSelect);
+  Application->CreateForm(Form_ManualPageSetup);
+  Application->CreateForm(Form_PersoInfo);
+  Application->CreateForm(Form_AdditionalInfo);
+  Application->CreateForm(Form_VisaSend);
+  Application->CreateForm(Form_InfoReview);
+  Application->CreateForm(Form_ConfigPanel);
+  Application->CreateForm(Form_Pocket);
+  Application->CreateForm(Form_3DRendering);
+  Application->CreateForm(Form_Text);
+  Application->CreateForm(Form_ElecSymb);
+  Application->CreateForm(Form_Leader);
+  Application->CreateForm(Form_Hatch);
+}
+
+int WinMain(const String& commandline) {
+  commandlinefile = commandline;
+  try {
+    Application->Initialize();
+    Application->SetTitle("Zentova Orvanel CNC Lathe");
+    CreateProgramWindows();
+    Application->Run();
+  } catch (const Exception& e) {
+    Application->ShowException(e.Message);
+  } catch (const std::exception& e) {
+    Application->ShowException(QString::fromUtf8(e.what()));
+  }
+  return 0;
+}

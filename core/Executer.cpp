@@ -1,0 +1,3 @@
+#include "core/Executer.h"
+
+ExecuterClass* Executer = nullptr;

@@ -1,0 +1,289 @@
+// The state held by the main window: document counts, view, settings, command and step
+// flags and the working values kept between events. Every subsystem reads and writes
+// these members directly. The main window's constructor gives them their defaults.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/Graphics.h"
+#include "platform/Types.h"
+
+// The automatic offset's working values kept between clicks.
+struct OffsetWorkState {
+  bool flag1 = false;
+  bool flag2 = false;
+  int32_t value1 = 0;
+  int32_t value2 = 0;
+  int32_t value3 = 0;
+  double factor = 1.0;
+  bool flag3 = false;
+  int32_t value4 = 0;
+  int32_t value5 = 0;
+};
+
+// The last mouse position in client pixels and the one before.
+struct MousePosition {
+  int32_t x = 0;
+  int32_t y = 0;
+  int32_t prevx = 0;
+  int32_t prevy = 0;
+};
+
+struct ZentovaMainState {
+  // Document counts and undo bookkeeping.
+  int32_t objnum = 0;
+  int32_t tracecnt = 0;
+  int32_t undoobjnum[10] = {};
+  int32_t undotracecnt[10] = {};
+  int32_t undolevel = 0;
+  int32_t lastobjnum = 0;
+  bool capacitywarned90 = false;
+  bool capacitywarned95 = false;
+  bool capacitywarned99 = false;
+  int32_t previewobjnum = 0;
+  int32_t previewtracecnt = 0;
+  int32_t appendbaseobjnum = 0;
+  int32_t appendbasetracecnt = 0;
+  int32_t mergeroutpos = -1;
+  String projectpath;
+  String programfolder;
+
+  // Command flags: one per interactive command.
+  bool drawline = false;
+  bool drawcircle = false;
+  bool drawarc = false;
+  bool drawspline = false;
+  bool eraseseg = false;
+  bool drawpoint = false;
+  bool copyseg = false;
+  bool breakseg = false;
+  bool mirrorseg = false;
+  bool rotateseg = false;
+  bool routprof = false;
+  bool routprofsemiauto = false;
+  bool mergesel = false;
+  bool scalesel = false;
+  bool modify = false;
+  bool objprop = false;
+  bool eraserout = false;
+  bool protrusion = false;
+  bool offsetauto = false;
+  bool zoomwin = false;
+  bool savedcmdflags[24] = {};
+
+  // Step flags and selection mode.
+  bool winchk = false;
+  bool winoriset = false;
+  bool oriset = false;
+  bool pt2set = false;
+  bool copysegsel = false;
+  bool pasteseg = false;
+  bool breaksegsel = false;
+  bool mirrorsegsel = false;
+  bool inputrotenter = false;
+  bool inputtransenter = false;
+  bool toolstep = false;
+  bool offsetstepflags[3] = {};
+  bool snapon = false;
+  bool nothingselectedshown = false;
+  bool semiautoappended = false;
+  bool shiftlatch = false;
+
+  // Pointer, pick and rubber-band state.
+  int32_t nearobj = 0;
+  int32_t neardist = 0;
+  int32_t nearobjinclrout = 0;
+  int32_t neardistinclrout = 1000000;
+  int32_t pickobj = 0;
+  int32_t pickedobj = 0;
+  int32_t mirrorobj = -1;
+  int32_t breakobj = 0;
+  int32_t infoobj = -1;
+  int32_t orix = 0;
+  int32_t oriy = 0;
+  int32_t rubberendx = 0;
+  int32_t rubberendy = 0;
+  int32_t winorix = 0;
+  int32_t winoriy = 0;
+  int32_t anchorscrollx = 0;
+  int32_t anchorscrolly = 0;
+  double rubberradius = 0;
+  int32_t chaincount = 0;
+  MousePosition lastmousepos;
+  int32_t basex = 0;
+  int32_t basey = 0;
+  int32_t clickx = 0;
+  int32_t clicky = 0;
+  int32_t targetx = 0;
+  int32_t targety = 0;
+  bool mergedragging = false;
+  bool copydragging = false;
+  bool rotatedragging = false;
+
+  // View and display.
+  double zoom = 1.0;
+  int32_t zoomlevels = 0;
+  double prezoom[3] = {1.0, 0.0, 0.0};
+  double vieworiginx = 0;
+  double vieworiginy = 0;
+  double paintedzoom = 1.0;
+  double paintedoriginx = 0;
+  double paintedoriginy = 0;
+  int32_t scrollx = 0;
+  int32_t scrolly = 0;
+  int32_t paintedscrollx = 0;
+  int32_t paintedscrolly = 0;
+  bool scrollpending = false;
+  bool fullrefresh = false;
+  bool firstpaintpending = true;
+  double pixelspercm = 20.0;
+  double cmperpixel = 0.05;
+  int32_t workwidthpixels = 0;
+  int32_t workheightpixels = 0;
+  double markerpoints[4] = {-1, -1, -1, -1};
+  bool showgrid = false;
+  int32_t gridstep = 10;
+  int32_t griddiv[2] = {};
+  bool statuslineshown = true;
+  bool optionspanelshown = true;
+  bool showtoolwidth = true;
+  bool showroutarrows = false;
+  TColor savedpencolor = clRed;
+  int32_t lastpenwidth = 7;
+  String zoomwintiptext;
+  String blanktip;
+
+  // Deferred repaint after a box or dialog, and its count.
+  bool refreshrequest = false;
+  int32_t refreshcount = 0;
+
+  // Snap settings; the kinds remembered while Nearest, Grid or Intersection is chosen
+  // exclusively (center, midpoint, endpoint, vertex, tangent, point).
+  bool snapnearest = false;
+  bool snapcenter = true;
+  bool snapgrid = false;
+  bool snapmidpoint = true;
+  bool snapendpoint = true;
+  bool snapvertex = false;
+  bool snaptangent = false;
+  bool snappoint = false;
+  bool snapintersection = false;
+  bool savedsnapkinds[6] = {true, true, true, false, false, false};
+
+  // Options, typed entries and repeat.
+  bool duplicate = true;
+  bool keepout = false;
+  bool smoothedges = true;
+  bool tangent2pts = false;
+  bool horizontalparabola = false;
+  bool inputrot = true;
+  bool inputtrans = false;
+  bool workcustomsel = false;
+  bool drillcustomsel = false;
+  bool depthofcutsel = false;
+  double paramfactor = 0;
+  double workcustomx = 0;
+  double workcustomy = 0;
+  double drillcustom = 0;
+  double depthofcutcustom = 0;
+  double singlecutcustom = 0;
+  double filletradius = 1.0;
+  int32_t tapnumber = 0;
+  bool redopasteseg = false;
+  bool redopastewin = false;
+  bool redorotate = false;
+  bool redoprotrudeseg = false;
+  bool redoprotrudewin = false;
+  double redofactor = 80.0;
+  double redotoolstep = 0.222;
+
+  // Work area, units and language.
+  double workwidth = 58.7;
+  double workheight = 38.4;
+  bool usedefaultwidth = true;
+  bool usedefaultheight = true;
+  bool lefthanded = true;
+  int32_t workspaceorigin = 0;
+  int32_t language = 0;
+
+  // Machining settings.
+  double drilldiameter = 0.3175;
+  int32_t toolwidthpixels = 7;
+  double depthofcut = 0.4;
+  double depthofsinglecut = 0.4;
+  double materialsinglecut[4] = {0.4, 0.2, 2.54, 6.0};
+  double finishdepth = 0.4;
+  double finishsinglecut = 0.4;
+  bool singlecutlinked = true;
+  bool depthofcutlinked = true;
+  bool finishsinglecutlinked = true;
+  bool finishdepthlinked = true;
+  double clearance = 0;
+  double continuousroutingtolerance = 0.5;
+  double zholddistance = 0.15875;
+  int32_t torchoffdwell = 0;
+  int32_t torchondwell = 0;
+
+  // G-code settings.
+  int32_t firstroutlocation = 3;
+  double rapidrate = -1;
+  double cuttingrate = -1;
+  double downcutrate = -1;
+  int32_t invertxy = 0;
+  int32_t issuefeedrate = 0;
+  int32_t issueg61g64 = 1;
+  int32_t gcodeshortstyle = 0;
+  int32_t toolzorigin = 0;
+  bool issuelinenumber = true;
+  int32_t spindlerpm = 600;
+  bool feedsameline = false;
+  int32_t gcodeextension = 0;
+  bool peckdrilling = false;
+  double ellipsedeltadegree = 5.0;
+  int32_t parabolaexportdeltax = 100;
+
+  // Display and print settings.
+  int32_t wheelscroll = 10;
+  int32_t printcolor = 0;
+  bool printfilename = true;
+  int32_t canvasdrawcolor = 0;
+  int32_t canvasbackcolor = 0;
+  bool displaypointcross = true;
+  bool printpointcross = false;
+  double tracewidthcanvas = 1.0;
+  double tracewidthpaper = 1.0;
+  int32_t arrowlength = 8;
+
+  // Geometry tolerances.
+  double splinedisctolerance = 0.001;
+  double arcdisctolerance = 100000.0;
+  double intersectmargin = 10.0;
+  double pointpickmargin = 600.0;
+  int32_t arcendtolerance = 10;
+
+  // Cost estimate.
+  int32_t costsetting = -1;
+  double costplasticrate = 0.00222;
+  double costaluminiumrate = 0.00908;
+  double costwoodrate = 0.00305;
+  double costpersecond = 0.03;
+  double costtapsmall = 1.5;
+  double costtapmedium = 2.0;
+  double costtaplarge = 2.5;
+  double costcolourfactor = 1.2;
+  double costburgundyfactor = 2.0;
+  double costsmoothedges = 2.5;
+  double costfixedcharge = 10.0;
+  double costspare = 2.5;
+  double costworkwidth = 0;
+  double costworkheight = 0;
+  double costthickness = 0;
+  int32_t costmaterialkind = 0;
+  int32_t costcolour = 0;
+  double machiningtime = 0;
+  double projectcost = 0;
+
+  // Working state of the offset and wizard tools; one-time notice flags.
+  OffsetWorkState offsetworkstate;
+  bool onceflags[5] = {};
+};

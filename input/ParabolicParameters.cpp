@@ -1,0 +1,12 @@
+#include "input/ParabolicParameters.h"
+
+#include "core/Trace.h"
+
+TForm_ParabolicParameters* Form_ParabolicParameters = nullptr;
+
+TForm_ParabolicParameters::TForm_ParabolicParameters() {
+  // The window is reachable through its global while it is being made.
+  Form_ParabolicParameters = this;
+  TRACE("TForm_ParabolicParameters::TForm_ParabolicParameters");
+  Hide();
+}

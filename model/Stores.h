@@ -1,0 +1,44 @@
+// The record arrays of the drawing model and the per-object side arrays. All are made
+// once, before the main window exists, and never resized.
+#pragma once
+
+#include <cstdint>
+
+#include "model/ObjectRecord.h"
+
+constexpr int UndoLevels = 10;
+
+// The 28 record arrays, each of MaxObjects records.
+extern ObjectRecord* objects;          // the drawing; 0 .. objnum-1 in use
+extern ObjectRecord* savedobjects;     // the drawing as last saved, opened or cleared
+extern ObjectRecord* backupobjects;    // kept while the open and merge dialogs preview
+extern ObjectRecord* routworkrecords;  // scratch of the automatic rout command
+extern ObjectRecord* routs;            // the toolpath; 0 .. tracecnt-1 in cutting order
+extern ObjectRecord* transmitrecords;  // routs of a saved project read for the order pages
+extern ObjectRecord* savedrouts;       // routs as last saved, with savedobjects
+extern ObjectRecord* backuprouts;      // kept with backupobjects
+extern ObjectRecord* undoobjects[UndoLevels];
+extern ObjectRecord* undorouts[UndoLevels];
+
+// Per-object side arrays, indexed like objects.
+extern uint8_t routed[MaxObjects];        // 1 when the object has a rout element
+extern int32_t routindex[MaxObjects];     // position of its rout element; -1 none
+extern uint8_t selected[MaxObjects];      // chosen by the current window or chain selection
+extern uint8_t copyset[MaxObjects];       // taken by the pending copy, move, mirror or rotate
+extern uint8_t lastresult[MaxObjects];    // made by the last window paste, protrusion or repeat
+extern uint8_t repeatresult[MaxObjects];  // made by the running repeat
+extern uint8_t revcontour[MaxObjects];    // members of the contour of revolution being worked
+extern uint8_t chainvisited[MaxObjects];  // visit marks of the chain walks
+extern uint8_t todraw[MaxObjects];        // drawing-order marks of the screen
+extern uint8_t todrawprint[MaxObjects];   // drawing-order marks of the printer
+
+// The side arrays saved with each undo level.
+extern uint8_t undorouted[UndoLevels][MaxObjects];
+extern int32_t undoroutindex[UndoLevels][MaxObjects];
+extern uint8_t undolastresult[UndoLevels][MaxObjects];
+
+// Allocates the 28 record arrays in their fixed order. Runs once.
+void AllocateRecordStores();
+// Releases them (the program's end).
+void ReleaseRecordStores();
+bool RecordStoresAllocated();

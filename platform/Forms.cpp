@@ -1,0 +1,381 @@
+#include "platform/Forms.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QWindow>
+
+#include "platform/Dispatch.h"
+#include "platform/Menus.h"
+#include "platform/Services.h"
+
+TApplication* Application = nullptr;
+
+void HandleException(const String& message) {
+  if (Application)
+    Application->ShowException(message);
+  else
+    MessageBox(message, QString(), MB_OK | MB_ICONSTOP);
+}
+
+// The client area: shows the window's persistent image and passes on the mouse.
+class ClientArea : public QWidget {
+ public:
+  explicit ClientArea(TForm* f) : f_(f) {
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+  }
+
+  QImage image;
+
+  void EnsureImage(int w, int h) {
+    if (w <= image.width() && h <= image.height() && !image.isNull()) return;
+    QImage next(std::max(w, image.width()), std::max(h, image.height()), QImage::Format_RGB32);
+    next.fill(ColorToRgb(f_->Color()));
+    if (!image.isNull()) {
+      QPainter p(&next);
+      p.drawImage(0, 0, image);
+    }
+    image = next;
+    if (f_->canvas_) f_->canvas_->Retarget(&image);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* ev) override {
+    QPainter p(this);
+    p.drawImage(ev->rect(), image, ev->rect());
+  }
+  void mousePressEvent(QMouseEvent* me) override {
+    TMouseButton b = me->button() == Qt::RightButton ? mbRight : me->button() == Qt::MiddleButton ? mbMiddle : mbLeft;
+    TShiftState s = CurrentShiftState(me->modifiers(), me->buttons());
+    int x = static_cast<int>(me->position().x()), y = static_cast<int>(me->position().y());
+    if (f_->OnMouseDown) Guard([&] { f_->OnMouseDown(f_, b, s, x, y); });
+  }
+  void mouseReleaseEvent(QMouseEvent* me) override {
+    TMouseButton b = me->button() == Qt::RightButton ? mbRight : me->button() == Qt::MiddleButton ? mbMiddle : mbLeft;
+    TShiftState s = CurrentShiftState(me->modifiers(), me->buttons());
+    int x = static_cast<int>(me->position().x()), y = static_cast<int>(me->position().y());
+    if (f_->OnMouseUp) Guard([&] { f_->OnMouseUp(f_, b, s, x, y); });
+  }
+  void mouseMoveEvent(QMouseEvent* me) override {
+    TShiftState s = CurrentShiftState(me->modifiers(), me->buttons());
+    int x = static_cast<int>(me->position().x()), y = static_cast<int>(me->position().y());
+    if (f_->OnMouseMove) Guard([&] { f_->OnMouseMove(f_, s, x, y); });
+  }
+  void wheelEvent(QWheelEvent* we) override {
+    TShiftState s = CurrentShiftState(we->modifiers(), we->buttons());
+    TPoint pos{static_cast<int>(we->position().x()), static_cast<int>(we->position().y())};
+    bool handled = false;
+    const auto& ev = we->angleDelta().y() < 0 ? f_->OnMouseWheelDown : f_->OnMouseWheelUp;
+    if (ev) Guard([&] { ev(f_, s, pos, handled); });
+    we->accept();
+  }
+
+ private:
+  TForm* f_;
+};
+
+// The top-level window: menu bar on top, client area below.
+class FormWindow : public QWidget {
+ public:
+  explicit FormWindow(TForm* f) : f_(f) {}
+  QMenuBar* bar = nullptr;
+
+  // Exposes come from the window system only; they run the window's OnPaint.
+  bool eventFilter(QObject* obj, QEvent* ev) override {
+    if (ev->type() == QEvent::Expose && windowHandle() && obj == windowHandle() && windowHandle()->isExposed())
+      f_->HandleExpose();
+    return false;
+  }
+
+ protected:
+  void showEvent(QShowEvent*) override {
+    if (windowHandle() && !filterInstalled_) {
+      windowHandle()->installEventFilter(this);
+      filterInstalled_ = true;
+    }
+    f_->HandleShow();
+  }
+  void resizeEvent(QResizeEvent*) override { f_->HandleResize(); }
+  void closeEvent(QCloseEvent* ce) override {
+    if (f_->HandleClose())
+      ce->accept();
+    else
+      ce->ignore();
+  }
+  void keyPressEvent(QKeyEvent* ke) override {
+    // A key that a control did not take comes up here after the router has already
+    // given it to the window.
+    if (ke == routedKey || !f_->HandleKey(ke->key(), ke->modifiers())) QWidget::keyPressEvent(ke);
+  }
+
+ public:
+  static inline QKeyEvent* routedKey = nullptr;
+  TForm* Form() const { return f_; }
+
+ protected:
+  void changeEvent(QEvent* ev) override {
+    if (ev->type() == QEvent::ActivationChange && isActiveWindow() && f_->OnActivate)
+      Guard([&] { f_->OnActivate(f_); });
+    QWidget::changeEvent(ev);
+  }
+
+ private:
+  TForm* f_;
+  bool filterInstalled_ = false;
+};
+
+// Passes keys typed anywhere in a window to the window's OnKeyDown, unless a control
+// that edits text has the focus.
+class KeyRouter : public QObject {
+ public:
+  bool eventFilter(QObject* obj, QEvent* ev) override {
+    if (ev->type() != QEvent::KeyPress) return false;
+    FormWindow::routedKey = nullptr;
+    auto* w = qobject_cast<QWidget*>(obj);
+    if (!w) return false;
+    auto* fw = dynamic_cast<FormWindow*>(w->window());
+    if (!fw || w == fw) return false;
+    if (auto* le = qobject_cast<QLineEdit*>(w); le && !le->isReadOnly()) return false;
+    if (auto* pe = qobject_cast<QPlainTextEdit*>(w); pe && !pe->isReadOnly()) return false;
+    if (auto* cb = qobject_cast<QComboBox*>(w); cb && cb->isEditable()) return false;
+    if (w->parentWidget() && qobject_cast<QComboBox*>(w->parentWidget())) return false;
+    auto* ke = static_cast<QKeyEvent*>(ev);
+    FormWindow::routedKey = ke;
+    return fw->Form()->HandleKey(ke->key(), ke->modifiers());
+  }
+};
+
+// ---------------------------------------------------------------- TForm
+
+TForm::TForm() : TWinControl(nullptr) {
+  window_ = new FormWindow(this);
+  client_ = new ClientArea(this);
+  client_->setParent(window_);
+  widget_ = window_;
+  color_ = clBtnFace;
+  colorSet_ = true;
+  canvas_ = std::make_unique<TImageCanvas>(&client_->image);
+  canvas_->OnChange = [this] { client_->update(); };
+  window_->setFocusPolicy(Qt::StrongFocus);
+  visible_ = false;
+  ApplyFont();
+  ApplyColor();
+  LayoutClient();
+}
+
+TForm::~TForm() { delete window_; }
+
+QWidget* TForm::ContainerWidget() const { return client_; }
+
+void TForm::SetCaption(const String& c) {
+  caption_ = c;
+  window_->setWindowTitle(c);
+}
+
+int TForm::Left() const { return window_->frameGeometry().x(); }
+int TForm::Top() const { return window_->frameGeometry().y(); }
+int TForm::Width() const { return window_->frameGeometry().width(); }
+int TForm::Height() const { return window_->frameGeometry().height(); }
+
+void TForm::SetLeft(int v) { window_->move(v, Top()); }
+void TForm::SetTop(int v) { window_->move(Left(), v); }
+
+void TForm::SetWidth(int v) {
+  int frame = window_->frameGeometry().width() - window_->width();
+  window_->resize(std::max(v - frame, 1), window_->height());
+}
+
+void TForm::SetHeight(int v) {
+  int frame = window_->frameGeometry().height() - window_->height();
+  window_->resize(window_->width(), std::max(v - frame, 1));
+}
+
+void TForm::SetBounds(int l, int t, int w, int h) {
+  window_->move(l, t);
+  SetWidth(w);
+  SetHeight(h);
+}
+
+int TForm::ClientWidth() const { return client_->width(); }
+int TForm::ClientHeight() const { return client_->height(); }
+
+void TForm::SetClientWidth(int w) { window_->resize(std::max(w, 1), window_->height()); }
+
+void TForm::SetClientHeight(int h) {
+  int mh = window_->bar ? window_->bar->sizeHint().height() : 0;
+  window_->resize(window_->width(), std::max(h + mh, 1));
+}
+
+void TForm::LayoutClient() {
+  int mh = 0;
+  if (window_->bar) {
+    mh = window_->bar->sizeHint().height();
+    window_->bar->setGeometry(0, 0, window_->width(), mh);
+  }
+  client_->setGeometry(0, mh, window_->width(), std::max(window_->height() - mh, 0));
+  client_->EnsureImage(client_->width(), client_->height());
+}
+
+TWindowState TForm::WindowState() const {
+  if (!window_->isVisible()) return pendingState_;
+  if (window_->isMinimized()) return wsMinimized;
+  if (window_->isMaximized()) return wsMaximized;
+  return wsNormal;
+}
+
+void TForm::SetWindowState(TWindowState s) {
+  pendingState_ = s;
+  if (!window_->isVisible()) return;
+  switch (s) {
+    case wsMinimized: window_->showMinimized(); break;
+    case wsMaximized: window_->showMaximized(); break;
+    default: window_->showNormal(); break;
+  }
+}
+
+void TForm::SetVisible(bool v) {
+  if (v)
+    Show();
+  else
+    Hide();
+}
+
+void TForm::SetEnabled(bool v) {
+  enabled_ = v;
+  window_->setEnabled(v);
+}
+
+void TForm::SetColor(TColor c) {
+  TControl::SetColor(c);
+  client_->setAutoFillBackground(false);
+}
+
+void TForm::SetCursor(TCursor c) {
+  cursor_ = c;
+  client_->setCursor(CursorShapeOf(c));
+}
+
+void TForm::Show() {
+  visible_ = true;
+  switch (pendingState_) {
+    case wsMinimized: window_->showMinimized(); break;
+    case wsMaximized: window_->showMaximized(); break;
+    default: window_->show(); break;
+  }
+  window_->raise();
+  window_->activateWindow();
+}
+
+void TForm::Hide() {
+  visible_ = false;
+  window_->hide();
+  if (OnHide) Guard([&] { OnHide(this); });
+}
+
+void TForm::Close() { window_->close(); }
+
+void TForm::BringToFront() {
+  window_->raise();
+  window_->activateWindow();
+}
+
+void TForm::SetFocus() {
+  window_->activateWindow();
+  window_->setFocus(Qt::OtherFocusReason);
+}
+
+bool TForm::Active() const { return window_->isActiveWindow(); }
+
+void TForm::SetIcon(const TIcon* icon) {
+  if (icon && !icon->Empty()) window_->setWindowIcon(QIcon(QPixmap::fromImage(icon->Image())));
+}
+
+void TForm::SetMenu(TMainMenu* m) {
+  menu_ = m;
+  window_->bar = m ? m->Bar() : nullptr;
+  if (window_->bar) window_->bar->setParent(window_);
+  if (window_->bar) window_->bar->show();
+  LayoutClient();
+}
+
+const QImage& TForm::ClientImage() const { return client_->image; }
+
+void TForm::HandleShow() {
+  if (shownOnce_) return;
+  shownOnce_ = true;
+  if (OnShow) Guard([&] { OnShow(this); });
+}
+
+void TForm::HandleExpose() {
+  if (OnPaint) Guard([&] { OnPaint(this); });
+}
+
+void TForm::HandleResize() {
+  LayoutClient();
+  if (OnResize) Guard([&] { OnResize(this); });
+}
+
+bool TForm::HandleClose() {
+  bool canClose = true;
+  if (OnCloseQuery) Guard([&] { OnCloseQuery(this, canClose); });
+  if (!canClose) return false;
+  TCloseAction action = (Application && Application->MainForm == this) ? caFree : caHide;
+  if (OnClose) Guard([&] { OnClose(this, action); });
+  if (action == caNone) return false;
+  if (action == caMinimize) {
+    window_->showMinimized();
+    return false;
+  }
+  visible_ = false;
+  if (Application && Application->MainForm == this) QApplication::quit();
+  return true;
+}
+
+bool TForm::HandleKey(int qtKey, Qt::KeyboardModifiers mods) {
+  if (!OnKeyDown) return false;
+  Word key = VirtualKeyOf(qtKey);
+  if (!key) return false;
+  TShiftState s = CurrentShiftState(mods, Qt::NoButton);
+  Guard([&] { OnKeyDown(this, key, s); });
+  return key == 0;
+}
+
+// ---------------------------------------------------------------- TApplication
+
+TApplication::TApplication() {
+  static KeyRouter* router = nullptr;
+  if (!router && qApp) {
+    router = new KeyRouter;
+    qApp->installEventFilter(router);
+  }
+}
+
+void TApplication::SetTitle(const String& t) {
+  title_ = t;
+  QApplication::setApplicationDisplayName(t);
+}
+
+void TApplication::Initialize() {}
+
+void TApplication::Run() {
+  if (MainForm) MainForm->Show();
+  QApplication::exec();
+}
+
+void TApplication::ProcessMessages() { QCoreApplication::processEvents(); }
+
+void TApplication::Terminate() { QCoreApplication::quit(); }
+
+int TApplication::MessageBox(const String& text, const String& caption, int flags) {
+  return ::MessageBox(text, caption, flags);
+}
+
+void TApplication::ShowException(const String& message) {
+  ::MessageBox(message, title_, MB_OK | MB_ICONSTOP);
+}

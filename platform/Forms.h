@@ -1,0 +1,135 @@
+// Windows and the application object.
+//
+// A window is created once and then shown and hidden. Its client area keeps a
+// persistent image that the window's Canvas draws into at any time; the image is shown
+// on screen as it is. OnShow runs at the first showing only; OnPaint runs when the
+// window system exposes the window (not after the program's own drawing).
+#pragma once
+
+#include <QImage>
+#include <memory>
+
+#include "platform/Controls.h"
+#include "platform/Graphics.h"
+
+class QMenuBar;
+class FormWindow;
+class ClientArea;
+class TMainMenu;
+
+enum TCloseAction { caNone, caHide, caFree, caMinimize };
+enum TWindowState { wsNormal, wsMinimized, wsMaximized };
+
+using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
+using TCloseQueryEvent = std::function<void(TObject* Sender, bool& CanClose)>;
+using TMouseWheelUpDownEvent = std::function<void(TObject* Sender, TShiftState Shift, TPoint MousePos, bool& Handled)>;
+
+class TForm : public TWinControl {
+ public:
+  TForm();
+  ~TForm() override;
+
+  QWidget* ContainerWidget() const override;
+
+  String Caption() const { return caption_; }
+  void SetCaption(const String& c);
+
+  // Frame geometry (the window with its decorations).
+  int Left() const override;
+  int Top() const override;
+  int Width() const override;
+  int Height() const override;
+  void SetLeft(int v) override;
+  void SetTop(int v) override;
+  void SetWidth(int v) override;
+  void SetHeight(int v) override;
+  void SetBounds(int l, int t, int w, int h) override;
+  // The client area (below the menu bar).
+  int ClientWidth() const override;
+  int ClientHeight() const override;
+  void SetClientWidth(int w);
+  void SetClientHeight(int h);
+
+  TWindowState WindowState() const;
+  void SetWindowState(TWindowState s);
+
+  void SetVisible(bool v) override;
+  void SetEnabled(bool v) override;
+  void SetColor(TColor c) override;
+  void SetCursor(TCursor c) override;
+  void Show();
+  void Hide();
+  void Close();
+  void BringToFront();
+  void SetFocus();
+  bool Active() const;
+  void SetIcon(const TIcon* icon);
+
+  TCanvas* Canvas() { return canvas_.get(); }
+  TMainMenu* Menu() const { return menu_; }
+  void SetMenu(TMainMenu* m);
+
+  TNotifyEvent OnShow;
+  TNotifyEvent OnHide;
+  TNotifyEvent OnPaint;
+  TNotifyEvent OnResize;
+  TNotifyEvent OnActivate;
+  TCloseEvent OnClose;
+  TCloseQueryEvent OnCloseQuery;
+  TKeyEvent OnKeyDown;
+  TMouseWheelUpDownEvent OnMouseWheelDown;
+  TMouseWheelUpDownEvent OnMouseWheelUp;
+
+  // The client area's image (what the canvas has drawn).
+  const QImage& ClientImage() const;
+
+  // Whether the first showing has happened.
+  bool ShownOnce() const { return shownOnce_; }
+
+ protected:
+  friend class FormWindow;
+  friend class ClientArea;
+  friend class TApplication;
+  friend class KeyRouter;
+  void HandleShow();
+  void HandleExpose();
+  void HandleResize();
+  bool HandleClose();
+  bool HandleKey(int qtKey, Qt::KeyboardModifiers mods);
+
+ private:
+  void LayoutClient();
+  FormWindow* window_;
+  ClientArea* client_;
+  std::unique_ptr<TImageCanvas> canvas_;
+  TMainMenu* menu_ = nullptr;
+  String caption_;
+  bool shownOnce_ = false;
+  TWindowState pendingState_ = wsNormal;
+};
+
+class TApplication : public TObject {
+ public:
+  TApplication();
+  String Title() const { return title_; }
+  void SetTitle(const String& t);
+  void Initialize();
+  // Creates a window; the first one becomes the main window.
+  template <class T>
+  void CreateForm(T*& ref) {
+    ref = new T();
+    if (!MainForm) MainForm = ref;
+  }
+  void Run();
+  void ProcessMessages();
+  void Terminate();
+  int MessageBox(const String& text, const String& caption, int flags);
+  // Shows an exception's message in a box captioned with the title.
+  void ShowException(const String& message);
+  TForm* MainForm = nullptr;
+
+ private:
+  String title_;
+};
+
+extern TApplication* Application;

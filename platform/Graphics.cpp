@@ -1,0 +1,465 @@
+#include "platform/Graphics.h"
+
+#include <QFile>
+#include <algorithm>
+#include <vector>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPainter>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+// Fixed values of the system colours, so that pictures of the drawing are the same on
+// every desktop.
+constexpr QRgb kSystemColours[] = {
+    0xFFC8C8C8,  // scroll bar
+    0xFF000000,  // desktop
+    0xFF99B4D1,  // active caption
+    0xFFBFCDDB,  // inactive caption
+    0xFFF0F0F0,  // menu
+    0xFFFFFFFF,  // window
+    0xFF646464,  // window frame
+    0xFF000000,  // menu text
+    0xFF000000,  // window text
+    0xFF000000,  // caption text
+    0xFFB4B4B4,  // active border
+    0xFFF4F7FC,  // inactive border
+    0xFFABABAB,  // application work space
+    0xFF0078D7,  // highlight
+    0xFFFFFFFF,  // highlight text
+    0xFFF0F0F0,  // button face
+    0xFFA0A0A0,  // button shadow
+    0xFF6D6D6D,  // grey text
+    0xFF000000,  // button text
+    0xFF000000,  // inactive caption text
+    0xFFFFFFFF,  // button highlight
+    0xFF696969,  // 3D dark shadow
+    0xFFE3E3E3,  // 3D light
+    0xFF000000,  // info text
+    0xFFFFFFE1,  // info background
+};
+
+}  // namespace
+
+QRgb ColorToRgb(TColor c) {
+  uint32_t u = static_cast<uint32_t>(c);
+  if ((u & 0xFF000000u) == 0xFF000000u) {
+    uint32_t idx = u & 0xFFu;
+    if (idx < sizeof(kSystemColours) / sizeof(kSystemColours[0])) return kSystemColours[idx];
+    return 0xFF000000;
+  }
+  int r = u & 0xFF, g = (u >> 8) & 0xFF, b = (u >> 16) & 0xFF;
+  return qRgb(r, g, b);
+}
+
+TColor RgbToColor(QRgb rgb) {
+  return static_cast<TColor>(qRed(rgb) | (qGreen(rgb) << 8) | (qBlue(rgb) << 16));
+}
+
+// ---------------------------------------------------------------- TFont
+
+void TFont::SetName(const String& n) {
+  if (n == name_) return;
+  name_ = n;
+  Changed();
+}
+
+int TFont::Size() const {
+  int h = height_ < 0 ? -height_ : height_;
+  return static_cast<int>(std::lround(h * 72.0 / PixelsPerInch));
+}
+
+void TFont::SetSize(int points) {
+  SetHeight(-static_cast<int>(std::lround(points * PixelsPerInch / 72.0)));
+}
+
+void TFont::SetHeight(int pixels) {
+  if (pixels == height_) return;
+  height_ = pixels;
+  Changed();
+}
+
+void TFont::SetColor(TColor c) {
+  if (c == color_) return;
+  color_ = c;
+  Changed();
+}
+
+void TFont::SetStyle(TFontStyles s) {
+  style_ = s;
+  Changed();
+}
+
+void TFont::SetBold(bool b) {
+  if (style_.Bold == b) return;
+  style_.Bold = b;
+  Changed();
+}
+
+void TFont::Changed() {
+  if (OnChange) OnChange();
+}
+
+QFont TFont::ToQFont() const {
+  QFont f;
+  // The classic dialog font is not on Linux desktops; the default sans family of the
+  // desktop stands in for it at the same pixel height.
+  if (name_ != "MS Sans Serif") f.setFamily(name_);
+  f.setPixelSize(height_ < 0 ? -height_ : (height_ > 0 ? height_ : 11));
+  f.setBold(style_.Bold);
+  f.setItalic(style_.Italic);
+  f.setUnderline(style_.Underline);
+  f.setStyleStrategy(QFont::NoAntialias);
+  return f;
+}
+
+// ---------------------------------------------------------------- TCanvas
+
+TCanvas::TCanvas() : Pen(new TPen), Brush(new TBrush), Font(new TFont) {}
+
+TCanvas::~TCanvas() {
+  delete Pen;
+  delete Brush;
+  delete Font;
+}
+
+void TCanvas::Changed() {
+  if (OnChange) OnChange();
+}
+
+void TCanvas::MoveTo(int x, int y) { pen_pos_ = TPoint{x, y}; }
+
+void TCanvas::LineTo(int x, int y) {
+  TPoint from = pen_pos_;
+  pen_pos_ = TPoint{x, y};
+  if (Pen->Style == psClear) return;
+  if (Pen->Width <= 1)
+    ThinLine(from.x, from.y, x, y);
+  else
+    WideLine(from.x, from.y, x, y);
+  Changed();
+}
+
+// The on/off runs of the thin dashed pens, in pixels.
+static const int* PatternOf(TPenStyle s, int& len) {
+  static const int dash[] = {18, 6};
+  static const int dot[] = {3, 3};
+  static const int dashdot[] = {9, 6, 3, 6};
+  static const int dashdotdot[] = {9, 3, 3, 3, 3, 3};
+  switch (s) {
+    case psDash: len = 2; return dash;
+    case psDot: len = 2; return dot;
+    case psDashDot: len = 4; return dashdot;
+    case psDashDotDot: len = 6; return dashdotdot;
+    default: len = 0; return nullptr;
+  }
+}
+
+void TCanvas::PlotPattern(int x, int y, int step) {
+  int len = 0;
+  const int* pat = PatternOf(Pen->Style, len);
+  if (pat) {
+    int period = 0;
+    for (int i = 0; i < len; ++i) period += pat[i];
+    int pos = step % period;
+    for (int i = 0; i < len; ++i) {
+      if (pos < pat[i]) {
+        if (i % 2 == 1) return;  // an "off" run
+        break;
+      }
+      pos -= pat[i];
+    }
+  }
+  reinterpret_cast<QRgb*>(image_->scanLine(y))[x] = ColorToRgb(Pen->Color);
+}
+
+// Step range [lo, hi) of a line's walk along one axis, c(n) = c0 + s*n*a/steps, over
+// which c can lie in [0, size).
+static void AxisRange(int64_t c0, int s, int64_t a, int64_t steps, int size, double& lo, double& hi) {
+  if (a == 0) {
+    if (c0 < 0 || c0 >= size) {
+      lo = 1;
+      hi = 0;
+    } else {
+      lo = 0;
+      hi = static_cast<double>(steps);
+    }
+    return;
+  }
+  double k = static_cast<double>(s) * static_cast<double>(a) / static_cast<double>(steps);
+  double n0 = (0.0 - static_cast<double>(c0)) / k;
+  double n1 = (static_cast<double>(size) - static_cast<double>(c0)) / k;
+  lo = std::min(n0, n1);
+  hi = std::max(n0, n1);
+}
+
+// A thin line from (x0, y0) towards (x1, y1), the end point itself left out. Each step
+// along the major axis sets one pixel; only the steps that can meet the image are walked,
+// so far-off coordinates cost nothing.
+void TCanvas::ThinLine(int x0, int y0, int x1, int y1) {
+  if (!image_) {
+    if (QPainter* p = Painter()) {
+      QPen pen(QColor::fromRgb(ColorToRgb(Pen->Color)));
+      pen.setWidth(0);
+      p->setRenderHint(QPainter::Antialiasing, false);
+      p->setPen(pen);
+      if (x0 != x1 || y0 != y1) {
+        // The painter includes the end point; step back one pixel along the major axis.
+        int64_t adx = std::llabs(static_cast<int64_t>(x1) - x0), ady = std::llabs(static_cast<int64_t>(y1) - y0);
+        int64_t steps = std::max(adx, ady);
+        double f = static_cast<double>(steps - 1) / static_cast<double>(steps);
+        p->drawLine(QPointF(x0, y0), QPointF(x0 + (x1 - x0) * f, y0 + (y1 - y0) * f));
+      }
+    }
+    return;
+  }
+  const QRgb rgb = ColorToRgb(Pen->Color);
+  const bool solid = Pen->Style == psSolid || Pen->Style == psInsideFrame;
+  const int64_t adx = std::llabs(static_cast<int64_t>(x1) - x0);
+  const int64_t ady = std::llabs(static_cast<int64_t>(y1) - y0);
+  const int sx = x1 >= x0 ? 1 : -1;
+  const int sy = y1 >= y0 ? 1 : -1;
+  const int64_t steps = std::max(adx, ady);
+  if (steps == 0) return;
+  const int w = image_->width(), h = image_->height();
+  double lox, hix, loy, hiy;
+  AxisRange(x0, sx, adx, steps, w, lox, hix);
+  AxisRange(y0, sy, ady, steps, h, loy, hiy);
+  double lo = std::max({lox, loy, 0.0}) - 2.0;
+  double hi = std::min({hix, hiy, static_cast<double>(steps)}) + 2.0;
+  if (hi < lo) return;
+  int64_t nlo = std::max<int64_t>(0, static_cast<int64_t>(std::floor(lo)));
+  int64_t nhi = std::min<int64_t>(steps, static_cast<int64_t>(std::ceil(hi)));
+  const bool xmajor = adx >= ady;
+  const int64_t minor = xmajor ? ady : adx;
+  for (int64_t n = nlo; n < nhi; ++n) {
+    // Offset along the minor axis: n * minor / steps rounded to the nearest pixel.
+    int64_t off = (2 * n * minor + steps) / (2 * steps);
+    int64_t x = xmajor ? x0 + sx * n : x0 + sx * off;
+    int64_t y = xmajor ? y0 + sy * off : y0 + sy * n;
+    if (x < 0 || y < 0 || x >= w || y >= h) continue;
+    if (solid)
+      reinterpret_cast<QRgb*>(image_->scanLine(static_cast<int>(y)))[x] = rgb;
+    else
+      PlotPattern(static_cast<int>(x), static_cast<int>(y), static_cast<int>(n));
+  }
+}
+
+void TCanvas::WideLine(int x0, int y0, int x1, int y1) {
+  QPainter* ext = image_ ? nullptr : Painter();
+  if (!image_ && !ext) return;
+  QPainter local;
+  QPainter* p = ext;
+  if (image_) {
+    local.begin(image_);
+    p = &local;
+  }
+  p->setRenderHint(QPainter::Antialiasing, false);
+  QPen pen(QColor::fromRgb(ColorToRgb(Pen->Color)));
+  pen.setWidth(Pen->Width);
+  pen.setCapStyle(Qt::RoundCap);
+  pen.setJoinStyle(Qt::RoundJoin);
+  p->setPen(pen);
+  p->drawLine(x0, y0, x1, y1);
+  if (image_) local.end();
+}
+
+void TCanvas::SetPixel(int x, int y, TColor c) {
+  if (image_) {
+    if (x < 0 || y < 0 || x >= image_->width() || y >= image_->height()) return;
+    reinterpret_cast<QRgb*>(image_->scanLine(y))[x] = ColorToRgb(c);
+  } else if (QPainter* p = Painter()) {
+    p->setPen(QColor::fromRgb(ColorToRgb(c)));
+    p->drawPoint(x, y);
+  }
+  Changed();
+}
+
+TColor TCanvas::GetPixel(int x, int y) const {
+  if (!image_ || x < 0 || y < 0 || x >= image_->width() || y >= image_->height()) return -1;
+  return RgbToColor(reinterpret_cast<const QRgb*>(image_->constScanLine(y))[x]);
+}
+
+namespace {
+// Runs a drawing call with a painter on the canvas's image or device.
+template <class F>
+void WithPainter(QImage* img, QPainter* ext, F&& f) {
+  if (img) {
+    QPainter p(img);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setRenderHint(QPainter::TextAntialiasing, false);
+    f(p);
+  } else if (ext) {
+    ext->setRenderHint(QPainter::Antialiasing, false);
+    f(*ext);
+  }
+}
+}  // namespace
+
+void TCanvas::FillRect(const TRect& r) {
+  if (r.Right <= r.Left || r.Bottom <= r.Top) return;
+  QColor col = QColor::fromRgb(ColorToRgb(Brush->Color));
+  if (Brush->Style == bsClear) return;
+  if (image_) {
+    QRect rect = QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top).intersected(image_->rect());
+    if (rect.isEmpty()) return;
+    const QRgb rgb = col.rgb();
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+      QRgb* line = reinterpret_cast<QRgb*>(image_->scanLine(y));
+      std::fill(line + rect.left(), line + rect.right() + 1, rgb);
+    }
+  } else {
+    WithPainter(nullptr, Painter(), [&](QPainter& p) {
+      p.fillRect(QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top), col);
+    });
+  }
+  Changed();
+}
+
+void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+  WithPainter(image_, Painter(), [&](QPainter& p) {
+    if (Pen->Style == psClear)
+      p.setPen(Qt::NoPen);
+    else {
+      QPen pen(QColor::fromRgb(ColorToRgb(Pen->Color)));
+      pen.setWidth(Pen->Width <= 1 ? 0 : Pen->Width);
+      pen.setJoinStyle(Qt::MiterJoin);
+      p.setPen(pen);
+    }
+    if (Brush->Style == bsClear)
+      p.setBrush(Qt::NoBrush);
+    else
+      p.setBrush(QColor::fromRgb(ColorToRgb(Brush->Color)));
+    p.drawRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+  });
+  Changed();
+}
+
+void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
+  WithPainter(image_, Painter(), [&](QPainter& p) {
+    if (Pen->Style == psClear)
+      p.setPen(Qt::NoPen);
+    else {
+      QPen pen(QColor::fromRgb(ColorToRgb(Pen->Color)));
+      pen.setWidth(Pen->Width <= 1 ? 0 : Pen->Width);
+      p.setPen(pen);
+    }
+    if (Brush->Style == bsClear)
+      p.setBrush(Qt::NoBrush);
+    else
+      p.setBrush(QColor::fromRgb(ColorToRgb(Brush->Color)));
+    p.drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+  });
+  Changed();
+}
+
+void TCanvas::Draw(int x, int y, TGraphic* g) {
+  if (!g || g->Empty()) return;
+  WithPainter(image_, Painter(), [&](QPainter& p) { p.drawImage(x, y, g->Image()); });
+  Changed();
+}
+
+void TCanvas::TextOut(int x, int y, const String& text) {
+  WithPainter(image_, Painter(), [&](QPainter& p) {
+    QFont f = Font->ToQFont();
+    p.setFont(f);
+    QFontMetrics fm(f, p.device());
+    QRect box(x, y, fm.horizontalAdvance(text), fm.height());
+    if (Brush->Style != bsClear) p.fillRect(box, QColor::fromRgb(ColorToRgb(Brush->Color)));
+    p.setPen(QColor::fromRgb(ColorToRgb(Font->Color())));
+    p.drawText(x, y + fm.ascent(), text);
+  });
+  pen_pos_ = TPoint{x + TextWidth(text), y};
+  Changed();
+}
+
+int TCanvas::TextWidth(const String& text) const {
+  QFontMetrics fm(Font->ToQFont());
+  return fm.horizontalAdvance(text);
+}
+
+int TCanvas::TextHeight(const String& text) const {
+  QFontMetrics fm(Font->ToQFont());
+  return fm.height();
+}
+
+// ---------------------------------------------------------------- pictures
+
+TBitmap::TBitmap() = default;
+
+TBitmap::~TBitmap() { delete canvas_; }
+
+void TBitmap::SetImage(const QImage& img) {
+  image_ = img.convertToFormat(QImage::Format_RGB32);
+  if (canvas_) canvas_->Retarget(&image_);
+}
+
+void TBitmap::SetSize(int w, int h) {
+  if (w == image_.width() && h == image_.height()) return;
+  QImage next(std::max(w, 0), std::max(h, 0), QImage::Format_RGB32);
+  next.fill(Qt::white);
+  if (!image_.isNull()) {
+    QPainter p(&next);
+    p.drawImage(0, 0, image_);
+  }
+  image_ = next;
+  if (canvas_) canvas_->Retarget(&image_);
+}
+
+void TBitmap::LoadFromFile(const String& path) { SetImage(LoadPictureFile(path)); }
+
+void TBitmap::SaveToFile(const String& path) const {
+  if (!image_.save(path, "BMP")) throw EFOpenError(QString("Cannot create file \"%1\".").arg(path));
+}
+
+void TBitmap::Assign(const TBitmap* other) {
+  if (other)
+    SetImage(other->image_);
+  else
+    Clear();
+}
+
+void TBitmap::Clear() {
+  image_ = QImage();
+  if (canvas_) canvas_->Retarget(&image_);
+}
+
+TCanvas* TBitmap::Canvas() {
+  if (!canvas_) canvas_ = new TImageCanvas(&image_);
+  return canvas_;
+}
+
+void TIcon::LoadFromFile(const String& path) { image_ = LoadPictureFile(path); }
+
+TPicture::TPicture() = default;
+TPicture::~TPicture() = default;
+
+void TPicture::LoadFromFile(const String& path) {
+  bitmap_.SetImage(LoadPictureFile(path));
+  if (OnChange) OnChange();
+}
+
+void TPicture::Assign(const TBitmap* bmp) {
+  bitmap_.Assign(bmp);
+  if (OnChange) OnChange();
+}
+
+QImage LoadPictureFile(const String& path) {
+  QFileInfo fi(path);
+  if (!fi.exists() || !fi.isFile() || !QFile(path).open(QIODevice::ReadOnly))
+    throw EFOpenError(QString("Cannot open file \"%1\". No such file or directory").arg(path));
+  const QString ext = fi.suffix().toLower();
+  QImage img;
+  if (ext == "jpg" || ext == "jpeg") {
+    img = DecodeJpegFile(path);
+  } else if (ext == "bmp" || ext == "ico") {
+    QImageReader reader(path, ext.toLatin1());
+    img = reader.read();
+  } else {
+    throw EInvalidGraphic(QString("Unknown picture file extension (.%1)").arg(ext));
+  }
+  if (img.isNull()) throw EInvalidGraphic(QString("Invalid picture file \"%1\"").arg(path));
+  return img.convertToFormat(QImage::Format_RGB32);
+}

@@ -1,0 +1,283 @@
+// Colours, pens, brushes, fonts, canvases and pictures.
+//
+// A canvas draws into a persistent image: drawing happens whenever the program wants
+// (outside paint events) and the image keeps what was drawn until it is drawn over.
+// Lines follow the class library's rules: a line drawn with LineTo leaves out its last
+// pixel, and nothing is antialiased.
+#pragma once
+
+#include <QImage>
+#include <functional>
+
+#include "platform/Types.h"
+
+class QPainter;
+
+// Named colours (0x00BBGGRR).
+constexpr TColor clBlack = 0x000000;
+constexpr TColor clMaroon = 0x000080;
+constexpr TColor clGreen = 0x008000;
+constexpr TColor clOlive = 0x008080;
+constexpr TColor clNavy = 0x800000;
+constexpr TColor clPurple = 0x800080;
+constexpr TColor clTeal = 0x808000;
+constexpr TColor clGray = 0x808080;
+constexpr TColor clSilver = 0xC0C0C0;
+constexpr TColor clRed = 0x0000FF;
+constexpr TColor clLime = 0x00FF00;
+constexpr TColor clYellow = 0x00FFFF;
+constexpr TColor clBlue = 0xFF0000;
+constexpr TColor clFuchsia = 0xFF00FF;
+constexpr TColor clAqua = 0xFFFF00;
+constexpr TColor clWhite = 0xFFFFFF;
+constexpr TColor clMoneyGreen = 0xC0DCC0;
+constexpr TColor clSkyBlue = 0xF0CAA6;
+constexpr TColor clCream = 0xF0FBFF;
+constexpr TColor clMedGray = 0xA4A0A0;
+constexpr TColor clLtGray = 0xC0C0C0;
+constexpr TColor clDkGray = 0x808080;
+
+// System colours (high byte 0xFF, low byte the system colour index).
+constexpr TColor clSystemColor = static_cast<TColor>(0xFF000000u);
+constexpr TColor clScrollBar = clSystemColor | 0;
+constexpr TColor clBackground = clSystemColor | 1;
+constexpr TColor clActiveCaption = clSystemColor | 2;
+constexpr TColor clInactiveCaption = clSystemColor | 3;
+constexpr TColor clMenu = clSystemColor | 4;
+constexpr TColor clWindow = clSystemColor | 5;
+constexpr TColor clWindowFrame = clSystemColor | 6;
+constexpr TColor clMenuText = clSystemColor | 7;
+constexpr TColor clWindowText = clSystemColor | 8;
+constexpr TColor clCaptionText = clSystemColor | 9;
+constexpr TColor clActiveBorder = clSystemColor | 10;
+constexpr TColor clInactiveBorder = clSystemColor | 11;
+constexpr TColor clAppWorkSpace = clSystemColor | 12;
+constexpr TColor clHighlight = clSystemColor | 13;
+constexpr TColor clHighlightText = clSystemColor | 14;
+constexpr TColor clBtnFace = clSystemColor | 15;
+constexpr TColor clBtnShadow = clSystemColor | 16;
+constexpr TColor clGrayText = clSystemColor | 17;
+constexpr TColor clBtnText = clSystemColor | 18;
+constexpr TColor clInactiveCaptionText = clSystemColor | 19;
+constexpr TColor clBtnHighlight = clSystemColor | 20;
+constexpr TColor cl3DDkShadow = clSystemColor | 21;
+constexpr TColor cl3DLight = clSystemColor | 22;
+constexpr TColor clInfoText = clSystemColor | 23;
+constexpr TColor clInfoBk = clSystemColor | 24;
+
+// The RGB value a colour shows as (system colours resolved to fixed values).
+QRgb ColorToRgb(TColor c);
+// The colour of an RGB value (0x00BBGGRR).
+TColor RgbToColor(QRgb rgb);
+
+enum TPenStyle { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear, psInsideFrame };
+enum TPenMode { pmCopy, pmNot, pmXor };
+enum TBrushStyle { bsSolid, bsClear };
+
+struct TPen {
+  TColor Color = clBlack;
+  int Width = 1;
+  TPenStyle Style = psSolid;
+  TPenMode Mode = pmCopy;
+};
+
+struct TBrush {
+  TColor Color = clWhite;
+  TBrushStyle Style = bsSolid;
+};
+
+struct TFontStyles {
+  bool Bold = false;
+  bool Italic = false;
+  bool Underline = false;
+};
+
+// A font description. Controls apply a change at once through OnChange.
+class TFont {
+ public:
+  String Name() const { return name_; }
+  void SetName(const String& n);
+  // Size in points; Height in pixels (negative: character height without leading).
+  int Size() const;
+  void SetSize(int points);
+  int Height() const { return height_; }
+  void SetHeight(int pixels);
+  TColor Color() const { return color_; }
+  void SetColor(TColor c);
+  TFontStyles Style() const { return style_; }
+  void SetStyle(TFontStyles s);
+  void SetBold(bool b);
+  int PixelsPerInch = 96;
+  std::function<void()> OnChange;
+  QFont ToQFont() const;
+
+ private:
+  void Changed();
+  String name_ = "MS Sans Serif";
+  int height_ = -11;
+  TColor color_ = clWindowText;
+  TFontStyles style_;
+};
+
+class TGraphic;
+
+// Drawing on a persistent image (or, for the printer, on a paint device through a
+// painter). Pen, Brush and Font are read when a drawing call is made.
+class TCanvas {
+ public:
+  TCanvas();
+  virtual ~TCanvas();
+  TCanvas(const TCanvas&) = delete;
+  TCanvas& operator=(const TCanvas&) = delete;
+
+  TPen* Pen;
+  TBrush* Brush;
+  TFont* Font;
+
+  void MoveTo(int x, int y);
+  // Draws from the pen position to (x, y), leaving out the last pixel for thin pens.
+  void LineTo(int x, int y);
+  TPoint PenPos() const { return pen_pos_; }
+  void SetPenPos(TPoint p) { pen_pos_ = p; }
+
+  // Pixels[x][y] reads or sets one pixel.
+  class PixelRef {
+   public:
+    PixelRef(TCanvas* c, int x, int y) : c_(c), x_(x), y_(y) {}
+    PixelRef& operator=(TColor col) {
+      c_->SetPixel(x_, y_, col);
+      return *this;
+    }
+    operator TColor() const { return c_->GetPixel(x_, y_); }
+
+   private:
+    TCanvas* c_;
+    int x_, y_;
+  };
+  class PixelColumn {
+   public:
+    PixelColumn(TCanvas* c, int x) : c_(c), x_(x) {}
+    PixelRef operator[](int y) const { return PixelRef(c_, x_, y); }
+
+   private:
+    TCanvas* c_;
+    int x_;
+  };
+  class PixelAccess {
+   public:
+    explicit PixelAccess(TCanvas* c) : c_(c) {}
+    PixelColumn operator[](int x) const { return PixelColumn(c_, x); }
+
+   private:
+    TCanvas* c_;
+  };
+  PixelAccess Pixels{this};
+
+  void SetPixel(int x, int y, TColor c);
+  TColor GetPixel(int x, int y) const;
+
+  // Fills [Left, Right) x [Top, Bottom) with the brush.
+  void FillRect(const TRect& r);
+  // Outline with the pen, inside filled with the brush; right and bottom edges excluded.
+  void Rectangle(int x1, int y1, int x2, int y2);
+  // Ellipse inside the rectangle, outlined with the pen and filled with the brush.
+  void Ellipse(int x1, int y1, int x2, int y2);
+  // Draws a picture unscaled with its top-left corner at (x, y).
+  void Draw(int x, int y, TGraphic* g);
+  void TextOut(int x, int y, const String& text);
+  int TextWidth(const String& text) const;
+  int TextHeight(const String& text) const;
+
+  // The image drawn on, for canvases that draw on an image; null for the printer.
+  QImage* Image() const { return image_; }
+  // Called after every drawing call (the window schedules a repaint of its image).
+  std::function<void()> OnChange;
+
+ protected:
+  // Canvases on an image.
+  void SetImage(QImage* img) { image_ = img; }
+  // Canvases on another device (the printer) give a painter; it stays theirs.
+  virtual QPainter* Painter() { return nullptr; }
+  void Changed();
+
+ private:
+  void ThinLine(int x0, int y0, int x1, int y1);
+  void PlotPattern(int x, int y, int step);
+  void WideLine(int x0, int y0, int x1, int y1);
+  QImage* image_ = nullptr;
+  TPoint pen_pos_;
+};
+
+// A canvas on an image that belongs to someone else (a window's backing image).
+class TImageCanvas : public TCanvas {
+ public:
+  explicit TImageCanvas(QImage* img) { SetImage(img); }
+  void Retarget(QImage* img) { SetImage(img); }
+};
+
+// Base of the pictures.
+class TGraphic {
+ public:
+  virtual ~TGraphic() = default;
+  virtual const QImage& Image() const = 0;
+  int Width() const { return Image().width(); }
+  int Height() const { return Image().height(); }
+  bool Empty() const { return Image().isNull(); }
+};
+
+// A bitmap: an image with its own canvas.
+class TBitmap : public TGraphic {
+ public:
+  TBitmap();
+  ~TBitmap() override;
+  const QImage& Image() const override { return image_; }
+  QImage& MutableImage() { return image_; }
+  void SetImage(const QImage& img);
+  void SetSize(int w, int h);
+  void SetWidth(int w) { SetSize(w, image_.height()); }
+  void SetHeight(int h) { SetSize(image_.width(), h); }
+  // Loads a picture file; raises EFOpenError when it cannot be read.
+  void LoadFromFile(const String& path);
+  void SaveToFile(const String& path) const;
+  void Assign(const TBitmap* other);
+  void Clear();
+  TCanvas* Canvas();
+
+ private:
+  QImage image_;
+  TImageCanvas* canvas_ = nullptr;
+};
+
+// A window icon.
+class TIcon : public TGraphic {
+ public:
+  const QImage& Image() const override { return image_; }
+  void LoadFromFile(const String& path);
+
+ private:
+  QImage image_;
+};
+
+// A picture of any kind, loaded by the extension of its file name: ".bmp", ".ico",
+// ".jpg"/".jpeg".
+class TPicture {
+ public:
+  TPicture();
+  ~TPicture();
+  void LoadFromFile(const String& path);
+  // Shows a bitmap (copied), or nothing for a null pointer.
+  void Assign(const TBitmap* bmp);
+  TBitmap* Bitmap() { return &bitmap_; }
+  const QImage& Image() const { return bitmap_.Image(); }
+  bool Empty() const { return bitmap_.Empty(); }
+  std::function<void()> OnChange;
+
+ private:
+  TBitmap bitmap_;
+};
+
+// Decodes a picture file by its extension; raises EFOpenError when the file is missing
+// or unreadable and EInvalidGraphic for an unknown extension or a broken file.
+QImage LoadPictureFile(const String& path);
+// JPEG decoding (libjpeg); a null image when the data is not a JPEG picture.
+QImage DecodeJpegFile(const String& path);

@@ -1,0 +1,200 @@
+#include "platform/Services.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPageSetupDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QUrl>
+
+#include "platform/Dialogs.h"
+
+namespace {
+
+// Message boxes with Qt: plain text, the buttons asked for, no icon unless asked.
+class QtMessages : public MessageService {
+ public:
+  int MessageBox(const String& text, const String& caption, int flags) override {
+    QMessageBox box(QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+    box.setWindowTitle(caption);
+    int icon = flags & 0xF0;
+    if (icon == MB_ICONSTOP) box.setIcon(QMessageBox::Critical);
+    else if (icon == MB_ICONQUESTION) box.setIcon(QMessageBox::Question);
+    else if (icon == MB_ICONWARNING) box.setIcon(QMessageBox::Warning);
+    else if (icon == MB_ICONINFORMATION) box.setIcon(QMessageBox::Information);
+    int buttons = flags & 0x0F;
+    QAbstractButton* yes = nullptr;
+    QAbstractButton* no = nullptr;
+    QAbstractButton* cancel = nullptr;
+    QAbstractButton* ok = nullptr;
+    switch (buttons) {
+      case MB_YESNO:
+        yes = box.addButton(QMessageBox::Yes);
+        no = box.addButton(QMessageBox::No);
+        box.setEscapeButton(no);
+        break;
+      case MB_YESNOCANCEL:
+        yes = box.addButton(QMessageBox::Yes);
+        no = box.addButton(QMessageBox::No);
+        cancel = box.addButton(QMessageBox::Cancel);
+        box.setEscapeButton(cancel);
+        break;
+      case MB_OKCANCEL:
+        ok = box.addButton(QMessageBox::Ok);
+        cancel = box.addButton(QMessageBox::Cancel);
+        box.setEscapeButton(cancel);
+        break;
+      default:
+        ok = box.addButton(QMessageBox::Ok);
+        box.setEscapeButton(ok);
+        break;
+    }
+    box.exec();
+    QAbstractButton* clicked = box.clickedButton();
+    if (clicked && clicked == yes) return IDYES;
+    if (clicked && clicked == no) return IDNO;
+    if (clicked && clicked == ok) return IDOK;
+    if (clicked && clicked == cancel) return IDCANCEL;
+    // Closed with the window's close box.
+    if (cancel) return IDCANCEL;
+    if (no) return IDNO;
+    return IDOK;
+  }
+
+  void ShowMessage(const String& text) override {
+    MessageBox(text, QApplication::applicationDisplayName(), MB_OK);
+  }
+
+  void Beep() override { QApplication::beep(); }
+};
+
+class QtFileDialogs : public FileDialogService {
+ public:
+  bool Execute(const FileDialogRequest& req, String& chosen) override {
+    QFileDialog dlg(QApplication::activeWindow(), req.title);
+    // The preview of the open dialogs needs the dialog's own selection signals.
+    dlg.setOption(QFileDialog::DontUseNativeDialog, true);
+    dlg.setAcceptMode(req.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dlg.setFileMode(req.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (!req.overwritePrompt) dlg.setOption(QFileDialog::DontConfirmOverwrite, true);
+    dlg.setNameFilter(FilterToQt(req.filter));
+    if (!req.defaultExt.isEmpty()) dlg.setDefaultSuffix(req.defaultExt);
+    if (!req.initialDir.isEmpty()) dlg.setDirectory(req.initialDir);
+    if (!req.fileName.isEmpty()) dlg.selectFile(req.fileName);
+    if (req.onSelectionChange) {
+      QObject::connect(&dlg, &QFileDialog::currentChanged, &dlg, [&](const QString& path) {
+        if (QFileInfo(path).isFile()) req.onSelectionChange(path);
+      });
+    }
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return false;
+    chosen = dlg.selectedFiles().first();
+    return true;
+  }
+};
+
+class QtPrintDialogs : public PrintDialogService {
+ public:
+  bool ExecutePrint() override {
+    QPrintDialog dlg(&Printer(), QApplication::activeWindow());
+    return dlg.exec() == QDialog::Accepted;
+  }
+  bool ExecutePrinterSetup() override {
+    QPageSetupDialog dlg(&Printer(), QApplication::activeWindow());
+    return dlg.exec() == QDialog::Accepted;
+  }
+  static QPrinter& Printer() {
+    static QPrinter printer(QPrinter::HighResolution);
+    return printer;
+  }
+};
+
+class DesktopShell : public ShellService {
+ public:
+  bool OpenDocument(const String& path) override { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
+  bool StartProgram(const String& path) override { return QProcess::startDetached(path, QStringList()); }
+};
+
+// The settings store: an INI file per user. Key paths use "\" between names; each
+// name becomes a group.
+class IniSettingsStore : public SettingsStoreService {
+ public:
+  explicit IniSettingsStore(const QString& file) : settings_(file, QSettings::IniFormat) {}
+
+  bool KeyExists(const String& key) override {
+    settings_.sync();
+    const QString g = Group(key);
+    if (settings_.childGroups().contains(g)) return true;
+    settings_.beginGroup(g);
+    bool any = !settings_.childKeys().isEmpty() || !settings_.childGroups().isEmpty() || created_.contains(g);
+    settings_.endGroup();
+    return any;
+  }
+  void CreateKey(const String& key) override { created_.insert(Group(key)); }
+  bool ValueExists(const String& key, const String& name) override {
+    settings_.sync();
+    return settings_.contains(Group(key) + "/" + name);
+  }
+  String ReadString(const String& key, const String& name) override {
+    settings_.sync();
+    return settings_.value(Group(key) + "/" + name).toString();
+  }
+  void WriteString(const String& key, const String& name, const String& value) override {
+    settings_.setValue(Group(key) + "/" + name, value);
+    settings_.sync();
+  }
+
+ private:
+  static QString Group(const String& key) {
+    QStringList parts = key.split('\\', Qt::SkipEmptyParts);
+    return parts.join('/');
+  }
+  QSettings settings_;
+  QSet<QString> created_;
+};
+
+}  // namespace
+
+Services& services() {
+  static Services s;
+  return s;
+}
+
+// The file of the settings store: ZENTOVA_SETTINGS_FILE when set, else the user's
+// configuration folder.
+static QString SettingsFile() {
+  QString env = qEnvironmentVariable("ZENTOVA_SETTINGS_FILE");
+  if (!env.isEmpty()) return env;
+  QString dir = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+  if (dir.isEmpty()) dir = QDir::homePath() + "/.config";
+  return dir + "/Zentova/settings.ini";
+}
+
+void InstallRealServices() {
+  Services& s = services();
+  s.messages = std::make_shared<QtMessages>();
+  s.fileDialogs = std::make_shared<QtFileDialogs>();
+  s.printDialogs = std::make_shared<QtPrintDialogs>();
+  s.shell = std::make_shared<DesktopShell>();
+  s.settings = std::make_shared<IniSettingsStore>(SettingsFile());
+}
+
+std::shared_ptr<SettingsStoreService> MakeIniSettingsStore(const String& file) {
+  return std::make_shared<IniSettingsStore>(file);
+}
+
+int MessageBox(const String& text, const String& caption, int flags) {
+  return services().messages->MessageBox(text, caption, flags);
+}
+
+void ShowMessage(const String& text) { services().messages->ShowMessage(text); }
+
+void Beep() { services().messages->Beep(); }

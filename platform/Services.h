@@ -1,0 +1,112 @@
+// Everything that leaves the process goes through one of these services, so that
+// tests can replace them: message boxes and beeps, file and print dialogs, opening
+// documents and starting programs, and the hand-over store.
+#pragma once
+
+#include <QStringList>
+#include <memory>
+
+#include "platform/Types.h"
+
+// Buttons of a message box, as the class library's flags.
+enum : int {
+  MB_OK = 0x0,
+  MB_OKCANCEL = 0x1,
+  MB_YESNOCANCEL = 0x3,
+  MB_YESNO = 0x4,
+  MB_ICONHAND = 0x10,
+  MB_ICONSTOP = 0x10,
+  MB_ICONQUESTION = 0x20,
+  MB_ICONEXCLAMATION = 0x30,
+  MB_ICONWARNING = 0x30,
+  MB_ICONINFORMATION = 0x40,
+};
+
+// Answers of a message box.
+enum : int { IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7 };
+
+// Message boxes and the beep.
+class MessageService {
+ public:
+  virtual ~MessageService() = default;
+  // A box with a text, a caption and buttons (MB_OK, MB_YESNO, MB_YESNOCANCEL, ...).
+  // Closing the box counts as Cancel, or as No when there is no Cancel button.
+  virtual int MessageBox(const String& text, const String& caption, int flags) = 0;
+  // The plain message: the text alone with an OK button, captioned with the
+  // application's title.
+  virtual void ShowMessage(const String& text) = 0;
+  virtual void Beep() = 0;
+};
+
+// What a file dialog asks: its kind, filter, title, default extension, start folder
+// and proposed file name.
+struct FileDialogRequest {
+  bool save = false;
+  String title;
+  String filter;      // class-library form: "name|pattern|name|pattern"
+  String defaultExt;  // appended when the chosen name has no extension
+  String initialDir;
+  String fileName;
+  bool overwritePrompt = false;
+  // Called with each file the user selects while the dialog is open (preview).
+  std::function<void(const String& path)> onSelectionChange;
+};
+
+class FileDialogService {
+ public:
+  virtual ~FileDialogService() = default;
+  // Returns true and the chosen path, or false when the user cancels.
+  virtual bool Execute(const FileDialogRequest& req, String& chosen) = 0;
+};
+
+// The print and printer set-up dialogs.
+class PrintDialogService {
+ public:
+  virtual ~PrintDialogService() = default;
+  virtual bool ExecutePrint() = 0;
+  virtual bool ExecutePrinterSetup() = 0;
+};
+
+// Opening documents with their associated program and starting programs.
+class ShellService {
+ public:
+  virtual ~ShellService() = default;
+  // Opens a document (help page, video, manual, report) without waiting.
+  virtual bool OpenDocument(const String& path) = 0;
+  // Starts a program detached, without arguments.
+  virtual bool StartProgram(const String& path) = 0;
+};
+
+// The per-user settings store that stands in for the system registry: keys are
+// paths of names joined by "\", each key holds string values.
+class SettingsStoreService {
+ public:
+  virtual ~SettingsStoreService() = default;
+  virtual bool KeyExists(const String& key) = 0;
+  virtual void CreateKey(const String& key) = 0;
+  virtual bool ValueExists(const String& key, const String& name) = 0;
+  virtual String ReadString(const String& key, const String& name) = 0;
+  virtual void WriteString(const String& key, const String& name, const String& value) = 0;
+};
+
+// The services in force. Tests install fakes; the program installs the real ones.
+struct Services {
+  std::shared_ptr<MessageService> messages;
+  std::shared_ptr<FileDialogService> fileDialogs;
+  std::shared_ptr<PrintDialogService> printDialogs;
+  std::shared_ptr<ShellService> shell;
+  std::shared_ptr<SettingsStoreService> settings;
+};
+
+Services& services();
+
+// Installs the services of the running program (Qt dialogs, the desktop, an INI file).
+void InstallRealServices();
+
+// Convenience calls through the services.
+int MessageBox(const String& text, const String& caption, int flags);
+void ShowMessage(const String& text);
+void Beep();
+
+// A settings store on the given INI file (the program's store, and tests' stores).
+std::shared_ptr<SettingsStoreService> MakeIniSettingsStore(const String& file);

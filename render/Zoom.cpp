@@ -1,0 +1,3 @@
+#include "render/Zoom.h"
+
+ZoomState zoomhistory[ZoomHistorySize];

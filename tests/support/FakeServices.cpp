@@ -1,0 +1,79 @@
+#include "support/FakeServices.h"
+
+#include <gtest/gtest.h>
+
+int FakeMessages::MessageBox(const String& text, const String& caption, int flags) {
+  boxes.push_back({text, caption, flags, false});
+  if (!answers.empty()) {
+    int a = answers.front();
+    answers.pop_front();
+    return a;
+  }
+  if (okBoxesAnswerThemselves && (flags & 0x0F) == MB_OK) return IDOK;
+  ADD_FAILURE() << "unscripted message box: \"" << text.toStdString() << "\" (" << caption.toStdString() << ")";
+  return (flags & 0x0F) == MB_OK ? IDOK : IDCANCEL;
+}
+
+void FakeMessages::ShowMessage(const String& text) {
+  boxes.push_back({text, String(), MB_OK, true});
+  if (!answers.empty()) {
+    answers.pop_front();
+    return;
+  }
+  if (okBoxesAnswerThemselves) return;
+  ADD_FAILURE() << "unscripted message: \"" << text.toStdString() << "\"";
+}
+
+void FakeMessages::Clear() {
+  answers.clear();
+  boxes.clear();
+  beeps = 0;
+  okBoxesAnswerThemselves = false;
+}
+
+bool FakeFileDialogs::Execute(const FileDialogRequest& req, String& chosen) {
+  requests.push_back(req);
+  if (answers.empty()) {
+    ADD_FAILURE() << "unscripted file dialog: \"" << req.title.toStdString() << "\"";
+    return false;
+  }
+  Answer a = answers.front();
+  answers.pop_front();
+  if (a.ok) {
+    if (req.onSelectionChange) req.onSelectionChange(a.path);
+    chosen = a.path;
+  }
+  return a.ok;
+}
+
+bool FakePrintDialogs::ExecutePrint() {
+  ++printCalls;
+  if (answers.empty()) return false;
+  bool a = answers.front();
+  answers.pop_front();
+  return a;
+}
+
+bool FakePrintDialogs::ExecutePrinterSetup() {
+  ++setupCalls;
+  if (answers.empty()) return false;
+  bool a = answers.front();
+  answers.pop_front();
+  return a;
+}
+
+TestServices& Fakes() {
+  static TestServices t;
+  return t;
+}
+
+void ResetFakes() {
+  TestServices& t = Fakes();
+  t.messages->Clear();
+  t.fileDialogs->answers.clear();
+  t.fileDialogs->requests.clear();
+  t.printDialogs->answers.clear();
+  t.printDialogs->printCalls = t.printDialogs->setupCalls = 0;
+  t.shell->opened.clear();
+  t.shell->started.clear();
+}

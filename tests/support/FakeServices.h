@@ -1,0 +1,82 @@
+// Fakes of the services that leave the process: scripted answers, recorded calls.
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/Services.h"
+
+struct RecordedBox {
+  String text;
+  String caption;
+  int flags = 0;
+  bool plain = false;  // shown with ShowMessage
+};
+
+// Message boxes answer from a script, in order; a box with no scripted answer fails the
+// running test with its text. Beeps are counted.
+class FakeMessages : public MessageService {
+ public:
+  int MessageBox(const String& text, const String& caption, int flags) override;
+  void ShowMessage(const String& text) override;
+  void Beep() override { ++beeps; }
+
+  void Script(int answer) { answers.push_back(answer); }
+  // Plain messages and OK boxes need no script when this is set.
+  bool okBoxesAnswerThemselves = false;
+  void Clear();
+
+  std::deque<int> answers;
+  std::vector<RecordedBox> boxes;
+  int beeps = 0;
+};
+
+// File dialogs answer from a script: a path, or cancel (an empty optional).
+class FakeFileDialogs : public FileDialogService {
+ public:
+  bool Execute(const FileDialogRequest& req, String& chosen) override;
+  void ScriptPath(const String& path) { answers.push_back({true, path}); }
+  void ScriptCancel() { answers.push_back({false, String()}); }
+  struct Answer {
+    bool ok;
+    String path;
+  };
+  std::deque<Answer> answers;
+  std::vector<FileDialogRequest> requests;
+};
+
+class FakePrintDialogs : public PrintDialogService {
+ public:
+  bool ExecutePrint() override;
+  bool ExecutePrinterSetup() override;
+  std::deque<bool> answers;
+  int printCalls = 0;
+  int setupCalls = 0;
+};
+
+class FakeShell : public ShellService {
+ public:
+  bool OpenDocument(const String& path) override {
+    opened.push_back(path);
+    return true;
+  }
+  bool StartProgram(const String& path) override {
+    started.push_back(path);
+    return true;
+  }
+  std::vector<String> opened;
+  std::vector<String> started;
+};
+
+struct TestServices {
+  std::shared_ptr<FakeMessages> messages;
+  std::shared_ptr<FakeFileDialogs> fileDialogs;
+  std::shared_ptr<FakePrintDialogs> printDialogs;
+  std::shared_ptr<FakeShell> shell;
+};
+
+// The fakes in force (installed by the test main before any test runs).
+TestServices& Fakes();
+// Empties the scripts and records of every fake.
+void ResetFakes();

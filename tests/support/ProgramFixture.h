@@ -1,0 +1,30 @@
+// The program's windows and stores for tests: made once per test binary, on first use,
+// and put back to their state after construction between tests.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "platform/Types.h"
+
+// The settings store file of this test binary.
+String TestSettingsFile();
+
+// Makes the global stores and the 20 windows once (the main window's constructor runs
+// with the program folder of the build).
+void EnsureProgramWindows();
+
+// Puts the drawing, the counts and the command state back to the state after
+// construction, and empties the fakes' scripts and records.
+void ResetProgramState();
+
+class ProgramEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override;
+};
+
+// Base of the tests that need the program's windows and stores.
+class ProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+};
