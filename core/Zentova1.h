@@ -19,6 +19,7 @@ class TForm_Zentova : public TForm, public ZentovaMainState, public ZentovaMainC
   static String ReadRegistryStringHKLM(const String& keypath, const String& name);
 
 #include "core/MainHandlers.inc"
+#include "core/MainModel.inc"
 };
 
 extern TForm_Zentova* Form_Zentova;

@@ -26,6 +26,9 @@ class ComputeClass {
   // ---- Trace markers: close each mouse move and each timer tick in the call trace.
   void endofmousemove();
   void endoftimer();
+
+#include "model/ComputeChecks.inc"
+#include "model/ComputeGeometry.inc"
 };
 
 extern ComputeClass* Compute;

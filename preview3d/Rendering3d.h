@@ -21,6 +21,8 @@ class TForm_3DRendering : public TForm {
   int32_t bkgbitmapy = 0;
   // The preview's buffers are allocated.
   bool buffersallocated = false;
+
+#include "preview3d/Polygons.inc"
 };
 
 extern TForm_3DRendering* Form_3DRendering;

@@ -7,6 +7,8 @@ class DrawObjectClass {
   // Leaves the current drawing step: clears oriset and winoriset. The armed command
   // stays armed.
   void NotInDrawingMode();
+
+#include "render/DrawObjectModel.inc"
 };
 
 extern DrawObjectClass* DrawObject;
