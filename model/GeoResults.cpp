@@ -1,0 +1,7 @@
+#include "model/GeoResults.h"
+
+namespace {
+GeometryResults geometryresults;
+}  // namespace
+
+GeometryResults* Geo = &geometryresults;
