@@ -1,0 +1,135 @@
+// Canvas drawing on a window's persistent image.
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "platform/Vcl.h"
+
+namespace {
+
+// A bare window whose canvas is drawn on.
+struct CanvasWindow : public ::testing::Test {
+  void SetUp() override {
+    form = new TForm;
+    form->SetClientWidth(200);
+    form->SetClientHeight(120);
+    c = form->Canvas();
+    c->Brush->Color = clWhite;
+    c->FillRect(Rect(0, 0, 200, 120));
+    c->Pen->Color = clRed;
+    c->Pen->Width = 1;
+    c->Pen->Style = psSolid;
+  }
+  void TearDown() override { delete form; }
+  int CountColour(TColor col, int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x)
+        if (c->GetPixel(x, y) == col) ++n;
+    return n;
+  }
+  TForm* form = nullptr;
+  TCanvas* c = nullptr;
+};
+
+TEST_F(CanvasWindow, LineToLeavesOutItsLastPixel) {
+  struct Case {
+    int x0, y0, x1, y1;
+    int pixels;
+  } cases[] = {
+      {10, 10, 20, 10, 10},  // horizontal: 10 pixels, (20,10) left out
+      {10, 10, 10, 30, 20},  // vertical
+      {30, 30, 20, 20, 10},  // diagonal backwards
+      {50, 50, 50, 50, 0},   // a line to its own start draws nothing
+  };
+  for (const Case& k : cases) {
+    SetUp();
+    c->MoveTo(k.x0, k.y0);
+    c->LineTo(k.x1, k.y1);
+    EXPECT_EQ(CountColour(clRed, 0, 0, 200, 120), k.pixels) << k.x0 << "," << k.y0;
+    if (k.pixels > 0) {
+      EXPECT_EQ(c->GetPixel(k.x0, k.y0), clRed);
+      EXPECT_EQ(c->GetPixel(k.x1, k.y1), clWhite) << "the end pixel stays unset";
+    }
+    EXPECT_EQ(c->PenPos().x, k.x1);
+    TearDown();
+  }
+  SetUp();
+}
+
+TEST_F(CanvasWindow, DrawingPersistsAndIsNotAntialiased) {
+  c->Pen->Width = 5;
+  c->MoveTo(20, 60);
+  c->LineTo(150, 75);
+  c->Brush->Color = clBlue;
+  c->Ellipse(100, 10, 140, 50);
+  // Only the three colours drawn, no blends.
+  for (int y = 0; y < 120; ++y)
+    for (int x = 0; x < 200; ++x) {
+      TColor p = c->GetPixel(x, y);
+      ASSERT_TRUE(p == clWhite || p == clRed || p == clBlue) << x << "," << y << " " << std::hex << p;
+    }
+  // The picture is kept by the window's image, not redrawn by a paint event.
+  EXPECT_EQ(RgbToColor(form->ClientImage().pixel(120, 30)), clBlue);
+}
+
+TEST_F(CanvasWindow, FarOffLinesAreClippedWithoutWalkingThemWhole) {
+  // A line of two billion pixels that crosses the image draws only its visible part.
+  c->MoveTo(-2000000000, 60);
+  c->LineTo(2000000000, 60);
+  EXPECT_EQ(CountColour(clRed, 0, 60, 200, 61), 200);
+  // One that never meets the image draws nothing.
+  c->MoveTo(-5, -1000000000);
+  c->LineTo(-5, 1000000000);
+  EXPECT_EQ(CountColour(clRed, 0, 0, 200, 120), 200);
+}
+
+TEST_F(CanvasWindow, PixelsFillRectAndDashDotDot) {
+  c->Pixels[3][4] = clGreen;
+  EXPECT_EQ(static_cast<TColor>(c->Pixels[3][4]), clGreen);
+  c->Brush->Color = clYellow;
+  c->FillRect(Rect(10, 10, 13, 12));  // right and bottom edges excluded
+  EXPECT_EQ(CountColour(clYellow, 0, 0, 200, 120), 6);
+  c->Pen->Style = psDashDotDot;
+  c->MoveTo(0, 100);
+  c->LineTo(24, 100);
+  // 9 on, 3 off, 3 on, 3 off, 3 on, 3 off: 15 of the 24 steps set.
+  EXPECT_EQ(CountColour(clRed, 0, 100, 200, 101), 15);
+}
+
+TEST(Colours, SystemColoursResolveToFixedValues) {
+  EXPECT_EQ(ColorToRgb(clRed), qRgb(255, 0, 0));
+  EXPECT_EQ(ColorToRgb(clBtnFace), qRgb(240, 240, 240));
+  EXPECT_EQ(RgbToColor(qRgb(0, 0, 255)), clBlue);
+}
+
+TEST(Pictures, LoadByExtension) {
+  TBitmap bmp;
+  EXPECT_THROW(bmp.LoadFromFile("/nonexistent/picture.bmp"), EFOpenError);
+  QString dir = QString::fromLocal8Bit(qgetenv("ZENTOVA_PROGRAMFOLDER"));
+  if (dir.isEmpty()) GTEST_SKIP() << "no program folder";
+  bmp.LoadFromFile(dir + "/inp_num.bmp");
+  EXPECT_GT(bmp.Width(), 0);
+  TIcon icon;
+  icon.LoadFromFile(dir + "/ztlogo.ico");
+  EXPECT_EQ(icon.Width(), 32);
+  // A JPEG written by Qt decodes through libjpeg with its colours.
+  QImage img(16, 8, QImage::Format_RGB32);
+  img.fill(qRgb(200, 30, 30));
+  QString jpg = dir + "/../test_picture.jpg";
+  ASSERT_TRUE(img.save(jpg, "JPG", 100));
+  TPicture pic;
+  pic.LoadFromFile(jpg);
+  EXPECT_EQ(pic.Image().width(), 16);
+  QRgb p = pic.Image().pixel(8, 4);
+  EXPECT_NEAR(qRed(p), 200, 6);
+  EXPECT_NEAR(qGreen(p), 30, 6);
+  QFile::remove(jpg);
+  // A file of a kind the loader does not know is refused.
+  QString gif = dir + "/../test_picture.gif";
+  ASSERT_TRUE(img.save(gif, "BMP"));
+  EXPECT_THROW(pic.LoadFromFile(gif), EInvalidGraphic);
+  QFile::remove(gif);
+}
+
+}  // namespace

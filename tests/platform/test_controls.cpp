@@ -1,0 +1,205 @@
+// Controls, menus, windows and the event entry: what the program's handlers rely on.
+#include <gtest/gtest.h>
+#include <gtest/gtest-spi.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QAction>
+
+#include "platform/Vcl.h"
+#include "support/FakeServices.h"
+
+namespace {
+
+class Controls : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetFakes();
+    form = new TForm;
+  }
+  void TearDown() override {
+    delete form;
+    ResetFakes();
+  }
+  TForm* form = nullptr;
+};
+
+TEST_F(Controls, ChangeHandlersFireFromCodeOnlyWhenTheValueChanges) {
+  int clicks = 0, changes = 0, combo = 0, list = 0;
+  auto* box = new TCheckBox(form);
+  box->OnClick = [&](TObject*) { ++clicks; };
+  box->SetChecked(false);  // unchanged
+  box->SetChecked(true);
+  box->SetChecked(true);  // unchanged
+  box->SetChecked(false);
+  EXPECT_EQ(clicks, 2);
+
+  auto* edit = new TEdit(form);
+  edit->OnChange = [&](TObject*) { ++changes; };
+  edit->SetText("abc");
+  edit->SetText("abc");
+  edit->SetText("");
+  EXPECT_EQ(changes, 2);
+
+  auto* cb = new TComboBox(form);
+  cb->Items()->Add("Real Dimensions");
+  cb->Items()->Add("Fit to Page");
+  cb->OnChange = [&](TObject*) { ++combo; };
+  cb->SetItemIndex(1);
+  cb->SetItemIndex(1);
+  EXPECT_EQ(cb->Text(), "Fit to Page");
+  cb->SetText("Fit to Page");  // same text
+  cb->SetItemIndex(0);
+  EXPECT_EQ(combo, 2);
+
+  auto* lb = new TListBox(form);
+  lb->Items()->Add("a");
+  lb->Items()->Add("b");
+  lb->OnClick = [&](TObject*) { ++list; };
+  lb->SetItemIndex(1);
+  lb->SetItemIndex(1);
+  EXPECT_EQ(list, 1);
+}
+
+TEST_F(Controls, RadioButtonFiresOnlyWhenItBecomesChecked) {
+  auto* a = new TRadioButton(form);
+  auto* b = new TRadioButton(form);
+  int fa = 0, fb = 0;
+  a->OnClick = [&](TObject*) { ++fa; };
+  b->OnClick = [&](TObject*) { ++fb; };
+  a->SetChecked(true);
+  b->SetChecked(true);  // unchecks a without firing it
+  EXPECT_FALSE(a->Checked());
+  a->SetChecked(false);  // already clear
+  b->SetChecked(false);  // clearing never fires
+  EXPECT_EQ(fa, 1);
+  EXPECT_EQ(fb, 1);
+}
+
+TEST_F(Controls, MenuCheckMarksNeverToggleThemselves) {
+  auto* menu = new TMainMenu(form);
+  TMenuItem* top = menu->Add("&Option", "Option1");
+  auto* item = new TMenuItem(top, "&Duplicate", "Duplicate1");
+  int clicks = 0, changes = 0;
+  menu->OnChange = [&](TObject*) { ++changes; };
+  item->OnClick = [&](TObject*) { ++clicks; };
+  item->SetChecked(true);
+  item->Action()->trigger();  // the user chooses it
+  EXPECT_TRUE(item->Checked());
+  EXPECT_TRUE(item->Action()->isChecked());
+  EXPECT_EQ(clicks, 1);
+  item->SetCaption("&Duplicate");  // unchanged
+  item->SetCaption("Du&plicate");
+  EXPECT_EQ(changes, 2);  // the check mark and the caption
+  EXPECT_EQ(menu->FindItem("Duplicate1"), item);
+  item->SetEnabled(false);
+  item->Click();
+  EXPECT_EQ(clicks, 1) << "a disabled item does nothing";
+}
+
+TEST_F(Controls, ShortcutsFromText) {
+  EXPECT_EQ(TextToShortCut("Ctrl+Alt+L"), scCtrl | scAlt | 'L');
+  EXPECT_EQ(TextToShortCut("Ctrl+Z"), scCtrl | 'Z');
+  EXPECT_EQ(ShortCutToKeySequence(TextToShortCut("Ctrl+Alt+L")), QKeySequence("Ctrl+Alt+L"));
+  struct {
+    int qt;
+    Word vk;
+  } keys[] = {{Qt::Key_Shift, 16}, {Qt::Key_Escape, 27}, {Qt::Key_F1, 112}, {Qt::Key_F3, 114},
+              {Qt::Key_F5, 116},   {Qt::Key_F7, 118},    {Qt::Key_F9, 120}, {Qt::Key_T, 84},
+              {Qt::Key_C, 67},     {Qt::Key_I, 73}};
+  for (auto k : keys) {
+    EXPECT_EQ(VirtualKeyOf(k.qt), k.vk);
+    EXPECT_EQ(QtKeyOf(k.vk), k.qt);
+  }
+}
+
+TEST_F(Controls, KeysReachTheWindowWithVirtualCodes) {
+  std::vector<Word> seen;
+  form->OnKeyDown = [&](TObject*, Word& key, TShiftState) {
+    seen.push_back(key);
+    key = 0;
+  };
+  auto* box = new TCheckBox(form);
+  form->Show();
+  box->SetFocus();
+  for (int k : {Qt::Key_F3, Qt::Key_Escape, Qt::Key_T}) {
+    QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
+    QApplication::sendEvent(box->Widget(), &press);
+  }
+  EXPECT_EQ(seen, (std::vector<Word>{VK_F3, VK_ESCAPE, 'T'}));
+  form->Hide();
+}
+
+TEST_F(Controls, OnShowRunsAtTheFirstShowingOnly) {
+  int shows = 0;
+  form->OnShow = [&](TObject*) { ++shows; };
+  form->Show();
+  form->Hide();
+  form->Show();
+  form->SetWindowState(wsMinimized);
+  form->SetWindowState(wsNormal);
+  QApplication::processEvents();
+  EXPECT_EQ(shows, 1);
+  form->Hide();
+}
+
+TEST_F(Controls, AnExceptionInAHandlerIsShownAndTheProgramGoesOn) {
+  auto* button = new TButton(form);
+  int after = 0;
+  button->OnClick = [&](TObject*) {
+    throw EConvertError("'abc' is not a valid floating point value");
+  };
+  Fakes().messages->Script(IDOK);
+  button->Click();  // must not throw
+  ASSERT_EQ(Fakes().messages->boxes.size(), 1u);
+  EXPECT_EQ(Fakes().messages->boxes[0].text, "'abc' is not a valid floating point value");
+  button->OnClick = [&](TObject*) { ++after; };
+  button->Click();
+  EXPECT_EQ(after, 1);
+  // A standard exception from a timer tick is caught the same way.
+  TTimer timer;
+  timer.SetEnabled(false);
+  timer.OnTimer = [](TObject*) { throw std::runtime_error("tick failed"); };
+  Fakes().messages->Script(IDOK);
+  timer.Tick();
+  EXPECT_EQ(Fakes().messages->boxes.back().text, "tick failed");
+}
+
+TEST_F(Controls, ScriptedBoxesAnswerInOrderAndUnscriptedOnesFail) {
+  Fakes().messages->Script(IDNO);
+  Fakes().messages->Script(IDCANCEL);
+  EXPECT_EQ(MessageBox("Save changes ?", "Question", MB_YESNOCANCEL), IDNO);
+  EXPECT_EQ(MessageBox("Overwrite ?", "Question", MB_YESNO), IDCANCEL);
+  ASSERT_EQ(Fakes().messages->boxes.size(), 2u);
+  EXPECT_EQ(Fakes().messages->boxes[0].flags, MB_YESNOCANCEL);
+  Beep();
+  Beep();
+  EXPECT_EQ(Fakes().messages->beeps, 2);
+  EXPECT_NONFATAL_FAILURE(MessageBox("Nobody expects this", "Oops", MB_OK), "Nobody expects this");
+}
+
+TEST_F(Controls, FileDialogsKeepTheirNameWhenCancelled) {
+  TSaveDialog dlg;
+  dlg.Filter = "\"cad Files\"|*.cad";
+  dlg.DefaultExt = "txt";
+  dlg.FileName = "/tmp/old.cad";
+  Fakes().fileDialogs->ScriptCancel();
+  EXPECT_FALSE(dlg.Execute());
+  EXPECT_EQ(dlg.FileName, "/tmp/old.cad");
+  Fakes().fileDialogs->ScriptPath("/tmp/new");
+  EXPECT_TRUE(dlg.Execute());
+  EXPECT_EQ(dlg.FileName, "/tmp/new.txt");
+  EXPECT_EQ(FilterToQt(dlg.Filter), "\"cad Files\" (*.cad)");
+  EXPECT_EQ(Fakes().fileDialogs->requests.back().fileName, "/tmp/old.cad");
+}
+
+TEST_F(Controls, LabelsShowPlainText) {
+  auto* label = new TLabel(form);
+  label->SetCaption("<First go to : Machine>");
+  auto* ql = static_cast<QLabel*>(label->Widget());
+  EXPECT_EQ(ql->textFormat(), Qt::PlainText);
+  EXPECT_EQ(ql->text(), "<First go to : Machine>");
+}
+
+}  // namespace
