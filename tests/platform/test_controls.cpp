@@ -144,6 +144,20 @@ TEST_F(Controls, OnShowRunsAtTheFirstShowingOnly) {
   form->Hide();
 }
 
+TEST_F(Controls, OnPaintRunsOnExposesNotAfterTheProgramsOwnDrawing) {
+  int paints = 0;
+  form->OnPaint = [&](TObject*) { ++paints; };
+  form->Show();
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  EXPECT_GE(paints, 1);
+  const int exposed = paints;
+  form->Canvas()->MoveTo(0, 0);
+  form->Canvas()->LineTo(50, 50);
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  EXPECT_EQ(paints, exposed);
+  form->Hide();
+}
+
 TEST_F(Controls, AnExceptionInAHandlerIsShownAndTheProgramGoesOn) {
   auto* button = new TButton(form);
   int after = 0;
