@@ -19,6 +19,10 @@ class ZentovaAttributeClass {
   // Puts the main window's canvas pen into its standard state: copy mode, the drawing
   // colour, width 1, solid.
   void PenStyleForDrawing();
+
+  // The full repaint of the drawing area; callers set fullrefresh around it when the
+  // work rectangle must be cleared first.
+  void UpdateFillExtArea();
 };
 
 extern ZentovaAttributeClass* Attribute;
