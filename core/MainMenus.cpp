@@ -1,0 +1,357 @@
+// The main menu of the main window: fifteen menus, every item with its design caption,
+// shortcut, check mark, visibility and handler. The language setters, the unit switch,
+// the machine kind and the start-up rewrite captions and states later; nothing is added
+// or removed after this.
+#include "core/MainMenus.h"
+
+#include "core/Zentova1.h"
+
+namespace {
+
+using Click = void (TForm_Zentova::*)(TObject*);
+
+class MenuMaker {
+ public:
+  explicit MenuMaker(TForm_Zentova* f) : f_(f) {}
+
+  TMenuItem* Menu(TMenuItem*& field, const char* caption, const char* name) {
+    field = f_->MainMenu1->Add(caption, name);
+    return field;
+  }
+
+  // An item under parent; a caption of "-" makes a separator.
+  TMenuItem* Item(TMenuItem* parent, TMenuItem*& field, const char* caption, const char* name, Click click = nullptr,
+                  const char* shortcut = nullptr) {
+    field = new TMenuItem(parent, caption, name);
+    if (click) Bind(field, click);
+    if (shortcut) field->SetShortCut(TextToShortCut(shortcut));
+    return field;
+  }
+
+  TMenuItem* Separator(TMenuItem* parent, TMenuItem*& field, const char* name) {
+    return Item(parent, field, "-", name);
+  }
+
+  void Bind(TMenuItem* item, Click click) {
+    TForm_Zentova* f = f_;
+    item->OnClick = [f, click](TObject* sender) { (f->*click)(sender); };
+  }
+
+ private:
+  TForm_Zentova* f_;
+};
+
+struct Topic {
+  TMenuItem* ZentovaMainControls::*field;
+  const char* caption;
+  const char* name;
+  Click click;
+};
+
+using C = ZentovaMainControls;
+using F = TForm_Zentova;
+
+// The tutorials of Help > Quick Start Video, by group, in menu order.
+const Topic basicTopics[] = {
+    {&C::HowtoUsetheMouse1, "Using the &Mouse", "HowtoUsetheMouse1", &F::UsingMouseClkEvent},
+    {&C::UsingShortcuts1, "Using &Shortcuts", "UsingShortcuts1", &F::UsingShortcutClkEvent},
+    {&C::UsingtheZoom1, "Using the &Zoom", "UsingtheZoom1", &F::UsingZoomClkEvent},
+    {&C::UsingtheSnap1, "Using the &Snap", "UsingtheSnap1", &F::UsingSnapClkEvent},
+    {&C::DrawingObjects1, "&Drawing Objects", "DrawingObjects1", &F::DrawObjectsClkEvent},
+    {&C::UsingObjectInfo1, "Using Object &Info.", "UsingObjectInfo1", &F::ObjectInfoClkEvent},
+    {&C::ImportaDXFfile1, "&Import a .DXF File", "ImportaDXFfile1", &F::ImportDXFClkEvent},
+    {&C::ExportaDXFFile1, "&Export a . DXF File", "ExportaDXFFile1", &F::ExportDXFClkEvent},
+};
+const Topic advancedTopics[] = {
+    {&C::ChangingAttributes1, "Changing &Attributes", "ChangingAttributes1", &F::ChangeAttributesClkEvent},
+    {&C::CreateaPocket1, "Create a &Pocket", "CreateaPocket1", &F::CreatePocketClkEvent},
+    {&C::UsingdxfLetters1, "Using .dxf &Letters", "UsingdxfLetters1", &F::UsingLettersClkEvent},
+};
+const Topic routingTopics[] = {
+    {&C::RoutingaLetter1, "Routing a &Letter", "RoutingaLetter1", &F::RoutLetterClkEvent},
+    {&C::UsingAutomaticOffset1, "Using Automatic &Offset", "UsingAutomaticOffset1", &F::AutoOffsetClkEvent},
+    {&C::ExportGCode1, "&Export G-Code", "ExportGCode1", &F::ExportGCodeClkEvent},
+    {&C::MergingaPart1, "&Merging a Part", "MergingaPart1", &F::MergePartClkEvent},
+};
+const Topic gcodeTopics[] = {
+    {&C::G00andG011, "G0&0 and G01", "G00andG011", &F::G00andG011Click},
+    {&C::G90andG911, "G&90 and G91", "G90andG911", &F::G90andG911Click},
+    {&C::G02andG031, "G0&2 and G03", "G02andG031", &F::G02andG031Click},
+    {&C::G20andG211, "G20 and G2&1", "G20andG211", &F::G20andG211Click},
+    {&C::G64andG611, "G&64 and G61", "G64andG611", &F::G64andG611Click},
+    {&C::Miscellaneous1, "&Miscellaneous", "Miscellaneous1", &F::Miscellaneous1Click},
+};
+const Topic latheTopics[] = {
+    {&C::CreateKeepoutofRoutObject1, "Create Keep out of Routing Objects", "CreateKeepoutofRoutObject1",
+     &F::CreateKeepoutofRoutObject1Click},
+    {&C::CreateConstructionObjects1, "Create Construction Objects", "CreateConstructionObjects1",
+     &F::CreateConstructionObjects1Click},
+    {&C::RoutingaContinuousProfile1, "Routing a Continuous Profile", "RoutingaContinuousProfile1",
+     &F::RoutingaContinuousProfile1Click},
+    {&C::UsingKeepoutoffRouting1, "Using Keep out off Routing ", "UsingKeepoutoffRouting1",
+     &F::UsingKeepoutoffRouting1Click},
+    {&C::ChangingAttributelathe1, "Changing Object Attribute", "ChangingAttributelathe1",
+     &F::ChangingAttributelathe1Click},
+    {&C::UsingMergetoCreateMultipleCuttingPass1, "Using Merge to Create Multiple Cutting Pass",
+     "UsingMergetoCreateMultipleCuttingPass1", &F::UsingMergetoCreateMultipleCuttingPass1Click},
+    {&C::UsingtheWizardtoCreatewithRoghingPass1, "Using the Wizard with Roughing Pass",
+     "UsingtheWizardtoCreatewithRoghingPass1", &F::UsingtheWizardtoCreatewithRoghingPass1Click},
+    {&C::UsingtheWizardwithFinishPass1, "Using the Wizard with Finish Pass", "UsingtheWizardwithFinishPass1",
+     &F::UsingtheWizardwithFinishPass1Click},
+    {&C::ExecutingGCodewithRoughPass1, "Executing G-Code with Rough Pass", "ExecutingGCodewithRoughPass1",
+     &F::ExecutingGCodewithRoughPass1Click},
+    {&C::ExecutingGCodewithFinishPass1, "Executing G-Code with Finish Pass", "ExecutingGCodewithFinishPass1",
+     &F::ExecutingGCodewithFinishPass1Click},
+    {&C::configuringGCode1, "Configuring G-Code", "configuringGCode1", &F::configuringGCode1Click},
+    {&C::SavingProjectwithRoutingInformation1, "Saving Project with Routing Information",
+     "SavingProjectwithRoutingInformation1", &F::SavingProjectwithRoutingInformation1Click},
+    {&C::ChangingToolLocation1, "Changing Tool Location", "ChangingToolLocation1", &F::ChangingToolLocation1Click},
+    {&C::DefiningSharpandRoundCuttingTool1, "Defining Sharp or Round Cutting Tool", "DefiningSharpandRoundCuttingTool1",
+     &F::DefiningSharpandRoundCuttingTool1Click},
+    {&C::UsingtheWizardtoCreateaSurfaceofRevolution1, "Using the Wizard to Create a Surface of Revolution ",
+     "UsingtheWizardtoCreateaSurfaceofRevolution1", &F::UsingtheWizardtoCreateaSurfaceofRevolution1Click},
+    {&C::UsingtheWizardtoCreateanInnerSurfaceofRevolution1,
+     "Using the Wizard to Create an Inner Surface of Revolution ", "UsingtheWizardtoCreateanInnerSurfaceofRevolution1",
+     &F::UsingtheWizardtoCreateanInnerSurfaceofRevolution1Click},
+    {&C::UsingtheWizardtoMakeaTappingOperation1, "Using the Wizard to Make a Tapping Operation",
+     "UsingtheWizardtoMakeaTappingOperation1", &F::UsingtheWizardtoMakeaTappingOperation1Click},
+    {&C::UsingtheWizardtoMakeaThreadingOperation1, "Using the Wizard to Make a Threading Operation",
+     "UsingtheWizardtoMakeaThreadingOperation1", &F::UsingtheWizardtoMakeaThreadingOperation1Click},
+    {&C::UsingtheWizardtoMakeaDrillingOperation1, "Using the Wizard to Make a Drilling Operation",
+     "UsingtheWizardtoMakeaDrillingOperation1", &F::UsingtheWizardtoMakeaDrillingOperation1Click},
+    {&C::CuttingOffaCylindricalPart1, "Cutting Off a Cylindrical Part", "CuttingOffaCylindricalPart1",
+     &F::CuttingOffaCylindricalPart1Click},
+};
+
+template <size_t N>
+void Topics(MenuMaker& m, TForm_Zentova* f, TMenuItem* group, const Topic (&topics)[N]) {
+  for (const Topic& t : topics) m.Item(group, f->*t.field, t.caption, t.name, t.click);
+}
+
+// Machine > Thread Hole: "none" and the taps #1 to #18.
+void ThreadHoleItems(MenuMaker& m, TForm_Zentova* f) {
+  m.Item(f->ThreadHole1, f->none1, "none", "none1", &F::none1Click)->SetChecked(true);
+  TMenuItem* ZentovaMainControls::*const taps[18] = {
+      &C::Tap11,  &C::Tap21,  &C::Tap31,  &C::Tap41,  &C::Tap51,  &C::Tap61,  &C::Tap71,  &C::Tap81,  &C::Tap91,
+      &C::Tap101, &C::Tap111, &C::Tap121, &C::Tap131, &C::Tap141, &C::Tap151, &C::Tap161, &C::Tap171, &C::Tap181};
+  const Click clicks[18] = {&F::Tap11Click,  &F::Tap21Click,  &F::Tap31Click,  &F::Tap41Click,  &F::Tap51Click,
+                            &F::Tap61Click,  &F::Tap71Click,  &F::Tap81Click,  &F::Tap91Click,  &F::Tap101Click,
+                            &F::Tap111Click, &F::Tap121Click, &F::Tap131Click, &F::Tap141Click, &F::Tap151Click,
+                            &F::Tap161Click, &F::Tap171Click, &F::Tap181Click};
+  for (int i = 0; i < 18; ++i) {
+    const QByteArray caption = "Tap #" + QByteArray::number(i + 1);
+    const QByteArray name = "Tap" + QByteArray::number(i + 1) + "1";
+    m.Item(f->ThreadHole1, f->*taps[i], caption.constData(), name.constData(), clicks[i]);
+  }
+}
+
+void FileMenu(MenuMaker& m, TForm_Zentova* f) {
+  TMenuItem* file = m.Menu(f->File1, "&File", "File1");
+  m.Item(file, f->Open1, "&Open", "Open1", &F::Open1Click);
+  m.Item(file, f->Merge1, "&Merge", "Merge1", &F::Merge1Click);
+  m.Item(file, f->New1, "&New", "New1", &F::FileNewClickEvent);
+  m.Item(file, f->Import1, "&Import .DXF", "Import1", &F::ImportDXFClickEvent);
+  // Gerber import was never made: the item is there and does nothing.
+  m.Item(file, f->ImportGerber1, "Import .GRB", "ImportGerber1");
+  m.Item(file, f->ImportGCode1, "Import &G-Code", "ImportGCode1", &F::ImportGCode1Click);
+  m.Item(file, f->ImportBMP2, "Import .B&MP", "ImportBMP2");
+  f->ImportBMP2->SetEnabled(false);
+  f->ImportBMP2->SetVisible(false);
+  m.Item(file, f->ImportBMP1, "Load Background .&BMP", "ImportBMP1", &F::ImportBMP1Click);
+  m.Separator(file, f->N4, "N4");
+  m.Item(file, f->Save2, "&Save", "Save2", &F::FileSaveClickEvent);
+  m.Item(file, f->Save1, "Save &As", "Save1", &F::FileSaveAsClickEvent);
+  m.Item(file, f->ExportDXF1, "Export .DXF", "ExportDXF1", &F::FileExportDXFClickEvent);
+  m.Separator(file, f->N5, "N5");
+  m.Item(file, f->PrintSetup1, "Print &Setup", "PrintSetup1", &F::PrintSetup1Click);
+  m.Item(file, f->Print1, "&Print", "Print1", &F::Print1Click);
+  m.Item(file, f->Exit1, "&Exit", "Exit1", &F::Exit1Click);
+}
+
+void OptionMenu(MenuMaker& m, TForm_Zentova* f) {
+  TMenuItem* option = m.Menu(f->Options1, "Option", "Options1");
+  m.Item(option, f->Grid1, "Grid", "Grid1", &F::Grid1Click);
+  m.Item(option, f->GridIncrease, "Grid Increase", "GridIncrease", &F::GridBiggerClick);
+  m.Item(option, f->GrigSmaller, "Grid Decrease", "GrigSmaller", &F::GridSmallerClick);
+  TMenuItem* snap = m.Item(option, f->Snap1, "Snap", "Snap1");
+  m.Item(snap, f->Nearest1, "Nearest*", "Nearest1", &F::SnapNearestClickEvent);
+  m.Item(snap, f->Center1, "Center", "Center1", &F::SnapCenterClickEvent)->SetChecked(true);
+  m.Item(snap, f->Grid2, "Grid*", "Grid2", &F::SnapGridClickEvent);
+  m.Item(snap, f->MidPoint1, "MidPoint", "MidPoint1", &F::SnapMidPointClickEvent)->SetChecked(true);
+  m.Item(snap, f->EndPoint1, "EndPoint", "EndPoint1", &F::SnapEndPointClickEvent)->SetChecked(true);
+  m.Item(snap, f->Vertex1, "Vertex", "Vertex1", &F::SnapVertexClickEvent);
+  m.Item(snap, f->Tangent1, "Tangent", "Tangent1", &F::Tangent1Click);
+  m.Item(snap, f->Point2, "Point", "Point2", &F::SnapPointClickEvent);
+  m.Item(snap, f->Intersection1, "Intersection*", "Intersection1", &F::Intersection1Click);
+  m.Item(option, f->Duplicate1, "&Duplicate", "Duplicate1", &F::Duplicate1Click)->SetChecked(true);
+  m.Item(option, f->InputRotation1, "&Input Rotation", "InputRotation1", &F::InputRotation1Click)->SetChecked(true);
+  m.Item(option, f->InputTranslation1, "&Input Translation", "InputTranslation1", &F::InputTranslation1Click);
+  m.Item(option, f->Tangent2pts1, "2 Points +&Tangent", "Tangent2pts1", &F::Tangent2pts1Click);
+  m.Item(option, f->KeepOut1, "Keep Out of Routing", "KeepOut1", &F::KeepOut1Click)
+      ->SetHint("When [Keep Out of Routing] is checked, the object created can not be selected for routing. ");
+}
+
+void DrawEditSelectZoomMenus(MenuMaker& m, TForm_Zentova* f) {
+  TMenuItem* draw = m.Menu(f->Draw1, "&Draw", "Draw1");
+  m.Item(draw, f->Line1, "&Line", "Line1", &F::DrawLineClickEvent, "Ctrl+Alt+L");
+  m.Item(draw, f->Arc1, "&Circle, Arc", "Arc1", &F::DrawArcClickEvent, "Ctrl+Alt+C");
+  m.Item(draw, f->Spine1, "P&arabola", "Spine1", &F::DrawSpineClickEvent, "Ctrl+Alt+A");
+  m.Item(draw, f->Point1, "&Point", "Point1", &F::DrawPointClickEvent, "Ctrl+Alt+P");
+  m.Item(draw, f->Continuous1, "Continuous", "Continuous1", &F::DrawContinuousOnClickEvent)->SetVisible(false);
+
+  TMenuItem* edit = m.Menu(f->Edit11, "&Edit", "Edit11");
+  m.Item(edit, f->Copy1, "&Copy -> Paste (duplicate=ON) | Move (duplicate=OFF)", "Copy1", &F::Copy1Click, "Ctrl+C");
+  m.Item(edit, f->Rotate1, "&Rotate", "Rotate1", &F::Rotate1Click, "Ctrl+R");
+  m.Item(edit, f->Mirror1, "&Mirror", "Mirror1", &F::Mirror1Click, "Ctrl+M");
+  m.Item(edit, f->Break1, "&Break", "Break1", &F::Break1Click, "Ctrl+B");
+  m.Item(edit, f->Scale1, "&Scale", "Scale1", &F::ScaleClick, "Ctrl+S");
+  m.Item(edit, f->Protrusion1, "&Protrusion", "Protrusion1", &F::Protrusion1Click, "Ctrl+P");
+  m.Item(edit, f->Attributes1, "&Attributes", "Attributes1", &F::Attributes1Click, "Ctrl+A");
+  m.Item(edit, f->Undo2, "&Undo", "Undo2", &F::Undo2Click, "Ctrl+Z");
+  m.Item(edit, f->Redo1, "R&edo : F9  [Rotation, Copy->Paste | Move, Protrusion]", "Redo1", &F::Redo1Click);
+  m.Item(edit, f->AutomaticContourOffseting1, "Automatic Contour &Offseting", "AutomaticContourOffseting1",
+         &F::AutoContOffsetClick, "Ctrl+O");
+
+  TMenuItem* select = m.Menu(f->Select1, "&Select", "Select1");
+  m.Item(select, f->Segment1, "&Segment", "Segment1", &F::Segment1Click)->SetChecked(true);
+  m.Item(select, f->Window1, "&Window", "Window1", &F::Window1Click);
+
+  TMenuItem* zoom = m.Menu(f->Zoom1, "&Zoom", "Zoom1");
+  m.Item(zoom, f->x151, "&x 2.0", "x151", &F::Factor1Click, "Ctrl+Alt+X");
+  m.Item(zoom, f->Window2, "&Window", "Window2", &F::Window2Click, "Ctrl+Alt+W");
+  m.Item(zoom, f->Extent1, "&Extent", "Extent1", &F::ZoomExtentClick, "Ctrl+Alt+E");
+  m.Separator(zoom, f->N6, "N6");
+  m.Item(zoom, f->Unzoom1, "Zoom &Out", "Unzoom1", &F::Unzoom1Click, "Ctrl+Alt+O");
+  m.Item(zoom, f->Reset1, "&Reset", "Reset1", &F::Reset1Click, "Ctrl+Alt+R");
+}
+
+void EraseUnitsViewMenus(MenuMaker& m, TForm_Zentova* f) {
+  TMenuItem* erase = m.Menu(f->Erase1, "&Erase", "Erase1");
+  m.Item(erase, f->Segment2, "&Object(s)", "Segment2", &F::EraseSegmentClickEvent, "Ctrl+E");
+  m.Item(erase, f->Routs1, "&Rout(s)", "Routs1", &F::Routs1Click);
+
+  TMenuItem* units = m.Menu(f->Units1, "&Units", "Units1");
+  m.Item(units, f->Metric1, "&Metric", "Metric1", &F::UnitMetricClickEvent)->SetChecked(true);
+  m.Item(units, f->Imperial1, "&Imperial", "Imperial1", &F::UnitImperialClickEvent);
+
+  TMenuItem* view = m.Menu(f->View1, "&View", "View1");
+  m.Item(view, f->InfoF11, "&Info         : F1", "InfoF11", &F::InfoF11Click);
+  m.Item(view, f->SnapMenu, "&Snap       : F3", "SnapMenu", &F::SnapMenuOnClickEvent);
+  m.Item(view, f->Tip1, "&Tip          : F5", "Tip1", &F::Tip1Click);
+  m.Item(view, f->PropertiesF71, "&Options  : F7", "PropertiesF71", &F::PropertiesF71Click);
+  m.Item(view, f->RedoMenu, "&Redo       : F9  ", "RedoMenu", &F::RedoMenuOnClickEvent);
+  m.Item(view, f->CANCELMenu, "ESC         : CANCEL", "CANCELMenu", &F::CANCELMenuOnClickEvent);
+  m.Item(view, f->RoutElements1, "&Show Rout", "RoutElements1", &F::RoutElements1Click)->SetChecked(true);
+  m.Item(view, f->ShowRoutArrow1, "Display Rout &Arrow", "ShowRoutArrow1", &F::DisplayRoutArrowClicked);
+  m.Item(view, f->Refresh2, "&Refresh", "Refresh2", &F::Refresh2Click);
+  m.Item(view, f->N3DRendering1, "3D Rendering", "N3DRendering1", &F::N3DRendering1Click)->SetVisible(false);
+}
+
+void WizardMenu(MenuMaker& m, TForm_Zentova* f) {
+  TMenuItem* wizard = m.Menu(f->Wizard1, "&Wizard", "Wizard1");
+  m.Item(wizard, f->Pocket1, "&Hole | Pocket | Tab", "Pocket1", &F::Pocket1Click)
+      ->SetHint("Create a Inner Pocket Bound by Keep Out Object(s)");
+  m.Item(wizard, f->Text2, "Text", "Text2", &F::TextOnClickEvent);
+  m.Item(wizard, f->Text1, "Leader", "Text1", &F::LeaderOnClickEvent);
+  m.Item(wizard, f->Hatch1, "Hatch", "Hatch1", &F::HatchOnClickEvent)->SetVisible(false);
+  m.Separator(wizard, f->N9, "N9");
+  m.Item(wizard, f->Fillet1, "Fillet", "Fillet1", &F::FilletOnClickEvent);
+  m.Item(wizard, f->Elipse1, "Ellipse", "Elipse1", &F::EllipseOnClickEvent);
+  m.Item(wizard, f->Rectangle1, "Square/Rectangle", "Rectangle1", &F::SquareRectOnClickEvent);
+  m.Separator(wizard, f->N11, "N11");
+  m.Item(wizard, f->ElectricalSymbol1, "Electrical Symbol", "ElectricalSymbol1", &F::ElecSymbOnClickEvent);
+  m.Item(wizard, f->MechanicalSymbol1, "Mechanical Symbol", "MechanicalSymbol1", &F::MechSymbOnClickEvent);
+  m.Item(wizard, f->DraftingSymbol1, "Drafting Symbol", "DraftingSymbol1", &F::DraftingSymbOnClickEvent);
+  m.Item(wizard, f->FireAlarmSymbol1, "Fire Alarm Symbol", "FireAlarmSymbol1", &F::FireAlarmSymbolOnClickEvent);
+  m.Item(wizard, f->DrawingTemplate1, "Drawing Template", "DrawingTemplate1", &F::DrawingTemplateOnClickEvent);
+  m.Separator(wizard, f->N12, "N12");
+  m.Item(wizard, f->CalculateArea1, "Calculate Area", "CalculateArea1", &F::CalculateAreaOnClickEvent);
+}
+
+void MachineMenu(MenuMaker& m, TForm_Zentova* f) {
+  TMenuItem* machine = m.Menu(f->Machine1, "&Machine", "Machine1");
+  // Opening the menu runs its own handler.
+  m.Bind(machine, &F::MachineMenuClicked);
+  m.Item(machine, f->MaterialSelection1, "Material Selection", "MaterialSelection1", &F::MaterialSelect);
+  m.Separator(machine, f->N1, "N1");
+  m.Item(machine, f->Work12x16, "Work : 40.0cmx24.1cm", "Work12x16", &F::Work12x16Click);
+  m.Item(machine, f->Work24x32, "Work : 60.6cmx40.3cm", "Work24x32", &F::Work24x32Click)->SetChecked(true);
+  m.Item(machine, f->WorkCustom2, "Work : Custom", "WorkCustom2", &F::WorkCustom2Click);
+  m.Separator(machine, f->N13, "N13");
+  m.Item(machine, f->BiteDremel181, "Drill Diameter : 0.3175cm", "BiteDremel181", &F::BiteDremel181Click)
+      ->SetChecked(true);
+  m.Item(machine, f->DrillDiameter04763cm1, "Drill Diameter : 0.4763cm", "DrillDiameter04763cm1",
+         &F::DrillDiameter04763cm1Click);
+  m.Item(machine, f->DrillCustom1, "Drill Diameter : Custom", "DrillCustom1", &F::DrillCustom1Click);
+  m.Separator(machine, f->N2, "N2");
+  m.Item(machine, f->DepthofCut500cm1, "&Depth of Cut : 0.40cm", "DepthofCut500cm1", &F::DepthofCut500cm1Click)
+      ->SetChecked(true);
+  m.Item(machine, f->DepthofCut1, "Depth of &Cut : Custom ", "DepthofCut1", &F::DepthofCut1Click);
+  // A display line: the timer writes the depth of a single cut into its caption.
+  m.Item(machine, f->DepthofSingleCutcm, "Depth of Single Cut : 0.4cm", "DepthofSingleCutcm")->SetEnabled(false);
+  m.Separator(machine, f->N3, "N3");
+  m.Item(machine, f->ThreadHole1, "Thread &Hole", "ThreadHole1");
+  ThreadHoleItems(m, f);
+  m.Item(machine, f->SmoothEdges1, "&Smooth Rough Edges and Clean", "SmoothEdges1", &F::SmoothEdges1Click)
+      ->SetChecked(true);
+  m.Separator(machine, f->N10, "N10");
+  m.Item(machine, f->Rout1, "Rout &Automatically", "Rout1", &F::Rout1Click);
+  m.Item(machine, f->RoutSemiAutomatic1, "Rout Semi-Automa&tically", "RoutSemiAutomatic1", &F::RoutSemiAutoClick,
+         "Ctrl+T");
+  m.Separator(machine, f->N8, "N8");
+  // The export items get their captions at start-up, from the machine kind.
+  m.Item(machine, f->Export1, "", "Export1", &F::Export1Click);
+  m.Separator(machine, f->N7, "N7");
+  m.Item(machine, f->Export2, "", "Export2", &F::Export2Click);
+}
+
+void LastMenus(MenuMaker& m, TForm_Zentova* f) {
+  TMenuItem* transmit = m.Menu(f->Transmit1, "&Communicate", "Transmit1");
+  m.Item(transmit, f->ComputeCost1, "&Compute Cost", "ComputeCost1", &F::ComputeCost1Click);
+  m.Item(transmit, f->SendFile1, "&Transmit Project", "SendFile1", &F::SendFile1Click);
+
+  TMenuItem* language = m.Menu(f->Language1, "&Language", "Language1");
+  m.Item(language, f->English1, "&English", "English1", &F::English1Click)->SetChecked(true);
+  m.Item(language, f->French1, "&French", "French1", &F::French1Click);
+  m.Item(language, f->Spanish1, "&Spanish", "Spanish1", &F::Spanish1Click);
+
+  TMenuItem* help = m.Menu(f->Help1, "&Help", "Help1");
+  TMenuItem* howto = m.Item(help, f->HowTo1, "How &To", "HowTo1");
+  howto->SetVisible(false);
+  m.Item(howto, f->CAD1, "CAD", "CAD1");
+  m.Item(f->CAD1, f->MoveanObject1, "Move an Object", "MoveanObject1", &F::MoveanObjectOnClickEvent);
+  m.Item(howto, f->CAM1, "CAM", "CAM1");
+  m.Item(f->CAM1, f->MakeaHole1, "Make a Hole", "MakeaHole1");
+  m.Item(howto, f->CNC1, "CNC", "CNC1");
+  m.Item(f->CNC1, f->SwitchtoCNCControlMode1, "Switch to CNC Control Mode", "SwitchtoCNCControlMode1");
+  m.Item(howto, f->AutomaticallyPlaySoundandVideo1, "Play Sound and Video", "AutomaticallyPlaySoundandVideo1")
+      ->SetChecked(true);
+  m.Item(help, f->HelpTopics1, "&Help Topics", "HelpTopics1", &F::HelpTopics1Click);
+  TMenuItem* video = m.Item(help, f->QuickStartVideo1, "Quick Start &Video", "QuickStartVideo1");
+  Topics(m, f, m.Item(video, f->BasicOperation1, "&Basic Operation", "BasicOperation1"), basicTopics);
+  Topics(m, f, m.Item(video, f->AdvancedTopics1, "&Advanced Topics", "AdvancedTopics1"), advancedTopics);
+  Topics(m, f, m.Item(video, f->Routing1, "&Routing", "Routing1"), routingTopics);
+  Topics(m, f, m.Item(video, f->GCode1, "&G-Code", "GCode1"), gcodeTopics);
+  Topics(m, f, m.Item(video, f->Lathe1, "&Lathe", "Lathe1"), latheTopics);
+  f->Lathe1->SetVisible(false);
+  m.Item(help, f->About1, "&About Zentova", "About1", &F::About1Click);
+
+  TMenuItem* configuration = m.Menu(f->Configuration1, "Configuration", "Configuration1");
+  m.Item(configuration, f->OpenConfigurationPanel1, "Configuration Panel", "OpenConfigurationPanel1",
+         &F::Configuration1Click);
+}
+
+}  // namespace
+
+void BuildMainMenu(TForm_Zentova* f) {
+  f->MainMenu1 = new TMainMenu(f);
+  f->MainMenu1->Name = "MainMenu1";
+  MenuMaker m(f);
+  FileMenu(m, f);
+  OptionMenu(m, f);
+  DrawEditSelectZoomMenus(m, f);
+  EraseUnitsViewMenus(m, f);
+  WizardMenu(m, f);
+  MachineMenu(m, f);
+  LastMenus(m, f);
+}
