@@ -1,0 +1,292 @@
+// Curves through three points: the parabola (upright, or horizontal as a rotated
+// parabola with its frame at the vertex), its rout twin, and the arc from the first
+// point through the second to the third. The builders write the free slot after the
+// last object (or rout element) and count it in only when the curve exists.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <utility>
+
+#include "core/Globals.h"
+#include "core/Trace.h"
+#include "core/Zentova1.h"
+#include "model/Compute.h"
+#include "model/ConstructionFlags.h"
+#include "model/Conv.h"
+#include "model/GeoResults.h"
+#include "model/Stores.h"
+#include "platform/Numbers.h"
+#include "platform/Services.h"
+#include "render/DrawObject.h"
+#include "render/ZentovaAttribute.h"
+
+namespace {
+
+struct Pt {
+  double x;
+  double y;
+};
+
+int32_t Saturate(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
+
+// A drag preview runs the builders on every mouse move; their failures are then
+// silent, except in the diagnostic machine kind.
+bool QuietFailures() {
+  const TForm_Zentova* f = Form_Zentova;
+  return (f->mergedragging || f->copydragging || f->rotatedragging) && machinekind != 0;
+}
+
+// The builders' free slot must exist. In a drag preview the refusal is silent.
+bool RoomForSlot(int32_t count, bool rout) {
+  if (count >= 0 && count < MaxObjects) return true;
+  if (count < 0 || QuietFailures()) return false;
+  return rout ? Compute->RoomInStores(0, 1) : Compute->RoomInStores(1);
+}
+
+void ShowBox(int text, int caption) {
+  MessageBox(Attribute->MessageTable[text], Attribute->MessageTable[caption], MB_OK);
+}
+
+// The parabola a x^2 + b x + c through the three stored points (x1, y1), (xc, yc),
+// (x2, y2) by Cramer's rule; false when the points give none (|det| <= 1e-6, or all
+// three at one height).
+bool StoreCoefficients(ObjectRecord& o) {
+  const double X1 = o.x1, Y1 = o.y1, X2 = o.xc, Y2 = o.yc, X3 = o.x2, Y3 = o.y2;
+  const double det = X1 * X1 * (X2 - X3) - X1 * (X2 * X2 - X3 * X3) + X2 * X2 * X3 - X3 * X3 * X2;
+  if (!(std::fabs(det) > 1e-6) || (o.y1 == o.yc && o.yc == o.y2)) return false;
+  o.a = ((X2 - X3) * Y1 - (X1 - X3) * Y2 + (X1 - X2) * Y3) / det;
+  o.b = ((X1 * X1 - X3 * X3) * Y2 - (X2 * X2 - X3 * X3) * Y1 - (X1 * X1 - X2 * X2) * Y3) / det;
+  o.c = ((X2 * X2 * X3 - X3 * X3 * X2) * Y1 - (X1 * X1 * X3 - X3 * X3 * X1) * Y2 + (X1 * X1 * X2 - X2 * X2 * X1) * Y3) /
+        det;
+  return std::isfinite(o.a) && std::isfinite(o.b) && std::isfinite(o.c);
+}
+
+constexpr double kEps = 1e-6;
+bool Equal(double u, double v) { return std::fabs(u - v) < kEps; }
+
+// The angle of p about the centre in degrees, in (-180, 180], from +x towards +y.
+double AngleAbout(Pt p, double xc, double yc) {
+  const double dx = p.x - xc, dy = p.y - yc;
+  if (std::fabs(dx) < kEps) return dy > 0 ? 90.0 : -90.0;
+  if (std::fabs(dy) < kEps) return dx > 0 ? 0.0 : 180.0;
+  const double t = std::atan(std::fabs(dy / dx)) * 57.29577951307855;
+  if (dx > 0 && dy > 0) return t;
+  if (dx < 0 && dy > 0) return 180.0 - t;
+  if (dx < 0 && dy < 0) return t - 180.0;
+  return -t;
+}
+
+}  // namespace
+
+void DrawObjectClass::SpineUsing3Points(double p1x, double p1y, double p2x, double p2y, double p3x, double p3y,
+                                        bool pointsinmachineunits, bool horizontal) {
+  TRACE("DrawObjectClass::SpineUsing3Points");
+  TForm_Zentova* f = Form_Zentova;
+  if (!RoomForSlot(f->objnum, false)) {
+    invalidparabola = true;
+    return;
+  }
+  Pt p1{p1x, p1y}, p2{p2x, p2y}, p3{p3x, p3y};
+  if (horizontal) {
+    for (Pt* p : {&p1, &p2, &p3}) std::swap(p->x, p->y);
+  }
+  if (p1.x > p3.x) std::swap(p1, p3);
+
+  // Three points at one abscissa give no parabola: refuse before touching the slot.
+  const double x1 = p1.x, x2 = p2.x, x3 = p3.x;
+  const double d0 = std::fabs(x1 * x1 * (x2 - x3) - x1 * (x2 * x2 - x3 * x3) + x3 * x2 * x2 - x2 * x3 * x3);
+  if (!(d0 > 1e-6)) {
+    ShowBox(204, 205);
+    f->refreshrequest = true;
+    invalidparabola = true;
+    return;
+  }
+
+  // The points in machine units: P1, P2 (middle), P3.
+  int32_t m[6];
+  if (pointsinmachineunits) {
+    const double v[6] = {p1.x, p1.y, p2.x, p2.y, p3.x, p3.y};
+    for (int i = 0; i < 6; ++i) m[i] = RoundHalfAway(v[i]);
+  } else {
+    Conv->UserToMachine(p1.x, p1.y, p3.x, p3.y, p2.x, p2.y, 0, 0, 0, horizontal ? otTransient : otParabola);
+    const ConvIntRecord& c = convresult.machine;
+    m[0] = c.x1, m[1] = c.y1, m[2] = c.xc, m[3] = c.yc, m[4] = c.x2, m[5] = c.y2;
+  }
+
+  ObjectRecord& slot = objects[f->objnum];
+  slot.x1 = m[0], slot.y1 = m[1];
+  slot.xc = m[2], slot.yc = m[3];
+  slot.x2 = m[4], slot.y2 = m[5];
+  bool valid = true;
+  if (!horizontal) {
+    slot.type = otParabola;
+  } else {
+    // The transient parabola in exchanged coordinates gives the vertex (J, K), which
+    // becomes the frame origin (K, J) of the parabola turned by -90 degrees.
+    slot.type = otTransient;
+    Compute->MinimumDistanceToSpline(slot, 0, 0, true);
+    // Points on one line have no vertex: no horizontal parabola goes through them.
+    valid = std::fabs(Geo->splinecoefa) > 1e-12;
+    const int64_t J = Geo->vertexx, K = Geo->vertexy;
+    slot.r = -324000;
+    slot.ti = static_cast<int32_t>(K);
+    slot.tf = static_cast<int32_t>(J);
+    Pt own[3];
+    const int32_t ex[3] = {m[0], m[2], m[4]}, ey[3] = {m[1], m[3], m[5]};
+    for (int i = 0; i < 3; ++i) own[i] = {static_cast<double>(Saturate(J - ex[i])), static_cast<double>(Saturate(ey[i] - K))};
+    if (own[2].x < own[0].x) std::swap(own[0], own[2]);
+    slot.x1 = static_cast<int32_t>(own[0].x), slot.y1 = static_cast<int32_t>(own[0].y);
+    slot.xc = static_cast<int32_t>(own[1].x), slot.yc = static_cast<int32_t>(own[1].y);
+    slot.x2 = static_cast<int32_t>(own[2].x), slot.y2 = static_cast<int32_t>(own[2].y);
+    slot.type = otRotatedParabola;
+  }
+
+  if (valid && StoreCoefficients(slot)) {
+    ++f->objnum;
+    invalidparabola = false;
+    return;
+  }
+  slot.type = otFree;
+  if (!QuietFailures()) ShowBox(204, 205);
+  f->refreshrequest = true;
+  invalidparabola = true;
+}
+
+void DrawObjectClass::RoutSpineUsing3Points(double p1x, double p1y, double p2x, double p2y, double p3x, double p3y,
+                                            bool, bool) {
+  TRACE("DrawObjectClass::RoutSpineUsing3Points");
+  TForm_Zentova* f = Form_Zentova;
+  if (!RoomForSlot(f->tracecnt, true)) {
+    invalidroutparabola = true;
+    return;
+  }
+  // Always machine units and upright.
+  Pt p1{p1x, p1y}, p2{p2x, p2y}, p3{p3x, p3y};
+  const bool exchanged = p1.x > p3.x;
+  if (exchanged) std::swap(p1, p3);
+  ObjectRecord& slot = routs[f->tracecnt];
+  slot.x1 = RoundHalfAway(p1.x), slot.y1 = RoundHalfAway(p1.y);
+  slot.xc = RoundHalfAway(p2.x), slot.yc = RoundHalfAway(p2.y);
+  slot.x2 = RoundHalfAway(p3.x), slot.y2 = RoundHalfAway(p3.y);
+  slot.type = otParabola;
+  if (StoreCoefficients(slot)) {
+    // The rout element runs from P1 to P3 as given.
+    if (exchanged) {
+      std::swap(slot.x1, slot.x2);
+      std::swap(slot.y1, slot.y2);
+    }
+    ++f->tracecnt;
+    invalidroutparabola = false;
+    return;
+  }
+  slot.type = otFree;
+  ShowBox(204, 205);
+  f->refreshrequest = true;
+  invalidroutparabola = true;
+}
+
+void DrawObjectClass::ArcUsing3Points(double ax, double ay, double bx, double by, double cx, double cy,
+                                      bool pointsinmachineunits) {
+  TRACE("DrawObjectClass::ArcUsing3Points");
+  TForm_Zentova* f = Form_Zentova;
+  if (!RoomForSlot(f->objnum, false)) {
+    invalidarc = true;
+    return;
+  }
+  const Pt A{ax, ay}, B{bx, by}, C{cx, cy};
+  auto same = [](Pt p, Pt q) { return Equal(p.x, q.x) && Equal(p.y, q.y); };
+  bool valid = !(Equal(ax, bx) && Equal(bx, cx)) && !(Equal(ay, by) && Equal(by, cy)) && !same(A, B) &&
+               !same(B, C) && !same(A, C);
+
+  // The centre, where the perpendicular bisectors of AB and BC meet.
+  double xc = 0, yc = 0;
+  if (valid) {
+    const double bb = bx * bx + by * by;
+    if (Equal(ay, by) && !Equal(by, cy)) {
+      xc = (ax + bx) / 2;
+      yc = (bb - cx * cx - cy * cy) / (2 * (by - cy)) + xc * (cx - bx) / (by - cy);
+    } else if (Equal(by, cy) && !Equal(ay, by)) {
+      xc = (bx + cx) / 2;
+      yc = (bb - ax * ax - ay * ay) / (2 * (by - ay)) + xc * (ax - bx) / (by - ay);
+    } else {
+      const double m1 = (ax - bx) / (by - ay), m2 = (cx - bx) / (by - cy);
+      const double k1 = (bb - ax * ax - ay * ay) / (2 * (by - ay));
+      const double k2 = (bb - cx * cx - cy * cy) / (2 * (by - cy));
+      if (std::fabs(m1 - m2) <= kEps) {
+        valid = false;  // the points lie on one line
+      } else {
+        xc = (k2 - k1) / (m1 - m2);
+        yc = k2 + xc * m2;
+      }
+    }
+  }
+  double r = 0;
+  if (valid) {
+    const double r2 = (ax - xc) * (ax - xc) + (ay - yc) * (ay - yc);
+    valid = std::fabs(r2) > 1e-9 && std::isfinite(r2);
+    r = std::sqrt(r2);
+  }
+
+  ObjectRecord& slot = objects[f->objnum];
+  if (valid) {
+    // From A to C, or the other way round when B is not on the way.
+    Pt S = A, E = C;
+    double ts = AngleAbout(A, xc, yc), te = AngleAbout(C, xc, yc);
+    if (te < ts) {
+      std::swap(S, E);
+      std::swap(ts, te);
+    }
+    const double tb = AngleAbout(B, xc, yc);
+    double d = tb - ts;
+    if (ts >= 0 && tb < 0) d += 360;
+    double start = ts, end = te;
+    if (d < 0 || d > te - ts) {
+      std::swap(S, E);
+      start = te;
+      end = ts;
+      if (ts >= 0) {
+        if (te > 0) start = te - 360;
+      } else {
+        end = ts + 360;
+      }
+    }
+
+    TPen* pen = f->Canvas()->Pen;
+    pen->Style = psSolid;
+    pen->Color = f->pencolorfunc(clRed, 0);
+
+    if (pointsinmachineunits) {
+      slot.x1 = RoundHalfAway(S.x), slot.y1 = RoundHalfAway(S.y);
+      slot.x2 = RoundHalfAway(E.x), slot.y2 = RoundHalfAway(E.y);
+      slot.xc = RoundHalfAway(xc), slot.yc = RoundHalfAway(yc);
+      slot.r = RoundHalfAway(r);
+      slot.ti = RoundHalfAway(start * 3600), slot.tf = RoundHalfAway(end * 3600);
+    } else {
+      Conv->UserToMachine(S.x, S.y, E.x, E.y, xc, yc, r, start, end, otArc);
+      const ConvIntRecord& c = convresult.machine;
+      slot.x1 = c.x1, slot.y1 = c.y1, slot.x2 = c.x2, slot.y2 = c.y2;
+      slot.xc = c.xc, slot.yc = c.yc, slot.r = c.r, slot.ti = c.ti, slot.tf = c.tf;
+    }
+    slot.type = otArc;
+
+    // The stored ends must agree with the centre, radius and angles.
+    const double k = 3.14159265359 / 180.0 / 3600.0;
+    auto near = [&](int32_t angle, int32_t x, int32_t y) {
+      const int64_t qx = RoundHalfAway(slot.xc + slot.r * std::cos(angle * k));
+      const int64_t qy = RoundHalfAway(slot.yc + slot.r * std::sin(angle * k));
+      return std::llabs(qx - x) <= f->arcendtolerance && std::llabs(qy - y) <= f->arcendtolerance;
+    };
+    valid = near(slot.ti, slot.x1, slot.y1) && near(slot.tf, slot.x2, slot.y2);
+  }
+
+  if (valid) {
+    DrawObject->Circle(slot);
+    ++f->objnum;
+    invalidarc = false;
+    return;
+  }
+  slot.type = otFree;
+  if (!QuietFailures()) ShowBox(202, 203);
+  f->refreshrequest = true;
+  invalidarc = true;
+}
