@@ -74,9 +74,6 @@ void TForm_Zentova::BuildLayout() {
   SetTop(11);
   SetClientWidth(883);
   SetClientHeight(603);
-  // A hidden window hears of its new size only when it is first shown: lay the client
-  // area out now, so that its size is right from the start.
-  HandleResize();
 
   // Scroll bars framing the drawing area.
   ScrollBar1 = new TScrollBar(this, sbHorizontal);

@@ -111,10 +111,21 @@ TControl::~TControl() {
     auto& v = parent_->children_;
     v.erase(std::remove(v.begin(), v.end(), this), v.end());
   }
+  if (ownedWidget_) delete ownedWidget_.data();
+}
+
+TWinControl::~TWinControl() {
+  std::vector<TControl*> kids;
+  kids.swap(children_);
+  for (TControl* c : kids) {
+    c->parent_ = nullptr;
+    delete c;
+  }
 }
 
 void TControl::Attach(QWidget* w) {
   widget_ = w;
+  ownedWidget_ = w;
   if (parent_ && parent_->ContainerWidget()) w->setParent(parent_->ContainerWidget());
   w->installEventFilter(new ControlEvents(this));
   ApplyFont();
@@ -715,6 +726,7 @@ void TScrollBar::SetLargeChange(int v) { bar_->setPageStep(v); }
 TTabSheet::TTabSheet(TPageControl* pages) : TWinControl(pages), pages_(pages) {
   auto* w = new QWidget;
   widget_ = w;
+  ownedWidget_ = w;
   w->installEventFilter(new ControlEvents(this));
   ApplyFont();
   pages_->AddPage(this);

@@ -107,6 +107,8 @@ class TControl : public TComponent {
   void FireMouse(const TMouseEvent& ev, TMouseButton b, TShiftState s, int x, int y);
 
   QWidget* widget_ = nullptr;
+  // Set when this control owns its widget (it deletes it unless Qt already has).
+  QPointer<QWidget> ownedWidget_;
   TWinControl* parent_ = nullptr;
   bool visible_ = true;
   bool enabled_ = true;
@@ -117,6 +119,7 @@ class TControl : public TComponent {
   TCursor cursor_ = crDefault;
   TAlign align_ = alNone;
   friend class ControlEvents;
+  friend class TWinControl;
 };
 
 // A control that can hold other controls and take the focus.
@@ -132,6 +135,9 @@ class TWinControl : public TControl {
   TKeyEvent OnKeyDown;
   int ControlCount() const { return static_cast<int>(children_.size()); }
   TControl* Controls(int i) const { return children_.at(static_cast<size_t>(i)); }
+
+  // A control owns the controls placed on it and deletes them with itself.
+  ~TWinControl() override;
 
  protected:
   explicit TWinControl(TWinControl* parent) : TControl(parent) {}

@@ -169,7 +169,12 @@ TForm::TForm() : TWinControl(nullptr) {
   LayoutClient();
 }
 
-TForm::~TForm() { delete window_; }
+TForm::~TForm() {
+  // The window's controls go with it (~TWinControl), after the Qt window itself.
+  delete menu_;
+  menu_ = nullptr;
+  delete window_;
+}
 
 QWidget* TForm::ContainerWidget() const { return client_; }
 
@@ -186,14 +191,18 @@ int TForm::Height() const { return window_->frameGeometry().height(); }
 void TForm::SetLeft(int v) { window_->move(v, Top()); }
 void TForm::SetTop(int v) { window_->move(Left(), v); }
 
+// A hidden window gets its resize event only when it is shown; the client area is laid
+// out at once so that ClientWidth and ClientHeight are right before that.
 void TForm::SetWidth(int v) {
   int frame = window_->frameGeometry().width() - window_->width();
   window_->resize(std::max(v - frame, 1), window_->height());
+  LayoutClient();
 }
 
 void TForm::SetHeight(int v) {
   int frame = window_->frameGeometry().height() - window_->height();
   window_->resize(window_->width(), std::max(v - frame, 1));
+  LayoutClient();
 }
 
 void TForm::SetBounds(int l, int t, int w, int h) {
@@ -205,11 +214,15 @@ void TForm::SetBounds(int l, int t, int w, int h) {
 int TForm::ClientWidth() const { return client_->width(); }
 int TForm::ClientHeight() const { return client_->height(); }
 
-void TForm::SetClientWidth(int w) { window_->resize(std::max(w, 1), window_->height()); }
+void TForm::SetClientWidth(int w) {
+  window_->resize(std::max(w, 1), window_->height());
+  LayoutClient();
+}
 
 void TForm::SetClientHeight(int h) {
   int mh = window_->bar ? window_->bar->sizeHint().height() : 0;
   window_->resize(window_->width(), std::max(h + mh, 1));
+  LayoutClient();
 }
 
 void TForm::LayoutClient() {

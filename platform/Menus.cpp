@@ -117,7 +117,7 @@ TMainMenu::TMainMenu(TForm* form) : bar_(new QMenuBar) {
 
 TMainMenu::~TMainMenu() {
   for (TMenuItem* i : items_) delete i;
-  delete bar_;
+  if (bar_) delete bar_.data();
 }
 
 TMenuItem* TMainMenu::Add(const String& caption, const String& name) {

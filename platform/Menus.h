@@ -2,6 +2,8 @@
 // checked item never toggles its mark by itself.
 #pragma once
 
+#include <QMenuBar>
+#include <QPointer>
 #include <vector>
 
 #include "platform/Keys.h"
@@ -84,6 +86,6 @@ class TMainMenu : public TObject {
  private:
   friend class TMenuItem;
   void Changed();
-  QMenuBar* bar_;
+  QPointer<QMenuBar> bar_;
   std::vector<TMenuItem*> items_;
 };

@@ -43,7 +43,8 @@ TEST_F(CanvasWindow, LineToLeavesOutItsLastPixel) {
       {50, 50, 50, 50, 0},   // a line to its own start draws nothing
   };
   for (const Case& k : cases) {
-    SetUp();
+    c->Brush->Color = clWhite;
+    c->FillRect(Rect(0, 0, 200, 120));
     c->MoveTo(k.x0, k.y0);
     c->LineTo(k.x1, k.y1);
     EXPECT_EQ(CountColour(clRed, 0, 0, 200, 120), k.pixels) << k.x0 << "," << k.y0;
@@ -52,9 +53,7 @@ TEST_F(CanvasWindow, LineToLeavesOutItsLastPixel) {
       EXPECT_EQ(c->GetPixel(k.x1, k.y1), clWhite) << "the end pixel stays unset";
     }
     EXPECT_EQ(c->PenPos().x, k.x1);
-    TearDown();
   }
-  SetUp();
 }
 
 TEST_F(CanvasWindow, DrawingPersistsAndIsNotAntialiased) {

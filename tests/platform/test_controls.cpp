@@ -217,3 +217,13 @@ TEST_F(Controls, LabelsShowPlainText) {
 }
 
 }  // namespace
+
+namespace {
+TEST(Windows, ClientSizeOfAHiddenWindowIsRightAtOnce) {
+  TForm form;
+  form.SetClientWidth(883);
+  form.SetClientHeight(603);
+  EXPECT_EQ(form.ClientWidth(), 883);
+  EXPECT_EQ(form.ClientHeight(), 603);
+}
+}  // namespace
