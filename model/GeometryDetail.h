@@ -22,6 +22,11 @@ constexpr double kFound = 0.0;
 constexpr int32_t kNoPoint = 10000000;      // coordinate of a missing intersection point
 constexpr double kNoPointReal = 10000000.0;
 
+// Minimum and maximum without the library's NaN rules (a NaN makes a bound fail safe:
+// every skip test is a comparison that a NaN never passes).
+inline double Min(double a, double b) { return b < a ? b : a; }
+inline double Max(double a, double b) { return b > a ? b : a; }
+
 inline double Dist(double ax, double ay, double bx, double by) {
   const double dx = ax - bx;
   const double dy = ay - by;
@@ -82,22 +87,38 @@ inline Quadratic ThroughStoredPoints(const ObjectRecord& o) {
   return q;
 }
 
+// The same parabola with one division, for bounds only (its coefficients may differ from
+// ThroughStoredPoints in the last bits, which the bounds' allowance covers).
+inline Quadratic ThroughStoredPointsForBounds(const ObjectRecord& o) {
+  const double X1 = o.x1, Y1 = o.y1, XM = o.xc, YM = o.yc, X3 = o.x2, Y3 = o.y2;
+  const double det = X1 * X1 * (XM - X3) - X1 * (XM * XM - X3 * X3) + XM * XM * X3 - X3 * X3 * XM;
+  Quadratic q;
+  if (std::fabs(det) > 1e-6) {
+    const double inv = 1.0 / det;
+    q.a = ((XM - X3) * Y1 - (X1 - X3) * YM + (X1 - XM) * Y3) * inv;
+    q.b = ((X1 * X1 - X3 * X3) * YM - (XM * XM - X3 * X3) * Y1 - (X1 * X1 - XM * XM) * Y3) * inv;
+    q.c = ((XM * XM * X3 - X3 * X3 * XM) * Y1 - (X1 * X1 * X3 - X3 * X3 * X1) * YM + (X1 * X1 * XM - XM * XM * X1) * Y3) *
+          inv;
+  }
+  return q;
+}
+
 // The smallest and largest value of q over [lo, hi] (lo <= hi), from the ends and the
 // vertex; err bounds the rounding error of evaluating q anywhere in the interval.
 inline void QuadraticRange(const Quadratic& q, double lo, double hi, double& ymin, double& ymax, double& err) {
   const double ylo = q.At(lo);
   const double yhi = q.At(hi);
-  ymin = std::fmin(ylo, yhi);
-  ymax = std::fmax(ylo, yhi);
+  ymin = Min(ylo, yhi);
+  ymax = Max(ylo, yhi);
   if (q.a != 0) {
     const double xv = -q.b / (2 * q.a);
     if (xv > lo && xv < hi) {
       const double yv = q.At(xv);
-      ymin = std::fmin(ymin, yv);
-      ymax = std::fmax(ymax, yv);
+      ymin = Min(ymin, yv);
+      ymax = Max(ymax, yv);
     }
   }
-  const double m = std::fmax(std::fabs(lo), std::fabs(hi));
+  const double m = Max(std::fabs(lo), std::fabs(hi));
   err = 1e-12 * (std::fabs(q.a) * m * m + std::fabs(q.b) * m + std::fabs(q.c)) + 1e-9;
 }
 

@@ -39,58 +39,85 @@ struct PassResult {
   ArcDistanceResult arc;
 };
 
-// Allowance for the rounding of the exact distance routines against the bounds below.
-inline double Slack(double scale) { return 1.0 + 1e-9 * scale; }
+// Allowance for the rounding of the exact distance routines against the bounds below:
+// with int32 coordinates their errors stay far below a machine unit.
+constexpr double kSlack = 16.0;
 
-inline double BoxDistance(double px, double py, double x0, double y0, double x1, double y1) {
-  const double dx = px < x0 ? x0 - px : (px > x1 ? px - x1 : 0.0);
-  const double dy = py < y0 ? y0 - py : (py > y1 ? py - y1 : 0.0);
-  return std::sqrt(dx * dx + dy * dy);
+// The distance from v to the interval between a and b in either order, written without
+// branches: over a random drawing every branch here would be a coin toss.
+inline double Outside(double v, double a, double b) {
+  const double w = std::fabs(v - 0.5 * (a + b)) - 0.5 * std::fabs(b - a);
+  return 0.5 * (w + std::fabs(w));
 }
 
-double LineBound(const ObjectRecord& o, double px, double py) {
+// Squared distance from a point to a box.
+inline double BoxDistance2(double px, double py, double x0, double y0, double x1, double y1) {
+  const double dx = Outside(px, x0, x1);
+  const double dy = Outside(py, y0, y1);
+  return dx * dx + dy * dy;
+}
+
+// True when every point of the box (corners in either order) is at least limit away.
+inline bool BoxBeyond(double px, double py, double x0, double y0, double x1, double y1, double limit) {
+  return limit >= 0 && BoxDistance2(px, py, x0, y0, x1, y1) >= limit * limit;
+}
+
+using geom::Max;
+using geom::Min;
+
+// Each test below is true when the object's measured distance cannot come below best,
+// so that it cannot become the nearest object.
+
+bool LineCannotWin(const ObjectRecord& o, double px, double py, double best) {
   const double x1 = o.x1, y1 = o.y1, x2 = o.x2, y2 = o.y2;
-  const double d = BoxDistance(px, py, std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2));
-  return d - Slack(std::fabs(px) + std::fabs(py) + std::fabs(x1) + std::fabs(y1) + std::fabs(x2) + std::fabs(y2));
+  return BoxBeyond(px, py, x1, y1, x2, y2, best + kSlack);
 }
 
-// Every point an arc measurement can give (the circle, its ends, its centre) is at
-// least this far.
-double ArcBound(const ObjectRecord& o, double px, double py) {
+// An arc measures to a point of its circle (its nearest point or an end) or to its
+// centre: min(|dc - |r||, dc) is a lower bound.
+bool ArcCannotWin(const ObjectRecord& o, double px, double py, double best) {
   const double dx = px - o.xc;
   const double dy = py - o.yc;
-  const double dc = std::sqrt(dx * dx + dy * dy);
+  const double dc2 = dx * dx + dy * dy;
   const double rr = std::fabs(static_cast<double>(o.r));
-  const double d = std::min(std::fabs(dc - rr), dc);
-  return d - Slack(dc + rr + std::fabs(px) + std::fabs(py) + std::fabs(static_cast<double>(o.xc)) +
-                   std::fabs(static_cast<double>(o.yc)));
+  const double limit = best + kSlack;
+  if (!(limit >= 0) || !(dc2 >= limit * limit)) return false;  // the centre is near enough
+  const double out = rr + limit;
+  if (dc2 >= out * out) return true;  // outside the circle by limit or more
+  const double in = rr - limit;
+  return in >= 0 && dc2 <= in * in;   // inside it by limit or more
 }
 
 // The parabola measurement gives a point of the curve over [x1, x2] or one of the two
 // stored ends, in its own frame, truncated to an integer: bound it by their box.
-double SplineBound(const ObjectRecord& o, double px, double py, double best) {
-  const geom::Quadratic q = geom::ThroughStoredPoints(o);
-  const double lo = std::min<double>(o.x1, o.x2);
-  const double hi = std::max<double>(o.x1, o.x2);
+bool SplineCannotWin(const ObjectRecord& o, double px, double py, double best) {
+  // A plain parabola lies within its ends' x range: most are settled by that alone.
+  if (o.type != otRotatedParabola) {
+    if (Outside(px, o.x1, o.x2) * (1 - 1e-9) >= best + 1.0 + kSlack) return true;
+  }
+  const geom::Quadratic q = geom::ThroughStoredPointsForBounds(o);
+  const double lo = Min(o.x1, o.x2);
+  const double hi = Max(o.x1, o.x2);
   double ymin, ymax, err;
   geom::QuadraticRange(q, lo, hi, ymin, ymax, err);
-  ymin = std::min({ymin, static_cast<double>(o.y1), static_cast<double>(o.y2)}) - err;
-  ymax = std::max({ymax, static_cast<double>(o.y1), static_cast<double>(o.y2)}) + err;
-  const double slack =
-      1.0 + Slack(std::fabs(px) + std::fabs(py) + std::fabs(lo) + std::fabs(hi) + std::fabs(ymin) + std::fabs(ymax));
-  if (o.type != otRotatedParabola) return BoxDistance(px, py, lo, ymin, hi, ymax) - slack;
+  ymin = Min(Min(ymin, o.y1), o.y2) - err;
+  ymax = Max(Max(ymax, o.y1), o.y2) + err;
+  // The curve's values may be far beyond the coordinates' range: their rounding counts.
+  double limit = best + 1.0 + kSlack + 1e-9 * (std::fabs(ymin) + std::fabs(ymax));
+  if (o.type != otRotatedParabola) return BoxBeyond(px, py, lo, ymin, hi, ymax, limit);
 
   // Rotated: first without trigonometry, by the distance to the frame origin less the
   // box's farthest corner from it; then, if that does not settle it, in the frame.
-  const double ex = std::max(std::fabs(lo), std::fabs(hi));
-  const double ey = std::max(std::fabs(ymin), std::fabs(ymax));
+  const double ex = Max(std::fabs(lo), std::fabs(hi));
+  const double ey = Max(std::fabs(ymin), std::fabs(ymax));
   const double reach = std::sqrt(ex * ex + ey * ey);
-  const double fromorigin = geom::Dist(px, py, o.ti, o.tf) - reach - slack - 1e-9 * (std::fabs(o.ti) + std::fabs(o.tf));
-  if (fromorigin >= best) return fromorigin;
+  const double toorigin = limit + reach;
+  const double dx = px - o.ti, dy = py - o.tf;
+  if (dx * dx + dy * dy >= toorigin * toorigin) return true;
   const geom::Frame frame(o);
   double fx, fy;
   frame.ToFrame(px, py, fx, fy);
-  return BoxDistance(fx, fy, lo, ymin, hi, ymax) - slack - 1e-9 * (std::fabs(o.ti) + std::fabs(o.tf));
+  return BoxBeyond(fx, fy, lo, ymin, hi, ymax, limit);
 }
 
 PassResult RunPass(ComputeClass& cc, int32_t px, int32_t py, int32_t n, const Filters& fl, int32_t skipa,
@@ -107,24 +134,29 @@ PassResult RunPass(ComputeClass& cc, int32_t px, int32_t py, int32_t n, const Fi
     if (fl.skipselected && selected[i]) continue;
     double d;
     switch (type) {
-      case otPoint:
+      case otPoint: {
+        // Measured only when it could be the nearest object or the nearest point.
+        const double dx = px - static_cast<double>(o.x1), dy = py - static_cast<double>(o.y1);
+        const double limit = std::max(r.bestdist, r.pointdist) + kSlack;
+        if (dx * dx + dy * dy >= limit * limit) continue;
         d = cc.MinimumDistanceToPoint(o, px, py, true);
         if (d < r.pointdist) {
           r.pointdist = d;
           r.point = i;
         }
         break;
+      }
       case otLine:
-        if (LineBound(o, px, py) >= r.bestdist) continue;
+        if (LineCannotWin(o, px, py, r.bestdist)) continue;
         d = cc.MinimumDistanceToLine(o, px, py, true);
         break;
       case otArc:
-        if (ArcBound(o, px, py) >= r.bestdist) continue;
+        if (ArcCannotWin(o, px, py, r.bestdist)) continue;
         cc.MinimumDistanceToCircle(o, px, py, true);
         d = g.arcresult.distance;
         break;
       default:  // parabola, rotated parabola
-        if (SplineBound(o, px, py, r.bestdist) >= r.bestdist) continue;
+        if (SplineCannotWin(o, px, py, r.bestdist)) continue;
         d = cc.MinimumDistanceToSpline(o, px, py, true);
         break;
     }

@@ -201,30 +201,34 @@ Reference ReferenceSearch(int32_t px, int32_t py, int32_t previous) {
 TEST_F(NearestTest, SameWinnerAsMeasuringEveryObject) {
   TForm_Zentova* f = Form_Zentova;
   std::mt19937 rng(12345);
-  std::uniform_int_distribution<int32_t> pos(0, 300000), size(200, 20000), angle(-1296000, 1296000);
-  const int n = 3000;
-  for (int i = 0; i < n; ++i) {
-    const int32_t x = pos(rng), y = pos(rng), s = size(rng);
-    switch (i % 6) {
-      case 0: Add(Line(x, y, x + size(rng) - 10000, y + size(rng) - 10000)); break;
-      case 1: Add(Circle(x, y, s)); break;
-      case 2: {
-        const int32_t ti = angle(rng) / 2;
-        Add(Arc(x, y, s, ti, ti + std::abs(angle(rng)) / 2));
-        break;
+  // A sparse drawing, and a crowded one where many objects come close to the best.
+  for (const int32_t spread : {300000, 6000}) {
+    SCOPED_TRACE(testing::Message() << "spread " << spread);
+    f->objnum = 0;
+    std::uniform_int_distribution<int32_t> pos(0, spread), size(200, 20000), angle(-1296000, 1296000);
+    for (int i = 0; i < 3000; ++i) {
+      const int32_t x = pos(rng), y = pos(rng), s = size(rng);
+      switch (i % 6) {
+        case 0: Add(Line(x, y, x + size(rng) - 10000, y + size(rng) - 10000)); break;
+        case 1: Add(Circle(x, y, s)); break;
+        case 2: {
+          const int32_t ti = angle(rng) / 2;
+          Add(Arc(x, y, s, ti, ti + std::abs(angle(rng)) / 2));
+          break;
+        }
+        case 3: Add(Parabola(x - s, y + s / 2, x, y - s / 3, x + s, y + s)); break;
+        case 4: Add(Rotated(Parabola(-s, s / 2, s / 5, -s / 3, s, s), angle(rng), x, y)); break;
+        case 5: Add(Point(x, y)); break;
       }
-      case 3: Add(Parabola(x - s, y + s / 2, x, y - s / 3, x + s, y + s)); break;
-      case 4: Add(Rotated(Parabola(-s, s / 2, s / 5, -s / 3, s, s), angle(rng), x, y)); break;
-      case 5: Add(Point(x, y)); break;
     }
-  }
-  for (int q = 0; q < 300; ++q) {
-    const int32_t px = pos(rng), py = pos(rng);
-    SCOPED_TRACE(testing::Message() << "query " << px << "," << py);
-    const Reference ref = ReferenceSearch(px, py, f->nearobj);
-    const double d = Search(px, py);
-    EXPECT_EQ(f->nearobj, ref.nearobj);
-    EXPECT_EQ(d, ref.distance);
+    for (int q = 0; q < 200; ++q) {
+      const int32_t px = pos(rng), py = pos(rng);
+      SCOPED_TRACE(testing::Message() << "query " << px << "," << py);
+      const Reference ref = ReferenceSearch(px, py, f->nearobj);
+      const double d = Search(px, py);
+      EXPECT_EQ(f->nearobj, ref.nearobj);
+      EXPECT_EQ(d, ref.distance);
+    }
   }
 }
 
