@@ -1,4 +1,4 @@
-// Small numeric pieces shared by the distance, nearest-object, intersection and snap
+// Small numeric helpers shared by the distance, nearest-object, intersection and snap
 // code: the angle constants, a rotated parabola's frame, the parabola through three
 // points. Internal to the model's geometry files.
 #pragma once
@@ -9,6 +9,11 @@
 #include "model/ObjectRecord.h"
 
 namespace geom {
+
+// On (the program's setting): the marched intersections pass over runs of samples that
+// cannot matter. Off: every sample is taken, as the plain unit-step march does; the
+// tests and the benchmark compare the two.
+extern bool marchblockskip;
 
 // pi as the frame rotations of rotated parabolas take it.
 constexpr double kFramePi = 3.14159265359;

@@ -18,9 +18,7 @@
 #include "model/GeometryDetail.h"
 #include "platform/Numbers.h"
 
-namespace geom {
-bool marchblockskip = true;
-}
+bool geom::marchblockskip = true;
 
 namespace {
 

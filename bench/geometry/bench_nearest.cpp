@@ -7,12 +7,9 @@
 
 #include "core/Zentova1.h"
 #include "model/Compute.h"
+#include "model/GeometryDetail.h"
 #include "model/Stores.h"
 #include "support/BenchMain.h"
-
-namespace geom {
-extern bool marchblockskip;
-}
 
 namespace {
 

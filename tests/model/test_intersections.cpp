@@ -9,12 +9,9 @@
 #include "core/Zentova1.h"
 #include "model/Compute.h"
 #include "model/GeoResults.h"
+#include "model/GeometryDetail.h"
 #include "support/ProgramFixture.h"
 #include "tests/model/GeometryRecords.h"
-
-namespace geom {
-extern bool marchblockskip;
-}
 
 using namespace georec;
 
