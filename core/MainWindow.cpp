@@ -126,19 +126,8 @@ TForm_Zentova::TForm_Zentova() {
   // 9.
   projectpath = String();
 
-  // 10. The stores, each over all of its entries.
-  std::fill(objects, objects + MaxObjects, blankrecord);
-  std::copy(objects, objects + MaxObjects, savedobjects);
-  std::fill(routworkrecords, routworkrecords + MaxObjects, blankrecord);
-  for (ObjectRecord* level : undoobjects) std::fill(level, level + MaxObjects, blankrecord);
-  std::fill(std::begin(routed), std::end(routed), 0);
-  std::fill(routs, routs + MaxObjects, blankrecord);
-  std::copy(routs, routs + MaxObjects, savedrouts);
-  for (auto& level : undorouted) std::fill(std::begin(level), std::end(level), 0);
-  for (ObjectRecord* level : undorouts) std::fill(level, level + MaxObjects, blankrecord);
-  std::fill(std::begin(routindex), std::end(routindex), -1);
-  for (auto& level : undoroutindex) std::fill(std::begin(level), std::end(level), -1);
-  for (auto& level : undolastresult) std::fill(std::begin(level), std::end(level), 0);
+  // 10. The stores, each over all of its entries (with the side arrays of step 12).
+  ClearDrawingStores();
 
   // 11.
   undolevel = 0;
@@ -148,10 +137,7 @@ TForm_Zentova::TForm_Zentova() {
   projectcost = 0;
   mirrorobj = -1;
 
-  // 12.
-  for (uint8_t* side : {selected, copyset, lastresult, repeatresult, chainvisited}) std::fill(side, side + MaxObjects, 0);
-  std::fill(std::begin(todraw), std::end(todraw), 1);
-  std::fill(std::begin(todrawprint), std::end(todrawprint), 1);
+  // 12. Done with the stores in step 10.
 
   // 13. Repeat.
   redopasteseg = redopastewin = redorotate = redoprotrudeseg = redoprotrudewin = false;

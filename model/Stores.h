@@ -37,6 +37,12 @@ extern uint8_t undorouted[UndoLevels][MaxObjects];
 extern int32_t undoroutindex[UndoLevels][MaxObjects];
 extern uint8_t undolastresult[UndoLevels][MaxObjects];
 
+// Empties the drawing stores: objects, the saved copies, the rout work records, every
+// undo level and the side arrays (records blank, links -1, marks 0, drawing-order
+// marks 1). backupobjects, backuprouts and transmitrecords are left as they are: their
+// users fill them before reading.
+void ClearDrawingStores();
+
 // Allocates the 28 record arrays in their fixed order. Runs once.
 void AllocateRecordStores();
 // Releases them (the program's end).

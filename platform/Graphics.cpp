@@ -318,20 +318,25 @@ void TCanvas::FillRect(const TRect& r) {
   Changed();
 }
 
+// The canvas pen and brush on a painter, for the calls that outline and fill.
+static void OutlineAndFill(QPainter& p, const TPen& pen, const TBrush& brush) {
+  if (pen.Style == psClear) {
+    p.setPen(Qt::NoPen);
+  } else {
+    QPen qp(QColor::fromRgb(ColorToRgb(pen.Color)));
+    qp.setWidth(pen.Width <= 1 ? 0 : pen.Width);
+    qp.setJoinStyle(Qt::MiterJoin);
+    p.setPen(qp);
+  }
+  if (brush.Style == bsClear)
+    p.setBrush(Qt::NoBrush);
+  else
+    p.setBrush(QColor::fromRgb(ColorToRgb(brush.Color)));
+}
+
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   WithPainter(image_, Painter(), [&](QPainter& p) {
-    if (Pen->Style == psClear)
-      p.setPen(Qt::NoPen);
-    else {
-      QPen pen(QColor::fromRgb(ColorToRgb(Pen->Color)));
-      pen.setWidth(Pen->Width <= 1 ? 0 : Pen->Width);
-      pen.setJoinStyle(Qt::MiterJoin);
-      p.setPen(pen);
-    }
-    if (Brush->Style == bsClear)
-      p.setBrush(Qt::NoBrush);
-    else
-      p.setBrush(QColor::fromRgb(ColorToRgb(Brush->Color)));
+    OutlineAndFill(p, *Pen, *Brush);
     p.drawRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
   });
   Changed();
@@ -339,17 +344,7 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
 
 void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
   WithPainter(image_, Painter(), [&](QPainter& p) {
-    if (Pen->Style == psClear)
-      p.setPen(Qt::NoPen);
-    else {
-      QPen pen(QColor::fromRgb(ColorToRgb(Pen->Color)));
-      pen.setWidth(Pen->Width <= 1 ? 0 : Pen->Width);
-      p.setPen(pen);
-    }
-    if (Brush->Style == bsClear)
-      p.setBrush(Qt::NoBrush);
-    else
-      p.setBrush(QColor::fromRgb(ColorToRgb(Brush->Color)));
+    OutlineAndFill(p, *Pen, *Brush);
     p.drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
   });
   Changed();
