@@ -22,10 +22,13 @@ void convcl::SetPixelFactors(double pixelspercm, double cmperpixel) {
   machinetopixel = cmpermachineunit * pixelspercm;
 }
 
-void convcl::UserToMachine(double x1, double y1, double x2, double y2, double xc, double yc, double r,
-                           double ti, double tf, int32_t type) {
-  TRACE("convcl::UserToMachine");
-  const double f = unitmetric ? machineunitspercm : machineunitsperinch;
+namespace {
+
+// Scales a record's lengths by f into the machine-unit part of the result block; arc
+// angles (degrees) become 1/3600 degree. withTransient: the transient type counts as
+// a parabola (the typed entries build parabolas through it).
+void ScaleToMachine(double f, double x1, double y1, double x2, double y2, double xc, double yc, double r,
+                    double ti, double tf, int32_t type, bool withTransient) {
   ConvIntRecord& m = convresult.machine;
   m.x1 = RoundHalfAway(x1 * f);
   m.y1 = RoundHalfAway(y1 * f);
@@ -38,32 +41,25 @@ void convcl::UserToMachine(double x1, double y1, double x2, double y2, double xc
     m.r = RoundHalfAway(r * f);
     m.ti = RoundHalfAway(ti * 3600.0);
     m.tf = RoundHalfAway(tf * 3600.0);
-  } else if (type == otTransient || type == otParabola) {
+  } else if (type == otParabola || (withTransient && type == otTransient)) {
     m.xc = RoundHalfAway(xc * f);
     m.yc = RoundHalfAway(yc * f);
   }
 }
 
+}  // namespace
+
+void convcl::UserToMachine(double x1, double y1, double x2, double y2, double xc, double yc, double r,
+                           double ti, double tf, int32_t type) {
+  TRACE("convcl::UserToMachine");
+  const double f = unitmetric ? machineunitspercm : machineunitsperinch;
+  ScaleToMachine(f, x1, y1, x2, y2, xc, yc, r, ti, tf, type, true);
+}
+
 void convcl::PixelToMachineDouble(double x1, double y1, double x2, double y2, double xc, double yc, double r,
                                   double ti, double tf, int32_t type) {
   TRACE("convcl::PixelToMachineDouble");
-  const double f = pixeltomachine;
-  ConvIntRecord& m = convresult.machine;
-  m.x1 = RoundHalfAway(x1 * f);
-  m.y1 = RoundHalfAway(y1 * f);
-  m.x2 = RoundHalfAway(x2 * f);
-  m.y2 = RoundHalfAway(y2 * f);
-  m.type = type;
-  if (type == otArc) {
-    m.xc = RoundHalfAway(xc * f);
-    m.yc = RoundHalfAway(yc * f);
-    m.r = RoundHalfAway(r * f);
-    m.ti = RoundHalfAway(ti * 3600.0);
-    m.tf = RoundHalfAway(tf * 3600.0);
-  } else if (type == otParabola) {
-    m.xc = RoundHalfAway(xc * f);
-    m.yc = RoundHalfAway(yc * f);
-  }
+  ScaleToMachine(pixeltomachine, x1, y1, x2, y2, xc, yc, r, ti, tf, type, false);
 }
 
 void convcl::MachineToPixel(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t xc, int32_t yc, int32_t r,
