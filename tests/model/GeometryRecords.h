@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "model/GeometryDetail.h"
 #include "model/ObjectRecord.h"
 
 namespace georec {
@@ -55,11 +56,10 @@ inline ObjectRecord Parabola(int32_t x1, int32_t y1, int32_t xm, int32_t ym, int
   o.yc = ym;
   o.x2 = x3;
   o.y2 = y3;
-  const double X1 = x1, Y1 = y1, XM = xm, YM = ym, X3 = x3, Y3 = y3;
-  const double det = X1 * X1 * (XM - X3) - X1 * (XM * XM - X3 * X3) + XM * XM * X3 - X3 * X3 * XM;
-  o.a = ((XM - X3) * Y1 - (X1 - X3) * YM + (X1 - XM) * Y3) / det;
-  o.b = ((X1 * X1 - X3 * X3) * YM - (XM * XM - X3 * X3) * Y1 - (X1 * X1 - XM * XM) * Y3) / det;
-  o.c = ((XM * XM * X3 - X3 * X3 * XM) * Y1 - (X1 * X1 * X3 - X3 * X3 * X1) * YM + (X1 * X1 * XM - XM * XM * X1) * Y3) / det;
+  const geom::Quadratic q = geom::ThroughStoredPoints(o);
+  o.a = q.a;
+  o.b = q.b;
+  o.c = q.c;
   return o;
 }
 
