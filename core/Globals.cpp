@@ -2,11 +2,12 @@
 
 #include "core/Bitmaps.h"
 #include "core/Executer.h"
-#include "core/Trace.h"
+#include "core/TraceFiles.h"
+#include "platform/Trace.h"
 #include "model/Compute.h"
 #include "model/Conv.h"
 #include "model/Stores.h"
-#include "render/DrawObject.h"
+#include "model/DrawObject.h"
 #include "render/ZentovaAttribute.h"
 
 String versionstring;
@@ -20,13 +21,6 @@ String handovernames[4];
 String handovervalues[4];
 String commandlinefile;
 String* routlinetable = nullptr;
-
-int32_t machinekind = 6;
-uint8_t millingmode = 0;
-uint8_t lathemode = 0;
-uint8_t designmode = 0;
-uint8_t torchmode = 0;
-uint8_t asktosave = 1;
 
 void InitializeMainUnitGlobals() {
   static bool done = false;

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "core/Trace.h"
+#include "platform/Trace.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QDir>
 #include <algorithm>
 
-#include "core/Entry.h"
+#include "app/Entry.h"
 #include "core/Globals.h"
 #include "core/Zentova1.h"
 #include "model/Stores.h"
