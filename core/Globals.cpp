@@ -26,21 +26,21 @@ void InitializeMainUnitGlobals() {
   static bool done = false;
   if (done) return;
   done = true;
-  // 1. The attribute object with its message table.
+  // The attribute object with its message table.
   Attribute = new ZentovaAttributeClass;
-  // 2. The 28 record arrays.
+  // The 28 record arrays.
   AllocateRecordStores();
-  // 3. The 17 bitmaps.
+  // The 17 bitmaps.
   CreateSharedBitmaps();
-  // 4. The unit converter.
+  // The unit converter.
   Conv = new convcl;
-  // 5. The diagnostic file names start empty.
+  // The diagnostic file names start empty.
   Executer = new ExecuterClass;
   tracefilename = String();
   for (String& s : statedumpfiles) s = String();
-  // 6. The rout-script lines.
+  // The rout-script lines.
   routlinetable = new String[MaxRoutLines];
-  // 7. - 14. Texts.
+  // Texts.
   tippadding = String(89, ' ');
   versionstring = "1.1.74.6";
   producttext = "CAD-CAM";

@@ -91,14 +91,14 @@ bool ComputeClass::integritycheck() {
   ZentovaMainState* f = MainState;
   bool damaged = false;
 
-  // 1. Over every link entry: no negative link; the largest link.
+  // Over every link entry: no negative link; the largest link.
   int32_t largest = -1;
   for (int32_t i = 0; i < MaxObjects; ++i) {
     if (!routed[i]) continue;
     if (routindex[i] < 0) damaged = true;
     largest = std::max(largest, routindex[i]);
   }
-  // 2. The links number the rout elements without gaps; no more elements than objects.
+  // The links number the rout elements without gaps; no more elements than objects.
   if (static_cast<int64_t>(largest) != static_cast<int64_t>(f->tracecnt) - 1) damaged = true;
   if (f->tracecnt > f->objnum) damaged = true;
 
@@ -109,7 +109,7 @@ bool ComputeClass::integritycheck() {
     const int32_t ri = routindex[i];
     return ri >= 0 && ri < t ? &routs[ri] : nullptr;
   };
-  // 3. Each routed object's element has the object's type.
+  // Each routed object's element has the object's type.
   for (int32_t i = 0; i < n; ++i) {
     if (!routed[i]) continue;
     if (routindex[i] < 0) {
@@ -119,14 +119,14 @@ bool ComputeClass::integritycheck() {
     const ObjectRecord* e = element(i);
     if (e && e->type != objects[i].type) damaged = true;
   }
-  // 4. No routed object is a keep-out or damaged depth.
+  // No routed object is a keep-out or damaged depth.
   for (int32_t i = 0; i < n; ++i) {
     if (routed[i] && DamagedDepth(objects[i].depth)) {
       damaged = true;
       break;
     }
   }
-  // 5. Nor is its rout element.
+  // Nor is its rout element.
   for (int32_t i = 0; i < n; ++i) {
     if (!routed[i]) continue;
     const ObjectRecord* e = element(i);
