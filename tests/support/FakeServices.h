@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,11 +26,18 @@ class FakeMessages : public MessageService {
   void Script(int answer) { answers.push_back(answer); }
   // Plain messages and OK boxes need no script when this is set.
   bool okBoxesAnswerThemselves = false;
+  // Runs while a box is open, before its answer is given (as events arrive during a real
+  // box); not again for a box opened from inside it.
+  std::function<void()> whileOpen;
   void Clear();
 
   std::deque<int> answers;
   std::vector<RecordedBox> boxes;
   int beeps = 0;
+
+ private:
+  void RunWhileOpen();
+  bool inWhileOpen_ = false;
 };
 
 // File dialogs answer from a script: a path, or cancel (an empty optional).
