@@ -513,9 +513,7 @@ void TListBox::Follow(const TStringsChange& c) {
 void TListBox::Sync() {
   syncing_ = true;
   if (index_ >= items_.Count()) index_ = -1;
-  // Removing the current row can leave its successor current but not selected.
-  if (list_->currentRow() != index_ || (index_ >= 0 && !list_->item(index_)->isSelected()))
-    list_->setCurrentRow(index_);
+  if (list_->currentRow() != index_) list_->setCurrentRow(index_);
   syncing_ = false;
 }
 

@@ -120,15 +120,15 @@ TEST_F(Controls, UserClicksOnCheckBoxesAndRadioButtons) {
 void ExpectShown(TComboBox* cb) {
   auto* q = qobject_cast<QComboBox*>(cb->Widget());
   ASSERT_EQ(q->count(), cb->Items()->Count());
-  for (int i = 0; i < q->count(); ++i) ASSERT_EQ(q->itemText(i), cb->Items()->Strings(i)) << "item " << i;
+  for (int i = 0; i < q->count(); ++i) ASSERT_EQ(q->itemText(i).toStdString(), cb->Items()->Strings(i).toStdString()) << "item " << i;
   EXPECT_EQ(q->currentIndex(), cb->ItemIndex());
-  EXPECT_EQ(q->currentText(), cb->Text());
+  EXPECT_EQ(q->currentText().toStdString(), cb->Text().toStdString());
 }
 
 void ExpectShown(TListBox* lb) {
   auto* q = qobject_cast<QListWidget*>(lb->Widget());
   ASSERT_EQ(q->count(), lb->Items()->Count());
-  for (int i = 0; i < q->count(); ++i) ASSERT_EQ(q->item(i)->text(), lb->Items()->Strings(i)) << "item " << i;
+  for (int i = 0; i < q->count(); ++i) ASSERT_EQ(q->item(i)->text().toStdString(), lb->Items()->Strings(i).toStdString()) << "item " << i;
   EXPECT_EQ(q->currentRow(), lb->ItemIndex());
   const auto selected = q->selectedItems();
   if (lb->ItemIndex() < 0) {
