@@ -7,19 +7,7 @@
 
 #include "platform/Graphics.h"
 #include "platform/Types.h"
-
-// The automatic offset's working values kept between clicks.
-struct OffsetWorkState {
-  bool flag1 = false;
-  bool flag2 = false;
-  int32_t value1 = 0;
-  int32_t value2 = 0;
-  int32_t value3 = 0;
-  double factor = 1.0;
-  bool flag3 = false;
-  int32_t value4 = 0;
-  int32_t value5 = 0;
-};
+#include "toolpath/OffsetChainState.h"
 
 // The last mouse position in client pixels and the one before.
 struct MousePosition {
@@ -82,8 +70,6 @@ struct ZentovaMainState {
   bool mirrorsegsel = false;
   bool inputrotenter = false;
   bool inputtransenter = false;
-  bool toolstep = false;
-  bool offsetstepflags[3] = {};
   bool snapon = false;
   bool nothingselectedshown = false;
   bool semiautoappended = false;
@@ -284,6 +270,6 @@ struct ZentovaMainState {
   double projectcost = 0;
 
   // Working state of the offset and wizard tools; one-time notice flags.
-  OffsetWorkState offsetworkstate;
+  OffsetChainState offsetchain;
   bool onceflags[5] = {};
 };

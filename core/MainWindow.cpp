@@ -102,9 +102,8 @@ TForm_Zentova::TForm_Zentova() {
                      &mirrorseg, &rotateseg, &routprof, &routprofsemiauto, &mergesel, &scalesel, &modify, &objprop,
                      &eraserout, &protrusion, &offsetauto, &zoomwin, &winchk, &winoriset, &oriset, &pt2set,
                      &copysegsel, &pasteseg, &breaksegsel, &mirrorsegsel, &inputrotenter, &inputtransenter,
-                     &toolstep, &snapon, &nothingselectedshown, &semiautoappended, &shiftlatch})
+                     &snapon, &nothingselectedshown, &semiautoappended, &shiftlatch})
     *flag = false;
-  std::fill(std::begin(offsetstepflags), std::end(offsetstepflags), false);
   std::fill(std::begin(savedcmdflags), std::end(savedcmdflags), false);
   capacitywarned90 = capacitywarned95 = capacitywarned99 = false;
   nearobjinclrout = 0;
@@ -115,7 +114,7 @@ TForm_Zentova::TForm_Zentova() {
   workcustomx = workcustomy = 0;
   drillcustom = 0;
   depthofcutcustom = singlecutcustom = 0;
-  offsetworkstate = OffsetWorkState();
+  offsetchain = OffsetChainState();
 
   // 8. The object information panel starts hidden.
   Panel2->Hide();
