@@ -10,6 +10,7 @@
 #include "core/Zentova1.h"
 #include "model/Compute.h"
 #include "model/Conv.h"
+#include "model/GeoResults.h"
 #include "model/Stores.h"
 #include "platform/Numbers.h"
 #include "render/DrawObject.h"
@@ -24,6 +25,29 @@ using toolpath::EndX;
 using toolpath::EndY;
 
 bool IsParabola(const ObjectRecord& o) { return o.type == otParabola || o.type == otRotatedParabola; }
+
+// Distance from a point to a line, arc or point object (machine units).
+double DistanceToObject(const ObjectRecord& o, int32_t px, int32_t py) {
+  switch (o.type) {
+    case otLine:
+      return Compute->MinimumDistanceToLine(o, px, py, true);
+    case otArc:
+      Compute->MinimumDistanceToCircle(o, px, py, true);
+      return Geo->arcresult.distance;
+    default:
+      return Compute->MinimumDistanceToPoint(o, px, py, true);
+  }
+}
+
+// Distance from a point to an object's carrier: the line through a line's ends, an
+// arc's whole circle, a point itself.
+double CarrierDistance(const ObjectRecord& o, double px, double py) {
+  if (o.type == otArc) return std::fabs(std::hypot(px - o.xc, py - o.yc) - o.r);
+  const double dx = static_cast<double>(o.x2) - o.x1, dy = static_cast<double>(o.y2) - o.y1;
+  const double len = std::hypot(dx, dy);
+  if (o.type != otLine || len <= 0) return std::hypot(px - o.x1, py - o.y1);
+  return std::fabs((px - o.x1) * dy - (py - o.y1) * dx) / len;
+}
 
 struct Placed {
   int32_t x;
@@ -54,6 +78,7 @@ class WindowOffset {
   int ExactPairing(int32_t c) const;
   int32_t ExactCandidate(int32_t from, int& pairing) const;
   int32_t ToleranceCandidate(int& pairing) const;
+  int32_t NearestMemberToFocus(int32_t k);
   void FollowChain();
   void NextMember(int32_t c, int pairing);
   bool Offset(int32_t source);
@@ -233,6 +258,59 @@ int32_t WindowOffset::ToleranceCandidate(int& pairing) const {
   return choice;
 }
 
+// The objects that chain with k (ends shared exactly or within the tolerance), and of
+// them the one nearest to the user's focus point: a chain started there takes the
+// side of the focus point as the first chain does, whatever the storage order.
+int32_t WindowOffset::NearestMemberToFocus(int32_t k) {
+  TRACE("WindowOffset::NearestMemberToFocus");
+  std::vector<int32_t> members{k}, stack{k};
+  std::vector<int32_t> seen{k};
+  chainvisited[k] = 2;  // a mark of this search only, undone below
+  auto reach = [&](int32_t c) {
+    if (c == k || !Qualifies(c) || chainvisited[c]) return;
+    chainvisited[c] = 2;
+    seen.push_back(c);
+    members.push_back(c);
+    stack.push_back(c);
+  };
+  while (!stack.empty()) {
+    const int32_t c = stack.back();
+    stack.pop_back();
+    const ObjectRecord& o = objects[c];
+    for (int e = 0; e < 2; ++e) {
+      index_.FirstAt(EndX(o, e), EndY(o, e), 0, [&](int32_t m) {
+        reach(m);
+        return false;
+      });
+      if (tol_ > 0)
+        grid_.Around(EndX(o, e), EndY(o, e), [&](int32_t m) {
+          const ObjectRecord& q = objects[m];
+          for (int qe = 0; qe < 2; ++qe)
+            if (std::llabs(static_cast<int64_t>(EndX(q, qe)) - EndX(o, e)) < tol_ &&
+                std::llabs(static_cast<int64_t>(EndY(q, qe)) - EndY(o, e)) < tol_)
+              reach(m);
+        });
+    }
+  }
+  for (int32_t c : seen) chainvisited[c] = 0;
+  // Nearest first; where members are equally near (at a shared corner) the one whose
+  // line or circle lies farthest from the point, the one the point faces squarely.
+  const int32_t fx = RoundHalfAway(userfocusx_), fy = RoundHalfAway(userfocusy_);
+  int32_t best = -1;
+  double bestd = 0, bestcarrier = 0;
+  for (int32_t c : members) {
+    const double d = DistanceToObject(objects[c], fx, fy);
+    const double carrier = CarrierDistance(objects[c], userfocusx_, userfocusy_);
+    const bool tie = std::fabs(d - bestd) <= 0.5;
+    if (best < 0 || (!tie && d < bestd) || (tie && (carrier > bestcarrier || (carrier == bestcarrier && c < best)))) {
+      best = c;
+      bestd = d;
+      bestcarrier = carrier;
+    }
+  }
+  return best;
+}
+
 bool WindowOffset::Offset(int32_t source) {
   TRACE("WindowOffset::Offset");
   if (full_) return false;
@@ -379,17 +457,19 @@ void WindowOffset::Run(bool given, int32_t x, int32_t y) {
     Offset(ch_.chainobj);
     FollowChain();
   }
-  // Every further chain starts at the lowest object no chain took, with its side taken
-  // from the user's focus point.
+  // Every further chain, taken in the order of its lowest object, starts at its member
+  // nearest to the user's focus point and takes its side from that point.
   for (int32_t k = 0; k < count_ && !full_; ++k) {
-    if (!Qualifies(k)) continue;
-    ch_.toolstep = false;
-    ch_.offsetfocusx = userfocusx_;
-    ch_.offsetfocusy = userfocusy_;
-    ch_.chainobj = k;
-    chainvisited[k] = 1;
-    Offset(k);
-    FollowChain();
+    while (Qualifies(k) && !full_) {
+      const int32_t start = NearestMemberToFocus(k);
+      ch_.toolstep = false;
+      ch_.offsetfocusx = userfocusx_;
+      ch_.offsetfocusy = userfocusy_;
+      ch_.chainobj = start;
+      chainvisited[start] = 1;
+      Offset(start);
+      FollowChain();
+    }
   }
   RemoveTemporarySegments();
   if (!f_->duplicate) RemoveSources();
