@@ -24,6 +24,11 @@ double ToolDiameterUnits() {
   return Form_Zentova->drilldiameter * Conv->machineunitspercm;
 }
 
+int32_t ZigZagToolRadius() {
+  TRACE("toolpath::ZigZagToolRadius");
+  return TruncSat(Form_Zentova->drilldiameter * 0.5 * Conv->machineunitspercm);
+}
+
 int32_t EndTolerance() {
   TRACE("toolpath::EndTolerance");
   double tol = Form_Zentova->drilldiameter * 0.25 * Conv->machineunitspercm;

@@ -13,6 +13,8 @@ namespace toolpath {
 // The tool radius and the tool diameter in machine units.
 double ToolRadiusUnits();
 double ToolDiameterUnits();
+// The zig-zag pocket's tool radius: truncated, not rounded (899 for the 0.3175 cm tool).
+int32_t ZigZagToolRadius();
 // The end-point tolerance of the offset joins and of the chain walks: a quarter of the
 // tool diameter, at most 0.1 cm, rounded, at most parabolaexportdeltax.
 int32_t EndTolerance();

@@ -52,7 +52,8 @@ class WindowRouting {
   // Objects a cut may enter: unrouted, not keep-out.
   bool Enterable(int32_t c) const { return !routed[c] && objects[c].depth > -1.0 && objects[c].type > otFree; }
   WalkEnd Walk(int32_t n, bool fromp1) const;
-  void RoutePass(Point& s);
+  // False when the pass changed nothing, so that no later pass would either.
+  bool RoutePass(Point& s);
   void Chain();
 
   TForm_Zentova* f_;
@@ -107,22 +108,24 @@ WindowRouting::WalkEnd WindowRouting::Walk(int32_t n, bool fromp1) const {
   return w;
 }
 
-void WindowRouting::RoutePass(Point& s) {
+bool WindowRouting::RoutePass(Point& s) {
   TRACE("WindowRouting::RoutePass");
+  bool changed = false;
   if (waiting_) {
     s = ElementEnd(routs[f_->tracecnt]);
     f_->tracecnt += 1;
     waiting_ = false;
+    changed = true;
   }
-  if (remaining_ <= 0) return;
+  if (remaining_ <= 0) return changed;
   const double d = Compute->MinimumDistanceConsideringAllObjects(s.x, s.y, true);
   const int32_t n = f_->nearobj;
-  if (n < 0 || n >= n_ || objects[n].type <= otFree || d >= 999999) return;
+  if (n < 0 || n >= n_ || objects[n].type <= otFree || d >= 999999) return changed;
   if (!Enterable(n)) {
     // Never cut: a keep-out object is left out of the window's chains.
     if (selected[n]) --remaining_;
     selected[n] = 0;
-    return;
+    return true;
   }
   const WalkEnd a = Walk(n, true), b = Walk(n, false);
   // A point is entered at its position.
@@ -143,10 +146,11 @@ void WindowRouting::RoutePass(Point& s) {
     }
   }
   f_->nearobj = entry;
-  if (!toolpath::WriteElement(entry, reversed)) return;
+  if (!toolpath::WriteElement(entry, reversed)) return changed;
   if (selected[entry]) --remaining_;
   waiting_ = true;
   Chain();
+  return true;
 }
 
 // From the end of the waiting element over the selected unrouted objects, each
@@ -180,10 +184,8 @@ void WindowRouting::Run(int32_t x, int32_t y) {
   f_->routprofsemiauto = f_->winchk = true;
   Ends();
   Point s{x, y};
-  for (int32_t k = 0; k < n_; ++k) {
-    if (remaining_ <= 0 && !waiting_) break;
-    RoutePass(s);
-  }
+  for (int32_t k = 0; k < n_; ++k)
+    if ((remaining_ <= 0 && !waiting_) || !RoutePass(s)) break;
   if (waiting_) f_->tracecnt += 1;
   f_->routprofsemiauto = semiauto;
   f_->winchk = window;

@@ -13,6 +13,7 @@
 #include "support/FakeServices.h"
 #include "support/ProgramFixture.h"
 #include "toolpath/ToolpathDrawing.h"
+#include "toolpath/ToolpathElements.h"
 
 namespace {
 
@@ -66,6 +67,14 @@ TEST_F(ZigZagTest, ListedSequences) {
     EXPECT_EQ(Lines(), row.expected) << "variant " << row.variant << " to " << row.xmax << "," << row.ymax;
     EXPECT_EQ(Form_Zentova->tracecnt, Form_Zentova->objnum);
   }
+}
+
+TEST_F(ZigZagTest, ToolRadiusIsTruncated) {
+  EXPECT_EQ(toolpath::ZigZagToolRadius(), 899);
+  Form_Zentova->drilldiameter = 0.47625;
+  EXPECT_EQ(toolpath::ZigZagToolRadius(), 1349);
+  Form_Zentova->drilldiameter = 0.0025;
+  EXPECT_EQ(toolpath::ZigZagToolRadius(), 7);
 }
 
 TEST_F(ZigZagTest, ElementsAreCutsWithCuttingDepth) {
