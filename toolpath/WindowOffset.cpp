@@ -80,6 +80,8 @@ class WindowOffset {
   int32_t ToleranceCandidate(int& pairing) const;
   int32_t NearestMemberToFocus(int32_t k);
   void FollowChain();
+  void StartChain();
+  void DropUnfinishedChain();
   void NextMember(int32_t c, int pairing);
   bool Offset(int32_t source);
   void RemoveTemporarySegments();
@@ -95,6 +97,9 @@ class WindowOffset {
   int32_t firsttemp_ = -1;
   std::vector<int32_t> tempowner_;  // the parabola of each temporary segment
   std::vector<uint8_t> offsetmade_;  // sources whose offset was made
+  // The chain being made: where its offsets begin, and its sources.
+  int32_t chainstart_ = -1;
+  std::vector<int32_t> chainsources_;
   toolpath::EndPointIndex index_;
   toolpath::EndPointGrid grid_{1};
   int32_t tol_ = 0;
@@ -321,8 +326,27 @@ bool WindowOffset::Offset(int32_t source) {
   }
   const int32_t before = f_->objnum;
   f_->offsetautosegmentfunc(ch_.offsetfocusx, ch_.offsetfocusy, source, 1, 0);
-  if (f_->objnum > before) offsetmade_[source] = 1;
+  if (f_->objnum > before) {
+    offsetmade_[source] = 1;
+    chainsources_.push_back(source);
+  }
   return true;
+}
+
+void WindowOffset::StartChain() {
+  chainstart_ = f_->objnum;
+  chainsources_.clear();
+}
+
+// The store filled up in the middle of a chain: its offsets go and its sources stay,
+// so the drawing keeps whole chains only.
+void WindowOffset::DropUnfinishedChain() {
+  TRACE("WindowOffset::DropUnfinishedChain");
+  for (int32_t s : chainsources_) offsetmade_[s] = 0;
+  if (chainstart_ < 0 || f_->objnum <= chainstart_) return;
+  std::vector<uint8_t> remove(MaxObjects, 0);
+  std::fill(remove.begin() + chainstart_, remove.begin() + f_->objnum, 1);
+  toolpath::RemoveObjects(remove.data());
 }
 
 // Sweeps over the candidates while they extend the chain: exact ends in index order
@@ -452,6 +476,7 @@ void WindowOffset::Run(bool given, int32_t x, int32_t y) {
   BuildIndexes();
 
   if (focuslive) {
+    StartChain();
     selected[ch_.chainobj] = 1;
     chainvisited[ch_.chainobj] = 1;
     Offset(ch_.chainobj);
@@ -462,6 +487,7 @@ void WindowOffset::Run(bool given, int32_t x, int32_t y) {
   for (int32_t k = 0; k < count_ && !full_; ++k) {
     while (Qualifies(k) && !full_) {
       const int32_t start = NearestMemberToFocus(k);
+      StartChain();
       ch_.toolstep = false;
       ch_.offsetfocusx = userfocusx_;
       ch_.offsetfocusy = userfocusy_;
@@ -471,6 +497,7 @@ void WindowOffset::Run(bool given, int32_t x, int32_t y) {
       FollowChain();
     }
   }
+  if (full_) DropUnfinishedChain();
   RemoveTemporarySegments();
   if (!f_->duplicate) RemoveSources();
   EndState(given);

@@ -188,6 +188,9 @@ TEST_F(SegmentOffsetTest, CircleOfTwoArcsClosesOnSecondCall) {
   EXPECT_EQ(a.x1, 15900);
   EXPECT_EQ(a.x2, 4100);
   EXPECT_EQ((a.tf - a.ti) + (b.tf - b.ti), 1296000);
+  // The second arc's end was carried past a whole turn: it keeps a negative start.
+  EXPECT_EQ(b.ti, -648000);
+  EXPECT_EQ(b.tf, 0);
 }
 
 TEST_F(SegmentOffsetTest, ChainsThatDoNotClose) {

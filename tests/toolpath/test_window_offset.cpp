@@ -178,18 +178,23 @@ TEST_F(WindowOffsetTest, ParabolasAreWalkedAsTemporarySegments) {
   EXPECT_EQ(objects[0].type, otParabola);
 }
 
-TEST_F(WindowOffsetTest, FullStoreStopsKeepingWhatWasMade) {
-  std::vector<ObjectRecord> d(MaxObjects - 7, Point(50, 50));
+TEST_F(WindowOffsetTest, FullStoreKeepsWholeChainsOnly) {
+  // Room for the lone line's offset and two of the square's four: the line is replaced,
+  // the square stays as it was, and the capacity message shows once.
+  std::vector<ObjectRecord> d(MaxObjects - 9, Point(50, 50));
+  d.push_back(Line(1000, 5000, 11000, 5000));
   d.insert(d.end(), kSquare.begin(), kSquare.end());
   Put(d);
-  for (int32_t i = MaxObjects - 7; i < MaxObjects - 3; ++i) selected[i] = 1;
+  for (int32_t i = MaxObjects - 9; i < MaxObjects - 4; ++i) selected[i] = 1;
   Fakes().messages->okBoxesAnswerThemselves = true;
-  Run(MaxObjects - 6, 11000, 6000);
-  EXPECT_EQ(Fakes().messages->boxes.size(), 1u);  // the capacity message, once
-  EXPECT_EQ(f->objnum, MaxObjects - 3);            // two sources replaced by offsets
-  int sources = 0;
-  for (int32_t i = MaxObjects - 7; i < f->objnum; ++i) sources += objects[i].x1 == 2000 || objects[i].x1 == 10000;
-  EXPECT_GE(sources, 2);
+  Run(MaxObjects - 9, 6000, 4000);
+  EXPECT_EQ(Fakes().messages->boxes.size(), 1u);
+  ASSERT_EQ(f->objnum, MaxObjects - 4);
+  for (int k = 0; k < 4; ++k) EXPECT_TRUE(SameRecord(objects[MaxObjects - 9 + k], kSquare[k])) << k;
+  const ObjectRecord& offset = objects[MaxObjects - 5];
+  EXPECT_EQ(offset.y1, 4100);
+  EXPECT_EQ(offset.y2, 4100);
+  EXPECT_TRUE(SameRecord(objects[MaxObjects - 4], blankrecord));
   EXPECT_FALSE(Compute->integritycheck());
 }
 
