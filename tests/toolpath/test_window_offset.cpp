@@ -196,6 +196,20 @@ TEST_F(WindowOffsetTest, FullStoreKeepsWholeChainsOnly) {
   EXPECT_EQ(offset.y2, 4100);
   EXPECT_TRUE(SameRecord(objects[MaxObjects - 4], blankrecord));
   EXPECT_FALSE(Compute->integritycheck());
+
+  // Full while a parabola is cut into temporary segments: they all go, the parabola
+  // stays.
+  ResetProgramState();
+  f->duplicate = false;
+  std::vector<ObjectRecord> p(MaxObjects - 10, Point(50, 50));
+  p.push_back(Parabola(1000, 8000, 6000, 6000, 11000, 8000));
+  Put(p);
+  selected[MaxObjects - 10] = 1;
+  Fakes().messages->okBoxesAnswerThemselves = true;
+  Run(MaxObjects - 10, 6000, 5000);
+  EXPECT_EQ(f->objnum, MaxObjects - 9);
+  EXPECT_EQ(objects[MaxObjects - 10].type, otParabola);
+  EXPECT_TRUE(SameRecord(objects[MaxObjects - 9], blankrecord));
 }
 
 }  // namespace
