@@ -212,6 +212,7 @@ void WindowOffset::BuildIndexes() {
 // The first of the four pairings (chain object's start or end with c's start or end)
 // whose ends coincide exactly.
 int WindowOffset::ExactPairing(int32_t c) const {
+  TRACE("WindowOffset::ExactPairing");
   const ObjectRecord& m = objects[ch_.chainobj];
   const ObjectRecord& o = objects[c];
   for (int k = 0; k < 4; ++k) {
@@ -222,6 +223,7 @@ int WindowOffset::ExactPairing(int32_t c) const {
 }
 
 int32_t WindowOffset::ExactCandidate(int32_t from, int& pairing) const {
+  TRACE("WindowOffset::ExactCandidate");
   const ObjectRecord& m = objects[ch_.chainobj];
   auto ok = [&](int32_t c) { return Qualifies(c); };
   int32_t a = index_.FirstAt(m.x1, m.y1, from, ok);
@@ -235,6 +237,7 @@ int32_t WindowOffset::ExactCandidate(int32_t from, int& pairing) const {
 // coordinate difference, below the tolerance; the first in index and pairing order on
 // ties.
 int32_t WindowOffset::ToleranceCandidate(int& pairing) const {
+  TRACE("WindowOffset::ToleranceCandidate");
   if (tol_ <= 0) return -1;
   const ObjectRecord& m = objects[ch_.chainobj];
   int64_t best = tol_;
@@ -334,6 +337,7 @@ bool WindowOffset::Offset(int32_t source) {
 }
 
 void WindowOffset::StartChain() {
+  TRACE("WindowOffset::StartChain");
   chainstart_ = f_->objnum;
   chainsources_.clear();
 }
