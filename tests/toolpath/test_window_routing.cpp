@@ -218,6 +218,23 @@ TEST_F(WindowRoutingTest, BranchArcPointAndKeepOut) {
   ExpectOneElementEach();
 }
 
+TEST_F(WindowRoutingTest, RotatedParabolaChainsAtItsTurnedEnd) {
+  // Own-frame ends (0, 0) and (1000, 0), turned by 90 degrees and moved by (5000, 5000):
+  // in the drawing they are (5000, 5000) and (5000, 6000), where the line starts.
+  ObjectRecord par = Parabola(0, 0, 500, -100, 1000, 0);
+  par.type = otRotatedParabola;
+  par.r = 324000;
+  par.ti = 5000;
+  par.tf = 5000;
+  Put({par, Line(5000, 6000, 5000, 8000)});
+  SelectAll();
+  f->routsemiautoinwindowfunc(5000, 4000);
+  ASSERT_EQ(f->tracecnt, 2);
+  EXPECT_TRUE(SameRecord(routs[0], objects[0]));
+  EXPECT_TRUE(SameRecord(routs[1], objects[1]));
+  ExpectOneElementEach();
+}
+
 TEST_F(WindowRoutingTest, EmptyOrAllRoutedWindow) {
   Put({Line(1000, 1000, 2000, 1000)});
   RouteAsIs(0);
