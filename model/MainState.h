@@ -8,19 +8,7 @@
 
 #include "platform/Graphics.h"
 #include "platform/Types.h"
-
-// The automatic offset's working values kept between clicks.
-struct OffsetWorkState {
-  bool flag1 = false;
-  bool flag2 = false;
-  int32_t value1 = 0;
-  int32_t value2 = 0;
-  int32_t value3 = 0;
-  double factor = 1.0;
-  bool flag3 = false;
-  int32_t value4 = 0;
-  int32_t value5 = 0;
-};
+#include "model/OffsetChainState.h"
 
 // The last mouse position in client pixels and the one before.
 struct MousePosition {
@@ -83,8 +71,6 @@ struct ZentovaMainState {
   bool mirrorsegsel = false;
   bool inputrotenter = false;
   bool inputtransenter = false;
-  bool toolstep = false;
-  bool offsetstepflags[3] = {};
   bool snapon = false;
   bool nothingselectedshown = false;
   bool semiautoappended = false;
@@ -285,7 +271,7 @@ struct ZentovaMainState {
   double projectcost = 0;
 
   // Working state of the offset and wizard tools; one-time notice flags.
-  OffsetWorkState offsetworkstate;
+  OffsetChainState offsetchain;
   bool onceflags[5] = {};
 
   // The canvas the drawing is painted on: the main window's, set by the window.

@@ -1,0 +1,215 @@
+// The window offset: chains walked from the focus object, every chain on the side of
+// the user's focus point, parabolas walked as temporary segments, sources removed only
+// once offset, and the command's end state.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "core/Zentova1.h"
+#include "model/Compute.h"
+#include "model/Stores.h"
+#include "render/ZentovaAttribute.h"
+#include "support/FakeServices.h"
+#include "support/ProgramFixture.h"
+#include "toolpath/ToolpathDrawing.h"
+
+namespace {
+
+using namespace tpdraw;
+
+class WindowOffsetTest : public ProgramTest {
+ protected:
+  TForm_Zentova* f = nullptr;
+  void SetUp() override {
+    ProgramTest::SetUp();
+    f = Form_Zentova;
+    f->duplicate = false;
+    f->winchk = true;
+  }
+  void Run(int32_t focusobj, int32_t fx, int32_t fy) {
+    f->offsetchain.chainobj = focusobj;
+    f->offsetautowindowfunc(fx, fy, f->objnum, true);
+  }
+  // The lines of the drawing that run along y = at (either direction) / x = at.
+  static int HorizontalAt(int32_t y, int32_t from = 0) {
+    int n = 0;
+    for (int32_t i = from; i < Form_Zentova->objnum; ++i)
+      n += objects[i].type == otLine && objects[i].y1 == y && objects[i].y2 == y;
+    return n;
+  }
+  // Each segment's end is the next one's start, around.
+  static void ExpectClosed(int32_t from, int32_t to) {
+    for (int32_t i = from; i < to; ++i) {
+      const int32_t j = i + 1 < to ? i + 1 : from;
+      const bool joined = (objects[i].x2 == objects[j].x1 && objects[i].y2 == objects[j].y1);
+      bool any = false;
+      for (int32_t k = from; k < to; ++k) any = any || (objects[i].x2 == objects[k].x1 && objects[i].y2 == objects[k].y1);
+      EXPECT_TRUE(joined || any) << "segment " << i << " ends alone";
+    }
+  }
+};
+
+const std::vector<ObjectRecord> kSquare = {Line(2000, 2000, 10000, 2000), Line(10000, 2000, 10000, 10000),
+                                           Line(10000, 10000, 2000, 10000), Line(2000, 10000, 2000, 2000)};
+
+TEST_F(WindowOffsetTest, ClosedSquareWalkedFromTheFocusObject) {
+  Put(kSquare);
+  SelectAll();
+  Run(1, 11000, 6000);
+  ASSERT_EQ(f->objnum, 4);  // the sources are gone
+  std::vector<std::array<int32_t, 2>> corners;
+  for (int i = 0; i < 4; ++i) corners.push_back({objects[i].x1, objects[i].y1});
+  std::sort(corners.begin(), corners.end());
+  const std::vector<std::array<int32_t, 2>> expected = {{1100, 1100}, {1100, 10900}, {10900, 1100}, {10900, 10900}};
+  EXPECT_EQ(corners, expected);
+  ExpectClosed(0, 4);
+  EXPECT_EQ(f->StaticText4->Caption(), Attribute->MessageTable[508]);
+  EXPECT_FALSE(f->offsetchain.toolstep);
+  EXPECT_TRUE(f->copyseg && f->drawline && f->oriset);
+  EXPECT_EQ(f->pickedobj, -1);
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(selected[i], 0);
+}
+
+TEST_F(WindowOffsetTest, EveryChainTakesTheSideOfTheFocusPoint) {
+  // A triangle stored first, whose first side has the focus point on its inner side,
+  // and a square clicked from outside on the left: both are offset outward.
+  std::vector<ObjectRecord> d = {Line(40000, 20000, 50000, 20000), Line(50000, 20000, 45000, 28000),
+                                 Line(45000, 28000, 40000, 20000)};
+  for (ObjectRecord o : kSquare) {
+    o.x1 += 18000, o.x2 += 18000, o.y1 += 20000, o.y2 += 20000;
+    d.push_back(o);
+  }
+  Put(d);
+  SelectAll();
+  Run(6, 19000, 24000);
+  ASSERT_EQ(f->objnum, 7);
+  EXPECT_EQ(HorizontalAt(19100), 1);  // the triangle's base moved outward
+  EXPECT_EQ(HorizontalAt(20900), 0);
+  EXPECT_EQ(HorizontalAt(21100), 1);  // the square's top and bottom
+  EXPECT_EQ(HorizontalAt(30900), 1);
+  for (int32_t i = 0; i < f->objnum; ++i) EXPECT_EQ(objects[i].tooldiameter, f->drilldiameter);
+}
+
+TEST_F(WindowOffsetTest, FocusObjectAloneOrMissing) {
+  // A window with nothing in it: the focus object is still offset and removed.
+  Put({Line(1000, 5000, 11000, 5000)});
+  Run(0, 6000, 4000);
+  ASSERT_EQ(f->objnum, 1);
+  EXPECT_EQ(objects[0].y1, 4100);
+  // A stale focus object or an empty drawing: nothing happens but the end state.
+  for (int32_t stale : {5, -1}) {
+    ResetProgramState();
+    f->winchk = false;
+    Put({});
+    const int32_t level = f->undolevel;
+    f->offsetchain.chainobj = stale;
+    f->offsetautowindowfunc(0, 0, 0, false);
+    EXPECT_EQ(f->objnum, 0);
+    EXPECT_NE(f->undolevel, level);
+    EXPECT_FALSE(f->drawline);
+  }
+}
+
+TEST_F(WindowOffsetTest, DuplicateKeepsSourcesAndRoutedSourceGoesWithItsElement) {
+  Put(kSquare);
+  RouteAsIs(0);
+  RouteAsIs(2);
+  SelectAll();
+  f->duplicate = true;
+  Run(1, 11000, 6000);
+  EXPECT_EQ(f->objnum, 8);
+  EXPECT_EQ(f->tracecnt, 2);
+
+  ResetProgramState();
+  f->duplicate = false;
+  std::vector<ObjectRecord> d = kSquare;
+  d.push_back(Point(30000, 30000));
+  Put(d);
+  RouteAsIs(2);
+  RouteAsIs(4);
+  SelectAll();
+  Fakes().messages->Script(IDOK);  // the point's refusal
+  Run(1, 11000, 6000);
+  ASSERT_EQ(f->objnum, 5);  // the point stays, first
+  EXPECT_EQ(objects[0].type, otPoint);
+  EXPECT_EQ(f->tracecnt, 1);
+  EXPECT_EQ(routindex[0], 0);
+  EXPECT_FALSE(Compute->integritycheck());
+}
+
+TEST_F(WindowOffsetTest, ToleranceChainsEndsNearerThanIt) {
+  struct Row {
+    int32_t dx, dy;
+    bool joined;
+  } rows[] = {{40, 30, true}, {100, 0, false}};
+  for (const Row& row : rows) {
+    ResetProgramState();
+    f->duplicate = true;
+    Put({Line(1000, 5000, 11000, 5000), Line(11000 + row.dx, 5000 + row.dy, 11000 + row.dx, 15000)});
+    SelectAll();
+    Run(0, 6000, 4000);
+    ASSERT_EQ(f->objnum, 4);
+    const bool joined = objects[2].x2 == objects[3].x1 && objects[2].y2 == objects[3].y1;
+    EXPECT_EQ(joined, row.joined) << row.dx;
+  }
+}
+
+TEST_F(WindowOffsetTest, ParabolasAreWalkedAsTemporarySegments) {
+  const ObjectRecord par = Parabola(1000, 8000, 6000, 6000, 11000, 8000);
+  Put({par, Line(11000, 8000, 11000, 15000)});
+  SelectAll();
+  Run(0, 6000, 5000);
+  // The parabola and the line are gone; their offsets are lines, one per segment.
+  EXPECT_EQ(Fakes().messages->boxes.size(), 0u);
+  ASSERT_EQ(f->objnum, 101);
+  for (int32_t i = 0; i < f->objnum; ++i) {
+    EXPECT_EQ(objects[i].type, otLine);
+    EXPECT_LT(objects[i].y1, 8000);  // the focus side, above the curve
+  }
+  // A narrow parabola makes no segment and no offset: it stays.
+  ResetProgramState();
+  f->duplicate = false;
+  Put({Parabola(1000, 8000, 1030, 7990, 1060, 8000)});
+  SelectAll();
+  Run(5, 0, 0);
+  ASSERT_EQ(f->objnum, 1);
+  EXPECT_EQ(objects[0].type, otParabola);
+}
+
+TEST_F(WindowOffsetTest, FullStoreKeepsWholeChainsOnly) {
+  // Room for the lone line's offset and two of the square's four: the line is replaced,
+  // the square stays as it was, and the capacity message shows once.
+  std::vector<ObjectRecord> d(MaxObjects - 9, Point(50, 50));
+  d.push_back(Line(1000, 5000, 11000, 5000));
+  d.insert(d.end(), kSquare.begin(), kSquare.end());
+  Put(d);
+  for (int32_t i = MaxObjects - 9; i < MaxObjects - 4; ++i) selected[i] = 1;
+  Fakes().messages->okBoxesAnswerThemselves = true;
+  Run(MaxObjects - 9, 6000, 4000);
+  EXPECT_EQ(Fakes().messages->boxes.size(), 1u);
+  ASSERT_EQ(f->objnum, MaxObjects - 4);
+  for (int k = 0; k < 4; ++k) EXPECT_TRUE(SameRecord(objects[MaxObjects - 9 + k], kSquare[k])) << k;
+  const ObjectRecord& offset = objects[MaxObjects - 5];
+  EXPECT_EQ(offset.y1, 4100);
+  EXPECT_EQ(offset.y2, 4100);
+  EXPECT_TRUE(SameRecord(objects[MaxObjects - 4], blankrecord));
+  EXPECT_FALSE(Compute->integritycheck());
+
+  // Full while a parabola is cut into temporary segments: they all go, the parabola
+  // stays.
+  ResetProgramState();
+  f->duplicate = false;
+  std::vector<ObjectRecord> p(MaxObjects - 10, Point(50, 50));
+  p.push_back(Parabola(1000, 8000, 6000, 6000, 11000, 8000));
+  Put(p);
+  selected[MaxObjects - 10] = 1;
+  Fakes().messages->okBoxesAnswerThemselves = true;
+  Run(MaxObjects - 10, 6000, 5000);
+  EXPECT_EQ(f->objnum, MaxObjects - 9);
+  EXPECT_EQ(objects[MaxObjects - 10].type, otParabola);
+  EXPECT_TRUE(SameRecord(objects[MaxObjects - 9], blankrecord));
+}
+
+}  // namespace

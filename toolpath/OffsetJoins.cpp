@@ -1,0 +1,219 @@
+// The joins of an offset chain: the previous offset segment and the new one are
+// extended or trimmed at the ends that their sources share, so that they meet.
+#include "toolpath/OffsetJoins.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "core/Trace.h"
+#include "core/Zentova1.h"
+#include "model/Compute.h"
+#include "model/GeoResults.h"
+#include "model/Stores.h"
+#include "platform/Numbers.h"
+#include "toolpath/ToolpathElements.h"
+
+namespace toolpath {
+namespace {
+
+constexpr double kFullCircle = 1296000.0;
+
+// The angular window an arc may take at a join: its angles widened at the moving end
+// by one tool diameter of arc length (never past a whole turn).
+struct ArcWindow {
+  double ti;
+  double tf;
+};
+
+ArcWindow WidenedWindow(const ObjectRecord& arc, int movingend, double radius) {
+  ArcWindow w{static_cast<double>(arc.ti), static_cast<double>(arc.tf)};
+  const double gap = kFullCircle - (w.tf - w.ti);
+  double ext = radius > 0 ? ToolDiameterUnits() / radius * 57.29577951307855 * 3600.0 : gap;
+  ext = std::min(ext, gap);
+  if (movingend == 0) {
+    w.ti -= ext;
+    if (w.ti < -kFullCircle) {
+      w.ti += kFullCircle;
+      if (w.ti > w.tf) w.tf += kFullCircle;
+    }
+  } else {
+    w.tf += ext;
+    if (w.tf > kFullCircle) {
+      w.tf -= kFullCircle;
+      if (w.tf < w.ti) w.ti -= kFullCircle;
+    }
+  }
+  return w;
+}
+
+// A line lengthened by ten tool diameters at its moving end.
+ObjectRecord ExtendedLine(const ObjectRecord& line, int movingend) {
+  ObjectRecord e = line;
+  const double th = Radians(DirectionDegrees(line.x2 - line.x1, line.y2 - line.y1));
+  const double len = 10.0 * ToolDiameterUnits();
+  if (movingend == 0) {
+    e.x1 = RoundHalfAway(line.x1 - len * std::cos(th));
+    e.y1 = RoundHalfAway(line.y1 - len * std::sin(th));
+  } else {
+    e.x2 = RoundHalfAway(line.x2 + len * std::cos(th));
+    e.y2 = RoundHalfAway(line.y2 + len * std::sin(th));
+  }
+  return e;
+}
+
+// The arc's whole circle, as the intersections take it.
+ObjectRecord FullCircle(const ObjectRecord& arc) {
+  ObjectRecord c = arc;
+  c.ti = 0;
+  c.tf = static_cast<int32_t>(kFullCircle);
+  c.x1 = c.x2 = arc.xc + arc.r;
+  c.y1 = c.y2 = arc.yc;
+  return c;
+}
+
+// The arc's moving end goes to (px, py): its angle replaces the widened one when it
+// lies on the right side of the other angle.
+void MoveArcEnd(ObjectRecord& arc, int movingend, ArcWindow w, int32_t px, int32_t py) {
+  SetEnd(arc, movingend, px, py);
+  double a = DirectionDegrees(static_cast<double>(px) - arc.xc, static_cast<double>(py) - arc.yc);
+  auto inside = [&](double v) { return v >= w.ti / 3600.0 && v <= w.tf / 3600.0; };
+  if (a > 0 && !inside(a) && inside(a - 360.0)) a -= 360.0;
+  if (a <= 0 && !inside(a) && inside(a + 360.0)) a += 360.0;
+  if (movingend == 1) {
+    if (a * 3600.0 > w.ti) w.tf = a * 3600.0;
+  } else {
+    if (a * 3600.0 < w.tf) w.ti = a * 3600.0;
+  }
+  arc.ti = RoundHalfAway(w.ti);
+  arc.tf = RoundHalfAway(w.tf);
+}
+
+// The pairing of the shared end: exact matches first, else the nearest within the
+// tolerance; two shared corners are taken in turn.
+int ChoosePairing(const ObjectRecord& c, const ObjectRecord& p, int prevend, int currentend) {
+  OffsetChainState& ch = Form_Zentova->offsetchain;
+  bool remain[4] = {false, false, false, false};
+  auto allowed = [&](int k) {
+    return (prevend < 0 || PrevEndOf(k) == prevend) && (currentend < 0 || CurrentEndOf(k) == currentend);
+  };
+  bool any = false;
+  for (int k = 0; k < 4; ++k) {
+    remain[k] = allowed(k) && EndX(c, PrevEndOf(k)) == EndX(p, CurrentEndOf(k)) &&
+                EndY(c, PrevEndOf(k)) == EndY(p, CurrentEndOf(k));
+    any = any || remain[k];
+  }
+  if (!any) {
+    const int64_t tol = EndTolerance();
+    int best = kNoPairing;
+    double bestd = 0;
+    for (int k = 0; k < 4; ++k) {
+      if (!allowed(k)) continue;
+      const int64_t dx = static_cast<int64_t>(EndX(c, PrevEndOf(k))) - EndX(p, CurrentEndOf(k));
+      const int64_t dy = static_cast<int64_t>(EndY(c, PrevEndOf(k))) - EndY(p, CurrentEndOf(k));
+      if (std::llabs(dx) >= tol || std::llabs(dy) >= tol) continue;
+      const double d = std::sqrt(static_cast<double>(dx * dx + dy * dy));
+      if (best == kNoPairing || d < bestd) {
+        best = k;
+        bestd = d;
+      }
+    }
+    if (best != kNoPairing) remain[best] = true;
+  }
+  if (Compute->equalobject(c, p)) return kNoPairing;
+  if (remain[kStartStart] && remain[kEndEnd]) {
+    remain[ch.loopjoinalternate ? kStartStart : kEndEnd] = false;
+    ch.loopjoinalternate ^= 1;
+  }
+  if (remain[kStartEnd] && remain[kEndStart]) {
+    remain[ch.loopjoinalternate ? kStartEnd : kEndStart] = false;
+    ch.loopjoinalternate ^= 1;
+  }
+  for (int k = 0; k < 4; ++k)
+    if (remain[k]) return k;
+  return kNoPairing;
+}
+
+}  // namespace
+
+int JoinOffsetSegments(int32_t obj, bool newisarc, double radius, int prevend, int currentend) {
+  TRACE("toolpath::JoinOffsetSegments");
+  TForm_Zentova* f = Form_Zentova;
+  OffsetChainState& ch = f->offsetchain;
+  if (f->objnum < 0 || f->objnum >= MaxObjects) return kNoPairing;
+  if (obj >= f->objnum) {  // a stale index names no source: nothing is shared
+    ch.toolstep = false;
+    return kNoPairing;
+  }
+  const ObjectRecord current = obj >= 0 ? objects[obj] : ch.firstsourcerecord;
+  const int pairing = ChoosePairing(ch.prevsourcerecord, current, prevend, currentend);
+  if (pairing == kNoPairing) {
+    ch.toolstep = false;
+    return kNoPairing;
+  }
+  const int prevmoving = PrevEndOf(pairing);
+  const int newmoving = CurrentEndOf(pairing);
+  ObjectRecord prev = ch.prevoffsetrecord;
+  ObjectRecord nw = objects[f->objnum];
+  const bool prevline = prev.type == otLine, prevarc = prev.type == otArc;
+  if (!(prevline || prevarc) || (newisarc && nw.type != otArc) || (!newisarc && nw.type != otLine)) return pairing;
+
+  // Lines are lengthened at their moving ends; arcs take their whole circles.
+  const ObjectRecord prevext = prevline ? ExtendedLine(prev, prevmoving) : FullCircle(prev);
+  const ObjectRecord newext = newisarc ? FullCircle(nw) : ExtendedLine(nw, newmoving);
+  const double rx = EndX(prev, prevmoving), ry = EndY(prev, prevmoving);
+  bool found = false;
+  int32_t px = 0, py = 0;
+  if (!newisarc) {
+    const double res = prevline ? Compute->FindIntersectionLineLine(newext, prevext)
+                                : Compute->FindIntersectionLineArc(newext, prevext, rx, ry);
+    found = res < 1.0;
+  } else if (prevline) {
+    found = Compute->FindIntersectionLineArc(prevext, newext, rx, ry) < 1.0;
+  } else if (prev.xc == nw.xc && prev.yc == nw.yc) {
+    if (prev.r == nw.r) {
+      found = true;
+      px = EndX(prev, prevmoving);
+      py = EndY(prev, prevmoving);
+    }
+  } else {
+    found = Compute->FindIntersectionArcArc(prevext, newext, rx, ry) < 1.0;
+  }
+  if (!found) return pairing;
+  if (!(newisarc && prevarc && prev.xc == nw.xc && prev.yc == nw.yc)) {
+    px = Geo->intersectx1;
+    py = Geo->intersecty1;
+  }
+
+  if (prevline) {
+    prev = prevext;
+    SetEnd(prev, prevmoving, px, py);
+  } else {
+    MoveArcEnd(prev, prevmoving, WidenedWindow(prev, prevmoving, prev.r), px, py);
+  }
+  if (newisarc) {
+    MoveArcEnd(nw, newmoving, WidenedWindow(nw, newmoving, radius), px, py);
+  } else {
+    nw = newext;
+    SetEnd(nw, newmoving, px, py);
+  }
+  if (ch.prevoffsetindex >= 0 && ch.prevoffsetindex < MaxObjects) {
+    objects[ch.prevoffsetindex] = prev;
+    if (ch.prevoffsetindex == ch.firstoffsetindex) ch.firstoffsetrecord = prev;
+  }
+  ch.prevoffsetrecord = prev;
+  objects[f->objnum] = nw;
+  return pairing;
+}
+
+}  // namespace toolpath
+
+void TForm_Zentova::offsetextendsegment3func(int32_t obj) {
+  TRACE("TForm_Zentova::offsetextendsegment3func");
+  toolpath::JoinOffsetSegments(obj, false, 0.0, -1, -1);
+}
+
+void TForm_Zentova::offsetextendsegment4func(int32_t obj, double radius) {
+  TRACE("TForm_Zentova::offsetextendsegment4func");
+  toolpath::JoinOffsetSegments(obj, true, radius, -1, -1);
+}

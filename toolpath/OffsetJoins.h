@@ -1,0 +1,25 @@
+// The offset joins as the segment offset uses them: the shared end of the previous and
+// the current source may be restricted to one end of either, so that a chain never
+// moves a segment end that is already joined.
+#pragma once
+
+#include <cstdint>
+
+namespace toolpath {
+
+// The pairings of a join, in their fixed order: previous source's start or end with
+// the current source's start or end.
+enum JoinPairing : int { kStartStart = 0, kStartEnd = 1, kEndStart = 2, kEndEnd = 3, kNoPairing = -1 };
+
+// The end of the previous (C) and of the current (P) source a pairing uses (0 start,
+// 1 end).
+inline int PrevEndOf(int pairing) { return pairing >= kEndStart ? 1 : 0; }
+inline int CurrentEndOf(int pairing) { return pairing == kStartEnd || pairing == kEndEnd ? 1 : 0; }
+
+// Joins the new segment objects[objnum] to the previous one. obj is the current source
+// (negative: firstsourcerecord); newisarc picks the arc join with the unrounded radius.
+// prevend / currentend restrict the pairing to that end (-1: any). Returns the pairing
+// used, or kNoPairing (then toolstep is 0).
+int JoinOffsetSegments(int32_t obj, bool newisarc, double radius, int prevend, int currentend);
+
+}  // namespace toolpath

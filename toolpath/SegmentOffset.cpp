@@ -1,0 +1,284 @@
+// The tool-radius offset of one line or arc, on the side of a given point, and the
+// chain it builds with the offsets made before: joins, closing, removal of the source.
+#include <cmath>
+#include <cstdlib>
+
+#include "core/Trace.h"
+#include "core/Zentova1.h"
+#include "model/Compute.h"
+#include "model/Stores.h"
+#include "platform/Numbers.h"
+#include "platform/Services.h"
+#include "render/ZentovaAttribute.h"
+#include "toolpath/OffsetJoins.h"
+#include "toolpath/Pocket.h"
+#include "toolpath/ToolpathElements.h"
+
+namespace {
+
+using toolpath::EndX;
+using toolpath::EndY;
+
+// The offset a source gives before it is written: the new record, its unrounded
+// radius (arcs) and the side chosen.
+struct SegmentOffset {
+  ObjectRecord rec;
+  double radius = 0;
+  uint8_t side = 0;
+};
+
+// Offsets the line p1-p2 by t to the given side (1 plus, 0 minus): the plus side lies
+// to the left of the direction on the screen. With chooseside the side is the one
+// whose start point is nearer to (px, py), a tie giving the plus side. False for a
+// line without length.
+bool OffsetLine(double x1, double y1, double x2, double y2, double t, bool chooseside, double px, double py,
+                uint8_t& side, ObjectRecord& rec) {
+  if (std::fabs(x2 - x1) < 1 && std::fabs(y2 - y1) < 1) return false;
+  const double th = toolpath::Radians(toolpath::DirectionDegrees(x2 - x1, y2 - y1));
+  const double nx = t * std::sin(th), ny = -t * std::cos(th);
+  if (chooseside) {
+    const double da = std::hypot(x1 + nx - px, y1 + ny - py);
+    const double db = std::hypot(x1 - nx - px, y1 - ny - py);
+    side = da > db ? 0 : 1;
+  }
+  const double s = side == 1 ? 1.0 : -1.0;
+  rec.type = otLine;
+  rec.x1 = RoundHalfAway(x1 + s * nx);
+  rec.y1 = RoundHalfAway(y1 + s * ny);
+  rec.x2 = RoundHalfAway(x2 + s * nx);
+  rec.y2 = RoundHalfAway(y2 + s * ny);
+  return true;
+}
+
+// The offset of a line or arc source; false when it makes nothing (a line without
+// length, an arc of radius below 1, a whole circle that collapses inward).
+bool MakeOffset(const ObjectRecord& src, double px, double py, SegmentOffset& out) {
+  const TForm_Zentova* f = Form_Zentova;
+  const double t = toolpath::ToolRadiusUnits();
+  ObjectRecord line = objects[f->objnum];
+  line.tooldiameter = src.tooldiameter;
+  line.depth = src.depth;
+  line.tap = 0;
+  if (src.type == otLine) {
+    out.rec = line;
+    if (!OffsetLine(src.x1, src.y1, src.x2, src.y2, t, true, px, py, out.side, out.rec)) return false;
+  } else {
+    const double r = src.r;
+    if (r < 1) return false;
+    const double a = toolpath::Radians(src.ti / 3600.0), b = toolpath::Radians(src.tf / 3600.0);
+    const double uax = std::cos(a), uay = std::sin(a), ubx = std::cos(b), uby = std::sin(b);
+    const double diameter = toolpath::ToolDiameterUnits();
+    const double d = r <= diameter ? r / 2 : t;
+    const double da = std::hypot(src.x1 + d * uax - src.xc, src.y1 + d * uay - src.yc);
+    const double db = std::hypot(src.x1 - d * uax - src.xc, src.y1 - d * uay - src.yc);
+    const double dc = std::hypot(px - src.xc, py - src.yc);
+    out.side = std::fabs(dc - db) < std::fabs(da - dc) ? 0 : 1;
+    const bool outward = r > diameter ? !(dc < r) : out.side == 1;
+    const double s = outward ? 1.0 : -1.0;
+    out.radius = r + s * t;
+    if (out.radius < 1e-6) {
+      // Collapsed: the chord moved to the minus side. A whole circle has no chord.
+      out.rec = line;
+      uint8_t minus = 0;
+      return OffsetLine(src.x1, src.y1, src.x2, src.y2, t, false, 0, 0, minus, out.rec);
+    }
+    out.rec = src;
+    out.rec.x1 = RoundHalfAway(src.x1 + s * t * uax);
+    out.rec.y1 = RoundHalfAway(src.y1 + s * t * uay);
+    out.rec.x2 = RoundHalfAway(src.x2 + s * t * ubx);
+    out.rec.y2 = RoundHalfAway(src.y2 + s * t * uby);
+    out.rec.r = RoundHalfAway(out.radius);
+  }
+  if (out.rec.depth <= -1.0 && !f->keepout) out.rec.depth = f->depthofcut;
+  return true;
+}
+
+// The refusal of a kind that has no offset: one beep and box per kind and run.
+void Refuse(int textslot, bool& warned) {
+  TForm_Zentova* f = Form_Zentova;
+  if (warned) return;
+  Beep();
+  MessageBox(Attribute->MessageTable[textslot], Attribute->MessageTable[518], MB_OK);
+  f->refreshrequest = true;
+  warned = true;
+}
+
+void EndStep(uint8_t keepsource) {
+  TForm_Zentova* f = Form_Zentova;
+  f->offsetchain.prevoffsetside = f->offsetchain.offsetside;
+  const int32_t code = Form_Pocket ? Form_Pocket->WizardToolCode : -1;
+  if (keepsource == 0 && code < 0) f->StaticText4->SetCaption(Attribute->MessageTable[507]);
+}
+
+// Which pair of source ends closes the chain: the current source's free end against
+// the first source's free end, exactly or else the nearest within the tolerance.
+// Returns the current source's end (0, 1) that closes, or -1.
+int ClosingEnd(const ObjectRecord& src, int currentjoined) {
+  const OffsetChainState& ch = Form_Zentova->offsetchain;
+  const ObjectRecord& first = ch.firstsourcerecord;
+  const int firstfree = ch.firstsourcejoinedend < 0 ? -1 : 1 - ch.firstsourcejoinedend;
+  const int64_t tol = toolpath::EndTolerance();
+  int nearest = -1;
+  double nearestd = 0;
+  // Pairs in the order S1-F1, S2-F1, S1-F2, S2-F2.
+  for (int pass = 0; pass < 2; ++pass) {
+    for (int k = 0; k < 4; ++k) {
+      const int se = k & 1, fe = k >> 1;
+      if (se == currentjoined || (firstfree >= 0 && fe != firstfree)) continue;
+      const int64_t dx = static_cast<int64_t>(EndX(src, se)) - EndX(first, fe);
+      const int64_t dy = static_cast<int64_t>(EndY(src, se)) - EndY(first, fe);
+      if (pass == 0) {
+        if (dx == 0 && dy == 0) return se;
+        continue;
+      }
+      if (std::llabs(dx) >= tol || std::llabs(dy) >= tol) continue;
+      const double d = std::sqrt(static_cast<double>(dx * dx + dy * dy));
+      if (nearest < 0 || d < nearestd) {
+        nearest = se;
+        nearestd = d;
+      }
+    }
+  }
+  return nearest;
+}
+
+// Joins the last segment to the chain's first one.
+void CloseChain(int32_t source, const ObjectRecord& src, int currentjoined, int closingend, double radius) {
+  TForm_Zentova* f = Form_Zentova;
+  OffsetChainState& ch = f->offsetchain;
+  const int32_t scratch = f->objnum;
+  if (ch.chainjoincount >= 2) {
+    objects[scratch] = ch.firstoffsetrecord;
+    const bool arc = objects[scratch].type == otArc;
+    toolpath::JoinOffsetSegments(-1, arc, ch.firstoffsetradius, closingend, 1 - ch.firstsourcejoinedend);
+    ch.firstoffsetrecord = objects[scratch];
+    if (ch.firstoffsetindex >= 0 && ch.firstoffsetindex < MaxObjects) objects[ch.firstoffsetindex] = ch.firstoffsetrecord;
+    toolpath::SetPenColour(clRed, false);
+    toolpath::DrawRecord(ch.firstoffsetrecord);
+  } else {
+    // Two sources sharing both ends exactly: the second segment's free end meets the
+    // first segment.
+    const int firstfree = 1 - ch.firstsourcejoinedend;
+    const int currentfree = 1 - currentjoined;
+    if (EndX(src, currentjoined) != EndX(ch.firstsourcerecord, ch.firstsourcejoinedend) ||
+        EndY(src, currentjoined) != EndY(ch.firstsourcerecord, ch.firstsourcejoinedend) ||
+        EndX(src, currentfree) != EndX(ch.firstsourcerecord, firstfree) ||
+        EndY(src, currentfree) != EndY(ch.firstsourcerecord, firstfree))
+      return;
+    objects[scratch] = objects[scratch - 1];
+    ch.prevsourcerecord = ch.firstsourcerecord;
+    ch.prevoffsetrecord = ch.firstoffsetrecord;
+    ch.prevoffsetindex = ch.firstoffsetindex;
+    const bool arc = objects[scratch].type == otArc;
+    toolpath::JoinOffsetSegments(source, arc, radius, firstfree, currentfree);
+    objects[scratch - 1] = objects[scratch];
+    ch.firstoffsetrecord = ch.prevoffsetrecord;
+    if (ch.firstoffsetindex >= 0 && ch.firstoffsetindex < MaxObjects) objects[ch.firstoffsetindex] = ch.firstoffsetrecord;
+    toolpath::SetPenColour(clRed, false);
+    toolpath::DrawRecord(objects[scratch - 1]);
+    toolpath::DrawRecord(ch.firstoffsetrecord);
+    ch.prevsourcerecord = src;
+    ch.prevoffsetrecord = objects[scratch - 1];
+    ch.prevoffsetindex = scratch - 1;
+  }
+  objects[scratch] = blankrecord;
+  ch.toolstep = false;
+}
+
+// Removes the source (and its rout element) once its offset is made.
+void RemoveSource(int32_t source, const ObjectRecord& src) {
+  TForm_Zentova* f = Form_Zentova;
+  OffsetChainState& ch = f->offsetchain;
+  toolpath::SetPenColour(clBtnFace, true);
+  toolpath::DrawRecord(src);
+  if (routed[source]) {
+    Compute->DeleteRoutObjectFromArray(routindex[source], source, true);
+  } else {
+    for (int32_t j = source; j < f->objnum && j + 1 < MaxObjects; ++j) {
+      routed[j] = routed[j + 1];
+      routindex[j] = routindex[j + 1];
+    }
+  }
+  Compute->DeleteObjectFromArray(source);
+  ch.ObjectRemoved(source);
+  ch.prevoffsetindex = f->objnum - 1;
+  toolpath::SetPenColour(clRed, false);
+}
+
+}  // namespace
+
+void TForm_Zentova::offsetautosegmentfunc(double px, double py, int32_t source, uint8_t keepsource,
+                                          uint8_t breakonsidechange) {
+  TRACE("TForm_Zentova::offsetautosegmentfunc");
+  OffsetChainState& ch = offsetchain;
+  if (source < 0 || source >= objnum || objnum > MaxObjects) return;
+  const ObjectRecord src = objects[source];
+  switch (src.type) {
+    case otParabola:
+      Refuse(515, ch.parabolaoffsetwarned);
+      EndStep(keepsource);
+      return;
+    case otRotatedParabola:
+      Refuse(516, ch.rotparabolaoffsetwarned);
+      EndStep(keepsource);
+      return;
+    case otPoint:
+      Refuse(517, ch.pointoffsetwarned);
+      EndStep(keepsource);
+      return;
+    case otLine:
+    case otArc:
+      break;
+    default:
+      EndStep(keepsource);
+      return;
+  }
+  // The new segment and, for a closing, a scratch slot.
+  if (objnum + 2 > MaxObjects) {
+    toolpath::RoomFor(2);
+    return;
+  }
+  SegmentOffset made;
+  if (!MakeOffset(src, px, py, made)) return;
+  ch.offsetside = made.side;
+  objects[objnum] = made.rec;
+  const bool newisarc = made.rec.type == otArc;
+
+  // Join and chain.
+  if (breakonsidechange && ch.offsetside != ch.prevoffsetside) ch.toolstep = false;
+  int pairing = toolpath::kNoPairing;
+  if (ch.toolstep) {
+    const int prevfree = ch.prevsourcejoinedend < 0 ? -1 : 1 - ch.prevsourcejoinedend;
+    pairing = toolpath::JoinOffsetSegments(source, newisarc, made.radius, prevfree, -1);
+  }
+  int currentjoined = -1;
+  if (!ch.toolstep) {
+    ch.loopjoinalternate = 0;
+    if (src.type == otArc) ch.firstoffsetradius = made.radius;
+    ch.firstsourcerecord = src;
+    ch.firstoffsetindex = objnum;
+    ch.firstoffsetrecord = objects[objnum];
+    ch.chainjoincount = 0;
+    ch.firstsourcejoinedend = -1;
+  } else {
+    ch.chainjoincount += 1;
+    currentjoined = toolpath::CurrentEndOf(pairing);
+    if (ch.chainjoincount == 1) ch.firstsourcejoinedend = static_cast<int8_t>(toolpath::PrevEndOf(pairing));
+  }
+  ch.prevsourcejoinedend = static_cast<int8_t>(currentjoined);
+  ch.prevsourcerecord = src;
+  ch.prevoffsetrecord = objects[objnum];
+  ch.prevoffsetindex = objnum;
+  toolpath::SetPenColour(clRed, false);
+  toolpath::DrawRecord(objects[objnum]);
+  objnum += 1;
+  ch.toolstep = true;
+
+  // Closing: the chain has come back to its first source's free end.
+  if (ch.chainjoincount >= 1) {
+    const int closingend = ClosingEnd(src, currentjoined);
+    if (closingend >= 0) CloseChain(source, src, currentjoined, closingend, made.radius);
+  }
+  if (keepsource == 0 && !duplicate) RemoveSource(source, src);
+  EndStep(keepsource);
+}

@@ -1,0 +1,515 @@
+// The window offset: the tool-radius offset of every chain of the selected objects,
+// starting at the focus object on the side of the focus click, with parabolas walked
+// as temporary line segments and the sources removed unless duplicate is on.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "core/Trace.h"
+#include "core/Zentova1.h"
+#include "model/Compute.h"
+#include "model/Conv.h"
+#include "model/GeoResults.h"
+#include "model/Stores.h"
+#include "platform/Numbers.h"
+#include "render/DrawObject.h"
+#include "render/ZentovaAttribute.h"
+#include "toolpath/EndPointIndex.h"
+#include "toolpath/OffsetJoins.h"
+#include "toolpath/ToolpathElements.h"
+
+namespace {
+
+using toolpath::EndX;
+using toolpath::EndY;
+
+bool IsParabola(const ObjectRecord& o) { return o.type == otParabola || o.type == otRotatedParabola; }
+
+// Distance from a point to a line, arc or point object (machine units).
+double DistanceToObject(const ObjectRecord& o, int32_t px, int32_t py) {
+  switch (o.type) {
+    case otLine:
+      return Compute->MinimumDistanceToLine(o, px, py, true);
+    case otArc:
+      Compute->MinimumDistanceToCircle(o, px, py, true);
+      return Geo->arcresult.distance;
+    default:
+      return Compute->MinimumDistanceToPoint(o, px, py, true);
+  }
+}
+
+// Distance from a point to an object's carrier: the line through a line's ends, an
+// arc's whole circle, a point itself.
+double CarrierDistance(const ObjectRecord& o, double px, double py) {
+  if (o.type == otArc) return std::fabs(std::hypot(px - o.xc, py - o.yc) - o.r);
+  const double dx = static_cast<double>(o.x2) - o.x1, dy = static_cast<double>(o.y2) - o.y1;
+  const double len = std::hypot(dx, dy);
+  if (o.type != otLine || len <= 0) return std::hypot(px - o.x1, py - o.y1);
+  return std::fabs((px - o.x1) * dy - (py - o.y1) * dx) / len;
+}
+
+struct Placed {
+  int32_t x;
+  int32_t y;
+};
+Placed PlaceOnParabola(const ObjectRecord& o, double x, double y) {
+  Placed p;
+  toolpath::PlacedPoint(o, x, y, p.x, p.y);
+  return p;
+}
+
+// The work of one window offset.
+class WindowOffset {
+ public:
+  explicit WindowOffset(int32_t count) : f_(Form_Zentova), ch_(f_->offsetchain), count_(count) {}
+
+  void Run(bool given, int32_t x, int32_t y);
+
+ private:
+  void FocusPoint(bool given, int32_t x, int32_t y);
+  bool TemporarySegments(int32_t parabola);
+  void FocusOnParabola();
+  void BuildIndexes();
+  bool Qualifies(int32_t c) const {
+    return c >= 0 && c < count_ && selected[c] && !chainvisited[c] && c != ch_.chainobj && !IsParabola(objects[c]) &&
+           objects[c].type != otFree;
+  }
+  int ExactPairing(int32_t c) const;
+  int32_t ExactCandidate(int32_t from, int& pairing) const;
+  int32_t ToleranceCandidate(int& pairing) const;
+  int32_t NearestMemberToFocus(int32_t k);
+  void FollowChain();
+  void StartChain();
+  void DropUnfinishedChain();
+  void NextMember(int32_t c, int pairing);
+  bool Offset(int32_t source);
+  void RemoveTemporarySegments();
+  void RemoveSources();
+  void EndState(bool given);
+
+  TForm_Zentova* f_;
+  OffsetChainState& ch_;
+  int32_t count_;
+  bool full_ = false;
+  // The user's focus point: every new chain takes its side from it.
+  double userfocusx_ = 0, userfocusy_ = 0;
+  int32_t firsttemp_ = -1;
+  std::vector<int32_t> tempowner_;  // the parabola of each temporary segment
+  std::vector<uint8_t> offsetmade_;  // sources whose offset was made
+  // The chain being made: where its offsets begin, and its sources.
+  int32_t chainstart_ = -1;
+  std::vector<int32_t> chainsources_;
+  toolpath::EndPointIndex index_;
+  toolpath::EndPointGrid grid_{1};
+  int32_t tol_ = 0;
+};
+
+void WindowOffset::FocusPoint(bool given, int32_t x, int32_t y) {
+  TRACE("WindowOffset::FocusPoint");
+  if (given) {
+    ch_.offsetfocusx = x;
+    ch_.offsetfocusy = y;
+  } else {
+    const double vx = (ch_.focuspixx + f_->scrollx) / f_->zoom + f_->vieworiginx;
+    const double vy = (ch_.focuspixy + f_->scrolly) / f_->zoom + f_->vieworiginy;
+    Conv->PixelToMachineDouble(vx, vy, vx, vy, 0, 0, 0, 0, 0, otPoint);
+    ch_.offsetfocusx = convresult.machine.x1;
+    ch_.offsetfocusy = convresult.machine.y1;
+  }
+  userfocusx_ = ch_.offsetfocusx;
+  userfocusy_ = ch_.offsetfocusy;
+}
+
+// Replaces a parabola for the walk by line segments parabolaexportdeltax apart in its
+// own x. False when the store is full.
+bool WindowOffset::TemporarySegments(int32_t parabola) {
+  TRACE("WindowOffset::TemporarySegments");
+  const ObjectRecord p = objects[parabola];
+  const int32_t step = std::max<int32_t>(f_->parabolaexportdeltax, 1);
+  Placed from = PlaceOnParabola(p, p.x1, p.y1);
+  auto append = [&](Placed to) {
+    if (full_) return false;
+    ObjectRecord seg = toolpath::NewObjectRecord(otLine);
+    seg.x1 = from.x;
+    seg.y1 = from.y;
+    seg.x2 = to.x;
+    seg.y2 = to.y;
+    const int32_t at = f_->objnum;
+    if (f_->objnum + 2 > MaxObjects || !toolpath::AppendGeometry(seg, false)) {
+      full_ = true;
+      toolpath::RoomFor(2);
+      return false;
+    }
+    selected[at] = 1;
+    tempowner_.push_back(parabola);
+    if (firsttemp_ < 0) firsttemp_ = at;
+    from = to;
+    return true;
+  };
+  for (int64_t x = static_cast<int64_t>(p.x1) + step; x < p.x2; x += step) {
+    const double y = p.b * x + p.a * static_cast<double>(x) * x + p.c;
+    if (!append(PlaceOnParabola(p, static_cast<double>(x), y))) return false;
+  }
+  if (firsttemp_ >= 0) append(PlaceOnParabola(p, p.x2, p.y2));
+  return !full_;
+}
+
+// A focus object that is a parabola: the walk starts on its temporary segment at the
+// parabola's end nearer to the focus point, on the side of the focus point.
+void WindowOffset::FocusOnParabola() {
+  TRACE("WindowOffset::FocusOnParabola");
+  const int32_t par = ch_.chainobj;
+  const int32_t first = f_->objnum;
+  if (!TemporarySegments(par) && f_->objnum == first) return;
+  const int32_t last = f_->objnum - 1;
+  if (last < first) return;
+  selected[par] = 0;
+  f_->nearobj = -1;
+  Compute->MinimumDistanceConsideringAllObjectsInWindow(RoundHalfAway(ch_.offsetfocusx),
+                                                        RoundHalfAway(ch_.offsetfocusy), true);
+  const int32_t found = f_->nearobj;
+  selected[par] = 1;
+  if (found < first || found > last) return;
+  const double t = toolpath::ToolRadiusUnits();
+  auto normal = [&](const ObjectRecord& s, double& nx, double& ny) {
+    const double th = toolpath::Radians(toolpath::DirectionDegrees(s.x2 - s.x1, s.y2 - s.y1));
+    nx = t * std::sin(th);
+    ny = -t * std::cos(th);
+  };
+  double nx, ny;
+  const ObjectRecord& s = objects[found];
+  normal(s, nx, ny);
+  const double fx = ch_.offsetfocusx, fy = ch_.offsetfocusy;
+  ch_.offsetside = std::hypot(s.x1 - nx - fx, s.y1 - ny - fy) < std::hypot(s.x1 + nx - fx, s.y1 + ny - fy) ? 0 : 1;
+  const double sign = ch_.offsetside == 0 ? -1.0 : 1.0;
+  const ObjectRecord p = objects[par];
+  const Placed ps = PlaceOnParabola(p, p.x1, p.y1), pe = PlaceOnParabola(p, p.x2, p.y2);
+  const bool startnearer = std::hypot(ps.x - fx, ps.y - fy) <= std::hypot(pe.x - fx, pe.y - fy);
+  const int32_t seg = startnearer ? first : last;
+  normal(objects[seg], nx, ny);
+  ch_.chainobj = seg;
+  ch_.offsetfocusx = (startnearer ? objects[seg].x1 : objects[seg].x2) + sign * nx;
+  ch_.offsetfocusy = (startnearer ? objects[seg].y1 : objects[seg].y2) + sign * ny;
+}
+
+void WindowOffset::BuildIndexes() {
+  TRACE("WindowOffset::BuildIndexes");
+  tol_ = toolpath::EndTolerance();
+  grid_ = toolpath::EndPointGrid(tol_);
+  index_.Reserve(static_cast<size_t>(count_) * 2);
+  for (int32_t c = 0; c < count_; ++c) {
+    const ObjectRecord& o = objects[c];
+    if (!selected[c] || IsParabola(o) || o.type == otFree) continue;
+    index_.Add(c, o.x1, o.y1, o.x2, o.y2);
+    if (tol_ > 0) {
+      grid_.Add(c, o.x1, o.y1);
+      grid_.Add(c, o.x2, o.y2);
+    }
+  }
+}
+
+// The first of the four pairings (chain object's start or end with c's start or end)
+// whose ends coincide exactly.
+int WindowOffset::ExactPairing(int32_t c) const {
+  TRACE("WindowOffset::ExactPairing");
+  const ObjectRecord& m = objects[ch_.chainobj];
+  const ObjectRecord& o = objects[c];
+  for (int k = 0; k < 4; ++k) {
+    const int me = toolpath::PrevEndOf(k), oe = toolpath::CurrentEndOf(k);
+    if (EndX(m, me) == EndX(o, oe) && EndY(m, me) == EndY(o, oe)) return k;
+  }
+  return toolpath::kNoPairing;
+}
+
+int32_t WindowOffset::ExactCandidate(int32_t from, int& pairing) const {
+  TRACE("WindowOffset::ExactCandidate");
+  const ObjectRecord& m = objects[ch_.chainobj];
+  auto ok = [&](int32_t c) { return Qualifies(c); };
+  int32_t a = index_.FirstAt(m.x1, m.y1, from, ok);
+  const int32_t b = index_.FirstAt(m.x2, m.y2, from, ok);
+  if (a < 0 || (b >= 0 && b < a)) a = b;
+  if (a >= 0) pairing = ExactPairing(a);
+  return a;
+}
+
+// The candidate whose end is nearest an end of the chain object by the larger
+// coordinate difference, below the tolerance; the first in index and pairing order on
+// ties.
+int32_t WindowOffset::ToleranceCandidate(int& pairing) const {
+  TRACE("WindowOffset::ToleranceCandidate");
+  if (tol_ <= 0) return -1;
+  const ObjectRecord& m = objects[ch_.chainobj];
+  int64_t best = tol_;
+  int32_t choice = -1;
+  int choicepairing = toolpath::kNoPairing;
+  for (int me = 0; me < 2; ++me) {
+    grid_.Around(EndX(m, me), EndY(m, me), [&](int32_t c) {
+      if (!Qualifies(c)) return;
+      const ObjectRecord& o = objects[c];
+      for (int k = 0; k < 4; ++k) {
+        const int64_t dx = std::llabs(static_cast<int64_t>(EndX(m, toolpath::PrevEndOf(k))) -
+                                      EndX(o, toolpath::CurrentEndOf(k)));
+        const int64_t dy = std::llabs(static_cast<int64_t>(EndY(m, toolpath::PrevEndOf(k))) -
+                                      EndY(o, toolpath::CurrentEndOf(k)));
+        const int64_t d = std::max(dx, dy);
+        if (d >= tol_) continue;
+        if (d < best || (d == best && choice >= 0 && (c < choice || (c == choice && k < choicepairing)))) {
+          best = d;
+          choice = c;
+          choicepairing = k;
+        }
+      }
+    });
+  }
+  pairing = choicepairing;
+  return choice;
+}
+
+// The objects that chain with k (ends shared exactly or within the tolerance), and of
+// them the one nearest to the user's focus point: a chain started there takes the
+// side of the focus point as the first chain does, whatever the storage order.
+int32_t WindowOffset::NearestMemberToFocus(int32_t k) {
+  TRACE("WindowOffset::NearestMemberToFocus");
+  std::vector<int32_t> members{k}, stack{k};
+  std::vector<int32_t> seen{k};
+  chainvisited[k] = 2;  // a mark of this search only, undone below
+  auto reach = [&](int32_t c) {
+    if (c == k || !Qualifies(c) || chainvisited[c]) return;
+    chainvisited[c] = 2;
+    seen.push_back(c);
+    members.push_back(c);
+    stack.push_back(c);
+  };
+  while (!stack.empty()) {
+    const int32_t c = stack.back();
+    stack.pop_back();
+    const ObjectRecord& o = objects[c];
+    for (int e = 0; e < 2; ++e) {
+      index_.FirstAt(EndX(o, e), EndY(o, e), 0, [&](int32_t m) {
+        reach(m);
+        return false;
+      });
+      if (tol_ > 0)
+        grid_.Around(EndX(o, e), EndY(o, e), [&](int32_t m) {
+          const ObjectRecord& q = objects[m];
+          for (int qe = 0; qe < 2; ++qe)
+            if (std::llabs(static_cast<int64_t>(EndX(q, qe)) - EndX(o, e)) < tol_ &&
+                std::llabs(static_cast<int64_t>(EndY(q, qe)) - EndY(o, e)) < tol_)
+              reach(m);
+        });
+    }
+  }
+  for (int32_t c : seen) chainvisited[c] = 0;
+  // Nearest first; where members are equally near (at a shared corner) the one whose
+  // line or circle lies farthest from the point, the one the point faces squarely.
+  const int32_t fx = RoundHalfAway(userfocusx_), fy = RoundHalfAway(userfocusy_);
+  int32_t best = -1;
+  double bestd = 0, bestcarrier = 0;
+  for (int32_t c : members) {
+    const double d = DistanceToObject(objects[c], fx, fy);
+    const double carrier = CarrierDistance(objects[c], userfocusx_, userfocusy_);
+    const bool tie = std::fabs(d - bestd) <= 0.5;
+    if (best < 0 || (!tie && d < bestd) || (tie && (carrier > bestcarrier || (carrier == bestcarrier && c < best)))) {
+      best = c;
+      bestd = d;
+      bestcarrier = carrier;
+    }
+  }
+  return best;
+}
+
+bool WindowOffset::Offset(int32_t source) {
+  TRACE("WindowOffset::Offset");
+  if (full_) return false;
+  if (f_->objnum + 2 > MaxObjects) {
+    full_ = true;
+    toolpath::RoomFor(2);
+    return false;
+  }
+  const int32_t before = f_->objnum;
+  f_->offsetautosegmentfunc(ch_.offsetfocusx, ch_.offsetfocusy, source, 1, 0);
+  if (f_->objnum > before) {
+    offsetmade_[source] = 1;
+    chainsources_.push_back(source);
+  }
+  return true;
+}
+
+void WindowOffset::StartChain() {
+  TRACE("WindowOffset::StartChain");
+  chainstart_ = f_->objnum;
+  chainsources_.clear();
+}
+
+// The store filled up in the middle of a chain: its offsets go and its sources stay,
+// so the drawing keeps whole chains only.
+void WindowOffset::DropUnfinishedChain() {
+  TRACE("WindowOffset::DropUnfinishedChain");
+  for (int32_t s : chainsources_) offsetmade_[s] = 0;
+  if (chainstart_ < 0 || f_->objnum <= chainstart_) return;
+  std::vector<uint8_t> remove(MaxObjects, 0);
+  std::fill(remove.begin() + chainstart_, remove.begin() + f_->objnum, 1);
+  toolpath::RemoveObjects(remove.data());
+}
+
+// Sweeps over the candidates while they extend the chain: exact ends in index order
+// from the last member on, else the nearest end within the tolerance.
+void WindowOffset::FollowChain() {
+  TRACE("WindowOffset::FollowChain");
+  if (ch_.chainobj < 0 || ch_.chainobj >= count_) return;
+  bool stepped = true;
+  while (stepped && !full_) {
+    stepped = false;
+    int pairing = 0;
+    for (int32_t c = ExactCandidate(0, pairing); c >= 0 && !full_; c = ExactCandidate(c + 1, pairing)) {
+      NextMember(c, pairing);
+      stepped = true;
+    }
+    if (stepped || full_) continue;
+    const int32_t c = ToleranceCandidate(pairing);
+    if (c >= 0) {
+      NextMember(c, pairing);
+      stepped = true;
+    }
+  }
+}
+
+// The next member: its focus point lies beside its joining end, on the side the chain
+// has taken, so the offset continues on that side.
+void WindowOffset::NextMember(int32_t c, int pairing) {
+  TRACE("WindowOffset::NextMember");
+  const ObjectRecord& o = objects[c];
+  double theta;
+  if (o.type == otArc) {
+    switch (pairing) {
+      case toolpath::kStartStart:
+        theta = o.ti / 3600.0 - 90.0;
+        break;
+      case toolpath::kEndEnd:
+        theta = o.tf / 3600.0 - 90.0;
+        break;
+      case toolpath::kStartEnd:
+        theta = o.tf / 3600.0 + 90.0;
+        break;
+      default:
+        theta = o.ti / 3600.0 + 90.0;
+        break;
+    }
+    if (theta < -360.0) theta += 360.0;
+    if (theta > 360.0) theta -= 360.0;
+  } else if (pairing == toolpath::kStartStart || pairing == toolpath::kEndEnd) {
+    theta = toolpath::DirectionDegrees(o.x1 - o.x2, o.y1 - o.y2);
+  } else {
+    theta = toolpath::DirectionDegrees(o.x2 - o.x1, o.y2 - o.y1);
+  }
+  double len = toolpath::ToolRadiusUnits();
+  if (o.type == otArc && o.r <= toolpath::ToolDiameterUnits()) len = o.r / 2.0;
+  const double th = toolpath::Radians(theta);
+  const double sign = ch_.offsetside == 0 ? -1.0 : 1.0;
+  const double nx = sign * len * std::sin(th), ny = -sign * len * std::cos(th);
+  const int e = pairing == toolpath::kStartStart || pairing == toolpath::kEndStart ? 0 : 1;
+  ch_.offsetfocusx = EndX(o, e) + nx;
+  ch_.offsetfocusy = EndY(o, e) + ny;
+  ch_.chainobj = c;
+  chainvisited[c] = 1;
+  Offset(c);
+}
+
+void WindowOffset::RemoveTemporarySegments() {
+  TRACE("WindowOffset::RemoveTemporarySegments");
+  if (firsttemp_ < 0) return;
+  std::vector<uint8_t> remove(MaxObjects, 0);
+  for (size_t k = 0; k < tempowner_.size(); ++k) {
+    const int32_t seg = firsttemp_ + static_cast<int32_t>(k);
+    remove[seg] = 1;
+    if (offsetmade_[seg]) offsetmade_[tempowner_[k]] = 1;
+  }
+  toolpath::RemoveObjects(remove.data());
+}
+
+// Removes the selected lines, arcs and parabolas whose offset was made, each with its
+// rout element; points and the rest stay.
+void WindowOffset::RemoveSources() {
+  TRACE("WindowOffset::RemoveSources");
+  std::vector<uint8_t> remove(MaxObjects, 0);
+  bool any = false;
+  toolpath::SetPenColour(clBtnFace, true);
+  for (int32_t i = 0; i < f_->objnum && i < count_; ++i) {
+    const ObjectRecord& o = objects[i];
+    const bool kind = o.type == otLine || o.type == otArc || IsParabola(o);
+    if (!selected[i] || !kind || !offsetmade_[i]) continue;
+    if (o.type == otLine || o.type == otArc) toolpath::DrawRecord(o);
+    remove[i] = 1;
+    any = true;
+  }
+  if (any) toolpath::RemoveObjects(remove.data());
+}
+
+void WindowOffset::EndState(bool given) {
+  TRACE("WindowOffset::EndState");
+  toolpath::SetPenColour(clRed, false);
+  f_->StaticText4->SetCaption(Attribute->MessageTable[508]);
+  ch_.ResetForCommand();
+  if (f_->winchk) {
+    f_->copyseg = f_->drawline = f_->oriset = true;
+    f_->pickedobj = -1;
+  } else {
+    DrawObject->NotInDrawingMode();
+    f_->drawline = false;
+  }
+  f_->copysegsel = f_->winoriset = false;
+  std::fill(selected, selected + MaxObjects, 0);
+  if (!given) {
+    f_->StaticText4->SetCaption(Attribute->MessageTable[508]);
+    DrawObject->Undo();
+  }
+}
+
+void WindowOffset::Run(bool given, int32_t x, int32_t y) {
+  TRACE("WindowOffset::Run");
+  offsetmade_.assign(MaxObjects, 0);
+  std::fill(chainvisited, chainvisited + MaxObjects, 0);
+  FocusPoint(given, x, y);
+  const int32_t focus = ch_.chainobj;
+  const bool focuslive = focus >= 0 && focus < count_ && objects[focus].type != otFree;
+  if (focuslive && IsParabola(objects[focus]) && selected[focus]) FocusOnParabola();
+  for (int32_t i = 0; i < count_ && !full_; ++i)
+    if (selected[i] && IsParabola(objects[i]) && i != focus) TemporarySegments(i);
+  count_ = f_->objnum;
+  BuildIndexes();
+
+  if (focuslive) {
+    StartChain();
+    selected[ch_.chainobj] = 1;
+    chainvisited[ch_.chainobj] = 1;
+    Offset(ch_.chainobj);
+    FollowChain();
+  }
+  // Every further chain, taken in the order of its lowest object, starts at its member
+  // nearest to the user's focus point and takes its side from that point.
+  for (int32_t k = 0; k < count_ && !full_; ++k) {
+    while (Qualifies(k) && !full_) {
+      const int32_t start = NearestMemberToFocus(k);
+      StartChain();
+      ch_.toolstep = false;
+      ch_.offsetfocusx = userfocusx_;
+      ch_.offsetfocusy = userfocusy_;
+      ch_.chainobj = start;
+      chainvisited[start] = 1;
+      Offset(start);
+      FollowChain();
+    }
+  }
+  if (full_) DropUnfinishedChain();
+  RemoveTemporarySegments();
+  if (!f_->duplicate) RemoveSources();
+  EndState(given);
+}
+
+}  // namespace
+
+void TForm_Zentova::offsetautowindowfunc(int32_t x, int32_t y, int32_t count, bool given) {
+  TRACE("TForm_Zentova::offsetautowindowfunc");
+  WindowOffset(std::clamp<int32_t>(count, 0, std::min<int32_t>(objnum, MaxObjects))).Run(given, x, y);
+}
