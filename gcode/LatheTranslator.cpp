@@ -83,7 +83,7 @@ void LatheTranslator::Line(const char* line) {
       break;
     }
     case 'r': {
-      const double dx = rec.first, dy = rec.second * ysign;
+      const double dx = rec.first, dy = s_.lefthanded ? double(rec.second) : double(-int64_t(rec.second));
       const int32_t cont = routscript::NextField(rec);
       routscript::NextField(rec);  // the depth number, always 0
       const DecodedTap tap = DecodeTap(routscript::OptionalField(rec));
@@ -99,7 +99,7 @@ void LatheTranslator::Line(const char* line) {
       break;
     }
     case 'c': {
-      const double dx = rec.first, dy = rec.second * ysign;
+      const double dx = rec.first, dy = s_.lefthanded ? double(rec.second) : double(-int64_t(rec.second));
       const int32_t r = routscript::NextField(rec);
       int32_t ti = routscript::NextField(rec);
       int32_t tf = routscript::NextField(rec);
@@ -146,7 +146,7 @@ void LatheTranslator::Line(const char* line) {
       break;
     }
     case 'x': curx_ += rec.first; break;
-    case 'y': cury_ += static_cast<int64_t>(rec.first * ysign); break;
+    case 'y': cury_ += s_.lefthanded ? int64_t(rec.first) : -int64_t(rec.first); break;
     default: break;
   }
   previousrecord_ = rec.letter;

@@ -137,8 +137,7 @@ void MillTranslator::Xy(double dx, double dy) {
 
 void MillTranslator::LineRecord(int32_t dx, int32_t dy, int32_t cont, int32_t cut, int32_t prev) {
   TRACE("MillTranslator::LineRecord");
-  double ddy = dy;
-  if (!s_.lefthanded) ddy = -ddy;
+  const double ddy = s_.lefthanded ? double(dy) : double(-int64_t(dy));
   BeginCut(cut, prev, s_.torch);
   if (s_.g61g64 && cont == 1) e_.Block("G64");
   Xy(dx, ddy);
@@ -149,8 +148,7 @@ void MillTranslator::LineRecord(int32_t dx, int32_t dy, int32_t cont, int32_t cu
 void MillTranslator::ArcRecord(int32_t dx, int32_t dy, int32_t r, int32_t ti, int32_t tf, int32_t cont,
                                int32_t cut, int32_t prev) {
   TRACE("MillTranslator::ArcRecord");
-  double ddy = dy;
-  if (!s_.lefthanded) ddy = -ddy;
+  const double ddy = s_.lefthanded ? double(dy) : double(-int64_t(dy));
   ti = Form_Zentova->axistousertfunc(ti);
   tf = Form_Zentova->axistousertfunc(tf);
   BeginCut(cut, prev, false);
