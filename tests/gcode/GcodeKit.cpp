@@ -44,8 +44,12 @@ ObjectRecord PointRec(int x, int y, double depth, int tap) {
 }
 
 void SetRouts(const std::vector<ObjectRecord>& elements) {
-  for (size_t i = 0; i < elements.size(); ++i) routs[i] = elements[i];
-  Form_Zentova->tracecnt = static_cast<int32_t>(elements.size());
+  for (size_t i = 0; i < elements.size(); ++i) {
+    routs[i] = objects[i] = elements[i];
+    routed[i] = 1;
+    routindex[i] = static_cast<int32_t>(i);
+  }
+  Form_Zentova->tracecnt = Form_Zentova->objnum = static_cast<int32_t>(elements.size());
 }
 
 std::string MillScriptText() {

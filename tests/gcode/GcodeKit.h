@@ -12,7 +12,7 @@ ObjectRecord LineRec(int x1, int y1, int x2, int y2, double depth, int tap = 0);
 ObjectRecord ArcRec(int xc, int yc, int r, int ti, int tf, double depth);
 ObjectRecord PointRec(int x, int y, double depth, int tap = 0);
 
-// Puts the elements into routs and tracecnt.
+// Puts the elements into objects and routs, each object routed by its element.
 void SetRouts(const std::vector<ObjectRecord>& elements);
 
 // The milling and lathe scripts of the routs with the main window's settings.
