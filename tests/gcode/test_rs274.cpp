@@ -138,6 +138,17 @@ TEST_F(Rs274Test, MillingDialectsRunOnTheContour) {
     std::function<void(TForm_Zentova*)> set;
   } rows[] = {
       {"defaults", [](TForm_Zentova*) {}},
+      {"EMC2 Linux preset", [](TForm_Zentova* f) {
+         f->issuefeedrate = 1;
+         f->issueg61g64 = 1;
+         f->gcodeshortstyle = 1;
+         f->issuelinenumber = false;
+         f->feedsameline = false;
+         f->rapidrate = 240;
+         f->cuttingrate = 60;
+         f->downcutrate = 20;
+         f->clearance = 0.5;
+       }},
       {"short words, no numbers, clearance", [](TForm_Zentova* f) {
          f->gcodeshortstyle = 1;
          f->issuelinenumber = false;
