@@ -141,7 +141,7 @@ void TForm_Zentova::Export2Click(TObject* Sender) {
   TRACE("TForm_Zentova::Export2Click");
   if (!lathemode) return;
   if (!BeginExport(this, 556)) return;
-  const double hold = zholddistance / 2.54 * 14400;
+  const double hold = routsteps::HoldToMachine(zholddistance);
   DrawObject->NotInDrawingMode();
   String scriptpath;
   if (!gcodeexport::ChooseFile(SaveDialog2, scriptpath)) return;
