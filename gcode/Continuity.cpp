@@ -27,12 +27,14 @@ double Direction(double slope, double dx, double dy) {
 }
 
 double WrapOnce360(double v) {
+  TRACE("WrapOnce360");
   if (v > 360.0) v -= 360.0;
   else if (v < -360.0) v += 360.0;
   return v;
 }
 
 double ArcAngle(const ObjectRecord& e, int32_t t) {
+  TRACE("ArcAngle");
   const bool clockwise = e.tf < e.ti;
   double v = t / 3600.0 + (clockwise ? -90.0 : 90.0);
   if (v > 360.0) v -= 360.0;
@@ -41,12 +43,14 @@ double ArcAngle(const ObjectRecord& e, int32_t t) {
 }
 
 double Normalise(double v) {
+  TRACE("Normalise");
   if (v > 180.0) return v - 360.0;
   if (v < -180.0) return v + 360.0;
   return v;
 }
 
 bool Breaks(const ObjectRecord& e, const ObjectRecord& n) {
+  TRACE("Breaks");
   const routsteps::RoutPoint E = routsteps::EndPoint(e), S = routsteps::StartPoint(n);
   return std::fabs(n.depth - e.depth) >= 1e-6 || E != S || e.type == otPoint || n.type == otPoint;
 }

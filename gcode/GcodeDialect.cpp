@@ -1,5 +1,6 @@
 #include "gcode/GcodeDialect.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -45,13 +46,20 @@ GcodeEmitter::GcodeEmitter(const GcodeSettings& settings, OutText& out)
 }
 
 void GcodeEmitter::Block(const char* text) {
-  if (s_.linenumbers) out_.Printf("N%lld ", static_cast<long long>(blocknumber_));
+  TRACE("GcodeEmitter::Block");
+  if (s_.linenumbers) {
+    char prefix[24] = {'N'};
+    char* end = std::to_chars(prefix + 1, prefix + sizeof prefix - 1, blocknumber_).ptr;
+    *end++ = ' ';
+    out_.Put(prefix, static_cast<std::size_t>(end - prefix));
+  }
   out_.Put(text);
   out_.Put("\r\n", 2);
   blocknumber_ += 10;
 }
 
 void GcodeEmitter::Blockf(const char* fmt, ...) {
+  TRACE("GcodeEmitter::Blockf");
   char text[512];
   va_list ap;
   va_start(ap, fmt);
@@ -61,12 +69,14 @@ void GcodeEmitter::Blockf(const char* fmt, ...) {
 }
 
 const char* GcodeEmitter::G(int n) const {
+  TRACE("GcodeEmitter::G");
   static const char* const longw[] = {"G00", "G01", "G02", "G03", "G04"};
   static const char* const shortw[] = {"G0", "G1", "G2", "G3", "G4"};
   return s_.shortstyle ? shortw[n] : longw[n];
 }
 
 const char* GcodeEmitter::M(int n) const {
+  TRACE("GcodeEmitter::M");
   switch (n) {
     case 2: return s_.shortstyle ? "M2" : "M02";
     case 3: return s_.shortstyle ? "M3" : "M03";
@@ -78,6 +88,7 @@ const char* GcodeEmitter::M(int n) const {
 void GcodeEmitter::Units() { Block(s_.metric ? "G21" : "G20"); }
 
 void GcodeEmitter::FeedStep(double rate) {
+  TRACE("GcodeEmitter::FeedStep");
   suffix_.clear();
   if (!s_.issuefeed || !(rate > 0.0)) return;
   const double v = Finite(rate * k_);

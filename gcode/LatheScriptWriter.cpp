@@ -11,6 +11,7 @@ namespace {
 enum class DepthClass { Cutting, Rapid, KeepOut };
 
 DepthClass ClassOf(double depth) {
+  TRACE("ClassOf");
   if (depth > 1e-6) return DepthClass::Cutting;
   if (depth > -999999) return DepthClass::Rapid;
   return DepthClass::KeepOut;

@@ -9,6 +9,7 @@
 #include "gcode/RoutSteps.h"
 
 DecodedTap DecodeTap(int32_t tap) {
+  TRACE("DecodeTap");
   DecodedTap d;
   d.value = tap;
   if (tap >= 1000000000) {
@@ -34,6 +35,7 @@ void LatheTranslator::Header() {
 }
 
 void LatheTranslator::Map(double dx, double dy, double& X, double& Z) const {
+  TRACE("LatheTranslator::Map");
   const double ox = e_.Out(dx), oy = e_.Out(dy);
   if (s_.invertxy) {
     X = ox;
@@ -45,11 +47,13 @@ void LatheTranslator::Map(double dx, double dy, double& X, double& Z) const {
 }
 
 void LatheTranslator::Cutting() {
+  TRACE("LatheTranslator::Cutting");
   if (previousrecord_ == 'm') e_.Block("G91");
   e_.FeedStep(s_.cuttingrate);
 }
 
 void LatheTranslator::Line(const char* line) {
+  TRACE("LatheTranslator::Line");
   routscript::Record rec;
   if (!routscript::Parse(line, rec)) return;
   const double ysign = s_.lefthanded ? 1.0 : -1.0;

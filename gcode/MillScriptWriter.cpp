@@ -33,6 +33,7 @@ namespace {
 
 // The pass depth after K in the phase (roughing or finishing) for a chain of depth H.
 int32_t NextPass(int32_t K, int32_t H, const MillPassSettings& s, bool finishing) {
+  TRACE("NextPass");
   const int64_t U = s.finishdepth;
   if (!finishing) {
     if (H > U) {
@@ -47,6 +48,7 @@ int32_t NextPass(int32_t K, int32_t H, const MillPassSettings& s, bool finishing
 
 // Whether a chain of depth H reaches its target in the phase within the allowed passes.
 bool Reaches(int32_t H, const MillPassSettings& s, bool finishing) {
+  TRACE("Reaches");
   int32_t K = finishing ? int32_t(std::min<int64_t>(int64_t(s.finishdepth) + s.finishstep, INT32_MAX)) : s.singlecut;
   const int32_t target = finishing ? H : std::min(s.finishdepth, H);
   for (int pass = 0; pass < MaxDepthPasses && K < H; ++pass) {
@@ -84,6 +86,7 @@ void MillScriptWriter::Write(const ObjectRecord* elements, int32_t count, const 
 }
 
 void MillScriptWriter::StartChain(int32_t x, int32_t y) {
+  TRACE("MillScriptWriter::StartChain");
   chainx_ = x;
   chainy_ = y;
   lines_.clear();
@@ -94,6 +97,7 @@ void MillScriptWriter::StartChain(int32_t x, int32_t y) {
 }
 
 void MillScriptWriter::Emit(const Buffered& b, int32_t cut, int32_t prev) {
+  TRACE("MillScriptWriter::Emit");
   const int32_t* f = b.f;
   switch (b.kind) {
     case 'r': out_.Printf("%d %d r %d %d %d\n", f[0], f[1], f[2], cut, prev); break;
@@ -108,6 +112,7 @@ void MillScriptWriter::Emit(const Buffered& b, int32_t cut, int32_t prev) {
 }
 
 void MillScriptWriter::Keep(Buffered b, int32_t dx, int32_t dy, int32_t cut) {
+  TRACE("MillScriptWriter::Keep");
   sumx_ += dx;
   sumy_ += dy;
   b.prevdepth = cut;
@@ -191,6 +196,7 @@ void MillScriptWriter::Walk(const ObjectRecord* elements, int32_t count, const i
 }
 
 bool MillScriptWriter::AdvancePass() {
+  TRACE("MillScriptWriter::AdvancePass");
   K_ = NextPass(K_, H_, s_, finishing_);
   const int32_t target = finishing_ ? H_ : std::min(s_.finishdepth, H_);
   return K_ >= target;

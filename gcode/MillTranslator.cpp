@@ -19,6 +19,7 @@ void MillTranslator::Header() {
 }
 
 void MillTranslator::Line(const char* line) {
+  TRACE("MillTranslator::Line");
   routscript::Record rec;
   if (!routscript::Parse(line, rec)) return;
   switch (rec.letter) {
@@ -54,6 +55,7 @@ void MillTranslator::Line(const char* line) {
 }
 
 void MillTranslator::TorchOn() {
+  TRACE("MillTranslator::TorchOn");
   e_.Block(s_.spindlerpm >= 0 ? e_.M(3) : e_.M(4));
   // Dwells are written in seconds, like the spindle's.
   e_.Blockf("%s P%f", e_.G(4), s_.torchondwell / 1000.0);
@@ -61,6 +63,7 @@ void MillTranslator::TorchOn() {
 }
 
 void MillTranslator::TorchOff() {
+  TRACE("MillTranslator::TorchOff");
   e_.Block(e_.M(5));
   e_.Blockf("%s P%f", e_.G(4), s_.torchoffdwell / 1000.0);
   torchon_ = false;
@@ -99,6 +102,7 @@ void MillTranslator::MoveRecord(int32_t x, int32_t y) {
 }
 
 void MillTranslator::BeginCut(int32_t cutdepth, int32_t prevdepth, bool torchline) {
+  TRACE("MillTranslator::BeginCut");
   const bool aftermove = previousrecord_ == 'm';
   if (aftermove) trackeddepth_ = prevdepth;
   if (s_.torch && !torchon_) TorchOn();
@@ -129,6 +133,7 @@ void MillTranslator::BeginCut(int32_t cutdepth, int32_t prevdepth, bool torchlin
 }
 
 void MillTranslator::Xy(double dx, double dy) {
+  TRACE("MillTranslator::Xy");
   const double ox = e_.Out(dx), oy = e_.Out(dy);
   if (!(std::fabs(ox) > 1e-6 || std::fabs(oy) > 1e-6)) return;
   if (s_.invertxy) e_.Blockf("%s X%f Y%f%s", e_.G(1), Finite(oy), Finite(ox), e_.Suffix());

@@ -1,12 +1,15 @@
 #include "gcode/OutText.h"
 
 #include <cstdarg>
+
+#include "core/Trace.h"
 #include <cstdio>
 #include <cstring>
 
 void OutText::Put(const char* s) { Put(s, std::strlen(s)); }
 
 void OutText::Printf(const char* fmt, ...) {
+  TRACE("OutText::Printf");
   // The program runs in the C numeric locale, so "%f" writes a point.
   char local[512];
   va_list ap;
@@ -26,6 +29,7 @@ void OutText::Printf(const char* fmt, ...) {
 }
 
 bool OutText::Flush() {
+  TRACE("OutText::Flush");
   if (!writer_) return !failed_;
   if (!buffer_.empty() && !failed_) {
     if (!writer_(buffer_.data(), buffer_.size())) failed_ = true;

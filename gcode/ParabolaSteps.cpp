@@ -24,6 +24,7 @@ ParabolaSteps::ParabolaSteps(const int32_t p[6], int ysign, bool rotated, int32_
 }
 
 void ParabolaSteps::Place(double x, double y, double& px, double& py) const {
+  TRACE("ParabolaSteps::Place");
   if (!rotated_) {
     px = x;
     py = y;

@@ -16,6 +16,7 @@ namespace {
 bool StartsNumber(char c) { return (c >= '0' && c <= '9') || c == '-'; }
 
 const char* AfterNextBlank(const char* p) {
+  TRACE("routscript::AfterNextBlank");
   while (*p && *p != ' ') ++p;
   return *p ? p + 1 : p;
 }
@@ -43,6 +44,7 @@ bool Parse(const char* line, Record& rec) {
 }
 
 int32_t NextField(Record& rec) {
+  TRACE("routscript::NextField");
   const char* p = rec.pos;
   while (*p && *p != ' ') ++p;
   if (!*p) {
@@ -54,6 +56,7 @@ int32_t NextField(Record& rec) {
 }
 
 int32_t OptionalField(Record& rec) {
+  TRACE("routscript::OptionalField");
   const char* p = rec.pos;
   while (*p && *p != ' ') ++p;
   if (*p != ' ' || !StartsNumber(p[1])) return 0;
@@ -62,6 +65,7 @@ int32_t OptionalField(Record& rec) {
 }
 
 bool LineReader::Next(std::string& line) {
+  TRACE("routscript::LineReader::Next");
   line.clear();
   int c;
   bool any = false;

@@ -11,6 +11,7 @@ namespace routsteps {
 namespace {
 
 int32_t RoundLong(long double v) {
+  TRACE("routsteps::RoundLong");
   if (std::isnan(v)) return 0;
   if (v >= 2147483647.0L) return INT32_MAX;
   if (v <= -2147483648.0L) return INT32_MIN;
