@@ -19,8 +19,9 @@ class MillTranslator {
 
  private:
   void MoveRecord(int32_t x, int32_t y);
-  // The steps every cutting record begins with; false when the record is cut by the
-  // torch (no Z words).
+  // The steps every cutting record begins with: the depth after a move, the torch on,
+  // the rapid down and G91 after a move, the plunge and the feeds. A torch line takes
+  // the cutting feed whatever the depths.
   void BeginCut(int32_t cutdepth, int32_t prevdepth, bool torchline);
   void TorchOn();
   void TorchOff();

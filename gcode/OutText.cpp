@@ -1,12 +1,15 @@
 #include "gcode/OutText.h"
 
 #include <cstdarg>
-
-#include "core/Trace.h"
 #include <cstdio>
 #include <cstring>
 
-void OutText::Put(const char* s) { Put(s, std::strlen(s)); }
+#include "core/Trace.h"
+
+void OutText::Put(const char* s) {
+  TRACE("OutText::Put");
+  Put(s, std::strlen(s));
+}
 
 void OutText::Printf(const char* fmt, ...) {
   TRACE("OutText::Printf");

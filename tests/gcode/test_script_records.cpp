@@ -143,3 +143,20 @@ TEST_F(ScriptRecordsTest, ParabolasStepEvery100Units) {
     EXPECT_EQ(t.find("inf"), std::string::npos);
   }
 }
+
+TEST_F(ScriptRecordsTest, AChainLongerThanTheStoreIsCutWhole) {
+  // 100,000 points 100 units apart: one open chain of 199,999 lines with its
+  // connectors, cut in two passes.
+  std::vector<ObjectRecord> points;
+  for (int i = 0; i < MaxObjects; ++i) points.push_back(PointRec(1000 + 100 * i, 5000, 0.8));
+  SetRouts(points);
+  const std::string rs = MillScriptText();
+  size_t lines = 0, moves = 0;
+  for (size_t p = 0; p < rs.size(); p = rs.find('\n', p) + 1) {
+    ++lines;
+    if (rs.compare(rs.find(' ', rs.find(' ', p) + 1) + 1, 1, "m") == 0) ++moves;
+  }
+  EXPECT_EQ(lines, 400000u);
+  EXPECT_EQ(moves, 2u);
+  EXPECT_EQ(rs.substr(rs.size() - 18), "0 0 r 0 4535 2268\n");
+}
