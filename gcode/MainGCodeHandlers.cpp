@@ -1,6 +1,5 @@
 // G-code import and the two exports: the main window's menu handlers. The exports
 // write the rout script (".rs") and translate it into the controller's G-code (".nc").
-#include <algorithm>
 
 #include "core/Globals.h"
 #include "core/Trace.h"
