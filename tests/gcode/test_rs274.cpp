@@ -8,6 +8,7 @@
 #include "Rs274.h"
 #include "core/Globals.h"
 #include "core/Zentova1.h"
+#include "gcode/MillScriptWriter.h"
 #include "gcode/RoutSteps.h"
 #include "model/Conv.h"
 #include "model/Stores.h"
@@ -43,6 +44,24 @@ struct Frame {
 };
 
 constexpr double kTol = 3.0;  // machine units (rs274 prints four decimals)
+
+// Whether a cut depth is one the passes of an element of depth D reach: a multiple of
+// the single cut up to the finish depth, the finish depth, the finish depth plus a
+// multiple of the finishing step, or D itself.
+bool IsPassDepth(double depth, int32_t D) {
+  const MillPassSettings s = MillPassSettings::FromMainWindow();
+  auto near = [&](double v) { return std::fabs(depth - v) <= kTol; };
+  if (near(D)) return true;
+  if (depth > D) return false;
+  for (int64_t k = s.singlecut; k <= s.finishdepth && k < D; k += s.singlecut) {
+    if (near(double(k))) return true;
+  }
+  if (s.finishdepth < D && near(s.finishdepth)) return true;
+  for (int64_t k = int64_t(s.finishdepth) + s.finishstep; k < D; k += s.finishstep) {
+    if (near(double(k))) return true;
+  }
+  return false;
+}
 
 double DistToElement(const ObjectRecord& e, double x, double y) {
   switch (e.type) {
@@ -100,6 +119,9 @@ std::vector<double> CheckMilling(const std::vector<CanonMove>& moves, bool feeds
         // A plunge at a corner belongs to any element there; a cut to the one it runs on.
         if (depth > routsteps::DepthToMachine(e.depth) + kTol) continue;
         withindepth = true;
+        if (moves_xy || m.kind == CanonMove::Arc) {
+          EXPECT_TRUE(IsPassDepth(depth, routsteps::DepthToMachine(e.depth))) << "a cut at depth " << depth;
+        }
         if (moves_xy || m.kind == CanonMove::Arc || e.type == otPoint) reached[i] = std::max(reached[i], depth);
       }
       EXPECT_TRUE(oncontour) << "a cut off the contour, from (" << x0 << ", " << y0 << ") to (" << x1 << ", " << y1
