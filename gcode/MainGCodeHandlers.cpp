@@ -1,10 +1,157 @@
-// G-code import and the two exports: the main window's handlers that are still to be
-// written. Each one records itself in the call trace and does nothing else.
+// G-code import and the two exports: the main window's menu handlers. The exports
+// write the rout script (".rs") and translate it into the controller's G-code (".nc").
+
+#include "core/Globals.h"
 #include "platform/Trace.h"
 #include "core/Zentova1.h"
+#include "gcode/Continuity.h"
+#include "gcode/ExportFiles.h"
+#include "gcode/LatheScriptWriter.h"
+#include "gcode/LatheTranslator.h"
+#include "gcode/MillScriptWriter.h"
+#include "gcode/MillTranslator.h"
+#include "gcode/RoutScript.h"
+#include "gcode/RoutSteps.h"
+#include "model/Compute.h"
+#include "model/Stores.h"
+#include "platform/FloatFormat.h"
+#include "platform/Keys.h"
+#include "model/DrawObject.h"
+#include "render/ZentovaAttribute.h"
+
+namespace {
+
+// Reads the script back and translates it line by line into the G-code file.
+template <class Translator>
+bool TranslateScript(const String& scriptpath, const String& ncpath) {
+  TRACE("TranslateScript");
+  std::FILE* script = gcodeexport::OpenForReading(scriptpath);
+  if (!script) return false;
+  const GcodeSettings settings = GcodeSettings::FromMainWindow();
+  const bool ok = gcodeexport::WriteWhole(ncpath, [&](OutText& out) {
+    Translator t(settings, out);
+    t.Header();
+    routscript::LineReader reader(script);
+    std::string line;
+    while (reader.Next(line)) t.Line(line.c_str());
+    t.End();
+    return !reader.Failed();
+  });
+  std::fclose(script);
+  return ok;
+}
+
+// The stages both exports share once their script is written: the read-back test,
+// the G-code file's dialog and the translation. False when the script could not be
+// read back.
+template <class Translator>
+bool ScriptToGcode(TForm_Zentova* f, const String& scriptpath, bool& scriptreadable) {
+  TRACE("ScriptToGcode");
+  scriptreadable = gcodeexport::FileExists(scriptpath);
+  if (!scriptreadable) {
+    gcodeexport::NotSaved();
+    return false;
+  }
+  String ncpath;
+  if (!gcodeexport::ChooseFile(f->SaveDialog3, ncpath)) return false;
+  if (!TranslateScript<Translator>(scriptpath, ncpath)) {
+    gcodeexport::NotSaved();
+    return false;
+  }
+  return true;
+}
+
+// The first steps of both exports: leave the running command, check the toolpath's
+// links, show the help box. False when the check had to correct the links.
+bool BeginExport(TForm_Zentova* f, int helptext) {
+  TRACE("BeginExport");
+  Word key = VK_ESCAPE;
+  f->EscKeyPress(f, key, TShiftState());
+  if (Compute->integritycheck()) {
+    MessageBox(Attribute->MessageTable[535], Attribute->MessageTable[536], MB_OK);
+    return false;
+  }
+  MessageBox(Attribute->MessageTable[helptext], Attribute->MessageTable[helptext + 1], MB_OK);
+  f->refreshrequest = true;
+  routcontinuityfunc();
+  return true;
+}
+
+void DepthWarning(TForm_Zentova* f) {
+  TRACE("DepthWarning");
+  if (f->depthwarningshown) return;
+  const double thickness = f->currentdesign.materialthickness;
+  for (int32_t i = 0; i < f->tracecnt; ++i) {
+    if (routs[i].depth + 0.01 >= thickness) f->depthwarningshown = true;
+  }
+  if (!f->depthwarningshown) return;
+  MessageBox(
+      "There is an object(s) with a depth of cut that exceeds the material thickness.\n"
+      "Ensure that the work is clamped such as to provide enough clearance underneath\n"
+      "the part for the cutting tool tip to travel without running into the table top.",
+      "Warning !", MB_OK);
+}
+
+void TooManyPassesMessage(int which) {
+  TRACE("TooManyPassesMessage");
+  const bool finish = which == 2;
+  const double cm = finish ? Form_Zentova->finishsinglecut : MillPassSettings::SingleCutInForce();
+  const String what = finish ? "finish depth of single cut" : "depth of single cut";
+  MessageBox("The " + what + " of " + FloatToStrF(cm, ffFixed, 15, 4) +
+                 " cm needs more than 1000 passes to reach the depth of the routed objects.\n"
+                 "Choose a larger " + what + " and export again.",
+             "Warning !", MB_OK);
+  Form_Zentova->refreshrequest = true;
+}
+
+}  // namespace
 
 void TForm_Zentova::ImportGCode1Click(TObject* Sender) { TRACE("TForm_Zentova::ImportGCode1Click"); }
 
-void TForm_Zentova::Export1Click(TObject* Sender) { TRACE("TForm_Zentova::Export1Click"); }
+void TForm_Zentova::Export1Click(TObject* Sender) {
+  TRACE("TForm_Zentova::Export1Click");
+  if (!millingmode) return;
+  if (!BeginExport(this, 497)) return;
+  const MillPassSettings passes = MillPassSettings::FromMainWindow();
+  DrawObject->NotInDrawingMode();
+  // A step so small that a chain would need more than the allowed passes would leave
+  // the part under-cut: refused before anything is written.
+  if (const int which = TooManyPasses(routs, tracecnt, passes)) {
+    TooManyPassesMessage(which);
+    return;
+  }
+  String scriptpath;
+  if (!gcodeexport::ChooseFile(SaveDialog2, scriptpath)) return;
+  depthofsinglecut = MillPassSettings::SingleCutInForce();
+  const bool written = gcodeexport::WriteWhole(scriptpath, [&](OutText& out) {
+    MillScriptWriter(passes, out).Write(routs, tracecnt, routcontinuitytable);
+    return true;
+  });
+  if (!written) {
+    gcodeexport::NotSaved();
+    return;
+  }
+  bool scriptreadable = false;
+  const bool done = ScriptToGcode<MillTranslator>(this, scriptpath, scriptreadable);
+  if (done || !scriptreadable) DepthWarning(this);
+}
 
-void TForm_Zentova::Export2Click(TObject* Sender) { TRACE("TForm_Zentova::Export2Click"); }
+void TForm_Zentova::Export2Click(TObject* Sender) {
+  TRACE("TForm_Zentova::Export2Click");
+  if (!lathemode) return;
+  if (!BeginExport(this, 556)) return;
+  const double hold = routsteps::HoldToMachine(zholddistance);
+  DrawObject->NotInDrawingMode();
+  String scriptpath;
+  if (!gcodeexport::ChooseFile(SaveDialog2, scriptpath)) return;
+  const bool written = gcodeexport::WriteWhole(scriptpath, [&](OutText& out) {
+    WriteLatheScript(routs, tracecnt, routcontinuitytable, hold, out);
+    return true;
+  });
+  if (!written) {
+    gcodeexport::NotSaved();
+    return;
+  }
+  bool scriptreadable = false;
+  ScriptToGcode<LatheTranslator>(this, scriptpath, scriptreadable);
+}

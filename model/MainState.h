@@ -18,6 +18,17 @@ struct MousePosition {
   int32_t prevy = 0;
 };
 
+// The stock the design is cut from.
+struct DesignAttributes {
+  int32_t materialcolour = 12;
+  String colourname;
+  int32_t materialkind = 1;  // 1 plastic, 2 aluminium 6061-T6, 3 wood, 4 other, 5 aluminium 2024-T3
+  String materialname;
+  double materialthickness = 0.635;  // cm
+  String thicknesstextin;
+  String thicknesstextcm;
+};
+
 struct ZentovaMainState {
   // Document counts and undo bookkeeping.
   int32_t objnum = 0;
@@ -269,6 +280,10 @@ struct ZentovaMainState {
   int32_t costcolour = 0;
   double machiningtime = 0;
   double projectcost = 0;
+
+  // G-code export: the stock and the once-per-run depth warning.
+  DesignAttributes currentdesign;
+  bool depthwarningshown = false;
 
   // Working state of the offset and wizard tools; one-time notice flags.
   OffsetChainState offsetchain;

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "core/Trace.h"
+#include "platform/Trace.h"
 #include "core/Zentova1.h"
 #include "model/Compute.h"
 #include "model/GeoResults.h"

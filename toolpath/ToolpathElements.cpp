@@ -4,13 +4,13 @@
 #include <cmath>
 #include <vector>
 
-#include "core/Trace.h"
+#include "platform/Trace.h"
 #include "core/Zentova1.h"
 #include "model/Compute.h"
 #include "model/Conv.h"
 #include "model/Stores.h"
 #include "platform/Numbers.h"
-#include "render/DrawObject.h"
+#include "model/DrawObject.h"
 
 namespace toolpath {
 

@@ -6,14 +6,14 @@
 #include <cstdlib>
 #include <vector>
 
-#include "core/Trace.h"
+#include "platform/Trace.h"
 #include "core/Zentova1.h"
 #include "model/Compute.h"
 #include "model/Conv.h"
 #include "model/GeoResults.h"
 #include "model/Stores.h"
 #include "platform/Numbers.h"
-#include "render/DrawObject.h"
+#include "model/DrawObject.h"
 #include "render/ZentovaAttribute.h"
 #include "toolpath/EndPointIndex.h"
 #include "toolpath/OffsetJoins.h"

@@ -5,11 +5,11 @@
 #include <cmath>
 #include <vector>
 
-#include "core/Trace.h"
+#include "platform/Trace.h"
 #include "core/Zentova1.h"
 #include "model/Compute.h"
 #include "model/Stores.h"
-#include "render/DrawObject.h"
+#include "model/DrawObject.h"
 #include "render/ZentovaAttribute.h"
 #include "toolpath/EndPointIndex.h"
 #include "toolpath/ToolpathElements.h"

@@ -3,7 +3,7 @@
 // the passes' axis, the side of the first pass and its direction.
 #include <cstdint>
 
-#include "core/Trace.h"
+#include "platform/Trace.h"
 #include "core/Zentova1.h"
 #include "model/Stores.h"
 #include "toolpath/ToolpathElements.h"

@@ -1,0 +1,109 @@
+#include "gcode/GcodeDialect.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+
+#include "core/Globals.h"
+#include "platform/Trace.h"
+#include "core/Zentova1.h"
+#include "model/Conv.h"
+#include "platform/FloatFormat.h"
+
+GcodeSettings GcodeSettings::FromMainWindow() {
+  TRACE("GcodeSettings::FromMainWindow");
+  const TForm_Zentova* f = Form_Zentova;
+  GcodeSettings s;
+  s.metric = Conv->unitmetric;
+  s.cmpermachineunit = Conv->cmpermachineunit;
+  s.linenumbers = f->issuelinenumber;
+  s.shortstyle = f->gcodeshortstyle != 0;
+  s.issuefeed = f->issuefeedrate == 1;
+  s.feedsameline = f->feedsameline;
+  s.g61g64 = f->issueg61g64 == 1;
+  s.rapidrate = f->rapidrate;
+  s.cuttingrate = f->cuttingrate;
+  s.downcutrate = f->downcutrate;
+  s.clearance = f->clearance;
+  s.toolzorigin = f->toolzorigin;
+  // Any value other than 1 places moves at their own positions.
+  s.homefirstrout = f->firstroutlocation == 1;
+  s.spindlerpm = f->spindlerpm;
+  s.invertxy = f->invertxy == 1;
+  s.torch = torchmode != 0;
+  s.torchondwell = f->torchondwell;
+  s.torchoffdwell = f->torchoffdwell;
+  s.lefthanded = f->lefthanded;
+  return s;
+}
+
+double Finite(double v) { return std::isfinite(v) ? v : 0.0; }
+
+GcodeEmitter::GcodeEmitter(const GcodeSettings& settings, OutText& out)
+    : s_(settings), out_(out), k_(settings.metric ? 10.0 : static_cast<double>(1.0L / 2.54L)) {
+  TRACE("GcodeEmitter::GcodeEmitter");
+}
+
+void GcodeEmitter::Block(const char* text) {
+  TRACE("GcodeEmitter::Block");
+  if (s_.linenumbers) {
+    char prefix[24] = {'N'};
+    char* end = std::to_chars(prefix + 1, prefix + sizeof prefix - 1, blocknumber_).ptr;
+    *end++ = ' ';
+    out_.Put(prefix, static_cast<std::size_t>(end - prefix));
+  }
+  out_.Put(text);
+  out_.Put("\r\n", 2);
+  blocknumber_ += 10;
+}
+
+void GcodeEmitter::Blockf(const char* fmt, ...) {
+  TRACE("GcodeEmitter::Blockf");
+  char text[512];
+  va_list ap;
+  va_start(ap, fmt);
+  std::vsnprintf(text, sizeof text, fmt, ap);
+  va_end(ap);
+  Block(text);
+}
+
+const char* GcodeEmitter::G(int n) const {
+  TRACE("GcodeEmitter::G");
+  static const char* const longw[] = {"G00", "G01", "G02", "G03", "G04"};
+  static const char* const shortw[] = {"G0", "G1", "G2", "G3", "G4"};
+  return s_.shortstyle ? shortw[n] : longw[n];
+}
+
+const char* GcodeEmitter::M(int n) const {
+  TRACE("GcodeEmitter::M");
+  switch (n) {
+    case 2: return s_.shortstyle ? "M2" : "M02";
+    case 3: return s_.shortstyle ? "M3" : "M03";
+    case 4: return s_.shortstyle ? "M4" : "M04";
+    default: return s_.shortstyle ? "M5" : "M05";
+  }
+}
+
+void GcodeEmitter::Units() { Block(s_.metric ? "G21" : "G20"); }
+
+void GcodeEmitter::FeedStep(double rate) {
+  TRACE("GcodeEmitter::FeedStep");
+  suffix_.clear();
+  if (!s_.issuefeed || !(rate > 0.0)) return;
+  const double v = Finite(rate * k_);
+  if (!s_.feedsameline) {
+    Blockf("F%f", v);
+    return;
+  }
+  const double cut = std::trunc(v * 1e6) / 1e6;
+  suffix_ = " F" + FloatToStr(cut).toStdString();
+}
+
+void GcodeEmitter::SpindleStart() {
+  TRACE("GcodeEmitter::SpindleStart");
+  // M03 or M04 gives the direction; the speed itself is written unsigned.
+  const int64_t speed = std::llabs(static_cast<int64_t>(s_.spindlerpm));
+  Blockf("%s S%lld", s_.spindlerpm >= 0 ? M(3) : M(4), static_cast<long long>(speed));
+  Block(s_.shortstyle ? "G4 P2.0" : "G04 P2.0");
+}

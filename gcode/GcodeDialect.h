@@ -1,0 +1,71 @@
+// The controller dialect shared by the milling and the lathe G-code writers: block
+// numbers, long or short words, the units block, the feed word in its own block or
+// trailing the motion, the spindle start and the number forms.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "gcode/OutText.h"
+
+// The G-code settings of one export, taken from the main window when it starts.
+struct GcodeSettings {
+  bool metric = true;          // G21 and millimetres, else G20 and inches
+  double cmpermachineunit = 2.54 / 14400.0;
+  bool linenumbers = true;     // "N%d " before every block
+  bool shortstyle = false;     // G0/M3 instead of G00/M03
+  bool issuefeed = false;      // feed words at all
+  bool feedsameline = false;   // " F..." trailing the motion instead of an "F%f" block
+  bool g61g64 = true;          // exact stop and blending words
+  double rapidrate = -1, cuttingrate = -1, downcutrate = -1;  // cm/min; not above 0: the controller's
+  double clearance = 0;        // cm
+  int32_t toolzorigin = 0;     // 0: Z0 is the clearance height; 1: the work surface
+  bool homefirstrout = false;  // the first move lands on X0 Y0
+  int32_t spindlerpm = 600;    // sign: direction; 0: no spindle words
+  bool invertxy = false;
+  bool torch = false;
+  int32_t torchondwell = 0, torchoffdwell = 0;  // ms
+  bool lefthanded = true;
+
+  // The settings in force in the main window.
+  static GcodeSettings FromMainWindow();
+};
+
+class GcodeEmitter {
+ public:
+  GcodeEmitter(const GcodeSettings& settings, OutText& out);
+
+  // One block: the N prefix when numbering is on, the text and CR LF. The block
+  // number grows by 10 with every block, numbered or not.
+  void Block(const char* text);
+  void Blockf(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
+
+  // The motion words in the chosen style: G(0) is "G00" or "G0", M(3) "M03" or "M3".
+  const char* G(int n) const;
+  const char* M(int n) const;
+
+  // Machine units to the output unit, and a setting in cm (or cm/min) to it.
+  double Out(double machineunits) const { return machineunits * s_.cmpermachineunit * k_; }
+  double OutCm(double cm) const { return cm * k_; }
+
+  // The units block: "G21" or "G20".
+  void Units();
+  // The feed step for a rate in cm/min: empties the suffix, then (feeds on, rate above
+  // 0) writes "F%f" or sets the suffix " F<rate>".
+  void FeedStep(double rate);
+  const char* Suffix() const { return suffix_.c_str(); }
+  // "M03 S600" or "M04 S600", then the two-second dwell.
+  void SpindleStart();
+
+  const GcodeSettings& settings() const { return s_; }
+
+ private:
+  const GcodeSettings& s_;
+  OutText& out_;
+  double k_;
+  int64_t blocknumber_ = 0;
+  std::string suffix_;
+};
+
+// "%f" of a value that is finite; anything else is written as 0.
+double Finite(double v);

@@ -1,0 +1,238 @@
+#include "gcode/MillScriptWriter.h"
+
+#include <algorithm>
+
+#include "platform/Trace.h"
+#include "core/Zentova1.h"
+#include "gcode/RoutScript.h"
+#include "gcode/RoutSteps.h"
+
+using routsteps::RoutPoint;
+
+double MillPassSettings::SingleCutInForce() {
+  TRACE("MillPassSettings::SingleCutInForce");
+  const TForm_Zentova* f = Form_Zentova;
+  double slot = f->depthofsinglecut;
+  routsteps::MaterialSingleCut(f->currentdesign.materialkind, f->materialsinglecut, slot);
+  return slot;
+}
+
+MillPassSettings MillPassSettings::FromMainWindow() {
+  TRACE("MillPassSettings::FromMainWindow");
+  const TForm_Zentova* f = Form_Zentova;
+  MillPassSettings s;
+  s.hold = routsteps::HoldToMachine(f->zholddistance);
+  s.singlecut = routsteps::StepToMachine(SingleCutInForce());
+  s.finishstep = routsteps::StepToMachine(f->finishsinglecut);
+  s.finishdepth = routsteps::DepthToMachine(f->finishdepth);
+  s.peckdrilling = f->peckdrilling;
+  return s;
+}
+
+namespace {
+
+// The pass depth after K in the phase (roughing or finishing) for a chain of depth H.
+int32_t NextPass(int32_t K, int32_t H, const MillPassSettings& s, bool finishing) {
+  TRACE("NextPass");
+  const int64_t U = s.finishdepth;
+  if (!finishing) {
+    if (H > U) {
+      const int64_t k = int64_t(K) + s.singlecut;
+      return k >= U ? int32_t(U) : int32_t(k);
+    }
+    return int64_t(s.singlecut) < int64_t(H) - K ? K + s.singlecut : H;
+  }
+  if (H > U && int64_t(s.finishstep) < int64_t(H) - K) return K + s.finishstep;
+  return H;
+}
+
+// Whether a chain of depth H reaches its target in the phase within the allowed passes.
+bool Reaches(int32_t H, const MillPassSettings& s, bool finishing) {
+  TRACE("Reaches");
+  int32_t K = finishing ? int32_t(std::min<int64_t>(int64_t(s.finishdepth) + s.finishstep, INT32_MAX)) : s.singlecut;
+  const int32_t target = finishing ? H : std::min(s.finishdepth, H);
+  for (int pass = 0; pass < MaxDepthPasses && K < H; ++pass) {
+    K = NextPass(K, H, s, finishing);
+    if (K >= target) return true;
+  }
+  return K >= target || K >= H;
+}
+
+}  // namespace
+
+int TooManyPasses(const ObjectRecord* elements, int32_t count, const MillPassSettings& s) {
+  TRACE("TooManyPasses");
+  int32_t H = 0;
+  for (int32_t i = 0; i < count; ++i) H = std::max(H, routsteps::DepthToMachine(elements[i].depth));
+  if (!Reaches(H, s, false)) return 1;
+  if (H > s.finishdepth && !Reaches(H, s, true)) return 2;
+  return 0;
+}
+
+MillScriptWriter::MillScriptWriter(const MillPassSettings& settings, OutText& out) : s_(settings), out_(out) {
+  TRACE("MillScriptWriter::MillScriptWriter");
+}
+
+void MillScriptWriter::Write(const ObjectRecord* elements, int32_t count, const int32_t* continuity) {
+  TRACE("MillScriptWriter::Write");
+  prevdepth_.assign(std::max<int32_t>(count, 0), 0);
+  finishing_ = false;
+  finishingneeded_ = false;
+  Walk(elements, count, continuity);
+  if (finishingneeded_) {
+    finishing_ = true;
+    Walk(elements, count, continuity);
+  }
+}
+
+void MillScriptWriter::StartChain(int32_t x, int32_t y) {
+  TRACE("MillScriptWriter::StartChain");
+  chainx_ = x;
+  chainy_ = y;
+  lines_.clear();
+  sumx_ = sumy_ = 0;
+  H_ = 0;
+  K_ = finishing_ ? int32_t(std::min<int64_t>(int64_t(s_.finishdepth) + s_.finishstep, INT32_MAX)) : s_.singlecut;
+  routscript::Move(out_, x, y);
+}
+
+void MillScriptWriter::Emit(const Buffered& b, int32_t cut, int32_t prev) {
+  TRACE("MillScriptWriter::Emit");
+  const int32_t* f = b.f;
+  switch (b.kind) {
+    case 'r': out_.Printf("%d %d r %d %d %d\n", f[0], f[1], f[2], cut, prev); break;
+    case 'c': out_.Printf("%d %d c %d %d %d %d %d %d\n", f[0], f[1], f[2], f[3], f[4], f[5], cut, prev); break;
+    case 'p':
+      out_.Printf("%d %d p %d %d %d %d %d %d %d\n", f[0], f[1], f[2], f[3], f[4], f[5], f[6], cut, prev);
+      break;
+    default:
+      out_.Printf("%d %d q %d %d %d %d %d %d %d %d\n", f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], cut, prev);
+      break;
+  }
+}
+
+void MillScriptWriter::Keep(Buffered b, int32_t dx, int32_t dy, int32_t cut) {
+  TRACE("MillScriptWriter::Keep");
+  sumx_ += dx;
+  sumy_ += dy;
+  b.prevdepth = cut;
+  b.offx = sumx_;
+  b.offy = sumy_;
+  H_ = std::max(H_, b.depth);
+  lines_.push_back(b);
+}
+
+void MillScriptWriter::Walk(const ObjectRecord* elements, int32_t count, const int32_t* continuity) {
+  TRACE("MillScriptWriter::Walk");
+  for (int32_t w = 0; w < count; ++w) {
+    const ObjectRecord& e = elements[w];
+    const RoutPoint S = routsteps::StartPoint(e);
+    if (w == 0) {
+      StartChain(S.x, S.y);
+    } else {
+      const RoutPoint E = routsteps::EndPoint(elements[w - 1]);
+      switch (routsteps::LinkBetween(E, S, s_.hold)) {
+        case routsteps::Link::Continue: break;
+        case routsteps::Link::NewChain:
+          EndChain();
+          StartChain(S.x, S.y);
+          break;
+        case routsteps::Link::Connector: {
+          const int32_t d = routsteps::DepthToMachine(e.depth);
+          if (d > s_.finishdepth) finishingneeded_ = true;
+          const int32_t cut = std::min(K_, d);
+          Buffered b{'r', {S.x - E.x, S.y - E.y, 0}, 3, d, 0, -1, 0, 0};
+          Emit(b, cut, prevdepth_[w]);
+          Keep(b, S.x - E.x, S.y - E.y, cut);
+          break;
+        }
+      }
+    }
+    const int32_t d = routsteps::DepthToMachine(e.depth);
+    if (d > s_.finishdepth) finishingneeded_ = true;
+    const int32_t cut = std::min(K_, d);
+    const int32_t cont = continuity[w];
+    Buffered b{};
+    b.depth = d;
+    b.element = w;
+    switch (e.type) {
+      case otPoint: b.kind = 'r'; b.nf = 3; b.f[0] = 0; b.f[1] = 0; b.f[2] = 0; break;
+      case otLine:
+        b.kind = 'r';
+        b.nf = 3;
+        b.f[0] = e.x2 - e.x1;
+        b.f[1] = e.y2 - e.y1;
+        b.f[2] = cont;
+        break;
+      case otArc: {
+        const int32_t f[6] = {e.x1 - e.xc, e.y1 - e.yc, e.r, e.ti, e.tf, cont};
+        b.kind = 'c';
+        b.nf = 6;
+        std::copy(f, f + 6, b.f);
+        break;
+      }
+      case otParabola: {
+        const int32_t f[7] = {e.x1, e.y1, e.xc, e.yc, e.x2, e.y2, cont};
+        b.kind = 'p';
+        b.nf = 7;
+        std::copy(f, f + 7, b.f);
+        break;
+      }
+      case otRotatedParabola: {
+        const int32_t f[8] = {e.x1, e.y1, e.xc, e.yc, e.x2, e.y2, e.r, cont};
+        b.kind = 'q';
+        b.nf = 8;
+        std::copy(f, f + 8, b.f);
+        break;
+      }
+      default: continue;  // not a rout element kind
+    }
+    Emit(b, cut, prevdepth_[w]);
+    prevdepth_[w] = cut;
+    const RoutPoint dsp = routsteps::Displacement(e);
+    Keep(b, dsp.x, dsp.y, cut);
+  }
+  if (count > 0) EndChain();
+}
+
+bool MillScriptWriter::AdvancePass() {
+  TRACE("MillScriptWriter::AdvancePass");
+  K_ = NextPass(K_, H_, s_, finishing_);
+  const int32_t target = finishing_ ? H_ : std::min(s_.finishdepth, H_);
+  return K_ >= target;
+}
+
+void MillScriptWriter::EndChain() {
+  TRACE("MillScriptWriter::EndChain");
+  if (lines_.empty() || K_ >= H_) return;
+  const bool closed = sumx_ == 0 && sumy_ == 0;
+  // Where the tool stands, relative to the chain start: the first pass ended there.
+  int32_t toolx = sumx_, tooly = sumy_;
+  for (int pass = 0; pass < MaxDepthPasses; ++pass) {
+    const bool last = AdvancePass();
+    const int32_t K = K_;
+    bool firstdue = true;
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+      Buffered& b = lines_[i];
+      const int32_t D = b.depth, P = b.prevdepth;
+      const bool due = (K < D && P < K) || (K >= D && P < D);
+      const int32_t cut = std::min(K, D);
+      if (due) {
+        const int32_t sx = i == 0 ? 0 : lines_[i - 1].offx;
+        const int32_t sy = i == 0 ? 0 : lines_[i - 1].offy;
+        // A pass starts with a move on open chains and when pecking; any due line
+        // that does not start where the tool stands (after a tab or a rapid element
+        // left out, or a pass that ended elsewhere) is reached with a move too.
+        const bool restart = firstdue && (!closed || s_.peckdrilling);
+        if (restart || sx != toolx || sy != tooly) routscript::Move(out_, chainx_ + sx, chainy_ + sy);
+        firstdue = false;
+        Emit(b, cut, P);
+        toolx = b.offx;
+        tooly = b.offy;
+      }
+      b.prevdepth = cut;
+      if (b.element >= 0) prevdepth_[b.element] = cut;
+    }
+    if (last) break;
+  }
+}

@@ -1,0 +1,70 @@
+// The milling rout script writer: cuts every chain of touching rout elements in depth
+// passes, first roughing down to the finish depth by the single cut, then, when some
+// element goes deeper, finishing by the finishing step. The first pass of a chain is
+// written while the elements are walked; its lines are kept and replayed for the
+// later passes when the chain ends.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "gcode/OutText.h"
+#include "model/ObjectRecord.h"
+
+struct MillPassSettings {
+  double hold = 0;          // largest gap bridged with the tool down, machine units
+  int32_t singlecut = 0;    // roughing step per pass, machine units
+  int32_t finishstep = 0;   // finishing step per pass, machine units
+  int32_t finishdepth = 0;  // where roughing stops, machine units
+  bool peckdrilling = false;
+
+  // The settings of the main window, with the depth of single cut of the current
+  // material (SingleCutInForce).
+  static MillPassSettings FromMainWindow();
+  // The current material's slot of materialsinglecut, or depthofsinglecut when the
+  // material kind has none.
+  static double SingleCutInForce();
+};
+
+// The most passes one chain gets in one phase.
+constexpr int MaxDepthPasses = 1000;
+
+// Which step would need more passes than allowed for the deepest element: 0 none,
+// 1 the single cut, 2 the finishing step.
+int TooManyPasses(const ObjectRecord* elements, int32_t count, const MillPassSettings& s);
+
+class MillScriptWriter {
+ public:
+  MillScriptWriter(const MillPassSettings& settings, OutText& out);
+  // Writes the script of elements 0 .. count-1 with their continuity codes.
+  void Write(const ObjectRecord* elements, int32_t count, const int32_t* continuity);
+
+ private:
+  struct Buffered {
+    char kind;           // 'r', 'c', 'p' or 'q'
+    int32_t f[8];        // the fields before the depths
+    int nf;
+    int32_t depth;       // depth of the element the line belongs to
+    int32_t prevdepth;   // depth cut so far
+    int32_t element;     // index of the element, -1 for a connector
+    int32_t offx, offy;  // position after the line, relative to the chain start
+  };
+
+  void Walk(const ObjectRecord* elements, int32_t count, const int32_t* continuity);
+  void StartChain(int32_t x, int32_t y);
+  void EndChain();
+  void Emit(const Buffered& b, int32_t cut, int32_t prev);
+  void Keep(Buffered b, int32_t dx, int32_t dy, int32_t cut);
+  bool AdvancePass();
+
+  const MillPassSettings& s_;
+  OutText& out_;
+  bool finishing_ = false;
+  bool finishingneeded_ = false;
+  std::vector<int32_t> prevdepth_;  // per element: depth cut so far
+  std::vector<Buffered> lines_;     // the lines of the current chain
+  int32_t chainx_ = 0, chainy_ = 0;
+  int32_t sumx_ = 0, sumy_ = 0;
+  int32_t H_ = 0;  // deepest line of the chain
+  int32_t K_ = 0;  // pass depth
+};

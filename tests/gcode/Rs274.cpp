@@ -1,0 +1,96 @@
+#include "Rs274.h"
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <cstring>
+#include <regex>
+#include <sstream>
+
+namespace {
+
+std::vector<double> Numbers(const std::string& args) {
+  std::vector<double> v;
+  std::string tok;
+  std::istringstream in(args);
+  while (std::getline(in, tok, ',')) {
+    const char* s = tok.c_str();
+    while (*s == ' ') ++s;
+    if (std::strncmp(s, "CANON", 5) == 0) continue;
+    // SET_SPINDLE_MODE separates with a blank; only motion calls are read.
+    v.push_back(std::strtod(s, nullptr));
+  }
+  return v;
+}
+
+}  // namespace
+
+std::vector<CanonMove> RunRs274(const std::string& gcode, bool prependfeed) {
+  std::vector<CanonMove> moves;
+  const QString exe = QStandardPaths::findExecutable("rs274");
+  if (exe.isEmpty()) {
+    ADD_FAILURE() << "rs274 is not installed (Debian package linuxcnc-uspace, scripts/deps.sh installs it)";
+    return moves;
+  }
+  QTemporaryDir dir;
+  const QString path = dir.filePath("part.nc");
+  {
+    std::FILE* f = std::fopen(path.toLocal8Bit().constData(), "wb");
+    if (prependfeed) std::fputs("F100\r\n", f);
+    std::fwrite(gcode.data(), 1, gcode.size(), f);
+    std::fclose(f);
+  }
+  QProcess p;
+  p.setStandardInputFile(QProcess::nullDevice());
+  p.start(exe, {"-g", path});
+  p.waitForFinished(60000);
+  const std::string out = p.readAllStandardOutput().toStdString();
+  const std::string err = p.readAllStandardError().toStdString();
+  EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(p.exitCode(), 0) << out << err;
+  std::istringstream lines(out + err);
+  std::string line;
+  double feed = 0;
+  bool xz = false;
+  while (std::getline(lines, line)) {
+    // "   12 N40    CALL(arguments)": a sequence number, the block's N word (or
+    // "N....."), the canonical call.
+    static const std::regex canon(R"(^\s*\d+ N\S*\s+([A-Z_0-9]+\(.*\))\s*$)");
+    std::smatch match;
+    if (!std::regex_match(line, match, canon)) {
+      EXPECT_TRUE(line == "executing" || line.empty()) << "rs274 says: " << line;
+      continue;
+    }
+    const std::string call = match[1];
+    const size_t open = call.find('(');
+    const std::string name = call.substr(0, open);
+    const std::string args = call.substr(open + 1, call.rfind(')') - open - 1);
+    if (name == "SELECT_PLANE") xz = args == "CANON_PLANE_XZ";
+    if (name == "SET_FEED_RATE") feed = Numbers(args).at(0);
+    if (name == "STRAIGHT_TRAVERSE" || name == "STRAIGHT_FEED") {
+      const auto v = Numbers(args);
+      CanonMove m{name == "STRAIGHT_FEED" ? CanonMove::Feed : CanonMove::Traverse};
+      m.x = v.at(0), m.y = v.at(1), m.z = v.at(2), m.a = v.at(3);
+      m.feed = feed;
+      moves.push_back(m);
+    }
+    if (name == "ARC_FEED") {
+      const auto v = Numbers(args);
+      CanonMove m{CanonMove::Arc};
+      m.xz = xz;
+      m.rotation = int(v.at(4));
+      if (xz) {  // first axis Z, second X, axis end Y
+        m.z = v.at(0), m.x = v.at(1), m.c2 = v.at(2), m.c1 = v.at(3), m.y = v.at(5);
+      } else {
+        m.x = v.at(0), m.y = v.at(1), m.c1 = v.at(2), m.c2 = v.at(3), m.z = v.at(5);
+      }
+      m.a = v.at(6);
+      m.feed = feed;
+      moves.push_back(m);
+    }
+  }
+  return moves;
+}

@@ -1,0 +1,22 @@
+// The RS274/NGC interpreter of LinuxCNC (rs274 -g) as the oracle of the written
+// G-code: runs a file and returns its canonical motions.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct CanonMove {
+  enum Kind { Traverse, Feed, Arc } kind;
+  // Absolute end point in the program's units and axes (X, Y, Z; A for synchronised moves).
+  double x = 0, y = 0, z = 0, a = 0;
+  // Arcs: centre in the plane's two axes (X, Y in G17; X, Z in G18) and the turn (+ ccw).
+  double c1 = 0, c2 = 0;
+  int rotation = 0;
+  double feed = 0;  // the feed rate in force
+  bool xz = false;  // the arc lies in the XZ plane
+};
+
+// Runs rs274 on the text (a "F100" line first when prependfeed); fails the running
+// test when rs274 is missing, exits with an error or prints anything but canonical
+// calls.
+std::vector<CanonMove> RunRs274(const std::string& gcode, bool prependfeed);

@@ -1,0 +1,224 @@
+// Machine > Export, milling and lathe: the dialogs and boxes in order, and the files
+// each answer leaves behind. Files are written whole or not at all.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <csignal>
+#include <sys/resource.h>
+
+#include "GcodeKit.h"
+#include "core/Globals.h"
+#include "core/Zentova1.h"
+#include "render/ZentovaAttribute.h"
+#include "support/FakeServices.h"
+
+namespace {
+
+std::string ReadFile(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return "<missing>";
+  return f.readAll().toStdString();
+}
+
+void WriteFile(const QString& path, const std::string& text) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(text.data(), qint64(text.size()));
+}
+
+const String& Msg(int n) { return Attribute->MessageTable[n]; }
+
+class ExportFlowTest : public GcodeTest {
+ public:
+  void SetUp() override {
+    GcodeTest::SetUp();
+    rs = dir.filePath("part.rs");
+    nc = dir.filePath("part.nc");
+    SetRouts({LineRec(14400, 14400, 28800, 14400, 0.8), LineRec(28800, 14400, 28800, 28800, 0.8),
+              PointRec(40000, 20000, 0.3)});
+  }
+  std::vector<RecordedBox>& Boxes() { return Fakes().messages->boxes; }
+  void ExpectBox(size_t i, const String& text, const String& caption) {
+    ASSERT_LT(i, Boxes().size());
+    EXPECT_EQ(Boxes()[i].text, text);
+    EXPECT_EQ(Boxes()[i].caption, caption);
+  }
+
+  QTemporaryDir dir;
+  QString rs, nc;
+};
+
+}  // namespace
+
+TEST_F(ExportFlowTest, MillingExportWritesBothFilesAndWarnsOncePerRun) {
+  Form_Zentova->currentdesign.materialthickness = 0.8;
+  Form_Zentova->depthwarningshown = false;
+  const std::string script = MillScriptText();
+  const std::string gcode = MillGcodeText(script);
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    Boxes().clear();
+    Fakes().fileDialogs->ScriptPath(rs);
+    Fakes().fileDialogs->ScriptPath(nc);
+    Fakes().messages->Script(IDOK);           // help
+    if (run == 1) Fakes().messages->Script(IDYES);  // overwrite the script
+    if (run == 1) Fakes().messages->Script(IDYES);  // overwrite the G-code
+    if (run == 0) Fakes().messages->Script(IDOK);   // depth warning, first run only
+    Form_Zentova->Export1Click(nullptr);
+    EXPECT_EQ(ReadFile(rs), script);
+    EXPECT_EQ(ReadFile(nc), gcode);
+    ExpectBox(0, Msg(497), Msg(498));
+    if (run == 0) {
+      ASSERT_EQ(Boxes().size(), 2u);
+      EXPECT_EQ(Boxes()[1].caption, "Warning !");
+      EXPECT_TRUE(Boxes()[1].text.startsWith("There is an object(s) with a depth of cut that exceeds"));
+    } else {
+      ASSERT_EQ(Boxes().size(), 3u);
+      ExpectBox(1, Msg(403), Msg(404));
+      ExpectBox(2, Msg(403), Msg(404));
+    }
+  }
+  const auto& req = Fakes().fileDialogs->requests;
+  ASSERT_GE(req.size(), 2u);
+  EXPECT_EQ(req[0].title, "Save to rs Format");
+  EXPECT_EQ(req[1].title, "Save to nc Format");
+  EXPECT_EQ(Form_Zentova->depthofsinglecut, 0.4) << "the material's slot is in force after the export";
+}
+
+TEST_F(ExportFlowTest, AnswersAndFailuresLeaveTheFilesAsTheySay) {
+  const std::string notsaved = "<missing>";
+  struct Row {
+    const char* name;
+    std::function<void(ExportFlowTest&)> script;  // dialogs and boxes after the help box
+    bool showsnotsaved;
+    std::string rs, nc;  // expected contents; "old" keeps what was there, "" none
+  };
+  const std::string script = MillScriptText();
+  const std::string gcode = MillGcodeText(script);
+  Row rows[] = {
+      {"script dialog cancelled", [](ExportFlowTest&) { Fakes().fileDialogs->ScriptCancel(); }, true, notsaved,
+       notsaved},
+      {"G-code dialog cancelled", [](ExportFlowTest& t) {
+         Fakes().fileDialogs->ScriptPath(t.rs);
+         Fakes().fileDialogs->ScriptCancel();
+       }, true, script, notsaved},
+      {"No to overwriting the script", [](ExportFlowTest& t) {
+         WriteFile(t.rs, "old");
+         Fakes().fileDialogs->ScriptPath(t.rs);
+         Fakes().messages->Script(IDNO);
+       }, false, "old", notsaved},
+      {"No to overwriting the G-code", [](ExportFlowTest& t) {
+         WriteFile(t.nc, "old");
+         Fakes().fileDialogs->ScriptPath(t.rs);
+         Fakes().fileDialogs->ScriptPath(t.nc);
+         Fakes().messages->Script(IDNO);
+       }, false, script, "old"},
+      {"closing the overwrite box goes on", [](ExportFlowTest& t) {
+         WriteFile(t.rs, "old");
+         Fakes().fileDialogs->ScriptPath(t.rs);
+         Fakes().messages->Script(IDCANCEL);
+         Fakes().fileDialogs->ScriptPath(t.nc);
+       }, false, script, gcode},
+      {"unwritable folder for the script", [](ExportFlowTest& t) {
+         Fakes().fileDialogs->ScriptPath(t.dir.filePath("no/such/folder/part.rs"));
+       }, true, notsaved, notsaved},
+      {"unwritable folder for the G-code", [](ExportFlowTest& t) {
+         Fakes().fileDialogs->ScriptPath(t.rs);
+         Fakes().fileDialogs->ScriptPath(t.dir.filePath("no/such/folder/part.nc"));
+       }, true, script, notsaved},
+      {"the same file for both", [](ExportFlowTest& t) {
+         Fakes().fileDialogs->ScriptPath(t.rs);
+         Fakes().fileDialogs->ScriptPath(t.rs);
+         Fakes().messages->Script(IDYES);
+       }, false, gcode, notsaved},
+  };
+  for (Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    QFile::remove(rs);
+    QFile::remove(nc);
+    ResetFakes();
+    Form_Zentova->depthwarningshown = true;
+    Fakes().messages->Script(IDOK);  // help
+    r.script(*this);
+    if (r.showsnotsaved) Fakes().messages->Script(IDOK);
+    Form_Zentova->Export1Click(nullptr);
+    EXPECT_EQ(ReadFile(rs), r.rs);
+    EXPECT_EQ(ReadFile(nc), r.nc);
+    EXPECT_EQ(Boxes().back().text == Msg(206), r.showsnotsaved);
+    EXPECT_TRUE(Fakes().messages->answers.empty()) << "every scripted box was shown";
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(),
+              int(r.rs != notsaved) + int(r.nc != notsaved))
+        << "no temporary file is left";
+  }
+}
+
+TEST_F(ExportFlowTest, AFailingWriteLeavesNoPartialFile) {
+  WriteFile(nc, "old program");
+  // Enough elements that the G-code outgrows the limit below while the script fits.
+  std::vector<ObjectRecord> many;
+  for (int i = 0; i < 400; ++i) many.push_back(PointRec(1000 + 2000 * i, 1000, 0.3));
+  SetRouts(many);
+  const std::string script = MillScriptText();
+  ASSERT_LT(script.size(), 30000u);
+  Fakes().messages->Script(IDOK);   // help
+  Fakes().fileDialogs->ScriptPath(rs);
+  Fakes().fileDialogs->ScriptPath(nc);
+  Fakes().messages->Script(IDYES);  // overwrite the G-code
+  Fakes().messages->Script(IDOK);   // not saved
+  Form_Zentova->depthwarningshown = true;
+  rlimit old{};
+  getrlimit(RLIMIT_FSIZE, &old);
+  auto oldhandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = old;
+  small.rlim_cur = 30000;
+  setrlimit(RLIMIT_FSIZE, &small);
+  Form_Zentova->Export1Click(nullptr);
+  setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, oldhandler);
+  EXPECT_EQ(ReadFile(rs), script);
+  EXPECT_TRUE(ReadFile(nc) == "old program") << "the old file stays whole";
+  EXPECT_EQ(Boxes().back().text, Msg(206));
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+}
+
+TEST_F(ExportFlowTest, RefusalsBeforeAnyDialog) {
+  // Not in milling mode: nothing at all.
+  millingmode = 0;
+  Form_Zentova->Export1Click(nullptr);
+  EXPECT_TRUE(Boxes().empty());
+  millingmode = 1;
+
+  // Broken links: the integrity message instead of the help box.
+  Form_Zentova->objnum = 0;
+  Fakes().messages->Script(IDOK);
+  Form_Zentova->Export1Click(nullptr);
+  ASSERT_EQ(Boxes().size(), 1u);
+  ExpectBox(0, Msg(535), Msg(536));
+
+  // A single cut that would need more than 1000 passes.
+  ResetFakes();
+  SetRouts({LineRec(0, 0, 14400, 0, 0.8)});
+  Form_Zentova->materialsinglecut[0] = 0.0001;
+  Fakes().messages->Script(IDOK);
+  Fakes().messages->Script(IDOK);
+  Form_Zentova->Export1Click(nullptr);
+  ASSERT_EQ(Boxes().size(), 2u);
+  EXPECT_TRUE(Boxes()[1].text.contains("depth of single cut of 0.0001 cm needs more than 1000 passes"));
+  EXPECT_TRUE(Fakes().fileDialogs->requests.empty()) << "no file dialog";
+}
+
+TEST_F(ExportFlowTest, LatheExportWritesBothFiles) {
+  millingmode = 0;
+  lathemode = 1;
+  const std::string script = LatheScriptText();
+  Fakes().messages->Script(IDOK);
+  Fakes().fileDialogs->ScriptPath(rs);
+  Fakes().fileDialogs->ScriptPath(nc);
+  Form_Zentova->Export2Click(nullptr);
+  EXPECT_EQ(ReadFile(rs), script);
+  EXPECT_EQ(ReadFile(nc), LatheGcodeText(script));
+  ASSERT_EQ(Boxes().size(), 1u);
+  ExpectBox(0, Msg(556), Msg(557));
+  Form_Zentova->Export1Click(nullptr);  // the milling export does nothing on a lathe
+  EXPECT_EQ(Boxes().size(), 1u);
+}
