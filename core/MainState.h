@@ -29,6 +29,14 @@ struct MousePosition {
   int32_t prevy = 0;
 };
 
+// The stock chosen for the job: material kind (1 plastic, 2 aluminium, 3 wood, 4 other,
+// 5 as 2), its colour and its thickness in cm.
+struct DesignAttributes {
+  int32_t materialkind = 1;
+  int32_t materialcolour = 0;
+  double materialthickness = 0.635;
+};
+
 struct ZentovaMainState {
   // Document counts and undo bookkeeping.
   int32_t objnum = 0;
@@ -282,6 +290,9 @@ struct ZentovaMainState {
   int32_t costcolour = 0;
   double machiningtime = 0;
   double projectcost = 0;
+
+  // The stock of the job.
+  DesignAttributes currentdesign;
 
   // Working state of the offset and wizard tools; one-time notice flags.
   OffsetWorkState offsetworkstate;
