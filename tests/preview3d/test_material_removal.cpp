@@ -7,6 +7,9 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <random>
+#include <set>
+#include <vector>
 
 #include "PreviewFixture.h"
 
@@ -91,6 +94,44 @@ TEST_F(MaterialRemoval, RectangleWithACircleInside) {
   AddObject(Circle(250000, 200000, 50000));
   Click(mbRight);
   CheckAgainst(Box(100000, 100000, 400000, 300000));
+}
+
+// The inside of a ragged outline, removed through the cached corner values, against the
+// plain point test of every corner.
+TEST_F(MaterialRemoval, InteriorMatchesThePlainPointTest) {
+  std::mt19937 random(23);
+  std::uniform_real_distribution<double> radius(50000, 150000);
+  const int n = 60;
+  std::vector<double> xs(n), ys(n);
+  for (int k = 0; k < n; ++k) {
+    const double a = 2 * kPi * k / n, r = radius(random);
+    xs[k] = std::round(300000 + r * std::cos(a));
+    ys[k] = std::round(250000 + r * std::sin(a));
+  }
+  for (int k = 0; k < n; ++k) {
+    const int p = (k + n - 1) % n;
+    AddObject(Line(xs[p], ys[p], xs[k], ys[k]));
+  }
+  Click(mbRight);
+  std::set<std::pair<int, int>> vertexcolumns;
+  for (int k = 0; k < n; ++k) vertexcolumns.insert({int(xs[k] / 2000), int(ys[k] / 2000)});
+  int removed = 0;
+  for (int32_t i = 0; i < w->gridsizei; ++i)
+    for (int32_t j = 0; j < w->gridsizej; ++j) {
+      if (vertexcolumns.count({i, j})) continue;
+      // Beyond the outline's box nothing is touched.
+      if (i < 70 || i > 230 || j < 45 || j > 205) {
+        ASSERT_EQ(w->cube(i, j).state, 3);
+        continue;
+      }
+      bool all = true;
+      for (int dx = 0; dx < 2; ++dx)
+        for (int dy = 0; dy < 2; ++dy)
+          all = all && w->pointwithinpolygone(n, 0, xs.data(), ys.data(), (i + dx) * 2000.0, (j + dy) * 2000.0);
+      ASSERT_EQ(w->cube(i, j).state == 0, all) << "column " << i << ", " << j;
+      removed += all;
+    }
+  EXPECT_GT(removed, 1000);
 }
 
 // Bad drawings end, touch only the grid and leave the next click as it would be alone.
