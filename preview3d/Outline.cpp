@@ -51,12 +51,14 @@ ObjectRecord SegmentRecord(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
 }  // namespace
 
 bool TForm_3DRendering::addpoint(double x, double y, double z) {
+  TRACE("TForm_3DRendering::addpoint");
   if (point3dcount >= MaxPoints3D || point3dcount >= static_cast<int32_t>(Point3DList.size())) return false;
   Point3DList[point3dcount++] = Point3D{x, y, z};
   return true;
 }
 
 bool TForm_3DRendering::addcolour(int32_t colour) {
+  TRACE("TForm_3DRendering::addcolour");
   if (facecolourcount >= MaxFaceColours) return false;
   FaceColourList[facecolourcount++] = colour;
   return true;
