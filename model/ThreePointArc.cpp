@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <utility>
 
-#include "core/Trace.h"
+#include "platform/Trace.h"
 #include "model/Conv.h"
 #include "platform/Numbers.h"
 

@@ -1,7 +1,7 @@
 // A column that the edges of two discs cross: it keeps both crossings, both with their
 // meeting point, or counts as removed, by where the new crossing lies in what the
 // earlier disc left standing.
-#include "core/Trace.h"
+#include "platform/Trace.h"
 #include "model/Compute.h"
 #include "model/GeoResults.h"
 #include "preview3d/Footprint.h"

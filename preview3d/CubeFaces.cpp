@@ -2,7 +2,7 @@
 // of a drilled point or of an arc, or the segments of the drawing's outline.
 #include <cmath>
 
-#include "core/Trace.h"
+#include "platform/Trace.h"
 #include "model/Compute.h"
 #include "model/Conv.h"
 #include "model/GeoResults.h"

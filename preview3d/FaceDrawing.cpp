@@ -3,7 +3,7 @@
 // edges left out and faces flood-filled.
 #include <cmath>
 
-#include "core/Trace.h"
+#include "platform/Trace.h"
 #include "core/Zentova1.h"
 #include "model/Compute.h"
 #include "model/GeoResults.h"

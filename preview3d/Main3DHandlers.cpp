@@ -1,5 +1,5 @@
 // The 3D preview of the View menu.
-#include "core/Trace.h"
+#include "platform/Trace.h"
 #include "core/Zentova1.h"
 #include "platform/Services.h"
 #include "preview3d/Rendering3d.h"

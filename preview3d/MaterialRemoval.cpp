@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "core/Trace.h"
+#include "platform/Trace.h"
 #include "model/Compute.h"
 #include "model/Conv.h"
 #include "model/GeoResults.h"

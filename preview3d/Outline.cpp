@@ -1,7 +1,7 @@
 // The outline of the remaining material: the stock block, then every chain of boundary
 // columns followed from neighbour to neighbour, its closed chains handed to the curve
 // builder.
-#include "core/Trace.h"
+#include "platform/Trace.h"
 #include "core/Zentova1.h"
 #include "platform/Numbers.h"
 #include "preview3d/Footprint.h"

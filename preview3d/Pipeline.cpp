@@ -4,7 +4,7 @@
 // remove the inside of the outline they form.
 #include <algorithm>
 
-#include "core/Trace.h"
+#include "platform/Trace.h"
 #include "core/Zentova1.h"
 #include "model/ConstructionFlags.h"
 #include "model/Stores.h"

@@ -2,7 +2,7 @@
 // and expressed in two unit axes of that plane.
 #include <cmath>
 
-#include "core/Trace.h"
+#include "platform/Trace.h"
 #include "preview3d/Rendering3d.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <new>
 
-#include "core/Trace.h"
+#include "platform/Trace.h"
 
 TForm_3DRendering* Form_3DRendering = nullptr;
 

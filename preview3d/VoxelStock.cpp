@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "core/Trace.h"
+#include "platform/Trace.h"
 #include "model/Conv.h"
 #include "preview3d/Rendering3d.h"
 
