@@ -18,7 +18,7 @@ struct MousePosition {
   int32_t prevy = 0;
 };
 
-// The stock the design is cut from.
+// The stock the job is cut from: material kind, colour and thickness, with their names.
 struct DesignAttributes {
   int32_t materialcolour = 12;
   String colourname;
@@ -281,7 +281,7 @@ struct ZentovaMainState {
   double machiningtime = 0;
   double projectcost = 0;
 
-  // G-code export: the stock and the once-per-run depth warning.
+  // The stock of the job, and the G-code export's once-per-run depth warning.
   DesignAttributes currentdesign;
   bool depthwarningshown = false;
 

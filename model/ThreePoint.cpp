@@ -14,6 +14,7 @@
 #include "model/ConstructionFlags.h"
 #include "model/Conv.h"
 #include "model/GeoResults.h"
+#include "model/ThreePointArc.h"
 #include "model/Stores.h"
 #include "platform/Numbers.h"
 #include "platform/Services.h"
@@ -59,21 +60,6 @@ bool StoreCoefficients(ObjectRecord& o) {
   o.c = ((X2 * X2 * X3 - X3 * X3 * X2) * Y1 - (X1 * X1 * X3 - X3 * X3 * X1) * Y2 + (X1 * X1 * X2 - X2 * X2 * X1) * Y3) /
         det;
   return std::isfinite(o.a) && std::isfinite(o.b) && std::isfinite(o.c);
-}
-
-constexpr double kEps = 1e-6;
-bool Equal(double u, double v) { return std::fabs(u - v) < kEps; }
-
-// The angle of p about the centre in degrees, in (-180, 180], from +x towards +y.
-double AngleAbout(Pt p, double xc, double yc) {
-  const double dx = p.x - xc, dy = p.y - yc;
-  if (std::fabs(dx) < kEps) return dy > 0 ? 90.0 : -90.0;
-  if (std::fabs(dy) < kEps) return dx > 0 ? 0.0 : 180.0;
-  const double t = std::atan(std::fabs(dy / dx)) * 57.29577951307855;
-  if (dx > 0 && dy > 0) return t;
-  if (dx < 0 && dy > 0) return 180.0 - t;
-  if (dx < 0 && dy < 0) return t - 180.0;
-  return -t;
 }
 
 }  // namespace
@@ -193,90 +179,14 @@ void DrawObjectClass::ArcUsing3Points(double ax, double ay, double bx, double by
     invalidarc = true;
     return;
   }
-  const Pt A{ax, ay}, B{bx, by}, C{cx, cy};
-  auto same = [](Pt p, Pt q) { return Equal(p.x, q.x) && Equal(p.y, q.y); };
-  bool valid = !(Equal(ax, bx) && Equal(bx, cx)) && !(Equal(ay, by) && Equal(by, cy)) && !same(A, B) &&
-               !same(B, C) && !same(A, C);
-
-  // The centre, where the perpendicular bisectors of AB and BC meet.
-  double xc = 0, yc = 0;
-  if (valid) {
-    const double bb = bx * bx + by * by;
-    if (Equal(ay, by) && !Equal(by, cy)) {
-      xc = (ax + bx) / 2;
-      yc = (bb - cx * cx - cy * cy) / (2 * (by - cy)) + xc * (cx - bx) / (by - cy);
-    } else if (Equal(by, cy) && !Equal(ay, by)) {
-      xc = (bx + cx) / 2;
-      yc = (bb - ax * ax - ay * ay) / (2 * (by - ay)) + xc * (ax - bx) / (by - ay);
-    } else {
-      const double m1 = (ax - bx) / (by - ay), m2 = (cx - bx) / (by - cy);
-      const double k1 = (bb - ax * ax - ay * ay) / (2 * (by - ay));
-      const double k2 = (bb - cx * cx - cy * cy) / (2 * (by - cy));
-      if (std::fabs(m1 - m2) <= kEps) {
-        valid = false;  // the points lie on one line
-      } else {
-        xc = (k2 - k1) / (m1 - m2);
-        yc = k2 + xc * m2;
-      }
-    }
-  }
-  double r = 0;
-  if (valid) {
-    const double r2 = (ax - xc) * (ax - xc) + (ay - yc) * (ay - yc);
-    valid = std::fabs(r2) > 1e-9 && std::isfinite(r2);
-    r = std::sqrt(r2);
-  }
-
+  const ThreePointArc arc = ArcThroughThreePoints(ax, ay, bx, by, cx, cy);
   ObjectRecord& slot = objects[f->objnum];
+  bool valid = arc.valid;
   if (valid) {
-    // From A to C, or the other way round when B is not on the way.
-    Pt S = A, E = C;
-    double ts = AngleAbout(A, xc, yc), te = AngleAbout(C, xc, yc);
-    if (te < ts) {
-      std::swap(S, E);
-      std::swap(ts, te);
-    }
-    const double tb = AngleAbout(B, xc, yc);
-    double d = tb - ts;
-    if (ts >= 0 && tb < 0) d += 360;
-    double start = ts, end = te;
-    if (d < 0 || d > te - ts) {
-      std::swap(S, E);
-      start = te;
-      end = ts;
-      if (ts >= 0) {
-        if (te > 0) start = te - 360;
-      } else {
-        end = ts + 360;
-      }
-    }
-
     TPen* pen = f->maincanvas->Pen;
     pen->Style = psSolid;
     pen->Color = f->pencolorfunc(clRed, 0);
-
-    if (pointsinmachineunits) {
-      slot.x1 = RoundHalfAway(S.x), slot.y1 = RoundHalfAway(S.y);
-      slot.x2 = RoundHalfAway(E.x), slot.y2 = RoundHalfAway(E.y);
-      slot.xc = RoundHalfAway(xc), slot.yc = RoundHalfAway(yc);
-      slot.r = RoundHalfAway(r);
-      slot.ti = RoundHalfAway(start * 3600), slot.tf = RoundHalfAway(end * 3600);
-    } else {
-      Conv->UserToMachine(S.x, S.y, E.x, E.y, xc, yc, r, start, end, otArc);
-      const ConvIntRecord& c = convresult.machine;
-      slot.x1 = c.x1, slot.y1 = c.y1, slot.x2 = c.x2, slot.y2 = c.y2;
-      slot.xc = c.xc, slot.yc = c.yc, slot.r = c.r, slot.ti = c.ti, slot.tf = c.tf;
-    }
-    slot.type = otArc;
-
-    // The stored ends must agree with the centre, radius and angles.
-    const double k = 3.14159265359 / 180.0 / 3600.0;
-    auto near = [&](int32_t angle, int32_t x, int32_t y) {
-      const int64_t qx = RoundHalfAway(slot.xc + slot.r * std::cos(angle * k));
-      const int64_t qy = RoundHalfAway(slot.yc + slot.r * std::sin(angle * k));
-      return std::llabs(qx - x) <= f->arcendtolerance && std::llabs(qy - y) <= f->arcendtolerance;
-    };
-    valid = near(slot.ti, slot.x1, slot.y1) && near(slot.tf, slot.x2, slot.y2);
+    valid = StoreThreePointArc(arc, pointsinmachineunits, f->arcendtolerance, slot);
   }
 
   if (valid) {

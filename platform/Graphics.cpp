@@ -298,6 +298,43 @@ void WithPainter(QImage* img, QPainter* ext, F&& f) {
 }
 }  // namespace
 
+void TCanvas::FloodFill(int x, int y, TColor c, TFillStyle style) {
+  if (!image_ || x < 0 || y < 0 || x >= image_->width() || y >= image_->height()) return;
+  const QRgb target = ColorToRgb(c) | 0xFF000000u;
+  const QRgb paint = ColorToRgb(Brush->Color) | 0xFF000000u;
+  const int w = image_->width(), h = image_->height();
+  auto at = [&](int px, int py) -> QRgb& { return reinterpret_cast<QRgb*>(image_->scanLine(py))[px]; };
+  auto fillable = [&](int px, int py) {
+    const QRgb v = at(px, py) | 0xFF000000u;
+    return style == fsSurface ? v == target : v != target && v != paint;
+  };
+  // Painting the area's own colour over it would never end.
+  if (style == fsSurface && target == paint) return;
+  if (!fillable(x, y)) return;
+  // Scanline fill: each run is filled whole, and the rows above and below are searched
+  // for the runs that continue it.
+  std::vector<std::pair<int, int>> seeds{{x, y}};
+  while (!seeds.empty()) {
+    auto [sx, sy] = seeds.back();
+    seeds.pop_back();
+    if (!fillable(sx, sy)) continue;
+    int l = sx, r = sx;
+    while (l > 0 && fillable(l - 1, sy)) --l;
+    while (r + 1 < w && fillable(r + 1, sy)) ++r;
+    for (int px = l; px <= r; ++px) at(px, sy) = paint;
+    for (int ny : {sy - 1, sy + 1}) {
+      if (ny < 0 || ny >= h) continue;
+      bool inrun = false;
+      for (int px = l; px <= r; ++px) {
+        const bool f = fillable(px, ny);
+        if (f && !inrun) seeds.emplace_back(px, ny);
+        inrun = f;
+      }
+    }
+  }
+  Changed();
+}
+
 void TCanvas::FillRect(const TRect& r) {
   if (r.Right <= r.Left || r.Bottom <= r.Top) return;
   QColor col = QColor::fromRgb(ColorToRgb(Brush->Color));

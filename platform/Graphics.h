@@ -73,6 +73,9 @@ TColor RgbToColor(QRgb rgb);
 enum TPenStyle { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear, psInsideFrame };
 enum TPenMode { pmCopy, pmNot, pmXor };
 enum TBrushStyle { bsSolid, bsClear };
+// Flood fill: the connected area of the seed's colour (surface), or the area bounded by
+// a colour (border).
+enum TFillStyle { fsSurface, fsBorder };
 
 struct TPen {
   TColor Color = clBlack;
@@ -176,6 +179,9 @@ class TCanvas {
   void SetPixel(int x, int y, TColor c);
   TColor GetPixel(int x, int y) const;
 
+  // Fills the 4-connected area around (x, y) with the brush: with fsSurface the pixels of
+  // colour c, with fsBorder the pixels of any colour but c. Image canvases only.
+  void FloodFill(int x, int y, TColor c, TFillStyle style);
   // Fills [Left, Right) x [Top, Bottom) with the brush.
   void FillRect(const TRect& r);
   // Outline with the pen, inside filled with the brush; right and bottom edges excluded.

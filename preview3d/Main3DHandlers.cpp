@@ -1,6 +1,19 @@
-// The 3D preview of the View menu: the main window's handlers that are still to be
-// written. Each one records itself in the call trace and does nothing else.
+// The 3D preview of the View menu.
 #include "platform/Trace.h"
 #include "core/Zentova1.h"
+#include "platform/Services.h"
+#include "preview3d/Rendering3d.h"
 
-void TForm_Zentova::N3DRendering1Click(TObject* Sender) { TRACE("TForm_Zentova::N3DRendering1Click"); }
+// Shows the 3D window; its buffers are made on the first use and kept. When the memory
+// is not there the user is told and the window stays closed; the next use tries again.
+void TForm_Zentova::N3DRendering1Click(TObject* Sender) {
+  TRACE("TForm_Zentova::N3DRendering1Click");
+  TForm_3DRendering* w = Form_3DRendering;
+  if (!w->buffersallocated && !w->allocatebuffers()) {
+    MessageBox("Not enough memory for the 3D preview.", "3D Rendering", MB_OK | MB_ICONSTOP);
+    refreshrequest = true;
+    return;
+  }
+  w->Show();
+  w->BringToFront();
+}
