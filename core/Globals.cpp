@@ -27,6 +27,9 @@ uint8_t lathemode = 0;
 uint8_t designmode = 0;
 uint8_t torchmode = 0;
 uint8_t asktosave = 1;
+uint8_t smoothedgesmode = 0;
+bool handoverfilesent = false;
+DesignAttributes currentdesign;
 
 void InitializeMainUnitGlobals() {
   static bool done = false;

@@ -31,6 +31,27 @@ extern uint8_t lathemode;
 extern uint8_t designmode;
 extern uint8_t torchmode;
 
+// The machine kind offers Machine > "Smooth Rough Edges and Clean"; project files then
+// restore the option.
+extern uint8_t smoothedgesmode;
+
+// The current project path was handed over to the machine-control program; the project
+// commands clear it when the project changes, so that it is handed over again.
+extern bool handoverfilesent;
+
+// The stock the design is cut from: material, thickness and colour, and their texts as
+// shown.
+struct DesignAttributes {
+  int32_t materialcolour = 0;  // -1 none, 1 to 12 the plastic colours
+  String colourname;
+  int32_t materialkind = 0;  // 1 plastic, 2 aluminium 6061-T6, 3 wood, 4 other, 5 aluminium 2024-T3
+  String materialname;
+  double materialthickness = 0;  // cm
+  String thicknesstextin;
+  String thicknesstextcm;
+};
+extern DesignAttributes currentdesign;
+
 // 1 in every machine kind: the modified test is followed by the save prompt.
 extern uint8_t asktosave;
 

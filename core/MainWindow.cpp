@@ -94,8 +94,8 @@ TForm_Zentova::TForm_Zentova() {
   workspaceorigin = 0;
   objnum = 0;
   tracecnt = 0;
-  appendbaseobjnum = 0;
-  appendbasetracecnt = 0;
+  mergebaseobjnum = 0;
+  mergebasetracecnt = 0;
   std::fill(std::begin(undoobjnum), std::end(undoobjnum), 0);
   std::fill(std::begin(undotracecnt), std::end(undotracecnt), 0);
   for (bool* flag : {&drawline, &drawcircle, &drawarc, &drawspline, &eraseseg, &drawpoint, &copyseg, &breakseg,
@@ -109,7 +109,7 @@ TForm_Zentova::TForm_Zentova() {
   capacitywarned90 = capacitywarned95 = capacitywarned99 = false;
   nearobjinclrout = 0;
   neardistinclrout = 1000000;
-  mergeroutpos = -1;
+  mergefrontrouts = -1;
   infoobj = -1;
   paramfactor = 0;
   workcustomx = workcustomy = 0;
