@@ -61,6 +61,9 @@ String CreateTemporaryBeside(const String& path, FILE*& stream) {
 Written WriteProjectSafely(TForm_Zentova* f, const String& path) {
   TRACE("WriteProjectSafely");
   if (path.isEmpty()) return Written::NotWritten;
+  // A file the user may not write stays as it is, although its folder would take a new one.
+  const QByteArray target = QFile::encodeName(path);
+  if (access(target.constData(), F_OK) == 0 && access(target.constData(), W_OK) != 0) return Written::NotWritten;
   FILE* stream = nullptr;
   const String temporary = CreateTemporaryBeside(path, stream);
   if (temporary.isEmpty()) return Written::NotWritten;
@@ -74,7 +77,7 @@ Written WriteProjectSafely(TForm_Zentova* f, const String& path) {
     unlink(tempname.constData());
     return Written::NoChecksum;
   }
-  if (std::rename(tempname.constData(), QFile::encodeName(path).constData()) != 0) {
+  if (std::rename(tempname.constData(), target.constData()) != 0) {
     unlink(tempname.constData());
     return Written::NotWritten;
   }
