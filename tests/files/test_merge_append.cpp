@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "files/ProjectFixture.h"
+#include "input/InputParameter.h"
 
 namespace {
 
@@ -201,6 +202,20 @@ TEST_F(MergeAppend, FilesInsertedInFrontStackInReverseOrder) {
 
   f->mergefunc();
   EXPECT_TRUE(f->mergesel);
+}
+
+TEST_F(MergeAppend, TypedTranslationArmsTheInputWindow) {
+  TForm_Zentova* f = Form_Zentova;
+  f->inputtrans = true;
+  f->drawline = f->eraseseg = true;
+  f->mergefunc();
+  EXPECT_TRUE(f->mergesel && f->pasteseg && f->copyseg);
+  EXPECT_FALSE(f->drawline || f->eraseseg || f->oriset);
+  EXPECT_EQ(f->StaticText4->Caption(), "TIP : 'Enter x and y TRANSLATION in Input Parameter Box'");
+  EXPECT_TRUE(Form_InputParameter->Visible());
+  EXPECT_FALSE(f->Enabled()) << "the main window waits for the typed translation";
+  Form_InputParameter->Hide();
+  f->SetEnabled(true);
 }
 
 TEST_F(MergeAppend, FailedLibraryFileIsReported) {
