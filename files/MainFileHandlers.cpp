@@ -1,7 +1,7 @@
 // DXF exchange and the background picture: the main window's handlers that are still to
 // be written. Each one records itself in the call trace and does nothing else.
-#include "core/Trace.h"
 #include "core/Zentova1.h"
+#include "platform/Trace.h"
 
 void TForm_Zentova::ImportDXFClickEvent(TObject* Sender) { TRACE("TForm_Zentova::ImportDXFClickEvent"); }
 

@@ -1,18 +1,11 @@
 #include "files/ProjectCommand.h"
 
-#include "core/Trace.h"
+#include "model/DrawObject.h"
 #include "model/Stores.h"
 #include "platform/Services.h"
-#include "render/DrawObject.h"
+#include "platform/Trace.h"
 
 namespace projectcommand {
-
-void RepaintFull(TForm_Zentova* f) {
-  TRACE("projectcommand::RepaintFull");
-  f->fullrefresh = true;
-  Attribute->UpdateFillExtArea();
-  f->fullrefresh = false;
-}
 
 void StepBack(TForm_Zentova* f) {
   TRACE("projectcommand::StepBack");

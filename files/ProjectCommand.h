@@ -1,17 +1,16 @@
-// What the project commands of the main window share: the repaint, the step back of
-// the running command, message-table texts and the whole-store copies.
+// What the project commands of the main window share: the step back of the running
+// command, message-table texts, the whole-store copies and the drawing of one record.
+// The full repaint is the model's FullRepaint (model/Repaint.h).
 #pragma once
 
 #include <cstring>
 
 #include "core/Zentova1.h"
 #include "model/ObjectRecord.h"
+#include "model/Repaint.h"
 #include "render/ZentovaAttribute.h"
 
 namespace projectcommand {
-
-// The full repaint with the work area cleared first.
-void RepaintFull(TForm_Zentova* f);
 
 // Steps the running command back as the ESC key does.
 void StepBack(TForm_Zentova* f);

@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <memory>
 
-#include "core/Trace.h"
 #include "platform/Numbers.h"
+#include "platform/Trace.h"
 
 namespace {
 

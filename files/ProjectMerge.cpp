@@ -12,15 +12,15 @@
 #include <cstring>
 
 #include "core/Globals.h"
-#include "core/Trace.h"
 #include "files/ProjectCommand.h"
 #include "files/ProjectFile.h"
 #include "input/InputParameter.h"
 #include "model/Compute.h"
 #include "model/Conv.h"
+#include "model/DrawObject.h"
 #include "model/Stores.h"
 #include "platform/Numbers.h"
-#include "render/DrawObject.h"
+#include "platform/Trace.h"
 
 using namespace projectcommand;
 
@@ -138,7 +138,7 @@ void TForm_Zentova::mergefunc() {
                      &routprof, &routprofsemiauto, &scalesel, &zoomwin, &winoriset, &modify, &eraserout,
                      &protrusion, &offsetauto})
     *flag = false;
-  RepaintFull(this);
+  FullRepaint();
   if (inputtrans) {
     StaticText4->SetCaption(Text(150));
     pasteseg = true;
@@ -163,7 +163,7 @@ void TForm_Zentova::Merge1Click(TObject* Sender) {
   const bool chosen = OpenDialog2->Execute();
   RestoreStores(this);
   if (!chosen) {
-    RepaintFull(this);
+    FullRepaint();
     return;
   }
   refreshrequest = true;

@@ -2,14 +2,16 @@
 // entry that opens a path as the project (File > Open and the file named at start-up),
 // File > Open itself, and the live preview of the open and merge dialogs.
 #include "core/Globals.h"
-#include "core/Trace.h"
 #include "files/ProjectCommand.h"
 #include "files/ProjectFile.h"
 #include "model/Conv.h"
+#include "model/DesignAttributes.h"
+#include "model/DrawObject.h"
+#include "model/MachineKind.h"
 #include "model/Stores.h"
 #include "platform/FloatFormat.h"
 #include "platform/Numbers.h"
-#include "render/DrawObject.h"
+#include "platform/Trace.h"
 
 using namespace projectcommand;
 
@@ -139,7 +141,7 @@ void TForm_Zentova::Open1Click(TObject* Sender) {
   TRACE("TForm_Zentova::Open1Click");
   StepBack(this);
   DrawObject->NotInDrawingMode();
-  RepaintFull(this);
+  FullRepaint();
   if (cadmodifiedfunc() && !saveworkspacepromptfunc(spOpen)) return;
   handoverfilesent = false;
   BackUpStores(this);
@@ -147,7 +149,7 @@ void TForm_Zentova::Open1Click(TObject* Sender) {
   refreshrequest = true;
   RestoreStores(this);
   if (chosen) openprojectfilefunc(OpenDialog1->FileName);
-  RepaintFull(this);
+  FullRepaint();
   StaticText4->SetCaption(Text(81));
 }
 
@@ -164,14 +166,14 @@ void TForm_Zentova::previewprojectfunc(TOpenDialog* dialog) {
     WarnCorrupted(this, path);
     return;
   }
-  RepaintFull(this);
+  FullRepaint();
   CopyRecords(objects, file.objects);
   CopyRecords(routs, file.routs);
   objnum = static_cast<int32_t>(file.objects.size());
   tracecnt = static_cast<int32_t>(file.routs.size());
   for (const ObjectRecord& r : file.routs) DrawRecord(r);
   for (const ObjectRecord& r : file.objects) DrawRecord(r);
-  RepaintFull(this);
+  FullRepaint();
 }
 
 void TForm_Zentova::OpenDialog1OnSelectionChange(TObject* Sender) {

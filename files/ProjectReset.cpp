@@ -5,11 +5,11 @@
 #include <initializer_list>
 #include <iterator>
 
-#include "core/Trace.h"
 #include "files/ProjectCommand.h"
 #include "model/Conv.h"
 #include "model/Stores.h"
 #include "platform/Numbers.h"
+#include "platform/Trace.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ void TForm_Zentova::varinitnewcadobjects() {
   const double inch = Conv->unitimperial ? 2.54 : 1.0;
   workwidthpixels = TruncSat(workwidth * inch * pixelspercm);
   workheightpixels = TruncSat(workheight * inch * pixelspercm);
-  projectcommand::RepaintFull(this);
+  FullRepaint();
 }
 
 void TForm_Zentova::varinitnewcadproject() {

@@ -15,14 +15,15 @@
 #include <unistd.h>
 
 #include "core/Globals.h"
-#include "core/Trace.h"
 #include "files/ProjectCommand.h"
 #include "files/ProjectFile.h"
 #include "model/Compute.h"
 #include "model/Conv.h"
+#include "model/DesignAttributes.h"
+#include "model/DrawObject.h"
 #include "model/Stores.h"
 #include "platform/Numbers.h"
-#include "render/DrawObject.h"
+#include "platform/Trace.h"
 
 using namespace projectcommand;
 
@@ -275,7 +276,7 @@ void TForm_Zentova::FileNewClickEvent(TObject* Sender) {
   TRACE("TForm_Zentova::FileNewClickEvent");
   StepBack(this);
   DrawObject->NotInDrawingMode();
-  RepaintFull(this);
+  FullRepaint();
   if (cadmodifiedfunc() && !saveworkspacepromptfunc(spNew)) return;
   handoverfilesent = false;
   varinitnewcadobjects();
@@ -294,5 +295,5 @@ void TForm_Zentova::FileNewClickEvent(TObject* Sender) {
   horizontalparabola = false;
   ScrollBar1->SetPosition(0);
   ScrollBar2->SetPosition(0);
-  RepaintFull(this);
+  FullRepaint();
 }

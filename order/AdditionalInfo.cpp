@@ -1,6 +1,6 @@
 #include "order/AdditionalInfo.h"
 
-#include "core/Trace.h"
+#include "platform/Trace.h"
 
 TForm_AdditionalInfo* Form_AdditionalInfo = nullptr;
 

@@ -1,6 +1,6 @@
 #include "order/InfoReview.h"
 
-#include "core/Trace.h"
+#include "platform/Trace.h"
 
 TForm_InfoReview* Form_InfoReview = nullptr;
 

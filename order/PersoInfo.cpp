@@ -1,6 +1,6 @@
 #include "order/PersoInfo.h"
 
-#include "core/Trace.h"
+#include "platform/Trace.h"
 
 TForm_PersoInfo* Form_PersoInfo = nullptr;
 

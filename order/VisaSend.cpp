@@ -1,6 +1,6 @@
 #include "order/VisaSend.h"
 
-#include "core/Trace.h"
+#include "platform/Trace.h"
 
 TForm_VisaSend* Form_VisaSend = nullptr;
 

@@ -17,7 +17,7 @@ class TStrings {
   void Delete(int i);
   void Clear();
   int IndexOf(const String& s) const { return static_cast<int>(list_.indexOf(s)); }
-  // All lines joined with line breaks (CR LF, as the original's memo texts).
+  // All lines joined with CR LF line breaks, as memo texts are.
   String Text() const;
   void SetText(const String& text);
   void Assign(const TStrings& other);

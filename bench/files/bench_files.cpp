@@ -7,6 +7,7 @@
 
 #include "core/Globals.h"
 #include "core/Zentova1.h"
+#include "model/DesignAttributes.h"
 #include "model/Stores.h"
 #include "support/BenchMain.h"
 

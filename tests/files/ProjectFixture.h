@@ -12,6 +12,8 @@
 #include "core/Zentova1.h"
 #include "files/ProjectFile.h"
 #include "model/Conv.h"
+#include "model/DesignAttributes.h"
+#include "model/MachineKind.h"
 #include "model/Stores.h"
 #include "support/FakeServices.h"
 #include "support/ProgramFixture.h"

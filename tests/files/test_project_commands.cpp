@@ -7,8 +7,8 @@
 #include <sys/resource.h>
 
 #include "files/ProjectFixture.h"
+#include "model/DrawObject.h"
 #include "model/Stores.h"
-#include "render/DrawObject.h"
 
 namespace {
 
