@@ -1,10 +1,12 @@
 #include "files/ProjectFile.h"
 
 #include <QFile>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <sys/stat.h>
 
 #include "platform/Numbers.h"
 #include "platform/Trace.h"
@@ -159,12 +161,11 @@ std::string ProjectRecordLine(const ObjectRecord& r) {
   }
 }
 
-std::string ProjectText(const ProjectHeader& h, const ObjectRecord* objects, int32_t objnum,
-                        const ObjectRecord* routs, int32_t tracecnt, const uint8_t* routed,
-                        const int32_t* routindex) {
+void ProjectText(std::string& out, const ProjectHeader& h, const ObjectRecord* objects, int32_t objnum,
+                 const ObjectRecord* routs, int32_t tracecnt, const uint8_t* routed, const int32_t* routindex) {
   TRACE("ProjectText");
-  std::string out;
-  out.reserve(static_cast<size_t>(objnum + tracecnt) * 64 + 256);
+  out.clear();
+  out.reserve(static_cast<size_t>(objnum + tracecnt) * 96 + static_cast<size_t>(objnum) * 8 + 256);
   out += CFormat("%d %f %d %f %f %d %d %d\r\n", h.materialkind, h.materialthickness, h.materialcolour,
                  h.workwidthcm, h.workheightcm, h.smoothedges, ProjectFileStamp, h.costsetting);
   out += CFormat("%d \r\n", ObjectSectionMarker);
@@ -174,12 +175,16 @@ std::string ProjectText(const ProjectHeader& h, const ObjectRecord* objects, int
   out += CFormat("%d \r\n", LinkSectionMarker);
   for (int32_t i = 0; i < objnum; ++i) out += CFormat("%d \r\n", routed[i] ? routindex[i] : -1);
   out += CFormat("%d \r\n", EndMarker);
-  return out;
 }
 
 bool ParseProjectText(std::string_view text, ProjectContents& out) {
   TRACE("ParseProjectText");
-  out = ProjectContents();
+  out.hasheader = false;
+  out.header = ProjectHeader();
+  out.objects.clear();
+  out.routs.clear();
+  out.links.clear();
+  out.linkedcount = 0;
   LineSplitter lines(text);
   std::string_view line;
   if (!lines.Next(line)) return true;
@@ -196,6 +201,12 @@ bool ParseProjectText(std::string_view text, ProjectContents& out) {
   }
   if (!lines.Next(line)) return true;  // the object section marker, whatever it holds
 
+  // Room for every line of the text in each list, within the stores' capacity, so that
+  // the lists never move while they fill.
+  const size_t room = std::min<size_t>(std::count(text.begin(), text.end(), '\n') + 1, MaxObjects);
+  out.objects.reserve(room);
+  out.routs.reserve(room);
+  out.links.reserve(room);
   enum { InObjects, InRouts, InLinks } section = InObjects;
   while (lines.Next(line)) {
     LineFields f(line);
@@ -267,12 +278,25 @@ bool ProjectChecksumVerifies(std::string_view text) {
   return computed != -1 && computed == StoredProjectChecksum(text);
 }
 
+std::string& ProjectTextBuffer() {
+  static std::string text;
+  return text;
+}
+
+ProjectContents& ProjectReadBuffer() {
+  static ProjectContents contents;
+  return contents;
+}
+
 bool ReadWholeFile(const String& path, std::string& text) {
   TRACE("ReadWholeFile");
   text.clear();
   if (path.isEmpty()) return false;
   std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(QFile::encodeName(path).constData(), "rb"), std::fclose);
   if (!file) return false;
+  // One buffer of the file's size, so that a large project is not copied while it grows.
+  struct stat info;
+  if (fstat(fileno(file.get()), &info) == 0 && S_ISREG(info.st_mode)) text.reserve(info.st_size);
   char buffer[1 << 16];
   size_t n;
   while ((n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) text.append(buffer, n);
@@ -281,7 +305,7 @@ bool ReadWholeFile(const String& path, std::string& text) {
 
 ProjectRead LoadProjectFile(const String& path, ProjectContents& out) {
   TRACE("LoadProjectFile");
-  std::string text;
+  std::string& text = ProjectTextBuffer();
   if (!ReadWholeFile(path, text)) return ProjectRead::CannotOpen;
   if (!ProjectChecksumVerifies(text) || !ParseProjectText(text, out)) return ProjectRead::Corrupted;
   return ProjectRead::Ok;

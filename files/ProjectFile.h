@@ -58,10 +58,10 @@ struct ProjectContents {
 // Why a file was refused.
 enum class ProjectRead { Ok, CannotOpen, Corrupted };
 
-// The text of lines 1 to 8 (everything but the checksum) of the given drawing.
-std::string ProjectText(const ProjectHeader& header, const ObjectRecord* objects, int32_t objnum,
-                        const ObjectRecord* routs, int32_t tracecnt, const uint8_t* routed,
-                        const int32_t* routindex);
+// The text of lines 1 to 8 (everything but the checksum) of the given drawing, into out
+// (emptied first; its room is kept).
+void ProjectText(std::string& out, const ProjectHeader& header, const ObjectRecord* objects, int32_t objnum,
+                 const ObjectRecord* routs, int32_t tracecnt, const uint8_t* routed, const int32_t* routindex);
 
 // The record line of one record ("3 144000 ...\r\n"); empty for types other than 2 to 6.
 std::string ProjectRecordLine(const ObjectRecord& rec);
@@ -85,7 +85,13 @@ int32_t StoredProjectChecksum(std::string_view text);
 // True when the text's stored checksum equals its computed one.
 bool ProjectChecksumVerifies(std::string_view text);
 
+// The buffers every project read goes through: they keep their room from one read to the
+// next, so that reading a large project again touches no fresh memory. One read at a
+// time uses them (the program has one thread).
+std::string& ProjectTextBuffer();
+ProjectContents& ProjectReadBuffer();
+
 // Whole-file helpers. An empty path is a file that cannot be opened.
 bool ReadWholeFile(const String& path, std::string& text);
-// Reads, verifies and parses a project file.
+// Reads, verifies and parses a project file (through ProjectTextBuffer).
 ProjectRead LoadProjectFile(const String& path, ProjectContents& out);

@@ -168,7 +168,7 @@ void TForm_Zentova::Merge1Click(TObject* Sender) {
   }
   refreshrequest = true;
   const String path = OpenDialog2->FileName;
-  ProjectContents file;
+  ProjectContents& file = ProjectReadBuffer();
   switch (LoadProjectFile(path, file)) {
     case ProjectRead::CannotOpen:
       Warn(this, 216, 217);
@@ -206,7 +206,7 @@ bool TForm_Zentova::appendfunc(const String& path, double percent, int32_t mode,
   }
   DrawObject->NotInDrawingMode();
   refreshrequest = true;
-  ProjectContents file;
+  ProjectContents& file = ProjectReadBuffer();
   switch (LoadProjectFile(path, file)) {
     case ProjectRead::CannotOpen:
       Warn(this, 216, 217);

@@ -116,7 +116,7 @@ void TForm_Zentova::readcadfilefunc(const ProjectContents& file) {
 // is reported and leaves the current project exactly as it was.
 bool TForm_Zentova::openprojectfilefunc(const String& path) {
   TRACE("TForm_Zentova::openprojectfilefunc");
-  ProjectContents file;
+  ProjectContents& file = ProjectReadBuffer();
   switch (LoadProjectFile(path, file)) {
     case ProjectRead::CannotOpen:
       Warn(this, 212, 213);
@@ -159,9 +159,9 @@ void TForm_Zentova::Open1Click(TObject* Sender) {
 void TForm_Zentova::previewprojectfunc(TOpenDialog* dialog) {
   TRACE("TForm_Zentova::previewprojectfunc");
   const String path = dialog->SelectedFileName();
-  std::string text;
+  std::string& text = ProjectTextBuffer();
   if (!ReadWholeFile(path, text)) return;
-  ProjectContents file;
+  ProjectContents& file = ProjectReadBuffer();
   if (!ProjectChecksumVerifies(text) || !ParseProjectText(text, file)) {
     WarnCorrupted(this, path);
     return;

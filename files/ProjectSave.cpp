@@ -143,13 +143,15 @@ bool TForm_Zentova::writecadfilefunc(FILE* stream) {
   h.workheightcm = workheight * tocm;
   h.smoothedges = smoothedges ? 1 : 0;
   h.costsetting = costsetting;
-  const std::string text = ProjectText(h, objects, objnum, routs, tracecnt, routed, routindex);
+  // Kept between saves, so that saving a large project again touches no fresh memory.
+  static std::string text;
+  ProjectText(text, h, objects, objnum, routs, tracecnt, routed, routindex);
   return std::fwrite(text.data(), 1, text.size(), stream) == text.size() && std::fflush(stream) == 0;
 }
 
 int32_t TForm_Zentova::checkSumDouble(const String& path) {
   TRACE("TForm_Zentova::checkSumDouble");
-  std::string text;
+  std::string& text = ProjectTextBuffer();
   if (!ReadWholeFile(path, text)) return -1;
   return ProjectChecksum(text);
 }
@@ -167,7 +169,7 @@ bool TForm_Zentova::writeCheckSumDouble(const String& path) {
 
 bool TForm_Zentova::verifyCheckSum(const String& path) {
   TRACE("TForm_Zentova::verifyCheckSum");
-  std::string text;
+  std::string& text = ProjectTextBuffer();
   return ReadWholeFile(path, text) && ProjectChecksumVerifies(text);
 }
 
