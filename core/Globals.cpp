@@ -21,6 +21,7 @@ String handovernames[4];
 String handovervalues[4];
 String commandlinefile;
 String* routlinetable = nullptr;
+bool handoverfilesent = false;
 
 void InitializeMainUnitGlobals() {
   static bool done = false;

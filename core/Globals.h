@@ -25,6 +25,9 @@ extern String commandlinefile;
 // The buffered rout-script lines of one chain (G-code export, cost estimate).
 extern String* routlinetable;
 
+// The current project path was handed over to the machine-control program; the project
+// commands clear it when the project changes, so that it is handed over again.
+extern bool handoverfilesent;
 
 // Makes the stores and texts above, the record arrays, the bitmaps and the unit
 // converter, in their fixed order. Runs once; later calls do nothing.

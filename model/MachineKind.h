@@ -9,5 +9,9 @@ extern uint8_t lathemode;
 extern uint8_t designmode;
 extern uint8_t torchmode;
 
+// The machine kind offers Machine > "Smooth Rough Edges and Clean"; project files then
+// restore the option.
+extern uint8_t smoothedgesmode;
+
 // 1 in every machine kind: the modified test is followed by the save prompt.
 extern uint8_t asktosave;

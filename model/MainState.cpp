@@ -1,5 +1,6 @@
 #include "model/MainState.h"
 
+#include "model/DesignAttributes.h"
 #include "model/MachineKind.h"
 #include "model/Messages.h"
 #include "model/Repaint.h"
@@ -18,6 +19,9 @@ uint8_t lathemode = 0;
 uint8_t designmode = 0;
 uint8_t torchmode = 0;
 uint8_t asktosave = 1;
+uint8_t smoothedgesmode = 0;
+
+DesignAttributes currentdesign;
 
 namespace {
 FullRepaintHook repainthook = nullptr;

@@ -40,11 +40,15 @@ struct ZentovaMainState {
   bool capacitywarned90 = false;
   bool capacitywarned95 = false;
   bool capacitywarned99 = false;
-  int32_t previewobjnum = 0;
-  int32_t previewtracecnt = 0;
-  int32_t appendbaseobjnum = 0;
-  int32_t appendbasetracecnt = 0;
-  int32_t mergeroutpos = -1;
+  // The counts kept with backupobjects and backuprouts while the open and merge
+  // dialogs preview files in the live stores.
+  int32_t backupobjnum = 0;
+  int32_t backuptracecnt = 0;
+  // The merge hand-over: the counts before the merged or inserted records were added,
+  // and how many rout elements were put in front of the existing ones (-1 none).
+  int32_t mergebaseobjnum = 0;
+  int32_t mergebasetracecnt = 0;
+  int32_t mergefrontrouts = -1;
   String projectpath;
   String programfolder;
 

@@ -19,7 +19,7 @@ TEST_F(StartupTest, MainWindowDefaultsAfterConstruction) {
   EXPECT_EQ(f->mirrorobj, -1);
   EXPECT_EQ(f->neardistinclrout, 1000000);
   EXPECT_EQ(f->undolevel, 0);
-  EXPECT_EQ(f->mergeroutpos, -1);
+  EXPECT_EQ(f->mergefrontrouts, -1);
   EXPECT_FALSE(f->drawline || f->oriset || f->zoomwin || f->snapon);
   EXPECT_DOUBLE_EQ(f->workwidth, 58.7);
   EXPECT_DOUBLE_EQ(f->workheight, 38.4);

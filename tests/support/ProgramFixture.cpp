@@ -9,6 +9,7 @@
 #include "core/Globals.h"
 #include "core/Zentova1.h"
 #include "model/Conv.h"
+#include "model/DesignAttributes.h"
 #include "model/Messages.h"
 #include "model/Stores.h"
 #include "platform/Trace.h"
@@ -29,6 +30,9 @@ struct Pristine {
   int32_t tracepos = 0;
   int32_t machinekind = 6;
   uint8_t millingmode = 0, lathemode = 0, designmode = 0, torchmode = 0, asktosave = 1;
+  uint8_t smoothedgesmode = 0;
+  DesignAttributes currentdesign;
+  bool handoverfilesent = false;
 };
 
 bool windowsMade = false;
@@ -70,6 +74,9 @@ void EnsureProgramWindows() {
   pristine->designmode = designmode;
   pristine->torchmode = torchmode;
   pristine->asktosave = asktosave;
+  pristine->smoothedgesmode = smoothedgesmode;
+  pristine->currentdesign = currentdesign;
+  pristine->handoverfilesent = handoverfilesent;
 }
 
 void ResetProgramState() {
@@ -91,6 +98,9 @@ void ResetProgramState() {
   designmode = p.designmode;
   torchmode = p.torchmode;
   asktosave = p.asktosave;
+  smoothedgesmode = p.smoothedgesmode;
+  currentdesign = p.currentdesign;
+  handoverfilesent = p.handoverfilesent;
   ResetFakes();
 }
 

@@ -1,0 +1,312 @@
+#include "files/ProjectFile.h"
+
+#include <QFile>
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <sys/stat.h>
+
+#include "platform/Numbers.h"
+#include "platform/Trace.h"
+
+namespace {
+
+bool IsCSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// Splits a text into lines the way a 255-byte line buffer does: a line runs through its
+// line feed, and a longer one is cut after 254 characters.
+class LineSplitter {
+ public:
+  explicit LineSplitter(std::string_view text) : p_(text.data()), end_(text.data() + text.size()) {}
+  bool Next(std::string_view& line) {
+    if (p_ >= end_) return false;
+    const char* start = p_;
+    const char* limit = std::min(end_, p_ + (ProjectLineBuffer - 1));
+    while (p_ < limit && *p_ != '\n') ++p_;
+    if (p_ < limit) ++p_;  // the line feed belongs to its line
+    line = std::string_view(start, p_ - start);
+    return true;
+  }
+
+ private:
+  const char* p_;
+  const char* end_;
+};
+
+// The leading integer of a text, like atol: blanks skipped, optional sign, digits up to
+// the first other character, 0 when there are none. `bad` is set for values beyond int32.
+int32_t LeadingInt(std::string_view s, bool& bad) {
+  size_t i = 0;
+  while (i < s.size() && IsCSpace(s[i])) ++i;
+  bool negative = false;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+  int64_t v = 0;
+  for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) {
+    v = v * 10 + (s[i] - '0');
+    if (v > 2147483648LL) {
+      bad = true;
+      return 0;
+    }
+  }
+  if (negative) v = -v;
+  if (v > INT32_MAX) {
+    bad = true;
+    return 0;
+  }
+  return static_cast<int32_t>(v);
+}
+
+// The leading number of a text as the nearest double, 0 when there is none. `bad` is
+// set for infinities, not-a-number and values beyond the double range.
+double LeadingDouble(std::string_view s, bool& bad) {
+  size_t i = 0;
+  while (i < s.size() && IsCSpace(s[i])) ++i;
+  if (i + 1 < s.size() && s[i] == '+' && s[i + 1] != '-' && s[i + 1] != '+') ++i;
+  double v = 0;
+  const auto [ptr, ec] = std::from_chars(s.data() + i, s.data() + s.size(), v);
+  if (ec == std::errc::invalid_argument) return 0;
+  if (ec != std::errc() || !std::isfinite(v)) {
+    bad = true;
+    return 0;
+  }
+  return v;
+}
+
+// The fields of one line: the first at its start, each further one after the next blank.
+class LineFields {
+ public:
+  explicit LineFields(std::string_view line) : line_(line) {
+    for (size_t i = 0; i < line.size() && count_ < MaxFields; ++i)
+      if (line[i] == ' ') starts_[count_++] = i + 1;
+  }
+  int32_t Int(int k) { return k == 0 ? LeadingInt(line_, bad) : Has(k) ? LeadingInt(Field(k), bad) : 0; }
+  double Dbl(int k) { return k == 0 ? LeadingDouble(line_, bad) : Has(k) ? LeadingDouble(Field(k), bad) : 0; }
+  bool bad = false;
+
+ private:
+  static constexpr int MaxFields = 16;
+  bool Has(int k) const { return k <= count_; }
+  std::string_view Field(int k) const { return line_.substr(starts_[k - 1]); }
+  std::string_view line_;
+  size_t starts_[MaxFields] = {};
+  int count_ = 0;
+};
+
+// Decodes a record line of type 2 to 6 onto a free slot's values.
+ObjectRecord DecodeRecord(int32_t type, LineFields& f) {
+  ObjectRecord r = blankrecord;
+  r.type = type;
+  switch (type) {
+    case otPoint:
+      r.x1 = r.x2 = f.Int(1);
+      r.y1 = r.y2 = f.Int(2);
+      r.tooldiameter = f.Dbl(3);
+      r.depth = f.Dbl(4);
+      r.tap = f.Int(5);
+      break;
+    case otLine:
+      r.x1 = f.Int(1), r.y1 = f.Int(2), r.x2 = f.Int(3), r.y2 = f.Int(4);
+      r.tooldiameter = f.Dbl(5);
+      r.depth = f.Dbl(6);
+      r.tap = f.Int(7);
+      break;
+    case otArc:
+      r.xc = f.Int(1), r.yc = f.Int(2), r.x1 = f.Int(3), r.y1 = f.Int(4), r.x2 = f.Int(5), r.y2 = f.Int(6);
+      r.r = f.Int(7), r.ti = f.Int(8), r.tf = f.Int(9);
+      r.tooldiameter = f.Dbl(10);
+      r.depth = f.Dbl(11);
+      break;
+    case otParabola:
+      r.x1 = f.Int(1), r.y1 = f.Int(2), r.xc = f.Int(3), r.yc = f.Int(4), r.x2 = f.Int(5), r.y2 = f.Int(6);
+      r.a = f.Dbl(7), r.b = f.Dbl(8), r.c = f.Dbl(9);
+      r.tooldiameter = f.Dbl(10);
+      r.depth = f.Dbl(11);
+      break;
+    case otRotatedParabola:
+      r.x1 = f.Int(1), r.y1 = f.Int(2), r.xc = f.Int(3), r.yc = f.Int(4), r.x2 = f.Int(5), r.y2 = f.Int(6);
+      r.r = f.Int(7), r.ti = f.Int(8), r.tf = f.Int(9);
+      r.a = f.Dbl(10), r.b = f.Dbl(11), r.c = f.Dbl(12);
+      r.tooldiameter = f.Dbl(13);
+      r.depth = f.Dbl(14);
+      break;
+  }
+  if (r.tap < 0 || r.tap > LargestTap) f.bad = true;
+  return r;
+}
+
+bool IsRecordType(int32_t v) { return v >= otParabola && v <= otPoint; }
+
+}  // namespace
+
+std::string ProjectRecordLine(const ObjectRecord& r) {
+  TRACE("ProjectRecordLine");
+  switch (r.type) {
+    case otPoint:
+      return CFormat("%d %d %d %f %f %d\r\n", r.type, r.x1, r.y1, r.tooldiameter, r.depth, r.tap);
+    case otLine:
+      return CFormat("%d %d %d %d %d %f %f %d\r\n", r.type, r.x1, r.y1, r.x2, r.y2, r.tooldiameter, r.depth, r.tap);
+    case otArc:
+      return CFormat("%d %d %d %d %d %d %d %d %d %d %f %f\r\n", r.type, r.xc, r.yc, r.x1, r.y1, r.x2, r.y2, r.r,
+                     r.ti, r.tf, r.tooldiameter, r.depth);
+    case otParabola:
+      return CFormat("%d %d %d %d %d %d %d %.20f %.20f %.20f %f %f\r\n", r.type, r.x1, r.y1, r.xc, r.yc, r.x2,
+                     r.y2, r.a, r.b, r.c, r.tooldiameter, r.depth);
+    case otRotatedParabola:
+      return CFormat("%d %d %d %d %d %d %d %d %d %d %.20f %.20f %.20f %f %f\r\n", r.type, r.x1, r.y1, r.xc, r.yc,
+                     r.x2, r.y2, r.r, r.ti, r.tf, r.a, r.b, r.c, r.tooldiameter, r.depth);
+    default:
+      return std::string();
+  }
+}
+
+void ProjectText(std::string& out, const ProjectHeader& h, const ObjectRecord* objects, int32_t objnum,
+                 const ObjectRecord* routs, int32_t tracecnt, const uint8_t* routed, const int32_t* routindex) {
+  TRACE("ProjectText");
+  out.clear();
+  out.reserve(static_cast<size_t>(objnum + tracecnt) * 96 + static_cast<size_t>(objnum) * 8 + 256);
+  out += CFormat("%d %f %d %f %f %d %d %d\r\n", h.materialkind, h.materialthickness, h.materialcolour,
+                 h.workwidthcm, h.workheightcm, h.smoothedges, ProjectFileStamp, h.costsetting);
+  out += CFormat("%d \r\n", ObjectSectionMarker);
+  for (int32_t i = 0; i < objnum; ++i) out += ProjectRecordLine(objects[i]);
+  out += CFormat("%d \r\n", RoutSectionMarker);
+  for (int32_t i = 0; i < tracecnt; ++i) out += ProjectRecordLine(routs[i]);
+  out += CFormat("%d \r\n", LinkSectionMarker);
+  for (int32_t i = 0; i < objnum; ++i) out += CFormat("%d \r\n", routed[i] ? routindex[i] : -1);
+  out += CFormat("%d \r\n", EndMarker);
+}
+
+bool ParseProjectText(std::string_view text, ProjectContents& out) {
+  TRACE("ParseProjectText");
+  out.hasheader = false;
+  out.header = ProjectHeader();
+  out.objects.clear();
+  out.routs.clear();
+  out.links.clear();
+  out.linkedcount = 0;
+  LineSplitter lines(text);
+  std::string_view line;
+  if (!lines.Next(line)) return true;
+  {
+    LineFields f(line);
+    out.hasheader = true;
+    out.header.materialkind = f.Int(0);
+    out.header.materialthickness = f.Dbl(1);
+    out.header.materialcolour = f.Int(2);
+    out.header.workwidthcm = f.Dbl(3);
+    out.header.workheightcm = f.Dbl(4);
+    out.header.smoothedges = f.Int(5);
+    if (f.bad) return false;
+  }
+  if (!lines.Next(line)) return true;  // the object section marker, whatever it holds
+
+  // Room for every line of the text in each list, within the stores' capacity, so that
+  // the lists never move while they fill.
+  const size_t room = std::min<size_t>(std::count(text.begin(), text.end(), '\n') + 1, MaxObjects);
+  out.objects.reserve(room);
+  out.routs.reserve(room);
+  out.links.reserve(room);
+  enum { InObjects, InRouts, InLinks } section = InObjects;
+  while (lines.Next(line)) {
+    LineFields f(line);
+    const int32_t v = f.Int(0);
+    if (f.bad) return false;
+    if (section == InLinks) {
+      if (v == EndMarker) break;
+      if (out.links.size() >= MaxObjects) return false;
+      const bool linked = v >= 0 && v <= LargestLink;
+      out.links.push_back(linked ? v : -1);
+      out.linkedcount += linked;
+      continue;
+    }
+    std::vector<ObjectRecord>& records = section == InObjects ? out.objects : out.routs;
+    if (IsRecordType(v)) {
+      if (records.size() >= MaxObjects) return false;
+      records.push_back(DecodeRecord(v, f));
+      if (f.bad) return false;
+    } else if (section == InObjects && v == RoutSectionMarker) {
+      section = InRouts;
+    } else if (section == InRouts && v == LinkSectionMarker) {
+      section = InLinks;
+    }
+  }
+  const int32_t routcount = static_cast<int32_t>(out.routs.size());
+  for (int32_t link : out.links)
+    if (link >= routcount) return false;
+  return true;
+}
+
+int32_t ProjectChecksum(std::string_view text) {
+  TRACE("ProjectChecksum");
+  const char* p = text.data();
+  const char* end = p + text.size();
+  long double sum = 0;
+  for (;;) {
+    while (p < end && IsCSpace(*p)) ++p;
+    if (p >= end) return -1;
+    if (*p == '+' && p + 1 < end && p[1] != '-' && p[1] != '+') ++p;
+    double v = 0;
+    const auto [next, ec] = std::from_chars(p, end, v);
+    if (ec != std::errc() || !std::isfinite(v)) return -1;
+    p = next;
+    sum += v;
+    if (v == EndMarker) break;
+  }
+  if (!std::isfinite(sum) || std::fabs(sum) >= 9223372036854775808.0L) return -1;
+  const int64_t truncated = static_cast<int64_t>(sum);
+  return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(truncated)));
+}
+
+int32_t StoredProjectChecksum(std::string_view text) {
+  TRACE("StoredProjectChecksum");
+  LineSplitter lines(text);
+  std::string_view line;
+  bool afterEnd = false;
+  while (lines.Next(line)) {
+    bool bad = false;
+    const int32_t v = LeadingInt(line, bad);
+    if (afterEnd) return bad ? 0 : v;
+    afterEnd = !bad && v == EndMarker;
+  }
+  return 0;
+}
+
+bool ProjectChecksumVerifies(std::string_view text) {
+  TRACE("ProjectChecksumVerifies");
+  const int32_t computed = ProjectChecksum(text);
+  return computed != -1 && computed == StoredProjectChecksum(text);
+}
+
+std::string& ProjectTextBuffer() {
+  static std::string text;
+  return text;
+}
+
+ProjectContents& ProjectReadBuffer() {
+  static ProjectContents contents;
+  return contents;
+}
+
+bool ReadWholeFile(const String& path, std::string& text) {
+  TRACE("ReadWholeFile");
+  text.clear();
+  if (path.isEmpty()) return false;
+  std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(QFile::encodeName(path).constData(), "rb"), std::fclose);
+  if (!file) return false;
+  // One buffer of the file's size, so that a large project is not copied while it grows.
+  struct stat info;
+  if (fstat(fileno(file.get()), &info) == 0 && S_ISREG(info.st_mode)) text.reserve(info.st_size);
+  char buffer[1 << 16];
+  size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) text.append(buffer, n);
+  return !std::ferror(file.get());
+}
+
+ProjectRead LoadProjectFile(const String& path, ProjectContents& out) {
+  TRACE("LoadProjectFile");
+  std::string& text = ProjectTextBuffer();
+  if (!ReadWholeFile(path, text)) return ProjectRead::CannotOpen;
+  if (!ProjectChecksumVerifies(text) || !ParseProjectText(text, out)) return ProjectRead::Corrupted;
+  return ProjectRead::Ok;
+}

@@ -1,0 +1,238 @@
+// Adding a project file to the drawing: File > Merge, the library insertion of the text
+// and symbol wizards (appendfunc), and the arming of the merge placement that both end
+// with. The added objects are left marked in `selected`; the placement moves them and
+// the hand-over range of rout elements (routs 0 to mergefrontrouts - 1 when records went
+// in front, else mergebasetracecnt to tracecnt - 1).
+//
+// Records go either in front of the existing ones, so that their rout elements are cut
+// first, or after them. In front, the existing records and links move up once by the
+// number inserted and the existing links are raised by the number of rout elements
+// inserted in front of theirs.
+#include <algorithm>
+#include <cstring>
+
+#include "core/Globals.h"
+#include "files/ProjectCommand.h"
+#include "files/ProjectFile.h"
+#include "input/InputParameter.h"
+#include "model/Compute.h"
+#include "model/Conv.h"
+#include "model/DrawObject.h"
+#include "model/Stores.h"
+#include "platform/Numbers.h"
+#include "platform/Trace.h"
+
+using namespace projectcommand;
+
+namespace {
+
+// Room for the file's records and link lines beside those in the stores; otherwise the
+// capacity message, and nothing is added.
+bool RoomFor(const ProjectContents& file, bool withrouts) {
+  const size_t objs = std::max(file.objects.size(), withrouts ? file.links.size() : 0);
+  return Compute->RoomInStores(static_cast<int32_t>(objs), withrouts ? static_cast<int32_t>(file.routs.size()) : 0);
+}
+
+// Moves the first `count` entries of an array of MaxObjects up by `by` places and drops
+// what is pushed past the end.
+template <typename T>
+void MoveUp(T* array, size_t count, size_t by) {
+  count = std::min<size_t>(count, MaxObjects - std::min<size_t>(by, MaxObjects));
+  std::memmove(array + by, array, sizeof(T) * count);
+}
+
+void Place(ObjectRecord* to, const std::vector<ObjectRecord>& from) {
+  if (!from.empty()) std::memcpy(to, from.data(), sizeof(ObjectRecord) * from.size());
+}
+
+// The file's records in front of the existing ones. Returns the rout elements inserted.
+int32_t InsertInFront(TForm_Zentova* f, const ProjectContents& file) {
+  const size_t n = file.objects.size(), routcount = file.routs.size(), linkcount = file.links.size();
+  MoveUp(objects, f->objnum, n);
+  Place(objects, file.objects);
+  // Marks move with the records, so the objects of earlier insertions stay marked.
+  MoveUp(selected, f->objnum, n);
+  std::fill(selected, selected + n, 1);
+  f->objnum += static_cast<int32_t>(n);
+
+  MoveUp(routs, f->tracecnt, routcount);
+  Place(routs, file.routs);
+  f->tracecnt += static_cast<int32_t>(routcount);
+
+  MoveUp(routed, MaxObjects, linkcount);
+  MoveUp(routindex, MaxObjects, linkcount);
+  for (size_t k = 0; k < linkcount; ++k) {
+    routed[k] = file.links[k] >= 0;
+    routindex[k] = file.links[k];
+  }
+  for (size_t j = linkcount; j < MaxObjects; ++j)
+    if (routed[j]) routindex[j] += static_cast<int32_t>(routcount);
+  return static_cast<int32_t>(routcount);
+}
+
+// The file's records after the existing ones; without rout elements and links when
+// objectsonly is set.
+void AppendAtEnd(TForm_Zentova* f, const ProjectContents& file, bool objectsonly) {
+  const int32_t n0 = f->objnum, nr0 = f->tracecnt;
+  Place(objects + n0, file.objects);
+  std::fill(selected + n0, selected + n0 + file.objects.size(), 1);
+  f->objnum += static_cast<int32_t>(file.objects.size());
+  if (objectsonly) return;
+  Place(routs + nr0, file.routs);
+  f->tracecnt += static_cast<int32_t>(file.routs.size());
+  for (size_t k = 0; k < file.links.size(); ++k) {
+    routed[n0 + k] = file.links[k] >= 0;
+    if (routed[n0 + k]) routindex[n0 + k] = file.links[k] + nr0;
+  }
+}
+
+void ClearMarks(TForm_Zentova* f) { std::fill(selected, selected + f->objnum, 0); }
+
+int32_t SaturatingAdd(int32_t a, int32_t b) {
+  const int64_t s = static_cast<int64_t>(a) + b;
+  return static_cast<int32_t>(std::clamp<int64_t>(s, INT32_MIN, INT32_MAX));
+}
+
+// A library part's records at the given scale and offset, with the current tool.
+class LibraryTransform {
+ public:
+  LibraryTransform(double percent, int32_t dx, int32_t dy) : percent_(percent), dx_(dx), dy_(dy) {}
+  void Apply(ObjectRecord& r, double tooldiameter, double depth) const {
+    switch (r.type) {
+      case otPoint:
+        r.x1 = r.x2 = X(r.x1);
+        r.y1 = r.y2 = Y(r.y1);
+        break;
+      case otLine:
+        r.x1 = X(r.x1), r.y1 = Y(r.y1), r.x2 = X(r.x2), r.y2 = Y(r.y2);
+        break;
+      case otArc:
+        r.r = Scaled(r.r);
+        r.xc = X(r.xc), r.yc = Y(r.yc), r.x1 = X(r.x1), r.y1 = Y(r.y1), r.x2 = X(r.x2), r.y2 = Y(r.y2);
+        break;
+    }
+    r.tooldiameter = tooldiameter;
+    r.depth = depth;
+  }
+
+ private:
+  // The product is formed in extended precision and stored as a double before rounding.
+  int32_t Scaled(int32_t v) const {
+    const double product = static_cast<double>(static_cast<long double>(0.01) * percent_ * v);
+    return RoundHalfAway(product);
+  }
+  int32_t X(int32_t v) const { return SaturatingAdd(Scaled(v), dx_); }
+  int32_t Y(int32_t v) const { return SaturatingAdd(Scaled(v), dy_); }
+  double percent_;
+  int32_t dx_, dy_;
+};
+
+}  // namespace
+
+void TForm_Zentova::mergefunc() {
+  TRACE("TForm_Zentova::mergefunc");
+  DrawObject->NotInDrawingMode();
+  mergesel = true;
+  for (bool* flag : {&copyseg, &copysegsel, &pasteseg, &eraseseg, &breakseg, &breaksegsel, &mirrorseg,
+                     &mirrorsegsel, &drawpoint, &drawline, &drawcircle, &drawarc, &drawspline, &rotateseg,
+                     &routprof, &routprofsemiauto, &scalesel, &zoomwin, &winoriset, &modify, &eraserout,
+                     &protrusion, &offsetauto})
+    *flag = false;
+  FullRepaint();
+  if (inputtrans) {
+    StaticText4->SetCaption(Text(150));
+    pasteseg = true;
+    Form_InputParameter->Show();
+    Form_InputParameter->BringToFront();
+    SetEnabled(false);
+  } else {
+    StaticText4->SetCaption(Text(151));
+    oriset = true;
+    drawline = true;
+  }
+  copyseg = true;
+}
+
+void TForm_Zentova::Merge1Click(TObject* Sender) {
+  TRACE("TForm_Zentova::Merge1Click");
+  StepBack(this);
+  mergefrontrouts = -1;
+  ClearMarks(this);
+  BackUpStores(this);
+  DrawObject->NotInDrawingMode();
+  const bool chosen = OpenDialog2->Execute();
+  RestoreStores(this);
+  if (!chosen) {
+    FullRepaint();
+    return;
+  }
+  refreshrequest = true;
+  const String path = OpenDialog2->FileName;
+  ProjectContents& file = ProjectReadBuffer();
+  switch (LoadProjectFile(path, file)) {
+    case ProjectRead::CannotOpen:
+      Warn(this, 216, 217);
+      return;
+    case ProjectRead::Corrupted:
+      WarnCorrupted(this, path);
+      return;
+    case ProjectRead::Ok:
+      break;
+  }
+  if (!RoomFor(file, true)) return;
+  const int answer = MessageBox(Text(495), Text(496), MB_YESNOCANCEL);
+  refreshrequest = true;
+  if (answer != IDYES && answer != IDNO) return;
+  mergebaseobjnum = objnum;
+  mergebasetracecnt = tracecnt;
+  if (answer == IDYES) {
+    const int32_t infront = InsertInFront(this, file);
+    if (infront > 0) mergefrontrouts = infront;
+  } else {
+    AppendAtEnd(this, file, false);
+  }
+  handoverfilesent = false;
+  mergefunc();
+}
+
+bool TForm_Zentova::appendfunc(const String& path, double percent, int32_t mode, bool first, int32_t frontrouts,
+                               int32_t dx, int32_t dy, bool notrouted) {
+  TRACE("TForm_Zentova::appendfunc");
+  StepBack(this);
+  const bool keepoutobjects = keepout && notrouted && mode == 0;
+  if (first) {
+    mergefrontrouts = -1;
+    ClearMarks(this);
+  }
+  DrawObject->NotInDrawingMode();
+  refreshrequest = true;
+  ProjectContents& file = ProjectReadBuffer();
+  switch (LoadProjectFile(path, file)) {
+    case ProjectRead::CannotOpen:
+      Warn(this, 216, 217);
+      return false;
+    case ProjectRead::Corrupted:
+      WarnCorrupted(this, path);
+      return false;
+    case ProjectRead::Ok:
+      break;
+  }
+  if (mode != 0 && mode != 1) return false;
+  const bool objectsonly = mode == 0 && notrouted;
+  if (!RoomFor(file, !objectsonly)) return false;
+  if (first) {
+    mergebaseobjnum = objnum;
+    mergebasetracecnt = tracecnt;
+  }
+  const LibraryTransform transform(percent, dx, dy);
+  for (ObjectRecord& r : file.objects) transform.Apply(r, drilldiameter, keepoutobjects ? KeepOutDepth : depthofcut);
+  for (ObjectRecord& r : file.routs) transform.Apply(r, drilldiameter, depthofcut);
+  if (mode == 1) {
+    const int32_t infront = InsertInFront(this, file);
+    if (infront > 0) mergefrontrouts = std::max(frontrouts, 0) + infront;
+  } else {
+    AppendAtEnd(this, file, objectsonly);
+  }
+  refreshrequest = true;
+  return true;
+}

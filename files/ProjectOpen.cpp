@@ -1,0 +1,187 @@
+// Opening a project: the reader that applies a project file to the live state, the one
+// entry that opens a path as the project (File > Open and the file named at start-up),
+// File > Open itself, and the live preview of the open and merge dialogs.
+#include "core/Globals.h"
+#include "files/ProjectCommand.h"
+#include "files/ProjectFile.h"
+#include "model/Conv.h"
+#include "model/DesignAttributes.h"
+#include "model/DrawObject.h"
+#include "model/MachineKind.h"
+#include "model/Stores.h"
+#include "platform/FloatFormat.h"
+#include "platform/Numbers.h"
+#include "platform/Trace.h"
+
+using namespace projectcommand;
+
+namespace {
+
+bool Within(double v, double centre) { return v >= centre - 0.000001 && v <= centre + 0.000001; }
+
+// The stock's texts in the current language.
+void NameTheStock(DesignAttributes& d) {
+  switch (d.materialkind) {
+    case 1:
+      d.materialname = Text(327);
+      if (d.materialcolour >= 1 && d.materialcolour <= 12) d.colourname = Text(338 + d.materialcolour);
+      return;
+    case 2:
+      d.materialname = Text(490);
+      break;
+    case 3:
+      d.materialname = Text(371);
+      break;
+    case 5:
+      d.materialname = Text(491);
+      break;
+    default:
+      d.materialname = "Other";
+      break;
+  }
+  d.colourname = "N/A";
+}
+
+// The header: stock, work size with its menu items, and the smoothing option.
+void ApplyHeader(TForm_Zentova* f, const ProjectHeader& h) {
+  DesignAttributes& d = currentdesign;
+  d.materialkind = h.materialkind;
+  d.materialthickness = h.materialthickness;
+  d.materialcolour = h.materialcolour;
+  NameTheStock(d);
+  d.thicknesstextcm = FloatToStrF(d.materialthickness, ffFixed, 4, 3) + "cm";
+  d.thicknesstextin = FloatToStrF(d.materialthickness / 2.54, ffFixed, 5, 4) + "\"";
+
+  f->workwidth = h.workwidthcm;
+  f->workheight = h.workheightcm;
+  f->workwidthpixels = TruncSat(h.workwidthcm * f->pixelspercm * f->zoom);
+  f->workheightpixels = TruncSat(h.workheightcm * f->pixelspercm * f->zoom);
+  const bool small = Within(h.workwidthcm, 38.1) && Within(h.workheightcm, 22.2);
+  const bool large = Within(h.workwidthcm, 58.7) && Within(h.workheightcm, 38.4);
+  if (Conv->unitimperial) {
+    f->workwidth *= 0.3937007874015748;
+    f->workheight *= 0.3937007874015748;
+  }
+  f->Work12x16->SetChecked(small);
+  f->Work24x32->SetChecked(large);
+  f->WorkCustom2->SetChecked(!small && !large);
+  String caption = Text(462);
+  if (!small && !large) {
+    if (Conv->unitimperial)
+      caption += FloatToStrF(f->workwidth, ffFixed, 4, 2) + "\"x" + FloatToStrF(f->workheight, ffFixed, 4, 2) + "\"";
+    else
+      caption += FloatToStrF(f->workwidth, ffFixed, 3, 1) + "cmx" + FloatToStrF(f->workheight, ffFixed, 3, 1) + "cm";
+  }
+  f->WorkCustom2->SetCaption(caption);
+
+  if (smoothedgesmode) {
+    f->smoothedges = h.smoothedges == 1;
+    f->SmoothEdges1->SetChecked(f->smoothedges);
+  }
+}
+
+void CopyRecords(ObjectRecord* to, const std::vector<ObjectRecord>& from) {
+  if (!from.empty()) std::memcpy(to, from.data(), sizeof(ObjectRecord) * from.size());
+}
+
+// Every undo level holds the opened project, so that Undo never reaches back before it.
+void FillUndoLevels(TForm_Zentova* f) {
+  for (int s = 0; s < UndoLevels; ++s) {
+    CopyStore(undoobjects[s], objects);
+    CopyStore(undorouts[s], routs);
+    f->undoobjnum[s] = f->objnum;
+    f->undotracecnt[s] = f->tracecnt;
+    std::memcpy(undorouted[s], routed, sizeof routed);
+    std::memcpy(undoroutindex[s], routindex, sizeof routindex);
+  }
+}
+
+}  // namespace
+
+// Applies a verified project file to a drawing that varinitnewcadproject has emptied.
+void TForm_Zentova::readcadfilefunc(const ProjectContents& file) {
+  TRACE("TForm_Zentova::readcadfilefunc");
+  if (file.hasheader) ApplyHeader(this, file.header);
+  CopyRecords(objects, file.objects);
+  CopyRecords(routs, file.routs);
+  objnum = static_cast<int32_t>(file.objects.size());
+  tracecnt = static_cast<int32_t>(file.routs.size());
+  for (size_t k = 0; k < file.links.size(); ++k) {
+    routed[k] = file.links[k] >= 0;
+    if (routed[k]) routindex[k] = file.links[k];
+  }
+}
+
+// Opens the file at path as the project. A file that cannot be read or does not verify
+// is reported and leaves the current project exactly as it was.
+bool TForm_Zentova::openprojectfilefunc(const String& path) {
+  TRACE("TForm_Zentova::openprojectfilefunc");
+  ProjectContents& file = ProjectReadBuffer();
+  switch (LoadProjectFile(path, file)) {
+    case ProjectRead::CannotOpen:
+      Warn(this, 212, 213);
+      return false;
+    case ProjectRead::Corrupted:
+      WarnCorrupted(this, path);
+      return false;
+    case ProjectRead::Ok:
+      break;
+  }
+  varinitnewcadproject();
+  objnum = 0;
+  projectpath = path;
+  SetCaption("Zentova : " + path);
+  readcadfilefunc(file);
+  TakeSavedSnapshot();
+  FillUndoLevels(this);
+  return true;
+}
+
+void TForm_Zentova::Open1Click(TObject* Sender) {
+  TRACE("TForm_Zentova::Open1Click");
+  StepBack(this);
+  DrawObject->NotInDrawingMode();
+  FullRepaint();
+  if (cadmodifiedfunc() && !saveworkspacepromptfunc(spOpen)) return;
+  handoverfilesent = false;
+  BackUpStores(this);
+  const bool chosen = OpenDialog1->Execute();
+  refreshrequest = true;
+  RestoreStores(this);
+  if (chosen) openprojectfilefunc(OpenDialog1->FileName);
+  FullRepaint();
+  StaticText4->SetCaption(Text(81));
+}
+
+// Shows the file selected in the dialog in the drawing area, straight from the file into
+// the live stores; Open and Merge put the stores back when the dialog closes. Settings,
+// links, the path and the undo ring stay as they are.
+void TForm_Zentova::previewprojectfunc(TOpenDialog* dialog) {
+  TRACE("TForm_Zentova::previewprojectfunc");
+  const String path = dialog->SelectedFileName();
+  std::string& text = ProjectTextBuffer();
+  if (!ReadWholeFile(path, text)) return;
+  ProjectContents& file = ProjectReadBuffer();
+  if (!ProjectChecksumVerifies(text) || !ParseProjectText(text, file)) {
+    WarnCorrupted(this, path);
+    return;
+  }
+  FullRepaint();
+  CopyRecords(objects, file.objects);
+  CopyRecords(routs, file.routs);
+  objnum = static_cast<int32_t>(file.objects.size());
+  tracecnt = static_cast<int32_t>(file.routs.size());
+  for (const ObjectRecord& r : file.routs) DrawRecord(r);
+  for (const ObjectRecord& r : file.objects) DrawRecord(r);
+  FullRepaint();
+}
+
+void TForm_Zentova::OpenDialog1OnSelectionChange(TObject* Sender) {
+  TRACE("TForm_Zentova::OpenDialog1OnSelectionChange");
+  previewprojectfunc(OpenDialog1);
+}
+
+void TForm_Zentova::OpenDialog2OnSelectionChange(TObject* Sender) {
+  TRACE("TForm_Zentova::OpenDialog2OnSelectionChange");
+  previewprojectfunc(OpenDialog2);
+}

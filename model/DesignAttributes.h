@@ -1,0 +1,19 @@
+// The stock the design is cut from: material, thickness and colour, and their texts as
+// shown. The material window edits it; project files store and restore it.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/Types.h"
+
+struct DesignAttributes {
+  int32_t materialcolour = 0;  // -1 none, 1 to 12 the plastic colours
+  String colourname;
+  int32_t materialkind = 0;  // 1 plastic, 2 aluminium 6061-T6, 3 wood, 4 other, 5 aluminium 2024-T3
+  String materialname;
+  double materialthickness = 0;  // cm
+  String thicknesstextin;
+  String thicknesstextcm;
+};
+
+extern DesignAttributes currentdesign;

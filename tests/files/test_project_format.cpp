@@ -1,0 +1,216 @@
+// The ".cad" format byte for byte, its checksum and the reader's leniency and bounds.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "files/ProjectFile.h"
+#include "files/ProjectFixture.h"
+
+namespace {
+
+const std::string kEmptyBody = kHeader + "1111111 \r\n7777777 \r\n8888888 \r\n9999999 \r\n";
+const std::string kLine = "3 144000 144000 288000 144000 0.317500 0.400000 0\r\n";
+
+TEST_F(ProjectTest, EmptyProjectIsWrittenByteForByte) {
+  const String path = Path("empty.cad");
+  SaveAs(path);
+  EXPECT_EQ(ReadBytes(path), kEmptyBody + "27789620");
+  EXPECT_EQ(Form_Zentova->Caption(), "Zentova : " + path);
+  EXPECT_EQ(Form_Zentova->projectpath, path);
+}
+
+TEST_F(ProjectTest, RoutedLineProjectIsWrittenByteForByteAndReadBack) {
+  currentdesign.materialkind = 1;
+  currentdesign.materialcolour = 12;
+  Add(LineRecord(144000, 144000, 288000, 144000), true);
+  const String path = Path("line.cad");
+  SaveAs(path);
+  const std::string expected =
+      "1 0.635000 12 58.700000 38.400000 0 11746 -1\r\n1111111 \r\n" + kLine + "7777777 \r\n" + kLine +
+      "8888888 \r\n0 \r\n9999999 \r\n29229638";
+  ASSERT_EQ(ReadBytes(path), expected);
+
+  // Read back into a different drawing: the stores and links of the file.
+  TForm_Zentova* f = Form_Zentova;
+  Add(PointRecord(5, 5));
+  ASSERT_TRUE(f->openprojectfilefunc(path));
+  EXPECT_EQ(f->objnum, 1);
+  EXPECT_EQ(f->tracecnt, 1);
+  EXPECT_EQ(routed[0], 1);
+  EXPECT_EQ(routindex[0], 0);
+  EXPECT_EQ(routed[1], 0) << "the end marker and the checksum are not links";
+  EXPECT_TRUE(SameRecord(objects[0], LineRecord(144000, 144000, 288000, 144000)));
+  EXPECT_TRUE(SameRecord(objects[1], blankrecord));
+}
+
+TEST_F(ProjectTest, OpenAndSaveAgainGiveTheSameBytes) {
+  const std::string body = "1 0.635000 12 58.700000 38.400000 0 11746 -1\r\n1111111 \r\n" + kLine +
+                           "6 1000 2000 0.317500 0.400000 7\r\n"
+                           "4 500 600 1500 600 500 -400 1000 0 324000 0.317500 -1000000.000000\r\n"
+                           "2 100 200 150 100 200 200 0.00010000000000000000 -0.02999999999999999889 "
+                           "2.25000000000000000000 0.317500 0.400000\r\n"
+                           "5 -100 50 0 0 100 50 450000 1000 2000 0.00500000000000000010 0.00000000000000000000 "
+                           "0.00000000000000000000 0.476250 1.000000\r\n"
+                           "7777777 \r\n" +
+                           kLine + "8888888 \r\n0 \r\n-1 \r\n-1 \r\n-1 \r\n-1 \r\n9999999 \r\n";
+  const String source = ProjectWithChecksum("source.cad", body);
+  ASSERT_TRUE(Form_Zentova->openprojectfilefunc(source));
+  TForm_Zentova* f = Form_Zentova;
+  EXPECT_EQ(f->objnum, 5);
+  EXPECT_EQ(f->tracecnt, 1);
+  EXPECT_EQ(objects[1].tap, 7);
+  EXPECT_EQ(objects[1].x2, 1000) << "a point's second end is its first";
+  EXPECT_EQ(objects[2].depth, KeepOutDepth);
+  EXPECT_EQ(objects[3].b, -0.03);
+  EXPECT_FALSE(f->cadmodifiedfunc()) << "an opened project counts as saved";
+
+  const String copy = Path("copy.cad");
+  SaveAs(copy);
+  EXPECT_EQ(ReadBytes(copy), ReadBytes(source));
+}
+
+TEST(ProjectChecksum, SumsInExtendedPrecisionUpToTheEndMarker) {
+  EXPECT_EQ(ProjectChecksum(kEmptyBody), 27789620);
+  EXPECT_EQ(ProjectChecksum(kEmptyBody + "27789620 1e300 junk"), 27789620) << "nothing after the marker counts";
+  // A plain double sum rounds 66801111.9999999999 up to the next integer and gives 76801111.
+  const std::string fine = "66801111 0.9999999999 9999999 ";
+  EXPECT_EQ(ProjectChecksum(fine), 76801110);
+  volatile double plain = 66801111.0;
+  plain = plain + 0.9999999999;
+  EXPECT_EQ(std::trunc(plain + 9999999.0), 76801111.0);
+
+  struct Case {
+    const char* text;
+    int32_t sum;
+  } cases[] = {
+      {"1 2 3", -1},                       // no end marker
+      {"1 word 9999999", -1},              // a word where a number belongs
+      {"inf 9999999", -1},                 // not finite
+      {"1e308 1e308 9999999", -1},         // not finite
+      {"9e18 9e18 9999999", -1},           // beyond 64 bits
+      {"2147483648 -9999999 9999999", INT32_MIN},  // wraps into the negative range
+      {"+5\t-3\n9999999", 10000001},       // signs, tabs and line ends
+  };
+  for (const Case& c : cases) EXPECT_EQ(ProjectChecksum(c.text), c.sum) << c.text;
+}
+
+TEST(ProjectChecksum, StoredValueIsTheLineAfterTheEndMarker) {
+  EXPECT_TRUE(ProjectChecksumVerifies(kEmptyBody + "27789620"));
+  EXPECT_TRUE(ProjectChecksumVerifies("4 0.635000 -1 58.700000 38.400000 0 11746 -1\n1111111 \n7777777 \n"
+                                      "8888888 \n9999999 \n27789620"))
+      << "line feeds alone";
+  EXPECT_FALSE(ProjectChecksumVerifies(kEmptyBody + "27789621"));
+  EXPECT_FALSE(ProjectChecksumVerifies(kEmptyBody)) << "no stored checksum counts as 0";
+  EXPECT_FALSE(ProjectChecksumVerifies("This is a letter, not a project.\n"));
+}
+
+// The reader's leniency: what a hand-made or older file may lack.
+TEST(ProjectReader, LeniencyTable) {
+  struct Case {
+    const char* what;
+    std::string records;  // object section lines
+    std::string links;    // link section lines
+    ObjectRecord expected;
+    int32_t link;  // expected link of object 0
+  } cases[] = {
+      {"line without its tap", "3 1 2 3 4 0.317500 0.400000\r\n", "-1 \r\n", LineRecord(1, 2, 3, 4), -1},
+      {"point end points", "6 10 20 0.317500 0.400000 3\r\n", "-1 \r\n", PointRecord(10, 20, 3), -1},
+      {"link 100000 unroutes", "3 1 2 3 4 0.317500 0.400000 0\r\n", "100000 \r\n", LineRecord(1, 2, 3, 4), -1},
+      {"link -1 unroutes", "3 1 2 3 4 0.317500 0.400000 0\r\n", "-1 \r\n", LineRecord(1, 2, 3, 4), -1},
+      {"link 0 routes", "3 1 2 3 4 0.317500 0.400000 0\r\n", "0 \r\n", LineRecord(1, 2, 3, 4), 0},
+      {"missing fields read 0", "3 1 2\r\n", "-1 \r\n", [] {
+         ObjectRecord r = LineRecord(1, 2, 0, 0);
+         r.tooldiameter = r.depth = 0;
+         return r;
+       }(), -1},
+  };
+  for (const Case& c : cases) {
+    const std::string rout = c.link >= 0 ? "3 1 2 3 4 0.317500 0.400000 0\r\n" : "";
+    const std::string text =
+        kHeader + "1111111 \r\n" + c.records + "1 junk line\r\n7777777 \r\n" + rout + "8888888 \r\n" + c.links +
+        "9999999 \r\n123";
+    ProjectContents file;
+    ASSERT_TRUE(ParseProjectText(text, file)) << c.what;
+    ASSERT_EQ(file.objects.size(), 1u) << c.what;
+    EXPECT_TRUE(SameRecord(file.objects[0], c.expected)) << c.what;
+    ASSERT_EQ(file.links.size(), 1u) << c.what << ": the checksum line is not a link";
+    EXPECT_EQ(file.links[0], c.link) << c.what;
+  }
+}
+
+// A file whose checksum is right may still be hostile: refuse it whole.
+TEST(ProjectReader, RefusesWhatTheStoresCannotTake) {
+  const std::string start = kHeader + "1111111 \r\n";
+  struct Case {
+    const char* what;
+    std::string text;
+  } cases[] = {
+      {"link beyond the rout elements", start + "3 1 2 3 4 0.3 0.4 0\r\n7777777 \r\n8888888 \r\n0 \r\n9999999 \r\n"},
+      {"tap 19", start + "6 1 2 0.3 0.4 19\r\n7777777 \r\n"},
+      {"negative tap", start + "3 1 2 3 4 0.3 0.4 -1\r\n7777777 \r\n"},
+      {"coordinate beyond int32", start + "3 2147483648 2 3 4 0.3 0.4 0\r\n"},
+      {"depth not finite", start + "3 1 2 3 4 0.3 nan 0\r\n"},
+      {"thickness beyond a double", "4 1e999 -1 58.7 38.4 0 11746 -1\r\n"},
+  };
+  for (const Case& c : cases) {
+    ProjectContents file;
+    EXPECT_FALSE(ParseProjectText(c.text, file)) << c.what;
+  }
+  std::string full = start;
+  for (int i = 0; i <= MaxObjects; ++i) full += "6 1 2 0.3 0.4 0\r\n";
+  ProjectContents file;
+  EXPECT_FALSE(ParseProjectText(full, file)) << "one record more than the store holds";
+}
+
+TEST(ProjectReader, LongLinesAreCutAt254Characters) {
+  // The rest of a long line is read as a line of its own: here a record of type 3.
+  const std::string longline = "0" + std::string(253, ' ') + "3 7 8 9 10 0.3 0.4 0\r\n";
+  ProjectContents file;
+  ASSERT_TRUE(ParseProjectText(kHeader + "1111111 \r\n" + longline, file));
+  ASSERT_EQ(file.objects.size(), 1u);
+  EXPECT_EQ(file.objects[0].x1, 7);
+}
+
+TEST_F(ProjectTest, HeaderSetsStockWorkSizeAndMenus) {
+  struct Case {
+    const char* header;
+    bool inches;
+    bool small, large;
+    const char* custom;  // caption of the custom item
+    double width;
+  } cases[] = {
+      {"1 0.3 3 38.100001 22.2 1 11746 -1", false, true, false, "Custom : ", 38.100001},
+      {"1 0.3 3 38.100002 22.2 1 11746 -1", false, false, false, "Custom : 38.1cmx22.2cm", 38.100002},
+      {"2 0.635 -1 58.7 38.4 0 11746 -1", true, false, true, "Custom : ", 58.7 / 2.54},
+      {"3 0.635 -1 50 30 0 11746 -1", true, false, false, "Custom : 19.69\"x11.81\"", 50 / 2.54},
+  };
+  TForm_Zentova* f = Form_Zentova;
+  smoothedgesmode = 1;
+  for (const Case& c : cases) {
+    Conv->unitimperial = c.inches;
+    Conv->unitmetric = !c.inches;
+    const String path = ProjectWithChecksum("h.cad", std::string(c.header) + "\r\n1111111 \r\n7777777 \r\n"
+                                                                             "8888888 \r\n9999999 \r\n");
+    ASSERT_TRUE(f->openprojectfilefunc(path)) << c.header;
+    EXPECT_EQ(f->Work12x16->Checked(), c.small) << c.header;
+    EXPECT_EQ(f->Work24x32->Checked(), c.large) << c.header;
+    EXPECT_EQ(f->WorkCustom2->Checked(), !c.small && !c.large) << c.header;
+    EXPECT_EQ(f->WorkCustom2->Caption(), c.custom) << c.header;
+    EXPECT_NEAR(f->workwidth, c.width, 1e-9) << c.header;
+  }
+  // The pixels come from the centimetres before the inch conversion.
+  EXPECT_EQ(f->workwidthpixels, 1000);
+  EXPECT_EQ(currentdesign.materialname, "Plywood");
+  EXPECT_EQ(currentdesign.colourname, "N/A");
+  EXPECT_EQ(currentdesign.thicknesstextcm, "0.635cm");
+  EXPECT_EQ(currentdesign.thicknesstextin, "0.2500\"");
+  EXPECT_FALSE(f->smoothedges);
+
+  ASSERT_TRUE(f->openprojectfilefunc(ProjectWithChecksum("p.cad", "1 0.3 3 50 30 1 11746 -1\r\n1111111 \r\n9999999 \r\n")));
+  EXPECT_EQ(currentdesign.materialname, "Plastic");
+  EXPECT_EQ(currentdesign.colourname, "Red");
+  EXPECT_TRUE(f->smoothedges);
+  EXPECT_TRUE(f->SmoothEdges1->Checked());
+}
+
+}  // namespace
