@@ -14,7 +14,6 @@
 #include "core/Globals.h"
 #include "files/ProjectCommand.h"
 #include "files/ProjectFile.h"
-#include "input/InputParameter.h"
 #include "model/Compute.h"
 #include "model/Conv.h"
 #include "model/DrawObject.h"
@@ -142,8 +141,7 @@ void TForm_Zentova::mergefunc() {
   if (inputtrans) {
     StaticText4->SetCaption(Text(150));
     pasteseg = true;
-    Form_InputParameter->Show();
-    Form_InputParameter->BringToFront();
+    ShowInputParameterWindow();
     SetEnabled(false);
   } else {
     StaticText4->SetCaption(Text(151));

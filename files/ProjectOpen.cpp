@@ -44,7 +44,7 @@ void NameTheStock(DesignAttributes& d) {
 
 // The header: stock, work size with its menu items, and the smoothing option.
 void ApplyHeader(TForm_Zentova* f, const ProjectHeader& h) {
-  DesignAttributes& d = currentdesign;
+  DesignAttributes& d = f->currentdesign;
   d.materialkind = h.materialkind;
   d.materialthickness = h.materialthickness;
   d.materialcolour = h.materialcolour;

@@ -18,7 +18,7 @@ void DisarmCommands(TForm_Zentova* f) {
                      &f->copyseg, &f->breakseg, &f->mirrorseg, &f->rotateseg, &f->routprof, &f->routprofsemiauto,
                      &f->mergesel, &f->scalesel, &f->modify, &f->objprop, &f->eraserout, &f->protrusion,
                      &f->offsetauto, &f->zoomwin, &f->winoriset, &f->oriset, &f->pt2set, &f->copysegsel,
-                     &f->pasteseg, &f->breaksegsel, &f->mirrorsegsel, &f->toolstep})
+                     &f->pasteseg, &f->breaksegsel, &f->mirrorsegsel, &f->offsetchain.toolstep})
     *flag = false;
 }
 
@@ -80,5 +80,5 @@ void TForm_Zentova::varinitnewcadproject() {
     c->Show();
   statuslineshown = true;
   StaticText4->SetCaption(projectcommand::Text(81));
-  offsetworkstate = OffsetWorkState();
+  offsetchain = OffsetChainState();
 }

@@ -3,6 +3,13 @@
 // nothing else.
 #include "platform/Trace.h"
 #include "core/Zentova1.h"
+#include "input/InputParameter.h"
+
+void TForm_Zentova::ShowInputParameterWindow() {
+  TRACE("TForm_Zentova::ShowInputParameterWindow");
+  Form_InputParameter->Show();
+  Form_InputParameter->BringToFront();
+}
 
 void TForm_Zentova::MseDwnClkEvent(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {
   TRACE("TForm_Zentova::MseDwnClkEvent");

@@ -1,5 +1,5 @@
 // The stock the design is cut from: material, thickness and colour, and their texts as
-// shown. The material window edits it; project files store and restore it.
+// shown. The main state holds it (currentdesign); the material window edits it; project files store and restore it.
 #pragma once
 
 #include <cstdint>
@@ -7,13 +7,11 @@
 #include "platform/Types.h"
 
 struct DesignAttributes {
-  int32_t materialcolour = 0;  // -1 none, 1 to 12 the plastic colours
+  int32_t materialcolour = 12;  // -1 none, 1 to 12 the plastic colours
   String colourname;
-  int32_t materialkind = 0;  // 1 plastic, 2 aluminium 6061-T6, 3 wood, 4 other, 5 aluminium 2024-T3
+  int32_t materialkind = 1;  // 1 plastic, 2 aluminium 6061-T6, 3 wood, 4 other, 5 aluminium 2024-T3
   String materialname;
-  double materialthickness = 0;  // cm
+  double materialthickness = 0.635;  // cm
   String thicknesstextin;
   String thicknesstextcm;
 };
-
-extern DesignAttributes currentdesign;

@@ -1,6 +1,5 @@
 #include "model/MainState.h"
 
-#include "model/DesignAttributes.h"
 #include "model/MachineKind.h"
 #include "model/Messages.h"
 #include "model/Repaint.h"
@@ -21,7 +20,6 @@ uint8_t torchmode = 0;
 uint8_t asktosave = 1;
 uint8_t smoothedgesmode = 0;
 
-DesignAttributes currentdesign;
 
 namespace {
 FullRepaintHook repainthook = nullptr;

@@ -8,6 +8,7 @@
 
 #include "platform/Graphics.h"
 #include "platform/Types.h"
+#include "model/DesignAttributes.h"
 #include "model/OffsetChainState.h"
 
 // The last mouse position in client pixels and the one before.
@@ -16,17 +17,6 @@ struct MousePosition {
   int32_t y = 0;
   int32_t prevx = 0;
   int32_t prevy = 0;
-};
-
-// The stock the job is cut from: material kind, colour and thickness, with their names.
-struct DesignAttributes {
-  int32_t materialcolour = 12;
-  String colourname;
-  int32_t materialkind = 1;  // 1 plastic, 2 aluminium 6061-T6, 3 wood, 4 other, 5 aluminium 2024-T3
-  String materialname;
-  double materialthickness = 0.635;  // cm
-  String thicknesstextin;
-  String thicknesstextcm;
 };
 
 struct ZentovaMainState {

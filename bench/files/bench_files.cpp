@@ -54,8 +54,8 @@ void FullProject() {
     }
   }
   f->objnum = MaxObjects;
-  currentdesign.materialkind = 3;
-  currentdesign.materialthickness = 1.27;
+  Form_Zentova->currentdesign.materialkind = 3;
+  Form_Zentova->currentdesign.materialthickness = 1.27;
 }
 
 void SaveProject100k(benchmark::State& state) {

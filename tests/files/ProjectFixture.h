@@ -49,10 +49,10 @@ class ProjectTest : public ProgramTest {
     ASSERT_TRUE(dir.isValid());
     Conv->unitmetric = true;
     Conv->unitimperial = false;
-    currentdesign = DesignAttributes();
-    currentdesign.materialkind = 4;
-    currentdesign.materialthickness = 0.635;
-    currentdesign.materialcolour = -1;
+    Form_Zentova->currentdesign = DesignAttributes();
+    Form_Zentova->currentdesign.materialkind = 4;
+    Form_Zentova->currentdesign.materialthickness = 0.635;
+    Form_Zentova->currentdesign.materialcolour = -1;
     smoothedgesmode = 0;
     TForm_Zentova* f = Form_Zentova;
     f->workwidth = 58.7;

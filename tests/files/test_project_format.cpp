@@ -20,8 +20,8 @@ TEST_F(ProjectTest, EmptyProjectIsWrittenByteForByte) {
 }
 
 TEST_F(ProjectTest, RoutedLineProjectIsWrittenByteForByteAndReadBack) {
-  currentdesign.materialkind = 1;
-  currentdesign.materialcolour = 12;
+  Form_Zentova->currentdesign.materialkind = 1;
+  Form_Zentova->currentdesign.materialcolour = 12;
   Add(LineRecord(144000, 144000, 288000, 144000), true);
   const String path = Path("line.cad");
   SaveAs(path);
@@ -200,15 +200,15 @@ TEST_F(ProjectTest, HeaderSetsStockWorkSizeAndMenus) {
   }
   // The pixels come from the centimetres before the inch conversion.
   EXPECT_EQ(f->workwidthpixels, 1000);
-  EXPECT_EQ(currentdesign.materialname, "Plywood");
-  EXPECT_EQ(currentdesign.colourname, "N/A");
-  EXPECT_EQ(currentdesign.thicknesstextcm, "0.635cm");
-  EXPECT_EQ(currentdesign.thicknesstextin, "0.2500\"");
+  EXPECT_EQ(Form_Zentova->currentdesign.materialname, "Plywood");
+  EXPECT_EQ(Form_Zentova->currentdesign.colourname, "N/A");
+  EXPECT_EQ(Form_Zentova->currentdesign.thicknesstextcm, "0.635cm");
+  EXPECT_EQ(Form_Zentova->currentdesign.thicknesstextin, "0.2500\"");
   EXPECT_FALSE(f->smoothedges);
 
   ASSERT_TRUE(f->openprojectfilefunc(ProjectWithChecksum("p.cad", "1 0.3 3 50 30 1 11746 -1\r\n1111111 \r\n9999999 \r\n")));
-  EXPECT_EQ(currentdesign.materialname, "Plastic");
-  EXPECT_EQ(currentdesign.colourname, "Red");
+  EXPECT_EQ(Form_Zentova->currentdesign.materialname, "Plastic");
+  EXPECT_EQ(Form_Zentova->currentdesign.colourname, "Red");
   EXPECT_TRUE(f->smoothedges);
   EXPECT_TRUE(f->SmoothEdges1->Checked());
 }

@@ -31,7 +31,6 @@ struct Pristine {
   int32_t machinekind = 6;
   uint8_t millingmode = 0, lathemode = 0, designmode = 0, torchmode = 0, asktosave = 1;
   uint8_t smoothedgesmode = 0;
-  DesignAttributes currentdesign;
   bool handoverfilesent = false;
 };
 
@@ -75,7 +74,6 @@ void EnsureProgramWindows() {
   pristine->torchmode = torchmode;
   pristine->asktosave = asktosave;
   pristine->smoothedgesmode = smoothedgesmode;
-  pristine->currentdesign = currentdesign;
   pristine->handoverfilesent = handoverfilesent;
 }
 
@@ -99,7 +97,6 @@ void ResetProgramState() {
   torchmode = p.torchmode;
   asktosave = p.asktosave;
   smoothedgesmode = p.smoothedgesmode;
-  currentdesign = p.currentdesign;
   handoverfilesent = p.handoverfilesent;
   ResetFakes();
 }
