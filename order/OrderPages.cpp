@@ -1,0 +1,19 @@
+#include "order/OrderPages.h"
+
+#include "core/Trace.h"
+#include "core/Zentova1.h"
+#include "render/ZentovaAttribute.h"
+
+namespace orderpages {
+
+void ReturnToMainWindow() {
+  TRACE("orderpages::ReturnToMainWindow");
+  TForm_Zentova* f = Form_Zentova;
+  f->SetEnabled(true);
+  f->Timer1->SetEnabled(true);
+  f->BringToFront();
+}
+
+String Text(int entry) { return Attribute->MessageTable[entry]; }
+
+}  // namespace orderpages
