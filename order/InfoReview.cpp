@@ -80,7 +80,9 @@ void TForm_InfoReview::Button1Click(TObject* Sender) {
   TRACE("TForm_InfoReview::Button1Click");
   TForm_Zentova* f = Form_Zentova;
   TForm_VisaSend* v = Form_VisaSend;
-  if (v->exchangerunning || v->sendarmed) return;
+  // A click that arrives after the page went away, or while an order is on its way,
+  // sends nothing.
+  if (!Visible() || v->exchangerunning || v->sendarmed) return;
   f->transmittiptext = f->StaticText4->Caption();
   f->StaticText4->SetCaption(PurchaseWaitText);
   ShowMessage(Text(478));
