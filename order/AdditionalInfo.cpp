@@ -41,6 +41,7 @@ void TForm_AdditionalInfo::SetTexts() {
 }
 
 String TForm_AdditionalInfo::MemoText() const {
+  TRACE("TForm_AdditionalInfo::MemoText");
   return const_cast<TMemo*>(Memo1)->Lines()->List().join("\r\n");
 }
 

@@ -86,6 +86,7 @@ struct Point32 {
 
 // A rotated parabola's point of its own frame, placed in the drawing.
 Point32 TurnedPoint(const ObjectRecord& e, int32_t x, int32_t y) {
+  TRACE("TurnedPoint");
   double t = e.r / 3600.0 * 3.14159265359 / 180.0;
   return {RoundHalfAway(e.ti + x * std::cos(t) - y * std::sin(t)),
           RoundHalfAway(e.tf + x * std::sin(t) + y * std::cos(t))};
@@ -139,6 +140,7 @@ class CostSimulation {
 
  private:
   ChainLine ElementLine(const ObjectRecord& e, Point32 s, Point32 end, int32_t de) {
+    TRACE("CostSimulation::ElementLine");
     switch (e.type) {
       case otLine: return {end.x - s.x, end.y - s.y, -1.0f, de};
       case otPoint: return {0, 0, -1.0f, de};
@@ -167,6 +169,7 @@ class CostSimulation {
   }
 
   void OpenChain(Point32 s) {
+    TRACE("CostSimulation::OpenChain");
     start_ = s;
     lines_.clear();
     closex_ = closey_ = 0;
@@ -184,6 +187,7 @@ class CostSimulation {
 
   // The depth passes below the first one.
   void FinishChain() {
+    TRACE("CostSimulation::FinishChain");
     if (lines_.empty() || deepest_ <= pass_) return;
     for (int k = 0; k < 1000; ++k) {
       pass_ = (deepest_ - pass_ > step_) ? pass_ + step_ : deepest_;

@@ -29,6 +29,7 @@ void TForm_VisaSend::WipeCardSecrets() {
 namespace {
 
 String FailureText(int code, const String& cause, bool filesacknowledged) {
+  TRACE("FailureText");
   String text = Text(401);
   if (code == TcpErrorReset) text += "  code=10054";
   text += "\n\n" + cause + ".";

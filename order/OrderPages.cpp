@@ -14,6 +14,9 @@ void ReturnToMainWindow() {
   f->BringToFront();
 }
 
-String Text(int entry) { return Attribute->MessageTable[entry]; }
+String Text(int entry) {
+  TRACE("orderpages::Text");
+  return Attribute->MessageTable[entry];
+}
 
 }  // namespace orderpages

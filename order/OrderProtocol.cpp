@@ -17,6 +17,7 @@ class Exchange {
   Exchange(TcpConnection& c, const OrderSettings& s, OrderOutcome& o) : c_(c), s_(s), o_(o) {}
 
   bool Send(const QByteArray& bytes) {
+    TRACE("Exchange::Send");
     if (c_.Send(bytes, s_.timeoutms) != TcpStatus::Ok) return Fail("the connection failed while sending");
     ++o_.piecessent;
     return true;
@@ -25,6 +26,7 @@ class Exchange {
   // Gathers the replies until they make the word; bytes that cannot become it are a
   // bad reply.
   bool WaitFor(const QByteArray& word) {
+    TRACE("Exchange::WaitFor");
     QByteArray got;
     QElapsedTimer clock;
     clock.start();
@@ -41,6 +43,7 @@ class Exchange {
   }
 
   bool FinalReply() {
+    TRACE("Exchange::FinalReply");
     QByteArray reply;
     TcpStatus st = c_.Receive(reply, kFinalReplyLimit, s_.timeoutms);
     if (st != TcpStatus::Ok) return Lost(st, "the order identifier");
@@ -59,6 +62,7 @@ class Exchange {
   }
 
   bool Fail(const String& cause) {
+    TRACE("Exchange::Fail");
     if (o_.cause.isEmpty()) o_.cause = cause;
     c_.Close();
     return false;
@@ -66,6 +70,7 @@ class Exchange {
 
  private:
   bool Lost(TcpStatus st, const QByteArray& waitingfor) {
+    TRACE("Exchange::Lost");
     switch (st) {
       case TcpStatus::Closed: return Fail("the server closed the connection");
       case TcpStatus::TimedOut:
@@ -104,6 +109,7 @@ QList<QByteArray> ProjectPieces(const QByteArray& text) {
 }
 
 QByteArray NameList(const QStringList& names) {
+  TRACE("NameList");
   QByteArray list;
   for (const QString& n : names) list += OrderBytes(n) + "\r\n";
   return list;

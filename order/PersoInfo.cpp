@@ -72,6 +72,7 @@ void TForm_PersoInfo::SetTexts() {
 }
 
 ProfileValues TForm_PersoInfo::Values() const {
+  TRACE("TForm_PersoInfo::Values");
   return {LastName->Text(), FirstName->Text(), BName->Text(),     Address->Text(), Country->Text(),
           SP->Text(),       City->Text(),      Telephone->Text(), Email->Text(),   PCode->Text()};
 }

@@ -10,10 +10,15 @@
 namespace {
 const char* const kNull = "(null)";
 // Fields whose "(null)" reads back empty: business name, telephone, e-mail, postal code.
-bool NullMeansEmpty(int field) { return field == 2 || field == 7 || field == 8 || field == 9; }
+bool NullMeansEmpty(int field) {
+  TRACE("NullMeansEmpty");
+  return field == 2 || field == 7 || field == 8 || field == 9; }
 }  // namespace
 
-String ProfilePath() { return QDir(UserSettingsFolder()).filePath("profile.txt"); }
+String ProfilePath() {
+  TRACE("ProfilePath");
+  return QDir(UserSettingsFolder()).filePath("profile.txt");
+}
 
 bool WriteProfile(const String& path, const ProfileValues& values) {
   TRACE("WriteProfile");

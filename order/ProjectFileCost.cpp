@@ -41,6 +41,7 @@ class FieldReader {
 };
 
 void ReadRecord(const std::string& line, int32_t type, ObjectRecord& e) {
+  TRACE("projectfile::ReadRecord");
   e = blankrecord;
   e.type = type;
   FieldReader f(line);

@@ -39,7 +39,10 @@ QByteArray UnscrambleText(const QByteArray& text, const QByteArray& key) {
   return AddToEachByte(XorWithKey(text, key), -10);
 }
 
-QByteArray OrderBytes(const String& text) { return text.toLatin1(); }
+QByteArray OrderBytes(const String& text) {
+  TRACE("OrderBytes");
+  return text.toLatin1();
+}
 
 void FillTransmissionRecord() {
   TRACE("FillTransmissionRecord");
@@ -48,6 +51,7 @@ void FillTransmissionRecord() {
 }
 
 void WipeEntry(QByteArray& entry) {
+  TRACE("WipeEntry");
   if (!entry.isEmpty()) entry.fill('\0');
   entry.clear();
   entry.squeeze();
@@ -59,13 +63,17 @@ void WipeTransmissionRecord() {
 }
 
 bool OrderSettings::KeyValid() const {
+  TRACE("OrderSettings::KeyValid");
   if (scramblekey.size() != 64) return false;
   for (char c : scramblekey)
     if (c < '0' || c > '9') return false;
   return true;
 }
 
-String OrderSettingsKey() { return registrytitle + "\\Order"; }
+String OrderSettingsKey() {
+  TRACE("OrderSettingsKey");
+  return registrytitle + "\\Order";
+}
 
 OrderSettings ReadOrderSettings() {
   TRACE("ReadOrderSettings");

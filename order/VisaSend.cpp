@@ -140,6 +140,7 @@ void TForm_VisaSend::FormActivate(TObject* Sender) {
 }
 
 String TForm_VisaSend::DisplayName(const String& path) {
+  TRACE("TForm_VisaSend::DisplayName");
   if (path.size() <= 20) return path;
   qsizetype p = path.lastIndexOf('/');
   if (p >= 11) return "..." + path.mid(p - 11);
@@ -180,13 +181,25 @@ void TForm_VisaSend::Button4Click(TObject* Sender) {
   Form_Zentova->refreshrequest = true;
 }
 
-void TForm_VisaSend::RadioButton1Click(TObject* Sender) { cardtype = "Master Card"; }
-void TForm_VisaSend::RadioButton2Click(TObject* Sender) { cardtype = "Visa"; }
-void TForm_VisaSend::RadioButton3Click(TObject* Sender) { cardtype = "American Express"; }
+void TForm_VisaSend::RadioButton1Click(TObject* Sender) {
+  TRACE("TForm_VisaSend::RadioButton1Click");
+  cardtype = "Master Card";
+}
+
+void TForm_VisaSend::RadioButton2Click(TObject* Sender) {
+  TRACE("TForm_VisaSend::RadioButton2Click");
+  cardtype = "Visa";
+}
+
+void TForm_VisaSend::RadioButton3Click(TObject* Sender) {
+  TRACE("TForm_VisaSend::RadioButton3Click");
+  cardtype = "American Express";
+}
 
 namespace {
 // A field-change check: a text longer than the limit is reported and emptied.
 void LimitField(TEdit* edit, int limit, int entry) {
+  TRACE("LimitField");
   if (edit->Text().size() <= limit) return;
   ShowMessage(Text(entry));
   Form_Zentova->refreshrequest = true;
@@ -194,6 +207,7 @@ void LimitField(TEdit* edit, int limit, int entry) {
 }
 
 bool AllDigits(const String& s) {
+  TRACE("AllDigits");
   for (QChar c : s)
     if (c < '0' || c > '9') return false;
   return true;
