@@ -35,17 +35,19 @@ TForm_VisaSend::TForm_VisaSend() {
   Cost->SetEnabled(false);
   Cost->SetColor(clBtnFace);
   Place(this, Label7, "Label7", 408, 48, 110, 13);
-  Place(this, GroupBox1, "GroupBox1", 528, 32, 281, 33);
+  // Room for the captions in the platform's font, wider than the original's.
+  Place(this, GroupBox1, "GroupBox1", 528, 32, 300, 33);
   PlaceText(GroupBox1, RadioButton1, "RadioButton1", 8, 13, 90, 14, "MasterCard");
   PlaceText(GroupBox1, RadioButton2, "RadioButton2", 98, 13, 91, 14, "Visa");
-  PlaceText(GroupBox1, RadioButton3, "RadioButton3", 163, 13, 111, 14, "American Express");
+  PlaceText(GroupBox1, RadioButton3, "RadioButton3", 163, 13, 132, 14, "American Express");
   Place(this, Label1, "Label1", 408, 88, 130, 13);
   Place(this, CardHolder, "CardHolder", 544, 80, 241, 21);
   Place(this, Label3, "Label3", 408, 120, 130, 13);
   Place(this, CNumber, "CNumber", 544, 112, 241, 21);
   Place(this, Label9, "Label9", 408, 152, 130, 13);
   Place(this, SecurityCode, "SecurityCode", 544, 144, 41, 21);
-  Place(this, Label12, "Label12", 588, 147, 250, 13);
+  Place(this, Label12, "Label12", 588, 142, 250, 28);
+  Label12->SetWordWrap(true);
   Place(this, Label4, "Label4", 408, 176, 130, 13);
   Place(this, Label5, "Label5", 544, 176, 40, 13);
   Place(this, Edit2, "Edit2", 584, 168, 41, 21);
