@@ -3,12 +3,13 @@
 #include <QStringList>
 #include <clocale>
 
-#include "core/Entry.h"
+#include "app/Entry.h"
 #include "core/Globals.h"
 #include "platform/Vcl.h"
 
 int main(int argc, char** argv) {
   InitializeMainUnitGlobals();
+  PrepareApplication();
   QApplication app(argc, argv);
   // Numbers are always written and read with a point.
   std::setlocale(LC_NUMERIC, "C");

@@ -2,11 +2,12 @@
 
 #include "core/Bitmaps.h"
 #include "core/Executer.h"
-#include "core/Trace.h"
+#include "core/TraceFiles.h"
+#include "platform/Trace.h"
 #include "model/Compute.h"
 #include "model/Conv.h"
 #include "model/Stores.h"
-#include "render/DrawObject.h"
+#include "model/DrawObject.h"
 #include "render/ZentovaAttribute.h"
 
 String versionstring;
@@ -21,32 +22,25 @@ String handovervalues[4];
 String commandlinefile;
 String* routlinetable = nullptr;
 
-int32_t machinekind = 6;
-uint8_t millingmode = 0;
-uint8_t lathemode = 0;
-uint8_t designmode = 0;
-uint8_t torchmode = 0;
-uint8_t asktosave = 1;
-
 void InitializeMainUnitGlobals() {
   static bool done = false;
   if (done) return;
   done = true;
-  // 1. The attribute object with its message table.
+  // The attribute object with its message table.
   Attribute = new ZentovaAttributeClass;
-  // 2. The 28 record arrays.
+  // The 28 record arrays.
   AllocateRecordStores();
-  // 3. The 17 bitmaps.
+  // The 17 bitmaps.
   CreateSharedBitmaps();
-  // 4. The unit converter.
+  // The unit converter.
   Conv = new convcl;
-  // 5. The diagnostic file names start empty.
+  // The diagnostic file names start empty.
   Executer = new ExecuterClass;
   tracefilename = String();
   for (String& s : statedumpfiles) s = String();
-  // 6. The rout-script lines.
+  // The rout-script lines.
   routlinetable = new String[MaxRoutLines];
-  // 7. - 14. Texts.
+  // Texts.
   tippadding = String(89, ' ');
   versionstring = "1.1.74.6";
   producttext = "CAD-CAM";

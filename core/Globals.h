@@ -1,6 +1,7 @@
 // Process-wide texts and switches made once before the windows exist.
 #pragma once
 
+#include "model/MachineKind.h"
 #include "platform/Types.h"
 
 constexpr int MaxRoutLines = 100000;
@@ -24,15 +25,6 @@ extern String commandlinefile;
 // The buffered rout-script lines of one chain (G-code export, cost estimate).
 extern String* routlinetable;
 
-// Machine kind and the switches it sets at start-up.
-extern int32_t machinekind;  // 6 at start; 0 = diagnostic kind; >= 16 design only
-extern uint8_t millingmode;
-extern uint8_t lathemode;
-extern uint8_t designmode;
-extern uint8_t torchmode;
-
-// 1 in every machine kind: the modified test is followed by the save prompt.
-extern uint8_t asktosave;
 
 // Makes the stores and texts above, the record arrays, the bitmaps and the unit
 // converter, in their fixed order. Runs once; later calls do nothing.

@@ -1,6 +1,6 @@
 // Window events, timer and exit. Start-up, paint, close, keys, the timer tick and Exit
 // are still to be written: each records itself in the call trace and does nothing else.
-#include "core/Trace.h"
+#include "platform/Trace.h"
 #include "core/Zentova1.h"
 
 void TForm_Zentova::Initialize(TObject* Sender) { TRACE("TForm_Zentova::Initialize"); }
@@ -14,6 +14,11 @@ void TForm_Zentova::CloseWindowClicked(TObject* Sender, TCloseAction& Action) {
 void TForm_Zentova::EscKeyPress(TObject* Sender, Word& Key, TShiftState Shift) { TRACE("TForm_Zentova::EscKeyPress"); }
 
 void TForm_Zentova::TimerEvent(TObject* Sender) { TRACE("TForm_Zentova::TimerEvent"); }
+
+void TForm_Zentova::Undo2Click(TObject* Sender) {
+  TRACE("TForm_Zentova::Undo2Click");
+  UndoClkfunc();
+}
 
 void TForm_Zentova::Exit1Click(TObject* Sender) { TRACE("TForm_Zentova::Exit1Click"); }
 

@@ -48,9 +48,9 @@ TBevel* Rule(TWinControl* parent, TBevel*& field, const char* name, int top) {
 
 // A file dialog with one filter, its title and its default extension.
 template <class T>
-void Dialog(T*& field, const char* name, const char* filter, const char* title, const char* defaultext,
-            unsigned options = 0) {
-  field = new T;
+void Dialog(TForm* owner, T*& field, const char* name, const char* filter, const char* title,
+            const char* defaultext, unsigned options = 0) {
+  field = owner->Own(new T);
   field->Name = name;
   field->Filter = filter;
   field->Title = title;
@@ -232,26 +232,26 @@ void TForm_Zentova::BuildLayout() {
 
   // Dialogs: one filter each, the quoted name of the files and their pattern.
   const unsigned savedialogoptions = ofHideReadOnly | ofExtensionDifferent | ofEnableSizing;
-  Dialog(SaveDialog1, "SaveDialog1", "\"cad Files\"|*.cad", "Save File to cad Format", "txt", savedialogoptions);
-  Dialog(OpenDialog1, "OpenDialog1", "\"cad Files\"|*.cad", "Open cad Format File", "txt");
-  Dialog(OpenDialog2, "OpenDialog2", "\"cad Files\"|*.cad", "Open cad Format File", "txt");
-  Dialog(SaveDialog2, "SaveDialog2", "\"rs Files\"|*.rs", "Save to rs Format", "txt");
-  Dialog(SaveDialog3, "SaveDialog3", "\"nc Files\"|*.nc", "Save to nc Format", "txt");
-  Dialog(OpenDialog3, "OpenDialog3", "\"dxf Files\"|*.dxf", "Open dxf Format File", "txt");
-  Dialog(SaveDialog4, "SaveDialog4", "\"dxf Files\"|*.dxf", "Save to dxf Format", "dxf");
-  Dialog(OpenDialog4, "OpenDialog4", "\"nc Files\"|*.nc", "Open nc Format File", "txt");
-  Dialog(SaveDialog5, "SaveDialog5", "\"txt Files\"|*.txt", "Save File to txt Format", "txt", savedialogoptions);
-  Dialog(OpenDialog5, "OpenDialog5", "\"bmp Files\"|*.bmp", "Open bmp Format File", "txt");
-  PrinterSetupDialog1 = new TPrinterSetupDialog;
+  Dialog(this, SaveDialog1, "SaveDialog1", "\"cad Files\"|*.cad", "Save File to cad Format", "txt", savedialogoptions);
+  Dialog(this, OpenDialog1, "OpenDialog1", "\"cad Files\"|*.cad", "Open cad Format File", "txt");
+  Dialog(this, OpenDialog2, "OpenDialog2", "\"cad Files\"|*.cad", "Open cad Format File", "txt");
+  Dialog(this, SaveDialog2, "SaveDialog2", "\"rs Files\"|*.rs", "Save to rs Format", "txt");
+  Dialog(this, SaveDialog3, "SaveDialog3", "\"nc Files\"|*.nc", "Save to nc Format", "txt");
+  Dialog(this, OpenDialog3, "OpenDialog3", "\"dxf Files\"|*.dxf", "Open dxf Format File", "txt");
+  Dialog(this, SaveDialog4, "SaveDialog4", "\"dxf Files\"|*.dxf", "Save to dxf Format", "dxf");
+  Dialog(this, OpenDialog4, "OpenDialog4", "\"nc Files\"|*.nc", "Open nc Format File", "txt");
+  Dialog(this, SaveDialog5, "SaveDialog5", "\"txt Files\"|*.txt", "Save File to txt Format", "txt", savedialogoptions);
+  Dialog(this, OpenDialog5, "OpenDialog5", "\"bmp Files\"|*.bmp", "Open bmp Format File", "txt");
+  PrinterSetupDialog1 = Own(new TPrinterSetupDialog);
   PrinterSetupDialog1->Name = "PrinterSetupDialog1";
-  PrintDialog1 = new TPrintDialog;
+  PrintDialog1 = Own(new TPrintDialog);
   PrintDialog1->Name = "PrintDialog1";
 
-  // The housekeeping timer runs from the window's creation on.
-  Timer1 = new TTimer;
+  // The housekeeping timer: the constructor starts it once the window is whole.
+  Timer1 = Own(new TTimer);
+  Timer1->SetEnabled(false);
   Timer1->Name = "Timer1";
   Timer1->SetInterval(250);
-  Timer1->SetEnabled(true);
 
   // ---- Events.
   OnShow = [this](TObject* s) { Initialize(s); };

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "core/MainControls.h"
-#include "core/MainState.h"
+#include "model/MainState.h"
 #include "platform/Vcl.h"
 
 class TForm_Zentova : public TForm, public ZentovaMainState, public ZentovaMainControls {
@@ -14,12 +14,13 @@ class TForm_Zentova : public TForm, public ZentovaMainState, public ZentovaMainC
 
   // The form description: controls, menus, dialogs and timer (MainLayout.cpp).
   void BuildLayout();
+  // Loads the side-panel and option pictures and the window icon.
+  void LoadPictures();
 
   // Reads a string value of the settings store that stands in for the system registry.
   static String ReadRegistryStringHKLM(const String& keypath, const String& name);
 
 #include "core/MainHandlers.inc"
-#include "core/MainModel.inc"
 };
 
 extern TForm_Zentova* Form_Zentova;

@@ -1,7 +1,7 @@
 // Project files, DXF exchange and the background picture: the main window's handlers
 // that are still to be written. Each one records itself in the call trace and does
 // nothing else.
-#include "core/Trace.h"
+#include "platform/Trace.h"
 #include "core/Zentova1.h"
 
 void TForm_Zentova::Open1Click(TObject* Sender) { TRACE("TForm_Zentova::Open1Click"); }

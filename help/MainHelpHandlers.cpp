@@ -1,7 +1,7 @@
 // Help documents, About, the how-to panel and the CNC MILL button. The tutorials, Help
 // Topics, About, the how-to panel's two commands and the CNC MILL button are still to be
 // written: each records itself in the call trace and does nothing else.
-#include "core/Trace.h"
+#include "platform/Trace.h"
 #include "core/Zentova1.h"
 
 void TForm_Zentova::HelpTopics1Click(TObject* Sender) { TRACE("TForm_Zentova::HelpTopics1Click"); }

@@ -1,6 +1,6 @@
 #include "input/CircleParameters.h"
 
-#include "core/Trace.h"
+#include "platform/Trace.h"
 
 TForm_CircleParameters* Form_CircleParameters = nullptr;
 

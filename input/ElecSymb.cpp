@@ -1,6 +1,6 @@
 #include "input/ElecSymb.h"
 
-#include "core/Trace.h"
+#include "platform/Trace.h"
 
 TForm_ElecSymb* Form_ElecSymb = nullptr;
 

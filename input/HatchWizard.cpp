@@ -1,6 +1,6 @@
 #include "input/HatchWizard.h"
 
-#include "core/Trace.h"
+#include "platform/Trace.h"
 
 TForm_Hatch* Form_Hatch = nullptr;
 

@@ -1,6 +1,6 @@
 #include "input/InputParameter.h"
 
-#include "core/Trace.h"
+#include "platform/Trace.h"
 
 TForm_InputParameter* Form_InputParameter = nullptr;
 

@@ -1,6 +1,6 @@
 #include "input/LeaderWizard.h"
 
-#include "core/Trace.h"
+#include "platform/Trace.h"
 
 TForm_Leader* Form_Leader = nullptr;
 

@@ -1,6 +1,6 @@
 #include "input/LineParameters.h"
 
-#include "core/Trace.h"
+#include "platform/Trace.h"
 
 TForm_LineParameters* Form_LineParameters = nullptr;
 

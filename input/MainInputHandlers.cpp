@@ -1,7 +1,7 @@
 // Mouse, side panel and the menu items that arm commands: the main window's handlers
 // that are still to be written. Each one records itself in the call trace and does
 // nothing else.
-#include "core/Trace.h"
+#include "platform/Trace.h"
 #include "core/Zentova1.h"
 
 void TForm_Zentova::MseDwnClkEvent(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {

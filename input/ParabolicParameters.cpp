@@ -1,6 +1,6 @@
 #include "input/ParabolicParameters.h"
 
-#include "core/Trace.h"
+#include "platform/Trace.h"
 
 TForm_ParabolicParameters* Form_ParabolicParameters = nullptr;
 

@@ -1,6 +1,6 @@
 #include "input/PointParameters.h"
 
-#include "core/Trace.h"
+#include "platform/Trace.h"
 
 TForm_PointParameters* Form_PointParameters = nullptr;
 

@@ -1,6 +1,6 @@
 #include "input/TextWizard.h"
 
-#include "core/Trace.h"
+#include "platform/Trace.h"
 
 TForm_Text* Form_Text = nullptr;
 

@@ -8,18 +8,18 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "core/Trace.h"
-#include "core/Zentova1.h"
+#include "platform/Trace.h"
+#include "model/MainState.h"
 #include "model/Compute.h"
 #include "model/Stores.h"
 #include "platform/Numbers.h"
-#include "render/DrawObject.h"
+#include "model/DrawObject.h"
 
 namespace {
 
 // The object to break, when it is one of the drawing's.
 const ObjectRecord* Broken() {
-  const TForm_Zentova* f = Form_Zentova;
+  const ZentovaMainState* f = MainState;
   if (f->breakobj < 0 || f->breakobj >= f->objnum || f->breakobj >= MaxObjects) return nullptr;
   return &objects[f->breakobj];
 }
@@ -48,8 +48,8 @@ bool ParabolaMiddles(const ObjectRecord& o, int32_t px, int32_t py, Middles& m) 
 }
 
 void Pen(TColor colour, bool background) {
-  TForm_Zentova* f = Form_Zentova;
-  TPen* pen = f->Canvas()->Pen;
+  ZentovaMainState* f = MainState;
+  TPen* pen = f->maincanvas->Pen;
   pen->Style = psSolid;
   pen->Color = f->pencolorfunc(colour, background ? 1 : 0);
 }
@@ -60,7 +60,7 @@ constexpr double kPi = 3.14159265359;
 
 bool DrawObjectClass::ArcsFromIntersection(int32_t px, int32_t py, bool deletesource) {
   TRACE("DrawObjectClass::ArcsFromIntersection");
-  TForm_Zentova* f = Form_Zentova;
+  ZentovaMainState* f = MainState;
   const ObjectRecord* broken = Broken();
   if (!broken) return false;
   const ObjectRecord arc = *broken;
@@ -130,7 +130,7 @@ bool DrawObjectClass::ArcsFromIntersection(int32_t px, int32_t py, bool deleteso
 
 bool DrawObjectClass::SplinesFromIntersection(int32_t px, int32_t py, bool deletesource) {
   TRACE("DrawObjectClass::SplinesFromIntersection");
-  TForm_Zentova* f = Form_Zentova;
+  ZentovaMainState* f = MainState;
   const ObjectRecord* broken = Broken();
   if (!broken) return false;
   const ObjectRecord p = *broken;
@@ -162,7 +162,7 @@ bool DrawObjectClass::SplinesFromIntersection(int32_t px, int32_t py, bool delet
 
 bool DrawObjectClass::RotatedSplinesFromIntersection(int32_t px, int32_t py) {
   TRACE("DrawObjectClass::RotatedSplinesFromIntersection");
-  TForm_Zentova* f = Form_Zentova;
+  ZentovaMainState* f = MainState;
   const ObjectRecord* broken = Broken();
   if (!broken) return false;
   const ObjectRecord p = *broken;

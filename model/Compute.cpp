@@ -1,16 +1,16 @@
 #include "model/Compute.h"
 
-#include "core/Trace.h"
-#include "core/Zentova1.h"
+#include "platform/Trace.h"
+#include "model/MainState.h"
 #include "model/Stores.h"
 #include "platform/Services.h"
-#include "render/ZentovaAttribute.h"
+#include "model/Messages.h"
 
 ComputeClass* Compute = nullptr;
 
 void ComputeClass::DeleteObjectFromArray(int32_t i) {
   TRACE("ComputeClass::DeleteObjectFromArray");
-  TForm_Zentova* f = Form_Zentova;
+  ZentovaMainState* f = MainState;
   const int32_t n = f->objnum;
   if (i < 0 || i >= n) return;
   for (int32_t j = i; j < n - 1; ++j) {
@@ -38,7 +38,7 @@ void ComputeClass::DeleteObjectFromArray(int32_t i) {
 
 void ComputeClass::DeleteRoutObjectFromArray(int32_t ri, int32_t obj, bool fixrefs) {
   TRACE("ComputeClass::DeleteRoutObjectFromArray");
-  TForm_Zentova* f = Form_Zentova;
+  ZentovaMainState* f = MainState;
   const int32_t t = f->tracecnt;
   if (ri < 0 || ri >= t) return;
   for (int32_t j = ri; j < t - 1; ++j) routs[j] = routs[j + 1];
@@ -55,12 +55,12 @@ void ComputeClass::DeleteRoutObjectFromArray(int32_t ri, int32_t obj, bool fixre
 
 bool ComputeClass::RoomInStores(int32_t objectsNeeded, int32_t routsNeeded) {
   TRACE("ComputeClass::RoomInStores");
-  TForm_Zentova* f = Form_Zentova;
+  ZentovaMainState* f = MainState;
   const int64_t objs = static_cast<int64_t>(f->objnum) + objectsNeeded;
   const int64_t rts = static_cast<int64_t>(f->tracecnt) + routsNeeded;
   if (objs <= MaxObjects && rts <= MaxObjects) return true;
   Beep();
-  ShowMessage(Attribute->MessageTable[415]);
+  ShowMessage(MessageTable[415]);
   f->refreshrequest = true;
   return false;
 }

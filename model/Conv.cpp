@@ -1,6 +1,6 @@
 #include "model/Conv.h"
 
-#include "core/Trace.h"
+#include "platform/Trace.h"
 #include "platform/Numbers.h"
 
 convcl* Conv = nullptr;

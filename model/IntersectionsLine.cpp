@@ -2,8 +2,8 @@
 #include <cmath>
 #include <utility>
 
-#include "core/Trace.h"
-#include "core/Zentova1.h"
+#include "platform/Trace.h"
+#include "model/MainState.h"
 #include "model/Compute.h"
 #include "model/GeoResults.h"
 #include "model/GeometryDetail.h"
@@ -60,7 +60,7 @@ struct Candidate {
 // The crossings of a segment with y = a x^2 + b x + c over [px1, px2]; false when the
 // equation has no root.
 bool LineParabolaCandidates(const Segment& s, const ObjectRecord& p, Candidate c[2]) {
-  const TForm_Zentova* f = Form_Zentova;
+  const ZentovaMainState* f = MainState;
   const double margin = f->intersectmargin;
   const double a = p.a, b = p.b, cc = p.c;
   c[0].kept = c[1].kept = false;
@@ -152,7 +152,7 @@ double ComputeClass::FindIntersectionLineLine(ObjectRecord l1, ObjectRecord l2) 
 
 double ComputeClass::FindIntersectionLineArc(ObjectRecord line, ObjectRecord arc, double rx, double ry) {
   TRACE("ComputeClass::FindIntersectionLineArc");
-  const TForm_Zentova* f = Form_Zentova;
+  const ZentovaMainState* f = MainState;
   GeometryResults& g = *Geo;
   PresetMarkers();
   g.intersectrealx1 = g.intersectrealy1 = g.intersectrealx2 = g.intersectrealy2 = geom::kNoPointReal;

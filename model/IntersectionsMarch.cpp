@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/Trace.h"
+#include "platform/Trace.h"
 #include "model/Compute.h"
 #include "model/GeoResults.h"
 #include "model/GeometryDetail.h"

@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/Trace.h"
-#include "core/Zentova1.h"
+#include "platform/Trace.h"
+#include "model/MainState.h"
 #include "model/Compute.h"
 #include "model/Conv.h"
 #include "model/GeoResults.h"
@@ -191,7 +191,7 @@ void TakeCopies(const PassResult& p) {
 
 double ComputeClass::NearestSearch(int32_t px, int32_t py, bool inmachineunits, int mode, int32_t excluded) {
   TRACE("ComputeClass::NearestSearch");
-  TForm_Zentova* f = Form_Zentova;
+  ZentovaMainState* f = MainState;
   GeometryResults& g = *Geo;
   if (!inmachineunits) {
     px = Conv->PixToMach(px);

@@ -2,8 +2,8 @@
 // object, and the nearest grid corner.
 #include <cmath>
 
-#include "core/Trace.h"
-#include "core/Zentova1.h"
+#include "platform/Trace.h"
+#include "model/MainState.h"
 #include "model/Compute.h"
 #include "model/GeoResults.h"
 #include "model/GeometryDetail.h"
@@ -16,7 +16,7 @@ constexpr int32_t kSnapPreset = 1000000;  // the second point before the pair ro
 
 double ComputeClass::FindIntersectionConsideringAllObjects(double x, double y) {
   TRACE("ComputeClass::FindIntersectionConsideringAllObjects");
-  TForm_Zentova* f = Form_Zentova;
+  ZentovaMainState* f = MainState;
   GeometryResults& g = *Geo;
   if (f->objnum < 2) return geom::kNone;
   const int32_t first = f->nearobj;
@@ -90,7 +90,7 @@ double ComputeClass::FindIntersectionConsideringAllObjects(double x, double y) {
 
 void ComputeClass::ClosestGridPoint(int32_t px, int32_t py, int32_t step) {
   TRACE("ComputeClass::ClosestGridPoint");
-  TForm_Zentova* f = Form_Zentova;
+  ZentovaMainState* f = MainState;
   GeometryResults& g = *Geo;
   const double zoom = f->zoom;
   if (step <= 0 || !(zoom > 0) || !std::isfinite(zoom) || !std::isfinite(f->vieworiginx) ||

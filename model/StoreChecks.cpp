@@ -4,15 +4,16 @@
 #include <cmath>
 #include <cstdint>
 
-#include "core/Trace.h"
-#include "core/Zentova1.h"
+#include "platform/Trace.h"
+#include "model/MainState.h"
+#include "model/Repaint.h"
 #include "model/Compute.h"
 #include "model/Conv.h"
 #include "model/Stores.h"
 #include "platform/Numbers.h"
 #include "platform/Services.h"
-#include "render/DrawObject.h"
-#include "render/ZentovaAttribute.h"
+#include "model/DrawObject.h"
+#include "model/Messages.h"
 
 namespace {
 
@@ -21,14 +22,8 @@ bool DamagedDepth(double d) { return !(d >= -100000.0); }
 
 int32_t UsedCount(int32_t count) { return std::clamp<int32_t>(count, 0, MaxObjects); }
 
-void Repaint(TForm_Zentova* f) {
-  f->fullrefresh = true;
-  Attribute->UpdateFillExtArea();
-  f->fullrefresh = false;
-}
-
 // Removes all routing from the live store, the saved copy and every undo level.
-void ResetAllRouting(TForm_Zentova* f) {
+void ResetAllRouting(ZentovaMainState* f) {
   Beep();
   Beep();
   Beep();
@@ -44,7 +39,7 @@ void ResetAllRouting(TForm_Zentova* f) {
   std::fill(routindex, routindex + MaxObjects, -1);
   for (int k = 0; k < UndoLevels; ++k) std::fill(undoroutindex[k], undoroutindex[k] + MaxObjects, -1);
   for (int k = 0; k < UndoLevels; ++k) std::fill(undolastresult[k], undolastresult[k] + MaxObjects, 0);
-  Repaint(f);
+  FullRepaint();
 }
 
 // The work area in machine units, for the outside test.
@@ -93,17 +88,17 @@ int32_t removedroutsbelow[MaxObjects + 1];
 
 bool ComputeClass::integritycheck() {
   TRACE("ComputeClass::integritycheck");
-  TForm_Zentova* f = Form_Zentova;
+  ZentovaMainState* f = MainState;
   bool damaged = false;
 
-  // 1. Over every link entry: no negative link; the largest link.
+  // Over every link entry: no negative link; the largest link.
   int32_t largest = -1;
   for (int32_t i = 0; i < MaxObjects; ++i) {
     if (!routed[i]) continue;
     if (routindex[i] < 0) damaged = true;
     largest = std::max(largest, routindex[i]);
   }
-  // 2. The links number the rout elements without gaps; no more elements than objects.
+  // The links number the rout elements without gaps; no more elements than objects.
   if (static_cast<int64_t>(largest) != static_cast<int64_t>(f->tracecnt) - 1) damaged = true;
   if (f->tracecnt > f->objnum) damaged = true;
 
@@ -114,7 +109,7 @@ bool ComputeClass::integritycheck() {
     const int32_t ri = routindex[i];
     return ri >= 0 && ri < t ? &routs[ri] : nullptr;
   };
-  // 3. Each routed object's element has the object's type.
+  // Each routed object's element has the object's type.
   for (int32_t i = 0; i < n; ++i) {
     if (!routed[i]) continue;
     if (routindex[i] < 0) {
@@ -124,14 +119,14 @@ bool ComputeClass::integritycheck() {
     const ObjectRecord* e = element(i);
     if (e && e->type != objects[i].type) damaged = true;
   }
-  // 4. No routed object is a keep-out or damaged depth.
+  // No routed object is a keep-out or damaged depth.
   for (int32_t i = 0; i < n; ++i) {
     if (routed[i] && DamagedDepth(objects[i].depth)) {
       damaged = true;
       break;
     }
   }
-  // 5. Nor is its rout element.
+  // Nor is its rout element.
   for (int32_t i = 0; i < n; ++i) {
     if (!routed[i]) continue;
     const ObjectRecord* e = element(i);
@@ -144,8 +139,8 @@ bool ComputeClass::integritycheck() {
 
 void ComputeClass::objectoutcheck() {
   TRACE("ComputeClass::objectoutcheck");
-  TForm_Zentova* f = Form_Zentova;
-  f->Canvas()->Pen->Color = f->pencolorfunc(clBtnFace, 1);
+  ZentovaMainState* f = MainState;
+  f->maincanvas->Pen->Color = f->pencolorfunc(clBtnFace, 1);
 
   double w = f->workwidth, h = f->workheight;
   if (Conv->unitimperial) {
@@ -225,7 +220,7 @@ void ComputeClass::objectoutcheck() {
     Beep();
     Beep();
     Beep();
-    MessageBox(Attribute->MessageTable[533], Attribute->MessageTable[534], MB_OK);
+    MessageBox(MessageTable[533], MessageTable[534], MB_OK);
     f->refreshrequest = true;
   }
   DrawObject->Undo();
@@ -233,7 +228,7 @@ void ComputeClass::objectoutcheck() {
 
 void ComputeClass::worksize() {
   TRACE("ComputeClass::worksize");
-  TForm_Zentova* f = Form_Zentova;
+  ZentovaMainState* f = MainState;
   f->workwidth = f->workcustomx;
   f->workheight = f->workcustomy;
   double w = f->workwidth, h = f->workheight;
@@ -243,7 +238,7 @@ void ComputeClass::worksize() {
   }
   f->workwidthpixels = TruncSat(w * f->pixelspercm * f->zoom);
   f->workheightpixels = TruncSat(h * f->pixelspercm * f->zoom);
-  Repaint(f);
+  FullRepaint();
 }
 
 bool ComputeClass::equalobject(ObjectRecord p, ObjectRecord q) {

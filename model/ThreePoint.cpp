@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <utility>
 
-#include "core/Globals.h"
-#include "core/Trace.h"
-#include "core/Zentova1.h"
+#include "model/MachineKind.h"
+#include "platform/Trace.h"
+#include "model/MainState.h"
 #include "model/Compute.h"
 #include "model/ConstructionFlags.h"
 #include "model/Conv.h"
@@ -17,8 +17,8 @@
 #include "model/Stores.h"
 #include "platform/Numbers.h"
 #include "platform/Services.h"
-#include "render/DrawObject.h"
-#include "render/ZentovaAttribute.h"
+#include "model/DrawObject.h"
+#include "model/Messages.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ int32_t Saturate(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v,
 // A drag preview runs the builders on every mouse move; their failures are then
 // silent, except in the diagnostic machine kind.
 bool QuietFailures() {
-  const TForm_Zentova* f = Form_Zentova;
+  const ZentovaMainState* f = MainState;
   return (f->mergedragging || f->copydragging || f->rotatedragging) && machinekind != 0;
 }
 
@@ -44,7 +44,7 @@ bool RoomForSlot(int32_t count, bool rout) {
 }
 
 void ShowBox(int text, int caption) {
-  MessageBox(Attribute->MessageTable[text], Attribute->MessageTable[caption], MB_OK);
+  MessageBox(MessageTable[text], MessageTable[caption], MB_OK);
 }
 
 // The parabola a x^2 + b x + c through the three stored points (x1, y1), (xc, yc),
@@ -81,7 +81,7 @@ double AngleAbout(Pt p, double xc, double yc) {
 void DrawObjectClass::SpineUsing3Points(double p1x, double p1y, double p2x, double p2y, double p3x, double p3y,
                                         bool pointsinmachineunits, bool horizontal) {
   TRACE("DrawObjectClass::SpineUsing3Points");
-  TForm_Zentova* f = Form_Zentova;
+  ZentovaMainState* f = MainState;
   if (!RoomForSlot(f->objnum, false)) {
     invalidparabola = true;
     return;
@@ -155,7 +155,7 @@ void DrawObjectClass::SpineUsing3Points(double p1x, double p1y, double p2x, doub
 void DrawObjectClass::RoutSpineUsing3Points(double p1x, double p1y, double p2x, double p2y, double p3x, double p3y,
                                             bool, bool) {
   TRACE("DrawObjectClass::RoutSpineUsing3Points");
-  TForm_Zentova* f = Form_Zentova;
+  ZentovaMainState* f = MainState;
   if (!RoomForSlot(f->tracecnt, true)) {
     invalidroutparabola = true;
     return;
@@ -188,7 +188,7 @@ void DrawObjectClass::RoutSpineUsing3Points(double p1x, double p1y, double p2x, 
 void DrawObjectClass::ArcUsing3Points(double ax, double ay, double bx, double by, double cx, double cy,
                                       bool pointsinmachineunits) {
   TRACE("DrawObjectClass::ArcUsing3Points");
-  TForm_Zentova* f = Form_Zentova;
+  ZentovaMainState* f = MainState;
   if (!RoomForSlot(f->objnum, false)) {
     invalidarc = true;
     return;
@@ -251,7 +251,7 @@ void DrawObjectClass::ArcUsing3Points(double ax, double ay, double bx, double by
       }
     }
 
-    TPen* pen = f->Canvas()->Pen;
+    TPen* pen = f->maincanvas->Pen;
     pen->Style = psSolid;
     pen->Color = f->pencolorfunc(clRed, 0);
 

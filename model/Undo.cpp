@@ -4,11 +4,11 @@
 // one, so the ring keeps no redo and never wraps back to newer states.
 #include <cstring>
 
-#include "core/Trace.h"
-#include "core/Zentova1.h"
+#include "platform/Trace.h"
+#include "model/MainState.h"
+#include "model/Repaint.h"
 #include "model/Stores.h"
-#include "render/DrawObject.h"
-#include "render/ZentovaAttribute.h"
+#include "model/DrawObject.h"
 
 namespace {
 
@@ -24,17 +24,11 @@ void CopySide(T* to, const T* from) {
 // Level k (1 to 10) lives at index k - 1.
 int Slot(int level) { return level - 1; }
 
-void Repaint(TForm_Zentova* f) {
-  f->fullrefresh = true;
-  Attribute->UpdateFillExtArea();
-  f->fullrefresh = false;
-}
-
 }  // namespace
 
 void DrawObjectClass::Undo() {
   TRACE("DrawObjectClass::Undo");
-  TForm_Zentova* f = Form_Zentova;
+  ZentovaMainState* f = MainState;
   int k = f->undolevel + 1;
   if (k > UndoLevels || k < 1) k = 1;
   f->undolevel = k;
@@ -48,11 +42,11 @@ void DrawObjectClass::Undo() {
   CopySide(undolastresult[s], lastresult);
 }
 
-void TForm_Zentova::UndoClkfunc() {
+void ZentovaMainState::UndoClkfunc() {
   TRACE("TForm_Zentova::UndoClkfunc");
   if (mergesel) return;
   if (undolevel < 1 || undolevel > UndoLevels) {
-    Repaint(this);
+    FullRepaint();
     return;
   }
   const int k = undolevel;
@@ -79,10 +73,5 @@ void TForm_Zentova::UndoClkfunc() {
   CopySide(undolastresult[sk], undolastresult[sn]);
 
   undolevel = p;
-  Repaint(this);
-}
-
-void TForm_Zentova::Undo2Click(TObject* Sender) {
-  TRACE("TForm_Zentova::Undo2Click");
-  UndoClkfunc();
+  FullRepaint();
 }

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "core/Trace.h"
-#include "core/Zentova1.h"
+#include "platform/Trace.h"
+#include "model/MainState.h"
 #include "model/Conv.h"
 #include "platform/Numbers.h"
 
@@ -19,13 +19,13 @@ int32_t Saturate(int64_t v) {
 
 // The work size in machine units (doubles): the stored size, in inches converted to
 // centimetres first.
-double MachineWidth(const TForm_Zentova* f) {
+double MachineWidth(const ZentovaMainState* f) {
   double w = f->workwidth;
   if (Conv->unitimperial) w *= 2.54;
   return w * Conv->machineunitspercm;
 }
 
-double MachineHeight(const TForm_Zentova* f) {
+double MachineHeight(const ZentovaMainState* f) {
   double h = f->workheight;
   if (Conv->unitimperial) h *= 2.54;
   return h * Conv->machineunitspercm;
@@ -61,8 +61,8 @@ double UserY(int32_t origin, bool lefthanded, double Y, double h, double halfh) 
 
 }  // namespace
 
-double TForm_Zentova::usertoaxisxdfunc(double x) {
-  TRACE("TForm_Zentova::usertoaxisxdfunc");
+double ZentovaMainState::usertoaxisxdfunc(double x) {
+  TRACE("ZentovaMainState::usertoaxisxdfunc");
   switch (workspaceorigin) {
     case Middle: return x + workwidth / 2;
     case TopRight:
@@ -71,8 +71,8 @@ double TForm_Zentova::usertoaxisxdfunc(double x) {
   }
 }
 
-double TForm_Zentova::usertoaxisydfunc(double y) {
-  TRACE("TForm_Zentova::usertoaxisydfunc");
+double ZentovaMainState::usertoaxisydfunc(double y) {
+  TRACE("ZentovaMainState::usertoaxisydfunc");
   const double h = workheight;
   if (workspaceorigin < TopLeft || workspaceorigin > BottomRight) return y;
   if (lefthanded) {
@@ -91,33 +91,33 @@ double TForm_Zentova::usertoaxisydfunc(double y) {
   }
 }
 
-double TForm_Zentova::axistouserxdfunc(double x) {
-  TRACE("TForm_Zentova::axistouserxdfunc");
+double ZentovaMainState::axistouserxdfunc(double x) {
+  TRACE("ZentovaMainState::axistouserxdfunc");
   return UserX(workspaceorigin, x, workwidth, workwidth / 2);
 }
 
-double TForm_Zentova::axistouserydfunc(double y) {
-  TRACE("TForm_Zentova::axistouserydfunc");
+double ZentovaMainState::axistouserydfunc(double y) {
+  TRACE("ZentovaMainState::axistouserydfunc");
   return UserY(workspaceorigin, lefthanded, y, workheight, workheight / 2);
 }
 
-double TForm_Zentova::usertoaxistdfunc(double degrees) {
-  TRACE("TForm_Zentova::usertoaxistdfunc");
+double ZentovaMainState::usertoaxistdfunc(double degrees) {
+  TRACE("ZentovaMainState::usertoaxistdfunc");
   return lefthanded ? degrees : -degrees;
 }
 
-double TForm_Zentova::axistousertdfunc(double degrees) {
-  TRACE("TForm_Zentova::axistousertdfunc");
+double ZentovaMainState::axistousertdfunc(double degrees) {
+  TRACE("ZentovaMainState::axistousertdfunc");
   return lefthanded ? degrees : -degrees;
 }
 
-int32_t TForm_Zentova::axistousertfunc(int32_t angle) {
-  TRACE("TForm_Zentova::axistousertfunc");
+int32_t ZentovaMainState::axistousertfunc(int32_t angle) {
+  TRACE("ZentovaMainState::axistousertfunc");
   return lefthanded ? angle : Saturate(-static_cast<int64_t>(angle));
 }
 
-int32_t TForm_Zentova::axistouserxfunc(int32_t x) {
-  TRACE("TForm_Zentova::axistouserxfunc");
+int32_t ZentovaMainState::axistouserxfunc(int32_t x) {
+  TRACE("ZentovaMainState::axistouserxfunc");
   const double w = MachineWidth(this);
   const int64_t wr = RoundHalfAway(w);
   const int64_t halfr = RoundHalfAway(w * 0.5);
@@ -129,8 +129,8 @@ int32_t TForm_Zentova::axistouserxfunc(int32_t x) {
   }
 }
 
-int32_t TForm_Zentova::axistouseryfunc(int32_t y) {
-  TRACE("TForm_Zentova::axistouseryfunc");
+int32_t ZentovaMainState::axistouseryfunc(int32_t y) {
+  TRACE("ZentovaMainState::axistouseryfunc");
   const double h = MachineHeight(this);
   const int64_t hr = RoundHalfAway(h);
   const int64_t halfr = RoundHalfAway(h * 0.5);
@@ -152,14 +152,14 @@ int32_t TForm_Zentova::axistouseryfunc(int32_t y) {
   }
 }
 
-double TForm_Zentova::axistouserxmdfunc(double x) {
-  TRACE("TForm_Zentova::axistouserxmdfunc");
+double ZentovaMainState::axistouserxmdfunc(double x) {
+  TRACE("ZentovaMainState::axistouserxmdfunc");
   const double w = MachineWidth(this);
   return UserX(workspaceorigin, x, w, w / 2);
 }
 
-double TForm_Zentova::axistouserymdfunc(double y) {
-  TRACE("TForm_Zentova::axistouserymdfunc");
+double ZentovaMainState::axistouserymdfunc(double y) {
+  TRACE("ZentovaMainState::axistouserymdfunc");
   const double h = MachineHeight(this);
   return UserY(workspaceorigin, lefthanded, y, h, h / 2);
 }

@@ -1,6 +1,6 @@
 #include "order/AdditionalInfo.h"
 
-#include "core/Trace.h"
+#include "platform/Trace.h"
 #include "core/Zentova1.h"
 #include "order/OrderPages.h"
 #include "order/PersoInfo.h"

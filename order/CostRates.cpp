@@ -2,7 +2,7 @@
 
 #include <QFile>
 
-#include "core/Trace.h"
+#include "platform/Trace.h"
 #include "core/Zentova1.h"
 #include "platform/Numbers.h"
 #include "platform/Services.h"

@@ -1,6 +1,6 @@
 // The cost button of the payment page: every listed project file is checked and priced
 // from its own header and rout section, and the prices are added up.
-#include "core/Trace.h"
+#include "platform/Trace.h"
 #include "core/Zentova1.h"
 #include "model/Conv.h"
 #include "model/Stores.h"

@@ -1,5 +1,5 @@
 // Cost estimate and project transmission: the main window's Communicate menu.
-#include "core/Trace.h"
+#include "platform/Trace.h"
 #include "core/Zentova1.h"
 #include "model/Stores.h"
 #include "order/CostEstimate.h"

@@ -1,7 +1,7 @@
 // The payment page's side of the order exchange: everything is checked before the
 // connection opens, the order is sent once, and every ending gives one message and
 // clears the card's number and security code.
-#include "core/Trace.h"
+#include "platform/Trace.h"
 #include "core/Zentova1.h"
 #include "order/AdditionalInfo.h"
 #include "order/InfoReview.h"

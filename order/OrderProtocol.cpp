@@ -3,7 +3,7 @@
 #include <QElapsedTimer>
 #include <string>
 
-#include "core/Trace.h"
+#include "platform/Trace.h"
 #include "platform/Numbers.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "order/PersoInfo.h"
 
-#include "core/Trace.h"
+#include "platform/Trace.h"
 #include "core/Zentova1.h"
 #include "order/AdditionalInfo.h"
 #include "order/OrderPages.h"

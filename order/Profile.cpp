@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QSaveFile>
 
-#include "core/Trace.h"
+#include "platform/Trace.h"
 #include "platform/Services.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "core/Trace.h"
+#include "platform/Trace.h"
 #include "platform/Numbers.h"
 
 namespace projectfile {

@@ -1,7 +1,7 @@
 #include "order/Transmission.h"
 
 #include "core/Globals.h"
-#include "core/Trace.h"
+#include "platform/Trace.h"
 #include "platform/Numbers.h"
 #include "platform/Services.h"
 

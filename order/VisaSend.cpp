@@ -1,6 +1,6 @@
 #include "order/VisaSend.h"
 
-#include "core/Trace.h"
+#include "platform/Trace.h"
 #include "core/Zentova1.h"
 #include "order/AdditionalInfo.h"
 #include "order/InfoReview.h"

@@ -347,81 +347,73 @@ void TBitBtn::SetGlyph(const TBitmap* bmp) {
 
 // ---------------------------------------------------------------- check and radio boxes
 
-TCheckBox::TCheckBox(TWinControl* parent) : TWinControl(parent) {
-  box_ = new QCheckBox;
-  QObject::connect(box_, &QAbstractButton::clicked, box_, [this](bool on) {
-    checked_ = on;
-    FireClick();
-  });
-  Attach(box_);
+TTwoStateButton::TTwoStateButton(TWinControl* parent, QAbstractButton* button)
+    : TWinControl(parent), button_(button) {
+  QObject::connect(button_, &QAbstractButton::clicked, button_, [this](bool on) { UserClicked(on); });
+  Attach(button_);
 }
 
-void TCheckBox::SetCaption(const String& c) {
+void TTwoStateButton::SetCaption(const String& c) {
   caption_ = c;
-  box_->setText(c);
+  button_->setText(c);
+}
+
+void TTwoStateButton::ShowChecked(bool c) {
+  checked_ = c;
+  QSignalBlocker block(button_);
+  button_->setChecked(c);
+}
+
+TCheckBox::TCheckBox(TWinControl* parent) : TTwoStateButton(parent, new QCheckBox) {}
+
+void TCheckBox::UserClicked(bool on) {
+  checked_ = on;
+  FireClick();
 }
 
 void TCheckBox::SetChecked(bool c) {
   if (c == checked_) return;
-  checked_ = c;
-  {
-    QSignalBlocker block(box_);
-    box_->setChecked(c);
-  }
+  ShowChecked(c);
   FireClick();
 }
 
-void TCheckBox::ApplyColor() { TControl::ApplyColor(); }
-
-TRadioButton::TRadioButton(TWinControl* parent) : TWinControl(parent) {
-  radio_ = new QRadioButton;
-  radio_->setAutoExclusive(false);
-  QObject::connect(radio_, &QAbstractButton::clicked, radio_, [this](bool) {
-    if (checked_) {
-      // A click on a checked radio button leaves it checked.
-      QSignalBlocker block(radio_);
-      radio_->setChecked(true);
-      return;
-    }
-    SetChecked(true);
-  });
-  Attach(radio_);
+static QRadioButton* NewRadio() {
+  auto* radio = new QRadioButton;
+  // The radio buttons of a parent exclude each other through SetChecked.
+  radio->setAutoExclusive(false);
+  return radio;
 }
 
-void TRadioButton::SetCaption(const String& c) {
-  caption_ = c;
-  radio_->setText(c);
+TRadioButton::TRadioButton(TWinControl* parent) : TTwoStateButton(parent, NewRadio()) {}
+
+void TRadioButton::UserClicked(bool) {
+  if (checked_) {
+    // A click on a checked radio button leaves it checked.
+    ShowChecked(true);
+    return;
+  }
+  SetChecked(true);
 }
 
 void TRadioButton::SetChecked(bool c) {
   if (c == checked_) return;
-  checked_ = c;
-  {
-    QSignalBlocker block(radio_);
-    radio_->setChecked(c);
-  }
+  ShowChecked(c);
   if (!c) return;
   if (parent_) {
     for (int i = 0; i < parent_->ControlCount(); ++i) {
       auto* other = dynamic_cast<TRadioButton*>(parent_->Controls(i));
-      if (other && other != this && other->checked_) {
-        other->checked_ = false;
-        QSignalBlocker block(other->radio_);
-        other->radio_->setChecked(false);
-      }
+      if (other && other != this && other->checked_) other->ShowChecked(false);
     }
   }
   FireClick();
 }
-
-void TRadioButton::ApplyColor() { TControl::ApplyColor(); }
 
 // ---------------------------------------------------------------- lists
 
 TComboBox::TComboBox(TWinControl* parent) : TWinControl(parent) {
   combo_ = new QComboBox;
   combo_->setEditable(true);
-  items_.OnChange = [this] { Sync(); };
+  items_.OnItemChange = [this](const TStringsChange& c) { Follow(c); };
   QObject::connect(combo_, &QComboBox::activated, combo_, [this](int i) {
     if (syncing_) return;
     index_ = i;
@@ -438,13 +430,26 @@ TComboBox::TComboBox(TWinControl* parent) : TWinControl(parent) {
   color_ = clWindow;
 }
 
+void TComboBox::Follow(const TStringsChange& c) {
+  syncing_ = true;
+  switch (c.kind) {
+    case TStringsChange::Set: combo_->setItemText(c.index, items_.Strings(c.index)); break;
+    case TStringsChange::Insert: combo_->insertItem(c.index, items_.Strings(c.index)); break;
+    case TStringsChange::Delete: combo_->removeItem(c.index); break;
+    case TStringsChange::Reset:
+      combo_->clear();
+      combo_->addItems(items_.List());
+      break;
+  }
+  syncing_ = false;
+  Sync();
+}
+
 void TComboBox::Sync() {
   syncing_ = true;
-  combo_->clear();
-  combo_->addItems(items_.List());
   if (index_ >= items_.Count()) index_ = -1;
-  combo_->setCurrentIndex(index_);
-  if (combo_->isEditable()) combo_->setEditText(text_);
+  if (combo_->currentIndex() != index_) combo_->setCurrentIndex(index_);
+  if (combo_->isEditable() && combo_->currentText() != text_) combo_->setEditText(text_);
   syncing_ = false;
 }
 
@@ -480,7 +485,7 @@ void TComboBox::SetStyle(TComboBoxStyle s) {
 
 TListBox::TListBox(TWinControl* parent) : TWinControl(parent) {
   list_ = new QListWidget;
-  items_.OnChange = [this] { Sync(); };
+  items_.OnItemChange = [this](const TStringsChange& c) { Follow(c); };
   QObject::connect(list_, &QListWidget::currentRowChanged, list_, [this](int row) {
     if (syncing_ || row == index_) return;
     index_ = row;
@@ -490,12 +495,25 @@ TListBox::TListBox(TWinControl* parent) : TWinControl(parent) {
   color_ = clWindow;
 }
 
+void TListBox::Follow(const TStringsChange& c) {
+  syncing_ = true;
+  switch (c.kind) {
+    case TStringsChange::Set: list_->item(c.index)->setText(items_.Strings(c.index)); break;
+    case TStringsChange::Insert: list_->insertItem(c.index, items_.Strings(c.index)); break;
+    case TStringsChange::Delete: delete list_->takeItem(c.index); break;
+    case TStringsChange::Reset:
+      list_->clear();
+      list_->addItems(items_.List());
+      break;
+  }
+  syncing_ = false;
+  Sync();
+}
+
 void TListBox::Sync() {
   syncing_ = true;
-  list_->clear();
-  list_->addItems(items_.List());
   if (index_ >= items_.Count()) index_ = -1;
-  list_->setCurrentRow(index_);
+  if (list_->currentRow() != index_) list_->setCurrentRow(index_);
   syncing_ = false;
 }
 
@@ -503,9 +521,7 @@ void TListBox::SetItemIndex(int i) {
   if (i < -1 || i >= items_.Count()) i = -1;
   if (i == index_) return;
   index_ = i;
-  syncing_ = true;
-  list_->setCurrentRow(i);
-  syncing_ = false;
+  Sync();
   FireClick();
 }
 

@@ -214,37 +214,45 @@ class TBitBtn : public TButton {
   void SetGlyph(const TBitmap* bmp);
 };
 
-class TCheckBox : public TWinControl {
+// What check boxes and radio buttons share: a caption and a checked state kept in step
+// with the Qt button without firing anything. Each kind decides when a change fires
+// OnClick.
+class TTwoStateButton : public TWinControl {
  public:
-  explicit TCheckBox(TWinControl* parent);
   String Caption() const { return caption_; }
   void SetCaption(const String& c);
   bool Checked() const { return checked_; }
-  // Fires OnClick when the state changes.
-  void SetChecked(bool c);
 
  protected:
-  void ApplyColor() override;
-  QAbstractButton* box_;
+  TTwoStateButton(TWinControl* parent, QAbstractButton* button);
+  // A user's click on the button; `on` is the state Qt gave it.
+  virtual void UserClicked(bool on) = 0;
+  // Sets the state and shows it, firing nothing.
+  void ShowChecked(bool c);
+  QAbstractButton* button_;
   String caption_;
   bool checked_ = false;
 };
 
-class TRadioButton : public TWinControl {
+class TCheckBox : public TTwoStateButton {
+ public:
+  explicit TCheckBox(TWinControl* parent);
+  // Fires OnClick when the state changes.
+  void SetChecked(bool c);
+
+ protected:
+  void UserClicked(bool on) override;
+};
+
+class TRadioButton : public TTwoStateButton {
  public:
   explicit TRadioButton(TWinControl* parent);
-  String Caption() const { return caption_; }
-  void SetCaption(const String& c);
-  bool Checked() const { return checked_; }
   // Fires OnClick when the button becomes checked; checking one clears the other radio
   // buttons of the same parent.
   void SetChecked(bool c);
 
  protected:
-  void ApplyColor() override;
-  QAbstractButton* radio_;
-  String caption_;
-  bool checked_ = false;
+  void UserClicked(bool on) override;
 };
 
 enum TComboBoxStyle { csDropDown, csDropDownList, csSimple };
@@ -263,6 +271,10 @@ class TComboBox : public TWinControl {
   TNotifyEvent OnChange;
 
  private:
+  // Mirrors one change of the items in the Qt list (the whole list only when the
+  // items were replaced), then shows the index and text again.
+  void Follow(const TStringsChange& c);
+  // Shows the index and text in the Qt list; an index past the end becomes -1.
   void Sync();
   QComboBox* combo_;
   TStrings items_;
@@ -282,6 +294,9 @@ class TListBox : public TWinControl {
   void SetItemHeight(int h);
 
  private:
+  // Mirrors one change of the items in the Qt list, then shows the index again.
+  void Follow(const TStringsChange& c);
+  // Shows the index in the Qt list; an index past the end becomes -1.
   void Sync();
   QListWidget* list_;
   TStrings items_;

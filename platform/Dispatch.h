@@ -1,7 +1,9 @@
 // Every entry from the window system into program code (events, timer ticks, menu
 // clicks) runs through Guard, so that no exception ever crosses Qt's event loop: an
 // exception escaping a handler is shown the way the application shows it, and the
-// program goes on.
+// program goes on. One exception box at a time: an exception raised while the box of
+// an earlier one is open (a timer that fails on every tick, say) is dropped, so the
+// user closes one box, not a stack of them.
 #pragma once
 
 #include <exception>
@@ -11,16 +13,19 @@
 
 // Shows an exception's message (the application's exception box).
 void HandleException(const String& message);
+// Shows an exception's message through HandleException unless an exception box is
+// already open.
+void ReportException(const String& message);
 
 template <class F>
 void Guard(F&& f) noexcept {
   try {
     std::forward<F>(f)();
   } catch (const Exception& e) {
-    HandleException(e.Message);
+    ReportException(e.Message);
   } catch (const std::exception& e) {
-    HandleException(QString::fromUtf8(e.what()));
+    ReportException(QString::fromUtf8(e.what()));
   } catch (...) {
-    HandleException(QStringLiteral("Unknown exception"));
+    ReportException(QStringLiteral("Unknown exception"));
   }
 }

@@ -8,7 +8,7 @@
 
 namespace {
 
-// Number of digits of the first conversion (as the extended-precision original).
+// Number of digits of the first conversion, as an extended-precision conversion gives them.
 constexpr int kConvDigits = 18;
 // Smallest decimal exponent (value = 0.ddd x 10^exponent) the general format still
 // writes without an exponent: 0.00001 is "0.00001", 0.000001 is "1E-6".

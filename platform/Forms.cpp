@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -375,6 +376,10 @@ void TApplication::SetTitle(const String& t) {
 }
 
 void TApplication::Initialize() {}
+
+void PrepareApplication() {
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+}
 
 void TApplication::Run() {
   if (MainForm) MainForm->Show();

@@ -8,6 +8,7 @@
 
 #include <QImage>
 #include <memory>
+#include <vector>
 
 #include "platform/Controls.h"
 #include "platform/Graphics.h"
@@ -86,6 +87,14 @@ class TForm : public TWinControl {
   // Whether the first showing has happened.
   bool ShownOnce() const { return shownOnce_; }
 
+  // Takes a non-visual component (a timer, a dialog) into the window's keeping: it lives
+  // as long as the window and goes with it, also when the window's constructor fails.
+  template <class T>
+  T* Own(T* component) {
+    owned_.emplace_back(component);
+    return component;
+  }
+
  protected:
   friend class FormWindow;
   friend class ClientArea;
@@ -106,6 +115,7 @@ class TForm : public TWinControl {
   String caption_;
   bool shownOnce_ = false;
   TWindowState pendingState_ = wsNormal;
+  std::vector<std::unique_ptr<TObject>> owned_;
 };
 
 class TApplication : public TObject {
@@ -116,8 +126,15 @@ class TApplication : public TObject {
   void Initialize();
   // Creates a window; the first one becomes the main window.
   template <class T>
+  // A constructor that fails leaves the window's global null, never pointing at the
+  // freed window.
   void CreateForm(T*& ref) {
-    ref = new T();
+    try {
+      ref = new T();
+    } catch (...) {
+      ref = nullptr;
+      throw;
+    }
     if (!MainForm) MainForm = ref;
   }
   void Run();
@@ -133,3 +150,8 @@ class TApplication : public TObject {
 };
 
 extern TApplication* Application;
+
+// Settings the Qt application needs before it is made: the desktop's scale factor is
+// rounded to a whole number, so that one pixel of a window's image is a whole number of
+// device pixels and thin lines stay one device pixel wide on fractional-scale screens.
+void PrepareApplication();

@@ -125,7 +125,8 @@ class DesktopShell : public ShellService {
 };
 
 // The settings store: an INI file per user. Key paths use "\" between names; each
-// name becomes a group.
+// name becomes a group. An INI file has no empty groups, so a created key holds one
+// empty value named "." that marks it; the values of the key are unaffected.
 class IniSettingsStore : public SettingsStoreService {
  public:
   explicit IniSettingsStore(const QString& file) : settings_(file, QSettings::IniFormat) {}
@@ -135,11 +136,15 @@ class IniSettingsStore : public SettingsStoreService {
     const QString g = Group(key);
     if (settings_.childGroups().contains(g)) return true;
     settings_.beginGroup(g);
-    bool any = !settings_.childKeys().isEmpty() || !settings_.childGroups().isEmpty() || created_.contains(g);
+    bool any = !settings_.childKeys().isEmpty() || !settings_.childGroups().isEmpty();
     settings_.endGroup();
     return any;
   }
-  void CreateKey(const String& key) override { created_.insert(Group(key)); }
+  void CreateKey(const String& key) override {
+    if (KeyExists(key)) return;
+    settings_.setValue(Group(key) + "/.", QString());
+    settings_.sync();
+  }
   bool ValueExists(const String& key, const String& name) override {
     settings_.sync();
     return settings_.contains(Group(key) + "/" + name);
@@ -159,7 +164,6 @@ class IniSettingsStore : public SettingsStoreService {
     return parts.join('/');
   }
   QSettings settings_;
-  QSet<QString> created_;
 };
 
 }  // namespace

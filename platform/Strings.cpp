@@ -1,18 +1,19 @@
 #include "platform/Strings.h"
 
-void TStrings::Changed() {
+void TStrings::Changed(TStringsChange::Kind kind, int index) {
+  if (OnItemChange) OnItemChange(TStringsChange{kind, index});
   if (OnChange) OnChange();
 }
 
 void TStrings::SetStrings(int i, const String& s) {
   if (i < 0 || i >= Count()) return;
   list_[i] = s;
-  Changed();
+  Changed(TStringsChange::Set, i);
 }
 
 int TStrings::Add(const String& s) {
   list_.append(s);
-  Changed();
+  Changed(TStringsChange::Insert, Count() - 1);
   return Count() - 1;
 }
 
@@ -20,19 +21,19 @@ void TStrings::Insert(int i, const String& s) {
   if (i < 0) i = 0;
   if (i > Count()) i = Count();
   list_.insert(i, s);
-  Changed();
+  Changed(TStringsChange::Insert, i);
 }
 
 void TStrings::Delete(int i) {
   if (i < 0 || i >= Count()) return;
   list_.removeAt(i);
-  Changed();
+  Changed(TStringsChange::Delete, i);
 }
 
 void TStrings::Clear() {
   if (list_.isEmpty()) return;
   list_.clear();
-  Changed();
+  Changed(TStringsChange::Reset);
 }
 
 String TStrings::Text() const {
@@ -46,10 +47,10 @@ void TStrings::SetText(const String& text) {
   t.replace("\r\n", "\n");
   list_ = t.split('\n');
   if (!list_.isEmpty() && list_.last().isEmpty()) list_.removeLast();
-  Changed();
+  Changed(TStringsChange::Reset);
 }
 
 void TStrings::Assign(const TStrings& other) {
   list_ = other.list_;
-  Changed();
+  Changed(TStringsChange::Reset);
 }

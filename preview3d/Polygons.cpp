@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/Trace.h"
+#include "platform/Trace.h"
 #include "model/ConstructionFlags.h"
 #include "preview3d/Rendering3d.h"
 

@@ -1,6 +1,6 @@
 #include "preview3d/Rendering3d.h"
 
-#include "core/Trace.h"
+#include "platform/Trace.h"
 
 TForm_3DRendering* Form_3DRendering = nullptr;
 

@@ -1,6 +1,6 @@
 #include "render/ManualPageSetup.h"
 
-#include "core/Trace.h"
+#include "platform/Trace.h"
 
 TForm_ManualPageSetup* Form_ManualPageSetup = nullptr;
 

@@ -1,13 +1,22 @@
 #include "render/ZentovaAttribute.h"
 
-#include "core/Trace.h"
-#include "core/Zentova1.h"
+#include "model/MainState.h"
+#include "model/Repaint.h"
+#include "platform/Trace.h"
 
 ZentovaAttributeClass* Attribute = nullptr;
 
+namespace {
+void RepaintDrawing() {
+  if (Attribute) Attribute->UpdateFillExtArea();
+}
+}  // namespace
+
+ZentovaAttributeClass::ZentovaAttributeClass() { SetFullRepaintHook(&RepaintDrawing); }
+
 void ZentovaAttributeClass::PenStyleForDrawing() {
   TRACE("ZentovaAttributeClass::PenStyleForDrawing");
-  TPen* pen = Form_Zentova->Canvas()->Pen;
+  TPen* pen = MainState->maincanvas->Pen;
   pen->Mode = pmCopy;
   pen->Color = clRed;
   pen->Width = 1;

@@ -3,17 +3,19 @@
 // in the current language.
 #pragma once
 
+#include "model/Messages.h"
 #include "platform/Types.h"
-
-constexpr int MessageTableSize = 600;
 
 class ZentovaAttributeClass {
  public:
+  // Installs the full repaint as the model's repaint.
+  ZentovaAttributeClass();
+
   String unittext;
   String worktext;
-  // Every prompt, message, question and box caption, by fixed index. An entry never
-  // assigned reads as the empty text.
-  String MessageTable[MessageTableSize];
+  // The texts of the current language (model/Messages.h), reached through the attribute
+  // object as everywhere else.
+  String (&MessageTable)[MessageTableSize] = ::MessageTable;
   String savedtiptext;
 
   // Puts the main window's canvas pen into its standard state: copy mode, the drawing

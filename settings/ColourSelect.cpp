@@ -1,6 +1,6 @@
 #include "settings/ColourSelect.h"
 
-#include "core/Trace.h"
+#include "platform/Trace.h"
 
 TForm_ColourSelect* Form_ColourSelect = nullptr;
 

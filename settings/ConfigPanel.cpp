@@ -1,6 +1,6 @@
 #include "settings/ConfigPanel.h"
 
-#include "core/Trace.h"
+#include "platform/Trace.h"
 
 TForm_ConfigPanel* Form_ConfigPanel = nullptr;
 

@@ -1,6 +1,6 @@
 #include "settings/DesignSelect.h"
 
-#include "core/Trace.h"
+#include "platform/Trace.h"
 
 TForm_DesignSelect* Form_DesignSelect = nullptr;
 

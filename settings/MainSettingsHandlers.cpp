@@ -1,7 +1,7 @@
 // Units, work area, tools, material and the configuration panel: the main window's
 // handlers that are still to be written. Each one records itself in the call trace and
 // does nothing else.
-#include "core/Trace.h"
+#include "platform/Trace.h"
 #include "core/Zentova1.h"
 
 void TForm_Zentova::UnitMetricClickEvent(TObject* Sender) { TRACE("TForm_Zentova::UnitMetricClickEvent"); }

@@ -1,6 +1,6 @@
 #include "toolpath/Pocket.h"
 
-#include "core/Trace.h"
+#include "platform/Trace.h"
 
 TForm_Pocket* Form_Pocket = nullptr;
 

@@ -4,7 +4,7 @@
 #include <QFile>
 #include <chrono>
 
-#include "core/Entry.h"
+#include "app/Entry.h"
 #include "core/Globals.h"
 #include "platform/Vcl.h"
 

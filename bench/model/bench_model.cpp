@@ -10,7 +10,7 @@
 #include "model/Compute.h"
 #include "model/Conv.h"
 #include "model/Stores.h"
-#include "render/DrawObject.h"
+#include "model/DrawObject.h"
 #include "support/BenchMain.h"
 
 namespace {

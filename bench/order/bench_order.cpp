@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <vector>
 
-#include "core/MainState.h"
+#include "model/MainState.h"
 #include "core/Zentova1.h"
 #include "order/CostEstimate.h"
 #include "order/ProjectFileCost.h"

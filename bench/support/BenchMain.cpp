@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <clocale>
 
-#include "core/Entry.h"
+#include "app/Entry.h"
 #include "core/Globals.h"
 #include "platform/Vcl.h"
 
@@ -55,6 +55,7 @@ void EnsureBenchWindows() {
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  PrepareApplication();
   QApplication app(argc, argv);
   std::setlocale(LC_NUMERIC, "C");
   settingsDir = new QTemporaryDir;

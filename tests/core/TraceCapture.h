@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "core/Trace.h"
+#include "platform/Trace.h"
 
 class TraceCapture {
  public:

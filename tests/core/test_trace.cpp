@@ -3,7 +3,8 @@
 
 #include <cstring>
 
-#include "core/Trace.h"
+#include "platform/Trace.h"
+#include "support/ProgramFixture.h"
 
 namespace {
 
@@ -15,16 +16,14 @@ void Outer(bool early) {
   Inner();
 }
 
-class Trace : public ::testing::Test {
+class Trace : public ProgramTest {
  protected:
   void SetUp() override {
-    saved = tracedisabled;
+    ProgramTest::SetUp();
     tracedisabled = false;
     tracepos = 0;
     tracedepth = -1;
   }
-  void TearDown() override { tracedisabled = saved; }
-  bool saved = false;
 };
 
 TEST_F(Trace, RecordsNamesAndDepthsAndLeavesOnEveryWayOut) {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/Globals.h"
-#include "lang/MessageTexts.h"
+#include "core/MessageTexts.h"
 
 namespace {
 

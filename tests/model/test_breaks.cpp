@@ -7,7 +7,7 @@
 
 #include "core/Zentova1.h"
 #include "model/Stores.h"
-#include "render/DrawObject.h"
+#include "model/DrawObject.h"
 #include "render/ZentovaAttribute.h"
 #include "support/FakeServices.h"
 #include "support/ProgramFixture.h"

@@ -14,7 +14,7 @@
 #include "model/Compute.h"
 #include "model/Conv.h"
 #include "model/Stores.h"
-#include "render/DrawObject.h"
+#include "model/DrawObject.h"
 #include "render/ZentovaAttribute.h"
 #include "support/FakeServices.h"
 #include "support/ProgramFixture.h"
@@ -35,12 +35,10 @@ class StoreChecks : public ProgramTest {
  protected:
   void SetUp() override {
     ProgramTest::SetUp();
-    savedConv_ = *Conv;
     Conv->unitmetric = true;
     Conv->unitimperial = false;
     Conv->SetPixelFactors(20.0, 0.05);
   }
-  void TearDown() override { *Conv = savedConv_; }
 
   // Six lines inside the work area; objects 1, 3 and 4 routed at 0, 1 and 2.
   static void RoutedDrawing() {
@@ -70,7 +68,6 @@ class StoreChecks : public ProgramTest {
     }
     for (int k = 0; k < UndoLevels; ++k) EXPECT_EQ(f->undotracecnt[k], 0);
   }
-  convcl savedConv_;
 };
 
 TEST_F(StoreChecks, ConsistentStoresPass) {

@@ -12,7 +12,7 @@
 #include "model/ConstructionFlags.h"
 #include "model/Conv.h"
 #include "model/Stores.h"
-#include "render/DrawObject.h"
+#include "model/DrawObject.h"
 #include "render/ZentovaAttribute.h"
 #include "support/FakeServices.h"
 #include "support/ProgramFixture.h"
@@ -23,7 +23,6 @@ class ThreePoint : public ProgramTest {
  protected:
   void SetUp() override {
     ProgramTest::SetUp();
-    savedConv_ = *Conv;
     Conv->unitmetric = true;
     Conv->unitimperial = false;
     invalidarc = invalidparabola = invalidroutparabola = false;
@@ -32,7 +31,6 @@ class ThreePoint : public ProgramTest {
     objects[0].type = objects[1].type = otPoint;
     objects[2].x1 = 777;
   }
-  void TearDown() override { *Conv = savedConv_; }
   ObjectRecord& Slot() { return objects[2]; }
   void ExpectOneBox(int text, int caption) {
     const auto& boxes = Fakes().messages->boxes;
@@ -41,7 +39,6 @@ class ThreePoint : public ProgramTest {
     EXPECT_EQ(boxes[0].caption, Attribute->MessageTable[caption]);
     EXPECT_TRUE(Form_Zentova->refreshrequest);
   }
-  convcl savedConv_;
 };
 
 TEST_F(ThreePoint, ArcsRunFromTheFirstPointThroughTheSecondToTheThird) {

@@ -4,7 +4,7 @@
 
 #include "core/Zentova1.h"
 #include "model/Stores.h"
-#include "render/DrawObject.h"
+#include "model/DrawObject.h"
 #include "support/ProgramFixture.h"
 
 namespace {

@@ -13,14 +13,12 @@
 
 namespace {
 
-class Units : public ::testing::Test {
+class Units : public ProgramTest {
  protected:
   void SetUp() override {
-    EnsureProgramWindows();
-    saved_ = *Conv;
+    ProgramTest::SetUp();
     Metric();
   }
-  void TearDown() override { *Conv = saved_; }
   void Metric() {
     Conv->unitmetric = true;
     Conv->unitimperial = false;
@@ -31,7 +29,6 @@ class Units : public ::testing::Test {
     Conv->unitimperial = true;
     Conv->SetPixelFactors(50.0 / 2.54, 0.0508);
   }
-  convcl saved_;
 };
 
 TEST_F(Units, ConstantsAndPixelFactorsOfBothUnits) {

@@ -11,32 +11,17 @@
 
 namespace {
 
-class UserAxes : public ::testing::Test {
+class UserAxes : public ProgramTest {
  protected:
   void SetUp() override {
-    EnsureProgramWindows();
+    ProgramTest::SetUp();
     f = Form_Zentova;
-    savedConv_ = *Conv;
-    saved_ = {f->workwidth, f->workheight, f->lefthanded, f->workspaceorigin};
     Conv->unitmetric = true;
     Conv->unitimperial = false;
     f->workwidth = 50.0;
     f->workheight = 30.0;
   }
-  void TearDown() override {
-    *Conv = savedConv_;
-    f->workwidth = saved_.w;
-    f->workheight = saved_.h;
-    f->lefthanded = saved_.lefthanded;
-    f->workspaceorigin = saved_.origin;
-  }
   TForm_Zentova* f = nullptr;
-  convcl savedConv_;
-  struct {
-    double w, h;
-    bool lefthanded;
-    int32_t origin;
-  } saved_{};
 };
 
 // Work area 50 x 30 cm. In machine units W = 283464.566929 (rounded 283465), W/2 rounded

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "core/MainState.h"
+#include "model/MainState.h"
 #include "order/CostEstimate.h"
 #include "platform/FloatFormat.h"
 

@@ -7,7 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "core/MainState.h"
+#include "model/MainState.h"
 #include "core/Zentova1.h"
 #include "order/CostRates.h"
 #include "order/Profile.h"

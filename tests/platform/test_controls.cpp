@@ -2,10 +2,14 @@
 #include <gtest/gtest.h>
 #include <gtest/gtest-spi.h>
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QAction>
+#include <QListWidget>
+#include <random>
 
 #include "platform/Vcl.h"
 #include "support/FakeServices.h"
@@ -75,6 +79,133 @@ TEST_F(Controls, RadioButtonFiresOnlyWhenItBecomesChecked) {
   b->SetChecked(false);  // clearing never fires
   EXPECT_EQ(fa, 1);
   EXPECT_EQ(fb, 1);
+}
+
+TEST_F(Controls, UserClicksOnCheckBoxesAndRadioButtons) {
+  auto* box = new TCheckBox(form);
+  auto* a = new TRadioButton(form);
+  auto* b = new TRadioButton(form);
+  auto* other = new TPanel(form);
+  auto* c = new TRadioButton(other);  // another parent: not a sibling
+  std::vector<std::string> fired;
+  box->OnClick = [&](TObject*) { fired.push_back(box->Checked() ? "box on" : "box off"); };
+  a->OnClick = [&](TObject*) { fired.push_back("a"); };
+  b->OnClick = [&](TObject*) { fired.push_back("b"); };
+  c->OnClick = [&](TObject*) { fired.push_back("c"); };
+  auto click = [](TControl* ctl) { static_cast<QAbstractButton*>(ctl->Widget())->click(); };
+  auto shown = [](TControl* ctl) { return static_cast<QAbstractButton*>(ctl->Widget())->isChecked(); };
+  box->SetCaption("Snap");
+  EXPECT_EQ(box->Caption(), "Snap");
+  EXPECT_EQ(static_cast<QAbstractButton*>(box->Widget())->text(), "Snap");
+
+  click(box);
+  click(box);
+  c->SetChecked(true);
+  click(a);
+  click(a);  // already checked: stays checked, fires nothing
+  click(b);
+  EXPECT_EQ(fired, (std::vector<std::string>{"box on", "box off", "c", "a", "b"}));
+  EXPECT_FALSE(box->Checked());
+  EXPECT_FALSE(shown(box));
+  EXPECT_FALSE(a->Checked());
+  EXPECT_FALSE(shown(a));
+  EXPECT_TRUE(b->Checked());
+  EXPECT_TRUE(shown(b));
+  EXPECT_TRUE(c->Checked()) << "a radio button of another parent keeps its state";
+  EXPECT_TRUE(shown(c));
+}
+
+// What the Qt list of a combo box or list box shows must be its items, with the item
+// index current (and selected).
+void ExpectShown(TComboBox* cb) {
+  auto* q = qobject_cast<QComboBox*>(cb->Widget());
+  ASSERT_EQ(q->count(), cb->Items()->Count());
+  for (int i = 0; i < q->count(); ++i) ASSERT_EQ(q->itemText(i).toStdString(), cb->Items()->Strings(i).toStdString()) << "item " << i;
+  EXPECT_EQ(q->currentIndex(), cb->ItemIndex());
+  EXPECT_EQ(q->currentText().toStdString(), cb->Text().toStdString());
+}
+
+void ExpectShown(TListBox* lb) {
+  auto* q = qobject_cast<QListWidget*>(lb->Widget());
+  ASSERT_EQ(q->count(), lb->Items()->Count());
+  for (int i = 0; i < q->count(); ++i) ASSERT_EQ(q->item(i)->text().toStdString(), lb->Items()->Strings(i).toStdString()) << "item " << i;
+  EXPECT_EQ(q->currentRow(), lb->ItemIndex());
+  const auto selected = q->selectedItems();
+  if (lb->ItemIndex() < 0) {
+    EXPECT_TRUE(selected.isEmpty());
+  } else {
+    ASSERT_EQ(selected.size(), 1);
+    EXPECT_EQ(q->row(selected[0]), lb->ItemIndex());
+  }
+}
+
+TEST_F(Controls, TenThousandItemsKeepTheQtListsAndTheStringsInStep) {
+  auto* cb = new TComboBox(form);
+  auto* lb = new TListBox(form);
+  cb->SetText("Pick one");
+  for (int i = 0; i < 10000; ++i) {
+    cb->Items()->Add(QString("tool %1").arg(i));
+    lb->Items()->Add(QString("layer %1").arg(i));
+  }
+  EXPECT_EQ(cb->ItemIndex(), -1);
+  EXPECT_EQ(cb->Text(), "Pick one");
+  ExpectShown(cb);
+  ExpectShown(lb);
+  cb->SetItemIndex(9999);
+  lb->SetItemIndex(5000);
+  EXPECT_EQ(cb->Text(), "tool 9999");
+  ExpectShown(cb);
+  ExpectShown(lb);
+}
+
+// Random edits of the items, one by one, against what the lists must keep: the item
+// index stays where it was unless it falls past the end (then it becomes -1), the text
+// stays as it was, and only a changed index fires the change handler.
+TEST_F(Controls, ListsFollowEveryEditOfTheirItems) {
+  auto* cb = new TComboBox(form);
+  auto* lb = new TListBox(form);
+  int comboFired = 0, listFired = 0;
+  cb->OnChange = [&](TObject*) { ++comboFired; };
+  lb->OnClick = [&](TObject*) { ++listFired; };
+  std::mt19937 rng(7);
+  auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+  int expectedFired = 0;
+  for (int step = 0; step < 3000; ++step) {
+    for (TStrings* items : {cb->Items(), lb->Items()}) {
+      const int n = items->Count();
+      const String s = QString("item %1").arg(step);
+      switch (pick(n > 0 ? 10 : 3)) {
+        case 0:
+        case 1:
+        case 2: items->Add(s); break;
+        case 3:
+        case 4: items->Insert(pick(n + 1), s); break;
+        case 5:
+        case 6: items->Delete(pick(n)); break;
+        case 7: items->SetStrings(pick(n), s); break;
+        case 8: items->Delete(n - 1); break;
+        default:
+          if (pick(20) == 0) items->Clear();
+          break;
+      }
+    }
+    const int comboIndex = cb->ItemIndex(), listIndex = lb->ItemIndex();
+    const String comboText = cb->Text();
+    if (pick(4) == 0) {
+      const int i = cb->Items()->Count() > 0 ? pick(cb->Items()->Count()) : -1;
+      if (i != comboIndex) ++expectedFired;
+      cb->SetItemIndex(i);
+      const int j = lb->Items()->Count() > 0 ? pick(lb->Items()->Count()) : -1;
+      if (j != listIndex) ++expectedFired;
+      lb->SetItemIndex(j);
+    } else {
+      EXPECT_EQ(cb->Text(), comboText);
+    }
+    ExpectShown(cb);
+    ExpectShown(lb);
+    if (HasFailure()) FAIL() << "at step " << step;
+  }
+  EXPECT_EQ(comboFired + listFired, expectedFired);
 }
 
 TEST_F(Controls, MenuCheckMarksNeverToggleThemselves) {
@@ -178,6 +309,34 @@ TEST_F(Controls, AnExceptionInAHandlerIsShownAndTheProgramGoesOn) {
   Fakes().messages->Script(IDOK);
   timer.Tick();
   EXPECT_EQ(Fakes().messages->boxes.back().text, "tick failed");
+}
+
+TEST_F(Controls, AHandlerThatFailsOnEveryTickShowsOneBoxAtATime) {
+  TTimer timer;
+  timer.SetEnabled(false);
+  int ticks = 0;
+  timer.OnTimer = [&](TObject*) {
+    ++ticks;
+    throw EConvertError(QString("tick %1 failed").arg(ticks));
+  };
+  auto* button = new TButton(form);
+  button->OnClick = [](TObject*) { throw std::runtime_error("click failed"); };
+  // The timer keeps ticking while the first box is open, and another handler fails too.
+  Fakes().messages->whileOpen = [&] {
+    for (int i = 0; i < 8; ++i) timer.Tick();
+    button->Click();
+  };
+  Fakes().messages->Script(IDOK);
+  timer.Tick();
+  EXPECT_EQ(ticks, 9);
+  ASSERT_EQ(Fakes().messages->boxes.size(), 1u);
+  EXPECT_EQ(Fakes().messages->boxes[0].text, "tick 1 failed") << "the first failure is the one shown";
+  // Once the box is closed the next failure shows its own box.
+  Fakes().messages->whileOpen = nullptr;
+  Fakes().messages->Script(IDOK);
+  timer.Tick();
+  ASSERT_EQ(Fakes().messages->boxes.size(), 2u);
+  EXPECT_EQ(Fakes().messages->boxes[1].text, "tick 10 failed");
 }
 
 TEST_F(Controls, ScriptedBoxesAnswerInOrderAndUnscriptedOnesFail) {

@@ -2,8 +2,20 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+bool insideWhileOpen = false;
+}
+
+void FakeMessages::RunWhileOpen() {
+  if (!whileOpen || insideWhileOpen) return;
+  insideWhileOpen = true;
+  whileOpen();
+  insideWhileOpen = false;
+}
+
 int FakeMessages::MessageBox(const String& text, const String& caption, int flags) {
   boxes.push_back({text, caption, flags, false});
+  RunWhileOpen();
   if (!answers.empty()) {
     int a = answers.front();
     answers.pop_front();
@@ -16,6 +28,7 @@ int FakeMessages::MessageBox(const String& text, const String& caption, int flag
 
 void FakeMessages::ShowMessage(const String& text) {
   boxes.push_back({text, String(), MB_OK, true});
+  RunWhileOpen();
   if (!answers.empty()) {
     answers.pop_front();
     return;
@@ -29,6 +42,7 @@ void FakeMessages::Clear() {
   boxes.clear();
   beeps = 0;
   okBoxesAnswerThemselves = false;
+  whileOpen = nullptr;
 }
 
 bool FakeFileDialogs::Execute(const FileDialogRequest& req, String& chosen) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,11 +26,18 @@ class FakeMessages : public MessageService {
   void Script(int answer) { answers.push_back(answer); }
   // Plain messages and OK boxes need no script when this is set.
   bool okBoxesAnswerThemselves = false;
+  // Runs while each box is open (after it is recorded, before it answers): timer ticks,
+  // repaints and whatever else the event loop may deliver behind a box. A box opened by
+  // the callback itself does not run it again.
+  std::function<void()> whileOpen;
   void Clear();
 
   std::deque<int> answers;
   std::vector<RecordedBox> boxes;
   int beeps = 0;
+
+ private:
+  void RunWhileOpen();
 };
 
 // File dialogs answer from a script: a path, or cancel (an empty optional).

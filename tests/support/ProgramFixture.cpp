@@ -2,18 +2,43 @@
 
 #include <QDir>
 #include <algorithm>
+#include <utility>
+#include <vector>
 
-#include "core/Entry.h"
+#include "app/Entry.h"
 #include "core/Globals.h"
 #include "core/Zentova1.h"
+#include "model/Conv.h"
+#include "model/Messages.h"
 #include "model/Stores.h"
+#include "platform/Trace.h"
 #include "platform/Vcl.h"
 #include "render/Zoom.h"
 #include "support/FakeServices.h"
 
 namespace {
+
+// Everything a test can change, as it stood after the windows were made.
+struct Pristine {
+  ZentovaMainState state;
+  convcl conv;
+  String messages[MessageTableSize];
+  std::vector<std::pair<TMenuItem*, bool>> checkmarks;
+  bool tracedisabled = false;
+  int32_t tracedepth = -1;
+  int32_t tracepos = 0;
+  int32_t machinekind = 6;
+  uint8_t millingmode = 0, lathemode = 0, designmode = 0, torchmode = 0, asktosave = 1;
+};
+
 bool windowsMade = false;
-ZentovaMainState* pristine = nullptr;
+Pristine* pristine = nullptr;
+
+void CollectCheckmarks(TMenuItem* item, std::vector<std::pair<TMenuItem*, bool>>& out) {
+  out.emplace_back(item, item->Checked());
+  for (int i = 0; i < item->Count(); ++i) CollectCheckmarks(item->Items(i), out);
+}
+
 }  // namespace
 
 void ProgramEnvironment::SetUp() {
@@ -30,16 +55,42 @@ void EnsureProgramWindows() {
   if (windowsMade) return;
   windowsMade = true;
   CreateProgramWindows();
-  pristine = new ZentovaMainState(*Form_Zentova);
+  pristine = new Pristine;
+  pristine->state = *Form_Zentova;
+  pristine->conv = *Conv;
+  std::copy(std::begin(MessageTable), std::end(MessageTable), pristine->messages);
+  TMainMenu* menu = Form_Zentova->MainMenu1;
+  for (int i = 0; i < menu->Count(); ++i) CollectCheckmarks(menu->Items(i), pristine->checkmarks);
+  pristine->tracedisabled = tracedisabled;
+  pristine->tracedepth = tracedepth;
+  pristine->tracepos = tracepos;
+  pristine->machinekind = machinekind;
+  pristine->millingmode = millingmode;
+  pristine->lathemode = lathemode;
+  pristine->designmode = designmode;
+  pristine->torchmode = torchmode;
+  pristine->asktosave = asktosave;
 }
 
 void ResetProgramState() {
   EnsureProgramWindows();
   TForm_Zentova* f = Form_Zentova;
-  static_cast<ZentovaMainState&>(*f) = *pristine;
+  const Pristine& p = *pristine;
+  static_cast<ZentovaMainState&>(*f) = p.state;
   ClearDrawingStores();
   for (ZoomState& z : zoomhistory) z = ZoomState{1.0, 0.0, 0.0};
-  machinekind = 6;
+  *Conv = p.conv;
+  std::copy(std::begin(p.messages), std::end(p.messages), MessageTable);
+  for (const auto& [item, checked] : p.checkmarks) item->SetChecked(checked);
+  tracedisabled = p.tracedisabled;
+  tracedepth = p.tracedepth;
+  tracepos = p.tracepos;
+  machinekind = p.machinekind;
+  millingmode = p.millingmode;
+  lathemode = p.lathemode;
+  designmode = p.designmode;
+  torchmode = p.torchmode;
+  asktosave = p.asktosave;
   ResetFakes();
 }
 

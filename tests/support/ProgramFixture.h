@@ -13,8 +13,10 @@ String TestSettingsFile();
 // with the program folder of the build).
 void EnsureProgramWindows();
 
-// Puts the drawing, the counts and the command state back to the state after
-// construction, and empties the fakes' scripts and records.
+// Puts back everything a test can change to the state after construction: the main
+// state, the stores, the zoom history, the unit converter, the message table, the menu
+// check marks, the call trace's switch and position, the machine kind and its switches;
+// and empties the fakes' scripts and records.
 void ResetProgramState();
 
 class ProgramEnvironment : public ::testing::Environment {

@@ -21,6 +21,7 @@ String TestSettingsFile() { return settingsDir->filePath("settings.ini"); }
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   ::testing::InitGoogleTest(&argc, argv);
+  PrepareApplication();
   QApplication app(argc, argv);
   std::setlocale(LC_NUMERIC, "C");
 

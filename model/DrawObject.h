@@ -1,4 +1,23 @@
-// Declarations included inside the class body.
+// DrawObjectClass: the drawing primitives of every object kind on the screen and on the
+// printer, the three-point constructions, the routing arrows and the undo push. The
+// model defines the undo, the constructions and the breaks; the rendering defines the
+// primitives.
+#pragma once
+
+#include "model/ObjectRecord.h"
+
+class DrawObjectClass {
+ public:
+  // Leaves the current drawing step: clears oriset and winoriset. The armed command
+  // stays armed.
+  void NotInDrawingMode();
+
+  // Screen primitives: draw one object record with the canvas pen the caller has set.
+  void Line(ObjectRecord rec);
+  void Circle(ObjectRecord rec);
+  void Spline(ObjectRecord rec);
+  void Point(ObjectRecord rec);
+
 
   // ---- Undo ring: pushes a snapshot of the drawing, the routs, their counts and the
   // rout links and last-result marks into the next of the ten levels.
@@ -23,3 +42,6 @@
   bool SplinesFromIntersection(int32_t px, int32_t py, bool deletesource);
   // The point is in the rotated parabola's own frame; the broken object is always deleted.
   bool RotatedSplinesFromIntersection(int32_t px, int32_t py);
+};
+
+extern DrawObjectClass* DrawObject;

@@ -1,7 +1,7 @@
-#include "core/Entry.h"
+#include "app/Entry.h"
 
 #include "core/Globals.h"
-#include "core/Trace.h"
+#include "platform/Trace.h"
 #include "core/Zentova1.h"
 #include "input/CircleParameters.h"
 #include "input/ElecSymb.h"

@@ -5,7 +5,7 @@
 // that name the tool word, the depth word, the version or the edition title read those
 // globals when the table is filled. Entries with two wordings depend on the machine kind:
 // the machining kinds route objects, the design-only kinds (16 and above) apply line widths.
-#include "lang/MessageTexts.h"
+#include "core/MessageTexts.h"
 
 #include "core/Globals.h"
 

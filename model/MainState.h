@@ -1,6 +1,7 @@
 // The state held by the main window: document counts, view, settings, command and step
 // flags and the working values kept between events. Every subsystem reads and writes
-// these members directly. The main window's constructor gives them their defaults.
+// these members directly; each member's default is written here, once. The main window
+// is this state (it derives from it), and MainState points at it while it exists.
 #pragma once
 
 #include <cstdint>
@@ -303,4 +304,17 @@ struct ZentovaMainState {
   // Working state of the offset and wizard tools; one-time notice flags.
   OffsetWorkState offsetworkstate;
   bool onceflags[5] = {};
+
+  // The canvas the drawing is painted on: the main window's, set by the window.
+  TCanvas* maincanvas = nullptr;
+
+  ZentovaMainState() = default;
+  ZentovaMainState(const ZentovaMainState&) = default;
+  ZentovaMainState& operator=(const ZentovaMainState&) = default;
+  virtual ~ZentovaMainState();
+
+#include "model/MainStateMembers.inc"
 };
+
+// The main window's state while the window exists, else null.
+extern ZentovaMainState* MainState;

@@ -1,7 +1,7 @@
 // Grid, snaps, zoom, scroll, routing arrows and printing: the main window's handlers
 // that are still to be written. Each one records itself in the call trace and does
 // nothing else.
-#include "core/Trace.h"
+#include "platform/Trace.h"
 #include "core/Zentova1.h"
 
 void TForm_Zentova::Grid1Click(TObject* Sender) { TRACE("TForm_Zentova::Grid1Click"); }

@@ -37,13 +37,3 @@ class TraceScope {
 
 // First statement of every function: TRACE("ClassName::Method");
 #define TRACE(name) TraceScope trace_scope_(name)
-
-#include "platform/Types.h"
-
-// Diagnostic files of the trace and the state dumps.
-extern String tracefilename;
-extern bool tracefilechosen;
-extern bool statedumpon;
-extern bool dumpfileschosen;
-// Click-start, click-end, key-start and key-end dump files.
-extern String statedumpfiles[4];

@@ -1,0 +1,12 @@
+// Where the call trace and the state dumps are written when the user asks for them.
+#pragma once
+
+#include "platform/Types.h"
+
+// Diagnostic files of the trace and the state dumps.
+extern String tracefilename;
+extern bool tracefilechosen;
+extern bool statedumpon;
+extern bool dumpfileschosen;
+// Click-start, click-end, key-start and key-end dump files.
+extern String statedumpfiles[4];

@@ -1,0 +1,33 @@
+#include "model/MainState.h"
+
+#include "model/MachineKind.h"
+#include "model/Messages.h"
+#include "model/Repaint.h"
+
+ZentovaMainState* MainState = nullptr;
+
+ZentovaMainState::~ZentovaMainState() {
+  if (MainState == this) MainState = nullptr;
+}
+
+String MessageTable[MessageTableSize];
+
+int32_t machinekind = 6;
+uint8_t millingmode = 0;
+uint8_t lathemode = 0;
+uint8_t designmode = 0;
+uint8_t torchmode = 0;
+uint8_t asktosave = 1;
+
+namespace {
+FullRepaintHook repainthook = nullptr;
+}
+
+void SetFullRepaintHook(FullRepaintHook hook) { repainthook = hook; }
+
+void FullRepaint() {
+  if (!repainthook || !MainState) return;
+  MainState->fullrefresh = true;
+  repainthook();
+  MainState->fullrefresh = false;
+}
