@@ -504,8 +504,8 @@ void FillEnglishMessageTable(String* table) {
   t[466] = QStringLiteral("Total Cost :");
   t[467] = QStringLiteral("Compute Cost Before Sending Design !");
   t[470] = QStringLiteral("Located at the back of the card, last 3 numbers.");
-  t[471] = QStringLiteral("Note:All information sent will be encrypted in order to");
-  t[472] = QStringLiteral("to ensure security.");
+  t[471] = QStringLiteral("Note: details are scrambled, not encrypted, when sent");
+  t[472] = QStringLiteral("over a plain connection.");
   t[473] = QStringLiteral(" Payment And Send Files");
   t[474] = QStringLiteral("Threading is not possible for wood !");
   t[475] = QStringLiteral("This sheet size is available in limited quantity. It is only for plastic white 3mm. "

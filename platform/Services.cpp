@@ -10,6 +10,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QUrl>
@@ -182,6 +183,8 @@ static QString SettingsFile() {
   return dir + "/Zentova/settings.ini";
 }
 
+String UserSettingsFolder() { return QFileInfo(SettingsFile()).absolutePath(); }
+
 void InstallRealServices() {
   Services& s = services();
   s.messages = std::make_shared<QtMessages>();
@@ -189,6 +192,7 @@ void InstallRealServices() {
   s.printDialogs = std::make_shared<QtPrintDialogs>();
   s.shell = std::make_shared<DesktopShell>();
   s.settings = std::make_shared<IniSettingsStore>(SettingsFile());
+  s.tcp = MakeSystemTcpClient();
 }
 
 std::shared_ptr<SettingsStoreService> MakeIniSettingsStore(const String& file) {

@@ -1,11 +1,12 @@
 // Everything that leaves the process goes through one of these services, so that
 // tests can replace them: message boxes and beeps, file and print dialogs, opening
-// documents and starting programs, and the hand-over store.
+// documents and starting programs, the settings store and the TCP client.
 #pragma once
 
 #include <QStringList>
 #include <memory>
 
+#include "platform/TcpClient.h"
 #include "platform/Types.h"
 
 // Buttons of a message box, as the class library's flags.
@@ -96,6 +97,7 @@ struct Services {
   std::shared_ptr<PrintDialogService> printDialogs;
   std::shared_ptr<ShellService> shell;
   std::shared_ptr<SettingsStoreService> settings;
+  std::shared_ptr<TcpClientService> tcp;
 };
 
 Services& services();
@@ -107,6 +109,9 @@ void InstallRealServices();
 int MessageBox(const String& text, const String& caption, int flags);
 void ShowMessage(const String& text);
 void Beep();
+
+// The per-user folder that holds the program's settings file.
+String UserSettingsFolder();
 
 // A settings store on the given INI file (the program's store, and tests' stores).
 std::shared_ptr<SettingsStoreService> MakeIniSettingsStore(const String& file);

@@ -92,6 +92,9 @@ const TextCase kMachiningTexts[] = {
     {436, "Thread type  : "},
     {455, "Letter 8.5\"X 11\""},
     {464, "Drill Diameter : Custom"},
+    // The payment page's note: the order is scrambled, not encrypted.
+    {471, "Note: details are scrambled, not encrypted, when sent"},
+    {472, "over a plain connection."},
     {473, " Payment And Send Files"},
     {478, "Transmission may take some time (up to a few minutes). Please wait until the program returns.\n\n"
            "Important : Do not close the program !"},

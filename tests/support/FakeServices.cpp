@@ -76,6 +76,36 @@ bool FakePrintDialogs::ExecutePrinterSetup() {
   return a;
 }
 
+namespace {
+class GuardedTcpConnection : public TcpConnection {
+ public:
+  explicit GuardedTcpConnection(const FakeTcpClient& owner) : owner_(owner), real_(MakeSystemTcpClient()->NewConnection()) {}
+  TcpStatus Connect(const String& host, int port, int timeoutms) override {
+    if (owner_.loopbackAllowed && host == "127.0.0.1") return real_->Connect(host, port, timeoutms);
+    ADD_FAILURE() << "unexpected connection to " << host.toStdString() << ":" << port;
+    refused_ = true;
+    return TcpStatus::Failed;
+  }
+  TcpStatus Send(const QByteArray& bytes, int timeoutms) override { return real_->Send(bytes, timeoutms); }
+  TcpStatus Receive(QByteArray& out, int maxbytes, int timeoutms) override {
+    return real_->Receive(out, maxbytes, timeoutms);
+  }
+  void Close() override { real_->Close(); }
+  int ErrorCode() const override { return refused_ ? TcpErrorRefused : real_->ErrorCode(); }
+  String ErrorText() const override { return refused_ ? String("refused by the test") : real_->ErrorText(); }
+
+ private:
+  const FakeTcpClient& owner_;
+  std::unique_ptr<TcpConnection> real_;
+  bool refused_ = false;
+};
+}  // namespace
+
+std::unique_ptr<TcpConnection> FakeTcpClient::NewConnection() {
+  ++connections;
+  return std::make_unique<GuardedTcpConnection>(*this);
+}
+
 TestServices& Fakes() {
   static TestServices t;
   return t;
@@ -90,4 +120,6 @@ void ResetFakes() {
   t.printDialogs->printCalls = t.printDialogs->setupCalls = 0;
   t.shell->opened.clear();
   t.shell->started.clear();
+  t.tcp->loopbackAllowed = false;
+  t.tcp->connections = 0;
 }

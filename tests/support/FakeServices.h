@@ -77,11 +77,21 @@ class FakeShell : public ShellService {
   std::vector<String> started;
 };
 
+// The TCP client: a connection fails the running test unless the test allows the
+// loopback, where it reaches a real server the test runs on 127.0.0.1.
+class FakeTcpClient : public TcpClientService {
+ public:
+  std::unique_ptr<TcpConnection> NewConnection() override;
+  bool loopbackAllowed = false;
+  int connections = 0;  // connections attempted
+};
+
 struct TestServices {
   std::shared_ptr<FakeMessages> messages;
   std::shared_ptr<FakeFileDialogs> fileDialogs;
   std::shared_ptr<FakePrintDialogs> printDialogs;
   std::shared_ptr<FakeShell> shell;
+  std::shared_ptr<FakeTcpClient> tcp;
 };
 
 // The fakes in force (installed by the test main before any test runs).

@@ -31,11 +31,13 @@ int main(int argc, char** argv) {
   t.fileDialogs = std::make_shared<FakeFileDialogs>();
   t.printDialogs = std::make_shared<FakePrintDialogs>();
   t.shell = std::make_shared<FakeShell>();
+  t.tcp = std::make_shared<FakeTcpClient>();
   Services& s = services();
   s.messages = t.messages;
   s.fileDialogs = t.fileDialogs;
   s.printDialogs = t.printDialogs;
   s.shell = t.shell;
+  s.tcp = t.tcp;
   s.settings = MakeIniSettingsStore(TestSettingsFile());
 
   ::testing::AddGlobalTestEnvironment(new ProgramEnvironment);
