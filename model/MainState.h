@@ -19,19 +19,6 @@ struct MousePosition {
   int32_t prevy = 0;
 };
 
-// The stock the design is cut from: material kind (1 plastic, 2 aluminium 6061-T6,
-// 3 wood, 4 other, 5 aluminium 2024-T3), thickness in cm and plastic colour (1 to 12,
-// -1 none), with the texts shown for them.
-struct DesignAttributes {
-  int32_t materialcolour = 0;
-  String colourname;
-  int32_t materialkind = 0;
-  String materialname;
-  double materialthickness = 0;
-  String thicknesstextin;
-  String thicknesstextcm;
-};
-
 struct ZentovaMainState {
   // Document counts and undo bookkeeping.
   int32_t objnum = 0;
@@ -288,9 +275,6 @@ struct ZentovaMainState {
   double machiningtime = 0;
   double projectcost = 0;
   String transmittiptext;
-
-  // The stock selection in force.
-  DesignAttributes currentdesign;
 
   // The stock of the job, and the G-code export's once-per-run depth warning.
   DesignAttributes currentdesign;
