@@ -13,7 +13,7 @@
 
 #include "core/Globals.h"
 #include "files/ProjectCommand.h"
-#include "files/ProjectFile.h"
+#include "model/ProjectFormat.h"
 #include "model/Compute.h"
 #include "model/Conv.h"
 #include "model/DrawObject.h"

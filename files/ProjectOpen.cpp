@@ -3,7 +3,7 @@
 // File > Open itself, and the live preview of the open and merge dialogs.
 #include "core/Globals.h"
 #include "files/ProjectCommand.h"
-#include "files/ProjectFile.h"
+#include "model/ProjectFormat.h"
 #include "model/Conv.h"
 #include "model/DesignAttributes.h"
 #include "model/DrawObject.h"

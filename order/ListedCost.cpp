@@ -31,15 +31,15 @@ void TForm_VisaSend::Button3Click(TObject* Sender) {
       costcomputed = false;
       continue;
     }
-    if (!projectfile::ChecksumMatches(text)) {
+    ProjectCostHeader header;
+    int32_t count = 0;
+    if (!projectfile::ChecksumMatches(text) ||
+        !projectfile::ReadHeaderAndRouts(text, header, transmitrecords, MaxObjects, count)) {
       MessageBox(Text(92) + "  " + path, Text(213), MB_OK);
       error = true;
       f->refreshrequest = true;
     }
     if (error) continue;
-    ProjectCostHeader header;
-    int32_t count = 0;
-    projectfile::ReadHeaderAndRouts(text, header, transmitrecords, MaxObjects, count);
     f->costmaterialkind = header.materialkind;
     f->costthickness = header.thickness;
     f->costcolour = header.colour;

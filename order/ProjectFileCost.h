@@ -22,35 +22,20 @@ struct ProjectCostHeader {
 
 namespace projectfile {
 
-// The checksum of a project file's text: the sum of its numbers up to and including
-// the first 9999999, truncated to 32 bits; -1 when the text has no such number or
-// holds something that is not a number before it.
+// The checksum of a project file's text, as the project reader computes it; -1 when
+// the text has no end marker or holds something that is not a number before it.
 int32_t CheckSum(const QByteArray& text);
 // True when the number on the line after the end marker equals the checksum.
 bool ChecksumMatches(const QByteArray& text);
 // Reads the file and tests it; false when it cannot be read.
 bool VerifyCheckSum(const String& path);
 
-// Reads the header and the rout section of a project file's text. Every record is
-// cleared before it is filled; at most capacity records are read.
-void ReadHeaderAndRouts(const QByteArray& text, ProjectCostHeader& header, ObjectRecord* records, int32_t capacity,
+// Reads the header and the rout section of a project file's text through the project
+// reader, at most capacity records; false for a text the reader refuses as corrupted.
+bool ReadHeaderAndRouts(const QByteArray& text, ProjectCostHeader& header, ObjectRecord* records, int32_t capacity,
                         int32_t& count);
 
 // The file's text as a text-mode read gives it: CR LF line ends read as LF.
 bool ReadText(const String& path, QByteArray& text);
-
-// Calls f with each piece of the text as a line reader with a 255-byte buffer takes
-// it: at most 254 bytes, ending after a line feed or at the end. f returns false to stop.
-template <class F>
-void ForEachPiece(const QByteArray& text, F&& f) {
-  qsizetype pos = 0;
-  while (pos < text.size()) {
-    qsizetype nl = text.indexOf('\n', pos);
-    qsizetype end = (nl < 0) ? text.size() : nl + 1;
-    if (end - pos > 254) end = pos + 254;
-    if (!f(QByteArrayView(text.constData() + pos, end - pos))) return;
-    pos = end;
-  }
-}
 
 }  // namespace projectfile

@@ -10,7 +10,7 @@
 
 #include "core/Globals.h"
 #include "core/Zentova1.h"
-#include "files/ProjectFile.h"
+#include "model/ProjectFormat.h"
 #include "model/Conv.h"
 #include "model/DesignAttributes.h"
 #include "model/MachineKind.h"

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "files/ProjectFile.h"
+#include "model/ProjectFormat.h"
 #include "files/ProjectFixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "files/ProjectFile.h"
+#include "model/ProjectFormat.h"
 
 #include <QFile>
 #include <algorithm>
