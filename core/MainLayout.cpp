@@ -6,16 +6,6 @@
 
 namespace {
 
-// Makes a control of the given kind on its parent, names it after its member and puts
-// it at its design place.
-template <class T>
-T* Place(TWinControl* parent, T*& field, const char* name, int left, int top, int width, int height) {
-  field = new T(parent);
-  field->Name = name;
-  field->SetBounds(left, top, width, height);
-  return field;
-}
-
 // A shape drawn without an outline.
 TShape* Block(TWinControl* parent, TShape*& field, const char* name, int left, int top, int width, int height,
               TColor color) {

@@ -25,6 +25,21 @@ void WarnCorrupted(TForm_Zentova* f, const String& path) {
   f->refreshrequest = true;
 }
 
+bool LoadProjectOrWarn(TForm_Zentova* f, const String& path, ProjectContents& file, int textslot, int captionslot) {
+  TRACE("projectcommand::LoadProjectOrWarn");
+  switch (LoadProjectFile(path, file)) {
+    case ProjectRead::CannotOpen:
+      Warn(f, textslot, captionslot);
+      return false;
+    case ProjectRead::Corrupted:
+      WarnCorrupted(f, path);
+      return false;
+    case ProjectRead::Ok:
+      break;
+  }
+  return true;
+}
+
 void TakeSavedSnapshot() {
   TRACE("projectcommand::TakeSavedSnapshot");
   CopyStore(savedobjects, objects);

@@ -7,6 +7,7 @@
 
 #include "core/Zentova1.h"
 #include "model/ObjectRecord.h"
+#include "model/ProjectFormat.h"
 #include "model/Repaint.h"
 #include "render/ZentovaAttribute.h"
 
@@ -23,6 +24,11 @@ void Warn(TForm_Zentova* f, int textslot, int captionslot);
 
 // "File Corrupted !" with two blanks and the path.
 void WarnCorrupted(TForm_Zentova* f, const String& path);
+
+// Reads, verifies and parses a project file into file; a file that cannot be opened is
+// reported with the two given entries, a corrupted one with its path.
+bool LoadProjectOrWarn(TForm_Zentova* f, const String& path, ProjectContents& file, int textslot,
+                       int captionslot);
 
 inline void CopyStore(ObjectRecord* to, const ObjectRecord* from) {
   std::memcpy(to, from, sizeof(ObjectRecord) * MaxObjects);

@@ -167,16 +167,7 @@ void TForm_Zentova::Merge1Click(TObject* Sender) {
   refreshrequest = true;
   const String path = OpenDialog2->FileName;
   ProjectContents& file = ProjectReadBuffer();
-  switch (LoadProjectFile(path, file)) {
-    case ProjectRead::CannotOpen:
-      Warn(this, 216, 217);
-      return;
-    case ProjectRead::Corrupted:
-      WarnCorrupted(this, path);
-      return;
-    case ProjectRead::Ok:
-      break;
-  }
+  if (!LoadProjectOrWarn(this, path, file, 216, 217)) return;
   if (!RoomFor(file, true)) return;
   const int answer = MessageBox(Text(495), Text(496), MB_YESNOCANCEL);
   refreshrequest = true;
@@ -205,16 +196,7 @@ bool TForm_Zentova::appendfunc(const String& path, double percent, int32_t mode,
   DrawObject->NotInDrawingMode();
   refreshrequest = true;
   ProjectContents& file = ProjectReadBuffer();
-  switch (LoadProjectFile(path, file)) {
-    case ProjectRead::CannotOpen:
-      Warn(this, 216, 217);
-      return false;
-    case ProjectRead::Corrupted:
-      WarnCorrupted(this, path);
-      return false;
-    case ProjectRead::Ok:
-      break;
-  }
+  if (!LoadProjectOrWarn(this, path, file, 216, 217)) return false;
   if (mode != 0 && mode != 1) return false;
   const bool objectsonly = mode == 0 && notrouted;
   if (!RoomFor(file, !objectsonly)) return false;

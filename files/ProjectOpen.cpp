@@ -117,16 +117,7 @@ void TForm_Zentova::readcadfilefunc(const ProjectContents& file) {
 bool TForm_Zentova::openprojectfilefunc(const String& path) {
   TRACE("TForm_Zentova::openprojectfilefunc");
   ProjectContents& file = ProjectReadBuffer();
-  switch (LoadProjectFile(path, file)) {
-    case ProjectRead::CannotOpen:
-      Warn(this, 212, 213);
-      return false;
-    case ProjectRead::Corrupted:
-      WarnCorrupted(this, path);
-      return false;
-    case ProjectRead::Ok:
-      break;
-  }
+  if (!LoadProjectOrWarn(this, path, file, 212, 213)) return false;
   varinitnewcadproject();
   objnum = 0;
   projectpath = path;

@@ -6,14 +6,7 @@
 
 namespace orderpages {
 
-// Makes a control on its parent, names it after its member and puts it in place.
-template <class T>
-T* Place(TWinControl* parent, T*& field, const char* name, int left, int top, int width, int height) {
-  field = new T(parent);
-  field->Name = name;
-  field->SetBounds(left, top, width, height);
-  return field;
-}
+using ::Place;
 
 template <class T>
 T* PlaceText(TWinControl* parent, T*& field, const char* name, int left, int top, int width, int height,

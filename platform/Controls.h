@@ -473,3 +473,13 @@ class TMediaPlayer : public TControl {
 TShiftState CurrentShiftState(Qt::KeyboardModifiers mods, Qt::MouseButtons buttons);
 // The Qt cursor of a class-library cursor.
 Qt::CursorShape CursorShapeOf(TCursor c);
+
+// Makes a control of the given kind on its parent, names it after the member that holds
+// it and puts it at its design place.
+template <class T>
+T* Place(TWinControl* parent, T*& field, const char* name, int left, int top, int width, int height) {
+  field = new T(parent);
+  field->Name = name;
+  field->SetBounds(left, top, width, height);
+  return field;
+}
