@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include <QImage>
+
 #include "model/Conv.h"
 #include "model/DrawObject.h"
 #include "model/MainState.h"
@@ -84,6 +86,15 @@ TPoint ArcVertex(double cx, double cy, double rho, double alpha) {
 void ArcFigure(TCanvas* canvas, const ConvDoubleRecord& c, const PassView& v, const DrawingWindow* win) {
   const double cx = (c.xc - v.ox) * v.z, cy = (c.yc - v.oy) * v.z, rho = c.r * v.z;
   const double a0 = c.ti / 3600.0, a1 = c.tf / 3600.0;
+  // On the screen, a circle whose box (with the pen's reach) misses the image leaves
+  // no pixel on it: skip its vertices.
+  if (win) {
+    if (const QImage* img = canvas->Image()) {
+      const double reach = std::fabs(rho) + canvas->Pen->Width + 2;
+      const double x = cx - v.sx, y = cy - v.sy;
+      if (x + reach < 0 || y + reach < 0 || x - reach > img->width() || y - reach > img->height()) return;
+    }
+  }
   const TPoint S = ArcVertex(cx, cy, rho, a0), E = ArcVertex(cx, cy, rho, a1);
   canvas->MoveTo(S.x - v.sx, S.y - v.sy);
   // One vertex per degree; an arc longer than a full turn is held to one turn of

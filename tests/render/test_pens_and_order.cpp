@@ -172,6 +172,8 @@ TEST_F(Pens, RoutedChainShowsArrowsAndRapidLinks) {
 }
 
 TEST_F(Pens, FullRepaintClearsTheWorkAreaAndColoursOutside) {
+  f->workwidth = 20;  // 400 pixels wide at zoom 1
+  f->workwidthpixels = 400;
   Put({Line(10, 10, 60, 10)});
   f->fullrefresh = true;
   Attribute->UpdateFillExtArea();
@@ -179,16 +181,16 @@ TEST_F(Pens, FullRepaintClearsTheWorkAreaAndColoursOutside) {
   const QRgb bg = Rgb(f->pencolorfunc(clBtnFace, 1));
   EXPECT_TRUE(Is(30, 10, clRed));
   EXPECT_EQ(At(30, 30), bg);
-  // The outside of the work area is red in the milling kind, the window colour in the
-  // design kind.
-  const int ox = f->workwidthpixels - 1 + 1 + 4;
-  const DrawingWindow w = Window();
-  if (ox + 2 < w.w) EXPECT_TRUE(Is(ox + 1, 20, clRed));
+  // The border's right side at x 399, then 4 pixels of background, then the outside:
+  // red in the milling kind, the window colour in the design kind.
+  EXPECT_EQ(At(399, 30), Rgb(clBtnShadow));
+  EXPECT_TRUE(Is(404, 20, clRed));
+  EXPECT_TRUE(Is(403, 20, clWhite) || At(403, 20) == bg);
   machinekind = 16;
   f->fullrefresh = true;
   Attribute->UpdateFillExtArea();
   f->fullrefresh = false;
-  if (ox + 2 < w.w) EXPECT_EQ(At(ox + 1, 20), Rgb(clBtnFace));
+  EXPECT_EQ(At(404, 20), Rgb(clBtnFace));
   EXPECT_EQ(f->erasepass, 1);
   EXPECT_EQ(f->drawpass, 1);
   EXPECT_EQ(canvas->Pen->Color, f->pencolorfunc(clRed, 0));
