@@ -26,7 +26,8 @@ struct Quadratic {
 Quadratic Solve(double u1, double w1, double u2, double w2, double u3, double w3) {
   Quadratic q;
   const double det = u1 * u1 * (u2 - u3) - u1 * (u2 * u2 - u3 * u3) + (u2 * u2 * u3 - u3 * u3 * u2);
-  if (std::fabs(det) > 1e-12 && std::isfinite(det)) {
+  const bool distinct = std::fabs(u1 - u2) > 1e-9 && std::fabs(u2 - u3) > 1e-9 && std::fabs(u1 - u3) > 1e-9;
+  if (distinct && det != 0 && std::isfinite(det)) {
     q.A = (w1 * (u2 - u3) - u1 * (w2 - w3) + (w2 * u3 - w3 * u2)) / det;
     q.B = (u1 * u1 * (w2 - w3) - w1 * (u2 * u2 - u3 * u3) + (u2 * u2 * w3 - u3 * u3 * w2)) / det;
     q.C = (u1 * u1 * (u2 * w3 - u3 * w2) - u1 * (u2 * u2 * w3 - u3 * u3 * w2) + w1 * (u2 * u2 * u3 - u3 * u3 * u2)) /

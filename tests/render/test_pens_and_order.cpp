@@ -40,7 +40,7 @@ TEST_F(Pens, RoutedWidthsComeFromTheToolDiameter) {
       {0.04, 1, 0, 1, 1},    {0.04, 1, 1, 1, 1},    {0.635, 0.5, 0, 13, 13},
   };
   for (const Case& c : cases) {
-    ObjectRecord l = Line(10, 10, 20, 10);
+    ObjectRecord l = Line(10, 100, 20, 100);
     l.tooldiameter = c.diameter;
     Put({l});
     Route(0);

@@ -121,7 +121,9 @@ TEST_F(Primitives, PointIsADiscACrossOrAPixel) {
   EXPECT_EQ(canvas->Pen->Width, 7);
   EXPECT_TRUE(Is(50, 50, clBlack));
   EXPECT_TRUE(Is(52, 52, clBlack));
-  EXPECT_TRUE(Is(46, 50, clWhite));
+  EXPECT_TRUE(Is(46, 50, clBlack));
+  EXPECT_TRUE(Is(45, 50, clWhite));
+  EXPECT_TRUE(Is(54, 50, clWhite));
   EXPECT_GT(Count(clBlack), 30);
 }
 
