@@ -17,6 +17,43 @@ class DrawObjectClass {
   void Circle(ObjectRecord rec);
   void Spline(ObjectRecord rec);
   void Point(ObjectRecord rec);
+  // The same on the printer's canvas: one pass with the current view, no clipping.
+  void LineToPrinter(ObjectRecord rec);
+  void CircleToPrinter(ObjectRecord rec);
+  void SplineToPrinter(ObjectRecord rec);
+  void PointToPrinter(ObjectRecord rec);
+
+  // Pen set-up of objects[i] by its state (keep-out, picked, routed and at which depth)
+  // followed by the primitive of the function's kind; the pen width is 1 afterwards.
+  void Pointfunc(int32_t i);
+  void Linefunc(int32_t i);
+  void Circlefunc(int32_t i);
+  void Splinefunc(int32_t i);
+  void PointToPrinterfunc(int32_t i);
+  void LineToPrinterfunc(int32_t i);
+  void CircleToPrinterfunc(int32_t i);
+  void SplineToPrinterfunc(int32_t i);
+
+  // Every object in drawing order (unrouted, routed shallow to deep, through-cuts, the
+  // selection last), on the screen in the passes erasepass and drawpass select.
+  void AllObjects();
+  void AllObjectsToPrinter();
+  // Sorts the cutting depths of the drawing into the five depth levels.
+  void ComputeDepthLevels();
+
+  // A five-pixel plus at a point in view units, in the canvas pen's colour.
+  void Marking(double x, double y);
+  // The grid marks at the given step in view units; draw 0 paints them in the background.
+  void Grid(int32_t step, uint8_t draw);
+
+  // Direction arrows of the routed objects and the dashed rapid links; with draw false
+  // everything is drawn in the caller's pen colour.
+  void DrawRoutingArrow(bool draw);
+  void Arrow(ObjectRecord rec, double angle, double x, double y);
+  void Dash(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+  void DrawRoutingArrowToPrinter();
+  void ArrowToPrinter(ObjectRecord rec, double angle, double x, double y);
+  void DashToPrinter(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 
 
   // ---- Undo ring: pushes a snapshot of the drawing, the routs, their counts and the

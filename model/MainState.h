@@ -145,6 +145,25 @@ struct ZentovaMainState {
   String zoomwintiptext;
   String blanktip;
 
+  // Rendering passes: erase the figure at the view of the last paint, draw it at the
+  // current view; the depth levels of the last drawing pass (cm, level 1 deepest).
+  uint8_t erasepass = 1;
+  uint8_t drawpass = 1;
+  double depthlevels[5] = {0.4, 0.4, 0.4, 0.4, 0.4};
+  uint8_t depthlevelfound[5] = {};
+  // The circle preview's record, kept by the mouse-move processing.
+  ObjectRecord rubbercircle = blankrecord;
+  // Prefixes of the cursor readout in the current language.
+  String metricprefix = "METRIC [cm]: ";
+  String imperialprefix = "IMPERIAL [inchs] : ";
+  // Printing: the printer's canvas and page size in printer pixels while a document is
+  // printed, the printer pixels of one screen pixel and the fit ratio of the page.
+  TCanvas* printercanvas = nullptr;
+  int32_t printerpagewidth = 0;
+  int32_t printerpageheight = 0;
+  int32_t printerpenwidth = 1;
+  double fitratio = 1.0;
+
   // Deferred repaint after a box or dialog, and its count.
   bool refreshrequest = false;
   int32_t refreshcount = 0;

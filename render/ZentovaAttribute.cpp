@@ -13,12 +13,3 @@ void RepaintDrawing() {
 }  // namespace
 
 ZentovaAttributeClass::ZentovaAttributeClass() { SetFullRepaintHook(&RepaintDrawing); }
-
-void ZentovaAttributeClass::PenStyleForDrawing() {
-  TRACE("ZentovaAttributeClass::PenStyleForDrawing");
-  TPen* pen = MainState->maincanvas->Pen;
-  pen->Mode = pmCopy;
-  pen->Color = clRed;
-  pen->Width = 1;
-  pen->Style = psSolid;
-}

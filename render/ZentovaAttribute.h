@@ -3,6 +3,8 @@
 // in the current language.
 #pragma once
 
+#include <cstdint>
+
 #include "model/Messages.h"
 #include "platform/Types.h"
 
@@ -25,6 +27,20 @@ class ZentovaAttributeClass {
   // The full repaint of the drawing area; callers set fullrefresh around it when the
   // work rectangle must be cleared first.
   void UpdateFillExtArea();
+
+  // The main window's cursor: the cross while something can be snapped to, else the
+  // drag cursor.
+  void CursorTurnToCross();
+  void CursorTurnToDrag();
+  // The position under the client pixel (x, y) in the user's axes and unit, shown in
+  // the readout under the drawing.
+  void UpdateDisplayOfCursorPosition(int32_t x, int32_t y);
+  // The border along the far edges of the work area; erases the previous one after a
+  // scroll back (always in the design kind).
+  void UpdateBorder();
+
+  // The readout text as last built.
+  String positiontext;
 };
 
 extern ZentovaAttributeClass* Attribute;

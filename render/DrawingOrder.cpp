@@ -1,0 +1,100 @@
+// The whole drawing in drawing order: the cutting depths sorted into five levels, then
+// unrouted objects, routed ones from the shallowest level to the deepest, through-cuts,
+// anything routed that no level took, and the selection on top.
+#include <algorithm>
+
+#include "model/DrawObject.h"
+#include "model/MainState.h"
+#include "model/Stores.h"
+#include "platform/Trace.h"
+#include "render/View.h"
+
+void DrawObjectClass::ComputeDepthLevels() {
+  TRACE("DrawObjectClass::ComputeDepthLevels");
+  ZentovaMainState* s = MainState;
+  const double thickness = s->currentdesign.materialthickness;
+  for (int k = 1; k < 5; ++k) s->depthlevels[k] = 0.4;
+  std::fill(std::begin(s->depthlevelfound), std::end(s->depthlevelfound), 0);
+  double best = -1000000;
+  for (int32_t i = 0; i < s->objnum; ++i)
+    if (objects[i].depth > best && objects[i].depth + 1e-6 < thickness) best = objects[i].depth;
+  s->depthlevels[0] = best > -10 ? best : 0.4;
+  s->depthlevelfound[0] = best > -10;
+  for (int k = 1; k < 5; ++k) {
+    best = -1000000;
+    const double above = s->depthlevels[k - 1] - 0.1;
+    for (int32_t i = 0; i < s->objnum; ++i)
+      if (objects[i].depth > best && objects[i].depth < above) best = objects[i].depth;
+    s->depthlevels[k] = best > -10 ? best : s->depthlevels[k - 1];
+    s->depthlevelfound[k] = best > -10;
+  }
+}
+
+namespace {
+
+using PenFunction = void (DrawObjectClass::*)(int32_t);
+
+PenFunction PenFunctionOf(int32_t type, bool printer) {
+  switch (type) {
+    case otPoint: return printer ? &DrawObjectClass::PointToPrinterfunc : &DrawObjectClass::Pointfunc;
+    case otLine: return printer ? &DrawObjectClass::LineToPrinterfunc : &DrawObjectClass::Linefunc;
+    case otArc: return printer ? &DrawObjectClass::CircleToPrinterfunc : &DrawObjectClass::Circlefunc;
+    case otParabola:
+    case otRotatedParabola: return printer ? &DrawObjectClass::SplineToPrinterfunc : &DrawObjectClass::Splinefunc;
+    default: return nullptr;
+  }
+}
+
+void DrawInOrder(DrawObjectClass* d, uint8_t* marks, bool printer) {
+  ZentovaMainState* s = MainState;
+  const int32_t n = s->objnum;
+  const double thickness = s->currentdesign.materialthickness;
+  std::fill(marks, marks + MaxObjects, 1);
+  auto sweep = [&](auto condition) {
+    for (int32_t i = 0; i < n; ++i) {
+      if (!marks[i] || !condition(i)) continue;
+      marks[i] = 0;
+      if (PenFunction f = PenFunctionOf(objects[i].type, printer)) (d->*f)(i);
+    }
+  };
+  sweep([&](int32_t i) { return !routed[i] && !selected[i]; });
+  for (int k = 4; k >= 0; --k) {
+    if (!s->depthlevelfound[k]) continue;
+    const double level = s->depthlevels[k];
+    sweep([&](int32_t i) { return routed[i] && !selected[i] && objects[i].depth - level < 0.05; });
+  }
+  sweep([&](int32_t i) { return routed[i] && !selected[i] && objects[i].depth + 1e-6 >= thickness; });
+  // Routed objects that no level took (a rapid far above the stock when no level was
+  // found) are still shown, under the selection.
+  sweep([&](int32_t i) { return !selected[i]; });
+  sweep([&](int32_t i) { return selected[i] != 0; });
+}
+
+}  // namespace
+
+void DrawObjectClass::AllObjects() {
+  TRACE("DrawObjectClass::AllObjects");
+  ZentovaMainState* s = MainState;
+  ComputeDepthLevels();
+  const uint8_t e = s->erasepass, d = s->drawpass;
+  // The primitives erase only after a scroll; without one the erase loop draws nothing.
+  if (e && ScrollChangedSincePaint()) {
+    s->erasepass = 1;
+    s->drawpass = 0;
+    for (int32_t i = 0; i < s->objnum; ++i)
+      if (PenFunction f = PenFunctionOf(objects[i].type, false)) (this->*f)(i);
+  }
+  if (d) {
+    s->erasepass = 0;
+    s->drawpass = 1;
+    DrawInOrder(this, todraw, false);
+  }
+  s->erasepass = e;
+  s->drawpass = d;
+}
+
+void DrawObjectClass::AllObjectsToPrinter() {
+  TRACE("DrawObjectClass::AllObjectsToPrinter");
+  ComputeDepthLevels();
+  DrawInOrder(this, todrawprint, true);
+}

@@ -1,0 +1,154 @@
+// The parabola primitive: a polyline with one vertex per pixel column of the visible
+// part, solved in pixel space through the record's three points. Rotated parabolas are
+// solved in their own frame and each vertex is turned into place.
+#include <algorithm>
+#include <cmath>
+
+#include "model/Conv.h"
+#include "model/DrawObject.h"
+#include "model/MainState.h"
+#include "platform/Numbers.h"
+#include "platform/Trace.h"
+#include "render/View.h"
+
+namespace {
+
+constexpr double Pi = 3.14159265359;
+
+struct Quadratic {
+  double A = 0, B = 0, C = 0;
+  double operator()(double u) const { return A * u * u + B * u + C; }
+};
+
+// w = A u^2 + B u + C through three points by Cramer's rule. Points that share a column
+// define no parabola: the curve then falls back to the straight line through the first
+// and the last point (or a constant when those share a column too).
+Quadratic Solve(double u1, double w1, double u2, double w2, double u3, double w3) {
+  Quadratic q;
+  const double det = u1 * u1 * (u2 - u3) - u1 * (u2 * u2 - u3 * u3) + (u2 * u2 * u3 - u3 * u3 * u2);
+  const bool distinct = std::fabs(u1 - u2) > 1e-9 && std::fabs(u2 - u3) > 1e-9 && std::fabs(u1 - u3) > 1e-9;
+  if (distinct && det != 0 && std::isfinite(det)) {
+    q.A = (w1 * (u2 - u3) - u1 * (w2 - w3) + (w2 * u3 - w3 * u2)) / det;
+    q.B = (u1 * u1 * (w2 - w3) - w1 * (u2 * u2 - u3 * u3) + (u2 * u2 * w3 - u3 * u3 * w2)) / det;
+    q.C = (u1 * u1 * (u2 * w3 - u3 * w2) - u1 * (u2 * u2 * w3 - u3 * u3 * w2) + w1 * (u2 * u2 * u3 - u3 * u3 * u2)) /
+          det;
+  } else if (std::fabs(u3 - u1) > 1e-12) {
+    q.B = (w3 - w1) / (u3 - u1);
+    q.C = w1 - q.B * u1;
+  } else {
+    q.C = w1;
+  }
+  return q;
+}
+
+// Places a pixel-frame point: unchanged for type 2, turned about the pivot for type 5.
+struct Placement {
+  bool rotated = false;
+  double ct = 1, st = 0;
+  int32_t kx = 0, ky = 0;
+  TPoint operator()(double u, double w) const {
+    if (!rotated) return TPoint{RoundHalfAway(u), RoundHalfAway(w)};
+    return TPoint{RoundHalfAway(u * ct - w * st) + kx, RoundHalfAway(u * st + w * ct) + ky};
+  }
+};
+
+// The parabola procedure. Xmin/Xmax come from the visible area (wc x hc pixels);
+// the drawing window is null on the printer.
+void ParabolaFigure(TCanvas* canvas, const ObjectRecord& rec, const ConvDoubleRecord& p, const PassView& v, int wc,
+                    int hc, const DrawingWindow* win) {
+  const bool rotated = rec.type == otRotatedParabola;
+  Placement place;
+  double u1, w1, u2, w2, u3, w3;
+  if (!rotated) {
+    u1 = (p.x1 - v.ox) * v.z, w1 = (p.y1 - v.oy) * v.z;
+    u2 = (p.xc - v.ox) * v.z, w2 = (p.yc - v.oy) * v.z;
+    u3 = (p.x2 - v.ox) * v.z, w3 = (p.y2 - v.oy) * v.z;
+  } else {
+    u1 = p.x1 * v.z, w1 = p.y1 * v.z, u2 = p.xc * v.z, w2 = p.yc * v.z, u3 = p.x2 * v.z, w3 = p.y2 * v.z;
+    const double m = Conv->machinetopixel;
+    const double t = rec.r / 3600.0 * Pi / 180;
+    place.rotated = true;
+    place.ct = std::cos(t);
+    place.st = std::sin(t);
+    place.kx = RoundHalfAway((rec.ti * m - v.ox) * v.z);
+    place.ky = RoundHalfAway((rec.tf * m - v.oy) * v.z);
+  }
+  const Quadratic y = Solve(u1, w1, u2, w2, u3, w3);
+
+  double xmin, xmax;
+  if (!rotated) {
+    xmin = v.sx;
+    xmax = static_cast<double>(v.sx) + wc;
+  } else {
+    const double corners[4][2] = {{0, 0}, {double(wc), 0}, {0, double(hc)}, {double(wc), double(hc)}};
+    xmin = 1e300, xmax = -1e300;
+    for (const auto& c : corners) {
+      const double dx = c[0] + v.sx - place.kx, dy = c[1] + v.sy - place.ky;
+      const double col = RoundHalfAway(dx * place.ct + dy * place.st);
+      xmin = std::min(xmin, col);
+      xmax = std::max(xmax, col);
+    }
+  }
+  if (xmin > u1 && xmin < u3) {
+    u1 = xmin, w1 = y(xmin);
+  } else if (xmin > u1 && xmin > u3) {
+    u1 = u3, w1 = y(u3);
+  }
+  if (xmax < u3 && xmax > u1) {
+    u3 = xmax, w3 = y(xmax);
+  } else if (xmax < u3 && xmax < u1) {
+    u3 = u1, w3 = y(u1);
+  }
+  if (!std::isfinite(u1) || !std::isfinite(u3)) return;
+  const int64_t c0 = RoundHalfAway(u1), c1 = RoundHalfAway(u3);
+
+  auto vertex = [&](double c) {
+    return rotated ? place(c, y(c)) : TPoint{static_cast<int>(c), RoundHalfAway(y(c))};
+  };
+  const TPoint start = rotated ? place(u1, w1) : vertex(static_cast<double>(c0));
+  canvas->MoveTo(start.x - v.sx, start.y - v.sy);
+  for (int64_t c = c0 + 1; c < c1; ++c) {
+    if (c < xmin || c > xmax) continue;
+    const TPoint V = vertex(static_cast<double>(c));
+    const int x = V.x - v.sx, yy = V.y - v.sy;
+    if (!win || win->Contains(x, yy)) canvas->LineTo(x, yy);
+    canvas->MoveTo(x, yy);
+  }
+  const TPoint L = vertex(static_cast<double>(c1));
+  const int lx = L.x - v.sx, ly = L.y - v.sy;
+  if (!win || win->Contains(lx, ly)) {
+    canvas->LineTo(lx, ly);
+    canvas->Pixels[lx][ly] = canvas->Pen->Color;
+  }
+}
+
+}  // namespace
+
+void DrawObjectClass::Spline(ObjectRecord rec) {
+  TRACE("DrawObjectClass::Spline");
+  ZentovaMainState* s = MainState;
+  TCanvas* canvas = s->maincanvas;
+  if (!canvas) return;
+  Conv->MachineToPixelDouble(rec);
+  const ConvDoubleRecord p = convresult.pixeldbl;
+  s->savedpencolor = canvas->Pen->Color;
+  const DrawingWindow win = CurrentDrawingWindow();
+  const DrawingAreaGeometry g = CurrentDrawingArea();
+  const int wc = g.clientwidth - g.vbarwidth, hc = g.clientheight - g.hbarheight;
+  if (s->erasepass && ScrollChangedSincePaint()) {
+    canvas->Pen->Color = BackgroundColour();
+    ParabolaFigure(canvas, rec, p, PaintedView(), wc, hc, &win);
+    canvas->Pen->Color = s->savedpencolor;
+  }
+  if (s->drawpass) ParabolaFigure(canvas, rec, p, CurrentView(), wc, hc, &win);
+}
+
+void DrawObjectClass::SplineToPrinter(ObjectRecord rec) {
+  TRACE("DrawObjectClass::SplineToPrinter");
+  ZentovaMainState* s = MainState;
+  TCanvas* canvas = s->printercanvas;
+  if (!canvas) return;
+  Conv->MachineToPixelDouble(rec);
+  ParabolaFigure(canvas, rec, convresult.pixeldbl, CurrentView(), s->printerpagewidth, s->printerpageheight,
+                 nullptr);
+}

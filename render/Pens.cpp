@@ -1,0 +1,238 @@
+// The colour scheme, the pen reset and the per-object pen set-ups on the screen and on
+// the printer.
+#include <algorithm>
+#include <cmath>
+
+#include "model/DrawObject.h"
+#include "model/MachineKind.h"
+#include "model/MainState.h"
+#include "model/Stores.h"
+#include "platform/Numbers.h"
+#include "platform/Trace.h"
+#include "render/View.h"
+#include "render/ZentovaAttribute.h"
+
+TColor ZentovaMainState::pencolorfunc(TColor colour, uint8_t background) {
+  TRACE("TForm_Zentova::pencolorfunc");
+  TColor result = colour;
+  if (canvasdrawcolor >= 1 && canvasdrawcolor <= 5 && background == 0) {
+    bool remapped = colour == clRed;
+    if (designmode)
+      remapped = remapped || colour == clGreen || colour == clMaroon || colour == clOlive || colour == clFuchsia;
+    static const TColor drawcolours[6] = {clRed, clBlack, clRed, clGreen, clBlue, clWhite};
+    if (remapped) result = drawcolours[canvasdrawcolor];
+  }
+  if (canvasbackcolor >= 1 && canvasbackcolor <= 3 && background == 1 && colour == clBtnFace) {
+    static const TColor backcolours[4] = {clBtnFace, clWhite, clBlack, clAppWorkSpace};
+    result = backcolours[canvasbackcolor];
+  }
+  return result;
+}
+
+void ZentovaAttributeClass::PenStyleForDrawing() {
+  TRACE("ZentovaAttributeClass::PenStyleForDrawing");
+  TPen* pen = MainState->maincanvas->Pen;
+  pen->Mode = pmCopy;
+  pen->Color = MainState->pencolorfunc(clRed, 0);
+  pen->Width = 1;
+  pen->Style = psSolid;
+}
+
+namespace {
+
+// 8 / 2.54 and the screen's pixels per 1/8 cm: a tool diameter in cm times both is its
+// width in unzoomed pixels.
+constexpr double PenCmFactor = 3.149606299212598;
+constexpr double PenPixelFactor = 6.3611730386;
+
+// Colours of the points by their thread tap.
+constexpr TColor TapColours[19] = {clRed,  clNavy, clMaroon, clBlack, clOlive, clFuchsia, clPurple,
+                                   clSilver, clWhite, clYellow, clTeal, clGray, clGreen, clLime,
+                                   clSilver, clAqua, clBlue, clGray, clBtnShadow};
+
+// The first factor of a routed point's width base for the two standard drill
+// diameters; 0 marks the thin rows (a base of one pixel).
+constexpr double TapFactorSmall[19] = {1, 1, 1.25, 1.25, 1.375, 1.704, 1.625, 2.125, 2.5, 3.0,
+                                       3.375, 1, 1.323, 1.575, 2.142, 2.866, 2.71, 2.772, 3.244};
+constexpr double TapFactorLarge[19] = {1, 0, 0, 0, 0, 1.136, 1.083, 1.417, 1.667, 2.0,
+                                       2.25, 0, 0, 1.05, 1.428, 1.911, 1.806, 1.845, 2.163};
+
+enum class Kind { Point, Line, Circle, Spline };
+
+bool IsKind(int32_t type, Kind k) {
+  switch (k) {
+    case Kind::Point: return type == otPoint;
+    case Kind::Line: return type == otLine;
+    case Kind::Circle: return type == otArc;
+    case Kind::Spline: return type == otParabola || type == otRotatedParabola;
+  }
+  return false;
+}
+
+// A point's width base in cm (before the pixel factors) and whether the thin rule
+// applies (the base is one pixel whatever the diameter).
+double PointBaseCm(const ObjectRecord& o, bool& thin) {
+  thin = false;
+  const double d = o.tooldiameter;
+  const int tap = (o.tap >= 0 && o.tap <= 18) ? o.tap : 0;
+  if (std::fabs(d - 0.3175) < 0.01) {
+    const double f = TapFactorSmall[tap];
+    return tap == 0 || f == 1 ? d * f : d * f * 1.25;
+  }
+  if (std::fabs(d - 0.47625) < 0.01) {
+    const double f = TapFactorLarge[tap];
+    if (f == 0) {
+      thin = true;
+      return 1.0;
+    }
+    return tap == 0 ? d * f : d * f * 1.25;
+  }
+  return d;
+}
+
+// Rounds half away from zero and makes the result odd by taking one off an even value.
+int32_t OddWidth(double w) {
+  int32_t W = RoundHalfAway(w);
+  if (W % 2 == 0) W -= 1;
+  return W;
+}
+
+// The widest pen the screen uses: a few times the drawing area's diagonal, so that a
+// wide tool at a high zoom cannot stall the drawing.
+int32_t ScreenPenCap() {
+  const DrawingAreaGeometry g = CurrentDrawingArea();
+  const double diag = std::hypot(static_cast<double>(g.clientwidth), static_cast<double>(g.clientheight));
+  return std::max<int32_t>(1, static_cast<int32_t>(4.0 * std::max(diag, 100.0)) | 1);
+}
+
+// The shared steps of the four set-ups; screen or printer.
+void SetUpAndDraw(int32_t i, Kind kind, bool printer) {
+  ZentovaMainState* s = MainState;
+  TCanvas* canvas = printer ? s->printercanvas : s->maincanvas;
+  if (!canvas) return;
+  TPen* pen = canvas->Pen;
+  const ObjectRecord o = objects[i];
+  auto scheme = [&](TColor c) { return printer ? c : s->pencolorfunc(c, 0); };
+
+  // 1. Base colour.
+  if (kind == Kind::Point) {
+    if (o.tap >= 0 && o.tap <= 18) pen->Color = scheme(TapColours[o.tap]);
+    else if (!printer) pen->Color = scheme(pen->Color);
+  } else if (printer && kind != Kind::Spline) {
+    pen->Color = clRed;
+  } else {
+    pen->Color = o.depth < -1.0 ? scheme(clHighlight) : scheme(clRed);
+  }
+  pen->Style = psSolid;
+
+  // 2. Information panel.
+  if (i == s->infoobj && IsKind(o.type, kind) &&
+      !(routindex[i] == s->tracecnt - 1 && s->semiautoappended))
+    pen->Color = clAqua;
+
+  // 3. Objects taken by a command.
+  if (!s->winchk) {
+    bool picked = (s->mirrorsegsel && i == s->mirrorobj) ||
+                  ((s->copysegsel || (s->mirrorsegsel && s->rotateseg)) && i == s->objnum - 1);
+    const bool breakpick = kind != Kind::Point && s->breaksegsel && i == s->breakobj;
+    if (picked || breakpick)
+      pen->Color = (s->duplicate || (kind != Kind::Point && s->breaksegsel)) ? clNavy : clGray;
+  }
+  const bool mirrorgroup = kind == Kind::Spline ? (s->mirrorsegsel || s->rotateseg) : s->mirrorsegsel;
+  if (mirrorgroup && selected[i] && s->winchk) pen->Color = s->duplicate ? clNavy : clGray;
+  if (s->copysegsel && selected[i] && s->winchk) pen->Color = s->duplicate ? clNavy : clGray;
+  if (s->mergesel && selected[i]) pen->Color = clGray;
+
+  // 4. Width from the tool diameter.
+  bool thin = false;
+  const double basecm = kind == Kind::Point ? PointBaseCm(o, thin) : o.tooldiameter;
+  double w0;
+  if (printer) {
+    w0 = basecm * s->tracewidthpaper * s->pixelspercm / s->fitratio;
+  } else {
+    const double base = thin ? 1.0 : basecm * PenCmFactor * PenPixelFactor;
+    w0 = base * s->tracewidthcanvas;
+  }
+  int32_t W = OddWidth(w0);
+  s->lastpenwidth = W;
+  if (s->zoom > 1.0) W = printer ? OddWidth(s->lastpenwidth * s->zoom) : OddWidth(w0 * s->zoom);
+  if (lathemode && o.tooldiameter < 0.050001) W = 1;
+  if (!printer) W = std::min(W, ScreenPenCap());
+
+  // 5. Colour and width by routing.
+  const int32_t thinwidth = printer ? s->printerpenwidth : 1;
+  const TColor red = scheme(clRed);
+  if (!routed[i]) {
+    pen->Width = thinwidth;
+  } else if (s->showtoolwidth) {
+    if (W >= 1) pen->Width = W;
+    if (pen->Color == red) {
+      const double* lv = s->depthlevels;
+      const uint8_t* found = s->depthlevelfound;
+      if (routindex[i] == 0)
+        pen->Color = o.depth + 1e-6 >= s->currentdesign.materialthickness ? scheme(clGreen) : scheme(clOlive);
+      else if (found[4] && o.depth - lv[4] < 0.05) pen->Color = scheme(clInfoBk);
+      else if (found[3] && o.depth - lv[3] < 0.05) pen->Color = scheme(clSilver);
+      else if (found[2] && o.depth - lv[2] < 0.05) pen->Color = scheme(clGray);
+      else if (found[1] && o.depth - lv[1] < 0.05) pen->Color = scheme(clWindowFrame);
+      else if (found[0] && o.depth - lv[0] < 0.05) pen->Color = scheme(clMaroon);
+    }
+  } else {
+    pen->Width = thinwidth;
+    if (pen->Color == red) pen->Color = routindex[i] == 0 ? scheme(clGreen) : scheme(clFuchsia);
+  }
+  if (printer && s->printcolor >= 1 && s->printcolor <= 4) {
+    static const TColor printcolours[5] = {clBlack, clBlack, clRed, clGreen, clBlue};
+    pen->Color = printcolours[s->printcolor];
+  }
+
+  // 6. Draw.
+  if (IsKind(o.type, kind)) {
+    DrawObjectClass* d = DrawObject;
+    switch (kind) {
+      case Kind::Point: printer ? d->PointToPrinter(o) : d->Point(o); break;
+      case Kind::Line: printer ? d->LineToPrinter(o) : d->Line(o); break;
+      case Kind::Circle: printer ? d->CircleToPrinter(o) : d->Circle(o); break;
+      case Kind::Spline: printer ? d->SplineToPrinter(o) : d->Spline(o); break;
+    }
+  }
+
+  // 7. Reset.
+  pen->Width = thinwidth;
+  if (kind == Kind::Point) pen->Color = scheme(clRed);
+}
+
+}  // namespace
+
+void DrawObjectClass::Pointfunc(int32_t i) {
+  TRACE("DrawObjectClass::Pointfunc");
+  SetUpAndDraw(i, Kind::Point, false);
+}
+void DrawObjectClass::Linefunc(int32_t i) {
+  TRACE("DrawObjectClass::Linefunc");
+  SetUpAndDraw(i, Kind::Line, false);
+}
+void DrawObjectClass::Circlefunc(int32_t i) {
+  TRACE("DrawObjectClass::Circlefunc");
+  SetUpAndDraw(i, Kind::Circle, false);
+}
+void DrawObjectClass::Splinefunc(int32_t i) {
+  TRACE("DrawObjectClass::Splinefunc");
+  SetUpAndDraw(i, Kind::Spline, false);
+}
+void DrawObjectClass::PointToPrinterfunc(int32_t i) {
+  TRACE("DrawObjectClass::PointToPrinterfunc");
+  SetUpAndDraw(i, Kind::Point, true);
+}
+void DrawObjectClass::LineToPrinterfunc(int32_t i) {
+  TRACE("DrawObjectClass::LineToPrinterfunc");
+  SetUpAndDraw(i, Kind::Line, true);
+}
+void DrawObjectClass::CircleToPrinterfunc(int32_t i) {
+  TRACE("DrawObjectClass::CircleToPrinterfunc");
+  SetUpAndDraw(i, Kind::Circle, true);
+}
+void DrawObjectClass::SplineToPrinterfunc(int32_t i) {
+  TRACE("DrawObjectClass::SplineToPrinterfunc");
+  SetUpAndDraw(i, Kind::Spline, true);
+}

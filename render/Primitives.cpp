@@ -1,0 +1,292 @@
+// The line, arc and point primitives on the screen and on the printer, the marker plus
+// and the grid. Screen primitives draw in an erase pass (the figure at the view of the
+// last paint, in the background colour, only after a scroll) and a draw pass (at the
+// current view, with the caller's pen), as erasepass and drawpass select.
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+#include <QImage>
+
+#include "model/Conv.h"
+#include "model/DrawObject.h"
+#include "model/MainState.h"
+#include "platform/Numbers.h"
+#include "platform/Trace.h"
+#include "render/View.h"
+
+namespace {
+
+constexpr double Pi = 3.14159265359;
+
+// Runs the figure in the passes the switches select; the pen colour of entry comes
+// back after the erase pass.
+template <typename Figure>
+void InPasses(TCanvas* canvas, bool keepinsaved, Figure figure) {
+  ZentovaMainState* s = MainState;
+  const TColor entry = canvas->Pen->Color;
+  if (keepinsaved) s->savedpencolor = entry;
+  if (s->erasepass && ScrollChangedSincePaint()) {
+    canvas->Pen->Color = BackgroundColour();
+    figure(PaintedView());
+    canvas->Pen->Color = keepinsaved ? s->savedpencolor : entry;
+  }
+  if (s->drawpass) figure(CurrentView());
+}
+
+// One segment, clipped in absolute pixels against the left, right and bottom lines.
+void ClippedSegment(TCanvas* canvas, double p1x, double p1y, double p2x, double p2y, const PassView& v,
+                    const DrawingWindow& win) {
+  const double ax = (p1x - v.ox) * v.z, ay = (p1y - v.oy) * v.z;
+  const double bx = (p2x - v.ox) * v.z, by = (p2y - v.oy) * v.z;
+  int64_t Ax = RoundHalfAway(ax), Ay = RoundHalfAway(ay), Bx = RoundHalfAway(bx), By = RoundHalfAway(by);
+  const int64_t xL = static_cast<int64_t>(v.sx) - 1;
+  const int64_t xR = static_cast<int64_t>(v.sx) + win.w - 2;
+  const int64_t yB = static_cast<int64_t>(v.sy) + win.h - 2;
+  const int64_t sx = v.sx;
+  const bool vertical = std::fabs(bx - ax) < 1e-6;
+  const bool horizontal = std::fabs(by - ay) < 1e-6;
+  // Where the line through a and b meets a vertical clip line x, or the bottom line y.
+  auto yAtX = [&](double x) { return static_cast<int64_t>(RoundHalfAway(ay + (by - ay) * (x - ax) / (bx - ax))); };
+  auto xAtY = [&](double y) { return static_cast<int64_t>(RoundHalfAway(ax + (bx - ax) * (y - ay) / (by - ay))); };
+  auto toSide = [&](int64_t& X, int64_t& Y, int64_t line) {
+    if (vertical) return;
+    if (!horizontal) Y = yAtX(static_cast<double>(line));
+    X = line;
+  };
+  auto toBottom = [&](int64_t& X, int64_t& Y) {
+    if (horizontal) return;
+    if (!vertical) X = xAtY(static_cast<double>(yB));
+    Y = yB;
+  };
+  if (Bx >= sx && Ax < sx) toSide(Ax, Ay, xL);
+  if (By > yB && Ay <= yB) toBottom(Bx, By);
+  if (Bx > xR && Ax <= xR) toSide(Bx, By, xR);
+  if (Ax >= sx && Bx < sx) toSide(Bx, By, xL);
+  if (Ay > yB && By <= yB) toBottom(Ax, Ay);
+  if (Ax > xR && Bx <= xR) toSide(Ax, Ay, xR);
+  if ((Ax < xL && Bx < xL) || (Ay > yB && By > yB) || (Ax > xR && Bx > xR)) return;
+  auto clampInt = [](int64_t p) {
+    return static_cast<int>(std::max<int64_t>(INT32_MIN, std::min<int64_t>(INT32_MAX, p)));
+  };
+  canvas->MoveTo(clampInt(Ax - v.sx), clampInt(Ay - v.sy));
+  canvas->LineTo(clampInt(Bx - v.sx), clampInt(By - v.sy));
+  canvas->Pixels[clampInt(Bx - v.sx)][clampInt(By - v.sy)] = canvas->Pen->Color;
+}
+
+// The vertex of an arc at angle alpha (degrees), in absolute pixels.
+TPoint ArcVertex(double cx, double cy, double rho, double alpha) {
+  const double a = alpha * Pi / 180;
+  return TPoint{RoundHalfAway(cx + rho * std::cos(a)), RoundHalfAway(cy + rho * std::sin(a))};
+}
+
+// The arc procedure; the drawing window is null on the printer (every vertex joined).
+void ArcFigure(TCanvas* canvas, const ConvDoubleRecord& c, const PassView& v, const DrawingWindow* win) {
+  const double cx = (c.xc - v.ox) * v.z, cy = (c.yc - v.oy) * v.z, rho = c.r * v.z;
+  const double a0 = c.ti / 3600.0, a1 = c.tf / 3600.0;
+  // On the screen, a circle whose box (with the pen's reach) misses the image leaves
+  // no pixel on it: skip its vertices.
+  if (win) {
+    if (const QImage* img = canvas->Image()) {
+      const double reach = std::fabs(rho) + canvas->Pen->Width + 2;
+      const double x = cx - v.sx, y = cy - v.sy;
+      if (x + reach < 0 || y + reach < 0 || x - reach > img->width() || y - reach > img->height()) return;
+    }
+  }
+  const TPoint S = ArcVertex(cx, cy, rho, a0), E = ArcVertex(cx, cy, rho, a1);
+  canvas->MoveTo(S.x - v.sx, S.y - v.sy);
+  // One vertex per degree; an arc longer than a full turn is held to one turn of
+  // vertices past its start so that a corrupt record cannot loop for long.
+  const double stop = std::min(a1, a0 + 360.0 + 1.0);
+  for (double a = a0 + 1.0; a < stop; a += 1.0) {
+    const TPoint V = ArcVertex(cx, cy, rho, a);
+    const int x = V.x - v.sx, y = V.y - v.sy;
+    if (!win || win->Contains(x, y)) canvas->LineTo(x, y);
+    canvas->MoveTo(x, y);
+  }
+  const int ex = E.x - v.sx, ey = E.y - v.sy;
+  if (!win || win->Contains(ex, ey)) {
+    canvas->LineTo(ex, ey);
+    canvas->Pixels[ex][ey] = canvas->Pen->Color;
+  }
+}
+
+}  // namespace
+
+void DrawObjectClass::Line(ObjectRecord rec) {
+  TRACE("DrawObjectClass::Line");
+  TCanvas* canvas = MainState->maincanvas;
+  if (!canvas) return;
+  Conv->MachineToPixelDouble(rec);
+  const ConvDoubleRecord p = convresult.pixeldbl;
+  const DrawingWindow win = CurrentDrawingWindow();
+  InPasses(canvas, true, [&](const PassView& v) { ClippedSegment(canvas, p.x1, p.y1, p.x2, p.y2, v, win); });
+}
+
+void DrawObjectClass::LineToPrinter(ObjectRecord rec) {
+  TRACE("DrawObjectClass::LineToPrinter");
+  TCanvas* canvas = MainState->printercanvas;
+  if (!canvas) return;
+  Conv->MachineToPixelDouble(rec);
+  const ConvDoubleRecord p = convresult.pixeldbl;
+  const PassView v = CurrentView();
+  const int bx = AbsPixel(p.x2, v.ox, v.z) - v.sx, by = AbsPixel(p.y2, v.oy, v.z) - v.sy;
+  canvas->MoveTo(AbsPixel(p.x1, v.ox, v.z) - v.sx, AbsPixel(p.y1, v.oy, v.z) - v.sy);
+  canvas->LineTo(bx, by);
+  canvas->Pixels[bx][by] = canvas->Pen->Color;
+}
+
+void DrawObjectClass::Circle(ObjectRecord rec) {
+  TRACE("DrawObjectClass::Circle");
+  TCanvas* canvas = MainState->maincanvas;
+  if (!canvas) return;
+  Conv->MachineToPixelDouble(rec);
+  const ConvDoubleRecord c = convresult.pixeldbl;
+  const DrawingWindow win = CurrentDrawingWindow();
+  InPasses(canvas, true, [&](const PassView& v) { ArcFigure(canvas, c, v, &win); });
+}
+
+void DrawObjectClass::CircleToPrinter(ObjectRecord rec) {
+  TRACE("DrawObjectClass::CircleToPrinter");
+  TCanvas* canvas = MainState->printercanvas;
+  if (!canvas) return;
+  Conv->MachineToPixelDouble(rec);
+  ArcFigure(canvas, convresult.pixeldbl, CurrentView(), nullptr);
+}
+
+namespace {
+
+// The filled disc of a point drawn with a wide pen: pen width 1, brush in the pen's
+// colour; the pen width comes back.
+void Disc(TCanvas* canvas, int x, int y, int w) {
+  const int r = RoundHalfAway(w * 0.5);
+  canvas->Pen->Width = 1;
+  canvas->Brush->Color = canvas->Pen->Color;
+  canvas->Ellipse(x - r, y - r, x + r, y + r);
+  canvas->Pen->Width = w;
+}
+
+}  // namespace
+
+void DrawObjectClass::Point(ObjectRecord rec) {
+  TRACE("DrawObjectClass::Point");
+  TCanvas* canvas = MainState->maincanvas;
+  if (!canvas) return;
+  Conv->MachineToPixelDouble(rec);
+  const ConvDoubleRecord p = convresult.pixeldbl;
+  const DrawingWindow win = CurrentDrawingWindow();
+  InPasses(canvas, false, [&](const PassView& v) {
+    const int x = AbsPixel(p.x1, v.ox, v.z) - v.sx, y = AbsPixel(p.y1, v.oy, v.z) - v.sy;
+    if (!win.Contains(x, y)) return;
+    const int w = canvas->Pen->Width;
+    const TColor c = canvas->Pen->Color;
+    if (w >= MainState->lastpenwidth && MainState->showtoolwidth) {
+      Disc(canvas, x, y, w);
+    } else if (MainState->displaypointcross) {
+      static const int cross[13][2] = {{0, 0},  {-1, -1}, {1, 1},  {1, -1}, {-1, 1}, {0, -1}, {-1, 0},
+                                       {0, 1},  {1, 0},   {0, -2}, {-2, 0}, {0, 2},  {2, 0}};
+      for (const auto& d : cross) canvas->Pixels[x + d[0]][y + d[1]] = c;
+    } else {
+      canvas->Pixels[x][y] = c;
+    }
+  });
+}
+
+void DrawObjectClass::PointToPrinter(ObjectRecord rec) {
+  TRACE("DrawObjectClass::PointToPrinter");
+  TCanvas* canvas = MainState->printercanvas;
+  if (!canvas) return;
+  Conv->MachineToPixelDouble(rec);
+  const ConvDoubleRecord p = convresult.pixeldbl;
+  const PassView v = CurrentView();
+  const int x = AbsPixel(p.x1, v.ox, v.z) - v.sx, y = AbsPixel(p.y1, v.oy, v.z) - v.sy;
+  const int w = canvas->Pen->Width;
+  if (w >= MainState->lastpenwidth && MainState->showtoolwidth) {
+    const TColor brush = canvas->Brush->Color;
+    Disc(canvas, x, y, w);
+    canvas->Brush->Color = brush;
+  } else if (MainState->printpointcross) {
+    canvas->MoveTo(x - 5, y - 5);
+    canvas->LineTo(x + 5, y + 5);
+    canvas->Pixels[x + 5][y + 5] = canvas->Pen->Color;
+    canvas->MoveTo(x - 5, y + 5);
+    canvas->LineTo(x + 5, y - 5);
+    canvas->Pixels[x + 5][y - 5] = canvas->Pen->Color;
+  } else {
+    canvas->Pixels[x][y] = canvas->Pen->Color;
+  }
+}
+
+void DrawObjectClass::Marking(double x, double y) {
+  TRACE("DrawObjectClass::Marking");
+  TCanvas* canvas = MainState->maincanvas;
+  if (!canvas) return;
+  const PassView v = CurrentView();
+  const int px = AbsPixel(x, v.ox, v.z) - v.sx, py = AbsPixel(y, v.oy, v.z) - v.sy;
+  const TColor c = canvas->Pen->Color;
+  canvas->Pixels[px][py + 1] = c;
+  canvas->Pixels[px + 1][py] = c;
+  canvas->Pixels[px][py] = c;
+  canvas->Pixels[px][py - 1] = c;
+  canvas->Pixels[px - 1][py] = c;
+}
+
+namespace {
+
+// Absolute pixel of the first grid line along one axis: at the view origin when the
+// origin's whole part is a multiple of the step, else at the next multiple.
+double GridPhase(double origin, int32_t step, double z) {
+  const int64_t t = static_cast<int64_t>(origin);
+  const int64_t q = t / step, rem = t % step;
+  return rem != 0 ? (static_cast<double>(step) * static_cast<double>(q + 1) - origin) * z : 0.0;
+}
+
+void Lattice(TCanvas* canvas, int32_t step, const PassView& v, int32_t h, int32_t g) {
+  const DrawingAreaGeometry area = CurrentDrawingArea();
+  const double fx = GridPhase(v.ox, step, v.z), fy = GridPhase(v.oy, step, v.z);
+  const double sz = static_cast<double>(step) * v.z;
+  for (int64_t j = 0;; ++j) {
+    const int32_t y = RoundHalfAway(fy + static_cast<double>(j) * sz);
+    const int cy = y - v.sy;
+    for (int64_t i = 0;; ++i) {
+      const int32_t x = RoundHalfAway(fx + static_cast<double>(i) * sz);
+      const int cx = x - v.sx;
+      if (cy >= -2 && cx >= -2) {
+        canvas->MoveTo(cx, cy);
+        canvas->LineTo(cx - 2, cy);
+        canvas->MoveTo(cx, cy);
+        canvas->LineTo(cx + 2, cy);
+        canvas->MoveTo(cx, cy);
+        canvas->LineTo(cx, cy - 2);
+        canvas->MoveTo(cx, cy);
+        canvas->LineTo(cx, cy + 2);
+      }
+      if (!(x <= h && cx <= area.clientwidth - 1 && (i + 1) * step < 1000000000)) break;
+    }
+    if (!(y <= g && cy <= area.clientheight - 1 && (j + 1) * step < 1000000000)) break;
+  }
+}
+
+}  // namespace
+
+void DrawObjectClass::Grid(int32_t step, uint8_t draw) {
+  TRACE("DrawObjectClass::Grid");
+  ZentovaMainState* s = MainState;
+  TCanvas* canvas = s->maincanvas;
+  if (!canvas || step <= 0) return;
+  const double inch = Conv->unitmetric ? 1.0 : 2.54;
+  const double wcm = s->workwidth * inch, hcm = s->workheight * inch;
+  const int32_t h = RoundHalfAway((wcm * s->pixelspercm - s->vieworiginx) * s->zoom - 1);
+  const int32_t g = RoundHalfAway((hcm * s->pixelspercm - s->vieworiginy) * s->zoom - 1);
+  canvas->Pen->Style = psSolid;
+  canvas->Pen->Color = draw == 1 ? s->pencolorfunc(clRed, 0) : BackgroundColour();
+  if (s->erasepass && draw == 1 &&
+      (s->zoom != s->paintedzoom || s->scrollx != s->paintedscrollx || s->scrolly != s->paintedscrolly)) {
+    canvas->Pen->Color = BackgroundColour();
+    Lattice(canvas, step, PaintedView(), h, g);
+    canvas->Pen->Color = s->pencolorfunc(clRed, 0);
+  }
+  if (s->drawpass) Lattice(canvas, step, CurrentView(), h, g);
+}

@@ -1,0 +1,47 @@
+#include "render/View.h"
+
+#include <QImage>
+
+#include "model/MainState.h"
+#include "platform/Trace.h"
+
+namespace {
+MainWindowLink windowlink;
+}  // namespace
+
+PassView CurrentView() {
+  const ZentovaMainState* s = MainState;
+  return PassView{s->zoom, s->vieworiginx, s->vieworiginy, s->scrollx, s->scrolly};
+}
+
+PassView PaintedView() {
+  const ZentovaMainState* s = MainState;
+  return PassView{s->paintedzoom, s->paintedoriginx, s->paintedoriginy, s->paintedscrollx, s->paintedscrolly};
+}
+
+bool ScrollChangedSincePaint() {
+  return MainState->scrollx != MainState->paintedscrollx || MainState->scrolly != MainState->paintedscrolly;
+}
+
+void SetMainWindowLink(const MainWindowLink& link) { windowlink = link; }
+
+const MainWindowLink& CurrentMainWindowLink() { return windowlink; }
+
+DrawingAreaGeometry CurrentDrawingArea() {
+  if (windowlink.geometry) return windowlink.geometry();
+  DrawingAreaGeometry g;
+  const QImage* img = MainState && MainState->maincanvas ? MainState->maincanvas->Image() : nullptr;
+  g.clientwidth = img ? img->width() : 0;
+  g.clientheight = img ? img->height() : 0;
+  g.vbarleft = g.clientwidth;
+  g.hbartop = g.clientheight;
+  g.readouttop = g.clientheight;
+  return g;
+}
+
+DrawingWindow CurrentDrawingWindow() {
+  const DrawingAreaGeometry g = CurrentDrawingArea();
+  return DrawingWindow{g.vbarleft, MainState->statuslineshown ? g.readouttop : g.hbartop};
+}
+
+TColor BackgroundColour() { return MainState->pencolorfunc(clBtnFace, 1); }

@@ -1,0 +1,70 @@
+// The view transform shared by the screen primitives and the hooks through which the
+// rendering reads the main window's geometry and shows the cursor and its readout.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/Graphics.h"
+#include "platform/Numbers.h"
+#include "platform/Types.h"
+
+// The view of one pass: zoom, view origin (view units) and scroll offsets (pixels).
+struct PassView {
+  double z;
+  double ox;
+  double oy;
+  int32_t sx;
+  int32_t sy;
+};
+
+// The current view and the view of the last paint, from the main state.
+PassView CurrentView();
+PassView PaintedView();
+
+// True when the scroll offsets moved since the last paint: the primitives' erase pass
+// runs only then.
+bool ScrollChangedSincePaint();
+
+// The main window's controls that bound the drawing area, in client pixels.
+struct DrawingAreaGeometry {
+  int clientwidth = 0;
+  int clientheight = 0;
+  int vbarleft = 0;     // left edge of the vertical scroll bar
+  int vbarwidth = 0;
+  int hbartop = 0;      // top edge of the horizontal scroll bar
+  int hbarheight = 0;
+  int readouttop = 0;   // top edge of the cursor readout (upper status row)
+};
+
+// What the main window offers the rendering; the window installs it. Without it the
+// drawing area is the whole canvas image and the cursor and readout go nowhere.
+struct MainWindowLink {
+  DrawingAreaGeometry (*geometry)() = nullptr;
+  void (*setcursor)(int cursor) = nullptr;
+  void (*setreadout)(const String& text, int width) = nullptr;
+  // Draws the placed background picture shifted by the scroll offsets; false when
+  // no picture is placed.
+  bool (*drawbackground)(TCanvas* canvas, int32_t scrollx, int32_t scrolly) = nullptr;
+};
+void SetMainWindowLink(const MainWindowLink& link);
+const MainWindowLink& CurrentMainWindowLink();
+DrawingAreaGeometry CurrentDrawingArea();
+
+// The drawing window of the primitives: W (left edge of the vertical bar) and H (top of
+// the readout while the status texts show, else top of the horizontal bar). A canvas
+// pixel (x, y) is inside when x >= -1, x <= W - 2 and y <= H - 2; there is no top limit.
+struct DrawingWindow {
+  int w;
+  int h;
+  bool Contains(int x, int y) const { return x >= -1 && x <= w - 2 && y <= h - 2; }
+};
+DrawingWindow CurrentDrawingWindow();
+
+// Absolute pixel of a view coordinate: round((v - origin) * zoom), half away from zero.
+inline int32_t AbsPixel(double v, double origin, double z) { return RoundHalfAway((v - origin) * z); }
+
+// The background colour of the canvas, as the erase passes use it.
+TColor BackgroundColour();
+
+// The live rubber bands of the running command (line, window, circle previews).
+void DrawLiveRubberBands();
