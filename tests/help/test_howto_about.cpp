@@ -1,6 +1,8 @@
 // The About box and the how-to panel.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+
 #include "core/Globals.h"
 #include "help/HelpKit.h"
 #include "model/Messages.h"
@@ -65,6 +67,19 @@ TEST_F(AboutAndHowTo, PanelShowsTypedOverShowsAgainAndHides) {
   EXPECT_EQ(f->eBookPrevPageButton->Caption(), "Close How To");
   EXPECT_EQ(f->eBookTopPageMainHeadingEdit->Text(), "How to move an object.");
   EXPECT_FALSE(f->HowTo1->Visible());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AboutAndHowTo, MediaPlayerIsABarOfDisabledButtons) {
+  QWidget* bar = Form_Zentova->MediaPlayer->Widget();
+  const auto buttons = bar->findChildren<QAbstractButton*>();
+  EXPECT_EQ(buttons.size(), 9);
+  Form_Zentova->MoveanObject1->Click();
+  for (QAbstractButton* b : buttons) EXPECT_FALSE(b->isEnabled());
+  Form_Zentova->PreviousPageOnClickEvent(nullptr);
 }
 
 }  // namespace
