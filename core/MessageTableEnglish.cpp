@@ -276,8 +276,6 @@ void FillEnglishMessageTable(String* table) {
   t[223] = QStringLiteral("      Warning !");
   t[224] = QStringLiteral("Would you like to Save the Current Workspace? Yes to Save, No to Exit without Save, Cancel to Return.");
   t[225] = QStringLiteral("      Warning !");
-  t[226] = QStringLiteral("This software is the property of Zentova Software, 2004-2026. Zentova is a registered "
-                          "trademark of Zentova Software. All rights reserved.");
   t[228] = QStringLiteral("Scale Factor outside allowable limits or Entry Invalid.");
   t[229] = QStringLiteral("      Warning !");
   t[230] = QStringLiteral("Rotation Angle outside limits or Entry Invalid.");
@@ -575,7 +573,6 @@ void FillEnglishMessageTable(String* table) {
                           "    Finally, try offseting again.");
   t[517] = QStringLiteral("A point can't be automatically offseted because a point is not a curve.");
   t[518] = QStringLiteral("      Warning !");
-  t[532] = QStringLiteral("Version:") + versionstring + QStringLiteral(" ") + editiontitle;
   t[533] = QStringLiteral("An object(s) outside of the Canvas area has been automatically deleted.");
   t[534] = QStringLiteral("Warning !");
   t[535] = QStringLiteral("An error in the integrity of the routed elements has been detected and automatically corrected. Please re-defined your routing sequence then proceed.");
