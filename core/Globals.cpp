@@ -22,6 +22,9 @@ String handovervalues[4];
 String commandlinefile;
 String* routlinetable = nullptr;
 bool handoverfilesent = false;
+bool handoverwritten = false;
+int32_t handoverpollcount = 0;
+bool handoverminimised = false;
 
 void InitializeMainUnitGlobals() {
   static bool done = false;

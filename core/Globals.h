@@ -29,6 +29,15 @@ extern String* routlinetable;
 // commands clear it when the project changes, so that it is handed over again.
 extern bool handoverfilesent;
 
+// The hand-over values were written by the start-up write or by a CNC MILL click; the
+// timer polls them only while this is set.
+extern bool handoverwritten;
+// Timer ticks since the last poll of the hand-over values; a click resets it too.
+extern int32_t handoverpollcount;
+// A CNC MILL click minimised the main window; the poll restores only such a window and
+// clears this when it does.
+extern bool handoverminimised;
+
 // Makes the stores and texts above, the record arrays, the bitmaps and the unit
 // converter, in their fixed order. Runs once; later calls do nothing.
 void InitializeMainUnitGlobals();

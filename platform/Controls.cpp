@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -16,8 +17,10 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 
 #include "platform/Dispatch.h"
 
@@ -826,8 +829,24 @@ void TPageControl::SetActivePageIndex(int i) {
   if (OnChange) Guard([&] { OnChange(this); });
 }
 
+// A bar of the player's nine buttons. Nothing is ever opened in it, so the buttons stay
+// disabled.
 TMediaPlayer::TMediaPlayer(TWinControl* parent) : TControl(parent) {
   auto* w = new QFrame;
   w->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  auto* row = new QHBoxLayout(w);
+  row->setContentsMargins(1, 1, 1, 1);
+  row->setSpacing(1);
+  const QStyle::StandardPixmap icons[] = {
+      QStyle::SP_MediaPlay,         QStyle::SP_MediaPause,        QStyle::SP_MediaStop,
+      QStyle::SP_MediaSkipForward,  QStyle::SP_MediaSkipBackward, QStyle::SP_MediaSeekForward,
+      QStyle::SP_MediaSeekBackward, QStyle::SP_DialogNoButton,    QStyle::SP_ArrowUp};
+  for (QStyle::StandardPixmap icon : icons) {
+    auto* b = new QToolButton(w);
+    b->setIcon(w->style()->standardIcon(icon));
+    b->setEnabled(false);
+    b->setFocusPolicy(Qt::NoFocus);
+    row->addWidget(b);
+  }
   Attach(w);
 }

@@ -7,6 +7,7 @@
 
 #include "app/Entry.h"
 #include "core/Globals.h"
+#include "core/HandoverFlags.h"
 #include "core/Zentova1.h"
 #include "model/Conv.h"
 #include "model/DesignAttributes.h"
@@ -98,6 +99,10 @@ void ResetProgramState() {
   asktosave = p.asktosave;
   smoothedgesmode = p.smoothedgesmode;
   handoverfilesent = p.handoverfilesent;
+  handoverwritten = false;
+  handoverpollcount = 0;
+  handoverminimised = false;
+  HandoverFlags = 0;
   ResetFakes();
 }
 

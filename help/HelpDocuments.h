@@ -1,0 +1,16 @@
+// Where the help documents are and how they are opened.
+#pragma once
+
+#include "platform/Types.h"
+
+// The manual, opened by Help Topics in every language.
+inline constexpr const char* HelpManualName = "usermanual_english.pdf";
+
+// The path of a file of the program folder, or an empty text when the program folder
+// is empty or relative: documents and programs are never looked up elsewhere.
+String HelpDocumentPath(const String& name);
+// The video of a tutorial when a regular file of that name exists, else its page.
+String TutorialPath(const String& stem);
+// Hands a document to the desktop's viewer; a missing file or a refused open is
+// reported in a message box that names it.
+void OpenHelpDocument(const String& name, const String& path);

@@ -1,0 +1,30 @@
+#include "help/HelpTexts.h"
+
+#include "core/Zentova1.h"
+#include "platform/Trace.h"
+
+namespace {
+
+// One row per message: English, French, Spanish; "%1" is the file.
+const char* const Texts[][3] = {
+    {"The help file was not found:\n%1",
+     "Le fichier d'aide est introuvable :\n%1",
+     "No se encontró el archivo de ayuda:\n%1"},
+    {"The help file could not be opened:\n%1",
+     "Impossible d'ouvrir le fichier d'aide :\n%1",
+     "No se pudo abrir el archivo de ayuda:\n%1"},
+    {"The machine-control program was not found or cannot be run:\n%1",
+     "Le programme de commande de la machine est introuvable ou ne peut pas être lancé :\n%1",
+     "No se encontró el programa de control de la máquina o no se puede ejecutar:\n%1"},
+    {"The machine-control program could not be started:\n%1",
+     "Impossible de démarrer le programme de commande de la machine :\n%1",
+     "No se pudo iniciar el programa de control de la máquina:\n%1"},
+};
+
+}  // namespace
+
+String HelpText(HelpTextId id, const String& file) {
+  TRACE("HelpText");
+  const int lang = Form_Zentova->language == 1 || Form_Zentova->language == 2 ? Form_Zentova->language : 0;
+  return String::fromUtf8(Texts[static_cast<int>(id)][lang]).arg(file);
+}

@@ -1,0 +1,15 @@
+// The help subsystem's own messages, in the three user-interface languages.
+#pragma once
+
+#include "platform/Types.h"
+
+enum class HelpTextId {
+  DocumentMissing,      // a tutorial page or the manual is not in the program folder
+  DocumentNotOpened,    // the desktop refused to open a document
+  ControllerMissing,    // the machine-control program is not there or not executable
+  ControllerNotStarted  // the machine-control program could not be started
+};
+
+// The text in the current language (English, French, Spanish by `language`) with the
+// file named in it.
+String HelpText(HelpTextId id, const String& file);
