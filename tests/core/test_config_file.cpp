@@ -11,6 +11,7 @@
 #include "model/Conv.h"
 #include "model/MachineKind.h"
 #include "settings/ConfigFile.h"
+#include "render/ZentovaAttribute.h"
 #include "support/FakeServices.h"
 #include "support/ProgramFixture.h"
 
@@ -24,7 +25,16 @@ class ConfigFileTest : public ProgramTest {
     ProgramTest::SetUp();
     f = Form_Zentova;
     f->programfolder = dir.path();
+    drillcaption_ = f->DrillCustom1->Caption();
+    depthcaption_ = f->DepthofCut1->Caption();
   }
+  // The captions the lines write are not part of the state the fixture puts back.
+  void TearDown() override {
+    f->DrillCustom1->SetCaption(drillcaption_);
+    f->DepthofCut1->SetCaption(depthcaption_);
+    ProgramTest::TearDown();
+  }
+  String drillcaption_, depthcaption_;
   void Inches() {
     Conv->unitmetric = false;
     Conv->unitimperial = true;
@@ -84,7 +94,8 @@ TEST_F(ConfigFileTest, EachLineAcceptsAndRejectsByItsRule) {
       {29, "21", false, [](F s) { return s.arrowlength == 8; }, "arrow"},
       {30, "-1", false, [](F s) { return s.usedefaultwidth && s.workwidth == 58.7; }, "default width"},
       {30, "12", true, [](F s) { return !s.usedefaultwidth && s.workwidth == 12.0; }, "width as written"},
-      {32, "", false, [](F s) { return s.printfilename; }, "empty gives 1"},
+      {32, "0", false, [](F s) { return !s.printfilename; }, "0"},
+      {32, "5", false, [](F s) { return s.printfilename; }, "else 1"},
       {34, "4", false, [](F s) { return s.canvasbackcolor == 0; }, "back colour"},
       {36, "2", false, [](F s) { return !s.finishdepthlinked && s.finishdepth == 2.0; }, "finish depth"},
       {38, "1000001", false, [](F s) { return s.torchoffdwell == 0; }, "dwell"},
