@@ -12,6 +12,8 @@ class ExecuterClass {
  public:
   uint8_t cases[ExecuterCaseCount] = {};
   String dumpfilename;
+  // Writes the main window's command state and the case flags into dumpfilename.
+  void Assign();
 };
 
 extern ExecuterClass* Executer;

@@ -41,3 +41,10 @@ extern bool handoverminimised;
 // Makes the stores and texts above, the record arrays, the bitmaps and the unit
 // converter, in their fixed order. Runs once; later calls do nothing.
 void InitializeMainUnitGlobals();
+
+// 1 while the running command has its first point placed and the mouse-move handler
+// draws a rubber band from it; the timer's first paint waits for it to clear.
+extern bool rubberbandlive;
+// The timer's scroll redraw ran within the last ticks (counted in scrollredrawticks).
+extern bool scrollredrawlatch;
+extern int32_t scrollredrawticks;

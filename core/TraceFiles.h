@@ -10,3 +10,10 @@ extern bool statedumpon;
 extern bool dumpfileschosen;
 // Click-start, click-end, key-start and key-end dump files.
 extern String statedumpfiles[4];
+
+#include <cstdio>
+
+// Writes the trace table below tracepos with the mouse and timer runs folded.
+void WriteTraceText(FILE* out);
+// Key I: empties the trace table; the depth stays that of the caller.
+void ClearTrace();

@@ -4,7 +4,7 @@
 #include <QFileInfo>
 
 #include "core/Globals.h"
-#include "core/HandoverFlags.h"
+#include "core/Handover.h"
 #include "core/Zentova1.h"
 #include "help/HelpDocuments.h"
 #include "help/HelpTexts.h"

@@ -3,6 +3,7 @@
 // nothing else.
 #include "platform/Trace.h"
 #include "core/Zentova1.h"
+#include "input/LeaderWizard.h"
 #include "input/InputParameter.h"
 
 void TForm_Zentova::ShowInputParameterWindow() {
@@ -206,3 +207,14 @@ void TForm_Zentova::DrawingTemplateOnClickEvent(TObject* Sender) {
 }
 
 void TForm_Zentova::CalculateAreaOnClickEvent(TObject* Sender) { TRACE("TForm_Zentova::CalculateAreaOnClickEvent"); }
+
+void TForm_Zentova::MseDwnClkEventObjPropfunc(int32_t x, int32_t y) {
+  TRACE("TForm_Zentova::MseDwnClkEventObjPropfunc");
+}
+
+void TForm_Zentova::RedoClkfunc() { TRACE("TForm_Zentova::RedoClkfunc"); }
+
+void TForm_Zentova::resetleaderstepfunc() {
+  TRACE("TForm_Zentova::resetleaderstepfunc");
+  if (Form_Leader) Form_Leader->leaderstep = 0;
+}

@@ -1,5 +1,6 @@
 // Cost estimate and project transmission: the main window's Communicate menu.
 #include "platform/Trace.h"
+#include "order/CostRates.h"
 #include "core/Zentova1.h"
 #include "model/Stores.h"
 #include "order/CostEstimate.h"
@@ -31,4 +32,9 @@ void TForm_Zentova::SendFile1Click(TObject* Sender) {
   Form_PersoInfo->Show();
   Form_PersoInfo->BringToFront();
   SetEnabled(false);
+}
+
+void TForm_Zentova::readcostratesfunc() {
+  TRACE("TForm_Zentova::readcostratesfunc");
+  readcostfilefunc();
 }

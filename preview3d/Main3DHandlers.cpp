@@ -17,3 +17,9 @@ void TForm_Zentova::N3DRendering1Click(TObject* Sender) {
   w->Show();
   w->BringToFront();
 }
+
+void TForm_Zentova::release3dbuffersfunc() {
+  TRACE("TForm_Zentova::release3dbuffersfunc");
+  TForm_3DRendering* w = Form_3DRendering;
+  if (w && w->buffersallocated) w->freebuffers();
+}

@@ -2,6 +2,7 @@
 // still to be written. Each one records itself in the call trace and does nothing else.
 #include "platform/Trace.h"
 #include "core/Zentova1.h"
+#include "toolpath/Pocket.h"
 
 void TForm_Zentova::MachineMenuClicked(TObject* Sender) { TRACE("TForm_Zentova::MachineMenuClicked"); }
 
@@ -48,3 +49,8 @@ void TForm_Zentova::Tap171Click(TObject* Sender) { TRACE("TForm_Zentova::Tap171C
 void TForm_Zentova::Tap181Click(TObject* Sender) { TRACE("TForm_Zentova::Tap181Click"); }
 
 void TForm_Zentova::SmoothEdges1Click(TObject* Sender) { TRACE("TForm_Zentova::SmoothEdges1Click"); }
+
+int32_t TForm_Zentova::wizardtoolcodefunc() {
+  TRACE("TForm_Zentova::wizardtoolcodefunc");
+  return Form_Pocket ? Form_Pocket->WizardToolCode : -1;
+}

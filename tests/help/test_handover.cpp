@@ -8,7 +8,7 @@
 #include <QThread>
 
 #include "core/Globals.h"
-#include "core/HandoverFlags.h"
+#include "core/Handover.h"
 #include "help/HelpKit.h"
 #include "model/Messages.h"
 #include "model/Stores.h"

@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "app/Entry.h"
+#include "core/ExitProgram.h"
 #include "core/Globals.h"
-#include "core/HandoverFlags.h"
+#include "core/Handover.h"
+#include "core/TraceFiles.h"
 #include "core/Zentova1.h"
 #include "model/Conv.h"
 #include "model/DesignAttributes.h"
@@ -99,10 +101,21 @@ void ResetProgramState() {
   asktosave = p.asktosave;
   smoothedgesmode = p.smoothedgesmode;
   handoverfilesent = p.handoverfilesent;
+  // The timer's, the hand-over's and the diagnostic keys' globals, and the process end.
+  HandoverFlags = 0;
   handoverwritten = false;
   handoverpollcount = 0;
   handoverminimised = false;
-  HandoverFlags = 0;
+  scrollredrawlatch = false;
+  scrollredrawticks = 0;
+  rubberbandlive = true;
+  statedumpon = dumpfileschosen = tracefilechosen = false;
+  tracefilename = String();
+  for (String& s : statedumpfiles) s = String();
+  for (String& s : handovervalues) s = String();
+  commandlinefile = String();
+  processendhook = nullptr;
+  f->Tag = 0;
   ResetFakes();
 }
 

@@ -1,0 +1,175 @@
+// The first showing of the main window: the machine kind, the settings and cost files,
+// the axis picture, the units, the maximised layout, the project named on the command
+// line and the registration with the machine-control program. Also the paint handler.
+#include <initializer_list>
+
+#include "core/Bitmaps.h"
+#include "core/Globals.h"
+#include "core/Handover.h"
+#include "core/Startup.h"
+#include "core/Zentova1.h"
+#include "model/Conv.h"
+#include "model/DrawObject.h"
+#include "model/MachineKind.h"
+#include "platform/Numbers.h"
+#include "platform/Services.h"
+#include "platform/Trace.h"
+#include "render/ZentovaAttribute.h"
+
+namespace {
+
+const char* const AxisPictures[5][2] = {
+    // right-handed, left-handed
+    {"axis_righthand_topleft.bmp", "axis_lefthand_topleft.bmp"},
+    {"axis_righthand_bottomleft.bmp", "axis_lefthand_bottomleft.bmp"},
+    {"axis_righthand_middle.bmp", "axis_lefthand_middle.bmp"},
+    {"axis_righthand_topright.bmp", "axis_lefthand_topright.bmp"},
+    {"axis_righthand_bottomright.bmp", "axis_lefthand_bottomright.bmp"},
+};
+
+// A picture that cannot be read is named once and left empty; start-up goes on.
+void LoadAxisPicture(TForm_Zentova* f) {
+  if (f->workspaceorigin < 0 || f->workspaceorigin > 4) return;
+  const String file = ProgramFile(AxisPictures[f->workspaceorigin][f->lefthanded ? 1 : 0]);
+  try {
+    axisbitmap->LoadFromFile(file);
+  } catch (const Exception& e) {
+    axisbitmap->Clear();
+    ShowMessage(e.Message);
+    f->refreshrequest = true;
+  }
+  f->ImageAxis->Picture()->Assign(axisbitmap);
+}
+
+// Compared as the single-precision values the settings file gives, so that a size
+// saved from a preset comes back as that preset.
+bool SameSize(double cm, double preset) { return static_cast<float>(cm) == static_cast<float>(preset); }
+
+}  // namespace
+
+String RemoveQuote(const String& text) {
+  if (text.size() < 2) return String();
+  return text.mid(1, text.size() - 2);
+}
+
+String CommandLinePath(const String& commandline) {
+  if (commandline.size() >= 2 && commandline.startsWith('"') && commandline.endsWith('"'))
+    return RemoveQuote(commandline);
+  return commandline;
+}
+
+void TForm_Zentova::workareamenucheckfunc(double w, double h) {
+  TRACE("TForm_Zentova::workareamenucheckfunc");
+  if (SameSize(w, 38.1) && SameSize(h, 22.2)) {
+    Work12x16->SetChecked(true);
+    Work24x32->SetChecked(false);
+    WorkCustom2->SetChecked(false);
+    WorkCustom2->SetCaption(Attribute->MessageTable[462]);
+  } else if (SameSize(w, 58.7) && SameSize(h, 38.4)) {
+    Work24x32->SetChecked(true);
+    Work12x16->SetChecked(false);
+    WorkCustom2->SetChecked(false);
+    WorkCustom2->SetCaption(Attribute->MessageTable[462]);
+  } else {
+    Work12x16->SetChecked(false);
+    Work24x32->SetChecked(false);
+    WorkCustom2->SetChecked(true);
+  }
+}
+
+void TForm_Zentova::Initialize(TObject* Sender) {
+  TRACE("TForm_Zentova::Initialize");
+  // Only the diagnostic machine kind keeps the call trace.
+  tracedisabled = machinekind != 0;
+
+  PrintSetup1->SetEnabled(true);
+  Print1->SetEnabled(true);
+  ExportDXF1->SetCaption("Export .DXF");
+  ExportDXF1->SetEnabled(true);
+  if (millingmode) Export1->SetCaption("&Export '.rs' and G-Code '.nc' for CNC Milling");
+  if (lathemode) Export2->SetCaption("E&xport '.rs' and G-Code '.nc' for CNC Lathe");
+
+  if (readconfigfilefunc()) LoadAxisPicture(this);
+
+  const double inch = Conv->unitmetric ? 1.0 : 2.54;
+  const double w = workwidth * inch;
+  const double h = workheight * inch;
+  workareamenucheckfunc(w, h);
+  if (Conv->unitmetric) UnitMetricClickEvent(Metric1);
+  else UnitImperialClickEvent(Imperial1);
+  workwidthpixels = TruncSat(w * pixelspercm * zoom);
+  workheightpixels = TruncSat(h * pixelspercm * zoom);
+
+  const int h0 = ClientHeight();
+  const int w0 = ClientWidth();
+  SetWindowState(wsMaximized);
+  SetTop(0);
+  SetLeft(0);
+  SetClientHeight(h0 - 35);
+  SetClientWidth(w0 - 10);
+  ScrollBar1->SetMax(ClientWidth() - 48);
+  ScrollBar2->SetMax(ClientHeight() - 64);
+
+  savedpencolor = pencolorfunc(clRed, 0);
+  fullrefresh = true;
+  Attribute->UpdateFillExtArea();
+  fullrefresh = false;
+
+  readcostratesfunc();
+  opencommandlinefilefunc();
+
+  Panel1->SetEnabled(false);
+  BitBtn1->SetEnabled(false);
+  SetFocus();
+  Panel1->SetEnabled(true);
+  BitBtn1->SetEnabled(true);
+  for (TCheckBox* c : {Nearest, Center, Grid, MidPoint, EndPoint, Vertex, Tangent, Point, Intersection})
+    c->SetEnabled(false);
+
+  registerhandoverfunc();
+}
+
+// The project named on the command line: read like File > Open (its checksum verified,
+// its header's work size converted by the reader), then the work-area menu follows it.
+void TForm_Zentova::opencommandlinefilefunc() {
+  TRACE("TForm_Zentova::opencommandlinefilefunc");
+  DrawObject->NotInDrawingMode();
+  const String path = CommandLinePath(commandlinefile);
+  if (path.isEmpty()) return;
+  if (!openprojectfilefunc(path)) {
+    refreshrequest = true;
+    return;
+  }
+  const double inch = Conv->unitmetric ? 1.0 : 2.54;
+  workareamenucheckfunc(workwidth * inch, workheight * inch);
+}
+
+void TForm_Zentova::registerhandoverfunc() {
+  TRACE("TForm_Zentova::registerhandoverfunc");
+  SettingsStoreService* store = services().settings.get();
+  const String key = HandoverKey();
+  handovervalues[2] = "0";
+  if (store) {
+    if (store->KeyExists(key)) {
+      if (store->ValueExists(key, handovernames[2])) handovervalues[2] = store->ReadString(key, handovernames[2]);
+    } else {
+      store->CreateKey(key);
+    }
+  }
+  HandoverFlags = ParseHandoverFlags(handovervalues[2]) | HandoverDrawingRunning | HandoverWantWindow;
+  handovervalues[0] = String::number(Left());
+  handovervalues[1] = String::number(Top());
+  handovervalues[2] = FormatHandoverFlags(HandoverFlags);
+  handovervalues[3] = "none";
+  if (!store || !store->KeyExists(key)) return;
+  for (int i = 0; i < 4; ++i) store->WriteString(key, handovernames[i], handovervalues[i]);
+  handoverwritten = true;
+}
+
+void TForm_Zentova::Border(TObject* Sender) {
+  TRACE("TForm_Zentova::Border");
+  fullrefresh = true;
+  Attribute->UpdateFillExtArea();
+  fullrefresh = false;
+  Tag = 2;
+}

@@ -1,0 +1,173 @@
+// The 250 ms housekeeping tick of the main window: the hand-over poll, the depth
+// caption, the trace wrap, the capacity warnings, the border, the focus return after a
+// dialog, the status-line layout, and the deferred scroll redraw and full repaint that
+// handlers ask for instead of repainting themselves.
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
+
+#include "core/Globals.h"
+#include "core/Handover.h"
+#include "core/TraceFiles.h"
+#include "core/Zentova1.h"
+#include "model/Compute.h"
+#include "model/Conv.h"
+#include "platform/FloatFormat.h"
+#include "platform/Services.h"
+#include "platform/Trace.h"
+#include "render/ZentovaAttribute.h"
+
+bool scrollredrawlatch = false;
+int32_t scrollredrawticks = 0;
+bool rubberbandlive = true;
+
+namespace {
+
+constexpr int RestoredWidth = 895;
+constexpr int RestoredHeight = 660;
+
+// A window put back by the machine-control program stays on the screen whatever the
+// stored position says.
+void RestoreWindow(TForm_Zentova* f, int left, int top) {
+  f->SetWindowState(wsNormal);
+  if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect area = screen->availableGeometry();
+    left = std::clamp(left, area.left(), std::max(area.left(), area.right() + 1 - RestoredWidth));
+    top = std::clamp(top, area.top(), std::max(area.top(), area.bottom() + 1 - RestoredHeight));
+  }
+  f->SetLeft(left);
+  f->SetTop(top);
+  f->SetWidth(RestoredWidth);
+  f->SetHeight(RestoredHeight);
+}
+
+void PollHandover(TForm_Zentova* f) {
+  ++handoverpollcount;
+  if (handoverpollcount < 2 || !handoverwritten) return;
+  handovervalues[2] = "0";
+  const bool opened = ReadHandoverValues();
+  HandoverFlags = ParseHandoverFlags(handovervalues[2]);
+  // Only a window that CNC MILL minimised comes back when the controller asks for it.
+  if ((HandoverFlags & HandoverWantWindow) && f->WindowState() == wsMinimized && opened && handoverminimised) {
+    RestoreWindow(f, HandoverInteger(handovervalues[0]), HandoverInteger(handovervalues[1]));
+    handoverminimised = false;
+  }
+  handoverpollcount = 0;
+}
+
+void WarnCapacity(TForm_Zentova* f, bool& warned, int32_t above, int slot) {
+  if (warned || f->objnum <= above) return;
+  warned = true;  // before the box: a tick behind the box must not warn again
+  ShowMessage(Attribute->MessageTable[slot]);
+  f->refreshrequest = true;
+}
+
+void Repaint(TForm_Zentova* f) {
+  f->fullrefresh = true;
+  Attribute->UpdateFillExtArea();
+  f->fullrefresh = false;
+  f->Tag = -1;
+}
+
+void LayOutStatusLine(TForm_Zentova* f) {
+  const int bottom = f->ClientHeight() - f->ScrollBar1->Height();
+  const int top = bottom - 35;
+  f->StaticText2->SetTop(top);
+  f->StaticText4->SetTop(top);
+  f->StaticText3->SetTop(top + 17);
+  f->StaticText5->SetTop(top + 17);
+  f->StaticText2->SetWidth(216);
+  f->StaticText3->SetWidth(216);
+  int tipwidth = f->ClientWidth() - f->ScrollBar2->Width() - f->StaticText2->Width() - 1;
+  f->Shape1->SetTop(top);
+  f->Shape2->SetTop(top);
+  f->Shape2->SetWidth(tipwidth + 1);
+  f->BitBtn1->SetTop(top);
+  tipwidth -= f->BitBtn1->Width();
+  f->StaticText4->SetWidth(tipwidth);
+  f->StaticText5->SetWidth(tipwidth);
+  f->BitBtn1->SetLeft(f->StaticText4->Left() + tipwidth);
+}
+
+void LayOutRightEdge(TForm_Zentova* f) {
+  const int left = f->ClientWidth() - f->ScrollBar2->Width() - 1 - f->Panel1->Width();
+  f->Panel1->SetLeft(left);
+  f->Panel2->SetLeft(left - 144);
+  for (TEdit* e : {f->Edit1, f->Edit2, f->Edit3, f->Edit4, f->Edit5, f->Edit6, f->Edit7, f->Edit8, f->Edit9,
+                   f->Edit10, f->Edit12, f->Edit13, f->Edit14, f->Edit15, f->Edit16, f->Edit17, f->Edit18,
+                   f->Edit19, f->Edit20})
+    e->SetLeft(left - 142);
+}
+
+}  // namespace
+
+void TForm_Zentova::TimerEvent(TObject* Sender) {
+  TRACE("TForm_Zentova::TimerEvent");
+  PollHandover(this);
+  if (Tag < 0) Tag = 0;
+  shiftlatch = false;
+
+  if (Conv->unitmetric)
+    DepthofSingleCutcm->SetCaption(Attribute->MessageTable[504] + FloatToStrF(depthofsinglecut, ffFixed, 4, 2) + "cm");
+  else
+    DepthofSingleCutcm->SetCaption(Attribute->MessageTable[504] +
+                                   FloatToStrF(depthofsinglecut / 2.54, ffFixed, 5, 3) + "\"");
+
+  if (objnum != lastobjnum) {
+    lastobjnum = objnum;
+    infoobj = -1;
+  }
+
+  if (!tracedisabled && tracepos >= TraceTableSize) {
+    tracepos = 0;
+    if (tracefilechosen)
+      for (int i = 0; i < 3; ++i) Beep();
+  }
+
+  WarnCapacity(this, capacitywarned90, 90000, 413);
+  WarnCapacity(this, capacitywarned95, 95000, 414);
+  WarnCapacity(this, capacitywarned99, 99000, 415);
+
+  // The border of the drawing area.
+  const int w = ClientWidth() - ScrollBar2->Width() - 1;
+  const int h = ClientHeight() - ScrollBar1->Height() - 1;
+  Canvas()->Pen->Color = clBtnShadow;
+  Canvas()->MoveTo(0, h);
+  Canvas()->LineTo(w, h);
+  Canvas()->MoveTo(w, 0);
+  Canvas()->LineTo(w, h);
+
+  if (Enabled() && refreshrequest) {
+    Panel1->SetEnabled(false);
+    BitBtn1->SetEnabled(false);
+    SetFocus();
+    Panel1->SetEnabled(true);
+    BitBtn1->SetEnabled(true);
+    ++refreshcount;
+    refreshrequest = false;
+  }
+  if (!Panel1->Visible() && optionspanelshown) optionspanelshown = false;
+  if (statuslineshown) LayOutStatusLine(this);
+  LayOutRightEdge(this);
+
+  const bool firstpaint = firstpaintpending && !rubberbandlive;
+  // The scroll redraw, at most once every three ticks.
+  if (scrollpending && !scrollredrawlatch) {
+    scrollredrawlatch = true;
+    scrollredrawticks = 0;
+    scrollpending = false;
+    fullrefresh = true;
+    Attribute->UpdateFillExtArea();
+    fullrefresh = false;
+  }
+  if (scrollredrawlatch && ++scrollredrawticks > 2) {
+    scrollredrawlatch = false;
+    scrollredrawticks = 0;
+  }
+  if ((firstpaint || refreshcount == 1) && Tag == 0) Repaint(this);
+  refreshcount = 0;
+  firstpaintpending = false;
+  if (Tag == 1) Repaint(this);
+  if (Tag > 0) --Tag;
+  Compute->endoftimer();
+}

@@ -1,0 +1,341 @@
+// The settings file reader: the line table and the rule of each of the 44 lines.
+#include "settings/ConfigFile.h"
+
+#include <QFile>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "core/Zentova1.h"
+#include "model/Conv.h"
+#include "model/MachineKind.h"
+#include "platform/FloatFormat.h"
+#include "platform/Trace.h"
+#include "render/ZentovaAttribute.h"
+
+const ConfigLineFormat ConfigLines[ConfigLineCount] = {
+    {"language", ConfigValue::Integer, 9,
+     "//language selection : 0=english     , 1=french        , 2=spanish"},
+    {"unitmetric", ConfigValue::Integer, 9,
+     "//units selection    : 0=metric(cm)  , 1=imperial(in)"},
+    {"continuousroutingtolerance", ConfigValue::Decimal, 7,
+     "//tolerance in degres for continuous routing of adjacent object (note : enter -1 for no continuous routing)"},
+    {"zholddistance", ConfigValue::Length, 6,
+     "//maximum distance between two rout objects for holding z-axis at next cutting depth (note value in selected unit, -1 for not holding z axis)"},
+    {"drilldiameter", ConfigValue::Length, 6,
+     "//drill diameter in selected unit, size 1 ,2 , custom: 0.3175cm or 0.125\", 0.47625cm or 0.1875\", custom cm or in"},
+    {"depthofsinglecut", ConfigValue::Length, 7,
+     "//depth of single cut, -1 to use depth of single cut linked to material"},
+    {"depthofcut", ConfigValue::Length, 7,
+     "//depth of cut, -1 to use depth of cut linked to material"},
+    {"clearance", ConfigValue::Length, 6,
+     "//clearance to material in selected unit (used during g-code export)"},
+    {"firstroutlocation", ConfigValue::Integer, 9,
+     "//1st rout location (used during g-code export) : 1=Machine Home (x=0,y=0) Location, 2=Zentova Rout XY Location"},
+    {"rapidrate", ConfigValue::Length, 6,
+     "//Rapid Move Rate in selected unit/min (-1 use Rapid Move Rate Defined in Machine Controller)"},
+    {"cuttingrate", ConfigValue::Length, 6,
+     "//Cutting Move Rate in selected unit/min (-1 use Cutting Move Rate Defined in Machine Controller)"},
+    {"downcutrate", ConfigValue::Length, 6,
+     "//down Cut Rate in selected unit/min (-1 use Down Cut Rate Defined in Machine Controller)"},
+    {"invertxy", ConfigValue::Integer, 9,
+     "//Invert x with y axis when generating g-code (0=xy axis \"same as Zentova\", 1=x is inverted with y \"right hand axis system\")"},
+    {"issuefeedrate", ConfigValue::Integer, 9,
+     "//Issue feed rate Fx.xx command (0=feed rate is never issued \"feed rate is determined by controller, 1=issue feed rate for G00, G01, G02, and G03 commands)"},
+    {"issueg61g64", ConfigValue::Integer, 9,
+     "//Issue g-code exact path (G61) and path blending (G64) commands (0=G61 and G64 commands are never issued, 1=G61 and G64 commands are issued)"},
+    {"gcodeshortstyle", ConfigValue::Integer, 9,
+     "//g-code group 01 command style for g-code generation (0=g-code command for group 01 are : G00 , G01 , G02 , G03 | 1=g-code command for group 01 are : G0 , G1 , G2 , G3)"},
+    {"toolzorigin", ConfigValue::Integer, 9,
+     "//Cutting Tool z-axis Origin Definition for g-code export (0=Cutting Tool z-axis origin is defined at the Clearance Height | 1=Cutting Tool z-axis origin is defined at the Work Surface)"},
+    {"issuelinenumber", ConfigValue::Integer, 9,
+     "//issue g-code line number (e.g. N100) before g-code command (0=g-code line number is not issued | 1=g-code line number is issued)"},
+    {"spindlerpm", ConfigValue::Integer, 6,
+     "//cnc lathe spindle rpm"},
+    {"feedsameline", ConfigValue::Integer, 9,
+     "//issue feed rate on same g-code block line (0=feed rate is issued on distinct g-code line | 1=feed rate is issued on same g-code block line)"},
+    {"reservedgcode", ConfigValue::Ignored, 9,
+     "//reserved for g-code"},
+    {"peckdrilling", ConfigValue::Integer, 9,
+     "//perform peck drilling operation (0=do not perform peck drilling operation (default) | 1=perform peck drilling operation)"},
+    {"ellipsedeltadegree", ConfigValue::Decimal, 7,
+     "//delta degree increment used when transforming a .dxf ellipse object into a sequence of Zentova lines (decreasing this parameter will result in the creation of a large number of Zentova line elements)"},
+    {"wheelscroll", ConfigValue::Integer, 8,
+     "//mouse middle button scroll increment (lower value=finner motion of the mouse middle wheel for scrolling up and down)"},
+    {"printcolor", ConfigValue::Integer, 9,
+     "//print color : 0=default zentova color , 1=black, 2=red , 3=green , 4=blue"},
+    {"parabolaexportdeltax", ConfigValue::Integer, 7,
+     "//parabola objects export delta x increment used during exporting to .dxf (decreasing this parameter will result in the creation of a large number of line elements) 567 is about 1mm or 0.04in increment"},
+    {"tracewidthcanvas", ConfigValue::Decimal, 7,
+     "//trace width coefficient for displaying routed objects on the canvas : value=0.5 to 1.5 (1.0 is default) note : measure the routed object line thickness on the screen than adjust this number"},
+    {"tracewidthpaper", ConfigValue::Decimal, 7,
+     "//trace width coefficient for printing routed objects on paper : value=0.5 to 1.5 (1.0 is default)        note : measure the routed object line thickness on printed paper than adjust this number"},
+    {"arrowlength", ConfigValue::Integer, 9,
+     "//arrow lenght in pixel when \"Display Routing Arrow\" (value=2 to 20)"},
+    {"workwidth", ConfigValue::Decimal, 8,
+     "//work area width in selected units (-1 to use default work area width)"},
+    {"workheight", ConfigValue::Decimal, 8,
+     "//work area height in selected units (-1 to use default work area height)"},
+    {"printfilename", ConfigValue::Integer, 9,
+     "//print file name at bottom of page  : 0=no , 1=yes"},
+    {"canvasdrawcolor", ConfigValue::Integer, 9,
+     "//canvas drawing color : 0=default zentova color , 1=black, 2=red , 3=green , 4=blue, 5=white"},
+    {"canvasbackcolor", ConfigValue::Integer, 9,
+     "//canvas background color : 0=default zentova color , 1=white, 2=black, 3=Light Gray"},
+    {"finishsinglecut", ConfigValue::Length, 7,
+     "//depth of single cut finish, -1 to use depth of single cut finish linked to material"},
+    {"finishdepth", ConfigValue::Length, 7,
+     "//depth of cut, -1 to use depth of cut finish linked to material"},
+    {"torchmode", ConfigValue::Integer, 7,
+     "//torch mode : 0=default cnc mode, 1=torch mode on"},
+    {"torchoffdwell", ConfigValue::Integer, 7,
+     "//torch off dwell time ms"},
+    {"torchondwell", ConfigValue::Integer, 7,
+     "//torch on dwell time ms"},
+    {"lefthanded", ConfigValue::Integer, 7,
+     "//coordinate system : 0=right handed, 1=default left handed"},
+    {"workspaceorigin", ConfigValue::Integer, 9,
+     "//worspace origin (x=0, y=0) : 0=default Top Left , 1=Bottom Left, 2=Middle, 3=Top Right, 4=Bottom Right"},
+    {"displaypointcross", ConfigValue::Integer, 9,
+     "//display point as cross  : 0=no , 1=yes"},
+    {"printpointcross", ConfigValue::Integer, 9,
+     "//print point as cross  : 0=no , 1=yes"},
+    {"gcodeextension", ConfigValue::Integer, 9,
+     "//g-code file extension : 0=.nc , 1=.ngc, 2=.tap, 3=.cnc, 4=.txt"},
+};
+
+namespace {
+
+constexpr double CmPerInch = 2.54;
+constexpr double InchPerCm = 0.39370078740157477;
+
+double Single(double v) { return static_cast<double>(static_cast<float>(v)); }
+
+// A length of the selected unit in centimetres; lines 4 and 5 round the product to
+// single precision again.
+double LengthCm(double v, bool roundagain) {
+  if (Conv->unitmetric) return v;
+  return roundagain ? Single(v * CmPerInch) : v * CmPerInch;
+}
+
+bool ZeroOrOne(int32_t v) { return v == 0 || v == 1; }
+
+// The number of a tool or depth caption: "0.32cm" or "0.125"".
+String LengthCaption(double cm) {
+  if (Conv->unitmetric) return FloatToStrF(cm, ffFixed, 4, 2) + "cm";
+  return FloatToStrF(cm * InchPerCm, ffFixed, 5, 3) + "\"";
+}
+
+const String& Text(int slot) { return Attribute->MessageTable[slot]; }
+
+void ApplyToolDiameter(TForm_Zentova* f, double v) {
+  if (std::fabs(v - 0.3175) < 0.0001) {
+    f->BiteDremel181->SetChecked(true);
+    f->DrillDiameter04763cm1->SetChecked(false);
+    f->DrillCustom1->SetChecked(false);
+    f->DrillCustom1->SetCaption(Text(464));
+    f->drilldiameter = 0.3175;
+  } else if (std::fabs(v - 0.47625) < 0.0001) {
+    f->DrillDiameter04763cm1->SetChecked(true);
+    f->BiteDremel181->SetChecked(false);
+    f->DrillCustom1->SetChecked(false);
+    f->DrillCustom1->SetCaption(Text(464));
+    f->drilldiameter = 0.47625;
+  } else {
+    f->BiteDremel181->SetChecked(false);
+    f->DrillDiameter04763cm1->SetChecked(false);
+    f->DrillCustom1->SetChecked(true);
+    f->drilldiameter = v;
+    f->DrillCustom1->SetCaption(Text(432) + LengthCaption(v));
+  }
+  f->toolwidthpixels = ToolWidthPixels(f->drilldiameter);
+}
+
+// A depth line: -1 (any negative) links the depth to the material and keeps the value.
+void ApplyDepth(double v, double& depth, bool& linked) {
+  if (v < 0) {
+    linked = true;
+    return;
+  }
+  depth = LengthCm(v, false);
+  linked = false;
+}
+
+double Rate(double v) { return v < 0 ? -1.0 : LengthCm(v, false); }
+
+void ApplyDecimalLine(TForm_Zentova* f, int line, double v) {
+  switch (line) {
+    case 3:
+      if (v < 10.0) f->continuousroutingtolerance = v;
+      break;
+    case 4: {
+      const double cm = LengthCm(v, true);
+      if (cm < 2.54) f->zholddistance = cm;
+      break;
+    }
+    case 5: {
+      const double cm = LengthCm(v, true);
+      if (cm < 0.00254 || cm > 25.4) break;
+      ApplyToolDiameter(f, cm);
+      break;
+    }
+    case 6:
+      ApplyDepth(v, f->depthofsinglecut, f->singlecutlinked);
+      if (!f->singlecutlinked)
+        for (double& m : f->materialsinglecut) m = f->depthofsinglecut;
+      break;
+    case 7:
+      if (v < 0) {
+        f->depthofcutlinked = true;
+        break;
+      }
+      f->depthofcut = LengthCm(v, false);
+      f->DepthofCut1->SetChecked(true);
+      f->DepthofCut500cm1->SetChecked(false);
+      f->DepthofCut1->SetCaption(Text(433) + LengthCaption(f->depthofcut));
+      f->depthofcutlinked = false;
+      break;
+    case 8: f->clearance = v < 0 ? 0.0 : LengthCm(v, false); break;
+    case 10: f->rapidrate = Rate(v); break;
+    case 11: f->cuttingrate = Rate(v); break;
+    case 12: f->downcutrate = Rate(v); break;
+    case 23:
+      if (v < 0) f->ellipsedeltadegree = 5.0;
+      else if (v < 0.1) f->ellipsedeltadegree = Single(0.1);
+      else f->ellipsedeltadegree = v;
+      break;
+    case 27: f->tracewidthcanvas = (v >= 0.5 && v <= 1.5) ? v : 1.0; break;
+    case 28: f->tracewidthpaper = (v >= 0.5 && v <= 1.5) ? v : 1.0; break;
+    case 30:
+      if (v > 0) {
+        f->workwidth = v;
+        f->usedefaultwidth = false;
+      } else {
+        f->usedefaultwidth = true;
+      }
+      break;
+    case 31:
+      if (v > 0) {
+        f->workheight = v;
+        f->usedefaultheight = false;
+      } else {
+        f->usedefaultheight = true;
+      }
+      break;
+    case 35: ApplyDepth(v, f->finishsinglecut, f->finishsinglecutlinked); break;
+    case 36: ApplyDepth(v, f->finishdepth, f->finishdepthlinked); break;
+    default: break;
+  }
+}
+
+int32_t InRange(int32_t v, int32_t low, int32_t high, int32_t otherwise) {
+  return (v >= low && v <= high) ? v : otherwise;
+}
+
+void ApplyIntegerLine(TForm_Zentova* f, int line, int32_t v) {
+  switch (line) {
+    case 1:
+      if (v == 0) f->English1Click(f->English1);
+      else if (v == 1) f->French1Click(f->French1);
+      else if (v == 2) f->Spanish1Click(f->Spanish1);
+      break;
+    case 2:
+      if (v == 0 || v == 1) {
+        Conv->unitmetric = v == 0;
+        Conv->unitimperial = v == 1;
+      }
+      break;
+    case 9: f->firstroutlocation = v == 1 ? 1 : 3; break;
+    case 13: f->invertxy = ZeroOrOne(v) ? v : 0; break;
+    case 14: f->issuefeedrate = ZeroOrOne(v) ? v : 0; break;
+    case 15: f->issueg61g64 = ZeroOrOne(v) ? v : 0; break;
+    case 16: f->gcodeshortstyle = ZeroOrOne(v) ? v : 0; break;
+    case 17: f->toolzorigin = ZeroOrOne(v) ? v : 0; break;
+    case 18: f->issuelinenumber = ZeroOrOne(v) ? v == 1 : true; break;
+    case 19: f->spindlerpm = v; break;
+    case 20: f->feedsameline = v == 1; break;
+    case 22: f->peckdrilling = v == 1; break;
+    case 24: f->wheelscroll = v <= 0 ? 10 : v > 100 ? 100 : v; break;
+    case 25: f->printcolor = InRange(v, 0, 4, 0); break;
+    case 26: f->parabolaexportdeltax = v <= 0 ? 100 : v < 10 ? 10 : v; break;
+    case 29: f->arrowlength = InRange(v, 2, 20, 8); break;
+    case 32: f->printfilename = v != 0; break;
+    case 33: f->canvasdrawcolor = InRange(v, 0, 5, 0); break;
+    case 34: f->canvasbackcolor = InRange(v, 0, 3, 0); break;
+    case 37: torchmode = v == 1 ? 1 : 0; break;
+    case 38: f->torchoffdwell = InRange(v, 0, 1000000, 0); break;
+    case 39: f->torchondwell = InRange(v, 0, 1000000, 0); break;
+    case 40: f->lefthanded = v != 0; break;
+    case 41: f->workspaceorigin = InRange(v, 0, 4, 0); break;
+    case 42: f->displaypointcross = v != 0; break;
+    case 43: f->printpointcross = v == 1; break;
+    case 44: f->gcodeextension = InRange(v, 0, 4, 0); break;
+    default: break;
+  }
+}
+
+}  // namespace
+
+int32_t ConfigInteger(const char* text) {
+  const long v = std::strtol(text, nullptr, 10);
+  if (v > INT32_MAX) return INT32_MAX;
+  if (v < INT32_MIN) return INT32_MIN;
+  return static_cast<int32_t>(v);
+}
+
+double ConfigDecimal(const char* text) {
+  // strtod in the C locale, as atof reads; a number too large for a float becomes
+  // infinite after the single rounding and fails every range test but the open ones.
+  return std::strtod(text, nullptr);
+}
+
+int32_t ToolWidthPixels(double diametercm) {
+  const double x = diametercm * 400.0 / 127.0 * 6.3611730386;
+  if (!(x < 1e9)) return 1;
+  int32_t n = static_cast<int32_t>(x);
+  if (x - n >= 0.5) ++n;
+  if (n % 2 == 0) --n;
+  return n < 1 ? 1 : n;
+}
+
+void ApplyConfigLine(TForm_Zentova* f, int line, const char* text) {
+  TRACE("TForm_Zentova::ApplyConfigLine");
+  if (line < 1 || line > ConfigLineCount) return;
+  switch (ConfigLines[line - 1].value) {
+    case ConfigValue::Integer: ApplyIntegerLine(f, line, ConfigInteger(text)); break;
+    case ConfigValue::Decimal:
+    case ConfigValue::Length: ApplyDecimalLine(f, line, Single(ConfigDecimal(text))); break;
+    case ConfigValue::Ignored: break;
+  }
+}
+
+bool ReadConfigFile(TForm_Zentova* f, const String& path) {
+  TRACE("TForm_Zentova::ReadConfigFile");
+  if (path.isEmpty()) return false;
+  FILE* stream = std::fopen(QFile::encodeName(path).constData(), "r");
+  if (!stream) return false;
+  char buffer[ConfigLineBuffer];
+  for (int line = 1; line <= ConfigLineCount; ++line) {
+    if (!std::fgets(buffer, sizeof buffer, stream)) break;
+    ApplyConfigLine(f, line, buffer);
+  }
+  std::fclose(stream);
+  return true;
+}
+
+bool TForm_Zentova::readconfigfilefunc() {
+  TRACE("TForm_Zentova::readconfigfilefunc");
+  if (!ReadConfigFile(this, ProgramFile("config.txt"))) {
+    Beep();
+    MessageBox(Attribute->MessageTable[501], Attribute->MessageTable[213], MB_OK);
+    refreshrequest = true;
+    return false;
+  }
+  // The built-in work size is in centimetres: with inches chosen and no size of the
+  // user's own, it is held in inches like every other length.
+  if (!Conv->unitmetric) {
+    if (usedefaultwidth) workwidth *= InchPerCm;
+    if (usedefaultheight) workheight *= InchPerCm;
+  }
+  return true;
+}

@@ -1,0 +1,44 @@
+// "config.txt" in the program folder: the user's settings as 44 positional lines, each a
+// value, blanks and a "//" comment. Read once at start-up; written whole by the
+// configuration panel's SAVE from the same line table.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/Types.h"
+
+class TForm_Zentova;
+
+constexpr int ConfigLineCount = 44;
+// A line is read in pieces of at most this many characters (the line end included).
+constexpr int ConfigLineBuffer = 255;
+
+// How a line's value is read: an integer (atol-style), a plain decimal number, or a
+// length in the selected unit (centimetres or inches); every decimal is rounded to
+// single precision first.
+enum class ConfigValue { Integer, Decimal, Length, Ignored };
+
+struct ConfigLineFormat {
+  const char* setting;  // the main window's member the line holds
+  ConfigValue value;
+  int blanks;           // blanks written between the value and the comment
+  const char* comment;  // written after the blanks, exactly as it stands
+};
+
+// Line n (1 to 44) is ConfigLines[n - 1].
+extern const ConfigLineFormat ConfigLines[ConfigLineCount];
+
+// The leading number of a line, as the C library's atol and atof read it: white space
+// skipped, a sign, digits; anything else gives 0.
+int32_t ConfigInteger(const char* text);
+double ConfigDecimal(const char* text);
+
+// Applies one line's value to the main window by its rule; line is 1 to 44.
+void ApplyConfigLine(TForm_Zentova* f, int line, const char* text);
+
+// Reads the file at path into f: up to 44 lines, each by its rule. Returns false when
+// the file cannot be opened (nothing changes then).
+bool ReadConfigFile(TForm_Zentova* f, const String& path);
+
+// Pen width in pixels of a tool of the given diameter (cm): odd, at least 1.
+int32_t ToolWidthPixels(double diametercm);
