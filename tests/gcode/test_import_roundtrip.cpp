@@ -89,15 +89,20 @@ class ImportRoundTripTest : public GcodeTest {
       const int k = Find(e, rts);
       ASSERT_GE(k, 0) << "element type " << e.type << " at " << e.x1 << "," << e.y1 << "\n" << program;
       used[std::size_t(k)] = true;
-      if (!lathe) EXPECT_NEAR(got[std::size_t(k)].depth, e.depth, 1.0 / 5669.0);
+      if (!lathe) {
+        EXPECT_NEAR(got[std::size_t(k)].depth, e.depth, 1.0 / 5669.0);
+      }
       if (e.type == otArc) {
         // The cutting direction of the rout element survives.
         const ObjectRecord& r = rts[std::size_t(k)];
         EXPECT_EQ(r.tf > r.ti, e.tf > e.ti) << program;
       }
     }
-    for (std::size_t k = 0; k < got.size(); ++k)
-      if (!used[k]) EXPECT_EQ(got[k].type, otPoint) << "extra object " << k << "\n" << program;
+    for (std::size_t k = 0; k < got.size(); ++k) {
+      if (!used[k]) {
+        EXPECT_EQ(got[k].type, otPoint) << "extra object " << k << "\n" << program;
+      }
+    }
   }
 };
 
