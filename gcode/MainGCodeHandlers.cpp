@@ -1,5 +1,5 @@
-// G-code import and the two exports: the main window's menu handlers. The exports
-// write the rout script (".rs") and translate it into the controller's G-code (".nc").
+// The two G-code exports: the main window's menu handlers. The exports write the rout
+// script (".rs") and translate it into the controller's G-code (".nc").
 
 #include "core/Globals.h"
 #include "platform/Trace.h"
@@ -105,8 +105,6 @@ void TooManyPassesMessage(int which) {
 }
 
 }  // namespace
-
-void TForm_Zentova::ImportGCode1Click(TObject* Sender) { TRACE("TForm_Zentova::ImportGCode1Click"); }
 
 void TForm_Zentova::Export1Click(TObject* Sender) {
   TRACE("TForm_Zentova::Export1Click");

@@ -62,6 +62,7 @@ struct ZentovaMainState {
   bool eraserout = false;
   bool protrusion = false;
   bool offsetauto = false;
+  bool shiftallsel = false;  // the Input Parameters window takes the origin offset
   bool zoomwin = false;
   bool savedcmdflags[24] = {};
 

@@ -1,0 +1,418 @@
+#include "gcode/GcodeImport.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+#include "platform/Trace.h"
+#include "core/Zentova1.h"
+#include "model/MachineKind.h"
+#include "platform/Numbers.h"
+
+namespace {
+
+// Machine units per centimetre as the reader holds it, and the reader's range.
+constexpr float ReaderUnitsPerCm = 5669.2915f;
+constexpr double ReaderLimit = 999999.0;
+constexpr double ReaderPi = 3.14159265359;
+
+bool Blank(char c) { return c == ' ' || c == '\t'; }
+bool Digit(char c) { return c >= '0' && c <= '9'; }
+char Upper(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }
+
+struct Number {
+  bool ok = false;
+  bool fraction = false;
+  double value = 0;
+};
+
+// A number is a sign, digits and at most one point, with at least one digit. An
+// exponent, a second point or a hexadecimal prefix make the word unreadable; inf and
+// nan are no numbers at all. The cursor ends past whatever was taken.
+Number ReadNumber(std::string_view s, std::size_t& p) {
+  Number n;
+  const std::size_t start = p;
+  if (p < s.size() && (s[p] == '+' || s[p] == '-')) ++p;
+  const std::size_t digitsfrom = p;
+  std::size_t digits = 0;
+  while (p < s.size() && Digit(s[p])) ++p, ++digits;
+  if (p < s.size() && s[p] == '.') {
+    n.fraction = true;
+    ++p;
+    while (p < s.size() && Digit(s[p])) ++p, ++digits;
+  }
+  if (digits == 0) return n;
+  const std::size_t end = p;
+  if (p < s.size()) {
+    const char c = s[p];
+    const bool exponent = (c == 'e' || c == 'E') && p + 1 < s.size() &&
+                          (Digit(s[p + 1]) || s[p + 1] == '+' || s[p + 1] == '-');
+    const bool hex = (c == 'x' || c == 'X') && end - digitsfrom == 1 && s[digitsfrom] == '0' && p + 1 < s.size() &&
+                     std::isxdigit(static_cast<unsigned char>(s[p + 1]));
+    if (c == '.' || exponent || hex) {
+      ++p;
+      while (p < s.size() && (std::isalnum(static_cast<unsigned char>(s[p])) || s[p] == '.' || s[p] == '+' ||
+                              s[p] == '-'))
+        ++p;
+      return n;
+    }
+  }
+  // from_chars takes no leading '+'.
+  std::size_t from = start;
+  if (s[from] == '+') ++from;
+  double v = 0;
+  const auto r = std::from_chars(s.data() + from, s.data() + end, v);
+  if (r.ec != std::errc() || !std::isfinite(v)) return n;
+  n.ok = true;
+  n.value = v;
+  return n;
+}
+
+// The slot an address letter fills, or -1.
+int SlotOf(char letter, bool lathe, bool invertxy) {
+  int slot = -1;
+  if (lathe) {
+    switch (letter) {
+      case 'Z': slot = GcodeBlock::X; break;
+      case 'X': slot = GcodeBlock::Y; break;
+      case 'Y': slot = GcodeBlock::Z; break;
+      case 'K': slot = GcodeBlock::I; break;
+      case 'I': slot = GcodeBlock::J; break;
+      default: break;
+    }
+  } else {
+    switch (letter) {
+      case 'X': slot = GcodeBlock::X; break;
+      case 'Y': slot = GcodeBlock::Y; break;
+      case 'Z': slot = GcodeBlock::Z; break;
+      case 'I': slot = GcodeBlock::I; break;
+      case 'J': slot = GcodeBlock::J; break;
+      default: break;
+    }
+  }
+  if (invertxy) {
+    switch (slot) {
+      case GcodeBlock::X: return GcodeBlock::Y;
+      case GcodeBlock::Y: return GcodeBlock::X;
+      case GcodeBlock::I: return GcodeBlock::J;
+      case GcodeBlock::J: return GcodeBlock::I;
+      default: break;
+    }
+  }
+  return slot;
+}
+
+// The angle in degrees of (u, v), by quadrant.
+double Angle(double u, double v) {
+  if (std::fabs(u) < 1e-6 && v < 0) return -90;
+  if (std::fabs(u) < 1e-6 && v > 0) return 90;
+  if (std::fabs(v) < 1e-6 && u < 0) return 180;
+  if (std::fabs(v) < 1e-6 && u > 0) return 0;
+  const double a = std::atan(std::fabs(v) / std::fabs(u)) * 57.29577951307855;
+  if (u > 0 && v > 0) return a;
+  if (u < 0 && v > 0) return 180 - a;
+  if (u < 0 && v < 0) return a - 180;
+  return -a;
+}
+
+bool InStore(int64_t v) { return v >= INT32_MIN && v <= INT32_MAX; }
+
+int64_t Round(double v) { return RoundHalfAway64(v); }
+
+}  // namespace
+
+const char* ImportMarkPrefix(ImportMark mark) {
+  switch (mark) {
+    case ImportMark::Linear: return "LINEAR  ";
+    case ImportMark::ArcCw: return "ARC CW  ";
+    case ImportMark::ArcCcw: return "ARC CCW ";
+    case ImportMark::DuplicateLinear: return "****LIN ";
+    case ImportMark::DuplicateCw: return "****ACW ";
+    case ImportMark::DuplicateCcw: return "***ACCW ";
+    default: return "------- ";
+  }
+}
+
+GcodeBlock ScanGcodeLine(std::string_view line, bool lathe, bool invertxy) {
+  TRACE("ScanGcodeLine");
+  GcodeBlock b;
+  if (line.size() > GcodeLineLimit) {
+    b.toolong = true;
+    return b;
+  }
+  bool seen[GcodeBlock::SlotCount] = {};
+  std::size_t p = 0;
+  const std::size_t n = line.size();
+  while (p < n) {
+    const char c = line[p];
+    if (c == '(') {
+      // A comment ends at its ")" or with its line.
+      const std::size_t close = line.find(')', p + 1);
+      if (close == std::string_view::npos) break;
+      p = close + 1;
+      continue;
+    }
+    if (c == ';') break;
+    const char letter = Upper(c);
+    ++p;
+    if (letter < 'A' || letter > 'Z') continue;
+    while (p < n && Blank(line[p])) ++p;
+    const Number num = ReadNumber(line, p);
+    if (letter == 'G') {
+      if (!num.ok || num.fraction) continue;  // G90.1, G91.1 and the like change nothing
+      const double g = num.value;
+      if (g == 90 || g == 91) b.distance = int(g);
+      else if (g == 20 || g == 21) b.unit = int(g);
+      else if (g >= 0 && g <= 3 && b.motion < 0) b.motion = int(g);
+      continue;
+    }
+    if (b.motion < 0) continue;  // coordinate words count only after the motion code
+    const int slot = SlotOf(letter, lathe, invertxy);
+    if (slot < 0 || seen[slot]) continue;
+    seen[slot] = true;
+    if (!num.ok) {
+      b.badword = true;
+      continue;
+    }
+    b.given[slot] = true;
+    b.value[slot] = num.value;
+  }
+  return b;
+}
+
+ImportSettings ImportSettings::FromMainWindow() {
+  TRACE("ImportSettings::FromMainWindow");
+  TForm_Zentova* f = Form_Zentova;
+  ImportSettings s;
+  s.lathe = lathemode != 0;
+  s.milling = millingmode != 0;
+  s.nodepth = lathemode != 0 || torchmode != 0;
+  s.invertxy = f->invertxy == 1;
+  s.lefthanded = f->lefthanded;
+  // The writers give user = drawing - offset (or offset - drawing for y when the
+  // user's y points up); the offsets are what they give for the internal origin.
+  s.originx = -int64_t(f->axistouserxfunc(0));
+  const int64_t y0 = f->axistouseryfunc(0);
+  s.originy = s.lefthanded ? -y0 : y0;
+  s.tooldiameter = f->drilldiameter;
+  return s;
+}
+
+bool GcodeImportBuilder::Key::operator==(const Key& o) const { return std::memcmp(w, o.w, sizeof w) == 0; }
+
+std::size_t GcodeImportBuilder::KeyHash::operator()(const Key& k) const {
+  uint64_t h = 1469598103934665603ull;
+  for (int32_t v : k.w) {
+    h ^= uint32_t(v);
+    h *= 1099511628211ull;
+    h ^= h >> 29;
+  }
+  return std::size_t(h);
+}
+
+GcodeImportBuilder::GcodeImportBuilder(const ImportSettings& settings) : s_(settings) {
+  TRACE("GcodeImportBuilder::GcodeImportBuilder");
+}
+
+ImportMark GcodeImportBuilder::Line(std::string_view line) {
+  TRACE("GcodeImportBuilder::Line");
+  const GcodeBlock b = ScanGcodeLine(line, s_.lathe, s_.invertxy);
+  if (b.toolong) return ImportMark::Nothing;
+  if (b.distance == 90) absolute_ = true;
+  if (b.distance == 91) absolute_ = false;
+  if (b.unit == 20) millimetres_ = false;
+  if (b.unit == 21) millimetres_ = true;
+  if (b.badword) return ImportMark::Nothing;
+  switch (b.motion) {
+    case 0: return Rapid(b);
+    case 1: return Feed(b);
+    case 2:
+    case 3: return Arc(b);
+    default: return ImportMark::Nothing;
+  }
+}
+
+bool GcodeImportBuilder::Convert(double value, float& out) const {
+  const float cm = static_cast<float>(value * (millimetres_ ? 0.1 : 2.54));
+  out = cm * ReaderUnitsPerCm;
+  return std::isfinite(out) && std::fabs(double(out)) < ReaderLimit;
+}
+
+bool GcodeImportBuilder::Target(const GcodeBlock& b, int64_t& x, int64_t& y, int64_t& z) const {
+  TRACE("GcodeImportBuilder::Target");
+  int64_t* pos[3] = {&x, &y, &z};
+  const int64_t cur[3] = {curx_, cury_, curz_};
+  for (int k = 0; k < 3; ++k) {
+    *pos[k] = cur[k];
+    if (!b.given[k]) continue;
+    float v;
+    if (!Convert(b.value[k], v)) return false;
+    const int64_t r = Round(v);
+    *pos[k] = absolute_ ? r : cur[k] + r;
+  }
+  return InStore(DrawingX(x)) && InStore(DrawingY(y)) && InStore(z);
+}
+
+void GcodeImportBuilder::FixReference() {
+  if (zrefset_) return;
+  zrefset_ = true;
+  zref_ = std::min(double(rapidz_) / double(ReaderUnitsPerCm), 0.0);
+}
+
+double GcodeImportBuilder::Depth() const {
+  return std::max(0.0, zref_ - double(curz_) / double(ReaderUnitsPerCm));
+}
+
+ObjectRecord GcodeImportBuilder::Blank() const {
+  ObjectRecord r{};
+  r.tooldiameter = s_.tooldiameter;
+  return r;
+}
+
+ImportMark GcodeImportBuilder::Rapid(const GcodeBlock& b) {
+  TRACE("GcodeImportBuilder::Rapid");
+  const bool plane = b.given[GcodeBlock::X] || b.given[GcodeBlock::Y];
+  if (!plane && !b.given[GcodeBlock::Z]) return ImportMark::Nothing;
+  int64_t x, y, z;
+  if (!Target(b, x, y, z)) return ImportMark::Nothing;
+  if (s_.lathe && plane) FixReference();
+  curx_ = x;
+  cury_ = y;
+  curz_ = z;
+  rapidz_ = curz_;
+  if (!(s_.lathe && plane)) return ImportMark::Nothing;
+  ObjectRecord p = Blank();
+  p.type = otPoint;
+  p.x1 = p.x2 = int32_t(DrawingX(x));
+  p.y1 = p.y2 = int32_t(DrawingY(y));
+  return Append(p, p, false, ImportMark::Linear, ImportMark::DuplicateLinear, false);
+}
+
+ImportMark GcodeImportBuilder::Feed(const GcodeBlock& b) {
+  TRACE("GcodeImportBuilder::Feed");
+  if (!b.given[GcodeBlock::X] && !b.given[GcodeBlock::Y] && !b.given[GcodeBlock::Z]) return ImportMark::Nothing;
+  int64_t x, y, z;
+  if (!Target(b, x, y, z)) return ImportMark::Nothing;
+  // A line when the rounded end differs from where the tool stands.
+  const bool plane = x != curx_ || y != cury_;
+  const bool plunge = !plane && !s_.lathe && s_.milling && b.given[GcodeBlock::Z] && z != curz_;
+  const bool lathepoint = !plane && s_.lathe;
+  if (plane || plunge || lathepoint) FixReference();
+  ObjectRecord e = Blank();
+  e.x1 = int32_t(DrawingX(curx_));
+  e.y1 = int32_t(DrawingY(cury_));
+  curx_ = x;
+  cury_ = y;
+  curz_ = z;
+  e.x2 = int32_t(DrawingX(x));
+  e.y2 = int32_t(DrawingY(y));
+  if (plane) {
+    e.type = otLine;
+    return Append(e, e, true, ImportMark::Linear, ImportMark::DuplicateLinear, true);
+  }
+  if (!plunge && !lathepoint) return ImportMark::Nothing;
+  e.type = otPoint;
+  e.x1 = e.x2;
+  e.y1 = e.y2;
+  return Append(e, e, plunge, ImportMark::Linear, ImportMark::DuplicateLinear, true);
+}
+
+ImportMark GcodeImportBuilder::Arc(const GcodeBlock& b) {
+  TRACE("GcodeImportBuilder::Arc");
+  using S = GcodeBlock;
+  if (!b.given[S::X] || !b.given[S::Y] || !b.given[S::I] || !b.given[S::J]) return ImportMark::Nothing;
+  if (!(std::fabs(b.value[S::I]) > 1e-9 || std::fabs(b.value[S::J]) > 1e-9)) return ImportMark::Nothing;
+  float fx, fy, fi, fj;
+  if (!Convert(b.value[S::X], fx) || !Convert(b.value[S::Y], fy) || !Convert(b.value[S::I], fi) ||
+      !Convert(b.value[S::J], fj))
+    return ImportMark::Nothing;
+  // The end relative to the start; an absolute end is rounded first, like the position.
+  double ex = fx, ey = fy;
+  if (absolute_) {
+    const int64_t tx = Round(fx), ty = Round(fy);
+    if (!InStore(DrawingX(tx)) || !InStore(DrawingY(ty))) return ImportMark::Nothing;
+    ex = double(tx - curx_);
+    ey = double(ty - cury_);
+  }
+  // Into the drawing's frame: a mirrored y or exchanged axes turn the direction.
+  const double ysign = s_.lefthanded ? 1.0 : -1.0;
+  const double di = fi, dj = fj * ysign, dx = ex, dy = ey * ysign;
+  bool ccw = b.motion == 3;
+  if (!s_.lefthanded) ccw = !ccw;
+  if (s_.invertxy) ccw = !ccw;
+  const double R = std::sqrt(di * di + dj * dj);
+  const int64_t r = Round(R);
+  if (r == 0 || !InStore(r)) return ImportMark::Nothing;
+  const double ux = dx - di, uy = dy - dj;
+  if (std::fabs(ux) < 1e-6 && std::fabs(uy) < 1e-6) return ImportMark::Nothing;  // ends on its centre
+  double a0 = Angle(-di, -dj), a1 = Angle(ux, uy);
+  if (ccw) {
+    if (a1 <= a0) {
+      if (a1 > 0) a0 -= 360;
+      else a1 += 360;
+    }
+  } else if (a1 >= a0) {
+    if (a1 >= 0) a1 -= 360;
+    else a0 += 360;
+  }
+  const int64_t sx = DrawingX(curx_), sy = DrawingY(cury_);
+  const int64_t xc = sx + Round(di), yc = sy + Round(dj);
+  const int64_t t0 = Round(a0 * 3600), t1 = Round(a1 * 3600);
+  const double t = (double(t1) / 3600.0) * ReaderPi / 180.0;
+  const int64_t px = Round(double(xc) + R * std::cos(t)), py = Round(double(yc) + R * std::sin(t));
+  if (!InStore(xc) || !InStore(yc) || !InStore(px) || !InStore(py)) return ImportMark::Nothing;
+  FixReference();
+  ObjectRecord o = Blank();
+  o.type = otArc;
+  o.xc = int32_t(xc);
+  o.yc = int32_t(yc);
+  o.r = int32_t(r);
+  ObjectRecord rout;
+  if (ccw) {
+    o.x1 = int32_t(sx), o.y1 = int32_t(sy), o.x2 = int32_t(px), o.y2 = int32_t(py);
+    o.ti = int32_t(t0), o.tf = int32_t(t1);
+    rout = o;
+  } else {
+    // Stored counter-clockwise; the rout element runs in the cutting direction.
+    o.x2 = int32_t(sx), o.y2 = int32_t(sy), o.x1 = int32_t(px), o.y1 = int32_t(py);
+    o.ti = int32_t(t1), o.tf = int32_t(t0);
+    rout = o;
+    std::swap(rout.x1, rout.x2);
+    std::swap(rout.y1, rout.y2);
+    std::swap(rout.ti, rout.tf);
+  }
+  curx_ = px - s_.originx;
+  cury_ = UserY(py);
+  const bool cw = b.motion == 2;
+  return Append(o, rout, !s_.lathe, cw ? ImportMark::ArcCw : ImportMark::ArcCcw,
+                cw ? ImportMark::DuplicateCw : ImportMark::DuplicateCcw, true);
+}
+
+ImportMark GcodeImportBuilder::Append(const ObjectRecord& obj, const ObjectRecord& rout, bool dedupe,
+                                      ImportMark made, ImportMark duplicate, bool feed) {
+  double depth = Depth();
+  if (feed && s_.nodepth && depth == 0) depth = blankrecord.depth;
+  const Key key{{obj.x1, obj.y1, obj.x2, obj.y2, obj.xc, obj.yc, obj.r, obj.ti, obj.tf, obj.type}};
+  if (dedupe) {
+    const auto it = seen_.find(key);
+    if (it != seen_.end()) {
+      const int32_t d = it->second;
+      if (depth > objects_[std::size_t(d)].depth) {
+        objects_[std::size_t(d)].depth = depth;
+        routs_[std::size_t(d)].depth = depth;
+      }
+      return duplicate;
+    }
+  }
+  if (objects_.size() >= std::size_t(MaxObjects)) {
+    overflowed_ = true;
+    return ImportMark::Nothing;
+  }
+  const int32_t index = int32_t(objects_.size());
+  objects_.push_back(obj);
+  routs_.push_back(rout);
+  objects_.back().depth = routs_.back().depth = depth;
+  seen_.emplace(key, index);
+  return made;
+}

@@ -1,0 +1,150 @@
+// File > Import G-Code: reads a machine program into routed lines, arcs and points,
+// which replace the drawing; then the optional report and the origin offset.
+#include <algorithm>
+#include <cstring>
+
+#include "core/Globals.h"
+#include "platform/Trace.h"
+#include "core/Zentova1.h"
+#include "gcode/ExportFiles.h"
+#include "gcode/GcodeImport.h"
+#include "gcode/ImportReport.h"
+#include "model/Compute.h"
+#include "model/Conv.h"
+#include "model/DrawObject.h"
+#include "model/GeometryDetail.h"
+#include "model/MachineKind.h"
+#include "model/Stores.h"
+#include "platform/Keys.h"
+#include "render/ZentovaAttribute.h"
+
+namespace {
+
+const String& Text(int n) { return Attribute->MessageTable[n]; }
+
+int Ask(TForm_Zentova* f, const String& text, const String& caption, int buttons) {
+  const int answer = MessageBox(text, caption, buttons);
+  f->refreshrequest = true;
+  return answer;
+}
+
+// The imported drawing is the saved state and every undo level, so that neither the
+// save prompt nor Undo reaches back before it.
+void TakeAsSaved(TForm_Zentova* f) {
+  TRACE("TakeAsSaved");
+  std::copy(objects, objects + MaxObjects, savedobjects);
+  std::copy(routs, routs + MaxObjects, savedrouts);
+  for (int s = 0; s < UndoLevels; ++s) {
+    std::copy(objects, objects + MaxObjects, undoobjects[s]);
+    std::copy(routs, routs + MaxObjects, undorouts[s]);
+    f->undoobjnum[s] = f->objnum;
+    f->undotracecnt[s] = f->tracecnt;
+    std::memcpy(undorouted[s], routed, sizeof routed);
+    std::memcpy(undoroutindex[s], routindex, sizeof routindex);
+  }
+}
+
+// The report question and the report. False when the user refused to overwrite an
+// existing file, which ends the command.
+bool OfferReport(TForm_Zentova* f, const String& gcodepath, const gcodeimport::LineTable& table) {
+  TRACE("OfferReport");
+  if (Ask(f, Text(561), Text(562), MB_YESNO) != IDYES) return true;
+  const bool chosen = f->SaveDialog5->Execute();
+  f->refreshrequest = true;
+  if (!chosen) return true;
+  const String path = f->SaveDialog5->FileName;
+  if (gcodeexport::FileExists(path) && Ask(f, Text(403), Text(404), MB_YESNO) != IDYES) return false;
+  const bool written = gcodeexport::WriteWhole(path, [&](OutText& out) {
+    gcodeimport::WriteReport(gcodepath, table, out);
+    return true;
+  });
+  if (!written) {
+    Ask(f, Text(222), Text(223), MB_OK);
+    return true;
+  }
+  services().shell->OpenDocument(path);
+  return true;
+}
+
+}  // namespace
+
+void TForm_Zentova::ImportGCode1Click(TObject* Sender) {
+  TRACE("TForm_Zentova::ImportGCode1Click");
+  Word key = VK_ESCAPE;
+  EscKeyPress(this, key, TShiftState());
+  DrawObject->NotInDrawingMode();
+  fullrefresh = true;
+  Attribute->UpdateFillExtArea();
+  fullrefresh = false;
+  if (asktosave && cadmodifiedfunc() && !saveworkspacepromptfunc(spImportGCode)) return;
+  const bool chosen = OpenDialog4->Execute();
+  refreshrequest = true;
+  if (!chosen) return;
+  const String path = OpenDialog4->FileName;
+  gcodeimport::LineTable table;
+  if (!table.Read(path)) {
+    Ask(this, Text(212), Text(213), MB_OK);
+    return;
+  }
+  // The elements are built before the drawing is reset, so that a program too large
+  // for the stores leaves the drawing as it was.
+  GcodeImportBuilder builder(ImportSettings::FromMainWindow());
+  for (std::size_t k = 0; k < table.Count() && !builder.Overflowed(); ++k) table.Mark(k) = builder.Line(table.Text(k));
+  const int32_t count = builder.Overflowed() ? MaxObjects + 1 : int32_t(builder.Objects().size());
+  if (!Compute->RoomInStores(count - objnum, count - tracecnt)) return;
+
+  varinitnewcadobjects();
+  SetCaption("Zentova : " + path);
+  std::copy(builder.Objects().begin(), builder.Objects().end(), objects);
+  std::copy(builder.Routs().begin(), builder.Routs().end(), routs);
+  for (int32_t k = 0; k < count; ++k) {
+    routed[k] = 1;
+    routindex[k] = k;
+  }
+  objnum = tracecnt = count;
+  TakeAsSaved(this);
+  refreshrequest = true;
+
+  if (!OfferReport(this, path, table)) return;
+  if (Ask(this, "Would you like to offset the origin of the imported g-code ?",
+          "If the part is outside of the drawing area, offset the g-code origin to make the part visible !",
+          MB_YESNO) == IDYES)
+    ShowOriginOffsetWindow();
+}
+
+void TForm_Zentova::ShowOriginOffsetWindow() {
+  TRACE("TForm_Zentova::ShowOriginOffsetWindow");
+  shiftallsel = true;
+  StaticText4->SetCaption(Text(41));
+  ShowInputParameterWindow();
+  SetEnabled(false);
+}
+
+void TForm_Zentova::offsetoriginfunc(int32_t sx, int32_t sy) {
+  TRACE("TForm_Zentova::offsetoriginfunc");
+  auto shift = [&](ObjectRecord& o) {
+    auto move = [](int32_t& v, int32_t d) { v = RoundHalfAway(double(v) - double(d)); };
+    switch (o.type) {
+      case otLine:
+      case otPoint:
+        move(o.x1, sx), move(o.y1, sy), move(o.x2, sx), move(o.y2, sy);
+        break;
+      case otArc:
+      case otParabola:
+        move(o.x1, sx), move(o.y1, sy), move(o.x2, sx), move(o.y2, sy);
+        move(o.xc, sx), move(o.yc, sy);
+        if (o.type == otParabola) {
+          const geom::Quadratic q = geom::ThroughStoredPoints(o);
+          o.a = q.a, o.b = q.b, o.c = q.c;
+        }
+        break;
+      case otRotatedParabola:
+        // Its points lie in its own frame, which is placed by (ti, tf).
+        move(o.ti, sx), move(o.tf, sy);
+        break;
+      default: break;
+    }
+  };
+  for (int32_t k = 0; k < objnum; ++k) shift(objects[k]);
+  for (int32_t k = 0; k < tracecnt; ++k) shift(routs[k]);
+}

@@ -1,0 +1,159 @@
+// The G-code reader: how one line becomes a block of words, and how broken lines are
+// passed over without moving the tool.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <random>
+#include <string>
+
+#include "gcode/GcodeImport.h"
+
+namespace {
+
+constexpr double A = 1e9;  // absent in the table below
+
+struct ScanCase {
+  const char* line;
+  int motion, distance, unit;
+  double x, y, z, i, j;
+  bool bad;
+};
+
+std::string Describe(const GcodeBlock& b) {
+  std::string s = "motion " + std::to_string(b.motion) + " dist " + std::to_string(b.distance) + " unit " +
+                  std::to_string(b.unit) + (b.badword ? " bad" : "");
+  const char* names = "XYZIJ";
+  for (int k = 0; k < GcodeBlock::SlotCount; ++k)
+    if (b.given[k]) s += std::string(" ") + names[k] + std::to_string(b.value[k]);
+  return s;
+}
+
+TEST(GcodeScanner, LinesBecomeWordsMotionAndModes) {
+  const ScanCase cases[] = {
+      {"G1 X5 Y2", 1, 0, 0, 5, 2, A, A, A, false},
+      {"G1X5Y2", 1, 0, 0, 5, 2, A, A, A, false},        // compact words are all read
+      {"G0 Y2", 0, 0, 0, A, 2, A, A, A, false},
+      {"G01 Y2 X1", 1, 0, 0, 1, 2, A, A, A, false},     // any order
+      {"G1 Z-4.0005", 1, 0, 0, A, A, -4.0005, A, A, false},
+      {"g01 x1 y2", 1, 0, 0, 1, 2, A, A, A, false},
+      {"X10 Y10", -1, 0, 0, A, A, A, A, A, false},      // no motion word: nothing is read
+      {"G01 X1 G90", 1, 90, 0, 1, A, A, A, A, false},
+      {"G90 G91.1 G21", -1, 90, 21, A, A, A, A, A, false},  // arc-centre modes change nothing
+      {"G01 X1 G02 X2 Y2 I1 J0", 1, 0, 0, 1, 2, A, 1, 0, false},
+      {"G01 X1 (Y5) Y2", 1, 0, 0, 1, 2, A, A, A, false},  // comments are never read
+      {"G01 X1 ; Y5", 1, 0, 0, 1, A, A, A, A, false},
+      {"(open G1 X5", -1, 0, 0, A, A, A, A, A, false},
+      {"N10 G02 X10 Y0 I5 J0 F200", 2, 0, 0, 10, 0, A, 5, 0, false},
+      {"N1 N2 G1 X1", 1, 0, 0, 1, A, A, A, A, false},   // a second N is stepped over
+      {"G4 P1.5", -1, 0, 0, A, A, A, A, A, false},
+      {"M03 S1200", -1, 0, 0, A, A, A, A, A, false},
+      {"G20 G3 X+1 Y-.5 I.25 J0. K9", 3, 0, 20, 1, -0.5, A, 0.25, 0, false},
+      {"G01 X", 1, 0, 0, A, A, A, A, A, true},          // never read as 0
+      {"G1 X--5", 1, 0, 0, A, A, A, A, A, true},
+      {"G1 X1e309", 1, 0, 0, A, A, A, A, A, true},
+      {"G1 X1E3", 1, 0, 0, A, A, A, A, A, true},
+      {"G1 Xnan", 1, 0, 0, A, A, A, A, A, true},
+      {"G1 X-inf", 1, 0, 0, A, A, A, A, A, true},
+      {"G1 X0x1F", 1, 0, 0, A, A, A, A, A, true},
+      {"G1 X1.2.3 Y4", 1, 0, 0, A, 4, A, A, A, true},
+  };
+  for (const ScanCase& c : cases) {
+    SCOPED_TRACE(c.line);
+    const GcodeBlock b = ScanGcodeLine(c.line, false, false);
+    SCOPED_TRACE(Describe(b));
+    EXPECT_EQ(b.motion, c.motion);
+    EXPECT_EQ(b.distance, c.distance);
+    EXPECT_EQ(b.unit, c.unit);
+    EXPECT_EQ(b.badword, c.bad);
+    const double want[] = {c.x, c.y, c.z, c.i, c.j};
+    for (int k = 0; k < GcodeBlock::SlotCount; ++k) {
+      EXPECT_EQ(b.given[k], want[k] != A) << "slot " << k;
+      if (b.given[k] && want[k] != A) {
+        EXPECT_DOUBLE_EQ(b.value[k], want[k]) << "slot " << k;
+      }
+    }
+  }
+}
+
+TEST(GcodeScanner, LatheAndExchangedAxesMapTheLetters) {
+  // Lathe: Z is drawing x, X drawing y, Y the depth axis; K and I the centre offsets.
+  GcodeBlock b = ScanGcodeLine("G02 X1 Z2 Y3 I4 K5 J6", true, false);
+  EXPECT_EQ(b.value[GcodeBlock::X], 2);
+  EXPECT_EQ(b.value[GcodeBlock::Y], 1);
+  EXPECT_EQ(b.value[GcodeBlock::Z], 3);
+  EXPECT_EQ(b.value[GcodeBlock::I], 5);
+  EXPECT_EQ(b.value[GcodeBlock::J], 4);
+  b = ScanGcodeLine("G02 X1 Y2 I3 J4", false, true);
+  EXPECT_EQ(b.value[GcodeBlock::X], 2);
+  EXPECT_EQ(b.value[GcodeBlock::Y], 1);
+  EXPECT_EQ(b.value[GcodeBlock::I], 4);
+  EXPECT_EQ(b.value[GcodeBlock::J], 3);
+}
+
+TEST(GcodeScanner, OverlongLinesAreNotRead) {
+  std::string line = "G1 X1 Y1 " + std::string(GcodeLineLimit, ' ');
+  EXPECT_TRUE(ScanGcodeLine(line, false, false).toolong);
+  line.resize(GcodeLineLimit);
+  EXPECT_FALSE(ScanGcodeLine(line, false, false).toolong);
+}
+
+// Broken lines after a known position: each is marked as making nothing and leaves the
+// position where it was, so the probe feed that follows starts from (1 mm, 0).
+TEST(GcodeImportBuilder, BrokenLinesMakeNothingAndMoveNothing) {
+  const std::string broken[] = {
+      "G01 X", "G1 X--5", "G1 X1e309", "G1 Xnan", "G1 X-inf", "G1 X5 Y1e400", "G1 X5000 Y1",
+      "G02 X1 Y1", "G02 X10 Y0 I0 J0", "G02 X1 Y0 I1 J0", std::string(100000, 'G'),
+      std::string("G1 X5\0Y5", 8), "\x01\xff\xfe G\x80", "(never closed G1 X9",
+  };
+  for (const std::string& line : broken) {
+    SCOPED_TRACE(line.substr(0, 40));
+    GcodeImportBuilder b{ImportSettings{}};
+    ASSERT_EQ(b.Line("G91 G1 X1"), ImportMark::Linear);
+    const ImportMark mark = b.Line(line);
+    if (line.find('\0') != std::string::npos) {
+      // A NUL is a character like any other: the X before it is read.
+      EXPECT_EQ(mark, ImportMark::Linear);
+      continue;
+    }
+    EXPECT_EQ(mark, ImportMark::Nothing);
+    EXPECT_EQ(b.Objects().size(), 1u);
+    ASSERT_EQ(b.Line("G1 Y1"), ImportMark::Linear);
+    EXPECT_EQ(b.Objects().back().x1, 567);
+    EXPECT_EQ(b.Objects().back().y1, 0);
+  }
+}
+
+TEST(GcodeImportBuilder, IncrementalRunawayStopsAtTheStoreRange) {
+  GcodeImportBuilder b{ImportSettings{}};
+  int made = 0;
+  for (int k = 0; k < 10000; ++k) made += b.Line("G91 G1 X999") == ImportMark::Linear;
+  // The position stays inside int32: the blocks that would leave it make nothing.
+  const int64_t step = b.Objects().front().x2;
+  EXPECT_EQ(step, 566362);
+  EXPECT_EQ(made, int(INT32_MAX / step));
+  EXPECT_LE(int64_t(b.Objects().back().x2), int64_t(INT32_MAX));
+  EXPECT_GT(b.Objects().back().x2, 0);
+}
+
+TEST(GcodeImportBuilder, RandomBytesEndInBoundedTime) {
+  std::mt19937 rng(20261214);
+  const char alphabet[] = "GXYZIJKNMF0123456789.-+ ()\n;\r\0ge";
+  for (int round = 0; round < 40; ++round) {
+    GcodeImportBuilder b{ImportSettings{}};
+    std::string line;
+    for (int k = 0; k < 4000; ++k) {
+      const unsigned r = rng();
+      const char c = (r & 1) ? char(r >> 8) : alphabet[(r >> 8) % (sizeof alphabet - 1)];
+      if (c == '\n') {
+        b.Line(line);
+        line.clear();
+      } else {
+        line += c;
+      }
+    }
+    b.Line(line);
+    for (const ObjectRecord& o : b.Objects()) EXPECT_TRUE(o.type == otLine || o.type == otArc || o.type == otPoint);
+  }
+}
+
+}  // namespace
