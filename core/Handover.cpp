@@ -15,7 +15,8 @@ SettingsStoreService* Store() { return services().settings.get(); }
 }  // namespace
 
 String HandoverKey() {
-  return "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\" + registrytitle + "\\ztkey";
+  // Beside "InstallLocation", under the program's entry of the settings store.
+  return registrytitle + "\\ztkey";
 }
 
 int32_t HandoverInteger(const String& text) {
