@@ -58,10 +58,10 @@ TEST_F(BackgroundBitmap, FilesThatAreNoPictureAreRefused) {
   const String text = Path("notes.bmp");
   WriteBytes(text, "just some text");
   f->drawline = true;
+  Fakes().messages->okBoxesAnswerThemselves = true;
   Fakes().fileDialogs->ScriptPath(text);
   f->ImportBMP1Click(nullptr);
   Fakes().fileDialogs->ScriptPath(Path("missing.bmp"));
-  Fakes().messages->Script(IDOK);
   f->ImportBMP1Click(nullptr);
   ASSERT_EQ(Fakes().messages->boxes.size(), 2u);
   EXPECT_EQ(Fakes().messages->boxes[0].text, "Could not load bitmap picture !");

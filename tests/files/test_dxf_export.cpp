@@ -63,7 +63,7 @@ TEST_F(DxfExport, ExactFilesOfSmallDrawings) {
   Add(LineRecord(0, 0, 14400, 14400));
   const std::string text = Export();
   EXPECT_EQ(Tokens(text), kLineInInches);
-  EXPECT_EQ(text.substr(0, 11), "0\r\nSECTION\r\n");
+  EXPECT_EQ(text.substr(0, 12), "0\r\nSECTION\r\n");
   EXPECT_TRUE(Fakes().messages->boxes.empty()) << "a written file gets no message";
 
   // An empty drawing in centimetres: the limits keep their start values.
@@ -123,16 +123,19 @@ TEST_F(DxfExport, EzdxfReadsBackTheSameEntities) {
   Form_Zentova->FileExportDXFClickEvent(nullptr);
   const std::vector<std::string> back = ReadBack(path);
   ASSERT_GE(back.size(), 6u);
-  EXPECT_EQ(back[0], "POINT 0 100 1.000000 -2.000000");
-  EXPECT_EQ(back[1], "LINE 0 102 0.000000 0.000000 10.000000 -5.000000");
-  EXPECT_EQ(back[2], "CIRCLE 0 104 5.000000 -5.000000 2.500000");
+  for (const std::string& l : back) EXPECT_NE(l.substr(0, 5), "AUDIT") << "ezdxf reports: " << l;
+  EXPECT_EQ(back[0], "POINT 0 100 9.999486 -20.000736");
+  EXPECT_EQ(back[1], "LINE 0 102 0.000000 0.000000 100.000153 -49.999194");
+  EXPECT_EQ(back[2], "CIRCLE 0 104 49.999194 -49.999194 24.999597");
   // Mirrored: 10 to 100 degrees becomes -100 to -10, which ezdxf keeps as it reads it.
-  EXPECT_EQ(back[3], "ARC 0 106 1.763889 -1.763889 1.000000 -100.000000 -10.000000");
+  EXPECT_EQ(back[3], "ARC 0 106 17.638889 -17.638889 9.999486 -100.000000 -10.000000");
   // The rotated parabola turned by 90 degrees about its frame origin (20000, 30000):
   // its ends (-300, 90) and (300, 90) land at (19910, 29700) and (19910, 30300).
-  EXPECT_EQ(back[4].substr(0, 38), "LWPOLYLINE 0 108 3.512000 -5.238000 ");
-  EXPECT_NE(back[4].find("3.512000 -5.344000"), std::string::npos) << back[4];
-  for (size_t i = 5; i < back.size(); ++i) ADD_FAILURE() << "ezdxf reports: " << back[i] << " (listed in the report)";
+  // In millimetres: (19910, 29700) is (35.119028, -52.387500).
+  EXPECT_EQ(back[4].substr(0, 38), "LWPOLYLINE 0 108 35.119028 -52.387500 ");
+  EXPECT_EQ(back[4].substr(back[4].size() - 20), "35.119028 -53.445833") << back[4];
+  EXPECT_EQ(back[5], "UNITS 1");
+  for (size_t i = 6; i < back.size(); ++i) ADD_FAILURE() << "ezdxf reports: " << back[i];
 }
 
 TEST_F(DxfExport, RefusalsAndFailedWrites) {

@@ -7,6 +7,7 @@
 
 #include "files/DxfFixture.h"
 #include "files/DxfImport.h"
+#include "files/ProjectCommand.h"
 #include "model/Stores.h"
 #include "render/ZentovaAttribute.h"
 
@@ -32,6 +33,12 @@ class DxfImport : public DxfTest {
     Fakes().fileDialogs->ScriptPath(path);
     for (int i = 0; i < boxes; ++i) Fakes().messages->Script(IDOK);
     Form_Zentova->ImportDXFClickEvent(nullptr);
+  }
+  // A saved drawing of one line.
+  static void OldDrawing() {
+    objects[0] = LineRecord(1, 2, 3, 4);
+    Form_Zentova->objnum = 1;
+    projectcommand::TakeSavedSnapshot();
   }
   std::vector<Geo> Drawing() const {
     std::vector<Geo> out;
@@ -66,7 +73,7 @@ TEST_F(DxfImport, ModernFileInMillimetres) {
   EXPECT_EQ(GeoOf(r.records[9]), L(11339, 11339, 0, 11339));
   EXPECT_EQ(GeoOf(r.records[13]), L(17008, 11339, 17008, 0));
   // The full ellipse closes on itself in 72 lines; the quarter one takes 18.
-  EXPECT_EQ(GeoOf(r.records[14]), L(79370, 56693, 79339, 56940));
+  EXPECT_EQ(GeoOf(r.records[14]), L(79370, 56693, 79284, 57681));
   EXPECT_EQ(r.records[85].x2, 79370);
   EXPECT_EQ(r.records[85].y2, 56693);
   EXPECT_EQ(GeoOf(r.records[86]).x1, 113386);
@@ -89,7 +96,7 @@ TEST_F(DxfImport, UnitsFromTheHeader) {
     size_t records;
     int32_t lineend;  // x of the first line's end (100 units)
   };
-  for (const Case& c : {Case{"r12_mm.dxf", false, false, 9, 56693}, Case{"r2000_inch.dxf", true, true, 110, 1440000},
+  for (const Case& c : {Case{"r12_mm.dxf", false, false, 8, 56693}, Case{"r2000_inch.dxf", true, true, 110, 1440000},
                         Case{"r2000_small_extents.dxf", false, true, 110, 1440000},
                         Case{"r2000_large_extents.dxf", false, false, 110, 56693}}) {
     SCOPED_TRACE(c.file);
@@ -119,7 +126,7 @@ TEST_F(DxfImport, ReaderRulesOnSmallFiles) {
        {L(0, 0, 14400, 0)}},
       {"a bulge ends the vertices", Dxf(inch, "0\nLWPOLYLINE\n90\n3\n70\n1\n10\n0\n20\n0\n10\n1\n20\n0\n42\n0.5\n10\n1\n20\n1\n"),
        {L(0, 0, 14400, 0), L(14400, 0, 0, 0)}},
-      {"a layer named 2LINE starts a line", Dxf(inch, "0\nPOINT\n8\n2LINE\n10\n0\n20\n0\n11\n1\n21\n0\n"),
+      {"a layer named 2LINE starts a line", Dxf(inch, "0\nTEXT\n8\n2LINE\n10\n0\n20\n0\n11\n1\n21\n0\n"),
        {L(0, 0, 14400, 0)}},
       {"zero radius and zero length left out", Dxf(inch, "0\nCIRCLE\n10\n1\n20\n1\n40\n0\n0\nLINE\n10\n1\n20\n1\n11\n1\n21\n1\n"), {}},
       {"a spline value 0 and z 0 never end it",
@@ -149,13 +156,18 @@ TEST_F(DxfImport, CommandPlacesAndMirrorsTheDrawing) {
   ASSERT_EQ(Form_Zentova->objnum, 2);
   EXPECT_EQ(GeoOf(objects[0]), L(10000, 24400, 24400, 10000));
   // The arc turns clockwise in the file's frame: it now runs from 270 to 360 degrees.
+  // It is rebuilt through three rounded points, so it may move by a machine unit.
   const ObjectRecord& arc = objects[1];
   EXPECT_EQ(arc.type, otArc);
-  EXPECT_EQ(arc.xc, 38800);
-  EXPECT_EQ(arc.yc, 24400);
-  EXPECT_EQ(arc.r, 14400);
-  EXPECT_EQ(arc.ti, 972000);
-  EXPECT_EQ(arc.tf, 1296000);
+  EXPECT_NEAR(arc.xc, 38800, 1);
+  EXPECT_NEAR(arc.yc, 24400, 1);
+  EXPECT_NEAR(arc.r, 14400, 1);
+  EXPECT_NEAR(arc.ti, -324000, 60);
+  EXPECT_NEAR(arc.tf, 0, 60);
+  EXPECT_EQ(arc.x1, 38800);
+  EXPECT_EQ(arc.y1, 10000);
+  EXPECT_EQ(arc.x2, 53200);
+  EXPECT_EQ(arc.y2, 24400);
   EXPECT_EQ(objects[0].tooldiameter, 0.47625);
   EXPECT_EQ(objects[0].depth, 1.5) << "imported objects are never keep-out";
   EXPECT_EQ(objects[0].tap, 3);
@@ -213,14 +225,13 @@ TEST_F(DxfImport, BrokenAndHostileFilesLeaveTheDrawingAlone) {
        "No dxf entities were found in this file. Nothing was imported."},
       {"nan and inf", Dxf("", "0\nLINE\n10\nnan\n20\n0\n11\n1\n21\n1\n0\nPOINT\n10\n-inf\n20\n1\n0\nARC\n10\n0\n20\n0\n40\n1\n50\n1e30\n51\n0\n"),
        "No dxf entities were found in this file. Nothing was imported."},
-      {"endless ellipse", Dxf("", ellipse + "1e20\n42\n2e20\n" + ellipse + "-1e5\n42\n1e5\n"),
+      {"endless ellipse", Dxf("", ellipse + "1e20\n42\n2e20\n" + ellipse + "1e20\n42\n-1e20\n"),
        "No dxf entities were found in this file. Nothing was imported."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ResetFakes();
-    objects[0] = LineRecord(1, 2, 3, 4);
-    Form_Zentova->objnum = 1;
+    OldDrawing();
     const auto start = std::chrono::steady_clock::now();
     Fakes().messages->okBoxesAnswerThemselves = true;
     Import(c.text, 0);
@@ -230,12 +241,15 @@ TEST_F(DxfImport, BrokenAndHostileFilesLeaveTheDrawingAlone) {
     EXPECT_EQ(Form_Zentova->objnum, 1);
     EXPECT_EQ(GeoOf(objects[0]), L(1, 2, 3, 4));
   }
+  // Parameters a hundred thousand turns apart give one turn.
+  EXPECT_EQ(Read(Dxf("", ellipse + "-1e5\n42\n1e5\n")).records.size(), 72u);
 }
 
 TEST_F(DxfImport, OnlyOneMessageForDegenerateArcs) {
-  // Arcs of one machine unit's radius: their mirrored three points give no arc.
+  // Arcs of 100 machine units' radius over one degree: their three rounded points lie
+  // on one line.
   std::string arcs;
-  for (int i = 0; i < 5; ++i) arcs += "0\nARC\n10\n" + std::to_string(i) + "\n20\n0\n40\n0.0001\n50\n0\n51\n1\n";
+  for (int i = 0; i < 5; ++i) arcs += "0\nARC\n10\n" + std::to_string(i) + "\n20\n0\n40\n0.00694444\n50\n0\n51\n1\n";
   Fakes().messages->okBoxesAnswerThemselves = true;
   Import(Dxf(kSmallExtents, arcs + "0\nLINE\n10\n0\n20\n0\n11\n1\n21\n1\n"), 0);
   EXPECT_EQ(Texts(), (std::vector<String>{"Invalid circle points.", Texts().back()}));
@@ -245,9 +259,8 @@ TEST_F(DxfImport, OnlyOneMessageForDegenerateArcs) {
 TEST_F(DxfImport, MoreObjectsThanTheStoresTakeIsRefused) {
   std::string lines;
   lines.reserve(3000000);
-  for (int i = 0; i < MaxObjects; ++i) lines += "0\nLINE\n10\n0\n20\n" + std::to_string(i) + "\n11\n1\n21\n1\n";
-  objects[0] = LineRecord(1, 2, 3, 4);
-  Form_Zentova->objnum = 1;
+  for (int i = 0; i <= MaxObjects; ++i) lines += "0\nLINE\n10\n0\n20\n" + std::to_string(i) + "\n11\n1\n21\n1\n";
+  OldDrawing();
   Fakes().messages->okBoxesAnswerThemselves = true;
   Import(Dxf("", lines), 0);
   EXPECT_EQ(Texts(), std::vector<String>{Attribute->MessageTable[415]});
