@@ -1,7 +1,15 @@
 #include "files/ProjectCommand.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "model/Compute.h"
 #include "model/DrawObject.h"
 #include "model/Stores.h"
+#include "platform/Numbers.h"
 #include "platform/Services.h"
 #include "platform/Trace.h"
 
@@ -79,6 +87,81 @@ void DrawRecord(const ObjectRecord& rec) {
       DrawObject->Point(rec);
       break;
   }
+}
+
+void FillUndoLevels(TForm_Zentova* f) {
+  TRACE("projectcommand::FillUndoLevels");
+  for (int s = 0; s < UndoLevels; ++s) {
+    CopyStore(undoobjects[s], objects);
+    CopyStore(undorouts[s], routs);
+    f->undoobjnum[s] = f->objnum;
+    f->undotracecnt[s] = f->tracecnt;
+    std::memcpy(undorouted[s], routed, sizeof routed);
+    std::memcpy(undoroutindex[s], routindex, sizeof routindex);
+  }
+}
+
+bool MayOverwrite(TForm_Zentova* f, const String& path) {
+  TRACE("projectcommand::MayOverwrite");
+  if (!QFileInfo(path).exists()) return true;
+  const int answer = MessageBox(Text(403), Text(404), MB_YESNO);
+  f->refreshrequest = true;
+  return answer == IDYES;
+}
+
+bool RoutingRefused(TForm_Zentova* f) {
+  TRACE("projectcommand::RoutingRefused");
+  if (!Compute->integritycheck()) return false;
+  Warn(f, 535, 536);
+  return true;
+}
+
+String CreateTemporaryBeside(const String& path, FILE*& stream) {
+  TRACE("projectcommand::CreateTemporaryBeside");
+  stream = nullptr;
+  const QFileInfo target(path);
+  QByteArray name = QFile::encodeName(QDir(target.absolutePath()).filePath("." + target.fileName() + ".XXXXXX"));
+  const int fd = mkstemp(name.data());
+  if (fd < 0) return String();
+  struct stat old;
+  mode_t mode;
+  if (stat(QFile::encodeName(path).constData(), &old) == 0) {
+    mode = old.st_mode & 07777;
+  } else {
+    const mode_t mask = umask(0);
+    umask(mask);
+    mode = 0666 & ~mask;
+  }
+  fchmod(fd, mode);
+  stream = fdopen(fd, "wb");
+  if (!stream) {
+    close(fd);
+    unlink(name.constData());
+    return String();
+  }
+  return QFile::decodeName(name);
+}
+
+bool MayReplace(const String& path) {
+  TRACE("projectcommand::MayReplace");
+  const QByteArray target = QFile::encodeName(path);
+  return access(target.constData(), F_OK) != 0 || access(target.constData(), W_OK) == 0;
+}
+
+bool WriteTextSafely(const String& path, const std::string& text) {
+  TRACE("projectcommand::WriteTextSafely");
+  if (path.isEmpty() || !MayReplace(path)) return false;
+  FILE* stream = nullptr;
+  const String temporary = CreateTemporaryBeside(path, stream);
+  if (temporary.isEmpty()) return false;
+  const QByteArray tempname = QFile::encodeName(temporary);
+  const bool written = std::fwrite(text.data(), 1, text.size(), stream) == text.size() && std::fflush(stream) == 0;
+  if (std::fclose(stream) != 0 || !written ||
+      std::rename(tempname.constData(), QFile::encodeName(path).constData()) != 0) {
+    unlink(tempname.constData());
+    return false;
+  }
+  return true;
 }
 
 }  // namespace projectcommand

@@ -3,7 +3,9 @@
 // The full repaint is the model's FullRepaint (model/Repaint.h).
 #pragma once
 
+#include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "core/Zentova1.h"
 #include "model/ObjectRecord.h"
@@ -43,5 +45,28 @@ void RestoreStores(TForm_Zentova* f);
 
 // Draws one record with the drawing primitive of its type.
 void DrawRecord(const ObjectRecord& rec);
+
+// Every undo level receives the live drawing, so that Undo never reaches back before it.
+void FillUndoLevels(TForm_Zentova* f);
+
+// "File already exist. Yes to Overwrite, No to Exit without save." when path exists;
+// false for No.
+bool MayOverwrite(TForm_Zentova* f, const String& path);
+
+// The routing was found broken and cleared: nothing may be saved or exported before
+// the user routes again. Says so and returns true.
+bool RoutingRefused(TForm_Zentova* f);
+
+// A new file next to path, readable like a file the user creates there (or like the
+// file it will replace), open for writing. Empty when the folder takes no file.
+String CreateTemporaryBeside(const String& path, FILE*& stream);
+
+// Whether the user may write path: a file that exists but is read-only stays as it is,
+// although its folder would take a new one.
+bool MayReplace(const String& path);
+
+// Writes text to path through a temporary file renamed over it: a failure at any
+// point leaves an existing file as it was.
+bool WriteTextSafely(const String& path, const std::string& text);
 
 }  // namespace projectcommand

@@ -84,18 +84,6 @@ void CopyRecords(ObjectRecord* to, const std::vector<ObjectRecord>& from) {
   if (!from.empty()) std::memcpy(to, from.data(), sizeof(ObjectRecord) * from.size());
 }
 
-// Every undo level holds the opened project, so that Undo never reaches back before it.
-void FillUndoLevels(TForm_Zentova* f) {
-  for (int s = 0; s < UndoLevels; ++s) {
-    CopyStore(undoobjects[s], objects);
-    CopyStore(undorouts[s], routs);
-    f->undoobjnum[s] = f->objnum;
-    f->undotracecnt[s] = f->tracecnt;
-    std::memcpy(undorouted[s], routed, sizeof routed);
-    std::memcpy(undoroutindex[s], routindex, sizeof routindex);
-  }
-}
-
 }  // namespace
 
 // Applies a verified project file to a drawing that varinitnewcadproject has emptied.

@@ -31,40 +31,12 @@ namespace {
 
 enum class Written { Saved, NotWritten, NoChecksum };
 
-// A new file next to path, readable like a file the user creates there (or like the
-// file it will replace). Empty when the folder takes no file.
-String CreateTemporaryBeside(const String& path, FILE*& stream) {
-  stream = nullptr;
-  const QFileInfo target(path);
-  QByteArray name = QFile::encodeName(QDir(target.absolutePath()).filePath("." + target.fileName() + ".XXXXXX"));
-  const int fd = mkstemp(name.data());
-  if (fd < 0) return String();
-  struct stat old;
-  mode_t mode;
-  if (stat(QFile::encodeName(path).constData(), &old) == 0) {
-    mode = old.st_mode & 07777;
-  } else {
-    const mode_t mask = umask(0);
-    umask(mask);
-    mode = 0666 & ~mask;
-  }
-  fchmod(fd, mode);
-  stream = fdopen(fd, "wb");
-  if (!stream) {
-    close(fd);
-    unlink(name.constData());
-    return String();
-  }
-  return QFile::decodeName(name);
-}
-
 // Writes the live project to path through a temporary file.
 Written WriteProjectSafely(TForm_Zentova* f, const String& path) {
   TRACE("WriteProjectSafely");
   if (path.isEmpty()) return Written::NotWritten;
-  // A file the user may not write stays as it is, although its folder would take a new one.
+  if (!MayReplace(path)) return Written::NotWritten;
   const QByteArray target = QFile::encodeName(path);
-  if (access(target.constData(), F_OK) == 0 && access(target.constData(), W_OK) != 0) return Written::NotWritten;
   FILE* stream = nullptr;
   const String temporary = CreateTemporaryBeside(path, stream);
   if (temporary.isEmpty()) return Written::NotWritten;
@@ -85,16 +57,6 @@ Written WriteProjectSafely(TForm_Zentova* f, const String& path) {
   return Written::Saved;
 }
 
-bool FileExists(const String& path) { return QFileInfo(path).exists(); }
-
-// "File already exist. Yes to Overwrite, No to Exit without save."
-bool MayOverwrite(TForm_Zentova* f, const String& path) {
-  if (!FileExists(path)) return true;
-  const int answer = MessageBox(Text(403), Text(404), MB_YESNO);
-  f->refreshrequest = true;
-  return answer == IDYES;
-}
-
 void ChecksumNotAppended(TForm_Zentova* f) {
   Beep();
   ShowMessage(Text(92));
@@ -102,14 +64,6 @@ void ChecksumNotAppended(TForm_Zentova* f) {
 }
 
 void ShowProjectPath(TForm_Zentova* f) { f->SetCaption("Zentova : " + f->projectpath); }
-
-// The routing was found broken and cleared: nothing may be saved before the user
-// routes again.
-bool RoutingRefused(TForm_Zentova* f) {
-  if (!Compute->integritycheck()) return false;
-  Warn(f, 535, 536);
-  return true;
-}
 
 // The texts of the save prompt for each calling command.
 struct PromptTexts {

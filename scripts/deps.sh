@@ -4,6 +4,8 @@
 ZENTOVA_PACKAGES=(cmake ninja-build g++ qt6-base-dev libjpeg-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core)
 # rs274, the interpreter the G-code tests check the written programs with.
 ZENTOVA_PACKAGES+=(linuxcnc-uspace)
+# ezdxf, the DXF reader and writer the DXF tests check against (run by /usr/bin/python3).
+ZENTOVA_PACKAGES+=(python3-ezdxf)
 
 zentova_install_deps() {
   local missing=()

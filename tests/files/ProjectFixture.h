@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <csignal>
+#include <sys/resource.h>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -41,6 +43,26 @@ inline ObjectRecord ArcRecord(int32_t xc, int32_t yc, int32_t radius, int32_t ti
   r.x1 = xc + radius, r.y1 = yc, r.x2 = xc, r.y2 = yc - radius;
   return r;
 }
+
+// Makes every write past `bytes` fail, as on a full disk, while it lives.
+class DiskFullAfter {
+ public:
+  explicit DiskFullAfter(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &old_);
+    oldhandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = old_;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~DiskFullAfter() {
+    setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, oldhandler_);
+  }
+
+ private:
+  rlimit old_{};
+  void (*oldhandler_)(int) = nullptr;
+};
 
 class ProjectTest : public ProgramTest {
  protected:

@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <csignal>
-#include <sys/resource.h>
 
 #include "files/ProjectFixture.h"
 #include "model/DrawObject.h"
@@ -30,26 +28,6 @@ class BrowsingDialogs : public FileDialogService {
   std::vector<String> browsed_;
   bool ok_;
   String chosen_;
-};
-
-// Makes every write past `bytes` fail, as on a full disk, while it lives.
-class DiskFullAfter {
- public:
-  explicit DiskFullAfter(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &old_);
-    oldhandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = old_;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~DiskFullAfter() {
-    setrlimit(RLIMIT_FSIZE, &old_);
-    std::signal(SIGXFSZ, oldhandler_);
-  }
-
- private:
-  rlimit old_{};
-  void (*oldhandler_)(int) = nullptr;
 };
 
 class ProjectCommands : public ProjectTest {

@@ -1,0 +1,21 @@
+// The DXF import behind File > Import .DXF, without its dialogs.
+#pragma once
+
+#include <string>
+
+#include "core/Zentova1.h"
+
+enum class DxfImportOutcome {
+  Refused,            // said why; the drawing is unchanged
+  Imported,           // the file named no unit
+  ImportedWithUnits,  // the file's header named its unit
+};
+
+// Reads the text of a DXF file and, when it holds a drawing, makes it the new drawing
+// (named after path in the caption), placed, mirrored, saved as the unmodified state
+// and in every undo level.
+DxfImportOutcome ImportDxfText(TForm_Zentova* f, const std::string& text, const String& path);
+
+// Moves the records objects[0 .. objnum - 1], read in the file's orientation, so that
+// the leftmost and topmost end points lie at 10,000, with the y axis mirrored.
+void PlaceImportedDrawing(TForm_Zentova* f);

@@ -1,0 +1,33 @@
+// The DXF reader: turns the text of a DXF file into drawing records (points, lines,
+// arcs and circles) in machine units, in the file's own orientation. Placing and
+// mirroring them into the drawing is the import command's part.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "model/ObjectRecord.h"
+
+struct DxfReadSettings {
+  double ellipsedeltadegree = 5.0;  // sampling step of ellipses
+  double tooldiameter = 0.3175;     // given to every record
+  double depth = 0.4;
+  int32_t tap = 0;
+  size_t maxrecords = MaxObjects;   // more records than this refuse the file
+};
+
+struct DxfReadResult {
+  enum Outcome {
+    Complete,   // the file was read to its end
+    Truncated,  // the file ended inside an entity
+    TooMany,    // the file holds more objects than the stores take
+  };
+  Outcome outcome = Complete;
+  bool measurementseen = false;  // the header named its unit ("$MEASUREMENT")
+  bool inches = false;           // the coordinates were read as inches
+  int skippedentities = 0;       // entities left out for numbers out of range
+  std::vector<ObjectRecord> records;
+};
+
+// Reads the whole text. Never throws; a file that is no DXF yields no records.
+void ReadDxf(const std::string& text, const DxfReadSettings& settings, DxfReadResult& result);

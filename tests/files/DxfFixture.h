@@ -1,0 +1,56 @@
+// Shared set-up of the DXF tests: DXF files written by ezdxf (Debian's python3-ezdxf,
+// run by /usr/bin/python3), and reading files back with it.
+#pragma once
+
+#include <QProcess>
+#include <cstdlib>
+
+#include "files/DxfReader.h"
+#include "files/ProjectFixture.h"
+
+// Runs /usr/bin/python3 with a script and arguments; fails the test (loudly) when the
+// interpreter or ezdxf is missing or the script fails. Returns its standard output.
+inline std::string RunPython(const QStringList& args) {
+  QProcess p;
+  p.start("/usr/bin/python3", args);
+  if (!p.waitForFinished(120000)) {
+    ADD_FAILURE() << "/usr/bin/python3 did not run; install python3 and python3-ezdxf (scripts/deps.sh)";
+    return std::string();
+  }
+  const std::string out = p.readAllStandardOutput().toStdString();
+  EXPECT_EQ(p.exitCode(), 0) << "python3 with ezdxf failed (install python3-ezdxf): "
+                             << p.readAllStandardError().toStdString();
+  return out;
+}
+
+inline String SourceFile(const char* relative) {
+  const char* root = std::getenv("ZENTOVA_SOURCE_DIR");
+  return QDir(root ? root : ".").filePath(relative);
+}
+
+class DxfTest : public ProjectTest {
+ protected:
+  static DxfReadResult Read(const std::string& text, bool* ok = nullptr) {
+    DxfReadResult r;
+    ReadDxf(text, DxfReadSettings(), r);
+    if (ok) *ok = r.outcome == DxfReadResult::Complete;
+    return r;
+  }
+  static std::vector<String> Texts() {
+    std::vector<String> out;
+    for (const RecordedBox& b : Fakes().messages->boxes) out.push_back(b.text);
+    return out;
+  }
+};
+
+// A record's geometry as one comparable tuple.
+struct Geo {
+  int32_t type, x1, y1, x2, y2, xc, yc, r, ti, tf;
+  bool operator==(const Geo&) const = default;
+};
+inline Geo GeoOf(const ObjectRecord& o) { return {o.type, o.x1, o.y1, o.x2, o.y2, o.xc, o.yc, o.r, o.ti, o.tf}; }
+inline std::ostream& operator<<(std::ostream& s, const Geo& g) {
+  return s << "{" << g.type << ", " << g.x1 << ", " << g.y1 << ", " << g.x2 << ", " << g.y2 << ", " << g.xc << ", "
+           << g.yc << ", " << g.r << ", " << g.ti << ", " << g.tf << "}";
+}
+inline Geo L(int32_t x1, int32_t y1, int32_t x2, int32_t y2) { return {otLine, x1, y1, x2, y2, 0, 0, 0, 0, 0}; }

@@ -1,0 +1,74 @@
+// File > Load Background .BMP: loading arms the placement click, a shown picture is
+// removed by the same menu item, and files that are no picture are refused.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "core/Bitmaps.h"
+#include "files/ProjectFixture.h"
+#include "preview3d/Rendering3d.h"
+#include "toolpath/Pocket.h"
+
+namespace {
+
+class BackgroundBitmap : public ProjectTest {
+ protected:
+  String Picture() {
+    const String path = Path("picture.bmp");
+    QImage img(30, 20, QImage::Format_RGB32);
+    img.fill(Qt::blue);
+    EXPECT_TRUE(img.save(path, "BMP"));
+    return path;
+  }
+  static bool Loaded() { return Form_3DRendering->bkgbitmaploaded != 0; }
+};
+
+TEST_F(BackgroundBitmap, LoadArmsThePlacementAndRemoveClearsIt) {
+  TForm_Zentova* f = Form_Zentova;
+  f->drawline = f->copyseg = f->zoomwin = true;
+  Fakes().fileDialogs->ScriptPath(Picture());
+  f->ImportBMP1Click(nullptr);
+  EXPECT_TRUE(Loaded());
+  EXPECT_FALSE(f->BackgroundBitmapShown());
+  EXPECT_EQ(backgroundbitmap->Image().width(), 30);
+  EXPECT_TRUE(f->offsetauto);
+  EXPECT_EQ(Form_Pocket->WizardToolCode, 15);
+  EXPECT_FALSE(f->drawline || f->copyseg || f->zoomwin);
+  EXPECT_EQ(f->StaticText4->Caption(),
+            "TIP : 'click to define the origin (0,0) top-left corner of the background bitmap.'");
+  EXPECT_EQ(Fakes().fileDialogs->requests.at(0).title, "Open bmp Format File");
+
+  // A second load cancelled: the waiting picture is dropped.
+  Fakes().fileDialogs->ScriptCancel();
+  f->ImportBMP1Click(nullptr);
+  EXPECT_FALSE(Loaded());
+
+  // Shown (as the placement click leaves it): the item removes it without a dialog.
+  f->SetBackgroundBitmapState(false, true);
+  f->ImportBMP1->SetCaption("Clear Background .&BMP");
+  const size_t dialogs = Fakes().fileDialogs->requests.size();
+  f->ImportBMP1Click(nullptr);
+  EXPECT_FALSE(f->BackgroundBitmapShown());
+  EXPECT_EQ(f->ImportBMP1->Caption(), "Load Background .&BMP");
+  EXPECT_EQ(Fakes().fileDialogs->requests.size(), dialogs);
+}
+
+TEST_F(BackgroundBitmap, FilesThatAreNoPictureAreRefused) {
+  TForm_Zentova* f = Form_Zentova;
+  const String text = Path("notes.bmp");
+  WriteBytes(text, "just some text");
+  f->drawline = true;
+  Fakes().messages->okBoxesAnswerThemselves = true;
+  Fakes().fileDialogs->ScriptPath(text);
+  f->ImportBMP1Click(nullptr);
+  Fakes().fileDialogs->ScriptPath(Path("missing.bmp"));
+  f->ImportBMP1Click(nullptr);
+  ASSERT_EQ(Fakes().messages->boxes.size(), 2u);
+  EXPECT_EQ(Fakes().messages->boxes[0].text, "Could not load bitmap picture !");
+  EXPECT_EQ(Fakes().messages->boxes[1].text, "File not open.");
+  EXPECT_FALSE(Loaded());
+  EXPECT_FALSE(f->offsetauto);
+  EXPECT_TRUE(f->drawline) << "the command flags stay as they were";
+}
+
+}  // namespace

@@ -1,0 +1,270 @@
+// DXF import: files written by ezdxf read into records, the unit rules, the placement
+// and mirror of the import command, and files that are broken or hostile.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <random>
+
+#include "files/DxfFixture.h"
+#include "files/DxfImport.h"
+#include "files/ProjectCommand.h"
+#include "model/Stores.h"
+#include "render/ZentovaAttribute.h"
+
+namespace {
+
+class DxfImport : public DxfTest {
+ protected:
+  // The sample files, written once per test binary.
+  static QString Samples() {
+    static QTemporaryDir* samples = nullptr;
+    if (!samples) {
+      samples = new QTemporaryDir;
+      RunPython({SourceFile("tests/files/dxf_samples.py"), samples->path()});
+    }
+    return samples->path();
+  }
+  static std::string Sample(const char* name) { return ReadBytes(QDir(Samples()).filePath(name)); }
+
+  // Imports the file through the menu command: the file dialog and every box answered.
+  void Import(const std::string& text, int boxes = 1) {
+    const String path = Path("in.dxf");
+    WriteBytes(path, text);
+    Fakes().fileDialogs->ScriptPath(path);
+    for (int i = 0; i < boxes; ++i) Fakes().messages->Script(IDOK);
+    Form_Zentova->ImportDXFClickEvent(nullptr);
+  }
+  // A saved drawing of one line.
+  static void OldDrawing() {
+    objects[0] = LineRecord(1, 2, 3, 4);
+    Form_Zentova->objnum = 1;
+    projectcommand::TakeSavedSnapshot();
+  }
+  std::vector<Geo> Drawing() const {
+    std::vector<Geo> out;
+    for (int i = 0; i < Form_Zentova->objnum; ++i) out.push_back(GeoOf(objects[i]));
+    return out;
+  }
+};
+
+std::string Dxf(const std::string& header, const std::string& entities) {
+  return "0\nSECTION\n2\nHEADER\n" + header + "0\nENDSEC\n0\nSECTION\n2\nENTITIES\n" + entities +
+         "0\nENDSEC\n0\nEOF\n";
+}
+const std::string kSmallExtents = "9\n$EXTMIN\n10\n0\n20\n0\n9\n$EXTMAX\n10\n12\n20\n8\n";
+
+TEST_F(DxfImport, ModernFileInMillimetres) {
+  bool complete = false;
+  const DxfReadResult r = Read(Sample("r2000_mm.dxf"), &complete);
+  ASSERT_TRUE(complete);
+  EXPECT_TRUE(r.measurementseen);
+  EXPECT_FALSE(r.inches);
+  ASSERT_EQ(r.records.size(), 110u);
+  // Line, point, circle, the two arcs (350 to 10 degrees read as -10 to 10).
+  EXPECT_EQ(GeoOf(r.records[0]), L(0, 0, 56693, 28346));
+  EXPECT_EQ(GeoOf(r.records[1]), (Geo{otPoint, 5669, 11339, 5669, 11339, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(GeoOf(r.records[2]), (Geo{otArc, 42519, 28346, 42519, 28346, 28346, 28346, 14173, 0, 1296000}));
+  EXPECT_EQ(GeoOf(r.records[3]), (Geo{otArc, 5669, 0, 0, 5669, 0, 0, 5669, 0, 324000}));
+  EXPECT_EQ(GeoOf(r.records[4]), (Geo{otArc, 5583, -984, 5583, 984, 0, 0, 5669, -36000, 36000}));
+  // The old-style polyline: its own point is no vertex, and it stays open.
+  EXPECT_EQ(GeoOf(r.records[5]), L(0, 0, 5669, 0));
+  EXPECT_EQ(GeoOf(r.records[6]), L(5669, 0, 5669, 5669));
+  // Open light-weight polyline: three lines; closed: four, the last back to the start.
+  EXPECT_EQ(GeoOf(r.records[9]), L(11339, 11339, 0, 11339));
+  EXPECT_EQ(GeoOf(r.records[13]), L(17008, 11339, 17008, 0));
+  // The full ellipse closes on itself in 72 lines; the quarter one takes 18.
+  EXPECT_EQ(GeoOf(r.records[14]), L(79370, 56693, 79284, 57681));
+  EXPECT_EQ(r.records[85].x2, 79370);
+  EXPECT_EQ(r.records[85].y2, 56693);
+  EXPECT_EQ(GeoOf(r.records[86]).x1, 113386);
+  EXPECT_EQ(r.records[103].x2, 113386 - 8504);
+  // The six-point cubic spline (ten knots) starts at its first control point; the
+  // spline of fit points only takes nothing and leaves the last line alone.
+  EXPECT_EQ(GeoOf(r.records[104]), L(0, 0, 5669, 5669));
+  EXPECT_EQ(GeoOf(r.records[108]), L(22677, 0, 28346, 5669));
+  EXPECT_EQ(GeoOf(r.records[109]), L(2835, 2835, 3402, 3402));
+  for (const ObjectRecord& o : r.records) {
+    EXPECT_EQ(o.tooldiameter, 0.3175);
+    EXPECT_EQ(o.depth, 0.4);
+  }
+}
+
+TEST_F(DxfImport, UnitsFromTheHeader) {
+  struct Case {
+    const char* file;
+    bool measurement, inches;
+    size_t records;
+    int32_t lineend;  // x of the first line's end (100 units)
+  };
+  for (const Case& c : {Case{"r12_mm.dxf", false, false, 8, 56693}, Case{"r2000_inch.dxf", true, true, 110, 1440000},
+                        Case{"r2000_small_extents.dxf", false, true, 110, 1440000},
+                        Case{"r2000_large_extents.dxf", false, false, 110, 56693}}) {
+    SCOPED_TRACE(c.file);
+    bool complete = false;
+    const DxfReadResult r = Read(Sample(c.file), &complete);
+    EXPECT_TRUE(complete);
+    EXPECT_EQ(r.measurementseen, c.measurement);
+    EXPECT_EQ(r.inches, c.inches);
+    ASSERT_EQ(r.records.size(), c.records);
+    EXPECT_EQ(r.records[0].x2, c.lineend);
+  }
+}
+
+TEST_F(DxfImport, ReaderRulesOnSmallFiles) {
+  struct Case {
+    const char* what;
+    std::string text;
+    std::vector<Geo> records;
+  };
+  const std::string inch = "9\n$MEASUREMENT\n70\n0\n";
+  const std::vector<Case> cases = {
+      {"CR LF lines, lower case words", "9\r\n$measurement\r\n 70\r\n     0\r\n0\r\nSECTION\r\n2\r\nentities\r\n0\r\nline\r\n"
+       " 10\r\n0\r\n 20\r\n0\r\n 11\r\n1\r\n 21\r\n0\r\n", {L(0, 0, 14400, 0)}},
+      {"flag 129 is open", Dxf(inch, "0\nLWPOLYLINE\n90\n4\n70\n129\n10\n0\n20\n0\n10\n1\n20\n0\n10\n1\n20\n1\n10\n0\n20\n1\n"),
+       {L(0, 0, 14400, 0), L(14400, 0, 14400, 14400), L(14400, 14400, 0, 14400)}},
+      {"equal vertices give no line", Dxf(inch, "0\nLWPOLYLINE\n90\n3\n70\n0\n10\n0\n20\n0\n10\n0\n20\n0\n10\n1\n20\n0\n"),
+       {L(0, 0, 14400, 0)}},
+      {"a bulge ends the vertices", Dxf(inch, "0\nLWPOLYLINE\n90\n3\n70\n1\n10\n0\n20\n0\n10\n1\n20\n0\n42\n0.5\n10\n1\n20\n1\n"),
+       {L(0, 0, 14400, 0), L(14400, 0, 0, 0)}},
+      {"a layer named 2LINE starts a line", Dxf(inch, "0\nTEXT\n8\n2LINE\n10\n0\n20\n0\n11\n1\n21\n0\n"),
+       {L(0, 0, 14400, 0)}},
+      {"zero radius and zero length left out", Dxf(inch, "0\nCIRCLE\n10\n1\n20\n1\n40\n0\n0\nLINE\n10\n1\n20\n1\n11\n1\n21\n1\n"), {}},
+      {"a spline value 0 and z 0 never end it",
+       Dxf(inch, "0\nSPLINE\n100\nAcDbSpline\n70\n8\n71\n3\n72\n10\n73\n3\n40\n0\n40\n10\n10\n0\n20\n0\n30\n0\n"
+                 "10\n1\n20\n0\n30\n0\n10\n1\n20\n1\n30\n0\n"),
+       {L(0, 0, 14400, 0), L(14400, 0, 14400, 14400)}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const DxfReadResult r = Read(c.text);
+    std::vector<Geo> got;
+    for (const ObjectRecord& o : r.records) got.push_back(GeoOf(o));
+    EXPECT_EQ(got, c.records);
+  }
+}
+
+TEST_F(DxfImport, CommandPlacesAndMirrorsTheDrawing) {
+  Form_Zentova->drilldiameter = 0.47625;
+  Form_Zentova->depthofcut = 1.5;
+  Form_Zentova->tapnumber = 3;
+  Form_Zentova->keepout = true;
+  // A line and a quarter arc from 0 to 90 degrees around (2, 0), inches by the extents.
+  Import(Dxf(kSmallExtents, "0\nLINE\n10\n0\n20\n0\n11\n1\n21\n1\n0\nARC\n10\n2\n20\n0\n40\n1\n50\n0\n51\n90\n"));
+  EXPECT_EQ(Texts(), std::vector<String>{"If your drawing is out of proportion; scale the entire drawing. You may have to "
+                                         "zoom out several times to put your drawing in focus. All dxf entities have "
+                                         "been assigned the current Zentova Depth of Cut and Drill Diameter."});
+  ASSERT_EQ(Form_Zentova->objnum, 2);
+  EXPECT_EQ(GeoOf(objects[0]), L(10000, 24400, 24400, 10000));
+  // The arc turns clockwise in the file's frame: it now runs from 270 to 360 degrees.
+  // It is rebuilt through three rounded points, so it may move by a machine unit.
+  const ObjectRecord& arc = objects[1];
+  EXPECT_EQ(arc.type, otArc);
+  EXPECT_NEAR(arc.xc, 38800, 1);
+  EXPECT_NEAR(arc.yc, 24400, 1);
+  EXPECT_NEAR(arc.r, 14400, 1);
+  EXPECT_NEAR(arc.ti, -324000, 60);
+  EXPECT_NEAR(arc.tf, 0, 60);
+  EXPECT_EQ(arc.x1, 38800);
+  EXPECT_EQ(arc.y1, 10000);
+  EXPECT_EQ(arc.x2, 53200);
+  EXPECT_EQ(arc.y2, 24400);
+  EXPECT_EQ(objects[0].tooldiameter, 0.47625);
+  EXPECT_EQ(objects[0].depth, 1.5) << "imported objects are never keep-out";
+  EXPECT_EQ(objects[0].tap, 3);
+  EXPECT_TRUE(SameRecord(objects[2], blankrecord)) << "the rebuild's work slot is free again";
+  EXPECT_EQ(Form_Zentova->Caption(), "Zentova : " + Path("in.dxf"));
+  EXPECT_TRUE(Form_Zentova->projectpath.isEmpty());
+  EXPECT_FALSE(Form_Zentova->cadmodifiedfunc());
+  EXPECT_EQ(Form_Zentova->undoobjnum[5], 2);
+  EXPECT_TRUE(SameRecord(undoobjects[9][1], objects[1]));
+}
+
+TEST_F(DxfImport, MeasurementSelectsTheClosingText) {
+  Import(Dxf("9\n$MEASUREMENT\n70\n1\n", "0\nPOINT\n10\n1\n20\n2\n"));
+  ASSERT_EQ(Texts().size(), 1u);
+  EXPECT_EQ(Texts()[0], Attribute->MessageTable[513]);
+  EXPECT_EQ(GeoOf(objects[0]), (Geo{otPoint, 10000, 10000, 10000, 10000, 0, 0, 0, 0, 0}));
+}
+
+TEST_F(DxfImport, CancelledSavePromptOrDialogChangesNothing) {
+  objects[0] = LineRecord(1, 2, 3, 4);
+  Form_Zentova->objnum = 1;
+  Fakes().messages->Script(IDCANCEL);
+  Form_Zentova->ImportDXFClickEvent(nullptr);
+  EXPECT_TRUE(Fakes().fileDialogs->requests.empty()) << "a cancelled prompt ends the import";
+
+  ResetFakes();
+  Fakes().messages->Script(IDYES);  // save first ...
+  Fakes().fileDialogs->ScriptCancel();  // ... but the save dialog is cancelled
+  Form_Zentova->ImportDXFClickEvent(nullptr);
+  EXPECT_EQ(Fakes().fileDialogs->requests.size(), 1u) << "the DXF dialog is not shown";
+
+  ResetFakes();
+  Fakes().messages->Script(IDNO);
+  Fakes().fileDialogs->ScriptCancel();
+  Form_Zentova->ImportDXFClickEvent(nullptr);
+  EXPECT_EQ(Form_Zentova->objnum, 1);
+  EXPECT_EQ(GeoOf(objects[0]), L(1, 2, 3, 4));
+}
+
+TEST_F(DxfImport, BrokenAndHostileFilesLeaveTheDrawingAlone) {
+  std::mt19937 random(12);
+  std::string noise(200000, '\0');
+  for (char& c : noise) c = static_cast<char>(random());
+  const std::string full = Sample("r2000_mm.dxf");
+  const std::string ellipse = "0\nELLIPSE\n10\n0\n20\n0\n11\n1\n21\n0\n40\n0.5\n41\n";
+  struct Case {
+    const char* what;
+    std::string text;
+    const char* message;
+  };
+  const std::vector<Case> cases = {
+      {"truncated", full.substr(0, full.size() * 2 / 3), "The dxf file ends in the middle of an entity. Nothing was imported."},
+      {"random bytes", noise, nullptr},
+      {"huge numbers", Dxf("", "0\nLINE\n10\n1e300\n20\n0\n11\n1\n21\n1\n0\nCIRCLE\n10\n0\n20\n0\n40\n1e12\n"),
+       "No dxf entities were found in this file. Nothing was imported."},
+      {"nan and inf", Dxf("", "0\nLINE\n10\nnan\n20\n0\n11\n1\n21\n1\n0\nPOINT\n10\n-inf\n20\n1\n0\nARC\n10\n0\n20\n0\n40\n1\n50\n1e30\n51\n0\n"),
+       "No dxf entities were found in this file. Nothing was imported."},
+      {"endless ellipse", Dxf("", ellipse + "1e20\n42\n2e20\n" + ellipse + "1e20\n42\n-1e20\n"),
+       "No dxf entities were found in this file. Nothing was imported."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetFakes();
+    OldDrawing();
+    const auto start = std::chrono::steady_clock::now();
+    Fakes().messages->okBoxesAnswerThemselves = true;
+    Import(c.text, 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20)) << "no endless loop";
+    ASSERT_EQ(Texts().size(), 1u);
+    if (c.message) EXPECT_EQ(Texts()[0], c.message);
+    EXPECT_EQ(Form_Zentova->objnum, 1);
+    EXPECT_EQ(GeoOf(objects[0]), L(1, 2, 3, 4));
+  }
+  // Parameters a hundred thousand turns apart give one turn.
+  EXPECT_EQ(Read(Dxf("", ellipse + "-1e5\n42\n1e5\n")).records.size(), 72u);
+}
+
+TEST_F(DxfImport, OnlyOneMessageForDegenerateArcs) {
+  // Arcs of 100 machine units' radius over one degree: their three rounded points lie
+  // on one line.
+  std::string arcs;
+  for (int i = 0; i < 5; ++i) arcs += "0\nARC\n10\n" + std::to_string(i) + "\n20\n0\n40\n0.00694444\n50\n0\n51\n1\n";
+  Fakes().messages->okBoxesAnswerThemselves = true;
+  Import(Dxf(kSmallExtents, arcs + "0\nLINE\n10\n0\n20\n0\n11\n1\n21\n1\n"), 0);
+  EXPECT_EQ(Texts(), (std::vector<String>{"Invalid circle points.", Texts().back()}));
+  EXPECT_EQ(Form_Zentova->objnum, 6);
+}
+
+TEST_F(DxfImport, MoreObjectsThanTheStoresTakeIsRefused) {
+  std::string lines;
+  lines.reserve(3000000);
+  for (int i = 0; i <= MaxObjects; ++i) lines += "0\nLINE\n10\n0\n20\n" + std::to_string(i) + "\n11\n1\n21\n1\n";
+  OldDrawing();
+  Fakes().messages->okBoxesAnswerThemselves = true;
+  Import(Dxf("", lines), 0);
+  EXPECT_EQ(Texts(), std::vector<String>{Attribute->MessageTable[415]});
+  EXPECT_EQ(Form_Zentova->objnum, 1);
+}
+
+}  // namespace
