@@ -12,7 +12,7 @@
 #include "files/DxfImport.h"
 #include "files/DxfReader.h"
 #include "files/ProjectCommand.h"
-#include "files/ProjectFile.h"
+#include "model/ProjectFormat.h"
 #include "model/DrawObject.h"
 #include "model/Stores.h"
 #include "model/ThreePointArc.h"
