@@ -13,6 +13,7 @@
 #include "model/Stores.h"
 #include "render/View.h"
 #include "render/ZentovaAttribute.h"
+#include "support/DrawingStores.h"
 #include "support/ProgramFixture.h"
 
 namespace rk {
@@ -55,23 +56,9 @@ inline ObjectRecord Point(double x, double y, int32_t tap = 0) {
   return r;
 }
 
-inline void Put(const std::vector<ObjectRecord>& recs) {
-  std::fill(objects, objects + MaxObjects, blankrecord);
-  std::fill(routs, routs + MaxObjects, blankrecord);
-  std::fill(routed, routed + MaxObjects, 0);
-  std::fill(routindex, routindex + MaxObjects, -1);
-  std::fill(selected, selected + MaxObjects, 0);
-  std::copy(recs.begin(), recs.end(), objects);
-  Form_Zentova->objnum = static_cast<int32_t>(recs.size());
-  Form_Zentova->tracecnt = 0;
-}
+inline void Put(const std::vector<ObjectRecord>& recs) { PutDrawing(recs); }
 
-inline void Route(int32_t i) {
-  TForm_Zentova* f = Form_Zentova;
-  routs[f->tracecnt] = objects[i];
-  routed[i] = 1;
-  routindex[i] = f->tracecnt++;
-}
+inline void Route(int32_t i) { RouteAsIs(i); }
 
 inline QRgb Rgb(TColor c) { return ColorToRgb(c) & 0xFFFFFF; }
 

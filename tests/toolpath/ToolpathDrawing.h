@@ -10,6 +10,7 @@
 #include "core/Zentova1.h"
 #include "model/GeometryRecords.h"
 #include "model/Stores.h"
+#include "support/DrawingStores.h"
 
 namespace tpdraw {
 
@@ -20,25 +21,7 @@ using georec::Parabola;
 using georec::Point;
 
 // Replaces the drawing by these records, none routed.
-inline void Put(const std::vector<ObjectRecord>& recs) {
-  TForm_Zentova* f = Form_Zentova;
-  std::fill(objects, objects + MaxObjects, blankrecord);
-  std::fill(routs, routs + MaxObjects, blankrecord);
-  std::fill(routed, routed + MaxObjects, 0);
-  std::fill(routindex, routindex + MaxObjects, -1);
-  std::fill(selected, selected + MaxObjects, 0);
-  std::copy(recs.begin(), recs.end(), objects);
-  f->objnum = static_cast<int32_t>(recs.size());
-  f->tracecnt = 0;
-}
-
-// Routes object i as it stands (appends its element).
-inline void RouteAsIs(int32_t i) {
-  TForm_Zentova* f = Form_Zentova;
-  routs[f->tracecnt] = objects[i];
-  routed[i] = 1;
-  routindex[i] = f->tracecnt++;
-}
+inline void Put(const std::vector<ObjectRecord>& recs) { PutDrawing(recs); }
 
 inline void SelectAll() { std::fill(selected, selected + Form_Zentova->objnum, 1); }
 
