@@ -113,7 +113,7 @@ void ReanchorAndReplay(TForm_Zentova* f) {
     f->anchorscrollx = f->scrollx;
     f->anchorscrolly = f->scrolly;
   }
-  f->MseMoved(f, TShiftState(), f->lastmousepos.x, f->lastmousepos.y);
+  f->MseMovedfunc(f->lastmousepos.x, f->lastmousepos.y);
 }
 
 void SavePrezoom(TForm_Zentova* f) {

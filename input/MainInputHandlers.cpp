@@ -16,7 +16,12 @@ void TForm_Zentova::MseDwnClkEvent(TObject* Sender, TMouseButton Button, TShiftS
   TRACE("TForm_Zentova::MseDwnClkEvent");
 }
 
-void TForm_Zentova::MseMoved(TObject* Sender, TShiftState Shift, int X, int Y) { TRACE("TForm_Zentova::MseMoved"); }
+void TForm_Zentova::MseMoved(TObject* Sender, TShiftState Shift, int X, int Y) {
+  TRACE("TForm_Zentova::MseMoved");
+  MseMovedfunc(X, Y);
+}
+
+void TForm_Zentova::MseMovedfunc(int X, int Y) { TRACE("TForm_Zentova::MseMovedfunc"); }
 
 void TForm_Zentova::MseWheelDown(TObject* Sender, TShiftState Shift, TPoint MousePos, bool& Handled) {
   TRACE("TForm_Zentova::MseWheelDown");
