@@ -156,9 +156,8 @@ void TForm_Zentova::TimerEvent(TObject* Sender) {
     scrollredrawlatch = true;
     scrollredrawticks = 0;
     scrollpending = false;
-    fullrefresh = true;
-    Attribute->UpdateFillExtArea();
-    fullrefresh = false;
+    VertScrollfunc();
+    HoriScrollfunc();
   }
   if (scrollredrawlatch && ++scrollredrawticks > 2) {
     scrollredrawlatch = false;

@@ -1,8 +1,12 @@
 #include "model/Stores.h"
 
 #include <algorithm>
+#include <atomic>
+#include <functional>
 #include <initializer_list>
 #include <iterator>
+#include <thread>
+#include <vector>
 
 ObjectRecord* objects = nullptr;
 ObjectRecord* savedobjects = nullptr;
@@ -31,22 +35,39 @@ int32_t undoroutindex[UndoLevels][MaxObjects];
 uint8_t undolastresult[UndoLevels][MaxObjects];
 
 void ClearDrawingStores() {
-  std::fill(objects, objects + MaxObjects, blankrecord);
-  std::copy(objects, objects + MaxObjects, savedobjects);
-  std::fill(routworkrecords, routworkrecords + MaxObjects, blankrecord);
-  for (ObjectRecord* level : undoobjects) std::fill(level, level + MaxObjects, blankrecord);
-  std::fill(std::begin(routed), std::end(routed), 0);
-  std::fill(routs, routs + MaxObjects, blankrecord);
-  std::copy(routs, routs + MaxObjects, savedrouts);
-  for (auto& level : undorouted) std::fill(std::begin(level), std::end(level), 0);
-  for (ObjectRecord* level : undorouts) std::fill(level, level + MaxObjects, blankrecord);
-  std::fill(std::begin(routindex), std::end(routindex), -1);
-  for (auto& level : undoroutindex) std::fill(std::begin(level), std::end(level), -1);
-  for (auto& level : undolastresult) std::fill(std::begin(level), std::end(level), 0);
+  // Each store is cut into slices filled by several threads at once: the first touch of
+  // the stores' pages is most of the program's start.
+  std::vector<std::function<void()>> jobs;
+  auto fill = [&](auto* first, auto* last, auto value) {
+    const std::ptrdiff_t n = last - first, slice = std::max<std::ptrdiff_t>(1, MaxObjects / 4);
+    for (std::ptrdiff_t k = 0; k < n; k += slice)
+      jobs.push_back([=] { std::fill(first + k, first + std::min(n, k + slice), value); });
+  };
+  fill(objects, objects + MaxObjects, blankrecord);
+  fill(savedobjects, savedobjects + MaxObjects, blankrecord);
+  fill(routworkrecords, routworkrecords + MaxObjects, blankrecord);
+  for (ObjectRecord* level : undoobjects) fill(level, level + MaxObjects, blankrecord);
+  fill(std::begin(routed), std::end(routed), uint8_t{0});
+  fill(routs, routs + MaxObjects, blankrecord);
+  fill(savedrouts, savedrouts + MaxObjects, blankrecord);
+  for (auto& level : undorouted) fill(std::begin(level), std::end(level), uint8_t{0});
+  for (ObjectRecord* level : undorouts) fill(level, level + MaxObjects, blankrecord);
+  fill(std::begin(routindex), std::end(routindex), int32_t{-1});
+  for (auto& level : undoroutindex) fill(std::begin(level), std::end(level), int32_t{-1});
+  for (auto& level : undolastresult) fill(std::begin(level), std::end(level), uint8_t{0});
   for (uint8_t* side : {selected, copyset, lastresult, repeatresult, revcontour, chainvisited})
-    std::fill(side, side + MaxObjects, 0);
-  std::fill(std::begin(todraw), std::end(todraw), 1);
-  std::fill(std::begin(todrawprint), std::end(todrawprint), 1);
+    fill(side, side + MaxObjects, uint8_t{0});
+  fill(std::begin(todraw), std::end(todraw), uint8_t{1});
+  fill(std::begin(todrawprint), std::end(todrawprint), uint8_t{1});
+  const unsigned threads = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
+  std::atomic<std::size_t> next{0};
+  auto worker = [&] {
+    for (std::size_t j; (j = next.fetch_add(1)) < jobs.size();) jobs[j]();
+  };
+  std::vector<std::thread> pool;
+  for (unsigned t = 1; t < threads; ++t) pool.emplace_back(worker);
+  worker();
+  for (std::thread& t : pool) t.join();
 }
 
 namespace {

@@ -107,6 +107,16 @@ TEST_F(TimerTest, ScrollRedrawsAtLeastThreeTicksApart) {
   EXPECT_TRUE(f->scrollpending);
   Tick();
   EXPECT_FALSE(f->scrollpending);
+  // The redraw takes both bars' positions as the new painted offsets.
+  f->ScrollBar1->SetMax(500), f->ScrollBar2->SetMax(500);
+  f->ScrollBar1->SetPosition(40), f->ScrollBar2->SetPosition(25);
+  for (int k = 0; k < 3; ++k) Tick();
+  f->scrollpending = true;
+  Tick();
+  EXPECT_EQ(f->scrollx, 40);
+  EXPECT_EQ(f->paintedscrollx, 40);
+  EXPECT_EQ(f->scrolly, 25);
+  EXPECT_EQ(f->paintedscrolly, 25);
 }
 
 TEST_F(TimerTest, HandoverPollEveryOtherTickToleratesBadValues) {
