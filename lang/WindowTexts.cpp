@@ -205,3 +205,17 @@ void CopyEntriesIntoWindows() {
   CopyPrintStyles();
   for (const EntryCopy& c : WindowCopies) Copy(c);
 }
+
+std::vector<String> MissingWindowControls(const LanguagePack& pack) {
+  TRACE("MissingWindowControls");
+  std::vector<String> missing;
+  auto check = [&](LangWindow w, const char* control) {
+    if (control && !FindWindowControl(w, control))
+      missing.push_back(QString::number(static_cast<int>(w)) + "/" + QString::fromLatin1(control));
+  };
+  for (size_t i = 0; i < pack.entrytextcount; ++i) check(pack.entrytexts[i].window, pack.entrytexts[i].control);
+  for (const EntryCopy& c : PageSetupCopies) check(c.window, c.control);
+  check(LangWindow::PageSetup, "Style");
+  for (const EntryCopy& c : WindowCopies) check(c.window, c.control);
+  return missing;
+}

@@ -1,6 +1,8 @@
 // Writing texts into the windows besides the main window, by window and control name.
 #pragma once
 
+#include <vector>
+
 #include "lang/LanguagePack.h"
 
 class TControl;
@@ -15,6 +17,10 @@ bool SetWindowText(LangWindow w, const char* control, const String& text);
 
 // The entry windows' fixed texts of the pack; the length labels in the unit in force.
 void WriteEntryWindowTexts(const LanguagePack& pack);
+
+// The windows' controls that the setters write but that their window does not have (yet),
+// as "window number/control name".
+std::vector<String> MissingWindowControls(const LanguagePack& pack);
 
 // Copies the message-table entries of the current language into the page setup, material,
 // colour and order windows.

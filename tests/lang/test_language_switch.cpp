@@ -231,6 +231,18 @@ TEST_F(LanguageSwitch, WritesTheGivenTexts) {
   if (!missing.empty()) std::cout << "not built yet: " << missing.size() << " window controls\n";
 }
 
+// The order pages are built: every control the setters write is there. The other windows
+// are still growing; what they lack is listed.
+TEST_F(LanguageSwitch, FindsTheControlsOfTheOrderPages) {
+  std::vector<String> others;
+  for (const String& m : MissingWindowControls(FrenchPack)) {
+    const int window = m.section('/', 0, 0).toInt();
+    EXPECT_LT(window, static_cast<int>(LangWindow::PersoInfo)) << m.toStdString();
+    others.push_back(m);
+  }
+  std::cout << "controls not built yet: " << others.size() << "\n";
+}
+
 TEST_F(LanguageSwitch, OnlyTheCurrentLanguageIsChecked) {
   for (int language : {Fr, Es, En}) {
     Switch(language);
