@@ -1,4 +1,4 @@
-// The language setters on the real windows: the texts the specification fixes, a round
+// The language setters on the real windows: the texts that are fixed word for word, a round
 // trip through the three languages, the prompt on the TIP line, start-up from
 // "config.txt" and the unit-bearing Machine items.
 #include <gtest/gtest.h>
