@@ -9,16 +9,18 @@
 
 #include "core/Globals.h"
 
-namespace {
-
 // Placeholder contact data of whoever ships the program.
-QString MakerWebAddress() { return QStringLiteral("www.zentova.example"); }
-QString MakerTelephone() { return QStringLiteral("1-555-0100"); }
-QString MakerContactLine() {
+String MakerWebAddress() { return QStringLiteral("www.zentova.example"); }
+String MakerTelephone() { return QStringLiteral("1-555-0100"); }
+String MakerContactLine() {
   return MakerWebAddress() + QStringLiteral("  Tel: ") + MakerTelephone();
 }
 
-}  // namespace
+String VersionLine() { return QStringLiteral("Version:") + versionstring + QStringLiteral(" ") + editiontitle; }
+
+String VersionInformation(const String& prefix, const String& release) {
+  return prefix + producttext + release + versionstring;
+}
 
 void FillEnglishMessageTable(String* table) {
   String* const t = table;
@@ -276,6 +278,10 @@ void FillEnglishMessageTable(String* table) {
   t[223] = QStringLiteral("      Warning !");
   t[224] = QStringLiteral("Would you like to Save the Current Workspace? Yes to Save, No to Exit without Save, Cancel to Return.");
   t[225] = QStringLiteral("      Warning !");
+  t[226] = QStringLiteral(
+      "Zentova® is a registered trademark and this software is the intellectual property of the Zentova "
+      "developers, © 2026, all rights reserved.");
+  t[227] = VersionInformation(QStringLiteral("Version Information : Zentova® "), QStringLiteral(" release "));
   t[228] = QStringLiteral("Scale Factor outside allowable limits or Entry Invalid.");
   t[229] = QStringLiteral("      Warning !");
   t[230] = QStringLiteral("Rotation Angle outside limits or Entry Invalid.");
@@ -515,7 +521,7 @@ void FillEnglishMessageTable(String* table) {
   t[477] = QStringLiteral("If you want to transmit your current project. You must first save it before transmitting it !");
   t[478] = QStringLiteral("Transmission may take some time (up to a few minutes). Please wait until the program returns.\n\n"
                           "Important : Do not close the program !");
-  t[479] = QStringLiteral("Version:") + versionstring + QStringLiteral(" ") + editiontitle;
+  t[479] = VersionLine();
   t[480] = QStringLiteral("Depth of cut exceeds maximum depth for material/drill combination selected. Depth of cut adjusted to maximum depth allowable for material/drill combination !");
   t[481] = QStringLiteral("Note:");
   t[482] = QStringLiteral("Aluminum 6061-T6 : General Purpose Aluminum");
@@ -548,6 +554,8 @@ void FillEnglishMessageTable(String* table) {
   t[499] = QStringLiteral("Direction of routing matters when machining objects. Generally, for a clockwise turning spindle, it is preferable to rout :  {outer features}->{counter clockwise}  ,  {inner features}->{clockwise}.");
   t[500] = QStringLiteral("The direction of routing is important !");
   t[501] = QStringLiteral("File config.txt not found.");
+  t[502] = QStringLiteral("2PTS+TANGENT");
+  t[503] = QStringLiteral("3 POINTS");
   t[504] = QStringLiteral("Depth of Single Cut : ");
   t[505] = QStringLiteral("TIP : 'click to place FIRST point of AUTOMATIC OFFSET WINDOW'");
   t[506] = QStringLiteral("TIP : 'click to place SECOND point of AUTOMATIC OFFSET WINDOW'");
@@ -573,6 +581,7 @@ void FillEnglishMessageTable(String* table) {
                           "    Finally, try offseting again.");
   t[517] = QStringLiteral("A point can't be automatically offseted because a point is not a curve.");
   t[518] = QStringLiteral("      Warning !");
+  t[532] = VersionLine();
   t[533] = QStringLiteral("An object(s) outside of the Canvas area has been automatically deleted.");
   t[534] = QStringLiteral("Warning !");
   t[535] = QStringLiteral("An error in the integrity of the routed elements has been detected and automatically corrected. Please re-defined your routing sequence then proceed.");
@@ -623,9 +632,4 @@ void FillEnglishMessageTable(String* table) {
                               "Please wait until the command is completed.");
   t[561] = QStringLiteral("Would you like to generate a report for the imported g-code file ? Yes to Generate Report, No to Discard Report.");
   t[562] = QStringLiteral("      Warning !");
-}
-
-void FillEnglishSetterExtras(String* table) {
-  table[502] = QStringLiteral("2PTS+TANGENT");
-  table[503] = QStringLiteral("3 POINTS");
 }

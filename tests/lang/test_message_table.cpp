@@ -14,10 +14,10 @@ constexpr int kTableSize = 600;
 
 // Entries the English fill never writes.
 std::set<int> UnassignedEntries() {
-  std::set<int> s = {226, 227, 242, 243, 377, 411, 412, 468, 469, 502, 503};
+  std::set<int> s = {242, 243, 377, 411, 412, 468, 469};
   for (int i = 234; i <= 237; ++i) s.insert(i);
   for (int i = 272; i <= 299; ++i) s.insert(i);
-  for (int i = 519; i <= 532; ++i) s.insert(i);
+  for (int i = 519; i <= 531; ++i) s.insert(i);
   for (int i = 541; i <= 552; ++i) s.insert(i);
   for (int i = 563; i < kTableSize; ++i) s.insert(i);
   return s;
@@ -28,7 +28,8 @@ std::set<int> UnassignedEntries() {
 class EnglishMessageTable : public ::testing::Test {
  protected:
   void SetUp() override {
-    saved_ = {drillcaption, depthcaption, versionstring, editiontitle};
+    saved_ = {drillcaption, depthcaption, versionstring, editiontitle, producttext};
+    producttext = QStringLiteral("CAD-CAM");
     drillcaption = QStringLiteral("Drill Diameter");
     depthcaption = QStringLiteral("Depth of Cut and ");
     versionstring = QStringLiteral("1.1.74.6");
@@ -40,6 +41,7 @@ class EnglishMessageTable : public ::testing::Test {
     depthcaption = saved_[1];
     versionstring = saved_[2];
     editiontitle = saved_[3];
+    producttext = saved_[4];
     machinekind = 6;
   }
   void Fill(int32_t kind) {
@@ -99,6 +101,9 @@ const TextCase kMachiningTexts[] = {
     {478, "Transmission may take some time (up to a few minutes). Please wait until the program returns.\n\n"
            "Important : Do not close the program !"},
     {479, "Version:1.1.74.6 Zentova Orvanel CNC Lathe"},
+    {502, "2PTS+TANGENT"},
+    {503, "3 POINTS"},
+    {532, "Version:1.1.74.6 Zentova Orvanel CNC Lathe"},
     {492, "The Drill Diameter selected is too large for this thread size !"},
     {496, "      Option !"},
     {497, "Prior to creating your rout script and g-code files, you must rout your objects and select the machining DOC (Depth of Single cut).\n\n"
@@ -281,7 +286,7 @@ TEST_F(EnglishMessageTable, AssignsExactlyTheListedEntries) {
         ++filled;
       }
     }
-    EXPECT_EQ(filled, 494) << "machine kind " << kind;
+    EXPECT_EQ(filled, 499) << "machine kind " << kind;
   }
 }
 
@@ -292,17 +297,6 @@ TEST_F(EnglishMessageTable, RefillLeavesOtherEntriesAlone) {
   Fill(6);
   for (int i : UnassignedEntries()) EXPECT_EQ(table[i], QStringLiteral("previous")) << i;
   EXPECT_EQ(table[0], QStringLiteral("TIP : 'click to locate FIRST point of LINE'"));
-}
-
-TEST_F(EnglishMessageTable, SetterExtrasWriteOnly502And503) {
-  FillEnglishSetterExtras(table);
-  EXPECT_EQ(table[502], QStringLiteral("2PTS+TANGENT"));
-  EXPECT_EQ(table[503], QStringLiteral("3 POINTS"));
-  for (int i = 0; i < kTableSize; ++i) {
-    if (i != 502 && i != 503) {
-      EXPECT_TRUE(table[i].isEmpty()) << i;
-    }
-  }
 }
 
 // The composed entries take the tool word, depth word, version and title in force when the
@@ -318,6 +312,8 @@ TEST_F(EnglishMessageTable, ComposedEntriesReadGlobalsAtFillTime) {
       {238, "Kerf Width outside limits or Entry Invalid."},
       {464, "Kerf Width : Custom"},
       {479, "Version:2.0.1.3 Zentova Test Edition"},
+      {532, "Version:2.0.1.3 Zentova Test Edition"},
+      {227, "Version Information : Zentova® CAD-CAM release 2.0.1.3"},
       {492, "The Kerf Width selected is too large for this thread size !"},
       {512, "There is no $MEASUREMENT header variable in your dxf file. The current Zentova Units have "
             "been used to import your dxf file. If your drawing is out of proportion; change the Zentova "

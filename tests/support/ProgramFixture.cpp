@@ -28,6 +28,12 @@ struct Pristine {
   convcl conv;
   String messages[MessageTableSize];
   std::vector<std::pair<TMenuItem*, bool>> checkmarks;
+  // The texts a language setter rewrites: menu captions, the main window's labels and
+  // boxes, the width of the snap status.
+  std::vector<std::pair<TMenuItem*, String>> menucaptions;
+  std::vector<std::pair<TLabel*, String>> labels;
+  std::vector<std::pair<TTwoStateButton*, String>> boxes;
+  int snapstatuswidth = 0;
   bool tracedisabled = false;
   int32_t tracedepth = -1;
   int32_t tracepos = 0;
@@ -43,6 +49,20 @@ Pristine* pristine = nullptr;
 void CollectCheckmarks(TMenuItem* item, std::vector<std::pair<TMenuItem*, bool>>& out) {
   out.emplace_back(item, item->Checked());
   for (int i = 0; i < item->Count(); ++i) CollectCheckmarks(item->Items(i), out);
+}
+
+void CollectCaptions(TMenuItem* item, std::vector<std::pair<TMenuItem*, String>>& out) {
+  out.emplace_back(item, item->Caption());
+  for (int i = 0; i < item->Count(); ++i) CollectCaptions(item->Items(i), out);
+}
+
+void CollectTexts(TWinControl* parent, Pristine& p) {
+  for (int i = 0; i < parent->ControlCount(); ++i) {
+    TControl* c = parent->Controls(i);
+    if (auto* l = dynamic_cast<TLabel*>(c)) p.labels.emplace_back(l, l->Caption());
+    if (auto* b = dynamic_cast<TTwoStateButton*>(c)) p.boxes.emplace_back(b, b->Caption());
+    if (auto* w = dynamic_cast<TWinControl*>(c)) CollectTexts(w, p);
+  }
 }
 
 }  // namespace
@@ -67,6 +87,9 @@ void EnsureProgramWindows() {
   std::copy(std::begin(MessageTable), std::end(MessageTable), pristine->messages);
   TMainMenu* menu = Form_Zentova->MainMenu1;
   for (int i = 0; i < menu->Count(); ++i) CollectCheckmarks(menu->Items(i), pristine->checkmarks);
+  for (int i = 0; i < menu->Count(); ++i) CollectCaptions(menu->Items(i), pristine->menucaptions);
+  CollectTexts(Form_Zentova, *pristine);
+  pristine->snapstatuswidth = Form_Zentova->StaticText3->Width();
   pristine->tracedisabled = tracedisabled;
   pristine->tracedepth = tracedepth;
   pristine->tracepos = tracepos;
@@ -90,6 +113,10 @@ void ResetProgramState() {
   *Conv = p.conv;
   std::copy(std::begin(p.messages), std::end(p.messages), MessageTable);
   for (const auto& [item, checked] : p.checkmarks) item->SetChecked(checked);
+  for (const auto& [item, caption] : p.menucaptions) item->SetCaption(caption);
+  for (const auto& [label, caption] : p.labels) label->SetCaption(caption);
+  for (const auto& [box, caption] : p.boxes) box->SetCaption(caption);
+  f->StaticText3->SetWidth(p.snapstatuswidth);
   tracedisabled = p.tracedisabled;
   tracedepth = p.tracedepth;
   tracepos = p.tracepos;

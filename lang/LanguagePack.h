@@ -1,0 +1,117 @@
+// The texts of one user-interface language, as data: the message table, the main menu's
+// captions, the side panel, the entry windows, the unit-bearing Machine items and the
+// status line. One setter routine (LanguageSetter.cpp) applies a pack in a fixed order.
+//
+// Texts are UTF-8 in the source and hold only letters of the Windows-1252 set. In menu,
+// window and unit texts "{tool}" stands for the tool word of the machine kind in force
+// (drillcaption), read each time the text is applied.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "core/MainControls.h"
+#include "platform/Types.h"
+
+class TForm;
+
+// A message-table text of a language.
+struct MessageText {
+  int16_t index;
+  const char* text;
+};
+
+// When a menu caption is written: always, or only while the machine kind has the milling
+// or the lathe features.
+enum class MenuGate : uint8_t { Always, Milling, Lathe };
+
+struct MenuCaption {
+  TMenuItem* ZentovaMainControls::*item;
+  const char* text;
+  // The wording of the design-only machine kinds (16 and above), or nullptr for one text.
+  const char* design = nullptr;
+  MenuGate gate = MenuGate::Always;
+};
+
+// The windows besides the main window whose texts the setters write.
+enum class LangWindow : uint8_t {
+  Line,
+  Point,
+  Circle,
+  Parabola,
+  InputParameter,
+  PageSetup,
+  Material,
+  Colour,
+  PersoInfo,
+  AdditionalInfo,
+  Payment,
+  Review,
+};
+
+// The window of that kind, or nullptr while it does not exist.
+TForm* LanguageWindow(LangWindow w);
+
+// A fixed text of a window: its title (control nullptr) or the text of the control of
+// that name. A text with an inch form shows it while lengths are shown in inches.
+struct ControlText {
+  LangWindow window;
+  const char* control;
+  const char* text;
+  const char* inchtext = nullptr;
+};
+
+// The eight unit-bearing Machine items in one unit. The preset captions are whole texts
+// (nullptr: the item is not written); the custom ones are the prefixes of the value.
+struct UnitCaptionForms {
+  const char* work12x16;
+  const char* work24x32;
+  const char* tool3175;
+  const char* tool4763;
+  const char* depth04;
+  const char* workcustom;
+  const char* toolcustom;
+  const char* depthcustom;
+};
+
+struct UnitCaptionTable {
+  UnitCaptionForms cm;
+  UnitCaptionForms inch;
+};
+
+struct LanguagePack {
+  int32_t language;  // 0 English, 1 French, 2 Spanish
+  // Fills every message-table entry the setters assign (0 to 562) in this language.
+  void (*fillmessages)(String* table);
+  const MenuCaption* menu;
+  size_t menucount;
+  // The base captions of WorkCustom2, DrillCustom1 and DepthofCut1.
+  const char* custombase[3];
+  const ControlText* entrytexts;
+  size_t entrytextcount;
+  // The unit-bearing captions a language switch writes, and those a unit switch writes.
+  UnitCaptionTable settercaptions;
+  UnitCaptionTable unitswitchcaptions;
+  const char* keylegend;
+  // The side panel: Label2, Rotation, Translation, Label3, the nine snap boxes, Label4,
+  // DUPLICATE.
+  const char* panel[15];
+  // The snap status is followed by 34 blanks and its label made 216 pixels wide.
+  bool padsnapstatus;
+};
+
+extern const LanguagePack EnglishPack;
+extern const LanguagePack FrenchPack;
+extern const LanguagePack SpanishPack;
+
+// The pack of language 0, 1 or 2; nullptr for any other value.
+const LanguagePack* PackOfLanguage(int32_t language);
+
+void FillFrenchMessageTable(String* table);
+void FillSpanishMessageTable(String* table);
+
+// Whether the setters assign message-table entry i (the same entries in every language).
+bool SetterAssignsEntry(int i);
+
+// A pack text as shown: "{tool}" replaced by the tool word in force.
+String PackText(const char* text);

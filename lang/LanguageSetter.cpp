@@ -1,0 +1,166 @@
+// Language switching: the English, French and Spanish setters and the Language menu.
+//
+// One routine applies a language's pack in a fixed order: the check marks, the lookup of
+// the prompt on the TIP line, the message table, the status line, the menu, the entry
+// windows, the unit-bearing Machine items and key legend, the other windows, the side
+// panel and the parabola label, and at last the same prompt again in the new language.
+#include <algorithm>
+
+#include "core/Globals.h"
+#include "core/Zentova1.h"
+#include "lang/LanguagePack.h"
+#include "lang/WindowTexts.h"
+#include "model/MachineKind.h"
+#include "model/Messages.h"
+#include "platform/Trace.h"
+
+namespace {
+
+// The entries 0 to 562 that no setter assigns: they read as the empty text for the life of
+// the program.
+bool Unassigned(int i) {
+  return (i >= 234 && i <= 237) || i == 242 || i == 243 || (i >= 272 && i <= 299) || i == 377 || i == 411 ||
+         i == 412 || i == 468 || i == 469 || (i >= 519 && i <= 531) || (i >= 541 && i <= 552);
+}
+
+// The highest entry from 0 to 560 holding exactly the TIP line's text; 78 when none does.
+int TipEntry(const String& tip) {
+  int found = 78;
+  for (int i = 0; i <= 560; ++i) {
+    if (MessageTable[i] == tip) found = i;
+  }
+  return found;
+}
+
+void CopyEntries(const String* texts, int first, int last) {
+  for (int i = first; i <= last; ++i) {
+    if (SetterAssignsEntry(i)) MessageTable[i] = texts[i];
+  }
+}
+
+bool GateOpen(MenuGate gate) {
+  switch (gate) {
+    case MenuGate::Always: return true;
+    case MenuGate::Milling: return millingmode != 0;
+    case MenuGate::Lathe: return lathemode != 0;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool SetterAssignsEntry(int i) { return i >= 0 && i <= 562 && !Unassigned(i); }
+
+String PackText(const char* text) {
+  String s = QString::fromUtf8(text);
+  s.replace(QStringLiteral("{tool}"), drillcaption);
+  return s;
+}
+
+const LanguagePack* PackOfLanguage(int32_t language) {
+  switch (language) {
+    case 0: return &EnglishPack;
+    case 1: return &FrenchPack;
+    case 2: return &SpanishPack;
+    default: return nullptr;
+  }
+}
+
+void TForm_Zentova::languagesetterfunc(const LanguagePack& pack) {
+  TRACE("TForm_Zentova::languagesetterfunc");
+  English1->SetChecked(pack.language == 0);
+  French1->SetChecked(pack.language == 1);
+  Spanish1->SetChecked(pack.language == 2);
+
+  // The prompt on the TIP line is found among the texts of the language in force so far.
+  const int tipentry = TipEntry(StaticText4->Caption());
+  language = pack.language;
+
+  // The whole table of the new language, taken over block by block below.
+  std::vector<String> texts(MessageTableSize);
+  pack.fillmessages(texts.data());
+  CopyEntries(texts.data(), 0, 501);
+  metricprefix = MessageTable[267];
+  imperialprefix = MessageTable[268];
+
+  if (pack.padsnapstatus) {
+    StaticText3->SetCaption(MessageTable[snapon ? 264 : 265] + String(34, QLatin1Char(' ')));
+    StaticText3->SetWidth(216);
+  } else {
+    StaticText3->SetCaption(MessageTable[snapon ? 264 : 265]);
+  }
+
+  const bool design = machinekind >= 16;
+  for (size_t i = 0; i < pack.menucount; ++i) {
+    const MenuCaption& m = pack.menu[i];
+    if (m.gate != MenuGate::Always) continue;
+    (this->*m.item)->SetCaption(PackText(design && m.design ? m.design : m.text));
+  }
+  WorkCustom2->SetCaption(PackText(pack.custombase[0]));
+  DrillCustom1->SetCaption(PackText(pack.custombase[1]));
+  DepthofCut1->SetCaption(PackText(pack.custombase[2]));
+
+  WriteEntryWindowTexts(pack);
+
+  unitcaptionsfunc(false);
+  StaticText5->SetCaption(PackText(pack.keylegend));
+
+  CopyEntriesIntoWindows();
+
+  TControl* const panel[15] = {Label2,   Rotation, Translation, Label3, Nearest,      Center, Grid,     MidPoint,
+                               EndPoint, Vertex,   Tangent,     Point,  Intersection, Label4, DUPLICATE};
+  for (int i = 0; i < 15; ++i) {
+    const String text = PackText(pack.panel[i]);
+    if (auto* label = dynamic_cast<TLabel*>(panel[i])) label->SetCaption(text);
+    else if (auto* box = dynamic_cast<TCheckBox*>(panel[i])) box->SetCaption(text);
+  }
+
+  CopyEntries(texts.data(), 502, 503);
+  Label5->SetCaption(MessageTable[tangent2pts ? 502 : 503]);
+
+  for (size_t i = 0; i < pack.menucount; ++i) {
+    const MenuCaption& m = pack.menu[i];
+    if (m.gate != MenuGate::Always && GateOpen(m.gate)) (this->*m.item)->SetCaption(PackText(m.text));
+  }
+
+  CopyEntries(texts.data(), 504, 562);
+
+  StaticText4->SetCaption(MessageTable[tipentry]);
+}
+
+void TForm_Zentova::englishfunc(TForm_Zentova* form) {
+  TRACE("TForm_Zentova::englishfunc");
+  form->languagesetterfunc(EnglishPack);
+}
+
+void TForm_Zentova::frenchfunc(TForm_Zentova* form) {
+  TRACE("TForm_Zentova::frenchfunc");
+  form->languagesetterfunc(FrenchPack);
+}
+
+void TForm_Zentova::spanishfunc(TForm_Zentova* form) {
+  TRACE("TForm_Zentova::spanishfunc");
+  form->languagesetterfunc(SpanishPack);
+}
+
+// The Language menu runs its setter every time, also for the language in force; the choice
+// is not saved (the configuration window's SAVE does that).
+void TForm_Zentova::English1Click(TObject* Sender) {
+  TRACE("TForm_Zentova::English1Click");
+  englishfunc(this);
+}
+
+void TForm_Zentova::French1Click(TObject* Sender) {
+  TRACE("TForm_Zentova::French1Click");
+  frenchfunc(this);
+}
+
+void TForm_Zentova::Spanish1Click(TObject* Sender) {
+  TRACE("TForm_Zentova::Spanish1Click");
+  spanishfunc(this);
+}
+
+void TForm_Zentova::languagefunc(int32_t code) {
+  TRACE("TForm_Zentova::languagefunc");
+  if (const LanguagePack* pack = PackOfLanguage(code)) languagesetterfunc(*pack);
+}

@@ -1,0 +1,51 @@
+// The unit-bearing items of the Machine menu in the current language and unit: the two
+// work-size presets, the two tool presets, the depth preset and the three custom items.
+//
+// A language switch and a unit switch word them slightly apart (their tables are in the
+// language packs) and write the tool size and depth with other number formats. A custom
+// item shows its value only while it is the checked choice; otherwise it keeps its base
+// caption, so that it never shows a preset's value. Work sizes are written with one decimal
+// (three in inches) whatever their number of digits.
+#include "core/Zentova1.h"
+#include "lang/LanguagePack.h"
+#include "model/Conv.h"
+#include "platform/FloatFormat.h"
+#include "platform/Trace.h"
+
+namespace {
+
+String WorkSize(double v, bool cm) { return FloatToStrF(v, ffFixed, 15, cm ? 1 : 3); }
+
+// The tool size or depth: in centimetres in the general form after a language switch, with
+// fixed decimals after a unit switch; in inches with three decimals.
+String Length(double cm, bool metric, bool unitswitch, int switchprecision, int switchdigits) {
+  if (!metric) return FloatToStrF(cm * (1.0 / 2.54), ffFixed, 4, 3);
+  if (unitswitch) return FloatToStrF(cm, ffFixed, switchprecision, switchdigits);
+  return FloatToStr(cm);
+}
+
+}  // namespace
+
+void TForm_Zentova::unitcaptionsfunc(bool unitswitch) {
+  TRACE("TForm_Zentova::unitcaptionsfunc");
+  const LanguagePack* pack = PackOfLanguage(language);
+  if (!pack) return;
+  const bool cm = Conv->unitmetric != 0;
+  const UnitCaptionTable& table = unitswitch ? pack->unitswitchcaptions : pack->settercaptions;
+  const UnitCaptionForms& f = cm ? table.cm : table.inch;
+  const String unit = cm ? QStringLiteral("cm") : QStringLiteral("\"");
+
+  Work12x16->SetCaption(PackText(f.work12x16));
+  Work24x32->SetCaption(PackText(f.work24x32));
+  BiteDremel181->SetCaption(PackText(f.tool3175));
+  if (f.tool4763) DrillDiameter04763cm1->SetCaption(PackText(f.tool4763));
+  DepthofCut500cm1->SetCaption(PackText(f.depth04));
+  if (WorkCustom2->Checked()) {
+    WorkCustom2->SetCaption(PackText(f.workcustom) + WorkSize(workwidth, cm) + (cm ? QStringLiteral("cmx") : unit + "x") +
+                            WorkSize(workheight, cm) + unit);
+  }
+  if (DrillCustom1->Checked())
+    DrillCustom1->SetCaption(PackText(f.toolcustom) + Length(drilldiameter, cm, unitswitch, 5, 4) + unit);
+  if (DepthofCut1->Checked())
+    DepthofCut1->SetCaption(PackText(f.depthcustom) + Length(depthofcut, cm, unitswitch, 4, 2) + unit);
+}

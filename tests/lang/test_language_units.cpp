@@ -1,0 +1,142 @@
+// The unit-bearing Machine items as a language switch and as a unit switch word them, and
+// the language of "config.txt" at start-up.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "LanguageKit.h"
+#include "core/Globals.h"
+#include "model/Conv.h"
+#include "settings/ConfigFile.h"
+
+namespace {
+
+using M = ZentovaMainControls;
+
+struct UnitCase {
+  int language;
+  bool unitswitch;
+  bool metric;
+  TMenuItem* M::*item;
+  bool checked;
+  double value1;  // work width, tool size or depth (cm; the work size in the unit shown)
+  double value2;  // work height
+  const char* expected;
+};
+
+const UnitCase kUnitCases[] = {
+    {1, false, true, &M::WorkCustom2, true, 123.4, 45.0, "Utilisateur : 123.4cmx45.0cm"},
+    {1, true, true, &M::WorkCustom2, true, 123.4, 45.0, "Aire de Machinage : 123.4cmx45.0cm"},
+    {1, false, true, &M::WorkCustom2, false, 123.4, 45.0, "Aire de machinage sur mesure"},
+    {0, false, false, &M::WorkCustom2, true, 15.75, 9.5, "Custom : 15.750\"x9.500\""},
+    {0, false, true, &M::DrillCustom1, true, 0.25, 0, "Drill Diameter : Custom 0.25cm"},
+    {0, true, true, &M::DrillCustom1, true, 0.25, 0, "Drill Diameter : Custom 0.2500cm"},
+    {0, false, true, &M::DrillCustom1, false, 0.25, 0, "Drill Diameter : Custom"},
+    {1, false, false, &M::DrillCustom1, true, 0.3175, 0, "Drill Diameter : Custom 0.125\""},
+    {2, false, true, &M::DepthofCut1, true, 1.2, 0, "&Profundidad de Corte : 1.2cm"},
+    {2, true, true, &M::DepthofCut1, true, 1.2, 0, "&Profundidad de Corte : 1.20cm"},
+    {2, false, false, &M::DepthofCut1, true, 1.2, 0, "Depth of Cut : Custom 0.472\""},
+    {1, false, false, &M::Work12x16, false, 0, 0, "Aire de Machinage : 15 3/4\"x9 1/2\""},
+    {1, true, false, &M::Work12x16, false, 0, 0, "Aire de Machinage : 15.750\"x9.500\""},
+    {1, true, true, &M::Work24x32, false, 0, 0, "Aire de Machinage : 60.6cmx40.3cm"},
+    {2, false, true, &M::DrillDiameter04763cm1, false, 0, 0, "Diámetro de Taladro : 0.4763cm"},
+    {2, false, false, &M::BiteDremel181, false, 0, 0, "Diámetro de Taladro   : 1/8\""},
+    {0, false, false, &M::DepthofCut500cm1, false, 0, 0, "&Depth of Cut : 0.157\""},
+    {0, true, false, &M::DepthofCut500cm1, false, 0, 0, "Depth of Cut : 0.157\""},
+};
+
+class UnitCaptions : public LanguageTest {};
+
+TEST_F(UnitCaptions, WordTheItemsByLanguageUnitAndChoice) {
+  TForm_Zentova* f = Form_Zentova;
+  for (const UnitCase& c : kUnitCases) {
+    Conv->unitmetric = c.metric;
+    Conv->unitimperial = !c.metric;
+    f->workwidth = c.value1;
+    f->workheight = c.value2;
+    f->drilldiameter = c.value1;
+    f->depthofcut = c.value1;
+    f->languagefunc(c.language);
+    (f->*c.item)->SetChecked(c.checked);
+    if (c.unitswitch) f->unitcaptionsfunc(true);
+    else f->languagefunc(c.language);
+    EXPECT_EQ((f->*c.item)->Caption(), QString::fromUtf8(c.expected))
+        << "language " << c.language << (c.unitswitch ? " unit switch" : " setter") << (c.metric ? " cm" : " in");
+    (f->*c.item)->SetChecked(false);
+  }
+}
+
+// The tool word of the machine kind in force is read each time.
+TEST_F(UnitCaptions, NameTheToolWordOfTheMachineKind) {
+  TForm_Zentova* f = Form_Zentova;
+  const String saved = drillcaption;
+  drillcaption = QStringLiteral("Kerf Width");
+  Conv->unitmetric = 0;
+  Conv->unitimperial = 1;
+  f->languagefunc(0);
+  EXPECT_EQ(f->BiteDremel181->Caption(), QStringLiteral("Kerf Width : 1/8\""));
+  EXPECT_EQ(MessageTable[152], QStringLiteral("TIP : 'Input Kerf Width size'"));
+  f->unitcaptionsfunc(true);
+  EXPECT_EQ(f->BiteDremel181->Caption(), QStringLiteral("Kerf Width : 0.125\""));
+  f->languagefunc(1);
+  EXPECT_EQ(f->BiteDremel181->Caption(), QString::fromUtf8("Diamètre Mèche : 1/8\""));
+  drillcaption = saved;
+  Conv->unitmetric = 1;
+  Conv->unitimperial = 0;
+}
+
+TEST_F(UnitCaptions, UnknownLanguageLeavesTheItems) {
+  TForm_Zentova* f = Form_Zentova;
+  f->Work12x16->SetCaption(QStringLiteral("as before"));
+  f->language = 7;
+  f->unitcaptionsfunc(true);
+  EXPECT_EQ(f->Work12x16->Caption(), QStringLiteral("as before"));
+}
+
+class StartupLanguage : public LanguageTest {
+ protected:
+  bool Read(const char* firstline) {
+    QFile file(dir_.filePath("config.txt"));
+    file.open(QIODevice::WriteOnly);
+    file.write(firstline);
+    file.write("\n0         //units selection    : 0=metric(cm)  , 1=imperial(in)\n");
+    file.close();
+    return ReadConfigFile(Form_Zentova, dir_.filePath("config.txt"));
+  }
+  QTemporaryDir dir_;
+};
+
+TEST_F(StartupLanguage, LineOneChoosesTheSetter) {
+  TForm_Zentova* f = Form_Zentova;
+  ASSERT_TRUE(Read("1         //language selection : 0=english     , 1=french        , 2=spanish"));
+  EXPECT_EQ(f->language, 1);
+  EXPECT_TRUE(f->French1->Checked());
+  EXPECT_EQ(f->StaticText4->Caption(), QString::fromUtf8("CONSEIL : 'sélectionner une commande du MENU'"));
+  EXPECT_EQ(f->Work12x16->Caption(), QStringLiteral("Aire de Machinage : 40.0cm x 24.1cm"));
+  // Start-up's unit switch then gives the unit-bearing items its own wording.
+  f->unitcaptionsfunc(true);
+  EXPECT_EQ(f->Work12x16->Caption(), QStringLiteral("Aire de Machinage : 40.0cmx24.1cm"));
+
+  ASSERT_TRUE(Read("2"));
+  EXPECT_EQ(f->language, 2);
+  ASSERT_TRUE(Read("no number"));
+  EXPECT_EQ(f->language, 0);
+  EXPECT_EQ(f->Label5->Caption(), QStringLiteral("3 POINTS"));
+}
+
+TEST_F(StartupLanguage, OtherValuesRunNoSetter) {
+  TForm_Zentova* f = Form_Zentova;
+  const String design = f->Label5->Caption();
+  for (const char* line : {"3", "-1"}) {
+    ASSERT_TRUE(Read(line));
+    EXPECT_EQ(f->language, 0) << line;
+    EXPECT_EQ(f->Label5->Caption(), design) << line;
+    EXPECT_FALSE(f->French1->Checked());
+  }
+  // The constructor's table already holds both parabola labels.
+  EXPECT_EQ(MessageTable[502], QStringLiteral("2PTS+TANGENT"));
+  EXPECT_EQ(MessageTable[503], QStringLiteral("3 POINTS"));
+}
+
+}  // namespace
