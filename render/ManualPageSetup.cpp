@@ -1,5 +1,6 @@
 #include "render/ManualPageSetup.h"
 
+#include <QAbstractScrollArea>
 #include <initializer_list>
 
 #include "model/MainState.h"
@@ -56,6 +57,9 @@ TForm_ManualPageSetup::TForm_ManualPageSetup() {
   Place(this, StyleDescription, "StyleDescription", 56, 248, 345, 49);
   StyleDescription->SetColor(clScrollBar);
   StyleDescription->SetItemHeight(13);
+  // A line longer than the box is cut at its edge, as the classic list box does.
+  if (auto* area = qobject_cast<QAbstractScrollArea*>(StyleDescription->Widget()))
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Place(this, Button1, "Button1", 328, 312, 65, 25);
 
   Label3->SetCaption(MessageTable[352]);
