@@ -10,6 +10,8 @@
 #include "model/DrawObject.h"
 #include "model/Stores.h"
 #include "platform/Trace.h"
+#include "render/ManualPageSetup.h"
+#include "render/Printing.h"
 #include "render/View.h"
 #include "render/Zoom.h"
 #include "render/ZentovaAttribute.h"
@@ -432,6 +434,26 @@ void TForm_Zentova::DisplayRoutArrowClicked(TObject* Sender) {
   Repaint();
 }
 
-void TForm_Zentova::PrintSetup1Click(TObject* Sender) { TRACE("TForm_Zentova::PrintSetup1Click"); }
+// ---- Printing.
 
-void TForm_Zentova::Print1Click(TObject* Sender) { TRACE("TForm_Zentova::Print1Click"); }
+void TForm_Zentova::PrintSetup1Click(TObject* Sender) {
+  TRACE("TForm_Zentova::PrintSetup1Click");
+  if (!PrinterSetupDialog1->Execute()) return;
+  refreshrequest = true;
+  Form_ManualPageSetup->Show();
+  Form_ManualPageSetup->BringToFront();
+  SetEnabled(false);
+}
+
+void TForm_Zentova::Print1Click(TObject* Sender) {
+  TRACE("TForm_Zentova::Print1Click");
+  if (!pagesetdone) {
+    ShowMessage(Attribute->MessageTable[179]);
+  } else if (PrintDialog1->Execute()) {
+    PrintCurrentView(Caption());
+  }
+  refreshrequest = true;
+  fullrefresh = true;
+  Attribute->UpdateFillExtArea();
+  fullrefresh = false;
+}

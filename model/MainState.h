@@ -164,6 +164,9 @@ struct ZentovaMainState {
   int32_t printerpageheight = 0;
   int32_t printerpenwidth = 1;
   double fitratio = 1.0;
+  double printerscreenratio = 0;
+  // Set by Done of the page setup window; printing refuses until then.
+  uint8_t pagesetdone = 0;
 
   // Deferred repaint after a box or dialog, and its count.
   bool refreshrequest = false;

@@ -528,6 +528,14 @@ void TListBox::SetItemIndex(int i) {
   FireClick();
 }
 
+void TListBox::ApplyColor() {
+  TWinControl::ApplyColor();
+  if (!colorSet_) return;
+  QPalette pal = list_->palette();
+  pal.setColor(QPalette::Base, QColor::fromRgb(ColorToRgb(color_)));
+  list_->setPalette(pal);
+}
+
 void TListBox::SetItemHeight(int h) { list_->setStyleSheet(QString("QListWidget::item { height: %1px; }").arg(h)); }
 
 TMemo::TMemo(TWinControl* parent) : TWinControl(parent) {

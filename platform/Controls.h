@@ -293,6 +293,10 @@ class TListBox : public TWinControl {
   void SetItemIndex(int i);
   void SetItemHeight(int h);
 
+ protected:
+  // The colour is the background of the items.
+  void ApplyColor() override;
+
  private:
   // Mirrors one change of the items in the Qt list, then shows the index again.
   void Follow(const TStringsChange& c);

@@ -175,6 +175,17 @@ void TCanvas::PlotPattern(int x, int y, int step) {
   reinterpret_cast<QRgb*>(image_->scanLine(y))[x] = ColorToRgb(Pen->Color);
 }
 
+// The dash style of a pen on a painter (the printer's page).
+static Qt::PenStyle PainterPenStyle(TPenStyle s) {
+  switch (s) {
+    case psDash: return Qt::DashLine;
+    case psDot: return Qt::DotLine;
+    case psDashDot: return Qt::DashDotLine;
+    case psDashDotDot: return Qt::DashDotDotLine;
+    default: return Qt::SolidLine;
+  }
+}
+
 // Step range [lo, hi) of a line's walk along one axis, c(n) = c0 + s*n*a/steps, over
 // which c can lie in [0, size).
 static void AxisRange(int64_t c0, int s, int64_t a, int64_t steps, int size, double& lo, double& hi) {
@@ -203,6 +214,7 @@ void TCanvas::ThinLine(int x0, int y0, int x1, int y1) {
     if (QPainter* p = Painter()) {
       QPen pen(QColor::fromRgb(ColorToRgb(Pen->Color)));
       pen.setWidth(0);
+      pen.setStyle(PainterPenStyle(Pen->Style));
       p->setRenderHint(QPainter::Antialiasing, false);
       p->setPen(pen);
       if (x0 != x1 || y0 != y1) {
@@ -327,6 +339,11 @@ void TCanvas::WideLine(int x0, int y0, int x1, int y1) {
   pen.setWidth(Pen->Width);
   pen.setCapStyle(Qt::RoundCap);
   pen.setJoinStyle(Qt::RoundJoin);
+  // On the printer a wide pen keeps its dashes (rapid moves stay apart from cuts).
+  if (ext) {
+    pen.setStyle(PainterPenStyle(Pen->Style));
+    if (pen.style() != Qt::SolidLine) pen.setCapStyle(Qt::FlatCap);
+  }
   p->setPen(pen);
   p->drawLine(x0, y0, x1, y1);
 }

@@ -16,6 +16,7 @@
 #include <QUrl>
 
 #include "platform/Dialogs.h"
+#include "platform/Printer.h"
 
 namespace {
 
@@ -105,16 +106,12 @@ class QtFileDialogs : public FileDialogService {
 class QtPrintDialogs : public PrintDialogService {
  public:
   bool ExecutePrint() override {
-    QPrintDialog dlg(&Printer(), QApplication::activeWindow());
+    QPrintDialog dlg(&SystemPrinter(), QApplication::activeWindow());
     return dlg.exec() == QDialog::Accepted;
   }
   bool ExecutePrinterSetup() override {
-    QPageSetupDialog dlg(&Printer(), QApplication::activeWindow());
+    QPageSetupDialog dlg(&SystemPrinter(), QApplication::activeWindow());
     return dlg.exec() == QDialog::Accepted;
-  }
-  static QPrinter& Printer() {
-    static QPrinter printer(QPrinter::HighResolution);
-    return printer;
   }
 };
 
@@ -190,6 +187,7 @@ void InstallRealServices() {
   s.messages = std::make_shared<QtMessages>();
   s.fileDialogs = std::make_shared<QtFileDialogs>();
   s.printDialogs = std::make_shared<QtPrintDialogs>();
+  s.printer = MakeSystemPrinter();
   s.shell = std::make_shared<DesktopShell>();
   s.settings = std::make_shared<IniSettingsStore>(SettingsFile());
   s.tcp = MakeSystemTcpClient();

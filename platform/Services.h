@@ -3,8 +3,13 @@
 // documents and starting programs, the settings store and the TCP client.
 #pragma once
 
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QStringList>
 #include <memory>
+
+class QPainter;
 
 #include "platform/TcpClient.h"
 #include "platform/Types.h"
@@ -68,6 +73,22 @@ class PrintDialogService {
   virtual bool ExecutePrinterSetup() = 0;
 };
 
+// The printer chosen in the print dialogs (or a PDF file where the machine has none):
+// one document of one page at a time.
+class PrinterService {
+ public:
+  virtual ~PrinterService() = default;
+  // Starts a document with this name and gives the painter of its page, active on a
+  // device whose size is the printable area in printer pixels and whose logical
+  // resolution is the printer's; null and the reason when no document can start.
+  virtual QPainter* BeginDoc(const String& title, String& error) = 0;
+  // Ends the page and sends it; false and the reason when it did not reach the printer
+  // or the file.
+  virtual bool EndDoc(String& error) = 0;
+  // Drops the document begun: nothing is printed.
+  virtual void Abort() = 0;
+};
+
 // Opening documents with their associated program and starting programs.
 class ShellService {
  public:
@@ -95,12 +116,19 @@ struct Services {
   std::shared_ptr<MessageService> messages;
   std::shared_ptr<FileDialogService> fileDialogs;
   std::shared_ptr<PrintDialogService> printDialogs;
+  std::shared_ptr<PrinterService> printer;
   std::shared_ptr<ShellService> shell;
   std::shared_ptr<SettingsStoreService> settings;
   std::shared_ptr<TcpClientService> tcp;
 };
 
 Services& services();
+
+// A printer that writes each document as a one-page PDF file at this path, with the
+// page size and orientation, margins (millimetres) and resolution given.
+std::shared_ptr<PrinterService> MakePdfFilePrinter(const String& path, const QPageSize& size,
+                                                   QPageLayout::Orientation orientation, const QMarginsF& marginsmm,
+                                                   int dpi);
 
 // Installs the services of the running program (Qt dialogs, the desktop, an INI file).
 void InstallRealServices();

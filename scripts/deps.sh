@@ -6,6 +6,8 @@ ZENTOVA_PACKAGES=(cmake ninja-build g++ qt6-base-dev libjpeg-dev libgtest-dev li
 ZENTOVA_PACKAGES+=(linuxcnc-uspace)
 # ezdxf, the DXF reader and writer the DXF tests check against (run by /usr/bin/python3).
 ZENTOVA_PACKAGES+=(python3-ezdxf)
+# pdftoppm, which turns the printed PDF pages into images for the printing tests.
+ZENTOVA_PACKAGES+=(poppler-utils)
 
 zentova_install_deps() {
   local missing=()

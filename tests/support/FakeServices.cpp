@@ -1,5 +1,8 @@
 #include "support/FakeServices.h"
 
+#include <QPainter>
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -76,6 +79,51 @@ bool FakePrintDialogs::ExecutePrinterSetup() {
   return a;
 }
 
+FakePrinter::FakePrinter() { SetPage(800, 1050, 100); }
+
+FakePrinter::~FakePrinter() = default;
+
+void FakePrinter::SetPage(int width, int height, int dpi) {
+  page = QImage(width, height, QImage::Format_RGB32);
+  page.setDotsPerMeterX(static_cast<int>(std::lround(dpi / 0.0254)));
+  page.setDotsPerMeterY(static_cast<int>(std::lround(dpi / 0.0254)));
+  page.fill(Qt::white);
+}
+
+QPainter* FakePrinter::BeginDoc(const String& title, String& error) {
+  titles.push_back(title);
+  if (failBegin) {
+    error = "The printer is out of paper.";
+    return nullptr;
+  }
+  page.fill(Qt::white);
+  painter_ = std::make_unique<QPainter>(&page);
+  return painter_.get();
+}
+
+bool FakePrinter::EndDoc(String& error) {
+  painter_.reset();
+  ++ended;
+  if (failEnd) {
+    error = "The printer went offline.";
+    return false;
+  }
+  return true;
+}
+
+void FakePrinter::Abort() {
+  painter_.reset();
+  ++aborted;
+}
+
+void FakePrinter::Clear() {
+  painter_.reset();
+  SetPage(800, 1050, 100);
+  failBegin = failEnd = false;
+  titles.clear();
+  ended = aborted = 0;
+}
+
 namespace {
 class GuardedTcpConnection : public TcpConnection {
  public:
@@ -118,6 +166,7 @@ void ResetFakes() {
   t.fileDialogs->requests.clear();
   t.printDialogs->answers.clear();
   t.printDialogs->printCalls = t.printDialogs->setupCalls = 0;
+  t.printer->Clear();
   t.shell->opened.clear();
   t.shell->started.clear();
   t.tcp->loopbackAllowed = false;

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <deque>
+#include <QImage>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -63,6 +65,30 @@ class FakePrintDialogs : public PrintDialogService {
   int setupCalls = 0;
 };
 
+// The printer: each document is drawn on an image of its page (a printable area of
+// 8 x 10.5 inches at 100 pixels per inch unless the test sets another), kept after the
+// document ends. The test can make the printer fail to start or to end a document.
+class FakePrinter : public PrinterService {
+ public:
+  FakePrinter();
+  ~FakePrinter() override;
+  QPainter* BeginDoc(const String& title, String& error) override;
+  bool EndDoc(String& error) override;
+  void Abort() override;
+  void SetPage(int width, int height, int dpi);
+  void Clear();
+
+  bool failBegin = false;
+  bool failEnd = false;
+  QImage page;
+  std::vector<String> titles;  // of the documents begun
+  int ended = 0;
+  int aborted = 0;
+
+ private:
+  std::unique_ptr<QPainter> painter_;
+};
+
 class FakeShell : public ShellService {
  public:
   bool OpenDocument(const String& path) override {
@@ -90,6 +116,7 @@ struct TestServices {
   std::shared_ptr<FakeMessages> messages;
   std::shared_ptr<FakeFileDialogs> fileDialogs;
   std::shared_ptr<FakePrintDialogs> printDialogs;
+  std::shared_ptr<FakePrinter> printer;
   std::shared_ptr<FakeShell> shell;
   std::shared_ptr<FakeTcpClient> tcp;
 };
