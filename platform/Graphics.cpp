@@ -340,10 +340,8 @@ void TCanvas::WideLine(int x0, int y0, int x1, int y1) {
   pen.setCapStyle(Qt::RoundCap);
   pen.setJoinStyle(Qt::RoundJoin);
   // On the printer a wide pen keeps its dashes (rapid moves stay apart from cuts).
-  if (ext) {
-    pen.setStyle(PainterPenStyle(Pen->Style));
-    if (pen.style() != Qt::SolidLine) pen.setCapStyle(Qt::FlatCap);
-  }
+  pen.setStyle(PainterPenStyle(Pen->Style));
+  if (pen.style() != Qt::SolidLine) pen.setCapStyle(Qt::FlatCap);
   p->setPen(pen);
   p->drawLine(x0, y0, x1, y1);
 }
