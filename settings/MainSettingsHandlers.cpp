@@ -8,6 +8,8 @@
 
 void TForm_Zentova::MaterialSelect(TObject* Sender) {
   TRACE("TForm_Zentova::MaterialSelect");
+  // The window's show step runs at every showing, not only the first.
+  Form_DesignSelect->FormShow(Form_DesignSelect);
   Form_DesignSelect->Show();
   Form_DesignSelect->BringToFront();
   SetEnabled(false);

@@ -15,10 +15,7 @@ class MaterialTest : public SettingsTest {
     SettingsTest::SetUp();
     m = Form_DesignSelect;
   }
-  void Show() {
-    m->FormShow(m);
-    f->MaterialSelect(f->MaterialSelection1);
-  }
+  void Show() { f->MaterialSelect(f->MaterialSelection1); }
   void CloseBox() {
     TCloseAction a = caHide;
     m->CloseWindowClicked(m, a);
