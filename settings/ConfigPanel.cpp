@@ -101,10 +101,10 @@ void WriteUnitCaptions(TForm_ConfigPanel* w, bool metric) {
 }
 
 void SetStatusLabel(TLabel* l, bool first, const char* firsttext, const char* secondtext) {
-  l->SetCaption(first ? firsttext : secondtext);
   l->Font()->SetSize(first ? 10 : 8);
   l->Font()->SetColor(first ? clGreen : clWindowText);
   l->Font()->SetBold(first);
+  l->SetCaption(first ? firsttext : secondtext);
 }
 
 // The radio of a stored value, or the group's first (default) radio.
@@ -165,13 +165,14 @@ void TForm_ConfigPanel::LanguageRBClickfunc() {
   TRACE("TForm_ConfigPanel::LanguageRBClickfunc");
   const char* captions[9] = {"Language, Unit",
                              "Work Area, Depth of Cut, Tool Size",
-                             "Rapid, Cutting, & Down Move Rate",
+                             // "&&" shows one ampersand in a tab.
+                             "Rapid, Cutting, && Down Move Rate",
                              "G-Code Options",
                              "Tolerance",
                              "Canvas/Print Color",
                              "Quick Setting",
                              "Work Area, Depth of Cut, Tool Size",
-                             "Rapid, Cutting, & Down Move Rate"};
+                             "Rapid, Cutting, && Down Move Rate"};
   for (int i = 0; i < 9; ++i) PageControl1->Pages(i)->SetCaption(captions[i]);
 }
 

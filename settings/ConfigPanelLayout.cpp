@@ -1,5 +1,8 @@
 // The configuration window's layout: the top strip and the nine pages with their
 // controls, as the form stores them (inch captions, both status labels green).
+#include <algorithm>
+#include <vector>
+
 #include "platform/Trace.h"
 #include "settings/ConfigControls.h"
 #include "settings/ConfigPanel.h"
@@ -10,6 +13,19 @@ namespace {
 
 void Note(TMemo* m, std::initializer_list<const char*> lines) {
   for (const char* l : lines) m->Lines()->Add(l);
+}
+
+// Labels size themselves to their text when it is set; a bold or larger font set after
+// the text needs the size taken again. Word-wrapped labels keep their design size.
+void FitLabels(TWinControl* parent, const std::vector<TLabel*>& wrapped) {
+  for (int i = 0; i < parent->ControlCount(); ++i) {
+    TControl* c = parent->Controls(i);
+    if (auto* l = dynamic_cast<TLabel*>(c)) {
+      if (std::find(wrapped.begin(), wrapped.end(), l) == wrapped.end()) l->SetAutoSize(true);
+    } else if (auto* w = dynamic_cast<TWinControl*>(c)) {
+      FitLabels(w, wrapped);
+    }
+  }
 }
 
 void GreenBold(TLabel* l) {
@@ -37,9 +53,11 @@ TForm_ConfigPanel::TForm_ConfigPanel() {
   GreenBold(Label34);
   PlaceText(this, Button1, "Button1", 396, 8, 75, 25, "SAVE");
   Button1->SetHint("Click to permanently save your settings.");
-  PlaceText(this, Label35, "Label35", 478, 13, 355, 16, "(Current settings were saved.)");
+  PlaceText(this, Label35, "Label35", 478, 6, 355, 32, "(Current settings were saved.)");
   GreenBold(Label35);
   Label35->SetWordWrap(true);
+  Label35->SetAutoSize(false);
+  Label35->SetBounds(478, 6, 355, 32);
   Place(this, PageControl1, "PageControl1", 4, 40, 827, 420);
   TTabSheet** sheets[9] = {&TabSheet1, &TabSheet2, &TabSheet3, &TabSheet4, &TabSheet5,
                            &TabSheet6, &TabSheet7, &TabSheet8, &TabSheet9};
@@ -58,6 +76,8 @@ TForm_ConfigPanel::TForm_ConfigPanel() {
   BuildPage8();
   BuildPage9();
   PageControl1->SetActivePageIndex(0);
+  FitLabels(this, {Label35, Label60, LabelEllipse, LabelParabola, LabelTraceCanvas, LabelTracePaper, LabelArrow,
+                   LabelWheel});
   WireHandlers();
   WireQuickSettings();
   OnClose = [this](TObject* s, TCloseAction& a) { CloseWindowClicked(s, a); };
@@ -131,6 +151,7 @@ void TForm_ConfigPanel::BuildPage2() {
   PlaceText(PanelTool, RadioButton9, "RadioButton9", 4, 32, 150, 20, "0.1875\"");
   PlaceText(PanelTool, RadioButton8, "RadioButton8", 4, 60, 120, 20, "Custom   (in):");
   Place(p, Edit3, "Edit3", 140, 256, 110, 21);
+  configcontrols::LockEdit(Edit3, String());
 
   Place(p, ImageWorkPiece, "ImageWorkPiece", 620, 8, 180, 110);
   Place(p, ImageDepthofCut, "ImageDepthofCut", 620, 130, 180, 110);
@@ -282,29 +303,29 @@ void TForm_ConfigPanel::BuildPage6() {
          {&RadioButton40, {"RadioButton40", "White"}},
          {&RadioButton42, {"RadioButton42", "Black"}},
          {&RadioButton41, {"RadioButton41", "Light Gray"}}});
-  group(p, GroupPrintColor, "GroupPrintColor", 206, 4, 190, "Print Color",
+  group(p, GroupPrintColor, "GroupPrintColor", 204, 4, 206, "Print Color",
         {{&RadioButton26, {"RadioButton26", "Default Zentova"}},
          {&RadioButton27, {"RadioButton27", "Black"}},
          {&RadioButton29, {"RadioButton29", "Red"}},
          {&RadioButton28, {"RadioButton28", "Green"}},
          {&RadioButton30, {"RadioButton30", "Blue"}}});
-  group(p, GroupPrintName, "GroupPrintName", 206, 142, 190, "Print File Name at Bottom of Printed Page",
+  group(p, GroupPrintName, "GroupPrintName", 204, 142, 206, "Print File Name at Bottom of Printed Page",
         {{&RadioButton31, {"RadioButton31", "Yes"}}, {&RadioButton32, {"RadioButton32", "No"}}});
-  group(p, GroupDisplayPoint, "GroupDisplayPoint", 206, 214, 190, "Display Point as X",
+  group(p, GroupDisplayPoint, "GroupDisplayPoint", 204, 214, 206, "Display Point as X",
         {{&RadioButtonDisplayPointYes, {"RadioButtonDisplayPointYes", "Yes"}},
          {&RadioButtonDisplayPointNo, {"RadioButtonDisplayPointNo", "No"}}});
-  group(p, GroupPrintPoint, "GroupPrintPoint", 206, 286, 190, "Print Point as X",
+  group(p, GroupPrintPoint, "GroupPrintPoint", 204, 286, 206, "Print Point as X",
         {{&RadioButtonPrintPointYes, {"RadioButtonPrintPointYes", "Yes"}},
          {&RadioButtonPrintPointNo, {"RadioButtonPrintPointNo", "No"}}});
 
-  Place(p, PanelCoordinateSystem, "PanelCoordinateSystem", 404, 4, 405, 76);
+  Place(p, PanelCoordinateSystem, "PanelCoordinateSystem", 416, 4, 395, 76);
   PlaceText(PanelCoordinateSystem, LabelCoordinateSystem, "LabelCoordinateSystem", 8, 4, 300, 16, "Coordinate System");
   LabelCoordinateSystem->Font()->SetBold(true);
   PlaceText(PanelCoordinateSystem, RadioButtonLeftHanded, "RadioButtonLeftHanded", 12, 24, 380, 20,
             "Left-Handed Cartesian (Default Zentova)");
   PlaceText(PanelCoordinateSystem, RadioButtonRightHanded, "RadioButtonRightHanded", 12, 48, 380, 20,
             "Right-Handed Cartesian");
-  Place(p, PanelOriginLocation, "PanelOriginLocation", 404, 86, 405, 110);
+  Place(p, PanelOriginLocation, "PanelOriginLocation", 416, 86, 395, 110);
   PlaceText(PanelOriginLocation, LabelWorkspace, "LabelWorkspace", 8, 4, 160, 16, "Workspace Origin ");
   LabelWorkspace->Font()->SetBold(true);
   PlaceText(PanelOriginLocation, LabelOriginLocation, "LabelOriginLocation", 8, 22, 160, 16, "Location  (x=0, y=0)");
@@ -314,7 +335,7 @@ void TForm_ConfigPanel::BuildPage6() {
   PlaceText(PanelOriginLocation, RadioButtonMiddle, "RadioButtonMiddle", 180, 44, 200, 20, "Middle");
   PlaceText(PanelOriginLocation, RadioButtonTopRight, "RadioButtonTopRight", 180, 64, 200, 20, "Top-Right");
   PlaceText(PanelOriginLocation, RadioButtonBottomRight, "RadioButtonBottomRight", 180, 84, 200, 20, "Bottom-Right");
-  Place(p, PanelGCodeFileExtension, "PanelGCodeFileExtension", 404, 202, 405, 76);
+  Place(p, PanelGCodeFileExtension, "PanelGCodeFileExtension", 416, 202, 395, 76);
   PlaceText(PanelGCodeFileExtension, LabelGCodeFileExtension, "LabelGCodeFileExtension", 8, 4, 300, 16,
             "G-Code File Extension");
   LabelGCodeFileExtension->Font()->SetBold(true);
@@ -388,11 +409,14 @@ void TForm_ConfigPanel::BuildPage7() {
     PlaceText(Panel30, *controllers[i].radio, controllers[i].name, 12 + (i / 5) * 120, 24 + (i % 5) * 20, 115, 18,
               controllers[i].caption);
   RadioButton56->Hide();
-  Place(Panel30, Memo5, "Memo5", 380, 22, 140, 104);
+  Place(Panel30, Memo5, "Memo5", 372, 22, 150, 104);
   Note(Memo5, {"Follow this order when", "making your selection:", " ", "1:Select Material Type",
                "2:Select Motor Type ", "3:Select Controller Type", "4:Click [APPLY]"});
   Place(Panel30, Image3, "Image3", 530, 4, 265, 121);
-  for (TMemo* m : {Memo3, Memo4, Memo5}) m->SetReadOnly(true);
+  for (TMemo* m : {Memo3, Memo4, Memo5}) {
+    m->SetReadOnly(true);
+    m->SetWordWrap(false);
+  }
   for (TImage* i : {Image1, Image2, Image3}) i->SetStretch(true);
 }
 
@@ -435,6 +459,7 @@ void TForm_ConfigPanel::BuildPage8() {
   PlaceText(PanelLatheTool, RadioButton59, "RadioButton59", 4, 56, 120, 20, "Custom   (in):");
   PlaceText(PanelLatheTool, RadioButton64, "RadioButton64", 4, 84, 150, 20, "Straight Tool");
   Place(p, Edit23, "Edit23", 140, 226, 110, 21);
+  configcontrols::LockEdit(Edit23, String());
   Place(p, Image4, "Image4", 620, 8, 180, 110);
   Place(p, Image5, "Image5", 620, 130, 180, 110);
   Place(p, Image6, "Image6", 620, 252, 180, 110);
@@ -447,6 +472,8 @@ void TForm_ConfigPanel::BuildPage9() {
             "1st Rout Location (Note: Zentova x-axis is cnc-z and Zentova y-axis is cnc-x )");
   Label60->SetWordWrap(true);
   Label60->Font()->SetBold(true);
+  Label60->SetAutoSize(false);
+  Label60->SetBounds(12, 8, 380, 32);
   Place(p, PanelLatheFirstRout, "PanelLatheFirstRout", 12, 42, 360, 56);
   PanelLatheFirstRout->SetBevelOuter(bvNone);
   PlaceText(PanelLatheFirstRout, RadioButton60, "RadioButton60", 4, 4, 340, 20, "Is at Machine Home (cnc : z=0, x=0)");
