@@ -86,7 +86,9 @@ void SettingsTest::SetUp() {
     editiontitle = words[2];
     Form_DesignSelect->saveddesign = saved;
   });
+  // The quick-setting choices of an earlier test would keep their presets from firing.
   w->PageControl1->SetActivePageIndex(0);
+  w->clearquicksetting();
 }
 
 void SettingsTest::TearDown() {
