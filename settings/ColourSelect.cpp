@@ -60,6 +60,7 @@ TForm_ColourSelect::TForm_ColourSelect() {
 }
 
 TButton* TForm_ColourSelect::ColourButton(int32_t code) const {
+  TRACE("TForm_ColourSelect::ColourButton");
   TButton* const buttons[12] = {DarkBlue, LightBlue, Red,     Button3, Button2, Button4,
                                 Button1,  Button5,   Button6, Button7, Button8, Button9};
   return (code >= 1 && code <= 12) ? buttons[code - 1] : nullptr;

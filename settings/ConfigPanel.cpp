@@ -134,14 +134,21 @@ void TForm_ConfigPanel::savesettingtext(bool saved) {
                  "(Current settings will be saved and applied when the program is started.)");
 }
 
-void TForm_ConfigPanel::RememberShown(TEdit* e) { shown_[e] = e->Text(); }
+void TForm_ConfigPanel::RememberShown(TEdit* e) {
+  TRACE("TForm_ConfigPanel::RememberShown");
+  shown_[e] = e->Text();
+}
 
 String TForm_ConfigPanel::ShownText(TEdit* e) const {
+  TRACE("TForm_ConfigPanel::ShownText");
   const auto it = shown_.find(e);
   return it == shown_.end() ? String() : it->second;
 }
 
-bool TForm_ConfigPanel::SettingsCurrent() const { return Label34->Font()->Color() == clGreen; }
+bool TForm_ConfigPanel::SettingsCurrent() const {
+  TRACE("TForm_ConfigPanel::SettingsCurrent");
+  return Label34->Font()->Color() == clGreen;
+}
 
 void TForm_ConfigPanel::clearquicksetting() {
   TRACE("TForm_ConfigPanel::clearquicksetting");
@@ -186,7 +193,10 @@ void TForm_ConfigPanel::MetricRBClickfunc() {
   WriteUnitCaptions(this, true);
 }
 
-bool TForm_ConfigPanel::DisplayMetric() const { return RadioButton5->Checked(); }
+bool TForm_ConfigPanel::DisplayMetric() const {
+  TRACE("TForm_ConfigPanel::DisplayMetric");
+  return RadioButton5->Checked();
+}
 
 void TForm_ConfigPanel::assigncnclathetomillfunc() {
   TRACE("TForm_ConfigPanel::assigncnclathetomillfunc");
