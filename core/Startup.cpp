@@ -27,25 +27,26 @@ const char* const AxisPictures[5][2] = {
     {"axis_righthand_bottomright.bmp", "axis_lefthand_bottomright.bmp"},
 };
 
-// A picture that cannot be read is named once and left empty; start-up goes on.
-void LoadAxisPicture(TForm_Zentova* f) {
-  if (f->workspaceorigin < 0 || f->workspaceorigin > 4) return;
-  const String file = ProgramFile(AxisPictures[f->workspaceorigin][f->lefthanded ? 1 : 0]);
-  try {
-    axisbitmap->LoadFromFile(file);
-  } catch (const Exception& e) {
-    axisbitmap->Clear();
-    ShowMessage(e.Message);
-    f->refreshrequest = true;
-  }
-  f->ImageAxis->Picture()->Assign(axisbitmap);
-}
-
 // Compared as the single-precision values the settings file gives, so that a size
 // saved from a preset comes back as that preset.
 bool SameSize(double cm, double preset) { return static_cast<float>(cm) == static_cast<float>(preset); }
 
 }  // namespace
+
+// A picture that cannot be read is named once and left empty; the caller goes on.
+void TForm_Zentova::loadaxispicturefunc() {
+  TRACE("TForm_Zentova::loadaxispicturefunc");
+  if (workspaceorigin < 0 || workspaceorigin > 4) return;
+  const String file = ProgramFile(AxisPictures[workspaceorigin][lefthanded ? 1 : 0]);
+  try {
+    axisbitmap->LoadFromFile(file);
+  } catch (const Exception& e) {
+    axisbitmap->Clear();
+    ShowMessage(e.Message);
+    refreshrequest = true;
+  }
+  ImageAxis->Picture()->Assign(axisbitmap);
+}
 
 String RemoveQuote(const String& text) {
   if (text.size() < 2) return String();
@@ -79,8 +80,10 @@ void TForm_Zentova::workareamenucheckfunc(double w, double h) {
 
 void TForm_Zentova::Initialize(TObject* Sender) {
   TRACE("TForm_Zentova::Initialize");
-  // Only the diagnostic machine kind keeps the call trace.
-  tracedisabled = machinekind != 0;
+  // The machine kind of the installation, then its switches, words and controls.
+  readmachinekindfunc();
+  programversionsetfunc();
+  SetHelpMenuForMachineKind();
 
   PrintSetup1->SetEnabled(true);
   Print1->SetEnabled(true);
@@ -89,7 +92,9 @@ void TForm_Zentova::Initialize(TObject* Sender) {
   if (millingmode) Export1->SetCaption("&Export '.rs' and G-Code '.nc' for CNC Milling");
   if (lathemode) Export2->SetCaption("E&xport '.rs' and G-Code '.nc' for CNC Lathe");
 
-  if (readconfigfilefunc()) LoadAxisPicture(this);
+  if (readconfigfilefunc()) loadaxispicturefunc();
+  // The torch mode of the settings file gives the milling kind its plasma wording.
+  if (torchmode) programversionsetfunc();
 
   const double inch = Conv->unitmetric ? 1.0 : 2.54;
   const double w = workwidth * inch;

@@ -1,6 +1,11 @@
+// The colour window: twelve colour buttons in a grid of three columns, each with its
+// swatch; the buttons of codes 1, 6 and 9 are hidden.
 #include "settings/ColourSelect.h"
 
+#include "core/Zentova1.h"
 #include "platform/Trace.h"
+#include "render/ZentovaAttribute.h"
+#include "settings/DesignSelect.h"
 
 TForm_ColourSelect* Form_ColourSelect = nullptr;
 
@@ -9,4 +14,79 @@ TForm_ColourSelect::TForm_ColourSelect() {
   Form_ColourSelect = this;
   TRACE("TForm_ColourSelect::TForm_ColourSelect");
   Hide();
+  SetCaption("Colour Selection");
+  SetBounds(260, 160, 306, 325);
+  SetClientWidth(298);
+  SetClientHeight(298);
+  // Grid places (row, column) of codes 1 to 12; row 3 is the hidden row.
+  const struct {
+    TButton** button;
+    const char* name;
+    int row, column;
+  } grid[12] = {
+      {&DarkBlue, "DarkBlue", 3, 0}, {&LightBlue, "LightBlue", 0, 1}, {&Red, "Red", 1, 2},
+      {&Button3, "Button3", 1, 0},   {&Button2, "Button2", 1, 1},     {&Button4, "Button4", 3, 2},
+      {&Button1, "Button1", 0, 2},   {&Button5, "Button5", 2, 1},     {&Button6, "Button6", 3, 1},
+      {&Button7, "Button7", 2, 0},   {&Button8, "Button8", 2, 2},     {&Button9, "Button9", 0, 0},
+  };
+  for (int i = 0; i < 12; ++i) {
+    const int left = 16 + grid[i].column * 92;
+    const int top = 12 + grid[i].row * 70;
+    Place(this, Swatches[i], "Swatch", left, top, 73, 25);
+    Swatches[i]->SetStretch(true);
+    try {
+      Swatches[i]->Picture()->LoadFromFile(ProgramFile(ColourPictureFile(i + 1)));
+    } catch (const Exception&) {
+      // A swatch that cannot be read stays empty; the button still works.
+    }
+    Place(this, *grid[i].button, grid[i].name, left - 4, top + 29, 81, 25);
+    const int code = i + 1;
+    (*grid[i].button)->OnClick = [this, code](TObject*) { ColourClick(code); };
+    if (grid[i].row == 3) {
+      (*grid[i].button)->Hide();
+      (*grid[i].button)->SetEnabled(false);
+      Swatches[i]->Hide();
+    }
+  }
+  SetTexts();
+  try {
+    TIcon icon;
+    icon.LoadFromFile(ProgramFile("ztlogo.ico"));
+    SetIcon(&icon);
+  } catch (const Exception&) {
+    // The window keeps the application's icon.
+  }
+  OnClose = [this](TObject* s, TCloseAction& a) { CloseWindowClicked(s, a); };
+}
+
+TButton* TForm_ColourSelect::ColourButton(int32_t code) const {
+  TRACE("TForm_ColourSelect::ColourButton");
+  TButton* const buttons[12] = {DarkBlue, LightBlue, Red,     Button3, Button2, Button4,
+                                Button1,  Button5,   Button6, Button7, Button8, Button9};
+  return (code >= 1 && code <= 12) ? buttons[code - 1] : nullptr;
+}
+
+void TForm_ColourSelect::SetTexts() {
+  TRACE("TForm_ColourSelect::SetTexts");
+  for (int code = 1; code <= 12; ++code) ColourButton(code)->SetCaption(Attribute->MessageTable[338 + code]);
+}
+
+void TForm_ColourSelect::ColourClick(int32_t code) {
+  TRACE("TForm_ColourSelect::ColourClick");
+  TForm_DesignSelect* m = Form_DesignSelect;
+  DesignAttributes& d = Form_Zentova->currentdesign;
+  m->colour->SetText(Attribute->MessageTable[338 + code]);
+  d.materialcolour = code;
+  d.colourname = Attribute->MessageTable[338 + code];
+  m->ShowColourPicture(ColourPictureFile(code));
+  Hide();
+  m->SetEnabled(true);
+  m->BringToFront();
+}
+
+void TForm_ColourSelect::CloseWindowClicked(TObject* Sender, TCloseAction& Action) {
+  TRACE("TForm_ColourSelect::CloseWindowClicked");
+  Hide();
+  Form_DesignSelect->SetEnabled(true);
+  Form_DesignSelect->BringToFront();
 }

@@ -1,4 +1,5 @@
-// TForm_ColourSelect: the colour selection window.
+// TForm_ColourSelect: the colour window ("Colour Selection"). A colour button writes its
+// colour into the stock selection and the material window at once and closes.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +9,28 @@
 class TForm_ColourSelect : public TForm {
  public:
   TForm_ColourSelect();
+
+  // Colour codes 1 to 12, in code order; codes 1, 6 and 9 are hidden and disabled.
+  TButton* DarkBlue = nullptr;
+  TButton* LightBlue = nullptr;
+  TButton* Red = nullptr;
+  TButton* Button3 = nullptr;
+  TButton* Button2 = nullptr;
+  TButton* Button4 = nullptr;
+  TButton* Button1 = nullptr;
+  TButton* Button5 = nullptr;
+  TButton* Button6 = nullptr;
+  TButton* Button7 = nullptr;
+  TButton* Button8 = nullptr;
+  TButton* Button9 = nullptr;
+  TImage* Swatches[12] = {};
+
+  // The button of a colour code.
+  TButton* ColourButton(int32_t code) const;
+  // What every colour button does with its code.
+  void ColourClick(int32_t code);
+  void CloseWindowClicked(TObject* Sender, TCloseAction& Action);
+  void SetTexts();
 };
 
 extern TForm_ColourSelect* Form_ColourSelect;

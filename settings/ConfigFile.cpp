@@ -2,6 +2,7 @@
 #include "settings/ConfigFile.h"
 
 #include <QFile>
+#include <QSaveFile>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include "model/Conv.h"
 #include "model/MachineKind.h"
 #include "platform/FloatFormat.h"
+#include "platform/Numbers.h"
 #include "platform/Trace.h"
 #include "render/ZentovaAttribute.h"
 
@@ -223,7 +225,12 @@ void ApplyDecimalLine(TForm_Zentova* f, int line, double v) {
       }
       break;
     case 35: ApplyDepth(v, f->finishsinglecut, f->finishsinglecutlinked); break;
-    case 36: ApplyDepth(v, f->finishdepth, f->finishdepthlinked); break;
+    case 36:
+      ApplyDepth(v, f->finishdepth, f->finishdepthlinked);
+      // In the lathe kind the line holds a count of finish passes: a count saved in
+      // inches comes back as a near value, which is a whole count again.
+      if (lathemode && !f->finishdepthlinked) f->finishdepth = std::round(f->finishdepth);
+      break;
     default: break;
   }
 }
@@ -284,9 +291,10 @@ int32_t ConfigInteger(const char* text) {
 }
 
 double ConfigDecimal(const char* text) {
-  // strtod in the C locale, as atof reads; a number too large for a float becomes
-  // infinite after the single rounding and fails every range test but the open ones.
-  return std::strtod(text, nullptr);
+  // The leading decimal number in the C locale, as atof reads it ("inf" and "nan" are
+  // no numbers here); a number too large for a float becomes infinite after the single
+  // rounding and is refused.
+  return CAtof(text);
 }
 
 int32_t ToolWidthPixels(double diametercm) {
@@ -304,7 +312,12 @@ void ApplyConfigLine(TForm_Zentova* f, int line, const char* text) {
   switch (ConfigLines[line - 1].value) {
     case ConfigValue::Integer: ApplyIntegerLine(f, line, ConfigInteger(text)); break;
     case ConfigValue::Decimal:
-    case ConfigValue::Length: ApplyDecimalLine(f, line, Single(ConfigDecimal(text))); break;
+    case ConfigValue::Length: {
+      // A value beyond the single range, or not a number at all, is not a setting.
+      const double v = Single(ConfigDecimal(text));
+      if (std::isfinite(v)) ApplyDecimalLine(f, line, v);
+      break;
+    }
     case ConfigValue::Ignored: break;
   }
 }
@@ -338,4 +351,89 @@ bool TForm_Zentova::readconfigfilefunc() {
     if (usedefaultheight) workheight *= InchPerCm;
   }
   return true;
+}
+
+namespace {
+
+// The value written before the blanks of line n (1 to 44).
+std::string ConfigValueText(const TForm_Zentova* f, int line) {
+  const bool metric = Conv->unitmetric;
+  auto length = [metric](double cm) { return CFormat("%f", metric ? cm : cm * InchPerCm); };
+  auto depth = [&](double cm, bool linked) { return linked ? CFormat("%d", -1) : length(cm); };
+  auto integer = [](int64_t v) { return CFormat("%lld", static_cast<long long>(v)); };
+  switch (line) {
+    case 1: return integer(f->language);
+    case 2: return metric ? "0" : "1";
+    case 3: return CFormat("%f", f->continuousroutingtolerance);
+    case 4: return length(f->zholddistance);
+    case 5: return length(f->drilldiameter);
+    case 6: return depth(f->depthofsinglecut, f->singlecutlinked);
+    case 7: return depth(f->depthofcut, f->depthofcutlinked);
+    case 8: return length(f->clearance);
+    case 9: return f->firstroutlocation == 1 ? "1" : "2";
+    case 10: return length(f->rapidrate);
+    case 11: return length(f->cuttingrate);
+    case 12: return length(f->downcutrate);
+    case 13: return integer(f->invertxy);
+    case 14: return integer(f->issuefeedrate);
+    case 15: return integer(f->issueg61g64);
+    case 16: return integer(f->gcodeshortstyle);
+    case 17: return integer(f->toolzorigin);
+    case 18: return integer(f->issuelinenumber);
+    case 19: return integer(f->spindlerpm);
+    case 20: return integer(f->feedsameline);
+    case 21: return "0";
+    case 22: return integer(f->peckdrilling);
+    case 23: return CFormat("%f", f->ellipsedeltadegree);
+    case 24: return integer(f->wheelscroll);
+    case 25: return integer(f->printcolor);
+    case 26: return integer(f->parabolaexportdeltax);
+    case 27: return CFormat("%f", f->tracewidthcanvas);
+    case 28: return CFormat("%f", f->tracewidthpaper);
+    case 29: return integer(f->arrowlength);
+    case 30: return CFormat("%f", f->workwidth);
+    case 31: return CFormat("%f", f->workheight);
+    case 32: return integer(f->printfilename);
+    case 33: return integer(f->canvasdrawcolor);
+    case 34: return integer(f->canvasbackcolor);
+    case 35: return depth(f->finishsinglecut, f->finishsinglecutlinked);
+    case 36: return depth(f->finishdepth, f->finishdepthlinked);
+    case 37: return torchmode ? "1" : "0";
+    case 38: return integer(f->torchoffdwell);
+    case 39: return integer(f->torchondwell);
+    case 40: return f->lefthanded ? "1" : "0";
+    case 41: return integer(f->workspaceorigin);
+    case 42: return integer(f->displaypointcross);
+    case 43: return integer(f->printpointcross);
+    case 44: return integer(f->gcodeextension);
+    default: return std::string();
+  }
+}
+
+}  // namespace
+
+std::string ConfigFileText(const TForm_Zentova* f) {
+  TRACE("TForm_Zentova::ConfigFileText");
+  std::string text;
+  for (int line = 1; line <= ConfigLineCount; ++line) {
+    const ConfigLineFormat& format = ConfigLines[line - 1];
+    text += ConfigValueText(f, line);
+    text.append(static_cast<size_t>(format.blanks), ' ');
+    text += format.comment;
+    text += '\n';
+  }
+  return text;
+}
+
+bool WriteConfigFile(const TForm_Zentova* f, const String& path) {
+  TRACE("TForm_Zentova::WriteConfigFile");
+  if (path.isEmpty()) return false;
+  const std::string text = ConfigFileText(f);
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())) {
+    file.cancelWriting();
+    return false;
+  }
+  return file.commit();
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/Types.h"
 
@@ -39,6 +40,13 @@ void ApplyConfigLine(TForm_Zentova* f, int line, const char* text);
 // Reads the file at path into f: up to 44 lines, each by its rule. Returns false when
 // the file cannot be opened (nothing changes then).
 bool ReadConfigFile(TForm_Zentova* f, const String& path);
+
+// Writes the main window's settings as the 44 lines of the file: first into a
+// temporary file beside it, every write and the close checked, then renamed over it.
+// Returns false (the old file intact) when any step fails.
+bool WriteConfigFile(const TForm_Zentova* f, const String& path);
+// The 44 lines as SAVE writes them, LF line ends.
+std::string ConfigFileText(const TForm_Zentova* f);
 
 // Pen width in pixels of a tool of the given diameter (cm): odd, at least 1.
 int32_t ToolWidthPixels(double diametercm);

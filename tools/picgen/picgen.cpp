@@ -160,9 +160,82 @@ int main(int argc, char** argv) {
     p.end();
     ok = Save(img, folder, name, "BMP") && ok;
   };
-  config("config_mat_hrdplast.bmp", "Hard plastic", QColor(230, 230, 210));
-  config("config_mot_3stp0svr.bmp", "3 steppers", QColor(120, 130, 150));
-  config("config_cnc_mach3.bmp", "Controller", QColor(60, 90, 140));
+  // The quick-setting pictures: materials, motors and controllers, with the lathe forms.
+  const struct {
+    const char* base;
+    const char* title;
+    QColor colour;
+    bool lathe;
+  } configs[] = {
+      {"config_mat_sftplast", "Soft plastic", QColor(245, 245, 235), true},
+      {"config_mat_hrdplast", "Hard plastic", QColor(230, 230, 210), true},
+      {"config_mat_partwood", "Particle board", QColor(205, 170, 120), true},
+      {"config_mat_hardwood", "Hard wood", QColor(150, 100, 60), true},
+      {"config_mat_alumi", "Aluminum", QColor(200, 205, 215), true},
+      {"config_mat_steel", "Steel", QColor(120, 125, 135), true},
+      {"config_mot_3stp0svr", "3 steppers", QColor(120, 130, 150), true},
+      {"config_mot_xystp_zsvr", "XY steppers, Z servo", QColor(120, 150, 130), true},
+      {"config_mot_zstp_xysvr", "XY servos, Z stepper", QColor(150, 130, 120), true},
+      {"config_mot_0stp3svr", "3 servos", QColor(150, 120, 150), true},
+      {"config_cnc_tarnbix", "Tarnbix CNC", QColor(60, 90, 140), true},
+      {"config_cnc_mach3", "Mach 3", QColor(60, 90, 140), false},
+      {"config_cnc_mach4", "Mach 4", QColor(60, 90, 140), false},
+      {"config_cnc_emc2", "EMC2 Linux", QColor(60, 90, 140), false},
+      {"config_cnc_elu860", "Elu 860", QColor(60, 90, 140), false},
+      {"config_cnc_maxnc", "MAXNC", QColor(60, 90, 140), false},
+      {"config_cnc_fanuc", "Fanuc", QColor(60, 90, 140), false},
+      {"config_cnc_haas", "Haas", QColor(60, 90, 140), false},
+      {"config_cnc_mazak", "Mazak", QColor(60, 90, 140), false},
+  };
+  for (const auto& c : configs) {
+    config((QString(c.base) + ".bmp").toLatin1().constData(), c.title, c.colour);
+    if (c.lathe) config((QString(c.base) + "_lathe.bmp").toLatin1().constData(), QString(c.title) + " (lathe)", c.colour);
+  }
+
+  // The axis pictures: the directions of the axes and the place of the origin, for the
+  // left- and right-handed systems and the five origins.
+  const char* const origins[5] = {"topleft", "bottomleft", "middle", "topright", "bottomright"};
+  const QPointF places[5] = {{16, 18}, {16, 42}, {37, 30}, {58, 18}, {58, 42}};
+  for (int hand = 0; hand < 2; ++hand)
+    for (int o = 0; o < 5; ++o) {
+      QImage img = Canvas(W, 60);
+      QPainter p(&img);
+      p.setRenderHint(QPainter::Antialiasing);
+      p.setPen(Pen(Qt::gray, 1));
+      p.drawRect(4, 4, W - 9, 51);
+      const QPointF at = places[o];
+      // X points into the work area; Y grows downwards (left-handed) or upwards.
+      const double dx = at.x() > 40 ? -16 : 16;
+      const double dy = hand == 0 ? 13 : -13;
+      p.setPen(Pen(QColor(200, 0, 0)));
+      Arrow(p, at, at + QPointF(dx, 0));
+      p.setPen(Pen(Qt::blue));
+      Arrow(p, at, at + QPointF(0, dy));
+      p.setBrush(Qt::black);
+      p.setPen(Qt::NoPen);
+      p.drawEllipse(at, 2.5, 2.5);
+      p.end();
+      const QString name = QString("axis_%1_%2.bmp").arg(hand == 0 ? "lefthand" : "righthand").arg(origins[o]);
+      ok = Save(img, folder, name.toLatin1().constData(), "BMP") && ok;
+    }
+
+  // The colour pictures of the plastic stock (JPEG).
+  const struct {
+    const char* file;
+    QColor colour;
+  } colours[12] = {
+      {"DarkBlue.JPG", QColor(20, 40, 110)},  {"LightBlue.JPG", QColor(70, 140, 220)},
+      {"Red.JPG", QColor(200, 30, 30)},       {"Purple.JPG", QColor(120, 20, 50)},
+      {"Yellow.JPG", QColor(240, 210, 40)},   {"Orange.JPG", QColor(240, 130, 30)},
+      {"Green.JPG", QColor(40, 150, 60)},     {"Beige.JPG", QColor(225, 205, 160)},
+      {"DarkGrey.JPG", QColor(70, 70, 75)},   {"LightGrey.JPG", QColor(175, 175, 180)},
+      {"Black.JPG", QColor(15, 15, 15)},      {"White.JPG", QColor(250, 250, 250)},
+  };
+  for (const auto& c : colours) {
+    QImage img(73, 25, QImage::Format_RGB32);
+    img.fill(c.colour);
+    ok = Save(img, folder, c.file, "JPG") && ok;
+  }
 
   {
     QImage img = Canvas(120, 90);
