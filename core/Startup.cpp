@@ -94,7 +94,11 @@ void TForm_Zentova::Initialize(TObject* Sender) {
 
   if (readconfigfilefunc()) loadaxispicturefunc();
   // The torch mode of the settings file gives the milling kind its plasma wording.
-  if (torchmode) programversionsetfunc();
+  if (torchmode) {
+    // The kind's captions are English: the language of line 1 is applied again over them.
+    programversionsetfunc();
+    languagefunc(language);
+  }
 
   const double inch = Conv->unitmetric ? 1.0 : 2.54;
   const double w = workwidth * inch;

@@ -7,7 +7,6 @@
 #include "platform/Trace.h"
 #include "render/ZentovaAttribute.h"
 #include "settings/ConfigPanel.h"
-#include "settings/UnitCaptions.h"
 #include "settings/WorkArea.h"
 
 namespace {
@@ -36,31 +35,9 @@ void SwitchUnit(TForm_Zentova* f, bool metric) {
   Conv->unitimperial = !metric;
   f->Metric1->SetChecked(metric);
   f->Imperial1->SetChecked(!metric);
-  // 5: the Machine-menu captions; a custom item only while it is checked.
-  if (f->language >= 0 && f->language <= 2) {
-    UnitCaptionValues v;
-    v.workwidth = f->workwidth;
-    v.workheight = f->workheight;
-    v.drilldiameter = f->drilldiameter;
-    v.depthofcut = f->depthofcut;
-    v.toolword = drillcaption;
-    const std::pair<TMenuItem*, UnitMenuItem> items[] = {
-        {f->Work12x16, UnitMenuItem::Work12x16},
-        {f->Work24x32, UnitMenuItem::Work24x32},
-        {f->WorkCustom2, UnitMenuItem::WorkCustom2},
-        {f->BiteDremel181, UnitMenuItem::BiteDremel181},
-        {f->DrillDiameter04763cm1, UnitMenuItem::DrillDiameter04763cm1},
-        {f->DrillCustom1, UnitMenuItem::DrillCustom1},
-        {f->DepthofCut500cm1, UnitMenuItem::DepthofCut500cm1},
-        {f->DepthofCut1, UnitMenuItem::DepthofCut1},
-    };
-    for (const auto& [menu, item] : items) {
-      const bool custom = item == UnitMenuItem::WorkCustom2 || item == UnitMenuItem::DrillCustom1 ||
-                          item == UnitMenuItem::DepthofCut1;
-      if (custom && !menu->Checked()) continue;
-      menu->SetCaption(UnitMenuCaption(item, f->language, metric, v));
-    }
-  }
+  // 5: the Machine-menu captions of the language in force; a custom item only while
+  // it is checked.
+  f->unitcaptionsfunc(true);
   // 6: the grid item by its step.
   static const int steps[7] = {1, 2, 5, 10, 20, 25, 50};
   for (int i = 0; i < 7; ++i)

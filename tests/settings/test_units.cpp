@@ -1,45 +1,12 @@
-// The unit switch: the caption table (three languages, two units), a custom work area
-// there and back, the work area's pixel size, the grid item and the window's labels.
+// The unit switch: a custom work area there and back, the work area's pixel size, the
+// grid item and the window's labels.
 #include "SettingsFixture.h"
 #include "core/Globals.h"
 #include "model/Conv.h"
-#include "settings/UnitCaptions.h"
 
 namespace {
 
 class UnitsTest : public SettingsTest {};
-
-TEST_F(UnitsTest, TheCaptionTableInThreeLanguagesAndTwoUnits) {
-  UnitCaptionValues v;
-  v.workwidth = 50;
-  v.workheight = 30;
-  v.drilldiameter = 0.25;
-  v.depthofcut = 1.0;
-  v.toolword = "Kerf Width";
-  const struct {
-    UnitMenuItem item;
-    int language;
-    bool metric;
-    const char* caption;
-  } rows[] = {
-      {UnitMenuItem::Work12x16, 0, true, "Work : 40.0cmx24.1cm"},
-      {UnitMenuItem::Work12x16, 1, false, "Aire de Machinage : 15.750\"x9.500\""},
-      {UnitMenuItem::Work24x32, 2, true, "Plano : 60.6cmx40.3cm"},
-      {UnitMenuItem::WorkCustom2, 0, true, "Custom : 50.0cmx30.0cm"},
-      {UnitMenuItem::WorkCustom2, 2, false, "A medida : 50.000\"x30.000\""},
-      {UnitMenuItem::BiteDremel181, 0, true, "Kerf Width : 0.3175cm"},
-      {UnitMenuItem::BiteDremel181, 1, false, "Diamètre Mèche : 0.125\""},
-      {UnitMenuItem::DrillDiameter04763cm1, 2, true, "Diámetro de Taladro : 0.4763cm"},
-      {UnitMenuItem::DrillCustom1, 0, false, "Kerf Width : Custom 0.098\""},
-      {UnitMenuItem::DrillCustom1, 2, true, "Diámetro de Taladro    : 0.2500cm"},
-      {UnitMenuItem::DepthofCut500cm1, 0, true, "&Depth of Cut : 0.40cm"},
-      {UnitMenuItem::DepthofCut500cm1, 1, false, "Profondeur de Coupe : 0.157\""},
-      {UnitMenuItem::DepthofCut1, 1, true, "Profondeur de Coupe : Utilisateur 1.00cm"},
-      {UnitMenuItem::DepthofCut1, 2, false, "Profundidad de Corte : 0.394\""},
-  };
-  for (const auto& r : rows)
-    EXPECT_EQ(UnitMenuCaption(r.item, r.language, r.metric, v), QString::fromUtf8(r.caption)) << r.caption;
-}
 
 TEST_F(UnitsTest, ACustomWorkAreaToInchesAndBack) {
   f->workwidth = 50.0;
