@@ -89,6 +89,31 @@ TEST_F(Pointer, DraggedSelectionIsNeverNear) {
   EXPECT_EQ(f->nearobj, 0);
 }
 
+TEST_F(Pointer, PreviewFlagsLiveForOneMove) {
+  struct Row {
+    bool copyseg, copysegsel, mergesel, rotateseg, mirrorsegsel, pasteseg;
+    bool merge, copy, rotate;
+  };
+  const Row rows[] = {{true, false, true, false, false, true, true, false, false},
+                      {true, true, false, false, false, true, false, true, false},
+                      {false, false, false, true, true, true, false, false, true},
+                      {true, true, true, false, false, false, false, false, false},
+                      {false, false, false, true, true, false, false, false, false}};
+  int x = 100;
+  for (const Row& r : rows) {
+    f->copyseg = r.copyseg, f->copysegsel = r.copysegsel, f->mergesel = r.mergesel;
+    f->rotateseg = r.rotateseg, f->mirrorsegsel = r.mirrorsegsel, f->pasteseg = r.pasteseg;
+    f->drawline = f->oriset = true;
+    Move(++x, 100);
+    EXPECT_EQ(f->mergedragging, r.merge) << x;
+    EXPECT_EQ(f->copydragging, r.copy) << x;
+    EXPECT_EQ(f->rotatedragging, r.rotate) << x;
+    f->oriset = false;
+    Move(++x, 100);
+    EXPECT_FALSE(f->mergedragging || f->copydragging || f->rotatedragging) << "no first point, no preview";
+  }
+}
+
 TEST_F(Pointer, LineBandIsErasedToTheBackgroundAndDrawnAtTheCursor) {
   f->drawline = f->oriset = true;
   f->orix = f->oriy = 50;
