@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "core/Bitmaps.h"
 #include "core/Zentova1.h"
 #include "model/Conv.h"
 #include "model/DrawObject.h"
@@ -39,8 +40,17 @@ void SetReadout(const String& text, int width) {
   Form_Zentova->StaticText2->SetWidth(width);
 }
 
+// The placed background picture, unscaled, shifted by the scroll offsets.
+bool DrawBackgroundPicture(TCanvas* canvas, int32_t scrollx, int32_t scrolly) {
+  int32_t x = 0, y = 0;
+  if (!Form_Zentova || !backgroundbitmap || !Form_Zentova->BackgroundBitmapPlace(x, y)) return false;
+  canvas->Draw(static_cast<int>(int64_t(x) - scrollx), static_cast<int>(int64_t(y) - scrolly), backgroundbitmap);
+  return true;
+}
+
 const bool linked = [] {
   MainWindowLink link;
+  link.drawbackground = &DrawBackgroundPicture;
   link.geometry = &MainWindowGeometry;
   link.setcursor = &SetMainCursor;
   link.setreadout = &SetReadout;

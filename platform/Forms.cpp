@@ -33,6 +33,7 @@ class ClientArea : public QWidget {
   }
 
   QImage image;
+  bool updatepending = false;  // an update was asked for and has not been painted yet
 
   void EnsureImage(int w, int h) {
     if (w <= image.width() && h <= image.height() && !image.isNull()) return;
@@ -48,6 +49,7 @@ class ClientArea : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* ev) override {
+    updatepending = false;
     QPainter p(this);
     p.drawImage(ev->rect(), image, ev->rect());
   }
@@ -162,7 +164,13 @@ TForm::TForm() : TWinControl(nullptr) {
   color_ = clBtnFace;
   colorSet_ = true;
   canvas_ = std::make_unique<TImageCanvas>(&client_->image);
-  canvas_->OnChange = [this] { client_->update(); };
+  // Drawing marks the client for one repaint; further drawing before that repaint
+  // need not ask again.
+  canvas_->OnChange = [this] {
+    if (client_->updatepending) return;
+    client_->updatepending = true;
+    client_->update();
+  };
   window_->setFocusPolicy(Qt::StrongFocus);
   visible_ = false;
   ApplyFont();

@@ -224,14 +224,20 @@ void TCanvas::ThinLine(int x0, int y0, int x1, int y1) {
   const int64_t steps = std::max(adx, ady);
   if (steps == 0) return;
   const int w = image_->width(), h = image_->height();
-  double lox, hix, loy, hiy;
-  AxisRange(x0, sx, adx, steps, w, lox, hix);
-  AxisRange(y0, sy, ady, steps, h, loy, hiy);
-  double lo = std::max({lox, loy, 0.0}) - 2.0;
-  double hi = std::min({hix, hiy, static_cast<double>(steps)}) + 2.0;
-  if (hi < lo) return;
-  int64_t nlo = std::max<int64_t>(0, static_cast<int64_t>(std::floor(lo)));
-  int64_t nhi = std::min<int64_t>(steps, static_cast<int64_t>(std::ceil(hi)));
+  int64_t nlo = 0, nhi = steps;
+  const bool inside = x0 >= 0 && y0 >= 0 && x0 < w && y0 < h && x1 >= 0 && y1 >= 0 && x1 < w && y1 < h;
+  if (!inside) {
+    double lox, hix, loy, hiy;
+    AxisRange(x0, sx, adx, steps, w, lox, hix);
+    AxisRange(y0, sy, ady, steps, h, loy, hiy);
+    double lo = std::max({lox, loy, 0.0}) - 2.0;
+    double hi = std::min({hix, hiy, static_cast<double>(steps)}) + 2.0;
+    if (hi < lo) return;
+    nlo = std::max<int64_t>(0, static_cast<int64_t>(std::floor(lo)));
+    nhi = std::min<int64_t>(steps, static_cast<int64_t>(std::ceil(hi)));
+  }
+  uchar* const bits = image_->bits();
+  const qsizetype stride = image_->bytesPerLine();
   const bool xmajor = adx >= ady;
   const int64_t minor = xmajor ? ady : adx;
   for (int64_t n = nlo; n < nhi; ++n) {
@@ -241,21 +247,81 @@ void TCanvas::ThinLine(int x0, int y0, int x1, int y1) {
     int64_t y = xmajor ? y0 + sy * off : y0 + sy * n;
     if (x < 0 || y < 0 || x >= w || y >= h) continue;
     if (solid)
-      reinterpret_cast<QRgb*>(image_->scanLine(static_cast<int>(y)))[x] = rgb;
+      reinterpret_cast<QRgb*>(bits + stride * y)[x] = rgb;
     else
       PlotPattern(static_cast<int>(x), static_cast<int>(y), static_cast<int>(n));
   }
 }
 
-void TCanvas::WideLine(int x0, int y0, int x1, int y1) {
-  QPainter* ext = image_ ? nullptr : Painter();
-  if (!image_ && !ext) return;
-  QPainter local;
-  QPainter* p = ext;
-  if (image_) {
-    local.begin(image_);
-    p = &local;
+// A wide line on the image: every pixel whose centre lies within half the pen's width
+// of the segment, so that both ends are round and a zero-length line is a round dot.
+// An even width is centred half a pixel up and left, so that the line covers exactly
+// that many pixels across. Each row is one span, so long and far-off lines cost only
+// the rows that meet the image.
+void TCanvas::WideRaster(int x0, int y0, int x1, int y1) {
+  const int w = image_->width(), h = image_->height();
+  const double r = Pen->Width * 0.5, r2 = r * r;
+  const double shift = Pen->Width % 2 == 0 ? -0.5 : 0.0;
+  const double ax = x0 + shift, ay = y0 + shift, bx = x1 + shift, by = y1 + shift;
+  const double dx = bx - ax, dy = by - ay, len2 = dx * dx + dy * dy, reach = r * std::sqrt(len2);
+  const double eps = 1e-9;
+  const double top = std::max(0.0, std::ceil(std::min(ay, by) - r - eps));
+  const double bottom = std::min(double(h - 1), std::floor(std::max(ay, by) + r + eps));
+  if (top > bottom) return;
+  const QRgb rgb = ColorToRgb(Pen->Color);
+  uchar* const bits = image_->bits();
+  const qsizetype stride = image_->bytesPerLine();
+  const double idx = dx != 0 ? 1.0 / dx : 0.0, idy = dy != 0 ? 1.0 / dy : 0.0;
+  for (double y = top; y <= bottom; y += 1.0) {
+    double xl = HUGE_VAL, xr = -HUGE_VAL;
+    const double ea = y - ay, eb = y - by;
+    if (const double t = r2 - ea * ea; t >= -eps) {
+      const double half = std::sqrt(std::max(0.0, t));
+      xl = ax - half;
+      xr = ax + half;
+    }
+    if (const double t = r2 - eb * eb; t >= -eps) {
+      const double half = std::sqrt(std::max(0.0, t));
+      xl = std::min(xl, bx - half);
+      xr = std::max(xr, bx + half);
+    }
+    if (len2 > 0) {
+      // Along the segment, between its ends: 0 <= dx (x - ax) + dy (y - ay) <= len2;
+      // across it, within the half width: |dx (y - ay) - dy (x - ax)| <= reach.
+      double l = -HUGE_VAL, u = HUGE_VAL;
+      bool any = true;
+      const double along = dy * ea, across = dx * ea;
+      if (dx != 0) {
+        double p = ax - along * idx, q = ax + (len2 - along) * idx;
+        if (p > q) std::swap(p, q);
+        l = p, u = q;
+      } else if (along < 0 || along > len2) {
+        any = false;
+      }
+      if (any && dy != 0) {
+        double p = ax + (across - reach) * idy, q = ax + (across + reach) * idy;
+        if (p > q) std::swap(p, q);
+        l = std::max(l, p), u = std::min(u, q);
+      } else if (any && std::fabs(across) > reach) {
+        any = false;
+      }
+      if (any && l <= u) xl = std::min(xl, l), xr = std::max(xr, u);
+    }
+    if (xl > xr) continue;
+    const double first = std::max(0.0, std::ceil(xl - eps)), last = std::min(double(w - 1), std::floor(xr + eps));
+    if (first > last) continue;
+    QRgb* row = reinterpret_cast<QRgb*>(bits + stride * static_cast<qsizetype>(y));
+    std::fill(row + static_cast<int>(first), row + static_cast<int>(last) + 1, rgb);
   }
+}
+
+void TCanvas::WideLine(int x0, int y0, int x1, int y1) {
+  if (image_) {
+    WideRaster(x0, y0, x1, y1);
+    return;
+  }
+  QPainter* p = Painter();
+  if (!p) return;
   p->setRenderHint(QPainter::Antialiasing, false);
   QPen pen(QColor::fromRgb(ColorToRgb(Pen->Color)));
   pen.setWidth(Pen->Width);
@@ -263,7 +329,6 @@ void TCanvas::WideLine(int x0, int y0, int x1, int y1) {
   pen.setJoinStyle(Qt::RoundJoin);
   p->setPen(pen);
   p->drawLine(x0, y0, x1, y1);
-  if (image_) local.end();
 }
 
 void TCanvas::SetPixel(int x, int y, TColor c) {

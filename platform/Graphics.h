@@ -210,6 +210,7 @@ class TCanvas {
   void ThinLine(int x0, int y0, int x1, int y1);
   void PlotPattern(int x, int y, int step);
   void WideLine(int x0, int y0, int x1, int y1);
+  void WideRaster(int x0, int y0, int x1, int y1);
   QImage* image_ = nullptr;
   TPoint pen_pos_;
 };

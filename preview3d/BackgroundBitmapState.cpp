@@ -14,3 +14,11 @@ void TForm_Zentova::SetBackgroundBitmapState(bool loaded, bool shown) {
   Form_3DRendering->bkgbitmaploaded = loaded ? 1 : 0;
   Form_3DRendering->bkgbitmapshown = shown ? 1 : 0;
 }
+
+bool TForm_Zentova::BackgroundBitmapPlace(int32_t& x, int32_t& y) {
+  TRACE("TForm_Zentova::BackgroundBitmapPlace");
+  if (!Form_3DRendering || !Form_3DRendering->bkgbitmapshown) return false;
+  x = Form_3DRendering->bkgbitmapx;
+  y = Form_3DRendering->bkgbitmapy;
+  return true;
+}

@@ -100,9 +100,28 @@ void ArcFigure(TCanvas* canvas, const ConvDoubleRecord& c, const PassView& v, co
   // One vertex per degree; an arc longer than a full turn is held to one turn of
   // vertices past its start so that a corrupt record cannot loop for long.
   const double stop = std::min(a1, a0 + 360.0 + 1.0);
-  for (double a = a0 + 1.0; a < stop; a += 1.0) {
-    const TPoint V = ArcVertex(cx, cy, rho, a);
+  // A vertex on the pixel of the one before it adds nothing: that one was drawn there
+  // already (a wide pen ends round) or, outside the window, neither is.
+  bool repeat = false;
+  int px = 0, py = 0;
+  // The vertices a0 + k degrees from the start angle's sine and cosine and those of k.
+  struct Steps {
+    double c[362], s[362];
+    Steps() {
+      for (int k = 0; k < 362; ++k) c[k] = std::cos(k * Pi / 180), s[k] = std::sin(k * Pi / 180);
+    }
+  };
+  static const Steps steps;
+  const double c0 = std::cos(a0 * Pi / 180), s0 = std::sin(a0 * Pi / 180);
+  int k = 1;
+  for (double a = a0 + 1.0; a < stop; a += 1.0, ++k) {
+    const TPoint V{RoundHalfAway(cx + rho * (c0 * steps.c[k] - s0 * steps.s[k])),
+                   RoundHalfAway(cy + rho * (s0 * steps.c[k] + c0 * steps.s[k]))};
     const int x = V.x - v.sx, y = V.y - v.sy;
+    if (repeat && x == px && y == py) continue;
+    repeat = win != nullptr;
+    px = x;
+    py = y;
     if (!win || win->Contains(x, y)) canvas->LineTo(x, y);
     canvas->MoveTo(x, y);
   }

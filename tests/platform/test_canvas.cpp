@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <algorithm>
+#include <cmath>
 
 #include "platform/Vcl.h"
 
@@ -70,6 +72,53 @@ TEST_F(CanvasWindow, DrawingPersistsAndIsNotAntialiased) {
     }
   // The picture is kept by the window's image, not redrawn by a paint event.
   EXPECT_EQ(RgbToColor(form->ClientImage().pixel(120, 30)), clBlue);
+}
+
+TEST_F(CanvasWindow, WideLinesAreAsWideAsThePenWithRoundEnds) {
+  struct Case {
+    int width, x0, y0, x1, y1;
+    int rows;  // rows a horizontal line covers
+  } cases[] = {
+      {2, 20, 60, 150, 60, 2}, {4, 20, 60, 150, 60, 4}, {5, 20, 60, 150, 60, 5}, {9, 20, 60, 150, 60, 9},
+  };
+  for (const Case& k : cases) {
+    c->Brush->Color = clWhite;
+    c->FillRect(Rect(0, 0, 200, 120));
+    c->Pen->Width = k.width;
+    c->MoveTo(k.x0, k.y0);
+    c->LineTo(k.x1, k.y1);
+    int rows = 0;
+    for (int y = 0; y < 120; ++y) rows += c->GetPixel(85, y) == clRed;
+    EXPECT_EQ(rows, k.rows) << "width " << k.width;
+    // Round ends: the end reaches half the width past the end point on its axis only.
+    const int half = k.width / 2;
+    EXPECT_EQ(c->GetPixel(k.x1 + half - (k.width % 2 == 0), k.y1), clRed) << "width " << k.width;
+    EXPECT_EQ(c->GetPixel(k.x1 + half + 1, k.y1), clWhite) << "width " << k.width;
+    EXPECT_EQ(c->GetPixel(k.x1 + half, k.y1 + half), clWhite) << "the corner is cut, width " << k.width;
+  }
+  // A zero-length wide line is a dot; a slanted line keeps its width across.
+  c->Brush->Color = clWhite;
+  c->FillRect(Rect(0, 0, 200, 120));
+  c->Pen->Width = 7;
+  c->MoveTo(40, 40);
+  c->LineTo(40, 40);
+  EXPECT_EQ(CountColour(clRed, 0, 0, 200, 120), 37);  // the pixels within 3.5 of the centre
+  c->FillRect(Rect(0, 0, 200, 120));
+  c->MoveTo(20, 20);
+  c->LineTo(120, 120);
+  for (int y = 0; y < 120; ++y)
+    for (int x = 0; x < 200; ++x) {
+      // Distance of (x, y) from the diagonal x = y between its ends, with round ends.
+      const double t = std::clamp((x + y) / 2.0, 20.0, 120.0);
+      const double d = std::hypot(x - t, y - t);
+      if (d <= 3.49) ASSERT_EQ(c->GetPixel(x, y), clRed) << x << "," << y;
+      if (d >= 3.51) ASSERT_EQ(c->GetPixel(x, y), clWhite) << x << "," << y;
+    }
+  // Far-off ends cost only the rows on the image.
+  c->FillRect(Rect(0, 0, 200, 120));
+  c->MoveTo(-2000000000, -2000000000);
+  c->LineTo(2000000000, 2000000000);
+  EXPECT_EQ(c->GetPixel(60, 60), clRed);
 }
 
 TEST_F(CanvasWindow, FarOffLinesAreClippedWithoutWalkingThemWhole) {

@@ -1,6 +1,8 @@
 // The zoom and scroll commands, the snap toggles and the grid menu.
 #include "RenderKit.h"
 #include "render/Zoom.h"
+#include "core/Bitmaps.h"
+#include "preview3d/Rendering3d.h"
 
 using namespace rk;
 
@@ -117,3 +119,20 @@ TEST_F(ViewCommands, ArrowToggleTurnsShowRoutOff) {
 }
 
 }  // namespace
+
+TEST_F(ViewCommands, FullRepaintDrawsThePlacedBackgroundPictureShiftedByTheScroll) {
+  backgroundbitmap->SetSize(12, 8);
+  backgroundbitmap->MutableImage().fill(QColor::fromRgb(ColorToRgb(clBlue)));
+  Form_3DRendering->bkgbitmapx = 60, Form_3DRendering->bkgbitmapy = 50;
+  f->scrollx = f->paintedscrollx = 10, f->scrolly = f->paintedscrolly = 20;
+  for (const bool placed : {false, true}) {
+    Form_3DRendering->bkgbitmapshown = placed;
+    f->fullrefresh = true;
+    Attribute->UpdateFillExtArea();
+    f->fullrefresh = false;
+    EXPECT_EQ(Is(50, 30, clBlue), placed);
+    EXPECT_EQ(Is(61, 37, clBlue), placed);
+    EXPECT_FALSE(Is(62, 30, clBlue));
+    EXPECT_FALSE(Is(49, 30, clBlue));
+  }
+}
