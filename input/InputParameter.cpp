@@ -100,9 +100,9 @@ TForm_InputParameter::TForm_InputParameter() {
   SetClientWidth(306);
   SetClientHeight(237);
   Place(this, Lbl_Point1, "Lbl_Point1", 16, 12, 200, 24);
-  Lbl_Point1->SetCaption("Parameters");
   Lbl_Point1->Font()->SetBold(true);
   Lbl_Point1->Font()->SetHeight(16);
+  Lbl_Point1->SetCaption("Parameters");
   Place(this, Label1, "Label1", 16, 60, 110, 16);
   Label1->SetCaption("X :");
   Place(this, Edit_X1, "Edit_X1", 136, 56, 121, 24);
