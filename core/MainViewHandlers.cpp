@@ -300,9 +300,16 @@ void TForm_Zentova::Intersection1Click(TObject* Sender) {
 
 void TForm_Zentova::Factor1Click(TObject* Sender) {
   TRACE("TForm_Zentova::Factor1Click");
+  setzoomfunc(std::min(zoom * 2, 16384.0), vieworiginx, vieworiginy);
+}
+
+void TForm_Zentova::setzoomfunc(double newzoom, double originx, double originy) {
+  TRACE("TForm_Zentova::setzoomfunc");
   CancelZoomWindowPrompt(this);
   SavePrezoom(this);
-  zoom = std::min(zoom * 2, 16384.0);
+  zoom = newzoom;
+  vieworiginx = originx;
+  vieworiginy = originy;
   SetWorkPixels(this);
   Repaint();
   Markers(this);

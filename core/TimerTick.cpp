@@ -136,6 +136,7 @@ void TForm_Zentova::TimerEvent(TObject* Sender) {
   Canvas()->LineTo(w, h);
   Canvas()->MoveTo(w, 0);
   Canvas()->LineTo(w, h);
+  UpdateProperties();
 
   if (Enabled() && refreshrequest) {
     Panel1->SetEnabled(false);

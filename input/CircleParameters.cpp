@@ -1,12 +1,257 @@
 #include "input/CircleParameters.h"
 
+#include <cmath>
+#include <utility>
+
+#include "input/EntryWindows.h"
+#include "model/ConstructionFlags.h"
+#include "model/Conv.h"
+#include "model/DrawObject.h"
+#include "model/Stores.h"
 #include "platform/Trace.h"
+#include "render/ZentovaAttribute.h"
 
 TForm_CircleParameters* Form_CircleParameters = nullptr;
+static CircleParametersAttributeClass circleattributes;
+CircleParametersAttributeClass* CircleParametersAttribute = &circleattributes;
+
+namespace {
+
+constexpr double Pi = 3.14159265359;
+
+}  // namespace
 
 TForm_CircleParameters::TForm_CircleParameters() {
   // The window is reachable through its global while it is being made.
   Form_CircleParameters = this;
   TRACE("TForm_CircleParameters::TForm_CircleParameters");
   Hide();
+  SetCaption("Circle Parameters");
+  SetClientWidth(420);
+  SetClientHeight(380);
+  Place(this, ChkBox_UseMouse, "ChkBox_UseMouse", 16, 10, 150, 20);
+  ChkBox_UseMouse->SetCaption("Use Mouse");
+  Place(this, RadBut_3Points, "RadBut_3Points", 16, 38, 200, 20);
+  RadBut_3Points->SetCaption("3 Points");
+  entry::Caption(this, Label1, "Label1", 110, 62, "Point 1");
+  entry::Caption(this, Label2, "Label2", 210, 62, "Point 2");
+  entry::Caption(this, Label3, "Label3", 310, 62, "Point 3");
+  entry::Caption(this, Label4, "Label4", 16, 88, "X(cm):");
+  entry::Caption(this, Label5, "Label5", 16, 116, "Y(cm):");
+  Place(this, Edit_X1, "Edit_X1", 110, 84, 90, 24);
+  Place(this, Edit_Y1, "Edit_Y1", 110, 112, 90, 24);
+  Place(this, Edit_X2, "Edit_X2", 210, 84, 90, 24);
+  Place(this, Edit_Y2, "Edit_Y2", 210, 112, 90, 24);
+  Place(this, Edit_X3, "Edit_X3", 310, 84, 90, 24);
+  Place(this, Edit_Y3, "Edit_Y3", 310, 112, 90, 24);
+  Place(this, RadBut_CenterPointRadius, "RadBut_CenterPointRadius", 16, 148, 250, 20);
+  RadBut_CenterPointRadius->SetCaption("Center Point + Radius");
+  entry::Caption(this, Label6, "Label6", 16, 178, "X Center(cm):");
+  entry::Caption(this, Label7, "Label7", 16, 206, "Y Center(cm):");
+  entry::Caption(this, Label8, "Label8", 16, 234, "Radius(cm):");
+  entry::Caption(this, Label9, "Label9", 220, 178, "Begin Angle:");
+  entry::Caption(this, Label10, "Label10", 220, 206, "End Angle:");
+  Place(this, Edit_XCenter, "Edit_XCenter", 120, 174, 90, 24);
+  Place(this, Edit_YCenter, "Edit_YCenter", 120, 202, 90, 24);
+  Place(this, Edit_Radius, "Edit_Radius", 120, 230, 90, 24);
+  Place(this, Edit_BeginAngle, "Edit_BeginAngle", 310, 174, 90, 24);
+  Place(this, Edit_EndAngle, "Edit_EndAngle", 310, 202, 90, 24);
+  Edit_BeginAngle->SetText("0.0");
+  Edit_EndAngle->SetText("360.0");
+  Place(this, Label_Circle, "Label_Circle", 16, 262, 390, 32);
+  Label_Circle->SetWordWrap(true);
+  Label_Circle->SetCaption("A full circle has 360.0 degrees. The Begin Angle is 0.0 and the End Angle is 360.0");
+  Place(this, Butn_Continue, "Butn_Continue", 170, 302, 81, 28);
+  Butn_Continue->SetCaption("Continue");
+  Place(this, Label_Note, "Label_Note", 16, 346, 390, 16);
+  Label_Note->SetCaption("Note : Click to clear input fields.");
+  RadBut_3Points->SetChecked(true);
+  CircleParametersAttribute->CenterPointPlusRadiusEntryInactive();
+
+  ChkBox_UseMouse->OnClick = [this](TObject* s) { ChkBox_UseMouse_clickEvent(s); };
+  RadBut_3Points->OnClick = [this](TObject* s) { RadBut_3Points_clickEvent(s); };
+  RadBut_CenterPointRadius->OnClick = [this](TObject* s) { RadBut_CenterPointRadius_clickEvent(s); };
+  Butn_Continue->OnClick = [this](TObject* s) { Butn_Continue_clickEvent(s); };
+  OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { EnterKeyPress(s, k, sh); };
+  OnClose = [this](TObject* s, TCloseAction& a) { CloseWindowClicked(s, a); };
+  OnMouseDown = [this](TObject* s, TMouseButton, TShiftState, int, int) { ClickEvent(s); };
+  for (TLabel* l : {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9, Label10, Label_Circle,
+                    Label_Note})
+    l->OnClick = [this](TObject* s) { ClickEvent(s); };
+}
+
+void CircleParametersAttributeClass::ThreePointsEntryActive() {
+  TRACE("CircleParametersAttributeClass::ThreePointsEntryActive");
+  TForm_CircleParameters* w = Form_CircleParameters;
+  entry::SetEditsActive({w->Edit_X1, w->Edit_Y1, w->Edit_X2, w->Edit_Y2, w->Edit_X3, w->Edit_Y3}, true);
+}
+
+void CircleParametersAttributeClass::ThreePointsEntryInactive() {
+  TRACE("CircleParametersAttributeClass::ThreePointsEntryInactive");
+  TForm_CircleParameters* w = Form_CircleParameters;
+  entry::SetEditsActive({w->Edit_X1, w->Edit_Y1, w->Edit_X2, w->Edit_Y2, w->Edit_X3, w->Edit_Y3}, false);
+}
+
+void CircleParametersAttributeClass::CenterPointPlusRadiusEntryActive() {
+  TRACE("CircleParametersAttributeClass::CenterPointPlusRadiusEntryActive");
+  TForm_CircleParameters* w = Form_CircleParameters;
+  entry::SetEditsActive({w->Edit_XCenter, w->Edit_YCenter, w->Edit_Radius, w->Edit_BeginAngle, w->Edit_EndAngle},
+                        true);
+}
+
+void CircleParametersAttributeClass::CenterPointPlusRadiusEntryInactive() {
+  TRACE("CircleParametersAttributeClass::CenterPointPlusRadiusEntryInactive");
+  TForm_CircleParameters* w = Form_CircleParameters;
+  entry::SetEditsActive({w->Edit_XCenter, w->Edit_YCenter, w->Edit_Radius, w->Edit_BeginAngle, w->Edit_EndAngle},
+                        false);
+}
+
+void CircleParametersAttributeClass::GetThreePointsData() {
+  TRACE("CircleParametersAttributeClass::GetThreePointsData");
+  TForm_CircleParameters* w = Form_CircleParameters;
+  TForm_Zentova* f = Form_Zentova;
+  entry::Reader in;
+  double x[3], y[3];
+  TEdit* const edits[3][2] = {{w->Edit_X1, w->Edit_Y1}, {w->Edit_X2, w->Edit_Y2}, {w->Edit_X3, w->Edit_Y3}};
+  for (int k = 0; k < 3; ++k) {
+    x[k] = in.Read(edits[k][0]);
+    y[k] = in.Read(edits[k][1]);
+  }
+  bool valid = in.valid;
+  for (int k = 0; k < 3 && valid; ++k) {
+    entry::ToInternalAxes(x[k], y[k]);
+    valid = entry::InWorkArea(x[k], y[k]);
+  }
+  if (!valid) {
+    entry::Refuse(258, 259);
+    return;
+  }
+  if (!entry::RoomForOne()) return;
+  ObjectRecord& slot = objects[f->objnum];
+  slot.tooldiameter = f->drilldiameter;
+  slot.depth = entry::LineDepth();
+  slot.tap = 0;
+  DrawObject->ArcUsing3Points(x[0], y[0], x[1], y[1], x[2], y[2], false);
+  if (invalidarc)
+    invalidarc = false;
+  else
+    DrawObject->Undo();
+}
+
+void CircleParametersAttributeClass::GetCenterPointPlusRadiusData() {
+  TRACE("CircleParametersAttributeClass::GetCenterPointPlusRadiusData");
+  TForm_CircleParameters* w = Form_CircleParameters;
+  TForm_Zentova* f = Form_Zentova;
+  entry::Reader in;
+  double xc = in.Read(w->Edit_XCenter), yc = in.Read(w->Edit_YCenter);
+  const double r = in.Read(w->Edit_Radius);
+  double begin = in.Read(w->Edit_BeginAngle), end = in.Read(w->Edit_EndAngle);
+  bool valid = in.valid && begin >= -360 && begin <= 360 && end >= -360 && end <= 360 && r > 0;
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  if (valid) {
+    entry::ToInternalAxes(xc, yc);
+    begin = f->usertoaxistdfunc(begin);
+    end = f->usertoaxistdfunc(end);
+    if (begin > end) std::swap(begin, end);
+    x1 = xc + r * std::cos(begin * Pi / 180), y1 = yc + r * std::sin(begin * Pi / 180);
+    x2 = xc + r * std::cos(end * Pi / 180), y2 = yc + r * std::sin(end * Pi / 180);
+    // An arc turns at most once around.
+    valid = end - begin <= 360 && entry::InWorkArea(x1, y1) && entry::InWorkArea(x2, y2) &&
+            entry::InWorkArea(xc, yc);
+  }
+  if (!valid) {
+    entry::Refuse(256, 257);
+    return;
+  }
+  if (!entry::RoomForOne()) return;
+  Conv->UserToMachine(x1, y1, x2, y2, xc, yc, r, begin, end, 4);
+  const ConvIntRecord& m = convresult.machine;
+  ObjectRecord rec = blankrecord;
+  rec.x1 = m.x1, rec.y1 = m.y1, rec.x2 = m.x2, rec.y2 = m.y2;
+  rec.xc = m.xc, rec.yc = m.yc, rec.r = m.r, rec.ti = m.ti, rec.tf = m.tf, rec.type = 4;
+  entry::AppendAndDraw(rec, entry::LineDepth(), 0);
+}
+
+void TForm_CircleParameters::FocusFirstField() {
+  TRACE("TForm_CircleParameters::FocusFirstField");
+  if (usemouse) return;
+  if (RadBut_3Points->Checked())
+    Edit_X1->SetFocus();
+  else
+    Edit_XCenter->SetFocus();
+}
+
+void TForm_CircleParameters::ChkBox_UseMouse_clickEvent(TObject* Sender) {
+  TRACE("TForm_CircleParameters::ChkBox_UseMouse_clickEvent");
+  if (usemouse) {
+    usemouse = false;
+    if (threepointmode)
+      CircleParametersAttribute->ThreePointsEntryActive();
+    else
+      CircleParametersAttribute->CenterPointPlusRadiusEntryActive();
+  } else {
+    usemouse = true;
+    CircleParametersAttribute->ThreePointsEntryInactive();
+    CircleParametersAttribute->CenterPointPlusRadiusEntryInactive();
+  }
+  Form_Zentova->drawcircle = true;
+}
+
+void TForm_CircleParameters::RadBut_3Points_clickEvent(TObject* Sender) {
+  TRACE("TForm_CircleParameters::RadBut_3Points_clickEvent");
+  threepointmode = true;
+  if (usemouse) return;
+  CircleParametersAttribute->CenterPointPlusRadiusEntryInactive();
+  CircleParametersAttribute->ThreePointsEntryActive();
+}
+
+void TForm_CircleParameters::RadBut_CenterPointRadius_clickEvent(TObject* Sender) {
+  TRACE("TForm_CircleParameters::RadBut_CenterPointRadius_clickEvent");
+  threepointmode = false;
+  if (usemouse) return;
+  CircleParametersAttribute->ThreePointsEntryInactive();
+  CircleParametersAttribute->CenterPointPlusRadiusEntryActive();
+}
+
+void TForm_CircleParameters::Butn_Continue_clickEvent(TObject* Sender) {
+  TRACE("TForm_CircleParameters::Butn_Continue_clickEvent");
+  Butn_Continue_clickEventfunc();
+}
+
+void TForm_CircleParameters::Butn_Continue_clickEventfunc() {
+  TRACE("TForm_CircleParameters::Butn_Continue_clickEventfunc");
+  entry::ReturnToMainWindow(this);
+  if (usemouse) {
+    if (threepointmode)
+      entry::ArmMouseCommand(&TForm_Zentova::drawarc, Attribute->MessageTable[186]);
+    else
+      entry::ArmMouseCommand(&TForm_Zentova::drawcircle, Attribute->MessageTable[187]);
+  } else if (threepointmode) {
+    CircleParametersAttribute->GetThreePointsData();
+  } else {
+    CircleParametersAttribute->GetCenterPointPlusRadiusData();
+  }
+}
+
+void TForm_CircleParameters::EnterKeyPress(TObject* Sender, Word& Key, TShiftState Shift) {
+  TRACE("TForm_CircleParameters::EnterKeyPress");
+  if (Key == 13) {
+    Key = 0;
+    Butn_Continue_clickEventfunc();
+  } else if (Key == 27) {
+    Key = 0;
+    entry::ReturnToMainWindow(this);
+  }
+}
+
+void TForm_CircleParameters::CloseWindowClicked(TObject* Sender, TCloseAction& Action) {
+  TRACE("TForm_CircleParameters::CloseWindowClicked");
+  entry::ReturnToMainWindow(this);
+}
+
+void TForm_CircleParameters::ClickEvent(TObject* Sender) {
+  TRACE("TForm_CircleParameters::ClickEvent");
+  entry::ClearEdits({Edit_X1, Edit_Y1, Edit_X2, Edit_Y2, Edit_X3, Edit_Y3, Edit_XCenter, Edit_YCenter, Edit_Radius,
+                     Edit_BeginAngle, Edit_EndAngle});
+  FocusFirstField();
 }

@@ -1,4 +1,5 @@
-// TForm_LineParameters: the line entry window.
+// TForm_LineParameters: the line entry window: a line from two typed points, or from a
+// point, an angle and a length; or the mouse takes the points.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +9,56 @@
 class TForm_LineParameters : public TForm {
  public:
   TForm_LineParameters();
+
+  TCheckBox* ChkBox_UseMouse;
+  TRadioButton* RadioButton1;  // "2 Points"
+  TLabel* Label1;              // "Point 1"
+  TLabel* Label2;              // "Point 2"
+  TLabel* Label3;              // "X(cm):" of point 1
+  TLabel* Label4;              // "Y(cm):" of point 1
+  TLabel* Label5;              // "X(cm):" of point 2
+  TLabel* Label6;              // "Y(cm):" of point 2
+  TEdit* Edit_X1;
+  TEdit* Edit_Y1;
+  TEdit* Edit_X2;
+  TEdit* Edit_Y2;
+  TRadioButton* RadioButton2;  // "1st Point + Angle, Length"
+  TLabel* Label7;              // "X(cm):"
+  TLabel* Label8;              // "Y(cm):"
+  TLabel* Label9;              // "Angle (deg):"
+  TLabel* Label10;             // "Length (cm):"
+  TEdit* Edit_X;
+  TEdit* Edit_Y;
+  TEdit* Edit_Angle;
+  TEdit* Edit_Length;
+  TButton* Butn_Continue;
+  TLabel* Label_Note;  // "Note : Click to clear input fields."
+
+  bool usemouse = false;
+
+  void ChkBox_UseMouse_clickEvent(TObject* Sender);
+  void Butn_Continue_clickEvent(TObject* Sender);
+  void Butn_Continue_clickEventfunc();
+  void EnterKeyPress(TObject* Sender, Word& Key, TShiftState Shift);
+  void CloseWindowClicked(TObject* Sender, TCloseAction& Action);
+  void ClickEvent(TObject* Sender);
+  void RadioButton1Click(TObject* Sender);
+  void RadioButton2Click(TObject* Sender);
+  // The first field of the mode in force, unless the mouse takes the points.
+  void FocusFirstField();
+};
+
+// Reads the two entry modes of the line window.
+class LineParametersAttributeClass {
+ public:
+  String text;
+  void TwoPointsEntryActive();
+  void TwoPointsEntryInactive();
+  void OnePointEntryActive();
+  void OnePointEntryInactive();
+  void GetTwoPointsData();
+  void GetOnePointData();
 };
 
 extern TForm_LineParameters* Form_LineParameters;
+extern LineParametersAttributeClass* LineParametersAttribute;

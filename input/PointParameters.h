@@ -1,4 +1,5 @@
-// TForm_PointParameters: the point entry window.
+// TForm_PointParameters: the point entry window: a point object at a typed position,
+// carrying the chosen tap; or the mouse places the points.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +9,33 @@
 class TForm_PointParameters : public TForm {
  public:
   TForm_PointParameters();
+
+  TCheckBox* ChkBox_UseMouse;
+  TLabel* Label1;  // "Point"
+  TLabel* Label2;  // "X(cm):"
+  TLabel* Label3;  // "Y(cm):"
+  TEdit* Edit_X1;
+  TEdit* Edit_Y1;
+  TButton* Butn_Continue;
+  TLabel* Label_Note;  // "Note : Click to clear input fields."
+
+  bool usemouse = false;
+  String text;
+
+  void ChkBox_UseMouseClickEvent(TObject* Sender);
+  void Butn_ContinueClickEvent(TObject* Sender);
+  void Butn_ContinueClickEventfunc();
+  void EnterKeyPress(TObject* Sender, Word& Key, TShiftState Shift);
+  void CloseWindowClicked(TObject* Sender, TCloseAction& Action);
+  void ClickEvent(TObject* Sender);
+};
+
+class PointParametersAttributeClass {
+ public:
+  String text;
+  void PointEntryActive();
+  void PointEntryInactive();
 };
 
 extern TForm_PointParameters* Form_PointParameters;
+extern PointParametersAttributeClass* PointParametersAttribute;

@@ -303,6 +303,13 @@ struct ZentovaMainState {
   DesignAttributes currentdesign;
   bool depthwarningshown = false;
 
+  // The newest rout element is highlighted until the next mouse press; the notices the
+  // input commands show once per run.
+  bool justrouted = false;
+  bool ellipsestepshown = false;
+  bool finishnoticeshown = false;
+  bool routdirectionshown = false;
+
   // Working state of the offset and wizard tools; one-time notice flags.
   OffsetChainState offsetchain;
   bool onceflags[5] = {};

@@ -13,6 +13,7 @@
 
 #include "core/Zentova1.h"
 #include "platform/Vcl.h"
+#include "support/FakeServices.h"
 #include "support/ProgramFixture.h"
 #include "tests/core/TraceCapture.h"
 
@@ -319,6 +320,8 @@ TEST_F(MainMenuTest, ShortcutsReachTheirHandlersFromTheMainWindow) {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w != window && w->isWindow() && w->isVisible() && !w->inherits("QMenu")) w->hide();
     ResetProgramState();
+    // Protrusion and Rout Semi-Automatically open with a note.
+    Fakes().messages->okBoxesAnswerThemselves = true;
     f->SetEnabled(true);
     if (!window->isVisible())
       f->Show();

@@ -1,0 +1,116 @@
+#include "input/EntryWindows.h"
+
+#include "model/Compute.h"
+#include "model/DrawObject.h"
+#include "model/Stores.h"
+#include "platform/Numbers.h"
+#include "platform/Services.h"
+#include "platform/Trace.h"
+#include "render/ZentovaAttribute.h"
+
+namespace entry {
+
+void ReturnToMainWindow(TForm* window, bool focus) {
+  TRACE("entry::ReturnToMainWindow");
+  window->Hide();
+  Form_Zentova->SetEnabled(true);
+  Form_Zentova->BringToFront();
+  if (focus) Form_Zentova->SetFocus();
+}
+
+void ArmMouseCommand(bool TForm_Zentova::*flag, const String& tip) {
+  TRACE("entry::ArmMouseCommand");
+  TForm_Zentova* f = Form_Zentova;
+  bool TForm_Zentova::*const cleared[] = {
+      &TForm_Zentova::drawline,   &TForm_Zentova::drawcircle, &TForm_Zentova::drawarc,
+      &TForm_Zentova::drawspline, &TForm_Zentova::drawpoint,  &TForm_Zentova::eraseseg,
+      &TForm_Zentova::copyseg,    &TForm_Zentova::breakseg,   &TForm_Zentova::mirrorseg,
+      &TForm_Zentova::rotateseg,  &TForm_Zentova::routprof,   &TForm_Zentova::routprofsemiauto,
+      &TForm_Zentova::mergesel,   &TForm_Zentova::scalesel,   &TForm_Zentova::modify,
+      &TForm_Zentova::eraserout,  &TForm_Zentova::protrusion, &TForm_Zentova::offsetauto,
+      &TForm_Zentova::zoomwin,    &TForm_Zentova::copysegsel, &TForm_Zentova::pasteseg,
+      &TForm_Zentova::breaksegsel, &TForm_Zentova::mirrorsegsel, &TForm_Zentova::winoriset,
+      &TForm_Zentova::oriset,     &TForm_Zentova::pt2set};
+  for (bool TForm_Zentova::*c : cleared) f->*c = false;
+  f->*flag = true;
+  f->StaticText4->SetCaption(tip);
+}
+
+TLabel* Caption(TWinControl* parent, TLabel*& field, const char* name, int left, int top, const char* text) {
+  TRACE("entry::Caption");
+  Place(parent, field, name, left, top, 110, 16);
+  field->SetCaption(text);
+  return field;
+}
+
+void SetEditsActive(std::initializer_list<TEdit*> edits, bool active) {
+  TRACE("entry::SetEditsActive");
+  for (TEdit* e : edits) {
+    e->SetEnabled(active);
+    e->SetColor(active ? clWindow : clInactiveCaption);
+  }
+  if (active && edits.size() > 0) (*edits.begin())->SetFocus();
+}
+
+void ClearEdits(std::initializer_list<TEdit*> edits) {
+  TRACE("entry::ClearEdits");
+  for (TEdit* e : edits) e->SetText(String());
+}
+
+double Reader::Read(TEdit* edit) {
+  TRACE("entry::Reader::Read");
+  const String text = edit->Text();
+  if (text.isEmpty()) {
+    valid = false;
+    return 0;
+  }
+  return StrToFloat(text);
+}
+
+bool InWorkArea(double x, double y) {
+  TRACE("entry::InWorkArea");
+  const TForm_Zentova* f = Form_Zentova;
+  return x >= 0 && x <= f->workwidth && y >= 0 && y <= f->workheight;
+}
+
+void ToInternalAxes(double& x, double& y) {
+  TRACE("entry::ToInternalAxes");
+  x = Form_Zentova->usertoaxisxdfunc(x);
+  y = Form_Zentova->usertoaxisydfunc(y);
+}
+
+void Refuse(int text, int caption) {
+  TRACE("entry::Refuse");
+  MessageBox(Attribute->MessageTable[text], Attribute->MessageTable[caption], MB_OK);
+  Form_Zentova->refreshrequest = true;
+}
+
+bool RoomForOne() {
+  TRACE("entry::RoomForOne");
+  return Compute->RoomInStores(1);
+}
+
+void AppendAndDraw(ObjectRecord rec, double depth, int32_t tap) {
+  TRACE("entry::AppendAndDraw");
+  TForm_Zentova* f = Form_Zentova;
+  rec.tooldiameter = f->drilldiameter;
+  rec.depth = depth;
+  rec.tap = tap;
+  const int32_t i = f->objnum;
+  objects[i] = rec;
+  f->objnum = i + 1;
+  switch (rec.type) {
+    case 3: DrawObject->Linefunc(i); break;
+    case 4: DrawObject->Circlefunc(i); break;
+    case 6: DrawObject->Pointfunc(i); break;
+    default: DrawObject->Splinefunc(i); break;
+  }
+  DrawObject->Undo();
+}
+
+double LineDepth() {
+  TRACE("entry::LineDepth");
+  return Form_Zentova->keepout ? KeepOutDepth : Form_Zentova->depthofcut;
+}
+
+}  // namespace entry

@@ -1,0 +1,116 @@
+// The Wizard menu's tools that the click machine runs through the automatic offset
+// (fillet, ellipse, square or rectangle, area) and the notes that point to the parts
+// library.
+#include "core/Zentova1.h"
+#include "model/Conv.h"
+#include "model/DrawObject.h"
+#include "platform/FloatFormat.h"
+#include "platform/Services.h"
+#include "platform/Trace.h"
+
+namespace {
+
+enum ToolCode : int32_t { ToolFillet = 4, ToolEllipse = 5, ToolSquareRectangle = 6, ToolCalculateArea = 10 };
+
+// Arms a wizard tool; in window selection only says why it cannot start.
+bool LaunchTool(TForm_Zentova* f, int32_t code, const char* refusal, const char* tip) {
+  if (f->winchk) {
+    Beep();
+    ShowMessage(refusal);
+    return false;
+  }
+  Word key = 27;
+  f->EscKeyPressfunc(key);
+  f->offsetchain.ResetForCommand();
+  f->offsetauto = true;
+  f->shiftallsel = false;
+  DrawObject->NotInDrawingMode();
+  for (bool* flag : {&f->drawline, &f->eraserout, &f->modify, &f->eraseseg, &f->copysegsel, &f->pasteseg,
+                     &f->breakseg, &f->breaksegsel, &f->mirrorseg, &f->mirrorsegsel, &f->drawpoint, &f->drawcircle,
+                     &f->drawarc, &f->drawspline, &f->rotateseg, &f->routprof, &f->routprofsemiauto, &f->mergesel,
+                     &f->scalesel, &f->winoriset, &f->zoomwin, &f->protrusion})
+    *flag = false;
+  f->SetWizardToolCode(code);
+  f->StaticText4->SetCaption(tip);
+  return true;
+}
+
+// Where the parts of a library folder are, and how to insert them.
+void LibraryNote(const TForm_Zentova* f, const char* wording, const char* folder) {
+  ShowMessage(String(wording) + "\n\nThe path is :\n" + f->programfolder + folder);
+}
+
+}  // namespace
+
+void TForm_Zentova::FilletOnClickEvent(TObject* Sender) {
+  TRACE("TForm_Zentova::FilletOnClickEvent");
+  if (!LaunchTool(this, ToolFillet,
+                  "Before creating a fillet, you must have:\n|Select| -> |Segment| checked in the main menu.",
+                  "TIP : 'Enter the FILLET RADIUS'"))
+    return;
+  ShowInputParameterWindowFor(Conv->unitmetric ? "Radius (cm):" : "Radius (in):", String(), String(), String());
+}
+
+void TForm_Zentova::EllipseOnClickEvent(TObject* Sender) {
+  TRACE("TForm_Zentova::EllipseOnClickEvent");
+  if (!LaunchTool(this, ToolEllipse,
+                  "Before creating an ellipse, you must have:\n|Select| -> |Segment| checked in the main menu.",
+                  "TIP : 'click to locate FIRST point of ELLIPSE box'"))
+    return;
+  if (ellipsestepshown) return;
+  const double step = parabolaexportdeltax / Conv->machineunitspercm;
+  if (Conv->unitmetric)
+    ShowMessage("The ellipse step size was set to : " + FloatToStrF(step, ffFixed, 4, 2) +
+                "cm\nto use a different step size value go to\nthe menu item : [CONFIGURATION] then select\nthe "
+                "[TOLERANCE] tab and change the value\nof the [delta x increment](2nd box from top).");
+  else
+    ShowMessage("The ellipse step size was set to : " + FloatToStrF(step / 2.54, ffFixed, 4, 2) +
+                "inch\nto use a different step size value go to\nthe menu item : [CONFIGURATION] then select\nthe "
+                "[TOLERANCE] tab and change the value\nof the [delta x increment] (2nd box from top).");
+  ellipsestepshown = true;
+}
+
+void TForm_Zentova::SquareRectOnClickEvent(TObject* Sender) {
+  TRACE("TForm_Zentova::SquareRectOnClickEvent");
+  LaunchTool(this, ToolSquareRectangle,
+             "Before creating a square/rect., you must have:\n|Select| -> |Segment| checked in the main menu.",
+             "TIP : 'click to locate FIRST point of SQUARE/RECTANGLE'");
+}
+
+void TForm_Zentova::CalculateAreaOnClickEvent(TObject* Sender) {
+  TRACE("TForm_Zentova::CalculateAreaOnClickEvent");
+  LaunchTool(this, ToolCalculateArea,
+             "Before calculating the area of a closed polygone, you must have:\n|Select| -> |Segment| checked in the "
+             "main menu.",
+             "TIP : 'click on the first segment of a closed POLYGONE'");
+}
+
+void TForm_Zentova::ElecSymbOnClickEvent(TObject* Sender) {
+  TRACE("TForm_Zentova::ElecSymbOnClickEvent");
+  LibraryNote(this, "To insert an eletrical symbol go to [File]->[Merge] then browse the parts library.",
+              "/library/electrical_symbol");
+}
+
+void TForm_Zentova::MechSymbOnClickEvent(TObject* Sender) {
+  TRACE("TForm_Zentova::MechSymbOnClickEvent");
+  LibraryNote(this, "To insert a mechanical symbol go to [File]->[Merge] then browse the parts library.",
+              "/library/mechanical_symbol");
+}
+
+void TForm_Zentova::DraftingSymbOnClickEvent(TObject* Sender) {
+  TRACE("TForm_Zentova::DraftingSymbOnClickEvent");
+  LibraryNote(this, "To insert a drafting symbol go to [File]->[Merge] then browse the parts library.",
+              "/library/drafting_symbol");
+}
+
+void TForm_Zentova::FireAlarmSymbolOnClickEvent(TObject* Sender) {
+  TRACE("TForm_Zentova::FireAlarmSymbolOnClickEvent");
+  LibraryNote(this, "To insert a fire alarm symbol go to [File]->[Merge] then browse the parts library.",
+              "/library/fire_alarm_symbol");
+}
+
+void TForm_Zentova::DrawingTemplateOnClickEvent(TObject* Sender) {
+  TRACE("TForm_Zentova::DrawingTemplateOnClickEvent");
+  LibraryNote(this, "To insert a drawing template go to [File]->[Merge] then browse the parts library.",
+              "/library/drawing_template");
+}

@@ -1,0 +1,232 @@
+// Arming commands from the menus: the flags, the TIP by selection mode, the notices, the
+// selection mode, the option toggles and the view commands of command input.
+#include <functional>
+
+#include "InputKit.h"
+#include "input/InputParameter.h"
+#include "model/MachineKind.h"
+#include "render/Zoom.h"
+
+using namespace ik;
+
+namespace {
+
+class Arming : public InputTest {
+ protected:
+  using Handler = std::function<void(TForm_Zentova*)>;
+  using Flag = bool TForm_Zentova::*;
+  // Every command flag but the given one is clear.
+  void ExpectOnly(Flag armed, const char* what) {
+    const Flag all[] = {&TForm_Zentova::drawline,   &TForm_Zentova::drawcircle, &TForm_Zentova::drawarc,
+                        &TForm_Zentova::drawspline, &TForm_Zentova::drawpoint,  &TForm_Zentova::eraseseg,
+                        &TForm_Zentova::copyseg,    &TForm_Zentova::breakseg,   &TForm_Zentova::mirrorseg,
+                        &TForm_Zentova::rotateseg,  &TForm_Zentova::routprof,   &TForm_Zentova::routprofsemiauto,
+                        &TForm_Zentova::mergesel,   &TForm_Zentova::scalesel,   &TForm_Zentova::modify,
+                        &TForm_Zentova::eraserout,  &TForm_Zentova::protrusion, &TForm_Zentova::offsetauto,
+                        &TForm_Zentova::zoomwin,    &TForm_Zentova::copysegsel, &TForm_Zentova::pasteseg,
+                        &TForm_Zentova::winoriset};
+    for (Flag c : all) EXPECT_EQ(f->*c, c == armed) << what;
+  }
+};
+
+TEST_F(Arming, EachCommandSetsItsFlagAndTipByTheSelectionMode) {
+  struct Row {
+    const char* name;
+    Handler handler;
+    Flag flag;
+    int windowtip, picktip;
+  };
+  const Row rows[] = {
+      {"erase", [](TForm_Zentova* z) { z->EraseSegmentClickEvent(nullptr); }, &TForm_Zentova::eraseseg, 124, 125},
+      {"copy", [](TForm_Zentova* z) { z->Copy1Click(nullptr); }, &TForm_Zentova::copyseg, 141, 142},
+      {"mirror", [](TForm_Zentova* z) { z->Mirror1Click(nullptr); }, &TForm_Zentova::mirrorseg, 143, 144},
+      {"break", [](TForm_Zentova* z) { z->Break1Click(nullptr); }, &TForm_Zentova::breakseg, 145, 145},
+      {"rotate", [](TForm_Zentova* z) { z->Rotate1Click(nullptr); }, &TForm_Zentova::rotateseg, 146, 147},
+      {"attributes", [](TForm_Zentova* z) { z->Attributes1Click(nullptr); }, &TForm_Zentova::modify, 171, 183},
+      {"erase rout", [](TForm_Zentova* z) { z->Routs1Click(nullptr); }, &TForm_Zentova::eraserout, 173, 170},
+      {"rout", [](TForm_Zentova* z) { z->Rout1Click(nullptr); }, &TForm_Zentova::routprof, 148, 148},
+  };
+  for (bool window : {false, true}) {
+    for (const Row& r : rows) {
+      f->winchk = window;
+      f->drawcircle = f->zoomwin = f->pasteseg = f->shiftallsel = true;
+      r.handler(f);
+      ExpectOnly(r.flag, r.name);
+      EXPECT_FALSE(f->shiftallsel) << r.name;
+      EXPECT_EQ(Tip(), Msg(window ? r.windowtip : r.picktip)) << r.name << " window " << window;
+    }
+  }
+  EXPECT_TRUE(Boxes().boxes.empty()) << "routs are shown: no Show Rout note";
+}
+
+TEST_F(Arming, ShowRoutNoteWhileRoutsAreHidden) {
+  f->showtoolwidth = false;
+  Boxes().Script(IDOK);
+  f->Routs1Click(nullptr);
+  ASSERT_EQ(Boxes().boxes.size(), 1u);
+  EXPECT_EQ(Boxes().boxes[0].text, Msg(254));
+  EXPECT_EQ(Boxes().boxes[0].caption, Msg(255));
+  EXPECT_TRUE(f->eraserout && f->refreshrequest);
+  const bool checked = f->Rout1->Checked();
+  Boxes().Script(IDOK);
+  f->Rout1Click(nullptr);
+  EXPECT_EQ(Boxes().boxes[1].text, Msg(252));
+  EXPECT_NE(f->Rout1->Checked(), checked) << "the item flips its check mark";
+}
+
+TEST_F(Arming, RoutingDirectionNoteOnlyOnTheFirstSemiAutomaticRout) {
+  Boxes().Script(IDOK);
+  f->RoutSemiAutoClick(nullptr);
+  ASSERT_EQ(Boxes().boxes.size(), 1u);
+  EXPECT_EQ(Boxes().boxes[0].text, Msg(499));
+  EXPECT_EQ(Boxes().boxes[0].caption, Msg(500));
+  EXPECT_TRUE(f->routprofsemiauto);
+  EXPECT_EQ(Tip(), Msg(154));
+  f->RoutSemiAutoClick(nullptr);
+  EXPECT_EQ(Boxes().boxes.size(), 1u);
+}
+
+TEST_F(Arming, ScaleAndProtrusionAskForTheFactor) {
+  f->ScaleClick(nullptr);
+  ExpectOnly(&TForm_Zentova::scalesel, "scale");
+  EXPECT_EQ(Tip(), Msg(155));
+  EXPECT_TRUE(Form_InputParameter->Visible());
+  EXPECT_FALSE(f->Enabled());
+  EXPECT_EQ(Form_InputParameter->Label1->Caption(), "Factor(%):");
+  EXPECT_FALSE(Form_InputParameter->Edit_X2->Enabled());
+  Form_InputParameter->Hide();
+
+  Boxes().Script(IDOK);
+  f->Protrusion1Click(nullptr);
+  EXPECT_EQ(Boxes().boxes[0].text, Msg(539));
+  EXPECT_EQ(Boxes().boxes[0].caption, Msg(540));
+  EXPECT_TRUE(f->protrusion && f->copyseg && f->drawline && f->oriset);
+  EXPECT_FALSE(f->scalesel);
+  EXPECT_EQ(f->pickedobj, -1);
+  EXPECT_TRUE(Form_InputParameter->Visible());
+  Form_InputParameter->Hide();
+}
+
+TEST_F(Arming, AutomaticOffsetKeepsTheLineFlagsInWindowMode) {
+  f->AutoContOffsetClick(nullptr);
+  EXPECT_TRUE(f->offsetauto);
+  EXPECT_FALSE(f->drawline || f->oriset);
+  EXPECT_EQ(f->wizardtoolcodefunc(), -1);
+  EXPECT_EQ(Tip(), Msg(508));
+  f->winchk = true;
+  f->AutoContOffsetClick(nullptr);
+  EXPECT_TRUE(f->offsetauto && f->copyseg && f->drawline && f->oriset);
+  EXPECT_EQ(f->pickedobj, -1);
+}
+
+TEST_F(Arming, SelectionModeSwitchesTheTipOfTheArmedCommand) {
+  f->Copy1Click(nullptr);
+  f->Segment1Click(nullptr);
+  EXPECT_EQ(Tip(), Msg(142)) << "already picking: nothing happens";
+  f->Window1Click(nullptr);
+  EXPECT_TRUE(f->winchk && f->Window1->Checked() && !f->Segment1->Checked());
+  EXPECT_EQ(Tip(), Msg(135));
+  f->Segment1Click(nullptr);
+  EXPECT_EQ(Tip(), Msg(127));
+  f->Break1Click(nullptr);
+  f->Window1Click(nullptr);
+  EXPECT_EQ(Tip(), Msg(145)) << "break has no window form";
+  f->Segment1Click(nullptr);
+  EXPECT_EQ(Tip(), Msg(133));
+}
+
+TEST_F(Arming, InputTranslationAsksAtOnceOnlyForAPendingBasePoint) {
+  f->InputTranslation1Click(nullptr);
+  EXPECT_TRUE(f->inputtrans && f->InputTranslation1->Checked());
+  EXPECT_FALSE(Form_InputParameter->Visible());
+  f->InputTranslation1Click(nullptr);
+
+  f->copyseg = f->copysegsel = f->oriset = f->drawline = true;
+  f->InputTranslation1Click(nullptr);
+  EXPECT_EQ(Tip(), Msg(157));
+  EXPECT_TRUE(f->copysegsel && f->pasteseg);
+  EXPECT_FALSE(f->oriset || f->drawline);
+  EXPECT_TRUE(Form_InputParameter->Visible());
+  EXPECT_TRUE(Form_InputParameter->Edit_X2->Enabled());
+  EXPECT_EQ(Form_InputParameter->Label1->Caption(), "X(cm):");
+  EXPECT_EQ(Form_InputParameter->Label2->Caption(), "Y(cm):");
+  Form_InputParameter->Hide();
+}
+
+TEST_F(Arming, ParabolaTipFollowsTheTangentOptionAndTheStep) {
+  struct Row {
+    bool tangent, oriset, pt2set;
+    int tip;  // 0: unchanged
+  };
+  const Row rows[] = {{true, false, false, 246}, {true, true, false, 247}, {true, true, true, 26},
+                      {false, true, true, 159},  {false, true, false, 28}, {false, false, false, 29}};
+  f->snapon = true;
+  for (const Row& r : rows) {
+    f->drawspline = true;
+    f->tangent2pts = !r.tangent;
+    f->oriset = r.oriset, f->pt2set = r.pt2set;
+    f->StaticText4->SetCaption("before");
+    f->Tangent2pts1Click(nullptr);
+    EXPECT_EQ(Tip(), Msg(r.tip)) << r.tangent << r.oriset << r.pt2set;
+    EXPECT_EQ(f->Label5->Caption(), Msg(r.tangent ? 502 : 503));
+  }
+  f->drawspline = false;
+  f->StaticText4->SetCaption("before");
+  f->Tangent2pts1Click(nullptr);
+  EXPECT_EQ(Tip(), "before");
+}
+
+TEST_F(Arming, ZoomExtentFitsTheWorkAndKeepsNineLevelsOfHistory) {
+  f->Window2Click(nullptr);
+  f->ZoomExtentClick(nullptr);
+  EXPECT_FALSE(f->zoomwin);
+  EXPECT_EQ(Tip(), Msg(81));
+  const double zx = (f->ClientWidth() - f->ScrollBar2->Width()) / (58.7 * 20);
+  const double zy = (f->ClientHeight() - f->ScrollBar1->Height()) / (38.4 * 20);
+  EXPECT_DOUBLE_EQ(f->zoom, std::min(zx, zy));
+  EXPECT_EQ(f->zoomlevels, 1);
+  EXPECT_DOUBLE_EQ(zoomhistory[0].zoom, f->zoom);
+  for (int k = 0; k < 12; ++k) f->ZoomExtentClick(nullptr);
+  EXPECT_EQ(f->zoomlevels, 10);
+}
+
+TEST_F(Arming, ZoomExtentMovesTheLineBandAnchorToTheNewView) {
+  f->drawline = f->oriset = true;
+  f->chaincount = 1;
+  objects[0] = Line(100, 100, 100, 100);
+  f->ZoomExtentClick(nullptr);
+  EXPECT_EQ(f->orix, RoundHalfAway(objects[0].x1 * Conv->machinetopixel * f->zoom));
+  EXPECT_EQ(f->oriy, RoundHalfAway(objects[0].y1 * Conv->machinetopixel * f->zoom));
+  EXPECT_EQ(f->rubberendx, f->lastmousepos.x) << "the band is drawn again at the last position";
+}
+
+TEST_F(Arming, RefreshDisarmsEverything) {
+  f->eraseseg = f->winoriset = f->copysegsel = true;
+  f->markerpoints[0] = 5;
+  f->mirrorobj = 3;
+  f->Refresh2Click(nullptr);
+  ExpectOnly(nullptr, "refresh");
+  EXPECT_EQ(f->markerpoints[0], -1);
+  EXPECT_EQ(f->mirrorobj, -1);
+  EXPECT_EQ(Tip(), Msg(156));
+  EXPECT_TRUE(f->StaticText4->Visible());
+}
+
+TEST_F(Arming, OptionTogglesFlipFlagAndMark) {
+  struct Row {
+    std::function<void()> toggle;
+    bool TForm_Zentova::*flag;
+    TMenuItem* item;
+  };
+  const Row rows[] = {{[this] { f->Duplicate1Click(nullptr); }, &TForm_Zentova::duplicate, f->Duplicate1},
+                      {[this] { f->KeepOut1Click(nullptr); }, &TForm_Zentova::keepout, f->KeepOut1},
+                      {[this] { f->InputRotation1Click(nullptr); }, &TForm_Zentova::inputrot, f->InputRotation1}};
+  for (const Row& r : rows) {
+    const bool before = f->*r.flag;
+    r.toggle();
+    EXPECT_EQ(f->*r.flag, !before);
+    EXPECT_EQ(r.item->Checked(), !before);
+  }
+}
+
+}  // namespace
