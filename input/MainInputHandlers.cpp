@@ -1,7 +1,12 @@
 // Mouse, side panel and the menu items that arm commands: the main window's handlers
 // that are still to be written. Each one records itself in the call trace and does
 // nothing else.
+#include <cmath>
+
+#include "platform/Numbers.h"
 #include "platform/Trace.h"
+#include "model/Compute.h"
+#include "model/Conv.h"
 #include "core/Zentova1.h"
 #include "input/LeaderWizard.h"
 #include "input/InputParameter.h"
@@ -14,6 +19,12 @@ void TForm_Zentova::ShowInputParameterWindow() {
 
 void TForm_Zentova::MseDwnClkEvent(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {
   TRACE("TForm_Zentova::MseDwnClkEvent");
+  if (Button == mbLeft) {
+    MseDwnClkEventfunc(X, Y);
+  } else if (Button == mbRight) {
+    Word key = 27;
+    EscKeyPressfunc(key);
+  }
 }
 
 void TForm_Zentova::MseMoved(TObject* Sender, TShiftState Shift, int X, int Y) {
@@ -21,7 +32,27 @@ void TForm_Zentova::MseMoved(TObject* Sender, TShiftState Shift, int X, int Y) {
   MseMovedfunc(X, Y);
 }
 
-void TForm_Zentova::MseMovedfunc(int X, int Y) { TRACE("TForm_Zentova::MseMovedfunc"); }
+void TForm_Zentova::MseMovedfunc(int X, int Y) {
+  TRACE("TForm_Zentova::MseMovedfunc");
+  lastmousepos.prevx = lastmousepos.x;
+  lastmousepos.prevy = lastmousepos.y;
+  lastmousepos.x = X;
+  lastmousepos.y = Y;
+  rubberendx = X;
+  rubberendy = Y;
+  if (oriset && drawcircle)
+    rubberradius = std::hypot(X - (orix - (scrollx - anchorscrollx)), Y - (oriy - (scrolly - anchorscrolly))) / zoom;
+  Compute->ClosestGridPoint(X, Y, gridstep);
+  const double vx = (static_cast<double>(X) + scrollx) / zoom + vieworiginx;
+  const double vy = (static_cast<double>(Y) + scrolly) / zoom + vieworiginy;
+  const int32_t mx = RoundHalfAway(vx * Conv->pixeltomachine), my = RoundHalfAway(vy * Conv->pixeltomachine);
+  const double topixels = Conv->machinetopixel * zoom;
+  const int32_t kept = nearobj;
+  neardistinclrout = TruncSat(Compute->MinimumDistanceConsideringAllObjectsInclRout(mx, my, true) * topixels);
+  nearobjinclrout = nearobj;
+  nearobj = kept;
+  neardist = TruncSat(Compute->MinimumDistanceConsideringAllObjects(mx, my, true) * topixels);
+}
 
 void TForm_Zentova::MseWheelDown(TObject* Sender, TShiftState Shift, TPoint MousePos, bool& Handled) {
   TRACE("TForm_Zentova::MseWheelDown");
