@@ -107,9 +107,15 @@ bool WalkPolygon(std::vector<double>& xs, std::vector<double>& ys) {
   const ObjectRecord& first = objects[f.areafirstobj];
   Pt start, goal;
   Ends(first, goal, start);
+  // A curve clicked first stands in the polygon as its own chords, walked last: the
+  // chords its first click appended take no part in the walk.
+  const bool curvefirst = first.type != otLine;
+  const std::vector<Pt> firstchords = curvefirst ? ChordPoints(first) : std::vector<Pt>();
+  const int64_t skipend = curvefirst ? static_cast<int64_t>(f.areatempstart) + firstchords.size() - 1 : 0;
   std::vector<int32_t> members;
   for (int32_t i = 0; i < f.objnum; ++i)
-    if (selected[i] && i != f.areafirstobj) members.push_back(i);
+    if (selected[i] && i != f.areafirstobj && !(curvefirst && i >= f.areatempstart && i < skipend))
+      members.push_back(i);
   std::vector<uint8_t> used(members.size(), 0);
   Pt cur = start;
   const double cm = Conv->cmpermachineunit;
@@ -132,7 +138,13 @@ bool WalkPolygon(std::vector<double>& xs, std::vector<double>& ys) {
       moved = true;
       if (xs.size() >= static_cast<size_t>(MaxVertices)) return false;
       add(cur);
-      if (cur == goal) return true;
+      if (cur == goal) {
+        for (size_t j = 1; j + 1 < firstchords.size(); ++j) {
+          if (xs.size() >= static_cast<size_t>(MaxVertices)) return false;
+          add(firstchords[j]);
+        }
+        return true;
+      }
     }
     if (!moved) return false;
   }
