@@ -126,9 +126,9 @@ void AppendFullCircle(int32_t r) {
 void SecondSegmentPointCircleStep(ClickEvent& e) {
   TRACE("SecondSegmentPointCircleStep");
   TForm_Zentova& f = F();
+  if (!Room(1)) return;
   Tip(40);
   TakePoint(e);
-  if (!Room(1)) return;
   EraseMarker(0);
   const double radius = f.rubberradius > 0 ? f.rubberradius : 1.0;
   AppendFullCircle(Conv->PixToMachDbl(radius));
@@ -185,6 +185,7 @@ void BuildArc() {
 void ThirdSegmentPointArcStep(ClickEvent& e) {
   TRACE("ThirdSegmentPointArcStep");
   TForm_Zentova& f = F();
+  if (!Room(1)) return;
   EraseMarker(0);
   EraseMarker(1);
   Tip(5);
@@ -245,6 +246,7 @@ void BuildParabola(double p1x, double p1y, double p2x, double p2y, double p3x, d
 void ThirdSegmentSplineStep(ClickEvent& e) {
   TRACE("ThirdSegmentSplineStep");
   TForm_Zentova& f = F();
+  if (!Room(1)) return;
   EraseMarker(0);
   EraseMarker(1);
   Tip(65);

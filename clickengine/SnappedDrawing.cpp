@@ -34,11 +34,12 @@ double ToView(int32_t v) { return v * Conv->machinetopixel; }
 void SnapFirstLinePointStep(ClickEvent& e, int casenumber) {
   TRACE("SnapFirstLinePointStep");
   TForm_Zentova& f = F();
+  if (!Room(1)) return;
   if (casenumber == 11) Tip(7);
   if (casenumber == 13) Tip(8);
   if (casenumber == 17) Tip(6);
   const SnapChoice s = ChooseFirst(e);
-  if (!s.chosen || !Room(1)) return;
+  if (!s.chosen) return;
   EraseRubberBand();
   objects[f.objnum].x1 = s.x;
   objects[f.objnum].y1 = s.y;
@@ -104,6 +105,8 @@ void SnapCircleArcStep(ClickEvent& e, int casenumber) {
   TForm_Zentova& f = F();
   const SnapChoice s = ChooseFirst(e);
   if (!s.chosen) return;
+  const bool completes = f.drawcircle ? f.oriset : (f.oriset && f.pt2set);
+  if (completes && !Room(1)) return;
   const CircleTips tips = CircleTipsOf(casenumber);
   if (f.drawcircle && !f.oriset) {
     Tip(tips.centre);
@@ -114,7 +117,6 @@ void SnapCircleArcStep(ClickEvent& e, int casenumber) {
   } else if (f.drawcircle) {
     Tip(tips.radius);
     f.secondpointx = s.x, f.secondpointy = s.y;
-    if (!Room(1)) return;
     const double dx = static_cast<double>(s.x) - f.firstpointx, dy = static_cast<double>(s.y) - f.firstpointy;
     const int32_t r = std::max(1, RoundHalfAway(std::hypot(dx, dy)));
     AppendFullCircle(r);
@@ -227,6 +229,7 @@ void TangentParabola(int casenumber) {
 void SnapSplineStep(ClickEvent& e, int casenumber) {
   TRACE("SnapSplineStep");
   TForm_Zentova& f = F();
+  if (f.oriset && f.pt2set && !Room(1)) return;
   if (casenumber != 20 && f.oriset && f.pt2set && f.tangent2pts) {
     TangentParabola(casenumber);
     return;

@@ -63,13 +63,10 @@ void FirstCorner(const ClickEvent& e, const char* nexttip) {
 }
 
 // Second click: the opposite corner into the work slot; the tool back to its first step.
-void SecondCorner(const ClickEvent& e, const char* firsttip, int32_t& x1, int32_t& y1, int32_t& x2, int32_t& y2) {
+void SecondCorner(int32_t x2, int32_t y2, const char* firsttip) {
   TForm_Zentova& f = F();
-  int32_t sx, sy;
-  WizardClickPoint(e, sx, sy);
   ObjectRecord& slot = objects[f.objnum];
-  slot.x2 = sx, slot.y2 = sy;
-  x1 = slot.x1, y1 = slot.y1, x2 = sx, y2 = sy;
+  slot.x2 = x2, slot.y2 = y2;
   f.offsetchain.toolstep = false;
   TipText(firsttip);
 }
@@ -101,19 +98,24 @@ void EllipseStep(ClickEvent& e) {
     TipText(EllipseFirstTip);
     return;
   }
-  int32_t x1, y1, x2, y2;
-  SecondCorner(e, EllipseFirstTip, x1, y1, x2, y2);
-  if (std::llabs(static_cast<int64_t>(x2) - x1) <= 10 || std::llabs(static_cast<int64_t>(y2) - y1) <= 10) {
-    ShowMessage(EllipseTooClose);
-    f.refreshrequest = true;
-    return;
-  }
+  const int32_t x1 = objects[f.objnum].x1, y1 = objects[f.objnum].y1;
+  int32_t x2, y2;
+  WizardClickPoint(e, x2, y2);
+  const bool tooclose =
+      std::llabs(static_cast<int64_t>(x2) - x1) <= 10 || std::llabs(static_cast<int64_t>(y2) - y1) <= 10;
   const int32_t xmin = std::min(x1, x2), xmax = std::max(x1, x2);
   const int32_t ymin = std::min(y1, y2), ymax = std::max(y1, y2);
   const int64_t s = std::max<int32_t>(1, f.parabolaexportdeltax);
   const int64_t width = static_cast<int64_t>(xmax) - xmin;
   const int64_t perhalf = (width + s - 1) / s;
-  if (perhalf > MaxObjects || !Room(static_cast<int32_t>(2 * perhalf))) return;
+  // Every line of the ellipse must fit, else the click is refused whole.
+  if (!tooclose && (perhalf > MaxObjects || !Room(static_cast<int32_t>(2 * perhalf)))) return;
+  SecondCorner(x2, y2, EllipseFirstTip);
+  if (tooclose) {
+    ShowMessage(EllipseTooClose);
+    f.refreshrequest = true;
+    return;
+  }
 
   const double cx = (static_cast<double>(xmin) + xmax) / 2.0, cy = (static_cast<double>(ymin) + ymax) / 2.0;
   const double ha = (static_cast<double>(xmax) - xmin) / 2.0, hb = (static_cast<double>(ymax) - ymin) / 2.0;
@@ -152,14 +154,17 @@ void RectangleStep(ClickEvent& e) {
     TipText(RectFirstTip);
     return;
   }
-  int32_t x1, y1, x2, y2;
-  SecondCorner(e, RectFirstTip, x1, y1, x2, y2);
-  if (x1 == x2 || y1 == y2) {
+  const int32_t x1 = objects[f.objnum].x1, y1 = objects[f.objnum].y1;
+  int32_t x2, y2;
+  WizardClickPoint(e, x2, y2);
+  const bool coincide = x1 == x2 || y1 == y2;
+  if (!coincide && !Room(4)) return;
+  SecondCorner(x2, y2, RectFirstTip);
+  if (coincide) {
     ShowMessage(RectCoincide);
     f.refreshrequest = true;
     return;
   }
-  if (!Room(4)) return;
   const int32_t xmin = std::min(x1, x2), xmax = std::max(x1, x2);
   const int32_t ymin = std::min(y1, y2), ymax = std::max(y1, y2);
   AppendLine(xmin, ymin, xmax, ymin);

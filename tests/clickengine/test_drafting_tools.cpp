@@ -102,7 +102,7 @@ TEST_F(DraftingToolsTest, FullStoresRefuseWholeClicks) {
   RunClickScript({
       Arm([] { ArmTool(6, RectFirst); }),
       Click(100, 100),
-      Click(300, 300).Objects(MaxObjects - 3).Undos(0).TipText(RectFirst),
+      Click(300, 300).Objects(MaxObjects - 3).Undos(0).TipText(RectSecond),
       Arm([] { ArmCommand(&TForm_Zentova::drawline, 184); }),
       Click(100, 100),
       Click(200, 100).Objects(MaxObjects - 2),
@@ -115,6 +115,30 @@ TEST_F(DraftingToolsTest, FullStoresRefuseWholeClicks) {
   RunClickScript({Arm([] { ArmCommand(&TForm_Zentova::drawcircle, 187); }), Click(100, 100),
                   Click(200, 100).Objects(MaxObjects), Arm([] { ArmCommand(&TForm_Zentova::drawpoint, 182); }),
                   Click(100, 100).Objects(MaxObjects)});
+}
+
+TEST_F(DraftingToolsTest, ToolsThatDoNotFitLeaveTheirStepAsItWas) {
+  // Room for 20 more objects: an ellipse of 2 x 40 lines does not fit.
+  std::vector<ObjectRecord> recs(MaxObjects - 20, LineRec(1, 1, 2, 2));
+  PutDrawing(recs);
+  Fakes().messages->okBoxesAnswerThemselves = true;
+  f->parabolaexportdeltax = 1000;
+  RunClickScript({
+      Arm([] { ArmTool(5, EllipseFirst); }),
+      Click(100, 100),
+      Click(100 + 40000 / 283, 300).Objects(MaxObjects - 20).Undos(0).TipText(EllipseSecond).Then([this] {
+        EXPECT_TRUE(f->offsetchain.toolstep);
+        EXPECT_GE(f->markerpoints[0], 0);
+      }),
+  });
+  // The fillet needs room for its worst case of temporaries.
+  recs.resize(MaxObjects - 5);
+  recs[0] = LineRec(PixelToUnits(100), PixelToUnits(100), PixelToUnits(300), PixelToUnits(100));
+  recs[1] = LineRec(PixelToUnits(300), PixelToUnits(100), PixelToUnits(300), PixelToUnits(300));
+  PutDrawing(recs);
+  f->filletradius = 1.0;
+  RunClickScript({Arm([] { ArmTool(4, "fillet"); }), Click(280, 106).Objects(MaxObjects - 5).Undos(0)});
+  EXPECT_EQ(objects[0].x2, PixelToUnits(300));
 }
 
 }  // namespace
