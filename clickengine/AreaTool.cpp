@@ -50,6 +50,7 @@ void Ends(const ObjectRecord& o, Pt& p1, Pt& p2) {
 // The chord points of an arc (15-degree steps from its start angle, the last at its end)
 // or a parabola (x steps in its own frame), first point included.
 std::vector<Pt> ChordPoints(const ObjectRecord& o) {
+  TRACE("ChordPoints");
   std::vector<Pt> pts;
   pts.push_back({o.x1, o.y1});
   if (o.type == otArc) {
@@ -76,6 +77,7 @@ std::vector<Pt> ChordPoints(const ObjectRecord& o) {
 
 // The chords a click on the object appends (0 for a line).
 int64_t ChordCount(const ObjectRecord& o) {
+  TRACE("ChordCount");
   if (o.type == otLine) return 0;
   if (o.type == otArc) {
     const int64_t sweep = static_cast<int64_t>(o.tf) - o.ti;
@@ -89,6 +91,7 @@ int64_t ChordCount(const ObjectRecord& o) {
 // The chords of the current polygon are removed, from the last object down to the first
 // chord; each is erased from the screen first.
 void RemoveChords() {
+  TRACE("RemoveChords");
   TForm_Zentova& f = F();
   for (int32_t i = f.objnum - 1; i >= f.areatempstart && i >= 0; --i) {
     if (objects[i].type == otLine && f.maincanvas) {
@@ -103,6 +106,7 @@ void RemoveChords() {
 // The walk once around the polygon from the first object's second end to its first end,
 // each segment used once; false when it does not come back.
 bool WalkPolygon(std::vector<double>& xs, std::vector<double>& ys) {
+  TRACE("WalkPolygon");
   TForm_Zentova& f = F();
   const ObjectRecord& first = objects[f.areafirstobj];
   Pt start, goal;
@@ -155,6 +159,7 @@ String Num(double v) { return FloatToStrF(v, ffFixed, 7, 5); }
 
 // The three slots of the global mark still hold a mark.
 bool HoldsGlobalMark(int32_t k) {
+  TRACE("HoldsGlobalMark");
   const TForm_Zentova& f = F();
   if (k < 0 || static_cast<int64_t>(k) + 2 >= f.objnum) return false;
   const ObjectRecord &c = objects[k], &v = objects[k + 1], &h = objects[k + 2];
@@ -165,6 +170,7 @@ bool HoldsGlobalMark(int32_t k) {
 }
 
 void WriteGlobalMark(int32_t gx, int32_t gy) {
+  TRACE("WriteGlobalMark");
   TForm_Zentova& f = F();
   if (!HoldsGlobalMark(f.areamarkerobj)) {
     f.areamarkerobj = f.objnum;
@@ -192,6 +198,7 @@ void WriteGlobalMark(int32_t gx, int32_t gy) {
 
 // Measures the closed polygon: results in the edits, totals, the local and global marks.
 void Measure(const std::vector<double>& xs, const std::vector<double>& ys) {
+  TRACE("Measure");
   TForm_Zentova& f = F();
   double A, cx, cy;
   const bool hascentroid = f.polygonareafunc(static_cast<int32_t>(xs.size()), xs.data(), ys.data(), A, cx, cy);

@@ -110,6 +110,7 @@ ClickCases EvaluateClickCases(const ZentovaMainState& s, const ClickContext& ctx
 }
 
 bool CommandArmed(const ZentovaMainState& s, const ClickCases& cases) {
+  TRACE("CommandArmed");
   return cases.Any() || s.breakseg || s.copyseg || s.pasteseg || s.mirrorseg || s.drawpoint || s.drawline ||
          s.drawcircle || s.drawarc || s.drawspline || s.rotateseg || s.routprof || s.routprofsemiauto ||
          s.mergesel || s.scalesel || s.eraseseg || s.zoomwin || s.modify || s.eraserout || s.protrusion ||

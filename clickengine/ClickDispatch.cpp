@@ -96,12 +96,14 @@ const BlockEntry Blocks[] = {
 #undef SNAP
 
 void Dump(int file) {
+  TRACE("Dump");
   Executer->dumpfilename = statedumpfiles[file];
   Executer->Assign();
 }
 
 // Asks for the name of one dump file; a cancelled dialog keeps the name it had.
 void AskDumpFile(int file, const char* defaultname) {
+  TRACE("AskDumpFile");
   TForm_Zentova& f = clk::F();
   f.SaveDialog1->FileName = defaultname;
   if (f.SaveDialog1->Execute()) {
@@ -139,6 +141,7 @@ void StartDumps(const ClickCases& cases) {
 namespace clk {
 
 void EndDump() {
+  TRACE("EndDump");
   if (statedumpon) Dump(DumpClickEnd);
 }
 

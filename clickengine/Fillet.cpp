@@ -43,6 +43,7 @@ struct Flags {
   bool Any() const { return a || b || c || d; }
 };
 Flags Connection(const ObjectRecord& A, bool acornerp1, const ObjectRecord& other) {
+  TRACE("fillet::Connection");
   IPoint a1, a2, i1, i2;
   Ends(A, a1, a2);
   Ends(other, i1, i2);
@@ -65,6 +66,7 @@ void SwapEnds(ObjectRecord& o) {
 
 // The corner end and chord of A.
 void Corner(FilletStepState& s) {
+  TRACE("fillet::Corner");
   IPoint p1, p2;
   Ends(objects[s.a], p1, p2);
   s.acornerp1 = Dist(s.kx, s.ky, p1.x, p1.y) <= Dist(s.kx, s.ky, p2.x, p2.y);
@@ -73,6 +75,7 @@ void Corner(FilletStepState& s) {
 
 // The tangent point, check and trim of an arc object.
 bool TrimArc(FilletStepState& s, int32_t obj, int32_t construction, bool cornerp1, bool isA, IPoint& t) {
+  TRACE("fillet::TrimArc");
   const double d = Compute->FindIntersectionLineArc(objects[construction], objects[obj], s.kx, s.ky);
   if (d >= 1e9) {
     Refuse(isA ? NoTangentA : NoTangentB);
@@ -94,6 +97,7 @@ bool TrimArc(FilletStepState& s, int32_t obj, int32_t construction, bool cornerp
 
 // The construction of the pairs arc-arc, line-line and line-arc.
 void LineArcConstruction(FilletStepState& s) {
+  TRACE("fillet::LineArcConstruction");
   TForm_Zentova& f = F();
   const ObjectRecord A = objects[s.a], B = objects[s.b];
   const double dd = f.drilldiameter;
@@ -138,6 +142,7 @@ void LineArcConstruction(FilletStepState& s) {
 
 // Takes object i's rout element away, the other links renumbered.
 void Unroute(int32_t i) {
+  TRACE("fillet::Unroute");
   TForm_Zentova& f = F();
   if (i < 0 || i >= f.objnum || !routed[i]) return;
   const int32_t ri = routindex[i];
@@ -151,6 +156,7 @@ void Unroute(int32_t i) {
 }
 
 void EndOfStep() {
+  TRACE("fillet::EndOfStep");
   TForm_Zentova& f = F();
   OffsetChainState& ch = f.offsetchain;
   ch.prevsourcerecord = blankrecord;
@@ -209,6 +215,7 @@ bool OffsetTowardsClick(FilletStepState& s, int32_t i) {
 }
 
 bool Centre(FilletStepState& s) {
+  TRACE("fillet::Centre");
   const ObjectRecord &Ao = objects[s.start], &Bo = objects[s.start + 1];
   const IPoint a1{Ao.x1, Ao.y1}, a2{Ao.x2, Ao.y2}, b1{Bo.x1, Bo.y1}, b2{Bo.x2, Bo.y2};
   if (b1 == a1 || b1 == a2) s.c = b1;
@@ -223,6 +230,7 @@ bool Centre(FilletStepState& s) {
 }
 
 int32_t ConstructionLine(const FilletStepState& s, double alpha) {
+  TRACE("fillet::ConstructionLine");
   const double t = alpha * Pi / 180.0;
   ObjectRecord l = NewObject(otLine);
   l.x2 = RoundHalfAway(s.c.x + 2.0 * s.R * std::cos(t));
@@ -238,6 +246,7 @@ bool TooClose(const IPoint& corner, const IPoint& t) {
 }
 
 bool TrimLine(FilletStepState& s, int32_t obj, int32_t construction, bool cornerp1, bool isA, IPoint& t) {
+  TRACE("fillet::TrimLine");
   if (Compute->FindIntersectionLineLine(objects[obj], objects[construction]) >= 1e9) {
     Refuse(isA ? NoTangentA : NoTangentB);
     return false;

@@ -33,6 +33,7 @@ double Length(const ObjectRecord& o) {
 
 // Splits the parabola at T2 into [P1 -> T2] and [T2 -> P2], appended; the parabola stays.
 bool SplitParabola(int32_t obj, const IPoint& t, int32_t framex, int32_t framey) {
+  TRACE("fillet::SplitParabola");
   TForm_Zentova& f = F();
   if (objects[obj].type == otParabola) {
     f.breakobj = obj;

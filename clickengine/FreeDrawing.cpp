@@ -20,6 +20,7 @@ struct ClickPoint {
 };
 
 ClickPoint TakePoint(ClickEvent& e) {
+  TRACE("TakePoint");
   ClickPoint p;
   GridSnapView(e, p.vx, p.vy);
   ViewToMachine(p.vx, p.vy, p.x, p.y);

@@ -42,6 +42,7 @@ const ObjectRecord* NearObject() {
 
 // The intersection candidate: the crossing of nearobj with the next nearest object.
 void IntersectionCandidate(SnapChoice& s, double kx, double ky) {
+  TRACE("clk::IntersectionCandidate");
   const double d = Compute->FindIntersectionConsideringAllObjects(kx, ky);
   s.Next(F().snapintersection, Geo->intersectx1, Geo->intersecty1, d);
 }
@@ -61,6 +62,7 @@ Placed Place(const ObjectRecord& o, double x, double y) {
 
 // The start of the segment the chain would draw next.
 void ChainStart(double& u, double& v) {
+  TRACE("clk::ChainStart");
   const TForm_Zentova& f = F();
   if (f.chaincount <= 1 || f.objnum < 1) {
     u = objects[f.objnum].x1, v = objects[f.objnum].y1;
@@ -101,6 +103,7 @@ bool OnArc(const ObjectRecord& o, double x, double y) {
 
 // The tangent point on an arc from the chain's start; false when there is none.
 bool ArcTangent(const ObjectRecord& o, double kx, double ky, int32_t& tx, int32_t& ty) {
+  TRACE("clk::ArcTangent");
   double u, v;
   ChainStart(u, v);
   const double xc = o.xc, yc = o.yc, R = o.r;
@@ -150,6 +153,7 @@ bool ArcTangent(const ObjectRecord& o, double kx, double ky, int32_t& tx, int32_
 
 // The tangent point on a parabola from the chain's start, computed in its own frame.
 bool ParabolaTangent(const ObjectRecord& o, double kx, double ky, int32_t& tx, int32_t& ty) {
+  TRACE("clk::ParabolaTangent");
   double u, v;
   ChainStart(u, v);
   double cu = kx, cv = ky;

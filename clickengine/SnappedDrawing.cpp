@@ -20,6 +20,7 @@ using namespace clk;
 namespace {
 
 SnapChoice ChooseFirst(const ClickEvent& e) {
+  TRACE("ChooseFirst");
   double kx, ky;
   ClickMachineExact(e.X, e.Y, kx, ky);
   return FirstPointCandidates(kx, ky);
@@ -162,6 +163,7 @@ SplineTips SplineTipsOf(int casenumber) {
 // The slope at the first end point given by the object under the cursor, in the frame
 // where x and y are exchanged for a horizontal parabola; false when it gives none.
 bool TangentSlope(const ObjectRecord& o, bool swap, double x0, double y0, double& m) {
+  TRACE("TangentSlope");
   auto P = [swap](double x, double y) { return swap ? std::make_pair(y, x) : std::make_pair(x, y); };
   if (o.type == otLine) {
     auto [ax, ay] = P(o.x1, o.y1);

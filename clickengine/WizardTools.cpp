@@ -51,6 +51,7 @@ const char* const RectCoincide =
 
 // First click of a two-corner tool: the corner waits in the work slot, marked.
 void FirstCorner(const ClickEvent& e, const char* nexttip) {
+  TRACE("FirstCorner");
   TForm_Zentova& f = F();
   if (!Room(1)) return;
   int32_t sx, sy;
@@ -64,6 +65,7 @@ void FirstCorner(const ClickEvent& e, const char* nexttip) {
 
 // Second click: the opposite corner into the work slot; the tool back to its first step.
 void SecondCorner(int32_t x2, int32_t y2, const char* firsttip) {
+  TRACE("SecondCorner");
   TForm_Zentova& f = F();
   ObjectRecord& slot = objects[f.objnum];
   slot.x2 = x2, slot.y2 = y2;
@@ -72,6 +74,7 @@ void SecondCorner(int32_t x2, int32_t y2, const char* firsttip) {
 }
 
 void AppendLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  TRACE("AppendLine");
   ObjectRecord l = NewObject(otLine);
   l.x1 = x1, l.y1 = y1, l.x2 = x2, l.y2 = y2;
   Append(l);
@@ -79,6 +82,7 @@ void AppendLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
 }
 
 void EndOfShape() {
+  TRACE("EndOfShape");
   EraseMarker(0);
   EraseMarker(1);
   DrawObject->Undo();

@@ -29,6 +29,7 @@ bool* SuspendedFlag(TForm_Zentova& f, int k) {
 }
 
 void EraseWindowBand(TForm_Zentova& f) {
+  TRACE("EraseWindowBand");
   if (!f.maincanvas) return;
   PenErase();
   TCanvas* c = f.maincanvas;
@@ -44,6 +45,7 @@ void EraseWindowBand(TForm_Zentova& f) {
 // The integer zoom that fits a w x h view-unit window into the client area; an axis of
 // zero size sets no limit, and a window of no size at all gives the largest zoom.
 double FitZoom(double w, double h, double clientw, double clienth) {
+  TRACE("FitZoom");
   double z = MaxZoom;
   if (w > 0) z = std::min(z, clientw / w);
   if (h > 0) z = std::min(z, clienth / h);
