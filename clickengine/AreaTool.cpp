@@ -279,11 +279,13 @@ void AreaStep(ClickEvent& e) {
     Pt a1, a2, b1, b2;
     Ends(objects[f.areafirstobj], a1, a2);
     Ends(objects[idx], b1, b2);
-    if (b1 == a1 || b1 == a2 || b2 == a1 || b2 == a2) {
-      std::vector<double> xs, ys;
-      const bool closed = WalkPolygon(xs, ys);
+    // Touching the first object closes the polygon only when the walk comes round: an
+    // object that merely continues the first one (a curve beside the first line) leaves
+    // the polygon collecting.
+    std::vector<double> xs, ys;
+    if ((b1 == a1 || b1 == a2 || b2 == a1 || b2 == a2) && WalkPolygon(xs, ys)) {
       RemoveChords();
-      if (closed) Measure(xs, ys);
+      Measure(xs, ys);
       f.areasegcount = 0;
     }
   }

@@ -99,4 +99,7 @@ void RunClickScript(const std::vector<ScriptRow>& rows) {
 void ClickScriptTest::SetUp() {
   ProgramTest::SetUp();
   Conv->SetPixelFactors(20.0, 0.05);
+  TForm_Zentova* f = Form_Zentova;
+  f->workwidthpixels = TruncSat(f->workwidth * f->pixelspercm * f->zoom);
+  f->workheightpixels = TruncSat(f->workheight * f->pixelspercm * f->zoom);
 }

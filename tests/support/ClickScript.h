@@ -73,7 +73,7 @@ int UnitsToClientY(int y);
 int PixelToUnits(int px);
 
 // Base of the click-script tests: the program's state after construction in metric
-// units, 20 unzoomed pixels per centimetre, zoom 1, no scroll.
+// units, 20 unzoomed pixels per centimetre, zoom 1, no scroll, the work area sized.
 class ClickScriptTest : public ProgramTest {
  protected:
   void SetUp() override;
