@@ -74,21 +74,23 @@ BENCHMARK(BM_ClickLineChain100k)->Unit(benchmark::kMillisecond)->Iterations(20);
 void BM_ClickFillet100k(benchmark::State& state) {
   // The corner: a line from the left to (20000, 5000) and one going down from there.
   const ObjectRecord a = Line(5000, 5000, 20000, 5000), b = Line(20000, 5000, 20000, 20000);
-  FillDrawing(2, MaxObjects - 2);
+  // Room for the fillet's temporary objects is kept free.
+  const int32_t count = MaxObjects - 20;
+  FillDrawing(2, count);
   TForm_Zentova* f = Form_Zentova;
   f->filletradius = 1.0;
   f->SetWizardToolCode(4);
   for (auto _ : state) {
     state.PauseTiming();
     objects[0] = a, objects[1] = b;
-    f->objnum = MaxObjects - 2;
+    f->objnum = count;
     objects[f->objnum] = blankrecord;
     f->offsetauto = true;
-    f->MseMoved(f, TShiftState(), PixelOf(18500), PixelOf(5600));
+    f->MseMoved(f, TShiftState(), PixelOf(18500), PixelOf(5250));
     state.ResumeTiming();
-    f->MseDwnClkEvent(f, mbLeft, TShiftState(), PixelOf(18500), PixelOf(5600));
+    f->MseDwnClkEvent(f, mbLeft, TShiftState(), PixelOf(18500), PixelOf(5250));
   }
-  if (f->objnum != MaxObjects - 1) state.SkipWithError("the fillet was not made");
+  if (f->objnum != count + 1) state.SkipWithError("the fillet was not made");
   f->offsetauto = false;
   f->SetWizardToolCode(-1);
 }
