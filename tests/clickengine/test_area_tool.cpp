@@ -58,6 +58,14 @@ TEST_F(AreaToolTest, SquareGivesAreaCentroidAndALocalMark) {
   EXPECT_EQ(f->areasegcount, 0);
 }
 
+TEST_F(AreaToolTest, OneCentimetreSquare) {
+  PutDrawing(Square(28346, 28346, 5669));  // 5669 units: 1 cm to the nearest unit
+  RunClickScript({Arm([] { ArmTool(10, FirstSeg); }), OnMiddle(0), OnMiddle(1), OnMiddle(2), OnMiddle(3).Objects(5)});
+  EXPECT_EQ(f->Edit12->Text(), "Loc Area cm² = 0.99990");
+  EXPECT_EQ(f->Edit15->Text(), "");  // one polygon: no global result
+  EXPECT_EQ(objects[4].x1, 28346 + 2835);
+}
+
 TEST_F(AreaToolTest, SecondPolygonGivesTheGlobalMarkAndLaterOnesMoveIt) {
   std::vector<ObjectRecord> recs = Square(28800, 28800, 14400);
   for (const ObjectRecord& r : Square(72000, 28800, 14400)) recs.push_back(r);
