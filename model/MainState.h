@@ -109,6 +109,31 @@ struct ZentovaMainState {
   int32_t clicky = 0;
   int32_t targetx = 0;
   int32_t targety = 0;
+  // The click machine's points of an arc, circle or parabola under construction
+  // (machine units), the client pixel of the second point, and the tangent points of
+  // the last snapped second line point.
+  int32_t firstpointx = 0;
+  int32_t firstpointy = 0;
+  int32_t secondpointx = 0;
+  int32_t secondpointy = 0;
+  int32_t thirdpointx = 0;
+  int32_t thirdpointy = 0;
+  int32_t secondpixx = 0;
+  int32_t secondpixy = 0;
+  int32_t tangentx = 0;
+  int32_t tangenty = 0;
+  int32_t parabolatangentx = 0;
+  int32_t parabolatangenty = 0;
+  // The area tool: segments of the polygon being collected (0 none), its first object,
+  // the first temporary chord, the running totals (cm², cm³) and the first of the three
+  // slots of the global centroid mark (-1 none yet).
+  int32_t areasegcount = 0;
+  int32_t areafirstobj = 0;
+  int32_t areatempstart = 0;
+  double areatotal = 0;
+  double areamomentx = 0;
+  double areamomenty = 0;
+  int32_t areamarkerobj = -1;
   bool mergedragging = false;
   bool copydragging = false;
   bool rotatedragging = false;

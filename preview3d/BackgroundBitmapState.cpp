@@ -1,7 +1,15 @@
-// The background picture's flags live in the 3D window; the main window reaches them here.
+// The background picture's flags and the polygon measures live in the 3D window; the main
+// window reaches them here.
+#include <cmath>
+
 #include "core/Zentova1.h"
 #include "platform/Trace.h"
 #include "preview3d/Rendering3d.h"
+
+bool TForm_Zentova::BackgroundBitmapLoaded() {
+  TRACE("TForm_Zentova::BackgroundBitmapLoaded");
+  return Form_3DRendering && Form_3DRendering->bkgbitmaploaded;
+}
 
 bool TForm_Zentova::BackgroundBitmapShown() {
   TRACE("TForm_Zentova::BackgroundBitmapShown");
@@ -20,5 +28,21 @@ bool TForm_Zentova::BackgroundBitmapPlace(int32_t& x, int32_t& y) {
   if (!Form_3DRendering || !Form_3DRendering->bkgbitmapshown) return false;
   x = Form_3DRendering->bkgbitmapx;
   y = Form_3DRendering->bkgbitmapy;
+  return true;
+}
+
+bool TForm_Zentova::polygonareafunc(int32_t n, const double xs[], const double ys[], double& area, double& cx,
+                                    double& cy) {
+  TRACE("TForm_Zentova::polygonareafunc");
+  area = cx = cy = 0;
+  if (!Form_3DRendering || n < 3) return false;
+  area = Form_3DRendering->areaofpolygone(n, xs, ys);
+  if (!(std::fabs(area) > 1e-12)) {
+    area = 0;
+    return false;
+  }
+  cx = Form_3DRendering->cxofpolygone(n, xs, ys);
+  cy = Form_3DRendering->cyofpolygone(n, xs, ys);
+  area = std::fabs(area);
   return true;
 }

@@ -220,11 +220,12 @@ TEST_F(InputParameters, TypedTranslationIsADisplacement) {
   for (const Row& r : rows) {
     f->lefthanded = r.lefthanded;
     f->workspaceorigin = r.origin;
+    // Nothing is taken, so the click the translation ends with says so.
     f->inputtrans = f->copyseg = true;
     f->ShowInputParameterWindow();
     Type(r.x, r.y);
+    Boxes().Script(IDOK);
     Continue();
-    EXPECT_TRUE(f->inputtransenter);
     EXPECT_EQ(f->targetx, r.tx) << r.x << "," << r.y;
     EXPECT_EQ(f->targety, r.ty) << r.x << "," << r.y;
     EXPECT_EQ(f->basex, 0);
@@ -242,10 +243,12 @@ TEST_F(InputParameters, EmptyTranslationIsRefusedUnlessMerging) {
   EXPECT_TRUE(f->copyseg);
   EXPECT_EQ(Tip(), Msg(169));
   f->mergesel = true;
+  f->copyseg = false;
   f->ShowInputParameterWindow();
   Continue();
-  EXPECT_TRUE(f->inputtransenter);
   EXPECT_EQ(f->targetx, 0);
+  EXPECT_EQ(f->targety, 0);
+  ExpectClosed();
 }
 
 TEST_F(InputParameters, FilletRadiusFallsBackToOneCentimetre) {

@@ -1,0 +1,181 @@
+// The frame shared by the steps of the click machine: the click being processed, the
+// conventions every step follows (grid snap, click to view and machine units, the anchor
+// pixel, the attributes of new objects, the TIP line, the markers and the immediate
+// feedback), and the step of every case.
+#pragma once
+
+#include <cstdint>
+
+#include "clickengine/ClickCases.h"
+#include "core/Zentova1.h"
+#include "model/ObjectRecord.h"
+#include "platform/Types.h"
+
+// One left click in the drawing area.
+struct ClickEvent {
+  int X = 0;  // client pixels; the grid snap of a step may move them to the grid point
+  int Y = 0;
+  ClickCases cases;
+  ClickContext context;
+  bool ended = false;  // a step ended the click early, its own closing work done
+};
+
+namespace clk {
+
+// The main window the steps work on.
+TForm_Zentova& F();
+
+// Click to view units (unzoomed pixels, doubles).
+void ClickToView(int X, int Y, double& vx, double& vy);
+// Grid snap: with snapgrid and snapon set, X and Y become the grid point and the view
+// point comes from the unrounded grid point; otherwise the view point of the click.
+void GridSnapView(ClickEvent& e, double& vx, double& vy);
+// View units to machine units, each rounded half away from zero.
+void ViewToMachine(double vx, double vy, int32_t& x, int32_t& y);
+// The grid-snapped click in machine units.
+void SnappedClickMachine(ClickEvent& e, int32_t& x, int32_t& y);
+// The unrounded click in machine units (no grid snap).
+void ClickMachineExact(int X, int Y, double& kx, double& ky);
+// Client pixel of a machine point in the current view.
+void MachineToClient(int32_t x, int32_t y, int32_t& px, int32_t& py);
+// The anchor of the rubber band on a machine point, or on the click as it is.
+void AnchorOnMachine(int32_t x, int32_t y, bool takescroll = true);
+void AnchorOnClick(int X, int Y);
+// The anchor's pixel on the screen as the view was scrolled since it was placed.
+int32_t AnchorScreenX();
+int32_t AnchorScreenY();
+
+// A record with the attributes of a new object: tool, depth (keep-out when keepout is
+// set), tap 0; the given type.
+ObjectRecord NewObject(int32_t type);
+void NewObjectAttributes(ObjectRecord& r);
+// True when n more objects fit (the work slot included); else the refusal is shown.
+bool Room(int32_t n);
+// Writes the record at objects[objnum] and counts it in.
+void Append(const ObjectRecord& r);
+
+// The TIP line.
+void Tip(int entry);
+void TipText(const String& text);
+
+// Pens of the immediate feedback.
+void PenRed();
+void PenErase();
+// The two green markers (k 0 or 1) at a view point; erasing one sets its x to -1.
+void SetMarker(int k, double vx, double vy);
+void EraseMarker(int k);
+// Erases the line rubber band (from the anchor to its moving end).
+void EraseRubberBand();
+// Draws a record in red with the primitive of its type.
+void DrawRed(const ObjectRecord& r);
+
+// Removes objects[i] from the drawing with its rout element, or its link entries when it
+// has none (the later entries move down).
+void RemoveObject(int32_t i);
+
+// Places a rotated parabola's own-frame point in the drawing (doubles, unrounded).
+void PlaceFramePoint(const ObjectRecord& o, double x, double y, double& wx, double& wy);
+
+// The candidates of a snap and the choice among them.
+struct SnapChoice {
+  bool chosen = false;
+  double best = 1000000.0;
+  int32_t x = 0;
+  int32_t y = 0;
+  // Candidate 1 is taken when its kind is on, whatever its distance; every later one
+  // when its kind is on and it is strictly nearer than the choice so far.
+  void First(bool on, int32_t px, int32_t py, double dist);
+  void Next(bool on, int32_t px, int32_t py, double dist);
+};
+// The snap point of nearobj as a first point (no tangents): lines, arcs and circles,
+// parabolas and the point object; kx, ky the unrounded click in machine units.
+SnapChoice FirstPointCandidates(double kx, double ky);
+// The same for a second line point: the tangent candidates from the chain's start point.
+SnapChoice SecondPointCandidates(double kx, double ky);
+// The snapped click point of the wizard tools (grid, nearest object's candidate, else
+// the plain click), machine units.
+void WizardClickPoint(const ClickEvent& e, int32_t& sx, int32_t& sy);
+
+// Writes the click-end state dump when the dumps are on (steps that end the click early).
+void EndDump();
+
+}  // namespace clk
+
+// ---- Pieces shared by the drawing steps (FreeDrawing.cpp).
+// The chain's segment to (x, y): appended with an undo level, or in the focus-point
+// state recorded in clickx, clicky.
+void CompleteChainSegment(int32_t x, int32_t y);
+// The full circle of radius r about the first point, with an undo level.
+void AppendFullCircle(int32_t r);
+// The arc through the three stored points; an undo level when it was made.
+void BuildArc();
+// The parabola through three points in machine units; an undo level when it was made.
+void BuildParabola(double p1x, double p1y, double p2x, double p2y, double p3x, double p3y);
+// A point object with the current tap number; with undo an undo level.
+void AppendPointObject(int32_t x, int32_t y, bool undo);
+
+// ---- The steps, one per case (free and snapped drawing, zoom window, drafting tools).
+void FirstLinePointStep(ClickEvent& e);
+void SecondLinePointStep(ClickEvent& e);
+void FirstSegmentPointArcStep(ClickEvent& e);
+void SecondSegmentPointArcStep(ClickEvent& e);
+void ThirdSegmentPointArcStep(ClickEvent& e);
+void FirstSegmentPointCircleStep(ClickEvent& e);
+void SecondSegmentPointCircleStep(ClickEvent& e);
+void FirstSegmentSplineStep(ClickEvent& e);
+void SecondSegmentSplineStep(ClickEvent& e);
+void ThirdSegmentSplineStep(ClickEvent& e);
+void PointStep(ClickEvent& e);
+void SnapFirstLinePointStep(ClickEvent& e, int casenumber);
+void SnapSecondLinePointStep(ClickEvent& e, int casenumber);
+void SnapCircleArcStep(ClickEvent& e, int casenumber);
+void SnapSplineStep(ClickEvent& e, int casenumber);
+void SnapPointStep(ClickEvent& e, int casenumber);
+void ZoomOriginStep(ClickEvent& e);
+void ZoomWindowStep(ClickEvent& e);
+void OffsetAutoSegmentStep(ClickEvent& e);
+void FilletStep(ClickEvent& e);
+void EllipseStep(ClickEvent& e);
+void RectangleStep(ClickEvent& e);
+void AreaStep(ClickEvent& e);
+
+// ---- Steps of the editing, routing, offset and wizard commands, filled in by their own
+// files of this folder.
+void EraseSegmentStep(ClickEvent& e);
+void CopySegmentStep(ClickEvent& e);
+void SetBasePointStep(ClickEvent& e);
+void PasteSegmentStep(ClickEvent& e);
+void BreakSegmentStep(ClickEvent& e);
+void BreakSupportStep(ClickEvent& e);
+void MirrorSegmentStep(ClickEvent& e);
+void MirrorSupportStep(ClickEvent& e);
+void WindowOriginStep(ClickEvent& e);
+void EraseWindowStep(ClickEvent& e);
+void CopyWindowStep(ClickEvent& e);
+void MirrorWindowStep(ClickEvent& e);
+void PasteWindowStep(ClickEvent& e);
+void PasteMergeStep(ClickEvent& e);
+void RoutSemiAutoWindowStep(ClickEvent& e);
+void ScaleSegmentStep(ClickEvent& e);
+void ScaleWindowStep(ClickEvent& e);
+void RoutProfilStep(ClickEvent& e);
+void RoutProfilSemiAutoStep(ClickEvent& e);
+void BreakSegModifyWinchkStep(ClickEvent& e);
+void ModifyObjectStep(ClickEvent& e);
+void EraseRoutObjectStep(ClickEvent& e);
+void ModifyWindowStep(ClickEvent& e);
+void EraseRoutWindowStep(ClickEvent& e);
+void ProtrudeFocusPointStep(ClickEvent& e);
+void ProtrudeSegmentStep(ClickEvent& e);
+void ProtrudeWindowStep(ClickEvent& e);
+void OffsetAutoFocusPointStep(ClickEvent& e);
+void OffsetAutoWindowStep(ClickEvent& e);
+void OffsetObjectStep(ClickEvent& e);
+void CircularPocketStep(ClickEvent& e);
+void ContourPocketStep(ClickEvent& e);
+void RevolutionStep(ClickEvent& e);
+void LeaderMeasurementStep(ClickEvent& e);
+void LeaderReferenceStep(ClickEvent& e);
+void TabStep(ClickEvent& e);
+void CycleStep(ClickEvent& e);
+void BitmapPlacementStep(ClickEvent& e);
