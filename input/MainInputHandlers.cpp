@@ -183,8 +183,6 @@ void TForm_Zentova::Rout1Click(TObject* Sender) { TRACE("TForm_Zentova::Rout1Cli
 
 void TForm_Zentova::RoutSemiAutoClick(TObject* Sender) { TRACE("TForm_Zentova::RoutSemiAutoClick"); }
 
-void TForm_Zentova::Pocket1Click(TObject* Sender) { TRACE("TForm_Zentova::Pocket1Click"); }
-
 void TForm_Zentova::TextOnClickEvent(TObject* Sender) { TRACE("TForm_Zentova::TextOnClickEvent"); }
 
 void TForm_Zentova::LeaderOnClickEvent(TObject* Sender) { TRACE("TForm_Zentova::LeaderOnClickEvent"); }

@@ -201,6 +201,8 @@ struct ZentovaMainState {
   double singlecutcustom = 0;
   double filletradius = 1.0;
   int32_t tapnumber = 0;
+  // The finish-depth notice has been shown since the program started.
+  bool finishnoticeshown = false;
   bool redopasteseg = false;
   bool redopastewin = false;
   bool redorotate = false;
