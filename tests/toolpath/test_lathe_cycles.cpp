@@ -136,28 +136,28 @@ TEST_F(LatheCycleTest, RefusalsAppendNothing) {
   struct Case {
     const char* name;
     void (*prepare)(TForm_Zentova*);
-    bool (TForm_Zentova::*cycle)(int32_t, int32_t);
+    int cycle;  // 0 drilling, 1 tapping, 2 threading
     int beeps;
     std::string message;  // the start of the one box shown
   };
   const Case cases[] = {
-      {"keep-out drilling", [](TForm_Zentova* f) { f->keepout = true; }, &TForm_Zentova::drillingcyclefunc, 3,
+      {"keep-out drilling", [](TForm_Zentova* f) { f->keepout = true; }, 0, 3,
        "Before making a drilling cycle,"},
-      {"keep-out tapping", [](TForm_Zentova* f) { f->keepout = true; }, &TForm_Zentova::tappingcyclefunc, 3,
+      {"keep-out tapping", [](TForm_Zentova* f) { f->keepout = true; }, 1, 3,
        "Before making a tapping operation,"},
-      {"keep-out threading", [](TForm_Zentova* f) { f->keepout = true; }, &TForm_Zentova::threadingcyclefunc, 3,
+      {"keep-out threading", [](TForm_Zentova* f) { f->keepout = true; }, 2, 3,
        "Before making a threading operation,"},
       {"pecks never reach the depth", [](TForm_Zentova*) { Form_Pocket->PeckDepthN = 0; },
-       &TForm_Zentova::drillingcyclefunc, 0, "The cycle cannot be made: one of its steps"},
+       0, 0, "The cycle cannot be made: one of its steps"},
       {"infeed below the resolution", [](TForm_Zentova*) { Form_Pocket->DepthRoughContRev = 0.00005; },
-       &TForm_Zentova::threadingcyclefunc, 0, "The cycle cannot be made: one of its steps"},
+       2, 0, "The cycle cannot be made: one of its steps"},
       {"tap rotation too large", [](TForm_Zentova*) { Form_Pocket->TapDepth = 100, Form_Pocket->TapPitch = 0.001; },
-       &TForm_Zentova::tappingcyclefunc, 0, "The cycle cannot be made: the spindle rotation"},
+       1, 0, "The cycle cannot be made: the spindle rotation"},
       {"thread rotation too large",
        [](TForm_Zentova*) { Form_Pocket->ThreadLength = 100, Form_Pocket->ThreadPitch = -0.001; },
-       &TForm_Zentova::threadingcyclefunc, 0, "The cycle cannot be made: the spindle rotation"},
+       2, 0, "The cycle cannot be made: the spindle rotation"},
       {"threading passes beyond the stores", [](TForm_Zentova*) { Form_Pocket->ThreadDepth = 1000000; },
-       &TForm_Zentova::threadingcyclefunc, 1, ""},
+       2, 1, ""},
   };
   for (const Case& c : cases) {
     ResetProgramState();
@@ -165,7 +165,10 @@ TEST_F(LatheCycleTest, RefusalsAppendNothing) {
     Fakes().messages->okBoxesAnswerThemselves = true;
     c.prepare(f);
     SCOPED_TRACE(c.name);
-    EXPECT_FALSE((f->*c.cycle)(SX, SY));
+    const bool made = c.cycle == 0   ? f->drillingcyclefunc(SX, SY)
+                      : c.cycle == 1 ? f->tappingcyclefunc(SX, SY)
+                                     : f->threadingcyclefunc(SX, SY);
+    EXPECT_FALSE(made);
     EXPECT_EQ(f->objnum, 0);
     EXPECT_EQ(f->tracecnt, 0);
     EXPECT_EQ(Fakes().messages->beeps, c.beeps);

@@ -117,13 +117,27 @@ TEST_F(MachineMenuTest, PenWidthIsOddAndAtLeastOne) {
 }
 
 TEST_F(MachineMenuTest, TapRefusalsInMessageOrder) {
-  using H = void (TForm_Zentova::*)(TObject*);
-  const H taps[18] = {&TForm_Zentova::Tap11Click,  &TForm_Zentova::Tap21Click,  &TForm_Zentova::Tap31Click,
-                      &TForm_Zentova::Tap41Click,  &TForm_Zentova::Tap51Click,  &TForm_Zentova::Tap61Click,
-                      &TForm_Zentova::Tap71Click,  &TForm_Zentova::Tap81Click,  &TForm_Zentova::Tap91Click,
-                      &TForm_Zentova::Tap101Click, &TForm_Zentova::Tap111Click, &TForm_Zentova::Tap121Click,
-                      &TForm_Zentova::Tap131Click, &TForm_Zentova::Tap141Click, &TForm_Zentova::Tap151Click,
-                      &TForm_Zentova::Tap161Click, &TForm_Zentova::Tap171Click, &TForm_Zentova::Tap181Click};
+  using Z = TForm_Zentova;
+  void (*const taps[18])(Z*) = {
+      [](Z* m) { m->Tap11Click(nullptr); },
+      [](Z* m) { m->Tap21Click(nullptr); },
+      [](Z* m) { m->Tap31Click(nullptr); },
+      [](Z* m) { m->Tap41Click(nullptr); },
+      [](Z* m) { m->Tap51Click(nullptr); },
+      [](Z* m) { m->Tap61Click(nullptr); },
+      [](Z* m) { m->Tap71Click(nullptr); },
+      [](Z* m) { m->Tap81Click(nullptr); },
+      [](Z* m) { m->Tap91Click(nullptr); },
+      [](Z* m) { m->Tap101Click(nullptr); },
+      [](Z* m) { m->Tap111Click(nullptr); },
+      [](Z* m) { m->Tap121Click(nullptr); },
+      [](Z* m) { m->Tap131Click(nullptr); },
+      [](Z* m) { m->Tap141Click(nullptr); },
+      [](Z* m) { m->Tap151Click(nullptr); },
+      [](Z* m) { m->Tap161Click(nullptr); },
+      [](Z* m) { m->Tap171Click(nullptr); },
+      [](Z* m) { m->Tap181Click(nullptr); },
+  };
   struct Case {
     double tool;
     int material;
@@ -137,7 +151,7 @@ TEST_F(MachineMenuTest, TapRefusalsInMessageOrder) {
       f->tapnumber = 7;
       f->none1->SetChecked(false);
       f->Tap71->SetChecked(true);
-      (f->*taps[t - 1])(nullptr);
+      taps[t - 1](f);
       const bool small = t <= 4 || t == 11 || t == 12;
       std::vector<std::string> expected;
       if (small && c.tool == 0.48) expected.push_back(Msg(492));
