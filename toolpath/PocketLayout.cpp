@@ -79,8 +79,8 @@ TForm_Pocket::TForm_Pocket() {
 void TForm_Pocket::LayOut() {
   TRACE("TForm_Pocket::LayOut");
   SetCaption("Pocket Wizard");
-  SetBounds(200, 120, 640, 460);
-  Place(this, PocketPageControl, "PocketPageControl", 8, 8, 624, 370);
+  SetBounds(200, 120, 840, 460);
+  Place(this, PocketPageControl, "PocketPageControl", 8, 8, 824, 370);
   TTabSheet** sheets[8] = {&CircSheet,       &ContourSheet,  &ZoneSheet,    &RevolutionSheet,
                            &TabSheet1,       &DrillingSheet, &TappingSheet, &ThreadingSheet};
   const char* names[8] = {"CircSheet", "ContourSheet", "ZoneSheet", "RevolutionSheet",
@@ -171,7 +171,7 @@ void TForm_Pocket::LayOut() {
 
   PlaceCaption(this, Label5, "Label5", 16, 384, 400, 18, "note : The Pocket depth is the current  \"Depth of Cut\".");
   Place(this, Button1, "Button1", 16, 410, 420, 30);
-  PlaceCaption(this, Button2, "Button2", 520, 410, 100, 30, "Exit");
+  PlaceCaption(this, Button2, "Button2", 720, 410, 100, 30, "Exit");
   PocketPageControl->SetActivePageIndex(0);
   Button1->SetCaption("Create a Circular Pocket");
 
