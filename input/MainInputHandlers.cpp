@@ -7,7 +7,6 @@
 
 void TForm_Zentova::DrawContinuousOnClickEvent(TObject* Sender) { TRACE("TForm_Zentova::DrawContinuousOnClickEvent"); }
 
-void TForm_Zentova::Pocket1Click(TObject* Sender) { TRACE("TForm_Zentova::Pocket1Click"); }
 
 void TForm_Zentova::TextOnClickEvent(TObject* Sender) { TRACE("TForm_Zentova::TextOnClickEvent"); }
 

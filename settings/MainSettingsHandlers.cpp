@@ -32,8 +32,6 @@ void TForm_Zentova::Work24x32func() {
 
 void TForm_Zentova::WorkCustom2Click(TObject* Sender) { TRACE("TForm_Zentova::WorkCustom2Click"); }
 
-void TForm_Zentova::BiteDremel181Click(TObject* Sender) { TRACE("TForm_Zentova::BiteDremel181Click"); }
-
 void TForm_Zentova::DrillCustom1Click(TObject* Sender) { TRACE("TForm_Zentova::DrillCustom1Click"); }
 
 void TForm_Zentova::DepthofCut1Click(TObject* Sender) { TRACE("TForm_Zentova::DepthofCut1Click"); }

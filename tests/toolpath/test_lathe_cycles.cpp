@@ -1,0 +1,189 @@
+// The lathe cycles as element lists: drilling pecks, dwell points and rapid approach,
+// tapping rotation codes, threading passes, the mirrored direction, and the refusals
+// that append nothing (keep-out, steps below the resolution, uncodable rotations).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/Zentova1.h"
+#include "model/Conv.h"
+#include "model/Stores.h"
+#include "support/FakeServices.h"
+#include "support/ProgramFixture.h"
+#include "toolpath/Pocket.h"
+#include "toolpath/PocketReset.h"
+#include "toolpath/ToolpathDrawing.h"
+
+namespace {
+
+constexpr int32_t SX = 100000, SY = 50000;
+int32_t U(double cm) { return static_cast<int32_t>(std::lround(cm * Conv->machineunitspercm)); }
+
+class LatheCycleTest : public ProgramTest {
+ protected:
+  TForm_Zentova* f = nullptr;
+  void SetUp() override {
+    ProgramTest::SetUp();
+    f = Form_Zentova;
+    ResetPocketWizard();
+  }
+  // Every appended object is a routed element equal to its object, in order.
+  void ExpectDrawingIsRout() {
+    ASSERT_EQ(f->objnum, f->tracecnt);
+    for (int32_t i = 0; i < f->objnum; ++i) {
+      EXPECT_TRUE(SameRecord(objects[i], routs[i])) << i;
+      EXPECT_EQ(routindex[i], i);
+      EXPECT_EQ(routed[i], 1);
+    }
+  }
+  // The depths along the axis of the cutting lines, from the contact point.
+  std::vector<int32_t> CutEnds(int32_t s) {
+    std::vector<int32_t> out;
+    for (int32_t i = 0; i < f->objnum; ++i)
+      if (objects[i].type == otLine && objects[i].tooldiameter != 0.05) out.push_back(s * (objects[i].x2 - SX));
+    return out;
+  }
+};
+
+TEST_F(LatheCycleTest, DrillingWithDefaultsCutsSixPassesInTwentySixObjects) {
+  Fakes().messages->Script(IDYES);  // right to left
+  ASSERT_TRUE(f->drillingcyclefunc(SX, SY));
+  EXPECT_EQ(f->objnum, 26);
+  ExpectDrawingIsRout();
+  const std::vector<int32_t> ends = CutEnds(-1);
+  const std::vector<int32_t> expected = {U(0.9375), U(0.9375) + U(0.625), U(0.9375) + U(0.625) + U(0.3125),
+                                         U(0.9375) + U(0.625) + 2 * U(0.3125), U(0.9375) + U(0.625) + 3 * U(0.3125),
+                                         U(2.54)};
+  EXPECT_EQ(ends, expected);
+  EXPECT_EQ(objects[0].type, otPoint);
+  EXPECT_EQ(objects[0].x1, SX + U(1.0));  // start at B before the contact point
+  EXPECT_EQ(objects[1].x1, SX + U(0.25));  // clearance point
+  EXPECT_EQ(objects[25].x1, SX + U(1.0));
+  for (int32_t i = 0; i < f->objnum; ++i) {
+    EXPECT_EQ(objects[i].y1, SY);
+    EXPECT_EQ(objects[i].tap, 0);
+    EXPECT_DOUBLE_EQ(objects[i].depth, f->depthofcut);
+  }
+  const auto& box = Fakes().messages->boxes.at(0);
+  EXPECT_EQ(box.caption.toStdString(), "Select the Drilling Cycle Direction !");
+}
+
+TEST_F(LatheCycleTest, DrillingDwellAndMirroredDirection) {
+  Form_Pocket->PeckDwell = 0.5;
+  Form_Pocket->PeckDepth1 = 3.0;  // first peck beyond the depth: one pass to A
+  Fakes().messages->Script(IDNO);  // left to right
+  ASSERT_TRUE(f->drillingcyclefunc(SX, SY));
+  // start, clearance, dwell at the clearance point, approach line, cut, retract, end
+  ASSERT_EQ(f->objnum, 7);
+  EXPECT_EQ(objects[2].type, otPoint);
+  EXPECT_EQ(objects[2].tap, 500000);
+  EXPECT_EQ(objects[2].x1, SX - U(0.25));
+  EXPECT_EQ(CutEnds(1), std::vector<int32_t>{U(2.54)});
+  EXPECT_EQ(objects[4].x1, SX);
+  EXPECT_EQ(objects[0].x1, SX - U(1.0));
+  EXPECT_EQ(objects[5].x1, SX + U(0.2));  // retract H measured from the contact point
+}
+
+TEST_F(LatheCycleTest, TappingCodesFollowThePitchSign) {
+  for (double pitch : {2.54, -2.54}) {
+    ResetProgramState();
+    ResetPocketWizard();
+    Form_Pocket->TapPitch = pitch;
+    Fakes().messages->Script(IDNO);
+    ASSERT_TRUE(f->tappingcyclefunc(SX, SY));
+    ASSERT_EQ(f->objnum, 5);
+    ExpectDrawingIsRout();
+    const int32_t code = pitch > 0 ? 1000216000 : -1000216000;
+    EXPECT_EQ(objects[2].tap, code);
+    EXPECT_EQ(objects[3].tap, -code);
+    EXPECT_EQ(objects[2].x1, SX);
+    EXPECT_EQ(objects[2].x2, SX + U(2.54));
+    EXPECT_EQ(objects[3].x2, SX);
+    EXPECT_EQ(objects[0].x1, SX - U(1.0));
+  }
+}
+
+TEST_F(LatheCycleTest, ThreadingWithDefaultsMakesNinePasses) {
+  Fakes().messages->Script(IDYES);
+  ASSERT_TRUE(f->threadingcyclefunc(SX, SY));
+  EXPECT_EQ(f->objnum, 47);
+  ExpectDrawingIsRout();
+  std::vector<int32_t> depths;
+  for (int32_t i = 0; i < f->objnum; ++i)
+    if (objects[i].type == otLine && objects[i].y1 == objects[i].y2 && objects[i].tooldiameter != 0.05) {
+      depths.push_back(SY - objects[i].y1);
+      EXPECT_EQ(objects[i].x2, SX - U(5.08));  // right to left
+      EXPECT_GT(objects[i].tap, 1000000000);
+    }
+  ASSERT_EQ(depths.size(), 9u);
+  for (int k = 0; k < 8; ++k) EXPECT_EQ(depths[k], (k + 1) * U(0.4));
+  EXPECT_EQ(depths[8], U(3.25));
+  EXPECT_EQ(objects[0].y1, SY + U(0.5));
+  EXPECT_EQ(objects[46].y1, SY + U(0.5));
+}
+
+TEST_F(LatheCycleTest, ThreadingWithoutDepthHasOnlyStartAndEnd) {
+  Form_Pocket->ThreadDepth = 0;
+  Fakes().messages->Script(IDNO);
+  ASSERT_TRUE(f->threadingcyclefunc(SX, SY));
+  ASSERT_EQ(f->objnum, 2);
+  EXPECT_EQ(objects[0].y1, SY + U(0.5));
+  EXPECT_EQ(objects[1].x1, SX);
+}
+
+TEST_F(LatheCycleTest, RefusalsAppendNothing) {
+  struct Case {
+    const char* name;
+    void (*prepare)(TForm_Zentova*);
+    int cycle;  // 0 drilling, 1 tapping, 2 threading
+    int beeps;
+    std::string message;  // the start of the one box shown
+  };
+  const Case cases[] = {
+      {"keep-out drilling", [](TForm_Zentova* f) { f->keepout = true; }, 0, 3,
+       "Before making a drilling cycle,"},
+      {"keep-out tapping", [](TForm_Zentova* f) { f->keepout = true; }, 1, 3,
+       "Before making a tapping operation,"},
+      {"keep-out threading", [](TForm_Zentova* f) { f->keepout = true; }, 2, 3,
+       "Before making a threading operation,"},
+      {"pecks never reach the depth", [](TForm_Zentova*) { Form_Pocket->PeckDepthN = 0; },
+       0, 0, "The cycle cannot be made: one of its steps"},
+      {"infeed below the resolution", [](TForm_Zentova*) { Form_Pocket->DepthRoughContRev = 0.00005; },
+       2, 0, "The cycle cannot be made: one of its steps"},
+      {"tap rotation too large", [](TForm_Zentova*) { Form_Pocket->TapDepth = 100, Form_Pocket->TapPitch = 0.001; },
+       1, 0, "The cycle cannot be made: the spindle rotation"},
+      {"thread rotation too large",
+       [](TForm_Zentova*) { Form_Pocket->ThreadLength = 100, Form_Pocket->ThreadPitch = -0.001; },
+       2, 0, "The cycle cannot be made: the spindle rotation"},
+      {"threading passes beyond the stores", [](TForm_Zentova*) { Form_Pocket->ThreadDepth = 1000000; },
+       2, 1, ""},
+  };
+  for (const Case& c : cases) {
+    ResetProgramState();
+    ResetPocketWizard();
+    Fakes().messages->okBoxesAnswerThemselves = true;
+    c.prepare(f);
+    SCOPED_TRACE(c.name);
+    const bool made = c.cycle == 0   ? f->drillingcyclefunc(SX, SY)
+                      : c.cycle == 1 ? f->tappingcyclefunc(SX, SY)
+                                     : f->threadingcyclefunc(SX, SY);
+    EXPECT_FALSE(made);
+    EXPECT_EQ(f->objnum, 0);
+    EXPECT_EQ(f->tracecnt, 0);
+    EXPECT_EQ(Fakes().messages->beeps, c.beeps);
+    ASSERT_EQ(Fakes().messages->boxes.size(), 1u);  // no direction question
+    EXPECT_EQ(Fakes().messages->boxes[0].text.toStdString().rfind(c.message, 0), 0u);
+  }
+}
+
+TEST_F(LatheCycleTest, CycleThatDoesNotFitIsRefusedWhole) {
+  f->objnum = MaxObjects - 3;
+  Fakes().messages->Script(IDYES);
+  Fakes().messages->okBoxesAnswerThemselves = true;
+  EXPECT_FALSE(f->tappingcyclefunc(SX, SY));
+  EXPECT_EQ(f->objnum, MaxObjects - 3);
+  EXPECT_EQ(f->tracecnt, 0);
+}
+
+}  // namespace

@@ -1,0 +1,226 @@
+// The Machine menu's machining parameters: the material maximum per material, tool and
+// caller with the custom depth caption it leaves, the tool pen width, the tap refusals,
+// the 0.40 cm depth with its one-time notice, and the exclusive check groups.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/Zentova1.h"
+#include "model/Conv.h"
+#include "model/MachineKind.h"
+#include "model/Stores.h"
+#include "render/ZentovaAttribute.h"
+#include "support/FakeServices.h"
+#include "support/ProgramFixture.h"
+#include "toolpath/ToolpathDrawing.h"
+
+namespace {
+
+class MachineMenuTest : public ProgramTest {
+ protected:
+  TForm_Zentova* f = nullptr;
+  void SetUp() override {
+    ProgramTest::SetUp();
+    f = Form_Zentova;
+  }
+  std::vector<std::string> Boxes() {
+    std::vector<std::string> out;
+    for (const auto& b : Fakes().messages->boxes) out.push_back(b.text.toStdString());
+    return out;
+  }
+  std::string Msg(int slot) { return Attribute->MessageTable[slot].toStdString(); }
+};
+
+TEST_F(MachineMenuTest, MaterialMaximumByMaterialToolAndCaller) {
+  struct Case {
+    int material;
+    double tool;
+    double othermax;  // the caller's value for "Other": the menu 6.0, the depth window 100
+    double expected;
+  };
+  const Case cases[] = {
+      {1, 0.3175, 6.0, 1.4},    {1, 0.6, 100, 1.4},      {2, 0.3175, 6.0, 1.0},     {5, 0.47625, 100, 1.0},
+      {3, 0.3175, 6.0, 2.54},   {3, 0.47625, 6.0, 2.54}, {3, 0.31755, 6.0, 2.54},   {3, 0.3177, 6.0, 6.0},
+      {3, 0.6, 100, 6.0},       {4, 0.3175, 6.0, 6.0},   {4, 0.3175, 100, 100},     {7, 0.3175, 6.0, 6.0},
+  };
+  for (const Case& c : cases) {
+    f->currentdesign.materialkind = c.material;
+    f->drilldiameter = c.tool;
+    EXPECT_DOUBLE_EQ(f->materialmaxdepthfunc(c.othermax), c.expected)
+        << "material " << c.material << " tool " << c.tool << " other " << c.othermax;
+  }
+}
+
+TEST_F(MachineMenuTest, PresetToolClampsCustomDepthAndWritesCaption) {
+  struct Case {
+    int material;
+    bool metric;
+    bool wide;  // the 0.4763 cm tool, else the 0.3175 cm tool
+    double depth;
+    double expected;
+    const char* caption;  // after entry 433; empty: no clamp, no message
+  };
+  const Case cases[] = {
+      {1, true, false, 2.0, 1.4, "1.40cm"},     {1, true, false, 1.0, 1.0, ""},
+      {2, true, true, 2.0, 1.0, "1.00cm"},      {2, false, true, 2.0, 1.0, "0.394\""},
+      {3, true, true, 3.0, 2.54, "2.54cm"},     {3, false, false, 3.0, 2.54, "1.000\""},
+      {4, true, false, 7.0, 6.0, "6.00cm"},     {4, true, false, 5.0, 5.0, ""},
+  };
+  for (const Case& c : cases) {
+    ResetProgramState();
+    f->currentdesign.materialkind = c.material;
+    Conv->unitmetric = c.metric;
+    f->DepthofCut1->SetChecked(true);
+    f->DepthofCut500cm1->SetChecked(false);
+    f->depthofcut = c.depth;
+    machinekind = 16;  // design kind: no single-drill warning
+    Fakes().messages->okBoxesAnswerThemselves = true;
+    if (c.wide)
+      f->DrillDiameter04763cm1Click(nullptr);
+    else
+      f->BiteDremel181Click(nullptr);
+    SCOPED_TRACE(std::string("material ") + std::to_string(c.material) + " depth " + std::to_string(c.depth));
+    EXPECT_DOUBLE_EQ(f->depthofcut, c.expected);
+    if (*c.caption) {
+      EXPECT_EQ(f->DepthofCut1->Caption().toStdString(), Msg(433) + c.caption);
+      EXPECT_EQ(Boxes(), std::vector<std::string>{Msg(480)});
+      EXPECT_TRUE(f->refreshrequest);
+    } else {
+      EXPECT_TRUE(Boxes().empty());
+    }
+    EXPECT_EQ(f->BiteDremel181->Checked(), !c.wide);
+    EXPECT_EQ(f->DrillDiameter04763cm1->Checked(), c.wide);
+    EXPECT_FALSE(f->DrillCustom1->Checked());
+    EXPECT_EQ(f->toolwidthpixels, c.wide ? 9 : 5);
+  }
+}
+
+TEST_F(MachineMenuTest, PresetDepthCheckedLeavesDepthAlone) {
+  f->currentdesign.materialkind = 2;
+  f->depthofcut = 2.0;  // as a preset would never leave it, to show no test is made
+  machinekind = 6;
+  Fakes().messages->okBoxesAnswerThemselves = true;
+  f->DrillDiameter04763cm1Click(nullptr);
+  EXPECT_DOUBLE_EQ(f->depthofcut, 2.0);
+  EXPECT_EQ(Boxes(), std::vector<std::string>{Msg(476)});
+  EXPECT_EQ(Fakes().messages->beeps, 1);
+}
+
+TEST_F(MachineMenuTest, PenWidthIsOddAndAtLeastOne) {
+  const std::pair<double, int32_t> cases[] = {{0.3175, 5}, {0.47625, 9}, {0.6, 11}, {0.0025, 1}, {0.01, 1}};
+  for (auto [tool, width] : cases) {
+    f->drilldiameter = tool;
+    f->toolpenwidthfunc();
+    EXPECT_EQ(f->toolwidthpixels, width) << tool;
+  }
+}
+
+TEST_F(MachineMenuTest, TapRefusalsInMessageOrder) {
+  using Z = TForm_Zentova;
+  void (*const taps[18])(Z*) = {
+      [](Z* m) { m->Tap11Click(nullptr); },
+      [](Z* m) { m->Tap21Click(nullptr); },
+      [](Z* m) { m->Tap31Click(nullptr); },
+      [](Z* m) { m->Tap41Click(nullptr); },
+      [](Z* m) { m->Tap51Click(nullptr); },
+      [](Z* m) { m->Tap61Click(nullptr); },
+      [](Z* m) { m->Tap71Click(nullptr); },
+      [](Z* m) { m->Tap81Click(nullptr); },
+      [](Z* m) { m->Tap91Click(nullptr); },
+      [](Z* m) { m->Tap101Click(nullptr); },
+      [](Z* m) { m->Tap111Click(nullptr); },
+      [](Z* m) { m->Tap121Click(nullptr); },
+      [](Z* m) { m->Tap131Click(nullptr); },
+      [](Z* m) { m->Tap141Click(nullptr); },
+      [](Z* m) { m->Tap151Click(nullptr); },
+      [](Z* m) { m->Tap161Click(nullptr); },
+      [](Z* m) { m->Tap171Click(nullptr); },
+      [](Z* m) { m->Tap181Click(nullptr); },
+  };
+  struct Case {
+    double tool;
+    int material;
+  };
+  for (const Case c : {Case{0.48, 1}, Case{0.49, 1}, Case{0.47625, 3}, Case{0.3175, 3}}) {
+    for (int t = 1; t <= 18; ++t) {
+      ResetProgramState();
+      Fakes().messages->okBoxesAnswerThemselves = true;
+      f->drilldiameter = c.tool;
+      f->currentdesign.materialkind = c.material;
+      f->tapnumber = 7;
+      f->none1->SetChecked(false);
+      f->Tap71->SetChecked(true);
+      taps[t - 1](f);
+      const bool small = t <= 4 || t == 11 || t == 12;
+      std::vector<std::string> expected;
+      if (small && c.tool == 0.48) expected.push_back(Msg(492));
+      if (small && c.tool == 0.47625) expected.push_back(Msg(492));
+      if (c.material == 3) expected.push_back(Msg(474));
+      SCOPED_TRACE("tap " + std::to_string(t) + " tool " + std::to_string(c.tool));
+      EXPECT_EQ(Boxes(), expected);
+      const int32_t now = expected.empty() ? t : 7;
+      EXPECT_EQ(f->tapnumber, now);
+      EXPECT_FALSE(f->none1->Checked());
+      EXPECT_TRUE(f->Tap71->Checked() == (now == 7));
+    }
+  }
+  f->none1Click(nullptr);
+  EXPECT_EQ(f->tapnumber, 0);
+  EXPECT_TRUE(f->none1->Checked());
+  EXPECT_FALSE(f->Tap71->Checked());
+}
+
+TEST_F(MachineMenuTest, DepthPresetSetsFinishingAndNoticeOnce) {
+  using tpdraw::Line;
+  ObjectRecord deep = Line(0, 0, 1000, 0);
+  deep.depth = 0.9;
+  ObjectRecord kept = Line(0, 0, 0, 1000);
+  kept.depth = KeepOutDepth;
+  tpdraw::Put({deep, kept});
+  f->currentdesign.materialkind = 3;
+  f->DepthofCut1->SetChecked(true);
+  f->DepthofCut500cm1->SetChecked(false);
+  f->depthofcut = 2.0;
+  Fakes().messages->Script(IDOK);
+  f->DepthofCut500cm1Click(nullptr);
+  EXPECT_TRUE(f->DepthofCut500cm1->Checked());
+  EXPECT_FALSE(f->DepthofCut1->Checked());
+  EXPECT_EQ(f->DepthofCut1->Caption().toStdString(), Msg(465));
+  EXPECT_DOUBLE_EQ(f->depthofcut, 0.4);
+  EXPECT_DOUBLE_EQ(f->materialsinglecut[2], 0.4);
+  EXPECT_DOUBLE_EQ(f->finishsinglecut, 0.4);
+  EXPECT_FALSE(f->finishsinglecutlinked);
+  EXPECT_FALSE(f->finishdepthlinked);
+  EXPECT_DOUBLE_EQ(f->finishdepth, 0.9);
+  ASSERT_EQ(Fakes().messages->boxes.size(), 1u);
+  EXPECT_EQ(Fakes().messages->boxes[0].caption.toStdString(), "Take Notice !");
+  // Empty drawing: the depth itself; the notice is not shown again.
+  tpdraw::Put({});
+  f->DepthofCut500cm1Click(nullptr);
+  EXPECT_DOUBLE_EQ(f->finishdepth, 0.4);
+  EXPECT_EQ(Fakes().messages->boxes.size(), 1u);
+}
+
+TEST_F(MachineMenuTest, MaxFinishDepthIgnoresKeepOut) {
+  using tpdraw::Line;
+  EXPECT_DOUBLE_EQ(f->maxfinishdepthfunc(), 0.0);
+  ObjectRecord a = Line(0, 0, 10, 0), b = Line(0, 0, 0, 10);
+  a.depth = b.depth = KeepOutDepth;
+  tpdraw::Put({a, b});
+  EXPECT_DOUBLE_EQ(f->maxfinishdepthfunc(), 0.0);
+  b.depth = 0.9;
+  tpdraw::Put({a, b});
+  EXPECT_DOUBLE_EQ(f->maxfinishdepthfunc(), 0.9);
+}
+
+TEST_F(MachineMenuTest, SmoothEdgesToggles) {
+  EXPECT_TRUE(f->SmoothEdges1->Checked());
+  f->SmoothEdges1Click(nullptr);
+  EXPECT_FALSE(f->SmoothEdges1->Checked());
+  EXPECT_FALSE(f->smoothedges);
+  f->SmoothEdges1Click(nullptr);
+  EXPECT_TRUE(f->smoothedges);
+}
+
+}  // namespace
