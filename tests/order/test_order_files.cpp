@@ -112,6 +112,16 @@ TEST_F(CostFileAtStartUp, MissingFileWarnsOnceEmptyFileKeepsDefaults) {
   EXPECT_EQ(Fakes().messages->boxes.size(), 1u);
   EXPECT_EQ(Form_Zentova->costsetting, 3);
   EXPECT_EQ(Form_Zentova->costpersecond, 0.5);
+
+  // The file the program ships holds the built-in rates.
+  Form_Zentova->programfolder = QString::fromLocal8Bit(qgetenv("ZENTOVA_SOURCE_DIR")) + "/programfolder";
+  readcostfilefunc();
+  EXPECT_EQ(Fakes().messages->boxes.size(), 1u);
+  EXPECT_EQ(Form_Zentova->costsetting, -1);
+  EXPECT_EQ(Form_Zentova->costplasticrate, 0.00222);
+  EXPECT_EQ(Form_Zentova->costpersecond, 0.03);
+  EXPECT_EQ(Form_Zentova->costburgundyfactor, 2.0);
+  EXPECT_EQ(Form_Zentova->costspare, 2.5);
 }
 
 TEST(Profile, RoundTripShortFileLongLine) {
