@@ -75,10 +75,13 @@ void DrawInOrder(DrawObjectClass* d, uint8_t* marks, bool printer) {
 void DrawObjectClass::AllObjects() {
   TRACE("DrawObjectClass::AllObjects");
   ZentovaMainState* s = MainState;
-  ComputeDepthLevels();
   const uint8_t e = s->erasepass, d = s->drawpass;
   // The primitives erase only after a scroll; without one the erase loop draws nothing.
-  if (e && ScrollChangedSincePaint()) {
+  const bool erase = e && ScrollChangedSincePaint();
+  if (!erase && !d) return;
+  ComputeDepthLevels();
+  const HeldDrawingArea held;
+  if (erase) {
     s->erasepass = 1;
     s->drawpass = 0;
     for (int32_t i = 0; i < s->objnum; ++i)

@@ -101,8 +101,14 @@ int32_t OddWidth(double w) {
 // wide tool at a high zoom cannot stall the drawing.
 int32_t ScreenPenCap() {
   const DrawingAreaGeometry g = CurrentDrawingArea();
+  // The same area gives the same cap: remember the last one.
+  static int lastwidth = -1, lastheight = -1;
+  static int32_t lastcap = 1;
+  if (g.clientwidth == lastwidth && g.clientheight == lastheight) return lastcap;
   const double diag = std::hypot(static_cast<double>(g.clientwidth), static_cast<double>(g.clientheight));
-  return std::max<int32_t>(1, static_cast<int32_t>(4.0 * std::max(diag, 100.0)) | 1);
+  lastwidth = g.clientwidth, lastheight = g.clientheight;
+  lastcap = std::max<int32_t>(1, static_cast<int32_t>(4.0 * std::max(diag, 100.0)) | 1);
+  return lastcap;
 }
 
 // The shared steps of the four set-ups; screen or printer.

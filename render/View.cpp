@@ -27,7 +27,19 @@ void SetMainWindowLink(const MainWindowLink& link) { windowlink = link; }
 
 const MainWindowLink& CurrentMainWindowLink() { return windowlink; }
 
+namespace {
+// The geometry held while a whole drawing pass runs (no layout happens in between).
+const DrawingAreaGeometry* heldgeometry = nullptr;
+}  // namespace
+
+HeldDrawingArea::HeldDrawingArea() : previous_(heldgeometry), geometry_(CurrentDrawingArea()) {
+  heldgeometry = &geometry_;
+}
+
+HeldDrawingArea::~HeldDrawingArea() { heldgeometry = previous_; }
+
 DrawingAreaGeometry CurrentDrawingArea() {
+  if (heldgeometry) return *heldgeometry;
   if (windowlink.geometry) return windowlink.geometry();
   DrawingAreaGeometry g;
   const QImage* img = MainState && MainState->maincanvas ? MainState->maincanvas->Image() : nullptr;

@@ -50,6 +50,20 @@ void SetMainWindowLink(const MainWindowLink& link);
 const MainWindowLink& CurrentMainWindowLink();
 DrawingAreaGeometry CurrentDrawingArea();
 
+// Holds the drawing area's geometry while it lives, so that the primitives of one pass
+// over the whole drawing do not ask the window for it once per object.
+class HeldDrawingArea {
+ public:
+  HeldDrawingArea();
+  ~HeldDrawingArea();
+  HeldDrawingArea(const HeldDrawingArea&) = delete;
+  HeldDrawingArea& operator=(const HeldDrawingArea&) = delete;
+
+ private:
+  const DrawingAreaGeometry* previous_;
+  DrawingAreaGeometry geometry_;
+};
+
 // The drawing window of the primitives: W (left edge of the vertical bar) and H (top of
 // the readout while the status texts show, else top of the horizontal bar). A canvas
 // pixel (x, y) is inside when x >= -1, x <= W - 2 and y <= H - 2; there is no top limit.
