@@ -33,11 +33,11 @@ TForm_CircleParameters::TForm_CircleParameters() {
   ChkBox_UseMouse->SetCaption("Use Mouse");
   Place(this, RadBut_3Points, "RadBut_3Points", 16, 38, 200, 20);
   RadBut_3Points->SetCaption("3 Points");
-  entry::Caption(this, Label1, "Label1", 110, 62, "Point 1");
-  entry::Caption(this, Label2, "Label2", 210, 62, "Point 2");
-  entry::Caption(this, Label3, "Label3", 310, 62, "Point 3");
-  entry::Caption(this, Label4, "Label4", 16, 88, "X(cm):");
-  entry::Caption(this, Label5, "Label5", 16, 116, "Y(cm):");
+  entry::Caption(this, Label1, "Lbl_Point1", 110, 62, "Point 1");
+  entry::Caption(this, Label2, "Lbl_Point2", 210, 62, "Point 2");
+  entry::Caption(this, Label3, "Lbl_Point3", 310, 62, "Point 3");
+  entry::Caption(this, Label4, "Lbl_X", 16, 88, "X(cm):");
+  entry::Caption(this, Label5, "Lbl_Y", 16, 116, "Y(cm):");
   Place(this, Edit_X1, "Edit_X1", 110, 84, 90, 24);
   Place(this, Edit_Y1, "Edit_Y1", 110, 112, 90, 24);
   Place(this, Edit_X2, "Edit_X2", 210, 84, 90, 24);
@@ -48,7 +48,7 @@ TForm_CircleParameters::TForm_CircleParameters() {
   RadBut_CenterPointRadius->SetCaption("Center Point + Radius");
   entry::Caption(this, Label6, "Label6", 16, 178, "X Center(cm):");
   entry::Caption(this, Label7, "Label7", 16, 206, "Y Center(cm):");
-  entry::Caption(this, Label8, "Label8", 16, 234, "Radius(cm):");
+  entry::Caption(this, Label8, "Lbl_Radius", 16, 234, "Radius(cm):");
   entry::Caption(this, Label9, "Label9", 220, 178, "Begin Angle:");
   entry::Caption(this, Label10, "Label10", 220, 206, "End Angle:");
   Place(this, Edit_XCenter, "Edit_XCenter", 120, 174, 90, 24);

@@ -23,11 +23,11 @@ TForm_ParabolicParameters::TForm_ParabolicParameters() {
   ChkBox_UseMouse->SetCaption("Use Mouse");
   Place(this, CheckBox1HoriPara, "CheckBox1HoriPara", 200, 10, 200, 20);
   CheckBox1HoriPara->SetCaption("Horizontal Parabola");
-  entry::Caption(this, Label1, "Label1", 110, 44, "Point 1");
-  entry::Caption(this, Label2, "Label2", 210, 44, "Point 2");
-  entry::Caption(this, Label3, "Label3", 310, 44, "Point 3");
-  entry::Caption(this, Label4, "Label4", 16, 70, "X(cm):");
-  entry::Caption(this, Label5, "Label5", 16, 98, "Y(cm):");
+  entry::Caption(this, Label1, "Lbl_Point1", 110, 44, "Point 1");
+  entry::Caption(this, Label2, "Lbl_Point2", 210, 44, "Point 2");
+  entry::Caption(this, Label3, "Lbl_Point3", 310, 44, "Point 3");
+  entry::Caption(this, Label4, "Lbl_X", 16, 70, "X(cm):");
+  entry::Caption(this, Label5, "Lbl_Y", 16, 98, "Y(cm):");
   Place(this, Edit_X1, "Edit_X1", 110, 66, 90, 24);
   Place(this, Edit_Y1, "Edit_Y1", 110, 94, 90, 24);
   Place(this, Edit_X2, "Edit_X2", 210, 66, 90, 24);

@@ -19,9 +19,9 @@ TForm_PointParameters::TForm_PointParameters() {
   SetClientHeight(220);
   Place(this, ChkBox_UseMouse, "ChkBox_UseMouse", 16, 10, 150, 20);
   ChkBox_UseMouse->SetCaption("Use Mouse");
-  entry::Caption(this, Label1, "Label1", 110, 44, "Point");
-  entry::Caption(this, Label2, "Label2", 16, 70, "X(cm):");
-  entry::Caption(this, Label3, "Label3", 16, 98, "Y(cm):");
+  entry::Caption(this, Label1, "Lbl_Point1", 110, 44, "Point");
+  entry::Caption(this, Label2, "Lbl_X", 16, 70, "X(cm):");
+  entry::Caption(this, Label3, "Lbl_Y", 16, 98, "Y(cm):");
   Place(this, Edit_X1, "Edit_X1", 110, 66, 90, 24);
   Place(this, Edit_Y1, "Edit_Y1", 110, 94, 90, 24);
   Place(this, Butn_Continue, "Butn_Continue", 90, 136, 81, 28);

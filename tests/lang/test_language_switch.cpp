@@ -8,6 +8,8 @@
 
 #include "LanguageKit.h"
 #include "core/Globals.h"
+#include "input/LineParameters.h"
+#include "input/PointParameters.h"
 #include "lang/WindowTexts.h"
 #include "model/Conv.h"
 #include "model/MachineKind.h"
@@ -241,6 +243,19 @@ TEST_F(LanguageSwitch, FindsTheControlsOfTheOrderPages) {
     others.push_back(m);
   }
   std::cout << "controls not built yet: " << others.size() << "\n";
+  for (const String& m : others) std::cout << "  " << m.toStdString() << "\n";
+}
+
+TEST_F(LanguageSwitch, EntryWindowHeadingsChangeAndCoordinateLabelsStay) {
+  Switch(Fr);
+  EXPECT_EQ(Form_LineParameters->Label9->Caption(), "Angle (deg)");
+  EXPECT_EQ(Form_LineParameters->Label10->Caption(), "Longueur (cm)");
+  EXPECT_EQ(Form_LineParameters->Label3->Caption(), "X(cm):");
+  EXPECT_EQ(Form_LineParameters->Label4->Caption(), "Y(cm):");
+  EXPECT_EQ(Form_PointParameters->Label2->Caption(), "X(cm):");
+  Switch(Es);
+  EXPECT_EQ(Form_LineParameters->Label10->Caption(), "Largo(cm)");
+  EXPECT_EQ(Form_LineParameters->Label4->Caption(), "Y(cm):");
 }
 
 TEST_F(LanguageSwitch, OnlyTheCurrentLanguageIsChecked) {
