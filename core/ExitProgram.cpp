@@ -40,6 +40,9 @@ void TForm_Zentova::CloseWindowClicked(TObject* Sender, TCloseAction& Action) {
     Action = caNone;
     return;
   }
+  // The controller must learn of this ending as of File > Exit's, or it would keep a
+  // stale path and flags.
+  WriteExitHandover();
   endprogramfunc();
 }
 

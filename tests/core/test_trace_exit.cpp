@@ -187,6 +187,15 @@ TEST_F(ExitTest, UnchangedDrawingEndsWithoutAskingAndWritesTheHandover) {
   EXPECT_TRUE(Fakes().messages->boxes.empty());
   EXPECT_EQ(store->ReadString(HandoverKey(), "kelpar3"), "3");  // 29 less 4, 8, 16, with 2
   EXPECT_EQ(store->ReadString(HandoverKey(), "kelpar4"), "none");
+
+  // The close box ends the same way once nothing is left to save.
+  store->WriteString(HandoverKey(), "kelpar3", "31");
+  store->WriteString(HandoverKey(), "kelpar4", "/tmp/part.cad");
+  TCloseAction action = caHide;
+  EXPECT_TRUE(Close(action));
+  EXPECT_TRUE(Fakes().messages->boxes.empty());
+  EXPECT_EQ(store->ReadString(HandoverKey(), "kelpar3"), "3");
+  EXPECT_EQ(store->ReadString(HandoverKey(), "kelpar4"), "none");
 }
 
 TEST_F(ExitTest, AnswersToTheSavePromptLoseNothingUnsaved) {

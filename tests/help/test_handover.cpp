@@ -5,6 +5,10 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <algorithm>
 #include <QThread>
 
 #include "core/Globals.h"
@@ -228,6 +232,25 @@ TEST_F(Handover, StandInControllerStartsAndAsksForTheWindowBack) {
   EXPECT_EQ(ReadAll(marker), "started\n");
   EXPECT_EQ(Value(3), "15");
   EXPECT_EQ(Value(4), "none");
+
+  // The timer's poll (every second tick) brings the window back where the click left it.
+  store->WriteString(key, "kelpar1", "20");
+  store->WriteString(key, "kelpar2", "30");
+  Form_Zentova->TimerEvent(nullptr);
+  Form_Zentova->TimerEvent(nullptr);
+  EXPECT_FALSE(Minimised());
+  EXPECT_FALSE(handoverminimised);
+  EXPECT_EQ(Form_Zentova->Width(), 895);
+  EXPECT_EQ(Form_Zentova->Height(), 660);
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_EQ(Form_Zentova->Left(), std::clamp(20, area.left(), std::max(area.left(), area.right() + 1 - 895)));
+  EXPECT_EQ(Form_Zentova->Top(), std::clamp(30, area.top(), std::max(area.top(), area.bottom() + 1 - 660)));
+
+  // A later minimise by the user stays, although bit 8 is still set.
+  Form_Zentova->SetWindowState(wsMinimized);
+  Form_Zentova->TimerEvent(nullptr);
+  Form_Zentova->TimerEvent(nullptr);
+  EXPECT_TRUE(Minimised());
 }
 
 }  // namespace
