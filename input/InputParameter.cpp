@@ -407,9 +407,10 @@ void TForm_InputParameter::OffsetContinue() {
   } else {
     Conv->UserToMachine(x, y, 0, 0, 0, 0, 0, 0, 0, 3);
     const int64_t sx = convresult.machine.x1, sy = convresult.machine.y1;
-    // Lines and arcs move; the other kinds stay where they are.
+    // Lines, arcs and points move (an imported drill plunge is a point and must stay
+    // with the contour it belongs to); parabolas, which an import never makes, stay.
     auto shift = [&](ObjectRecord& o) {
-      if (o.type != 3 && o.type != 4) return;
+      if (o.type != 3 && o.type != 4 && o.type != 6) return;
       auto move = [](int32_t& v, int64_t d) { v = static_cast<int32_t>(std::clamp<int64_t>(v - d, INT32_MIN, INT32_MAX)); };
       move(o.x1, sx), move(o.x2, sx), move(o.y1, sy), move(o.y2, sy);
       if (o.type == 4) move(o.xc, sx), move(o.yc, sy);

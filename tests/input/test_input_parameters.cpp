@@ -271,12 +271,13 @@ TEST_F(InputParameters, FilletRadiusFallsBackToOneCentimetre) {
   EXPECT_TRUE(f->offsetauto) << "the fillet stays armed";
 }
 
-TEST_F(InputParameters, OriginOffsetMovesOnlyLinesAndArcs) {
+TEST_F(InputParameters, OriginOffsetMovesLinesArcsAndPoints) {
   ObjectRecord arc = blankrecord;
   arc.type = otArc, arc.xc = 10000, arc.yc = 10000, arc.r = 100, arc.x1 = 10100, arc.y1 = 10000;
   arc.x2 = 10100, arc.y2 = 10000, arc.tf = 1296000;
   PutDrawing({Line(100, 100, 200, 100), arc, Point(50, 50)});
   RouteAsIs(0);
+  RouteAsIs(2);
   const ObjectRecord point = objects[2];
   f->shiftallsel = true;
   f->ShowInputParameterWindow();
@@ -286,7 +287,10 @@ TEST_F(InputParameters, OriginOffsetMovesOnlyLinesAndArcs) {
   EXPECT_EQ(objects[0].y2, Mu(100) + 5669);
   EXPECT_EQ(routs[0].x1, objects[0].x1);
   EXPECT_EQ(objects[1].xc, 10000 - 5669);
-  EXPECT_EQ(objects[2].x1, point.x1) << "points stay behind";
+  // An imported drill plunge moves with its contour.
+  EXPECT_EQ(objects[2].x1, point.x1 - 5669);
+  EXPECT_EQ(objects[2].y2, point.y2 + 5669);
+  EXPECT_EQ(routs[1].x1, objects[2].x1);
   EXPECT_FALSE(f->shiftallsel);
   EXPECT_EQ(Tip(), Msg(91));
   f->shiftallsel = true;
