@@ -107,12 +107,37 @@ void ParabolaFigure(TCanvas* canvas, const ObjectRecord& rec, const ConvDoubleRe
   };
   const TPoint start = rotated ? place(u1, w1) : vertex(static_cast<double>(c0));
   canvas->MoveTo(start.x - v.sx, start.y - v.sy);
-  for (int64_t c = c0 + 1; c < c1; ++c) {
-    if (c < xmin || c > xmax) continue;
-    const TPoint V = vertex(static_cast<double>(c));
-    const int x = V.x - v.sx, yy = V.y - v.sy;
-    if (!win || win->Contains(x, yy)) canvas->LineTo(x, yy);
-    canvas->MoveTo(x, yy);
+  // Rows a segment must reach to leave a mark: the visible band widened by the pen.
+  const double margin = canvas->Pen->Width * 0.5 + 2.0;
+  const double bandtop = v.sy - margin, bandbottom = static_cast<double>(v.sy) + hc + margin;
+  const int64_t cfirst = std::max<int64_t>(c0 + 1, static_cast<int64_t>(std::ceil(xmin)));
+  const int64_t clast = std::min<int64_t>(c1 - 1, static_cast<int64_t>(std::floor(xmax)));
+  double prevy = start.y;
+  for (int64_t c = cfirst; c <= clast;) {
+    const int64_t ce = std::min<int64_t>(c + 63, clast);
+    if (!rotated) {
+      // A run of columns whose segments all stay above or all below the band draws
+      // nothing: the pen only moves to the run's last vertex.
+      double lo = std::min({prevy, y(double(c)), y(double(ce))}), hi = std::max({prevy, y(double(c)), y(double(ce))});
+      if (y.A != 0) {
+        const double xv = -y.B / (2 * y.A);
+        if (xv > c && xv < ce) lo = std::min(lo, y(xv)), hi = std::max(hi, y(xv));
+      }
+      if (hi < bandtop || lo > bandbottom) {
+        const TPoint V = vertex(static_cast<double>(ce));
+        canvas->MoveTo(V.x - v.sx, V.y - v.sy);
+        prevy = V.y;
+        c = ce + 1;
+        continue;
+      }
+    }
+    for (; c <= ce; ++c) {
+      const TPoint V = vertex(static_cast<double>(c));
+      const int x = V.x - v.sx, yy = V.y - v.sy;
+      if (!win || win->Contains(x, yy)) canvas->LineTo(x, yy);
+      canvas->MoveTo(x, yy);
+      prevy = V.y;
+    }
   }
   const TPoint L = vertex(static_cast<double>(c1));
   const int lx = L.x - v.sx, ly = L.y - v.sy;
