@@ -1,6 +1,8 @@
 // The drawing area's pointer: the mouse-down dispatch, the mouse-move processing (the
 // readout, the object under the cursor, the rubber bands of the running command, the
 // cursor shape) and the wheel.
+#include <QRect>
+#include <algorithm>
 #include <cmath>
 
 #include "core/Globals.h"
@@ -21,7 +23,18 @@ namespace {
 struct MoveFlags {
   bool bandsdrawn = false;
   bool repaintneeded = false;
+  // The pixels the bands changed: the objects are drawn again only there, unless the
+  // whole area changed (a picture or a circle under the band).
+  QRect changed;
+  bool changedall = false;
 };
+
+// Adds the box of a band segment, widened by the pen, to what the move changed.
+void BandTouched(MoveFlags& m, const TCanvas* c, int x1, int y1, int x2, int y2) {
+  const int pad = std::max(c->Pen->Width, 1) + 2;
+  m.changed |= QRect(QPoint(std::min(x1, x2) - pad, std::min(y1, y2) - pad),
+                     QPoint(std::max(x1, x2) + pad, std::max(y1, y2) + pad));
+}
 
 // A machine-unit distance as client pixels at the current zoom.
 int32_t DistanceInPixels(double d, double zoom) {
@@ -35,7 +48,10 @@ void DrawBackgroundPicture(TForm_Zentova* f) {
 
 // The background picture under a band, once per move.
 void BackgroundUnderBand(TForm_Zentova* f, MoveFlags& m) {
-  if (f->BackgroundBitmapShown() && !m.bandsdrawn) DrawBackgroundPicture(f);
+  if (f->BackgroundBitmapShown() && !m.bandsdrawn) {
+    DrawBackgroundPicture(f);
+    m.changedall = true;
+  }
   m.bandsdrawn = true;
 }
 
@@ -48,11 +64,13 @@ TColor BandColour(TForm_Zentova* f) { return f->pencolorfunc(f->keepout ? clHigh
 
 // The line from the anchor to the cursor: the previous one erased in the background
 // colour, the new one drawn.
-void LineBand(TForm_Zentova* f, int X, int Y) {
+void LineBand(TForm_Zentova* f, int X, int Y, MoveFlags& m) {
   TCanvas* c = f->maincanvas;
   if (!f->copyseg) {
     const int ax = f->orix - (f->scrollx - f->anchorscrollx);
     const int ay = f->oriy - (f->scrolly - f->anchorscrolly);
+    BandTouched(m, c, ax, ay, f->rubberendx, f->rubberendy);
+    BandTouched(m, c, ax, ay, X, Y);
     c->Pen->Color = f->pencolorfunc(clBtnFace, 1);
     Segment(c, ax, ay, f->rubberendx, f->rubberendy);
     c->Pen->Color = BandColour(f);
@@ -102,6 +120,7 @@ void CircleBand(TForm_Zentova* f, int X, int Y, int32_t R, int32_t B, MoveFlags&
   const double cx = (f->orix + f->anchorscrollx) / f->zoom + f->vieworiginx;
   const double cy = (f->oriy + f->anchorscrolly) / f->zoom + f->vieworiginy;
   TCanvas* c = f->maincanvas;
+  m.changedall = true;
   if (f->rubberradius != 0) {
     c->Pen->Color = f->pencolorfunc(clBtnFace, 1);
     DrawOnlyCircle(f, BandCircle(cx, cy, f->rubberradius));
@@ -138,11 +157,13 @@ bool OpeningWindow(const TForm_Zentova* f) {
 
 // The four sides of the selection or zoom window, each erased at the previous end and
 // drawn at the cursor.
-void WindowBand(TForm_Zentova* f, int X, int Y) {
+void WindowBand(TForm_Zentova* f, int X, int Y, MoveFlags& m) {
   TCanvas* c = f->maincanvas;
   const int cx = f->winorix - (f->scrollx - f->anchorscrollx);
   const int cy = f->winoriy - (f->scrolly - f->anchorscrolly);
   const int px = f->rubberendx, py = f->rubberendy;
+  BandTouched(m, c, cx, cy, px, py);
+  BandTouched(m, c, cx, cy, X, Y);
   const TColor background = f->pencolorfunc(clBtnFace, 1), red = f->pencolorfunc(clRed, 0);
   auto side = [&](int x1, int y1, int x2, int y2, int nx1, int ny1, int nx2, int ny2) {
     c->Pen->Color = background;
@@ -158,8 +179,12 @@ void WindowBand(TForm_Zentova* f, int X, int Y) {
   f->rubberendy = Y;
 }
 
-// Every object again, first in the erase pass, then in the draw pass.
-void RedrawUnderBands(TForm_Zentova* f) {
+// Every object again, first in the erase pass, then in the draw pass. Only the pixels
+// the bands changed can differ from what the objects leave, so the drawing is limited
+// to them; after a scroll the erase pass touches everything.
+void RedrawUnderBands(TForm_Zentova* f, const MoveFlags& m) {
+  const bool limited = !m.changedall && !ScrollChangedSincePaint();
+  if (limited) f->maincanvas->SetClipRect(m.changed.isNull() ? QRect(-2, -2, 1, 1) : m.changed);
   const uint8_t e = f->erasepass, d = f->drawpass;
   for (int pass = 0; pass < 2; ++pass) {
     f->erasepass = pass == 0;
@@ -170,6 +195,7 @@ void RedrawUnderBands(TForm_Zentova* f) {
   }
   f->erasepass = e;
   f->drawpass = d;
+  if (limited) f->maincanvas->SetClipRect(QRect());
 }
 
 // The objects nearest the cursor: the search that skips nothing, then the one with the
@@ -237,7 +263,7 @@ void TForm_Zentova::MseMovedfunc(int X, int Y) {
   copydragging = copyseg && copysegsel && pasteseg && drawline && oriset;
   rotatedragging = rotateseg && mirrorsegsel && pasteseg && drawline && oriset;
   const bool dragging = mergedragging || copydragging || rotatedragging;
-  if (dragging) m.bandsdrawn = true;
+  if (dragging) m.bandsdrawn = m.changedall = true;
 
   if (X > R - scrollx || Y > B - scrolly)
     m.repaintneeded = true;
@@ -250,17 +276,17 @@ void TForm_Zentova::MseMovedfunc(int X, int Y) {
   rubberbandlive = oriset;
   if (oriset) {
     BackgroundUnderBand(this, m);
-    if (drawline) LineBand(this, X, Y);
+    if (drawline) LineBand(this, X, Y, m);
     if (drawcircle) CircleBand(this, X, Y, R, B, m);
   } else {
     rubberradius = 0;
   }
   if (OpeningWindow(this)) {
     BackgroundUnderBand(this, m);
-    WindowBand(this, X, Y);
+    WindowBand(this, X, Y, m);
   }
 
-  if (m.bandsdrawn) RedrawUnderBands(this);
+  if (m.bandsdrawn) RedrawUnderBands(this, m);
   if (m.repaintneeded || dragging)
     Attribute->UpdateFillExtArea();
   else

@@ -129,6 +129,11 @@ void TCanvas::Changed() {
   if (OnChange) OnChange();
 }
 
+QRect TCanvas::Area() const {
+  if (!image_) return QRect();
+  return clip_.isNull() ? image_->rect() : clip_.intersected(image_->rect());
+}
+
 void TCanvas::MoveTo(int x, int y) { pen_pos_ = TPoint{x, y}; }
 
 void TCanvas::LineTo(int x, int y) {
@@ -235,13 +240,16 @@ void TCanvas::ThinLine(int x0, int y0, int x1, int y1) {
   const int sy = y1 >= y0 ? 1 : -1;
   const int64_t steps = std::max(adx, ady);
   if (steps == 0) return;
-  const int w = image_->width(), h = image_->height();
+  const QRect area = Area();
+  const int ox = area.left(), oy = area.top(), w = area.width(), h = area.height();
+  if (area.isEmpty()) return;
   int64_t nlo = 0, nhi = steps;
-  const bool inside = x0 >= 0 && y0 >= 0 && x0 < w && y0 < h && x1 >= 0 && y1 >= 0 && x1 < w && y1 < h;
+  const bool inside = x0 >= ox && y0 >= oy && x0 - ox < w && y0 - oy < h && x1 >= ox && y1 >= oy && x1 - ox < w &&
+                      y1 - oy < h;
   if (!inside) {
     double lox, hix, loy, hiy;
-    AxisRange(x0, sx, adx, steps, w, lox, hix);
-    AxisRange(y0, sy, ady, steps, h, loy, hiy);
+    AxisRange(int64_t(x0) - ox, sx, adx, steps, w, lox, hix);
+    AxisRange(int64_t(y0) - oy, sy, ady, steps, h, loy, hiy);
     double lo = std::max({lox, loy, 0.0}) - 2.0;
     double hi = std::min({hix, hiy, static_cast<double>(steps)}) + 2.0;
     if (hi < lo) return;
@@ -257,7 +265,7 @@ void TCanvas::ThinLine(int x0, int y0, int x1, int y1) {
     int64_t off = (2 * n * minor + steps) / (2 * steps);
     int64_t x = xmajor ? x0 + sx * n : x0 + sx * off;
     int64_t y = xmajor ? y0 + sy * off : y0 + sy * n;
-    if (x < 0 || y < 0 || x >= w || y >= h) continue;
+    if (x < ox || y < oy || x - ox >= w || y - oy >= h) continue;
     if (solid)
       reinterpret_cast<QRgb*>(bits + stride * y)[x] = rgb;
     else
@@ -271,14 +279,15 @@ void TCanvas::ThinLine(int x0, int y0, int x1, int y1) {
 // that many pixels across. Each row is one span, so long and far-off lines cost only
 // the rows that meet the image.
 void TCanvas::WideRaster(int x0, int y0, int x1, int y1) {
-  const int w = image_->width(), h = image_->height();
+  const QRect area = Area();
+  if (area.isEmpty()) return;
   const double r = Pen->Width * 0.5, r2 = r * r;
   const double shift = Pen->Width % 2 == 0 ? -0.5 : 0.0;
   const double ax = x0 + shift, ay = y0 + shift, bx = x1 + shift, by = y1 + shift;
   const double dx = bx - ax, dy = by - ay, len2 = dx * dx + dy * dy, reach = r * std::sqrt(len2);
   const double eps = 1e-9;
-  const double top = std::max(0.0, std::ceil(std::min(ay, by) - r - eps));
-  const double bottom = std::min(double(h - 1), std::floor(std::max(ay, by) + r + eps));
+  const double top = std::max(double(area.top()), std::ceil(std::min(ay, by) - r - eps));
+  const double bottom = std::min(double(area.bottom()), std::floor(std::max(ay, by) + r + eps));
   if (top > bottom) return;
   const QRgb rgb = ColorToRgb(Pen->Color);
   uchar* const bits = image_->bits();
@@ -320,7 +329,8 @@ void TCanvas::WideRaster(int x0, int y0, int x1, int y1) {
       if (any && l <= u) xl = std::min(xl, l), xr = std::max(xr, u);
     }
     if (xl > xr) continue;
-    const double first = std::max(0.0, std::ceil(xl - eps)), last = std::min(double(w - 1), std::floor(xr + eps));
+    const double first = std::max(double(area.left()), std::ceil(xl - eps));
+    const double last = std::min(double(area.right()), std::floor(xr + eps));
     if (first > last) continue;
     QRgb* row = reinterpret_cast<QRgb*>(bits + stride * static_cast<qsizetype>(y));
     std::fill(row + static_cast<int>(first), row + static_cast<int>(last) + 1, rgb);
@@ -348,7 +358,7 @@ void TCanvas::WideLine(int x0, int y0, int x1, int y1) {
 
 void TCanvas::SetPixel(int x, int y, TColor c) {
   if (image_) {
-    if (x < 0 || y < 0 || x >= image_->width() || y >= image_->height()) return;
+    if (!Area().contains(x, y)) return;
     reinterpret_cast<QRgb*>(image_->scanLine(y))[x] = ColorToRgb(c);
   } else if (QPainter* p = Painter()) {
     p->setPen(QColor::fromRgb(ColorToRgb(c)));
@@ -365,9 +375,10 @@ TColor TCanvas::GetPixel(int x, int y) const {
 namespace {
 // Runs a drawing call with a painter on the canvas's image or device.
 template <class F>
-void WithPainter(QImage* img, QPainter* ext, F&& f) {
+void WithPainter(QImage* img, QPainter* ext, const QRect& clip, F&& f) {
   if (img) {
     QPainter p(img);
+    if (!clip.isNull()) p.setClipRect(clip);
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setRenderHint(QPainter::TextAntialiasing, false);
     f(p);
@@ -420,7 +431,7 @@ void TCanvas::FillRect(const TRect& r) {
   QColor col = QColor::fromRgb(ColorToRgb(Brush->Color));
   if (Brush->Style == bsClear) return;
   if (image_) {
-    QRect rect = QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top).intersected(image_->rect());
+    QRect rect = QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top).intersected(Area());
     if (rect.isEmpty()) return;
     const QRgb rgb = col.rgb();
     for (int y = rect.top(); y <= rect.bottom(); ++y) {
@@ -428,7 +439,7 @@ void TCanvas::FillRect(const TRect& r) {
       std::fill(line + rect.left(), line + rect.right() + 1, rgb);
     }
   } else {
-    WithPainter(nullptr, Painter(), [&](QPainter& p) {
+    WithPainter(nullptr, Painter(), QRect(), [&](QPainter& p) {
       p.fillRect(QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top), col);
     });
   }
@@ -452,7 +463,7 @@ static void OutlineAndFill(QPainter& p, const TPen& pen, const TBrush& brush) {
 }
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
-  WithPainter(image_, Painter(), [&](QPainter& p) {
+  WithPainter(image_, Painter(), clip_, [&](QPainter& p) {
     OutlineAndFill(p, *Pen, *Brush);
     p.drawRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
   });
@@ -460,7 +471,7 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
 }
 
 void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
-  WithPainter(image_, Painter(), [&](QPainter& p) {
+  WithPainter(image_, Painter(), clip_, [&](QPainter& p) {
     OutlineAndFill(p, *Pen, *Brush);
     p.drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
   });
@@ -469,12 +480,12 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
 
 void TCanvas::Draw(int x, int y, TGraphic* g) {
   if (!g || g->Empty()) return;
-  WithPainter(image_, Painter(), [&](QPainter& p) { p.drawImage(x, y, g->Image()); });
+  WithPainter(image_, Painter(), clip_, [&](QPainter& p) { p.drawImage(x, y, g->Image()); });
   Changed();
 }
 
 void TCanvas::TextOut(int x, int y, const String& text) {
-  WithPainter(image_, Painter(), [&](QPainter& p) {
+  WithPainter(image_, Painter(), clip_, [&](QPainter& p) {
     QFont f = Font->ToQFont();
     p.setFont(f);
     QFontMetrics fm(f, p.device());

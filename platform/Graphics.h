@@ -194,6 +194,11 @@ class TCanvas {
   int TextWidth(const String& text) const;
   int TextHeight(const String& text) const;
 
+  // Limits the raster calls on the image to r; the rest of the image stays as it is.
+  // A null rectangle lifts the limit.
+  void SetClipRect(const QRect& r) { clip_ = r; }
+  QRect ClipRect() const { return clip_; }
+
   // The image drawn on, for canvases that draw on an image; null for the printer.
   QImage* Image() const { return image_; }
   // Called after every drawing call (the window schedules a repaint of its image).
@@ -211,8 +216,11 @@ class TCanvas {
   void PlotPattern(int x, int y, int step);
   void WideLine(int x0, int y0, int x1, int y1);
   void WideRaster(int x0, int y0, int x1, int y1);
+  // The part of the image the raster calls may touch.
+  QRect Area() const;
   QImage* image_ = nullptr;
   TPoint pen_pos_;
+  QRect clip_;
 };
 
 // A canvas on an image that belongs to someone else (a window's backing image).

@@ -76,25 +76,19 @@ void FullRepaintZoom1(benchmark::State& state) {
 }
 BENCHMARK(FullRepaintZoom1)->Unit(benchmark::kMillisecond);
 
-// What a mouse move with a live rubber band redraws: the erase and the draw pass of
-// the objects and the rubber band itself.
+// A mouse move with a live rubber band over that drawing, as the pointer handler does
+// it: the band erased and drawn again, the objects under it, the readout, the near test.
 void RubberBandMove(benchmark::State& state) {
   MixedDrawing();
   SetView(64);
   TForm_Zentova* f = Form_Zentova;
   f->drawline = f->oriset = true;
   f->orix = f->oriy = 100;
+  f->anchorscrollx = f->anchorscrolly = 0;
+  f->rubberendx = f->rubberendy = 100;
+  Repaint();
   int step = 0;
-  for (auto _ : state) {
-    f->rubberendx = 200 + (step++ % 50);
-    f->rubberendy = 300;
-    f->erasepass = 1, f->drawpass = 0;
-    DrawObject->AllObjects();
-    f->erasepass = 0, f->drawpass = 1;
-    DrawObject->AllObjects();
-    f->erasepass = f->drawpass = 1;
-    f->linewindowcirclemousedrawfunc();
-  }
+  for (auto _ : state) f->MseMovedfunc(200 + (step++ % 50), 300);
   f->drawline = f->oriset = false;
 }
 BENCHMARK(RubberBandMove)->Unit(benchmark::kMillisecond);

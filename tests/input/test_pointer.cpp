@@ -1,6 +1,7 @@
 // The drawing area's pointer: mouse-down dispatch, the near test, the rubber bands, the
 // edge rule and the wheel.
 #include "InputKit.h"
+#include "model/DrawObject.h"
 #include "model/GeoResults.h"
 
 using namespace ik;
@@ -129,6 +130,44 @@ TEST_F(Pointer, LineBandIsErasedToTheBackgroundAndDrawnAtTheCursor) {
   EXPECT_TRUE(Is(100, 100, f->pencolorfunc(clHighlight, 0))) << "keep-out bands are highlighted";
   EXPECT_EQ(f->rubberendx, 150);
   EXPECT_EQ(f->rubberendy, 150);
+}
+
+// A band move draws the objects again only where the band changed pixels: drawing every
+// object once more afterwards must change nothing.
+TEST_F(Pointer, BandMovesLeaveWhatAFullRedrawLeaves) {
+  std::vector<ObjectRecord> recs;
+  for (int i = 0; i < 12; ++i) recs.push_back(Line(20 + 30 * i, 40, 60 + 25 * i, 220 - 7 * i));
+  ObjectRecord arc = blankrecord;
+  arc.type = otArc, arc.xc = Mu(180), arc.yc = Mu(130), arc.r = Mu(70), arc.tf = 1296000;
+  arc.x1 = arc.x2 = Mu(250), arc.y1 = arc.y2 = Mu(130), arc.tooldiameter = 1.0, arc.depth = 0.2;
+  recs.push_back(arc);
+  recs.push_back(Point(120, 120));
+  PutDrawing(recs);
+  for (int32_t i : {0, 3, 12}) RouteAsIs(i);  // wide tool paths
+  f->zoom = f->paintedzoom = 2;
+  Attribute->UpdateFillExtArea();
+  auto image = [&] { return f->maincanvas->Image()->copy(); };
+  auto settled = [&](const char* what, int step) {
+    const QImage before = image();
+    f->erasepass = 0, f->drawpass = 1;
+    DrawObject->AllObjects();
+    EXPECT_TRUE(image() == before) << what << " move " << step;
+  };
+  f->drawline = f->oriset = true;
+  f->orix = f->oriy = 150;
+  f->rubberendx = f->rubberendy = 150;
+  Move(151, 151);
+  f->erasepass = 0, f->drawpass = 1;
+  DrawObject->AllObjects();
+  const int path[][2] = {{300, 160}, {260, 90}, {90, 60}, {60, 200}, {200, 230}, {151, 151}};
+  int step = 0;
+  for (const auto& p : path) Move(p[0], p[1]), settled("line band", ++step);
+  f->drawline = f->oriset = false;
+  f->eraseseg = f->winchk = f->winoriset = true;
+  f->winorix = f->winoriy = 100;
+  f->rubberendx = f->rubberendy = 100;
+  step = 0;
+  for (const auto& p : path) Move(p[0], p[1]), settled("window band", ++step);
 }
 
 TEST_F(Pointer, CircleBandRadiusIsTheTruncatedDistance) {

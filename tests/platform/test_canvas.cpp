@@ -145,6 +145,33 @@ TEST_F(CanvasWindow, PixelsFillRectAndDashDotDot) {
   EXPECT_EQ(CountColour(clRed, 0, 100, 200, 101), 15);
 }
 
+TEST_F(CanvasWindow, ClipRectLimitsEveryRasterCallUntilLifted) {
+  const QRect clip(50, 20, 40, 30);
+  c->SetClipRect(clip);
+  c->MoveTo(0, 30);
+  c->LineTo(200, 30);  // thin
+  c->Pen->Width = 9;
+  c->MoveTo(0, 45);
+  c->LineTo(200, 45);  // wide
+  c->Pen->Width = 1;
+  c->Pixels[10][10] = clRed;
+  c->Brush->Color = clRed;
+  c->FillRect(Rect(0, 0, 60, 25));
+  c->Ellipse(80, 40, 120, 80);
+  int outside = 0;
+  for (int y = 0; y < 120; ++y)
+    for (int x = 0; x < 200; ++x)
+      if (!clip.contains(x, y) && c->GetPixel(x, y) == clRed) ++outside;
+  EXPECT_EQ(outside, 0);
+  EXPECT_EQ(CountColour(clRed, 50, 30, 90, 31), 40) << "the thin line inside the clip";
+  EXPECT_EQ(CountColour(clRed, 50, 41, 90, 50), 9 * 40) << "the wide line inside the clip";
+  EXPECT_EQ(CountColour(clRed, 50, 20, 60, 25), 50) << "the filled corner inside the clip";
+  c->SetClipRect(QRect());
+  c->MoveTo(0, 100);
+  c->LineTo(200, 100);
+  EXPECT_EQ(CountColour(clRed, 0, 100, 200, 101), 199);
+}
+
 TEST(Colours, SystemColoursResolveToFixedValues) {
   EXPECT_EQ(ColorToRgb(clRed), qRgb(255, 0, 0));
   EXPECT_EQ(ColorToRgb(clBtnFace), qRgb(240, 240, 240));
