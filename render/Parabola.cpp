@@ -107,12 +107,20 @@ void ParabolaFigure(TCanvas* canvas, const ObjectRecord& rec, const ConvDoubleRe
   };
   const TPoint start = rotated ? place(u1, w1) : vertex(static_cast<double>(c0));
   canvas->MoveTo(start.x - v.sx, start.y - v.sy);
-  // Rows a segment must reach to leave a mark: the visible band widened by the pen.
+  // Rows and columns a segment must reach to leave a mark: the visible band (or the
+  // canvas's clip within it) widened by the pen.
   const double margin = canvas->Pen->Width * 0.5 + 2.0;
-  const double bandtop = v.sy - margin, bandbottom = static_cast<double>(v.sy) + hc + margin;
+  double bandtop = v.sy - margin, bandbottom = static_cast<double>(v.sy) + hc + margin;
+  double bandleft = -HUGE_VAL, bandright = HUGE_VAL;
+  if (const QRect clip = canvas->ClipRect(); !clip.isNull()) {
+    bandtop = std::max(bandtop, v.sy + clip.top() - margin);
+    bandbottom = std::min(bandbottom, v.sy + clip.bottom() + margin);
+    bandleft = v.sx + clip.left() - margin;
+    bandright = v.sx + clip.right() + margin;
+  }
   const int64_t cfirst = std::max<int64_t>(c0 + 1, static_cast<int64_t>(std::ceil(xmin)));
   const int64_t clast = std::min<int64_t>(c1 - 1, static_cast<int64_t>(std::floor(xmax)));
-  double prevy = start.y;
+  double prevy = start.y, prevcol = static_cast<double>(c0);
   for (int64_t c = cfirst; c <= clast;) {
     const int64_t ce = std::min<int64_t>(c + 63, clast);
     if (!rotated) {
@@ -123,10 +131,11 @@ void ParabolaFigure(TCanvas* canvas, const ObjectRecord& rec, const ConvDoubleRe
         const double xv = -y.B / (2 * y.A);
         if (xv > c && xv < ce) lo = std::min(lo, y(xv)), hi = std::max(hi, y(xv));
       }
-      if (hi < bandtop || lo > bandbottom) {
+      if (hi < bandtop || lo > bandbottom || ce < bandleft || prevcol > bandright) {
         const TPoint V = vertex(static_cast<double>(ce));
         canvas->MoveTo(V.x - v.sx, V.y - v.sy);
         prevy = V.y;
+        prevcol = static_cast<double>(ce);
         c = ce + 1;
         continue;
       }
@@ -137,6 +146,7 @@ void ParabolaFigure(TCanvas* canvas, const ObjectRecord& rec, const ConvDoubleRe
       if (!win || win->Contains(x, yy)) canvas->LineTo(x, yy);
       canvas->MoveTo(x, yy);
       prevy = V.y;
+      prevcol = static_cast<double>(c);
     }
   }
   const TPoint L = vertex(static_cast<double>(c1));

@@ -142,8 +142,14 @@ TEST_F(Pointer, BandMovesLeaveWhatAFullRedrawLeaves) {
   arc.x1 = arc.x2 = Mu(250), arc.y1 = arc.y2 = Mu(130), arc.tooldiameter = 1.0, arc.depth = 0.2;
   recs.push_back(arc);
   recs.push_back(Point(120, 120));
+  for (int k = 0; k < 3; ++k) {
+    ObjectRecord par = blankrecord;  // steep enough to leave the band above and below
+    par.type = otParabola, par.x1 = Mu(40 + 60 * k), par.y1 = Mu(-200), par.xc = Mu(140 + 60 * k), par.yc = Mu(160);
+    par.x2 = Mu(240 + 60 * k), par.y2 = Mu(-200), par.tooldiameter = 0.6, par.depth = 0.3;
+    recs.push_back(par);
+  }
   PutDrawing(recs);
-  for (int32_t i : {0, 3, 12}) RouteAsIs(i);  // wide tool paths
+  for (int32_t i : {0, 3, 12, 14, 16}) RouteAsIs(i);  // wide tool paths
   f->zoom = f->paintedzoom = 2;
   Attribute->UpdateFillExtArea();
   auto image = [&] { return f->maincanvas->Image()->copy(); };
@@ -151,6 +157,7 @@ TEST_F(Pointer, BandMovesLeaveWhatAFullRedrawLeaves) {
     const QImage before = image();
     f->erasepass = 0, f->drawpass = 1;
     DrawObject->AllObjects();
+    Attribute->UpdateBorder();  // a move ends with the border over the objects
     EXPECT_TRUE(image() == before) << what << " move " << step;
   };
   f->drawline = f->oriset = true;
@@ -159,6 +166,7 @@ TEST_F(Pointer, BandMovesLeaveWhatAFullRedrawLeaves) {
   Move(151, 151);
   f->erasepass = 0, f->drawpass = 1;
   DrawObject->AllObjects();
+  Attribute->UpdateBorder();
   const int path[][2] = {{300, 160}, {260, 90}, {90, 60}, {60, 200}, {200, 230}, {151, 151}};
   int step = 0;
   for (const auto& p : path) Move(p[0], p[1]), settled("line band", ++step);
