@@ -115,8 +115,8 @@ void TForm_ConfigPanel::LoadPictures() {
       {Image4, "config_workpiece_lathe.bmp"},
       {Image5, "config_depthofcut_lathe.bmp"},
       {Image6, "config_diameter_lathe.bmp"},
-      {Image7, "config_origin_lathe.bmp"},
-      {Image8, "config_clearance_lathe.bmp"},
+      {Image7, "config_axes_lathe.bmp"},
+      {Image8, "config_rates_lathe.bmp"},
   };
   for (const auto& p : pictures) LoadPicture(p.image, p.file);
 }
@@ -448,7 +448,7 @@ void TForm_ConfigPanel::BuildPage7() {
   Place(Panel30, Memo5, "Memo5", 372, 22, 150, 104);
   Note(Memo5, {"Follow this order when", "making your selection:", " ", "1:Select Material Type",
                "2:Select Motor Type ", "3:Select Controller Type", "4:Click [APPLY]"});
-  Place(Panel30, Image3, "Image3", 530, 4, 265, 121);
+  Place(Panel30, Image3, "Image3", 560, 24, 235, 101);
   for (TMemo* m : {Memo3, Memo4, Memo5}) {
     m->SetReadOnly(true);
     m->SetWordWrap(false);

@@ -92,7 +92,9 @@ void Label(QPainter& p, QPointF at, const QString& text, int px = 10, Qt::Alignm
   f.setPixelSize(px);
   p.setFont(f);
   p.setPen(Qt::black);
-  p.drawText(QRectF(at.x() - 80, at.y() - 8, 160, 16), align, text);
+  // Centred on the point, or starting at it.
+  const double left = (align & Qt::AlignLeft) ? at.x() : at.x() - 80;
+  p.drawText(QRectF(left, at.y() - 8, 160, 16), align, text);
 }
 
 // A dimension arrow between a and b (heads at both ends) with its text beside it.
@@ -206,14 +208,14 @@ bool ConfigurationPictures(const QString& folder) {
   picture("config_workpiece.bmp", 180, 110, [](QPainter& p) {
     p.setBrush(Stock());
     p.setPen(Pen(Qt::darkGray, 1));
-    p.drawRect(QRectF(30, 14, 120, 64));
-    Dimension(p, QPointF(30, 90), QPointF(150, 90), "Width", QPointF(90, 100));
-    Dimension(p, QPointF(160, 14), QPointF(160, 78), "", QPointF(0, 0));
-    Label(p, QPointF(160, 46), "Height", 10, Qt::AlignLeft | Qt::AlignVCenter);
+    p.drawRect(QRectF(14, 14, 110, 64));
+    Dimension(p, QPointF(14, 90), QPointF(124, 90), "Width", QPointF(69, 100));
+    Dimension(p, QPointF(134, 14), QPointF(134, 78), "", QPointF(0, 0));
+    Label(p, QPointF(140, 46), "Height", 10, Qt::AlignLeft | Qt::AlignVCenter);
     p.setPen(Pen(QColor(200, 0, 0), 1));
-    Arrow(p, QPointF(30, 14), QPointF(52, 14));
+    Arrow(p, QPointF(14, 14), QPointF(36, 14));
     p.setPen(Pen(Qt::blue, 1));
-    Arrow(p, QPointF(30, 14), QPointF(30, 36));
+    Arrow(p, QPointF(14, 14), QPointF(14, 36));
   });
   // Mill: the depth of cut reached in passes.
   picture("config_depthofcut.bmp", 180, 110, [](QPainter& p) {
@@ -228,9 +230,9 @@ bool ConfigurationPictures(const QString& folder) {
   });
   // Mill: the tool's diameter.
   picture("config_diameter.bmp", 180, 110, [](QPainter& p) {
-    Cutter(p, 90, 92, 30, 50);
-    Dimension(p, QPointF(75, 100), QPointF(105, 100), "", QPointF(0, 0));
-    Label(p, QPointF(140, 70), "Tool Diameter", 10);
+    Cutter(p, 64, 92, 30, 50);
+    Dimension(p, QPointF(49, 100), QPointF(79, 100), "", QPointF(0, 0));
+    Label(p, QPointF(94, 70), "Tool Diameter", 10, Qt::AlignLeft | Qt::AlignVCenter);
   });
   // Mill: where the tool's Z origin is: at the clearance height or on the stock.
   picture("config_origin.bmp", 180, 80, [](QPainter& p) {
@@ -241,8 +243,8 @@ bool ConfigurationPictures(const QString& folder) {
     dash.setStyle(Qt::DashLine);
     p.setPen(dash);
     p.drawLine(QPointF(10, 22), QPointF(170, 22));
-    Label(p, QPointF(110, 14), "Z=0 : Clearance Height", 10);
-    Label(p, QPointF(110, 44), "Z=0 : Material Work Surface", 10);
+    Label(p, QPointF(100, 14), "Z=0 : Clearance Height", 10);
+    Label(p, QPointF(100, 44), "Z=0 : Material Work Surface", 10);
     Cutter(p, 24, 52, 10, 14);
   });
   // Mill: the clearance between the tool and the stock for rapid moves.
@@ -291,22 +293,33 @@ bool ConfigurationPictures(const QString& folder) {
     Label(p, QPointF(140, 70), "Round Tool", 10);
     Label(p, QPointF(140, 84), "Diameter", 10);
   });
-  picture("config_origin_lathe.bmp", 180, 80, [&](QPainter& p) {
-    bar(p, QRectF(10, 40, 160, 36));
-    QPen dash(Qt::darkGreen);
-    dash.setStyle(Qt::DashLine);
-    p.setPen(dash);
-    p.drawLine(QPointF(10, 16), QPointF(170, 16));
-    Label(p, QPointF(96, 8), "X=0 : Clearance Height", 10);
-    Label(p, QPointF(96, 32), "X=0 : Material Work Surface", 10);
-  });
-  picture("config_clearance_lathe.bmp", 180, 100, [&](QPainter& p) {
-    bar(p, QRectF(10, 56, 160, 40));
-    p.setBrush(QColor(230, 180, 40));
+  // Lathe: the drawing's axes on the lathe: the drawing's x is the lathe's z, its y the
+  // lathe's x.
+  picture("config_axes_lathe.bmp", 180, 80, [&](QPainter& p) {
+    p.setBrush(QColor(90, 95, 105));
     p.setPen(Pen(Qt::darkGray, 1));
-    p.drawEllipse(QPointF(60, 26), 8, 8);
-    Dimension(p, QPointF(90, 34), QPointF(90, 56), "", QPointF(0, 0));
-    Label(p, QPointF(130, 44), "Clearance", 10);
+    p.drawRect(QRectF(6, 26, 20, 44));
+    bar(p, QRectF(26, 36, 110, 24));
+    p.setPen(Pen(QColor(200, 0, 0)));
+    Arrow(p, QPointF(140, 48), QPointF(172, 48));
+    p.setPen(Pen(Qt::blue));
+    Arrow(p, QPointF(140, 48), QPointF(140, 16));
+    Label(p, QPointF(150, 66), "x = cnc z", 10);
+    Label(p, QPointF(104, 12), "y = cnc x", 10);
+  });
+  // Lathe: rapid moves in the air, cutting and down moves in the stock.
+  picture("config_rates_lathe.bmp", 180, 100, [&](QPainter& p) {
+    bar(p, QRectF(10, 60, 160, 36));
+    QPen rapid(QColor(0, 150, 0));
+    rapid.setStyle(Qt::DashLine);
+    p.setPen(rapid);
+    Arrow(p, QPointF(150, 14), QPointF(60, 40));
+    p.setPen(Pen(QColor(200, 0, 0)));
+    Arrow(p, QPointF(60, 40), QPointF(60, 60));
+    Arrow(p, QPointF(60, 60), QPointF(140, 60));
+    Label(p, QPointF(112, 20), "Rapid", 10);
+    Label(p, QPointF(34, 48), "Down", 10);
+    Label(p, QPointF(120, 50), "Cutting", 10);
   });
   return ok;
 }
