@@ -85,10 +85,14 @@ void TForm_Zentova::Initialize(TObject* Sender) {
   programversionsetfunc();
   SetHelpMenuForMachineKind();
 
-  PrintSetup1->SetEnabled(true);
-  Print1->SetEnabled(true);
-  ExportDXF1->SetCaption("Export .DXF");
-  ExportDXF1->SetEnabled(true);
+  if (printmode) {
+    PrintSetup1->SetEnabled(true);
+    Print1->SetEnabled(true);
+  }
+  if (dxfexportmode) {
+    ExportDXF1->SetCaption("Export .DXF");
+    ExportDXF1->SetEnabled(true);
+  }
   if (millingmode) Export1->SetCaption("&Export '.rs' and G-Code '.nc' for CNC Milling");
   if (lathemode) Export2->SetCaption("E&xport '.rs' and G-Code '.nc' for CNC Lathe");
 
@@ -99,6 +103,8 @@ void TForm_Zentova::Initialize(TObject* Sender) {
     programversionsetfunc();
     languagefunc(language);
   }
+  // The lathe's depth settings are the contour-of-revolution values of the pocket wizard.
+  if (lathemode) pocketlathedepthsfunc();
 
   const double inch = Conv->unitmetric ? 1.0 : 2.54;
   const double w = workwidth * inch;

@@ -70,6 +70,7 @@ bool OfferReport(TForm_Zentova* f, const String& gcodepath, const gcodeimport::L
 
 void TForm_Zentova::ImportGCode1Click(TObject* Sender) {
   TRACE("TForm_Zentova::ImportGCode1Click");
+  if (!gcodeimportmode) return;
   Word key = VK_ESCAPE;
   EscKeyPress(this, key, TShiftState());
   DrawObject->NotInDrawingMode();

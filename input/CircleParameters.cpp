@@ -28,43 +28,45 @@ TForm_CircleParameters::TForm_CircleParameters() {
   Hide();
   SetCaption("Circle Parameters");
   SetClientWidth(420);
-  SetClientHeight(380);
+  SetClientHeight(400);
   Place(this, ChkBox_UseMouse, "ChkBox_UseMouse", 16, 10, 150, 20);
   ChkBox_UseMouse->SetCaption("Use Mouse");
   Place(this, RadBut_3Points, "RadBut_3Points", 16, 38, 200, 20);
   RadBut_3Points->SetCaption("3 Points");
-  entry::Caption(this, Label1, "Lbl_Point1", 110, 62, "Point 1");
-  entry::Caption(this, Label2, "Lbl_Point2", 210, 62, "Point 2");
-  entry::Caption(this, Label3, "Lbl_Point3", 310, 62, "Point 3");
-  entry::Caption(this, Label4, "Lbl_X", 16, 88, "X(cm):");
-  entry::Caption(this, Label5, "Lbl_Y", 16, 116, "Y(cm):");
-  Place(this, Edit_X1, "Edit_X1", 110, 84, 90, 24);
-  Place(this, Edit_Y1, "Edit_Y1", 110, 112, 90, 24);
-  Place(this, Edit_X2, "Edit_X2", 210, 84, 90, 24);
-  Place(this, Edit_Y2, "Edit_Y2", 210, 112, 90, 24);
-  Place(this, Edit_X3, "Edit_X3", 310, 84, 90, 24);
-  Place(this, Edit_Y3, "Edit_Y3", 310, 112, 90, 24);
+  entry::Caption(this, Lbl_Point1, "Lbl_Point1", 96, 62, "Point 1");
+  entry::Caption(this, Lbl_Point2, "Lbl_Point2", 202, 62, "Point 2");
+  entry::Caption(this, Lbl_Point3, "Lbl_Point3", 308, 62, "Point 3");
+  entry::Caption(this, Lbl_X, "Lbl_X", 16, 88, "X(cm):");
+  entry::Caption(this, Lbl_Y, "Lbl_Y", 16, 116, "Y(cm):");
+  Place(this, Edit_X1, "Edit_X1", 96, 84, 96, 24);
+  Place(this, Edit_Y1, "Edit_Y1", 96, 112, 96, 24);
+  Place(this, Edit_X2, "Edit_X2", 202, 84, 96, 24);
+  Place(this, Edit_Y2, "Edit_Y2", 202, 112, 96, 24);
+  Place(this, Edit_X3, "Edit_X3", 308, 84, 96, 24);
+  Place(this, Edit_Y3, "Edit_Y3", 308, 112, 96, 24);
   Place(this, RadBut_CenterPointRadius, "RadBut_CenterPointRadius", 16, 148, 250, 20);
   RadBut_CenterPointRadius->SetCaption("Center Point + Radius");
-  entry::Caption(this, Label6, "Label6", 16, 178, "X Center(cm):");
-  entry::Caption(this, Label7, "Label7", 16, 206, "Y Center(cm):");
-  entry::Caption(this, Label8, "Lbl_Radius", 16, 234, "Radius(cm):");
-  entry::Caption(this, Label9, "Label9", 220, 178, "Begin Angle:");
-  entry::Caption(this, Label10, "Label10", 220, 206, "End Angle:");
-  Place(this, Edit_XCenter, "Edit_XCenter", 120, 174, 90, 24);
-  Place(this, Edit_YCenter, "Edit_YCenter", 120, 202, 90, 24);
-  Place(this, Edit_Radius, "Edit_Radius", 120, 230, 90, 24);
-  Place(this, Edit_BeginAngle, "Edit_BeginAngle", 310, 174, 90, 24);
-  Place(this, Edit_EndAngle, "Edit_EndAngle", 310, 202, 90, 24);
+  entry::Caption(this, Lbl_Center, "Lbl_Center", 96, 174, "Center");
+  entry::Caption(this, Lbl_Angle, "Lbl_Angle", 308, 174, "Angle(deg)");
+  entry::Caption(this, Lbl2_X, "Lbl2_X", 16, 198, "X(cm):");
+  entry::Caption(this, Lbl2_Y, "Lbl2_Y", 16, 226, "Y(cm):");
+  entry::Caption(this, Lbl_Radius, "Lbl_Radius", 16, 254, "Radius(cm):");
+  entry::Caption(this, Lbl_Begin, "Lbl_Begin", 222, 198, "Begin :");
+  entry::Caption(this, Lbl_End, "Lbl_End", 222, 226, "End :");
+  Place(this, Edit_XCenter, "Edit_XCenter", 96, 194, 96, 24);
+  Place(this, Edit_YCenter, "Edit_YCenter", 96, 222, 96, 24);
+  Place(this, Edit_Radius, "Edit_Radius", 96, 250, 96, 24);
+  Place(this, Edit_BeginAngle, "Edit_BeginAngle", 308, 194, 96, 24);
+  Place(this, Edit_EndAngle, "Edit_EndAngle", 308, 222, 96, 24);
   Edit_BeginAngle->SetText("0.0");
   Edit_EndAngle->SetText("360.0");
-  Place(this, Label_Circle, "Label_Circle", 16, 262, 390, 32);
-  Label_Circle->SetWordWrap(true);
-  Label_Circle->SetCaption("A full circle has 360.0 degrees. The Begin Angle is 0.0 and the End Angle is 360.0");
-  Place(this, Butn_Continue, "Butn_Continue", 170, 302, 81, 28);
+  Place(this, Label2, "Label2", 16, 284, 390, 32);
+  Label2->SetWordWrap(true);
+  Label2->SetCaption("A full circle has 360.0 degrees. The Begin Angle is 0.0 and the End Angle is 360.0");
+  Place(this, Butn_Continue, "Butn_Continue", 170, 324, 81, 28);
   Butn_Continue->SetCaption("Continue");
-  Place(this, Label_Note, "Label_Note", 16, 346, 390, 16);
-  Label_Note->SetCaption("Note : Click to clear input fields.");
+  Place(this, Label1, "Label1", 16, 368, 390, 16);
+  Label1->SetCaption("Note : Click to clear input fields.");
   RadBut_3Points->SetChecked(true);
   CircleParametersAttribute->CenterPointPlusRadiusEntryInactive();
 
@@ -75,8 +77,8 @@ TForm_CircleParameters::TForm_CircleParameters() {
   OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { EnterKeyPress(s, k, sh); };
   OnClose = [this](TObject* s, TCloseAction& a) { CloseWindowClicked(s, a); };
   OnMouseDown = [this](TObject* s, TMouseButton, TShiftState, int, int) { ClickEvent(s); };
-  for (TLabel* l : {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9, Label10, Label_Circle,
-                    Label_Note})
+  for (TLabel* l : {Lbl_Point1, Lbl_Point2, Lbl_Point3, Lbl_X, Lbl_Y, Lbl_Center, Lbl2_X, Lbl2_Y, Lbl_Radius,
+                    Lbl_Angle, Lbl_Begin, Lbl_End, Label2, Label1})
     l->OnClick = [this](TObject* s) { ClickEvent(s); };
 }
 

@@ -12,11 +12,11 @@ class TForm_CircleParameters : public TForm {
 
   TCheckBox* ChkBox_UseMouse;
   TRadioButton* RadBut_3Points;
-  TLabel* Label1;  // "Point 1"
-  TLabel* Label2;  // "Point 2"
-  TLabel* Label3;  // "Point 3"
-  TLabel* Label4;  // "X(cm):" of the three points
-  TLabel* Label5;  // "Y(cm):" of the three points
+  TLabel* Lbl_Point1;  // "Point 1"
+  TLabel* Lbl_Point2;  // "Point 2"
+  TLabel* Lbl_Point3;  // "Point 3"
+  TLabel* Lbl_X;       // "X(cm):" of the three points
+  TLabel* Lbl_Y;       // "Y(cm):" of the three points
   TEdit* Edit_X1;
   TEdit* Edit_Y1;
   TEdit* Edit_X2;
@@ -24,19 +24,21 @@ class TForm_CircleParameters : public TForm {
   TEdit* Edit_X3;
   TEdit* Edit_Y3;
   TRadioButton* RadBut_CenterPointRadius;
-  TLabel* Label6;   // "X Center(cm):"
-  TLabel* Label7;   // "Y Center(cm):"
-  TLabel* Label8;   // "Radius(cm):"
-  TLabel* Label9;   // "Begin Angle:"
-  TLabel* Label10;  // "End Angle:"
+  TLabel* Lbl_Center;  // "Center"
+  TLabel* Lbl2_X;      // "X(cm):" of the centre
+  TLabel* Lbl2_Y;      // "Y(cm):" of the centre
+  TLabel* Lbl_Radius;  // "Radius(cm):"
+  TLabel* Lbl_Angle;   // "Angle(deg)"
+  TLabel* Lbl_Begin;   // "Begin :"
+  TLabel* Lbl_End;     // "End :"
   TEdit* Edit_XCenter;
   TEdit* Edit_YCenter;
   TEdit* Edit_Radius;
   TEdit* Edit_BeginAngle;
   TEdit* Edit_EndAngle;
-  TLabel* Label_Circle;  // the full circle's angles
+  TLabel* Label2;  // the full circle's angles
   TButton* Butn_Continue;
-  TLabel* Label_Note;  // "Note : Click to clear input fields."
+  TLabel* Label1;  // "Note : Click to clear input fields."
 
   bool usemouse = false;
   bool threepointmode = true;

@@ -1,5 +1,10 @@
 #include "input/EntryWindows.h"
 
+#include "input/CircleParameters.h"
+#include "input/LineParameters.h"
+#include "input/ParabolicParameters.h"
+#include "input/PointParameters.h"
+#include "model/Conv.h"
 #include "model/Compute.h"
 #include "model/DrawObject.h"
 #include "model/Stores.h"
@@ -114,3 +119,37 @@ double LineDepth() {
 }
 
 }  // namespace entry
+
+void TForm_Zentova::entryunitlabelsfunc() {
+  TRACE("TForm_Zentova::entryunitlabelsfunc");
+  const bool metric = Conv->unitmetric;
+  const String x = metric ? "X(cm):" : "X(in):";
+  const String y = metric ? "Y(cm):" : "Y(in):";
+  TForm_PointParameters* point = Form_PointParameters;
+  TForm_LineParameters* line = Form_LineParameters;
+  TForm_CircleParameters* circle = Form_CircleParameters;
+  TForm_ParabolicParameters* parabola = Form_ParabolicParameters;
+  if (point) {
+    point->Label2->SetCaption(x);
+    point->Label3->SetCaption(y);
+  }
+  if (line) {
+    for (TLabel* l : {line->Lbl_X, line->Label1}) l->SetCaption(x);
+    for (TLabel* l : {line->Lbl_Y, line->Label2}) l->SetCaption(y);
+  }
+  if (circle) {
+    for (TLabel* l : {circle->Lbl_X, circle->Lbl2_X}) l->SetCaption(x);
+    for (TLabel* l : {circle->Lbl_Y, circle->Lbl2_Y}) l->SetCaption(y);
+  }
+  if (parabola) {
+    parabola->Label4->SetCaption(x);
+    parabola->Label5->SetCaption(y);
+  }
+  // The unit switch words the length and the radius its own way: French has its own
+  // words, Spanish reads as English here.
+  const bool french = language == 1;
+  const char* length = french ? (metric ? "Longeur(cm)" : "Longeur(in)") : (metric ? "Length(cm)" : "Length(in)");
+  const char* radius = french ? (metric ? "Rayon(cm):" : "Rayon(in)") : (metric ? "Radius(cm):" : "Radius(in):");
+  if (line) line->Label4->SetCaption(length);
+  if (circle) circle->Lbl_Radius->SetCaption(radius);
+}

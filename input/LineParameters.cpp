@@ -25,35 +25,34 @@ TForm_LineParameters::TForm_LineParameters() {
   Hide();
   SetCaption("Line Parameters");
   SetClientWidth(360);
-  SetClientHeight(330);
+  SetClientHeight(340);
   Place(this, ChkBox_UseMouse, "ChkBox_UseMouse", 16, 10, 150, 20);
   ChkBox_UseMouse->SetCaption("Use Mouse");
   Place(this, RadioButton1, "RadioButton1", 16, 38, 200, 20);
   RadioButton1->SetCaption("2 Points");
-  entry::Caption(this, Label1, "Lbl_Point1", 40, 64, "Point 1");
-  entry::Caption(this, Label2, "Lbl_Point2", 200, 64, "Point 2");
-  entry::Caption(this, Label3, "Lbl_X", 40, 88, "X(cm):");
-  entry::Caption(this, Label4, "Lbl_Y", 40, 116, "Y(cm):");
-  entry::Caption(this, Label5, "Label1", 200, 88, "X(cm):");
-  entry::Caption(this, Label6, "Label2", 200, 116, "Y(cm):");
+  entry::Caption(this, Lbl_Point1, "Lbl_Point1", 96, 64, "Point 1");
+  entry::Caption(this, Lbl_Point2, "Lbl_Point2", 206, 64, "Point 2");
+  entry::Caption(this, Lbl_X, "Lbl_X", 16, 88, "X(cm):");
+  entry::Caption(this, Lbl_Y, "Lbl_Y", 16, 116, "Y(cm):");
   Place(this, Edit_X1, "Edit_X1", 96, 84, 90, 24);
   Place(this, Edit_Y1, "Edit_Y1", 96, 112, 90, 24);
-  Place(this, Edit_X2, "Edit_X2", 256, 84, 90, 24);
-  Place(this, Edit_Y2, "Edit_Y2", 256, 112, 90, 24);
+  Place(this, Edit_X2, "Edit_X2", 206, 84, 90, 24);
+  Place(this, Edit_Y2, "Edit_Y2", 206, 112, 90, 24);
   Place(this, RadioButton2, "RadioButton2", 16, 148, 250, 20);
   RadioButton2->SetCaption("1st Point + Angle, Length");
-  entry::Caption(this, Label7, "Lbl_X2", 40, 178, "X(cm):");
-  entry::Caption(this, Label8, "Lbl_Y2", 40, 206, "Y(cm):");
-  entry::Caption(this, Label9, "Lbl_Angle", 200, 178, "Angle (deg):");
-  entry::Caption(this, Label10, "Label4", 200, 206, "Length (cm):");
-  Place(this, Edit_X, "Edit_X", 96, 174, 90, 24);
-  Place(this, Edit_Y, "Edit_Y", 96, 202, 90, 24);
-  Place(this, Edit_Angle, "Edit_Angle", 290, 174, 60, 24);
-  Place(this, Edit_Length, "Edit_Length", 290, 202, 60, 24);
-  Place(this, Butn_Continue, "Butn_Continue", 140, 244, 81, 28);
+  entry::Caption(this, Label3, "Label3", 96, 174, "Point 1");
+  entry::Caption(this, Label1, "Label1", 16, 198, "X(cm):");
+  entry::Caption(this, Label2, "Label2", 16, 226, "Y(cm):");
+  entry::Caption(this, Lbl_Angle, "Lbl_Angle", 200, 198, "Angle(deg)");
+  entry::Caption(this, Label4, "Label4", 200, 226, "Length(cm)");
+  Place(this, Edit_X, "Edit_X", 96, 194, 90, 24);
+  Place(this, Edit_Y, "Edit_Y", 96, 222, 90, 24);
+  Place(this, Edit_Angle, "Edit_Angle", 290, 194, 60, 24);
+  Place(this, Edit_Length, "Edit_Length", 290, 222, 60, 24);
+  Place(this, Butn_Continue, "Butn_Continue", 140, 264, 81, 28);
   Butn_Continue->SetCaption("Continue");
-  Place(this, Label_Note, "Label_Note", 16, 292, 330, 16);
-  Label_Note->SetCaption("Note : Click to clear input fields.");
+  Place(this, Label5, "Label5", 16, 308, 330, 16);
+  Label5->SetCaption("Note : Click to clear input fields.");
   RadioButton1->SetChecked(true);
   LineParametersAttribute->OnePointEntryInactive();
 
@@ -64,7 +63,7 @@ TForm_LineParameters::TForm_LineParameters() {
   OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { EnterKeyPress(s, k, sh); };
   OnClose = [this](TObject* s, TCloseAction& a) { CloseWindowClicked(s, a); };
   OnMouseDown = [this](TObject* s, TMouseButton, TShiftState, int, int) { ClickEvent(s); };
-  for (TLabel* l : {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9, Label10, Label_Note})
+  for (TLabel* l : {Lbl_Point1, Lbl_Point2, Lbl_X, Lbl_Y, Label3, Label1, Label2, Lbl_Angle, Label4, Label5})
     l->OnClick = [this](TObject* s) { ClickEvent(s); };
 }
 

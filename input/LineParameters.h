@@ -12,27 +12,26 @@ class TForm_LineParameters : public TForm {
 
   TCheckBox* ChkBox_UseMouse;
   TRadioButton* RadioButton1;  // "2 Points"
-  TLabel* Label1;              // "Point 1"
-  TLabel* Label2;              // "Point 2"
-  TLabel* Label3;              // "X(cm):" of point 1
-  TLabel* Label4;              // "Y(cm):" of point 1
-  TLabel* Label5;              // "X(cm):" of point 2
-  TLabel* Label6;              // "Y(cm):" of point 2
+  TLabel* Lbl_Point1;          // "Point 1"
+  TLabel* Lbl_Point2;          // "Point 2"
+  TLabel* Lbl_X;               // "X(cm):" of the two points
+  TLabel* Lbl_Y;               // "Y(cm):" of the two points
   TEdit* Edit_X1;
   TEdit* Edit_Y1;
   TEdit* Edit_X2;
   TEdit* Edit_Y2;
   TRadioButton* RadioButton2;  // "1st Point + Angle, Length"
-  TLabel* Label7;              // "X(cm):"
-  TLabel* Label8;              // "Y(cm):"
-  TLabel* Label9;              // "Angle (deg):"
-  TLabel* Label10;             // "Length (cm):"
+  TLabel* Label3;              // "Point 1"
+  TLabel* Label1;              // "X(cm):" of the first point
+  TLabel* Label2;              // "Y(cm):" of the first point
+  TLabel* Lbl_Angle;           // "Angle(deg)"
+  TLabel* Label4;              // "Length(cm)"
   TEdit* Edit_X;
   TEdit* Edit_Y;
   TEdit* Edit_Angle;
   TEdit* Edit_Length;
   TButton* Butn_Continue;
-  TLabel* Label_Note;  // "Note : Click to clear input fields."
+  TLabel* Label5;  // "Note : Click to clear input fields."
 
   bool usemouse = false;
 

@@ -21,9 +21,9 @@ struct MessageText {
   const char* text;
 };
 
-// When a menu caption is written: always, or only while the machine kind has the milling
-// or the lathe features.
-enum class MenuGate : uint8_t { Always, Milling, Lathe };
+// When a menu caption is written: always, only while the machine kind has the milling or
+// the lathe features (written last), or only while it offers the DXF export.
+enum class MenuGate : uint8_t { Always, Milling, Lathe, DxfExport };
 
 struct MenuCaption {
   TMenuItem* ZentovaMainControls::*item;

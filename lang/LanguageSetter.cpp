@@ -38,11 +38,15 @@ void CopyEntries(const String* texts, int first, int last) {
   }
 }
 
+// The machine-kind items, captioned after the side panel.
+bool KindItem(MenuGate gate) { return gate == MenuGate::Milling || gate == MenuGate::Lathe; }
+
 bool GateOpen(MenuGate gate) {
   switch (gate) {
     case MenuGate::Always: return true;
     case MenuGate::Milling: return millingmode != 0;
     case MenuGate::Lathe: return lathemode != 0;
+    case MenuGate::DxfExport: return dxfexportmode != 0;
   }
   return false;
 }
@@ -93,7 +97,7 @@ void TForm_Zentova::languagesetterfunc(const LanguagePack& pack) {
   const bool design = machinekind >= 16;
   for (size_t i = 0; i < pack.menucount; ++i) {
     const MenuCaption& m = pack.menu[i];
-    if (m.gate != MenuGate::Always) continue;
+    if (KindItem(m.gate) || !GateOpen(m.gate)) continue;
     (this->*m.item)->SetCaption(PackText(design && m.design ? m.design : m.text));
   }
   WorkCustom2->SetCaption(PackText(pack.custombase[0]));
@@ -120,7 +124,7 @@ void TForm_Zentova::languagesetterfunc(const LanguagePack& pack) {
 
   for (size_t i = 0; i < pack.menucount; ++i) {
     const MenuCaption& m = pack.menu[i];
-    if (m.gate != MenuGate::Always && GateOpen(m.gate)) (this->*m.item)->SetCaption(PackText(m.text));
+    if (KindItem(m.gate) && GateOpen(m.gate)) (this->*m.item)->SetCaption(PackText(m.text));
   }
 
   CopyEntries(texts.data(), 504, 562);

@@ -112,7 +112,7 @@ const MenuCaption EnglishMenu[] = {
     {&ZentovaMainControls::About1, "&About Zentova"},
     {&ZentovaMainControls::Export1, "&Export '.rs' and G-Code '.nc' for CNC Milling", nullptr, MenuGate::Milling},
     {&ZentovaMainControls::Export2, "E&xport '.rs' and G-Code '.nc' for CNC Lathe", nullptr, MenuGate::Lathe},
-    {&ZentovaMainControls::ExportDXF1, "Export .DXF"},
+    {&ZentovaMainControls::ExportDXF1, "Export .DXF", nullptr, MenuGate::DxfExport},
 };
 
 const ControlText EnglishEntryTexts[] = {

@@ -110,7 +110,7 @@ const MenuCaption FrenchMenu[] = {
     {&ZentovaMainControls::About1, "&À propos de Zentova"},
     {&ZentovaMainControls::Export1, "&Exporter '.rs' et G-Code '.nc' pour CNC Fraisage", nullptr, MenuGate::Milling},
     {&ZentovaMainControls::Export2, "E&xporter '.rs' et G-Code '.nc' pour CNC Tour", nullptr, MenuGate::Lathe},
-    {&ZentovaMainControls::ExportDXF1, "Exporter .DXF"},
+    {&ZentovaMainControls::ExportDXF1, "Exporter .DXF", nullptr, MenuGate::DxfExport},
 };
 
 const ControlText FrenchEntryTexts[] = {

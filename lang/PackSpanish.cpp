@@ -110,7 +110,7 @@ const MenuCaption SpanishMenu[] = {
     {&ZentovaMainControls::About1, "&A propósito de Zentova"},
     {&ZentovaMainControls::Export1, "&Exportar '.rs' y G-Code '.nc' para CNC Molienda", nullptr, MenuGate::Milling},
     {&ZentovaMainControls::Export2, "E&xportar '.rs' y G-Code '.nc' para CNC Torno", nullptr, MenuGate::Lathe},
-    {&ZentovaMainControls::ExportDXF1, "Exportar .DXF"},
+    {&ZentovaMainControls::ExportDXF1, "Exportar .DXF", nullptr, MenuGate::DxfExport},
 };
 
 const ControlText SpanishEntryTexts[] = {

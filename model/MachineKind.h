@@ -15,3 +15,11 @@ extern uint8_t smoothedgesmode;
 
 // 1 in every machine kind: the modified test is followed by the save prompt.
 extern uint8_t asktosave;
+
+// Features every machine kind offers (1): File > Print Setup and Print are enabled,
+// File > Export .DXF is captioned and enabled, View > 3D Rendering opens the 3D window,
+// File > Import G-Code reads G-code files.
+extern uint8_t printmode;
+extern uint8_t dxfexportmode;
+extern uint8_t render3dmode;
+extern uint8_t gcodeimportmode;

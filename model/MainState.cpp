@@ -19,6 +19,10 @@ uint8_t designmode = 0;
 uint8_t torchmode = 0;
 uint8_t asktosave = 1;
 uint8_t smoothedgesmode = 0;
+uint8_t printmode = 1;
+uint8_t dxfexportmode = 1;
+uint8_t render3dmode = 1;
+uint8_t gcodeimportmode = 1;
 
 
 namespace {

@@ -1,6 +1,7 @@
 // The 3D preview of the View menu.
 #include "platform/Trace.h"
 #include "core/Zentova1.h"
+#include "model/MachineKind.h"
 #include "platform/Services.h"
 #include "preview3d/Rendering3d.h"
 
@@ -8,6 +9,7 @@
 // is not there the user is told and the window stays closed; the next use tries again.
 void TForm_Zentova::N3DRendering1Click(TObject* Sender) {
   TRACE("TForm_Zentova::N3DRendering1Click");
+  if (!render3dmode) return;
   TForm_3DRendering* w = Form_3DRendering;
   if (!w->buffersallocated && !w->allocatebuffers()) {
     MessageBox("Not enough memory for the 3D preview.", "3D Rendering", MB_OK | MB_ICONSTOP);

@@ -383,6 +383,8 @@ class TForm_ConfigPanel : public TForm {
   void BuildPage7();
   void BuildPage8();
   void BuildPage9();
+  // The pictures of the pages (the unit, the flags, the mill and lathe drawings).
+  void LoadPictures();
   void WireHandlers();
   void WireQuickSettings();
   // The rate box handler of one of the three rates.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/Zentova1.h"
 #include "platform/Trace.h"
 #include "settings/ConfigControls.h"
 #include "settings/ConfigPanel.h"
@@ -25,6 +26,16 @@ void FitLabels(TWinControl* parent, const std::vector<TLabel*>& wrapped) {
     } else if (auto* w = dynamic_cast<TWinControl*>(c)) {
       FitLabels(w, wrapped);
     }
+  }
+}
+
+// The pictures of the pages, from the program folder. A picture that cannot be read
+// stays empty; the window works without it.
+void LoadPicture(TImage* image, const char* file) {
+  image->SetStretch(true);
+  try {
+    image->Picture()->LoadFromFile(ProgramFile(file));
+  } catch (const Exception&) {
   }
 }
 
@@ -76,6 +87,7 @@ TForm_ConfigPanel::TForm_ConfigPanel() {
   BuildPage8();
   BuildPage9();
   PageControl1->SetActivePageIndex(0);
+  LoadPictures();
   FitLabels(this, {Label35, Label60, LabelEllipse, LabelParabola, LabelTraceCanvas, LabelTracePaper, LabelArrow,
                    LabelWheel});
   WireHandlers();
@@ -84,6 +96,30 @@ TForm_ConfigPanel::TForm_ConfigPanel() {
 }
 
 TForm_ConfigPanel::~TForm_ConfigPanel() { TRACE("TForm_ConfigPanel::~TForm_ConfigPanel"); }
+
+void TForm_ConfigPanel::LoadPictures() {
+  TRACE("TForm_ConfigPanel::LoadPictures");
+  const struct {
+    TImage* image;
+    const char* file;
+  } pictures[] = {
+      {ImageUnit, "config_unit.bmp"},
+      {ImageUSAflag, "config_flag_english.bmp"},
+      {ImageQCflag, "config_flag_french.bmp"},
+      {ImageMEXflag, "config_flag_spanish.bmp"},
+      {ImageWorkPiece, "config_workpiece.bmp"},
+      {ImageDepthofCut, "config_depthofcut.bmp"},
+      {ImageDiameter, "config_diameter.bmp"},
+      {ImageOrigin, "config_origin.bmp"},
+      {ImageClearance, "config_clearance.bmp"},
+      {Image4, "config_workpiece_lathe.bmp"},
+      {Image5, "config_depthofcut_lathe.bmp"},
+      {Image6, "config_diameter_lathe.bmp"},
+      {Image7, "config_axes_lathe.bmp"},
+      {Image8, "config_rates_lathe.bmp"},
+  };
+  for (const auto& p : pictures) LoadPicture(p.image, p.file);
+}
 
 void TForm_ConfigPanel::BuildPage1() {
   TRACE("TForm_ConfigPanel::BuildPage1");
@@ -412,7 +448,7 @@ void TForm_ConfigPanel::BuildPage7() {
   Place(Panel30, Memo5, "Memo5", 372, 22, 150, 104);
   Note(Memo5, {"Follow this order when", "making your selection:", " ", "1:Select Material Type",
                "2:Select Motor Type ", "3:Select Controller Type", "4:Click [APPLY]"});
-  Place(Panel30, Image3, "Image3", 530, 4, 265, 121);
+  Place(Panel30, Image3, "Image3", 560, 24, 235, 101);
   for (TMemo* m : {Memo3, Memo4, Memo5}) {
     m->SetReadOnly(true);
     m->SetWordWrap(false);

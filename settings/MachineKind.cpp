@@ -1,7 +1,7 @@
 // The machine kind: applied at start-up, it sets the kind switches, the tool and depth
 // words and the title, and shows, hides and re-captions the controls of the main
-// window, the configuration window and the material window that do not belong to the
-// kind. Every step only sets a value, so applying a kind twice equals applying it once.
+// window, the configuration window, the pocket wizard and the material window that do
+// not belong to the kind. Every step only sets a value, so applying a kind twice equals applying it once.
 #include "core/Globals.h"
 #include "core/Zentova1.h"
 #include "model/MachineKind.h"
@@ -22,6 +22,10 @@ constexpr int32_t FirstDesignKind = 16;
 
 void FeatureSwitches() {
   asktosave = 1;
+  printmode = 1;
+  dxfexportmode = 1;
+  render3dmode = 1;
+  gcodeimportmode = 1;
   smoothedgesmode = 1;
 }
 
@@ -91,6 +95,7 @@ void Milling(TForm_Zentova* f) {
   ShowSettingGroups(true, true, true);
   ShowPages({w->TabSheet2, w->TabSheet3}, true);
   ShowPages({w->TabSheet8, w->TabSheet9}, false);
+  f->pocketwizardkindfunc(false);
   if (torchmode) PlasmaWording(f);
   f->ImportGerber1->SetVisible(false);
   f->ImportBMP2->SetVisible(false);
@@ -121,6 +126,7 @@ void Lathe(TForm_Zentova* f) {
   for (TControl* c : std::initializer_list<TControl*>{w->Label62, w->Label61, w->Edit19, w->Bevel5, w->Label75,
                                                       w->CheckBox22, w->Label74, w->Edit26, w->Panel39})
     c->Hide();
+  f->pocketwizardkindfunc(true);
   w->Panel18->Hide();
   TForm_DesignSelect* m = Form_DesignSelect;
   m->Label1->Hide();

@@ -1,10 +1,12 @@
 // The unit switch between centimetres and inches: the screen scale, the work size (the
 // one setting held in the selected unit), the unit flags and every caption that names a
-// unit, in the Machine menu, the grid item and the configuration window.
+// unit, in the Machine menu, the grid item, the entry windows, the page setup and the
+// configuration window.
 #include "core/Globals.h"
 #include "core/Zentova1.h"
 #include "model/Conv.h"
 #include "platform/Trace.h"
+#include "render/ManualPageSetup.h"
 #include "render/ZentovaAttribute.h"
 #include "settings/ConfigPanel.h"
 #include "settings/WorkArea.h"
@@ -42,6 +44,9 @@ void SwitchUnit(TForm_Zentova* f, bool metric) {
   static const int steps[7] = {1, 2, 5, 10, 20, 25, 50};
   for (int i = 0; i < 7; ++i)
     if (f->gridstep == steps[i]) f->Grid1->SetCaption(Attribute->MessageTable[(metric ? 417 : 424) + i]);
+  // 7: the entry windows' labels and the page setup's unit.
+  f->entryunitlabelsfunc();
+  if (TForm_ManualPageSetup* page = Form_ManualPageSetup) page->MetricSelect->SetText(metric ? "cm" : "in");
   // 8: the configuration window's unit labels.
   if (TForm_ConfigPanel* w = Form_ConfigPanel) {
     if (metric) w->MetricRBClickfunc();

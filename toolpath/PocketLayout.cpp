@@ -187,6 +187,37 @@ void TForm_Pocket::LayOut() {
   RadioButton1->OnClick = [this](TObject* s) { TopBottomLeftRightOnClickEvent(s); };
 }
 
+void TForm_Zentova::pocketwizardkindfunc(bool lathe) {
+  TRACE("TForm_Zentova::pocketwizardkindfunc");
+  TForm_Pocket* p = Form_Pocket;
+  p->SetCaption(lathe ? "Contour of Revolution and Operations" : "Pocket Wizard and Tab");
+  if (lathe) {
+    for (TTabSheet* s : {p->CircSheet, p->ContourSheet, p->ZoneSheet, p->TabSheet1}) s->SetTabVisible(false);
+    p->Label5->Hide();
+  } else {
+    for (TTabSheet* s : {p->RevolutionSheet, p->DrillingSheet, p->TappingSheet, p->ThreadingSheet})
+      s->SetTabVisible(false);
+  }
+  // The wizard opens on a page of the kind, with the create button of that page.
+  TPageControl* pages = p->PocketPageControl;
+  TTabSheet* active = pages->ActivePage();
+  if (active && active->TabVisible()) return;
+  for (int i = 0; i < pages->PageCount(); ++i) {
+    if (!pages->Pages(i)->TabVisible()) continue;
+    pages->SetActivePageIndex(i);
+    return;
+  }
+}
+
+void TForm_Zentova::pocketlathedepthsfunc() {
+  TRACE("TForm_Zentova::pocketlathedepthsfunc");
+  TForm_Pocket* p = Form_Pocket;
+  p->DepthRoughContRev = depthofsinglecut;
+  p->DepthFinishContRev = finishsinglecut;
+  p->OutMatClearContRev = depthofcut;
+  p->NumFinishPass = finishdepth;
+}
+
 void TForm_Zentova::Pocket1Click(TObject* Sender) {
   TRACE("TForm_Zentova::Pocket1Click");
   TForm_Pocket* p = Form_Pocket;
@@ -207,10 +238,7 @@ void TForm_Zentova::Pocket1Click(TObject* Sender) {
   TEdit* latheedits[4] = {p->EditDepthRoughContRev, p->EditDepthFinishContRev, p->EditOutMatClearContRev,
                           p->EditNumFinishPass};
   if (lathemode) {
-    p->DepthRoughContRev = depthofsinglecut;
-    p->DepthFinishContRev = finishsinglecut;
-    p->OutMatClearContRev = depthofcut;
-    p->NumFinishPass = finishdepth;
+    pocketlathedepthsfunc();
     const char* unit = metric ? "(cm):" : "(in):";
     p->LabelDepthRoughContRev->SetCaption(String("In Material Depth Per Pass Roughing ") + unit);
     p->LabelDepthFinishContRev->SetCaption(String("In Material Depth Per Pass Finishing ") + unit);

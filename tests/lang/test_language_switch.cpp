@@ -214,7 +214,6 @@ class LanguageSwitch : public LanguageTest {
 };
 
 TEST_F(LanguageSwitch, WritesTheGivenTexts) {
-  std::vector<String> missing;
   for (int language : {En, Fr, Es}) {
     Switch(language);
     EXPECT_EQ(f->language, language);
@@ -223,39 +222,33 @@ TEST_F(LanguageSwitch, WritesTheGivenTexts) {
       bool present = true;
       const String actual = Actual(r, present);
       if (!present) {
-        missing.push_back(QString::fromLatin1(r.name));
+        ADD_FAILURE() << "no control " << (r.name ? r.name : "") << " for language " << language;
         continue;
       }
       EXPECT_EQ(actual, QString::fromUtf8(r.text)) << "language " << language << ", entry " << r.entry << ", "
                                                    << (r.name ? r.name : "");
     }
   }
-  if (!missing.empty()) std::cout << "not built yet: " << missing.size() << " window controls\n";
 }
 
-// The order pages are built: every control the setters write is there. The other windows
-// are still growing; what they lack is listed.
-TEST_F(LanguageSwitch, FindsTheControlsOfTheOrderPages) {
-  std::vector<String> others;
-  for (const String& m : MissingWindowControls(FrenchPack)) {
-    const int window = m.section('/', 0, 0).toInt();
-    EXPECT_LT(window, static_cast<int>(LangWindow::PersoInfo)) << m.toStdString();
-    others.push_back(m);
+// Every control the setters write is there, in every window and language.
+TEST_F(LanguageSwitch, FindsEveryControlTheSettersWrite) {
+  for (const LanguagePack* pack : {&EnglishPack, &FrenchPack, &SpanishPack}) {
+    for (const String& m : MissingWindowControls(*pack))
+      ADD_FAILURE() << "language " << pack->language << ": " << m.toStdString();
   }
-  std::cout << "controls not built yet: " << others.size() << "\n";
-  for (const String& m : others) std::cout << "  " << m.toStdString() << "\n";
 }
 
 TEST_F(LanguageSwitch, EntryWindowHeadingsChangeAndCoordinateLabelsStay) {
   Switch(Fr);
-  EXPECT_EQ(Form_LineParameters->Label9->Caption(), "Angle (deg)");
-  EXPECT_EQ(Form_LineParameters->Label10->Caption(), "Longueur (cm)");
-  EXPECT_EQ(Form_LineParameters->Label3->Caption(), "X(cm):");
-  EXPECT_EQ(Form_LineParameters->Label4->Caption(), "Y(cm):");
+  EXPECT_EQ(Form_LineParameters->Lbl_Angle->Caption(), "Angle (deg)");
+  EXPECT_EQ(Form_LineParameters->Label4->Caption(), "Longueur (cm)");
+  EXPECT_EQ(Form_LineParameters->Lbl_X->Caption(), "X(cm):");
+  EXPECT_EQ(Form_LineParameters->Label2->Caption(), "Y(cm):");
   EXPECT_EQ(Form_PointParameters->Label2->Caption(), "X(cm):");
   Switch(Es);
-  EXPECT_EQ(Form_LineParameters->Label10->Caption(), "Largo(cm)");
-  EXPECT_EQ(Form_LineParameters->Label4->Caption(), "Y(cm):");
+  EXPECT_EQ(Form_LineParameters->Label4->Caption(), "Largo(cm)");
+  EXPECT_EQ(Form_LineParameters->Lbl_Y->Caption(), "Y(cm):");
 }
 
 TEST_F(LanguageSwitch, OnlyTheCurrentLanguageIsChecked) {

@@ -6,6 +6,7 @@
 #include "platform/Trace.h"
 #include "settings/ColourSelect.h"
 #include "settings/DesignSelect.h"
+#include "toolpath/Pocket.h"
 
 namespace {
 
@@ -74,8 +75,14 @@ void SettingsTest::SetUp() {
   tracedisabled = true;
   f->programfolder = BuildProgramFolder();
   for (TControl* c : std::initializer_list<TControl*>{Form_ConfigPanel, Form_DesignSelect, Form_ColourSelect,
-                                                      f->BitBtn1, f->Bevel7, f->Bevel8, f->Shape3})
+                                                      Form_Pocket, f->BitBtn1, f->Bevel7, f->Bevel8, f->Shape3})
     Snapshot(c, restore_);
+  const String pocketcaption = Form_Pocket->Caption();
+  const int pocketpage = Form_Pocket->PocketPageControl->ActivePageIndex();
+  restore_.push_back([=] {
+    Form_Pocket->SetCaption(pocketcaption);
+    Form_Pocket->PocketPageControl->SetActivePageIndex(pocketpage);
+  });
   TMainMenu* menu = f->MainMenu1;
   for (int i = 0; i < menu->Count(); ++i) SnapshotMenu(menu->Items(i), restore_);
   const String words[3] = {drillcaption, depthcaption, editiontitle};

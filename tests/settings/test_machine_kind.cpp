@@ -6,6 +6,7 @@
 #include "model/MachineKind.h"
 #include "platform/Trace.h"
 #include "settings/DesignSelect.h"
+#include "toolpath/Pocket.h"
 
 namespace {
 
@@ -22,28 +23,36 @@ struct KindCase {
   const char* pages;
   bool toolitems, depthitems, machinemenu, importgcode;
   const char* title;
+  // The pocket wizard's caption and the tab visibility of its eight sheets.
+  const char* pocket;
+  const char* pocketpages;
 };
 
-String Pages(TForm_ConfigPanel* w) {
+String Pages(TPageControl* pages) {
   String s;
-  for (int i = 0; i < 9; ++i) s += w->PageControl1->Pages(i)->TabVisible() ? '1' : '0';
+  for (int i = 0; i < pages->PageCount(); ++i) s += pages->Pages(i)->TabVisible() ? '1' : '0';
   return s;
 }
+String Pages(TForm_ConfigPanel* w) { return Pages(w->PageControl1); }
 
 TEST_F(MachineKindTest, EachKindSetsItsSwitchesWordsPagesAndMenus) {
   const KindCase cases[] = {
       {0, false, 1, 1, 0, true, "Drill Diameter", "Depth of Cut and ", "111111111", true, true, true, true,
-       "Zentova Orvanel CNC Lathe"},
+       "Zentova Orvanel CNC Lathe", "Pocket Wizard", "11111111"},
       {5, false, 1, 0, 0, false, "Drill Diameter", "Depth of Cut and ", "111111100", true, true, true, true,
-       "Zentova Orvanel CNC Milling"},
-      {5, true, 1, 0, 0, false, "Kerf Width", "", "101111000", true, false, true, true, "Zentova Orvanel CNC Plasma"},
+       "Zentova Orvanel CNC Milling", "Pocket Wizard and Tab", "11101000"},
+      {5, true, 1, 0, 0, false, "Kerf Width", "", "101111000", true, false, true, true, "Zentova Orvanel CNC Plasma",
+       "Pocket Wizard and Tab", "11101000"},
       {6, false, 0, 1, 0, false, "Drill Diameter", "Depth of Cut and ", "100111111", false, false, true, true,
-       "Zentova Orvanel CNC Lathe"},
+       "Zentova Orvanel CNC Lathe", "Contour of Revolution and Operations", "00010111"},
       {6, true, 0, 1, 0, false, "Drill Diameter", "Depth of Cut and ", "100111111", false, false, true, true,
-       "Zentova Orvanel CNC Lathe"},
-      {18, false, 0, 0, 1, false, "Line Width", "", "100011000", true, false, false, false, "Zentova Orvanel Design"},
-      {16, false, 0, 0, 1, false, "Line Width", "", "100011000", true, false, false, false, "Zentova Orvanel Design"},
-      {19, true, 0, 0, 1, false, "Line Width", "", "100011000", true, false, false, false, "Zentova Orvanel Design"},
+       "Zentova Orvanel CNC Lathe", "Contour of Revolution and Operations", "00010111"},
+      {18, false, 0, 0, 1, false, "Line Width", "", "100011000", true, false, false, false, "Zentova Orvanel Design",
+       "Pocket Wizard", "11111111"},
+      {16, false, 0, 0, 1, false, "Line Width", "", "100011000", true, false, false, false, "Zentova Orvanel Design",
+       "Pocket Wizard", "11111111"},
+      {19, true, 0, 0, 1, false, "Line Width", "", "100011000", true, false, false, false, "Zentova Orvanel Design",
+       "Pocket Wizard", "11111111"},
   };
   for (const KindCase& c : cases) {
     SCOPED_TRACE(QString("kind %1 torch %2").arg(c.code).arg(c.torch).toStdString());
@@ -54,6 +63,7 @@ TEST_F(MachineKindTest, EachKindSetsItsSwitchesWordsPagesAndMenus) {
       millingmode = lathemode = 1;
       designmode = 0;
       tracedisabled = false;
+      printmode = dxfexportmode = render3dmode = gcodeimportmode = 0;
       for (int i = 0; i < times; ++i) Kind(c.code, c.torch);
       EXPECT_EQ(millingmode, c.milling);
       EXPECT_EQ(lathemode, c.lathe);
@@ -69,6 +79,13 @@ TEST_F(MachineKindTest, EachKindSetsItsSwitchesWordsPagesAndMenus) {
       EXPECT_EQ(f->ImportGCode1->Visible(), c.importgcode);
       EXPECT_TRUE(f->N3DRendering1->Visible());
       EXPECT_EQ(asktosave, 1);
+      for (uint8_t feature : {printmode, dxfexportmode, render3dmode, gcodeimportmode}) EXPECT_EQ(feature, 1);
+      TForm_Pocket* pocket = Form_Pocket;
+      EXPECT_EQ(pocket->Caption(), c.pocket);
+      EXPECT_EQ(Pages(pocket->PocketPageControl), c.pocketpages);
+      EXPECT_EQ(pocket->Label5->Visible(), c.lathe == 0 || c.milling == 1);
+      // The wizard opens on a page of the kind, its button named after that page.
+      EXPECT_TRUE(pocket->PocketPageControl->ActivePage()->TabVisible());
       SettingsTest::TearDown();
     }
   }
@@ -111,6 +128,7 @@ TEST_F(MachineKindTest, AnUnknownCodeChangesNothing) {
   EXPECT_FALSE(tracedisabled);
   EXPECT_EQ(Pages(w), pages);
   EXPECT_EQ(drillcaption, "Drill Diameter");
+  EXPECT_EQ(Form_Pocket->Caption(), "Pocket Wizard");
 }
 
 TEST_F(MachineKindTest, TheInstallationsKindComesFromTheSettingsStore) {

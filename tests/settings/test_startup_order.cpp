@@ -8,29 +8,37 @@
 #include "model/MachineKind.h"
 #include "platform/Trace.h"
 #include "settings/ConfigFile.h"
+#include "toolpath/Pocket.h"
 
 namespace {
 
-class StartupOrderTest : public SettingsTest {};
+class StartupOrderTest : public SettingsTest {
+ protected:
+  // Starts the program with the settings as a "config.txt" of a temporary program folder
+  // and the installation's machine kind.
+  void Start(const char* kind) {
+    ASSERT_TRUE(dir.isValid());
+    const std::string text = ConfigFileText(f);
+    torchmode = 0;
+    {
+      QFile file(dir.filePath("config.txt"));
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write(text.data(), static_cast<qint64>(text.size()));
+    }
+    for (const char* name : {"axis_lefthand_topleft.bmp", "cost.txt"})
+      QFile::copy(BuildProgramFolder() + "/" + name, dir.filePath(name));
+    f->programfolder = dir.path();
+    services().settings->WriteString(registrytitle, "MachineKind", kind);
+    boxes().okBoxesAnswerThemselves = true;
+    f->Initialize(f);
+    services().settings->WriteString(registrytitle, "MachineKind", "");
+  }
+  QTemporaryDir dir;
+};
 
 TEST_F(StartupOrderTest, TheTorchOfTheSettingsFileGivesTheMillingKindItsPlasmaWords) {
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
   torchmode = 1;
-  const std::string text = ConfigFileText(f);
-  torchmode = 0;
-  {
-    QFile file(dir.filePath("config.txt"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(text.data(), static_cast<qint64>(text.size()));
-  }
-  for (const char* name : {"axis_lefthand_topleft.bmp", "cost.txt"})
-    QFile::copy(BuildProgramFolder() + "/" + name, dir.filePath(name));
-  f->programfolder = dir.path();
-  services().settings->WriteString(registrytitle, "MachineKind", "5");
-  boxes().okBoxesAnswerThemselves = true;
-  f->Initialize(f);
-  services().settings->WriteString(registrytitle, "MachineKind", "");
+  Start("5");
   EXPECT_EQ(machinekind, 5);
   EXPECT_EQ(torchmode, 1);
   EXPECT_EQ(millingmode, 1);
@@ -41,6 +49,27 @@ TEST_F(StartupOrderTest, TheTorchOfTheSettingsFileGivesTheMillingKindItsPlasmaWo
   EXPECT_FALSE(w->TabSheet2->TabVisible());
   EXPECT_FALSE(f->DepthofCut1->Visible());
   for (const RecordedBox& b : boxes().boxes) EXPECT_NE(b.text, "File config.txt not found.");
+}
+
+// In the lathe kind the four depth settings read from the file are the pocket wizard's
+// contour-of-revolution values from the start.
+TEST_F(StartupOrderTest, TheLatheKindHandsItsDepthsToThePocketWizard) {
+  f->depthofsinglecut = 0.25;
+  f->finishsinglecut = 0.125;
+  f->depthofcut = 0.75;
+  f->finishdepth = 3;
+  f->singlecutlinked = f->finishsinglecutlinked = f->depthofcutlinked = f->finishdepthlinked = false;
+  Start("6");
+  EXPECT_EQ(lathemode, 1);
+  EXPECT_EQ(Form_Pocket->DepthRoughContRev, 0.25);
+  EXPECT_EQ(Form_Pocket->DepthFinishContRev, 0.125);
+  EXPECT_EQ(Form_Pocket->OutMatClearContRev, 0.75);
+  EXPECT_EQ(Form_Pocket->NumFinishPass, 3);
+  EXPECT_EQ(Form_Pocket->Caption(), "Contour of Revolution and Operations");
+  // The features of every kind: printing and the DXF export are offered.
+  EXPECT_TRUE(f->Print1->Enabled());
+  EXPECT_TRUE(f->PrintSetup1->Enabled());
+  EXPECT_TRUE(f->ExportDXF1->Enabled());
 }
 
 }  // namespace

@@ -2,7 +2,12 @@
 // grid item and the window's labels.
 #include "SettingsFixture.h"
 #include "core/Globals.h"
+#include "input/CircleParameters.h"
+#include "input/LineParameters.h"
+#include "input/ParabolicParameters.h"
+#include "input/PointParameters.h"
 #include "model/Conv.h"
+#include "render/ManualPageSetup.h"
 
 namespace {
 
@@ -43,6 +48,43 @@ TEST_F(UnitsTest, TheSameUnitAgainConvertsNothingAndUncheckedCustomItemsKeepThei
   const String grid = f->Grid1->Caption();
   f->metricfunc();
   EXPECT_EQ(f->Grid1->Caption(), grid);
+}
+
+// The unit switch words the line's length and the circle's radius by language; the twelve
+// coordinate labels and the page setup's unit are the same in every language.
+TEST_F(UnitsTest, EntryWindowsAndPageSetupFollowTheUnit) {
+  struct Row {
+    int language;
+    bool metric;
+    const char* length;
+    const char* radius;
+  };
+  const Row rows[] = {
+      {0, true, "Length(cm)", "Radius(cm):"}, {0, false, "Length(in)", "Radius(in):"},
+      {1, true, "Longeur(cm)", "Rayon(cm):"}, {1, false, "Longeur(in)", "Rayon(in)"},
+      {2, true, "Length(cm)", "Radius(cm):"}, {2, false, "Length(in)", "Radius(in):"},
+  };
+  TForm_LineParameters* line = Form_LineParameters;
+  TForm_CircleParameters* circle = Form_CircleParameters;
+  for (const Row& r : rows) {
+    SCOPED_TRACE(QString("language %1, %2").arg(r.language).arg(r.metric ? "cm" : "in").toStdString());
+    f->language = r.language;
+    if (r.metric) f->UnitMetricClickEvent(f->Metric1);
+    else f->UnitImperialClickEvent(f->Imperial1);
+    EXPECT_EQ(line->Label4->Caption(), r.length);
+    EXPECT_EQ(circle->Lbl_Radius->Caption(), r.radius);
+    const String x = r.metric ? "X(cm):" : "X(in):";
+    const String y = r.metric ? "Y(cm):" : "Y(in):";
+    for (TLabel* l : {Form_PointParameters->Label2, line->Lbl_X, line->Label1, circle->Lbl_X, circle->Lbl2_X,
+                      Form_ParabolicParameters->Label4})
+      EXPECT_EQ(l->Caption(), x) << l->Name.toStdString();
+    for (TLabel* l : {Form_PointParameters->Label3, line->Lbl_Y, line->Label2, circle->Lbl_Y, circle->Lbl2_Y,
+                      Form_ParabolicParameters->Label5})
+      EXPECT_EQ(l->Caption(), y) << l->Name.toStdString();
+    EXPECT_EQ(Form_ManualPageSetup->MetricSelect->Text(), r.metric ? "cm" : "in");
+  }
+  f->language = 0;
+  f->metricfunc();
 }
 
 }  // namespace

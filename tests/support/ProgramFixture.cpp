@@ -127,6 +127,7 @@ void ResetProgramState() {
   torchmode = p.torchmode;
   asktosave = p.asktosave;
   smoothedgesmode = p.smoothedgesmode;
+  printmode = dxfexportmode = render3dmode = gcodeimportmode = 1;
   handoverfilesent = p.handoverfilesent;
   // The timer's, the hand-over's and the diagnostic keys' globals, and the process end.
   HandoverFlags = 0;

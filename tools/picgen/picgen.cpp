@@ -1,5 +1,6 @@
-// Draws the pictures of the program folder: the side-panel pictures, the configuration
-// pictures, the leader picture and the window icon. Run at build time.
+// Draws the pictures of the program folder: the side-panel pictures, the quick-setting
+// and configuration-window pictures, the leader picture and the window icon. Run at
+// build time.
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -80,6 +81,247 @@ void Parabola(QPainter& p, bool horizontal, bool tangent) {
     else
       p.drawLine(QPointF(10, 10), QPointF(64, 10));
   }
+}
+
+
+// ---- The configuration window's pictures: the unit, the language flags and the
+// drawings beside the mill and lathe settings.
+
+void Label(QPainter& p, QPointF at, const QString& text, int px = 10, Qt::Alignment align = Qt::AlignCenter) {
+  QFont f;
+  f.setPixelSize(px);
+  p.setFont(f);
+  p.setPen(Qt::black);
+  // Centred on the point, or starting at it.
+  const double left = (align & Qt::AlignLeft) ? at.x() : at.x() - 80;
+  p.drawText(QRectF(left, at.y() - 8, 160, 16), align, text);
+}
+
+// A dimension arrow between a and b (heads at both ends) with its text beside it.
+void Dimension(QPainter& p, QPointF a, QPointF b, const QString& text, QPointF textat) {
+  p.setPen(Pen(QColor(0, 90, 200), 1));
+  Arrow(p, a, b);
+  Arrow(p, b, a);
+  Label(p, textat, text, 10);
+}
+
+QColor Stock() { return QColor(222, 196, 150); }
+QColor Steel() { return QColor(170, 175, 185); }
+
+// A milling cutter seen from the side, its tip at (x, tip).
+void Cutter(QPainter& p, double x, double tip, double width, double length) {
+  p.setPen(Pen(Qt::darkGray, 1));
+  p.setBrush(Steel());
+  p.drawRect(QRectF(x - width / 2, tip - length, width, length));
+  p.setPen(Pen(Qt::gray, 1));
+  for (double y = tip - length + 4; y < tip - 2; y += 6) p.drawLine(QPointF(x - width / 2, y), QPointF(x + width / 2, y + 4));
+  p.setBrush(QColor(90, 95, 105));
+  p.setPen(Qt::NoPen);
+  p.drawRect(QRectF(x - width * 0.8, tip - length - 16, width * 1.6, 16));
+}
+
+void Flag(QImage& img, int which) {
+  QPainter p(&img);
+  const int w = img.width(), h = img.height();
+  if (which == 0) {  // stripes and a starred canton
+    for (int i = 0; i < 13; ++i) p.fillRect(QRectF(0, i * h / 13.0, w, h / 13.0 + 0.5), i % 2 ? Qt::white : QColor(180, 30, 45));
+    p.fillRect(QRectF(0, 0, w * 0.42, h * 7 / 13.0), QColor(40, 50, 110));
+    p.setPen(Qt::white);
+    for (int r = 0; r < 4; ++r)
+      for (int c = 0; c < 4; ++c) p.drawPoint(QPointF(2 + c * 3.4, 2 + r * 2.7));
+  } else if (which == 1) {  // blue field, white cross, four white marks
+    p.fillRect(img.rect(), QColor(0, 60, 160));
+    p.fillRect(QRectF(w / 2.0 - 2, 0, 4, h), Qt::white);
+    p.fillRect(QRectF(0, h / 2.0 - 2, w, 4), Qt::white);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(Qt::white);
+    p.setPen(Qt::NoPen);
+    for (QPointF c : {QPointF(w * 0.25, h * 0.25), QPointF(w * 0.75, h * 0.25), QPointF(w * 0.25, h * 0.75), QPointF(w * 0.75, h * 0.75)})
+      p.drawPolygon(QPolygonF{c + QPointF(0, -3), c + QPointF(2, 0), c + QPointF(0, 3), c + QPointF(-2, 0)});
+  } else {  // green, white and red with the emblem in the middle
+    p.fillRect(QRectF(0, 0, w / 3.0, h), QColor(0, 104, 71));
+    p.fillRect(QRectF(w / 3.0, 0, w / 3.0 + 1, h), Qt::white);
+    p.fillRect(QRectF(2 * w / 3.0, 0, w / 3.0 + 1, h), QColor(206, 17, 38));
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(QColor(140, 100, 50));
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QPointF(w / 2.0, h / 2.0), 2.5, 2.5);
+  }
+  p.setPen(Qt::darkGray);
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(0, 0, w - 1, h - 1);
+}
+
+bool ConfigurationPictures(const QString& folder) {
+  bool ok = true;
+  auto picture = [&](const char* name, int w, int h, const std::function<void(QPainter&)>& draw) {
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    draw(p);
+    p.setPen(Qt::gray);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(0, 0, w - 1, h - 1);
+    p.end();
+    ok = Save(img, folder, name, "BMP") && ok;
+  };
+
+  // The unit: a rule in centimetres over a rule in inches.
+  picture("config_unit.bmp", 240, 240, [](QPainter& p) {
+    Caption(p, QRect(0, 14, 240, 20), "1 in = 2.54 cm", 14);
+    const double left = 20, cm = 200.0 / 8;  // 8 cm across the rule
+    for (int pass = 0; pass < 2; ++pass) {
+      const double top = pass == 0 ? 70 : 140;
+      p.setBrush(QColor(250, 235, 160));
+      p.setPen(Pen(Qt::darkGray, 1));
+      p.drawRect(QRectF(left - 6, top, 212, 40));
+      p.setPen(Pen(Qt::black, 1));
+      if (pass == 0) {
+        for (int i = 0; i <= 80; ++i) {
+          const double x = left + i * cm / 10;
+          p.drawLine(QPointF(x, top), QPointF(x, top + (i % 10 == 0 ? 16 : i % 5 == 0 ? 11 : 6)));
+          if (i % 10 == 0) Label(p, QPointF(x, top + 26), QString::number(i / 10), 10);
+        }
+        Label(p, QPointF(120, top + 58), "centimetres (cm)", 12);
+      } else {
+        const double inch = cm * 2.54;
+        for (int i = 0; i <= 3 * 16; ++i) {
+          const double x = left + i * inch / 16;
+          if (x > left + 200) break;
+          p.drawLine(QPointF(x, top), QPointF(x, top + (i % 16 == 0 ? 16 : i % 8 == 0 ? 12 : i % 4 == 0 ? 9 : 5)));
+          if (i % 16 == 0) Label(p, QPointF(x, top + 26), QString::number(i / 16), 10);
+        }
+        Label(p, QPointF(120, top + 58), "inches (in)", 12);
+      }
+    }
+  });
+
+  const char* const flags[3] = {"config_flag_english.bmp", "config_flag_french.bmp", "config_flag_spanish.bmp"};
+  for (int i = 0; i < 3; ++i) {
+    QImage img(32, 22, QImage::Format_RGB32);
+    Flag(img, i);
+    ok = Save(img, folder, flags[i], "BMP") && ok;
+  }
+
+  // Mill: the work area seen from above, with its origin.
+  picture("config_workpiece.bmp", 180, 110, [](QPainter& p) {
+    p.setBrush(Stock());
+    p.setPen(Pen(Qt::darkGray, 1));
+    p.drawRect(QRectF(14, 14, 110, 64));
+    Dimension(p, QPointF(14, 90), QPointF(124, 90), "Width", QPointF(69, 100));
+    Dimension(p, QPointF(134, 14), QPointF(134, 78), "", QPointF(0, 0));
+    Label(p, QPointF(140, 46), "Height", 10, Qt::AlignLeft | Qt::AlignVCenter);
+    p.setPen(Pen(QColor(200, 0, 0), 1));
+    Arrow(p, QPointF(14, 14), QPointF(36, 14));
+    p.setPen(Pen(Qt::blue, 1));
+    Arrow(p, QPointF(14, 14), QPointF(14, 36));
+  });
+  // Mill: the depth of cut reached in passes.
+  picture("config_depthofcut.bmp", 180, 110, [](QPainter& p) {
+    p.setBrush(Stock());
+    p.setPen(Pen(Qt::darkGray, 1));
+    p.drawPolygon(QPolygonF{{10, 30}, {70, 30}, {70, 48}, {78, 48}, {78, 66}, {86, 66}, {86, 84}, {170, 84}, {170, 100}, {10, 100}});
+    Cutter(p, 100, 84, 14, 34);
+    Dimension(p, QPointF(40, 30), QPointF(40, 84), "", QPointF(0, 0));
+    Label(p, QPointF(44, 20), "Depth of Cut", 10);
+    Dimension(p, QPointF(130, 66), QPointF(130, 84), "", QPointF(0, 0));
+    Label(p, QPointF(150, 56), "per Pass", 10);
+  });
+  // Mill: the tool's diameter.
+  picture("config_diameter.bmp", 180, 110, [](QPainter& p) {
+    Cutter(p, 64, 92, 30, 50);
+    Dimension(p, QPointF(49, 100), QPointF(79, 100), "", QPointF(0, 0));
+    Label(p, QPointF(94, 70), "Tool Diameter", 10, Qt::AlignLeft | Qt::AlignVCenter);
+  });
+  // Mill: where the tool's Z origin is: at the clearance height or on the stock.
+  picture("config_origin.bmp", 180, 80, [](QPainter& p) {
+    p.setBrush(Stock());
+    p.setPen(Pen(Qt::darkGray, 1));
+    p.drawRect(QRectF(10, 52, 160, 22));
+    QPen dash(Qt::darkGreen);
+    dash.setStyle(Qt::DashLine);
+    p.setPen(dash);
+    p.drawLine(QPointF(10, 22), QPointF(170, 22));
+    Label(p, QPointF(100, 14), "Z=0 : Clearance Height", 10);
+    Label(p, QPointF(100, 44), "Z=0 : Material Work Surface", 10);
+    Cutter(p, 24, 52, 10, 14);
+  });
+  // Mill: the clearance between the tool and the stock for rapid moves.
+  picture("config_clearance.bmp", 150, 100, [](QPainter& p) {
+    p.setBrush(Stock());
+    p.setPen(Pen(Qt::darkGray, 1));
+    p.drawRect(QRectF(10, 70, 130, 24));
+    Cutter(p, 50, 40, 14, 20);
+    Dimension(p, QPointF(80, 40), QPointF(80, 70), "", QPointF(0, 0));
+    Label(p, QPointF(112, 54), "Clearance", 10);
+  });
+
+  // Lathe: the stock turning about its axis, the z axis of the lathe.
+  auto bar = [](QPainter& p, QRectF r) {
+    p.setBrush(Steel());
+    p.setPen(Pen(Qt::darkGray, 1));
+    p.drawRect(r);
+    QPen axis(QColor(200, 0, 0));
+    axis.setStyle(Qt::DashDotLine);
+    p.setPen(axis);
+    p.drawLine(QPointF(r.left() - 6, r.center().y()), QPointF(r.right() + 6, r.center().y()));
+  };
+  picture("config_workpiece_lathe.bmp", 180, 110, [&](QPainter& p) {
+    bar(p, QRectF(30, 20, 120, 56));
+    Dimension(p, QPointF(30, 88), QPointF(150, 88), "Length (z)", QPointF(90, 100));
+    Dimension(p, QPointF(160, 20), QPointF(160, 48), "", QPointF(0, 0));
+    Label(p, QPointF(150, 10), "Radius (x)", 10);
+  });
+  picture("config_depthofcut_lathe.bmp", 180, 110, [&](QPainter& p) {
+    bar(p, QRectF(14, 20, 150, 70));
+    p.setBrush(Qt::white);
+    p.setPen(Pen(Qt::darkGray, 1));
+    p.drawRect(QRectF(90, 19, 75, 12));
+    p.drawRect(QRectF(110, 19, 55, 20));
+    Dimension(p, QPointF(80, 20), QPointF(80, 32), "", QPointF(0, 0));
+    Label(p, QPointF(56, 10), "Roughing per Pass", 10);
+    Label(p, QPointF(126, 100), "Finishing Passes", 10);
+  });
+  picture("config_diameter_lathe.bmp", 180, 110, [](QPainter& p) {
+    p.setBrush(QColor(90, 95, 105));
+    p.setPen(Pen(Qt::darkGray, 1));
+    p.drawRect(QRectF(80, 10, 20, 50));
+    p.setBrush(QColor(230, 180, 40));
+    p.drawEllipse(QPointF(90, 70), 14, 14);
+    Dimension(p, QPointF(76, 96), QPointF(104, 96), "", QPointF(0, 0));
+    Label(p, QPointF(140, 70), "Round Tool", 10);
+    Label(p, QPointF(140, 84), "Diameter", 10);
+  });
+  // Lathe: the drawing's axes on the lathe: the drawing's x is the lathe's z, its y the
+  // lathe's x.
+  picture("config_axes_lathe.bmp", 180, 80, [&](QPainter& p) {
+    p.setBrush(QColor(90, 95, 105));
+    p.setPen(Pen(Qt::darkGray, 1));
+    p.drawRect(QRectF(6, 26, 20, 44));
+    bar(p, QRectF(26, 36, 110, 24));
+    p.setPen(Pen(QColor(200, 0, 0)));
+    Arrow(p, QPointF(140, 48), QPointF(172, 48));
+    p.setPen(Pen(Qt::blue));
+    Arrow(p, QPointF(140, 48), QPointF(140, 16));
+    Label(p, QPointF(150, 66), "x = cnc z", 10);
+    Label(p, QPointF(104, 12), "y = cnc x", 10);
+  });
+  // Lathe: rapid moves in the air, cutting and down moves in the stock.
+  picture("config_rates_lathe.bmp", 180, 100, [&](QPainter& p) {
+    bar(p, QRectF(10, 60, 160, 36));
+    QPen rapid(QColor(0, 150, 0));
+    rapid.setStyle(Qt::DashLine);
+    p.setPen(rapid);
+    Arrow(p, QPointF(150, 14), QPointF(60, 40));
+    p.setPen(Pen(QColor(200, 0, 0)));
+    Arrow(p, QPointF(60, 40), QPointF(60, 60));
+    Arrow(p, QPointF(60, 60), QPointF(140, 60));
+    Label(p, QPointF(112, 20), "Rapid", 10);
+    Label(p, QPointF(34, 48), "Down", 10);
+    Label(p, QPointF(120, 50), "Cutting", 10);
+  });
+  return ok;
 }
 
 }  // namespace
@@ -266,5 +508,6 @@ int main(int argc, char** argv) {
     p.end();
     ok = Save(icon, folder, "ztlogo.ico", "ICO") && ok;
   }
+  ok = ConfigurationPictures(folder) && ok;
   return ok ? 0 : 1;
 }

@@ -1,0 +1,131 @@
+// The Machine menu's custom work size, tool size and depth of cut: each fills the Input
+// Parameters window for its mode in the unit in force, keeps the TIP line for the
+// window's Continue or close, and arms its mode alone.
+#include "SettingsFixture.h"
+#include "core/Globals.h"
+#include "input/InputParameter.h"
+#include "model/Conv.h"
+#include "model/MachineKind.h"
+#include "render/ZentovaAttribute.h"
+#include "settings/DesignSelect.h"
+
+namespace {
+
+class CustomOpenersTest : public SettingsTest {
+ protected:
+  void TearDown() override {
+    Form_InputParameter->Hide();
+    SettingsTest::TearDown();
+  }
+};
+
+enum Opener { Work, Tool, Depth };
+
+TEST_F(CustomOpenersTest, EachOpenerFillsTheWindowForItsMode) {
+  struct Row {
+    const char* what;
+    Opener opener;
+    bool metric;
+    int32_t kind;
+    int32_t material;
+    const char* label1;
+    const char* label2;
+    const char* text1;
+    const char* text2;
+    int tip;
+    bool TForm_Zentova::*mode;
+  };
+  using F = TForm_Zentova;
+  const Row rows[] = {
+      {"work, cm", Work, true, 6, 4, "X(cm):", "Y(cm):", "58.7", "38.4", 149, &F::workcustomsel},
+      {"work, in", Work, false, 6, 4, "X(in):", "Y(in):", "23.125", "15.125", 149,
+       &F::workcustomsel},
+      {"tool, cm", Tool, true, 6, 4, "Diam.(cm):", "", "0.31750", "", 152, &F::drillcustomsel},
+      {"tool, in", Tool, false, 6, 4, "Diam.(in):", "", "0.12500", "", 152, &F::drillcustomsel},
+      {"tool, design", Tool, true, 18, 4, "Width (cm):", "", "0.31750", "", 152,
+       &F::drillcustomsel},
+      {"depth, wood", Depth, true, 6, 3, "Depth(cm):", "Single DOC(cm):", "0.40000", "2.54000", 191,
+       &F::depthofcutsel},
+      {"depth, aluminium", Depth, true, 6, 2, "Depth(cm):", "Single DOC(cm):", "0.40000", "0.20000",
+       191, &F::depthofcutsel},
+      {"depth, other, in", Depth, false, 6, 4, "Depth(in):", "Single DOC(in):", "0.15748", "2.36220",
+       191, &F::depthofcutsel},
+  };
+  TForm_InputParameter* window = Form_InputParameter;
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    ResetProgramState();
+    if (!r.metric) {
+      Inches();
+      f->workwidth = 23.125;
+      f->workheight = 15.125;
+    }
+    machinekind = r.kind;
+    f->currentdesign.materialkind = r.material;
+    f->StaticText4->SetCaption("TIP : 'before'");
+    // A command that uses the window for its own values is disarmed.
+    f->scalesel = true;
+    f->shiftallsel = true;
+    if (r.opener == Work) f->WorkCustom2Click(f->WorkCustom2);
+    else if (r.opener == Tool) f->DrillCustom1Click(f->DrillCustom1);
+    else f->DepthofCut1Click(f->DepthofCut1);
+    EXPECT_EQ(window->Label1->Caption(), r.label1);
+    EXPECT_EQ(window->Label2->Caption(), r.label2);
+    EXPECT_EQ(window->Edit_X1->Text(), r.text1);
+    EXPECT_EQ(window->Edit_X2->Text(), r.text2);
+    EXPECT_EQ(window->Edit_X2->Enabled(), r.label2[0] != 0);
+    EXPECT_EQ(f->StaticText4->Caption(), Attribute->MessageTable[r.tip]);
+    EXPECT_EQ(Attribute->savedtiptext, "TIP : 'before'");
+    EXPECT_TRUE(f->*r.mode);
+    EXPECT_EQ(f->workcustomsel + f->drillcustomsel + f->depthofcutsel, 1);
+    EXPECT_FALSE(f->scalesel || f->shiftallsel);
+    EXPECT_TRUE(window->Visible());
+    EXPECT_FALSE(f->Enabled());
+    window->CloseWindowClickedfunc();
+    EXPECT_FALSE(f->*r.mode);
+    EXPECT_EQ(f->StaticText4->Caption(), "TIP : 'before'");
+    EXPECT_TRUE(f->Enabled());
+  }
+}
+
+// The depth marks change as the window opens; cancelling keeps the custom item with the
+// unchanged depth in its caption.
+TEST_F(CustomOpenersTest, TheDepthMarksChangeAtOnceAndStayOnCancel) {
+  f->depthofcut = 0.4;
+  f->DepthofCut1Click(nullptr);
+  EXPECT_TRUE(f->DepthofCut1->Checked());
+  EXPECT_FALSE(f->DepthofCut500cm1->Checked());
+  Form_InputParameter->CloseWindowClickedfunc();
+  EXPECT_TRUE(f->DepthofCut1->Checked());
+  EXPECT_EQ(f->DepthofCut1->Caption(), Attribute->MessageTable[433] + "0.40cm");
+}
+
+// The work and tool marks change only when a value is applied.
+TEST_F(CustomOpenersTest, ContinueAppliesTheTypedWorkSizeAndTool) {
+  f->WorkCustom2Click(nullptr);
+  EXPECT_TRUE(f->Work24x32->Checked());
+  Form_InputParameter->Edit_X1->SetText("50");
+  Form_InputParameter->Edit_X2->SetText("30");
+  Form_InputParameter->Butn_ContinueClickEventfunc();
+  EXPECT_EQ(f->workwidth, 50);
+  EXPECT_EQ(f->workheight, 30);
+  EXPECT_TRUE(f->WorkCustom2->Checked());
+  EXPECT_FALSE(f->Work24x32->Checked());
+
+  f->DrillCustom1Click(nullptr);
+  Form_InputParameter->Edit_X1->SetText("0.6");
+  Form_InputParameter->Butn_ContinueClickEventfunc();
+  EXPECT_EQ(f->drilldiameter, 0.6);
+  EXPECT_EQ(f->toolwidthpixels, 11);
+  EXPECT_TRUE(f->DrillCustom1->Checked());
+  EXPECT_FALSE(f->BiteDremel181->Checked());
+}
+
+// Material Selection shows the material window over the disabled main window.
+TEST_F(CustomOpenersTest, MaterialSelectionShowsTheMaterialWindow) {
+  f->MaterialSelect(f->MaterialSelection1);
+  EXPECT_TRUE(Form_DesignSelect->Visible());
+  EXPECT_FALSE(f->Enabled());
+}
+
+}  // namespace
