@@ -43,7 +43,7 @@ TEST_F(RoutOffsetTest, LineOffsetOnTheClickSideAndPointRefused) {
   Fakes().messages->Script(IDOK);
   RunClickScript({
       Arm([this] { ArmOffset(); }).Tip(508),
-      Click(200, 180).Objects(3).Undos(1).Tip(507),
+      Click(200, 195).Objects(3).Undos(1).Tip(507),
       // The point: the offset routine's refusal, nothing made, still an undo level.
       Click(200, 400).Objects(3).Boxes(1).Undos(2),
   });
@@ -57,7 +57,7 @@ TEST_F(RoutOffsetTest, LineOffsetOnTheClickSideAndPointRefused) {
   // Duplicate off: the source goes.
   f->duplicate = false;
   PutDrawing({LineRec(U(100), U(200), U(300), U(200))});
-  RunClickScript({Arm([this] { ArmOffset(); }), Click(200, 220).Objects(1)});
+  RunClickScript({Arm([this] { ArmOffset(); }), Click(200, 205).Objects(1)});
   EXPECT_EQ(objects[0].y1, U(200) + t);
 }
 

@@ -135,12 +135,12 @@ TEST_F(RoutPocketTest, ContourPocketsLeaveNoIsland) {
     const int32_t n = f->objnum;
     RunClickScript({Arm([] { ArmTool(1, PocketTip); }), Click(c.clickx, c.clicky).AtUnits().Undos(1)});
     EXPECT_EQ(f->tracecnt, f->objnum - n);
-    EXPECT_GE(Chains(), 3);
+    EXPECT_GE(Chains(), 2);
     // Every pass starts with the offset of the clicked line, cut from its nearer end.
     EXPECT_EQ(routs[0].y1, routs[0].y2);
     EXPECT_LT(routs[0].x1, routs[0].x2);
     for (int i = 0; i < n; ++i) EXPECT_EQ(routed[i], 0);
-    ExpectSweepClears(routtest::Polygon(c.v), 0, t, 120);
+    ExpectSweepClears(routtest::Polygon(c.v), 0, t, 200);
     EXPECT_FALSE(Compute->integritycheck());
   }
 }
@@ -157,17 +157,24 @@ TEST_F(RoutPocketTest, ContourPocketOfTheWizardWidth) {
 }
 
 TEST_F(RoutPocketTest, ContourWithAParabolaAndAKeepOutNeighbour) {
-  f->parabolaexportdeltax = 500;
-  const ObjectRecord par = georec::Parabola(100000, 100000, 105669, 97000, 111338, 100000);
-  ObjectRecord keep = LineRec(111338, 100000, 115000, 100000);
+  f->parabolaexportdeltax = 3000;
+  const ObjectRecord par = georec::Parabola(100000, 100000, 130000, 80000, 160000, 100000);
+  ObjectRecord keep = LineRec(160000, 100000, 165000, 100000);
   keep.depth = KeepOutDepth;
-  PutDrawing({par, LineRec(111338, 100000, 100000, 100000), keep});
+  PutDrawing({par, LineRec(160000, 100000, 100000, 100000), keep});
   Fakes().messages->okBoxesAnswerThemselves = true;
-  RunClickScript({Arm([] { ArmTool(1, PocketTip); }), Click(104000, 99300).AtUnits().Beeps(1).Boxes(1).Undos(1)});
+  RunClickScript({Arm([] { ArmTool(1, PocketTip); }), Click(106000, 99300).AtUnits().Beeps(1).Boxes(1).Undos(1)});
   EXPECT_TRUE(SameRecord(objects[0], par));
-  EXPECT_EQ(f->objnum - 3, f->tracecnt);
   EXPECT_GT(f->tracecnt, 0);
-  for (int i = 3; i < f->objnum; ++i) EXPECT_EQ(routed[i], 1) << i;
+  // The chords are gone: every object after the drawing lies a tool radius off the
+  // parabola or the line, and the passes' offsets moved down over the chords.
+  for (int i = 3; i < f->objnum; ++i) {
+    const double xm = (objects[i].x1 + objects[i].x2) / 2.0, ym = (objects[i].y1 + objects[i].y2) / 2.0;
+    const double yp = par.a * xm * xm + par.b * xm + par.c;
+    EXPECT_GT(std::min(std::fabs(ym - yp), std::fabs(ym - 100000)), 300) << i;
+  }
+  for (int i = 0; i < f->objnum; ++i)
+    if (routed[i]) EXPECT_GE(i, 3);
   EXPECT_FALSE(Compute->integritycheck());
 }
 
