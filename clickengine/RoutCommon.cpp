@@ -40,33 +40,12 @@ End SecondEnd(const ObjectRecord& o) { return Placed(o, o.x2, o.y2); }
 
 double Distance(double px, double py, End e) { return std::hypot(px - e.x, py - e.y); }
 
-ObjectRecord Element(const ObjectRecord& o, bool reversed) {
-  ObjectRecord e = o;
-  if (o.type == otPoint) {
-    e.x2 = o.x1;
-    e.y2 = o.y1;
-    return e;
-  }
-  if (!reversed) return e;
-  std::swap(e.x1, e.x2);
-  std::swap(e.y1, e.y2);
-  if (o.type == otArc) std::swap(e.ti, e.tf);
-  return e;
-}
-
 bool WriteElement(int32_t i, bool reversed) {
   TRACE("rout::WriteElement");
   TForm_Zentova& f = clk::F();
-  if (i < 0 || i >= f.objnum || f.tracecnt < 0 || f.tracecnt >= MaxObjects) return false;
-  routs[f.tracecnt] = Element(objects[i], reversed);
-  routindex[i] = f.tracecnt;
-  routed[i] = 1;
-  if (f.maincanvas) {
-    f.maincanvas->Pen->Width = f.toolwidthpixels;
-    clk::DrawRed(objects[i]);
-    f.maincanvas->Pen->Width = 1;
-  }
-  return true;
+  if (i < 0 || i >= f.objnum) return false;
+  clk::PenRed();
+  return f.routelementfunc(i, reversed);
 }
 
 double LineDirection(double x1, double y1, double x2, double y2) {

@@ -21,9 +21,6 @@ End FirstEnd(const ObjectRecord& o);
 End SecondEnd(const ObjectRecord& o);
 double Distance(double px, double py, End e);
 
-// The rout element of an object as cut from its second end when reversed: the ends
-// exchanged, an arc's angles too; a point is never reversed and ends where it starts.
-ObjectRecord Element(const ObjectRecord& o, bool reversed);
 // Writes the element of object i at routs[tracecnt], links it and draws the object
 // with the tool's width; tracecnt is not counted. False when the rout store is full.
 bool WriteElement(int32_t i, bool reversed);

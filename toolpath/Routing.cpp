@@ -160,9 +160,7 @@ AutomaticRouting::WalkEnd AutomaticRouting::Walk(int32_t n, bool backward) const
 
 void AutomaticRouting::Write(int32_t i, bool reversed) {
   TRACE("AutomaticRouting::Write");
-  f_->maincanvas->Pen->Width = f_->toolwidthpixels;
-  toolpath::WriteElement(i, reversed);
-  f_->maincanvas->Pen->Width = 1;
+  f_->routelementfunc(i, reversed);
   routindex[i] = count_;
   ++count_;
   --remaining_;
@@ -243,7 +241,7 @@ void AutomaticRouting::Run(double px, double py) {
   f_->tracecnt = count_;
   for (int32_t i = count_; i < MaxObjects; ++i) routs[i] = blankrecord;
   f_->routprof = false;
-  f_->maincanvas->Pen->Width = 1;
+  if (f_->maincanvas) f_->maincanvas->Pen->Width = 1;
   for (int32_t i = 0; i < n_; ++i) objects[i] = routworkrecords[i];
 }
 
@@ -252,6 +250,14 @@ void AutomaticRouting::Run(double px, double py) {
 void TForm_Zentova::automaticroutingfunc(double px, double py) {
   TRACE("TForm_Zentova::automaticroutingfunc");
   AutomaticRouting().Run(px, py);
+}
+
+bool TForm_Zentova::routelementfunc(int32_t i, bool reversed) {
+  TRACE("TForm_Zentova::routelementfunc");
+  if (maincanvas) maincanvas->Pen->Width = toolwidthpixels;
+  const bool written = toolpath::WriteElement(i, reversed);
+  if (maincanvas) maincanvas->Pen->Width = 1;
+  return written;
 }
 
 double TForm_Zentova::circularpocketwidthfunc() {
