@@ -1,4 +1,5 @@
 // The conventions shared by the steps of the click machine.
+#include <algorithm>
 #include <cmath>
 
 #include "clickengine/ClickSteps.h"
@@ -172,6 +173,33 @@ void EraseRubberBand() {
   f.maincanvas->MoveTo(AnchorScreenX(), AnchorScreenY());
   f.maincanvas->LineTo(f.rubberendx, f.rubberendy);
   PenRed();
+}
+
+void EraseWindowBand() {
+  TRACE("clk::EraseWindowBand");
+  TForm_Zentova& f = F();
+  if (!f.maincanvas) return;
+  PenErase();
+  TCanvas* c = f.maincanvas;
+  const int32_t x0 = f.winorix - (f.scrollx - f.anchorscrollx), y0 = f.winoriy - (f.scrolly - f.anchorscrolly);
+  c->MoveTo(x0, y0);
+  c->LineTo(f.rubberendx, y0);
+  c->LineTo(f.rubberendx, f.rubberendy);
+  c->LineTo(x0, f.rubberendy);
+  c->LineTo(x0, y0);
+  PenRed();
+}
+
+void WindowInMachineUnits(int32_t& xmin, int32_t& ymin, int32_t& xmax, int32_t& ymax) {
+  TRACE("clk::WindowInMachineUnits");
+  const TForm_Zentova& f = F();
+  const double m = Conv->pixeltomachine;
+  const int32_t ax = RoundHalfAway(((static_cast<double>(f.winorix) + f.anchorscrollx) / f.zoom + f.vieworiginx) * m);
+  const int32_t ay = RoundHalfAway(((static_cast<double>(f.winoriy) + f.anchorscrolly) / f.zoom + f.vieworiginy) * m);
+  const int32_t bx = RoundHalfAway(((static_cast<double>(f.rubberendx) + f.scrollx) / f.zoom + f.vieworiginx) * m);
+  const int32_t by = RoundHalfAway(((static_cast<double>(f.rubberendy) + f.scrolly) / f.zoom + f.vieworiginy) * m);
+  xmin = std::min(ax, bx), xmax = std::max(ax, bx);
+  ymin = std::min(ay, by), ymax = std::max(ay, by);
 }
 
 void DrawRed(const ObjectRecord& r) {

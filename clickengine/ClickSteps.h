@@ -66,6 +66,12 @@ void SetMarker(int k, double vx, double vy);
 void EraseMarker(int k);
 // Erases the line rubber band (from the anchor to its moving end).
 void EraseRubberBand();
+// Erases the window rubber band: the rectangle from the first corner (moved by the scroll
+// since it was placed) to the band's moving end.
+void EraseWindowBand();
+// The window of the first corner and the band's end in machine units, each corner
+// rounded, sorted into xmin <= xmax and ymin <= ymax.
+void WindowInMachineUnits(int32_t& xmin, int32_t& ymin, int32_t& xmax, int32_t& ymax);
 // Draws a record in red with the primitive of its type.
 void DrawRed(const ObjectRecord& r);
 

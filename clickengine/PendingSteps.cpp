@@ -17,11 +17,8 @@ void CopyWindowStep(ClickEvent&) { TRACE("CopyWindowStep"); }
 void MirrorWindowStep(ClickEvent&) { TRACE("MirrorWindowStep"); }
 void PasteWindowStep(ClickEvent&) { TRACE("PasteWindowStep"); }
 void PasteMergeStep(ClickEvent&) { TRACE("PasteMergeStep"); }
-void RoutSemiAutoWindowStep(ClickEvent&) { TRACE("RoutSemiAutoWindowStep"); }
 void ScaleSegmentStep(ClickEvent&) { TRACE("ScaleSegmentStep"); }
 void ScaleWindowStep(ClickEvent&) { TRACE("ScaleWindowStep"); }
-void RoutProfilStep(ClickEvent&) { TRACE("RoutProfilStep"); }
-void RoutProfilSemiAutoStep(ClickEvent&) { TRACE("RoutProfilSemiAutoStep"); }
 void BreakSegModifyWinchkStep(ClickEvent&) { TRACE("BreakSegModifyWinchkStep"); }
 void ModifyObjectStep(ClickEvent&) { TRACE("ModifyObjectStep"); }
 void EraseRoutObjectStep(ClickEvent&) { TRACE("EraseRoutObjectStep"); }
@@ -30,11 +27,6 @@ void EraseRoutWindowStep(ClickEvent&) { TRACE("EraseRoutWindowStep"); }
 void ProtrudeFocusPointStep(ClickEvent&) { TRACE("ProtrudeFocusPointStep"); }
 void ProtrudeSegmentStep(ClickEvent&) { TRACE("ProtrudeSegmentStep"); }
 void ProtrudeWindowStep(ClickEvent&) { TRACE("ProtrudeWindowStep"); }
-void OffsetAutoFocusPointStep(ClickEvent&) { TRACE("OffsetAutoFocusPointStep"); }
-void OffsetAutoWindowStep(ClickEvent&) { TRACE("OffsetAutoWindowStep"); }
-void OffsetObjectStep(ClickEvent&) { TRACE("OffsetObjectStep"); }
-void CircularPocketStep(ClickEvent&) { TRACE("CircularPocketStep"); }
-void ContourPocketStep(ClickEvent&) { TRACE("ContourPocketStep"); }
 void RevolutionStep(ClickEvent&) { TRACE("RevolutionStep"); }
 void LeaderMeasurementStep(ClickEvent&) { TRACE("LeaderMeasurementStep"); }
 void LeaderReferenceStep(ClickEvent&) { TRACE("LeaderReferenceStep"); }

@@ -337,6 +337,15 @@ struct ZentovaMainState {
 
   // Working state of the offset and wizard tools; one-time notice flags.
   OffsetChainState offsetchain;
+  // Routing, offsets and pockets by click: the TIP saved while "Please Wait ..." shows,
+  // the long-operation notices shown once per run, the reference point of the next call
+  // of the segment offset (machine units) and whether the offset side is decided.
+  String savedtip;
+  bool autoroutnoticeshown = false;
+  bool semiautonoticeshown = false;
+  double offsetrefx = 0;
+  double offsetrefy = 0;
+  bool offsetsideset = false;
   bool onceflags[5] = {};
 
   // The canvas the drawing is painted on: the main window's, set by the window.

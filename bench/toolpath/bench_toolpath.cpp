@@ -1,6 +1,6 @@
 // The toolpath engine at size: the tool-radius offset of a closed contour of 10,000
-// lines, segment after segment, and a window offset over a store that reaches 100,000
-// objects.
+// lines, segment after segment, a window offset over a store that reaches 100,000
+// objects, and the automatic rout of 100,000 chained lines.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -92,5 +92,39 @@ void WindowOffset100k(benchmark::State& state) {
   if (f->objnum != 80000) state.SkipWithError("the window offset did not replace every square");
 }
 BENCHMARK(WindowOffset100k)->Unit(benchmark::kMillisecond);
+
+// Automatic routing: 100,000 chained lines in 100 closed contours of 1,000 lines, each
+// drawn in mixed directions and stored out of order, routed from one point.
+void ChainedContours() {
+  EmptyDrawing();
+  TForm_Zentova* f = Form_Zentova;
+  const int32_t contours = 100, sides = 1000;
+  const double pi = 3.14159265358979323846;
+  for (int32_t c = 0; c < contours; ++c) {
+    const double cx = 200000 + (c % 10) * 400000, cy = 200000 + (c / 10) * 400000;
+    auto vx = [&](int32_t i) { return static_cast<int32_t>(std::lround(cx + 150000 * std::cos(2 * pi * i / sides))); };
+    auto vy = [&](int32_t i) { return static_cast<int32_t>(std::lround(cy + 150000 * std::sin(2 * pi * i / sides))); };
+    for (int32_t k = 0; k < sides; ++k) {
+      // Stored in a scrambled order, every third line drawn backwards.
+      const int32_t i = (k * 7) % sides;
+      const int32_t a = i, b = (i + 1) % sides;
+      objects[c * sides + k] = i % 3 == 0 ? Line(vx(b), vy(b), vx(a), vy(a)) : Line(vx(a), vy(a), vx(b), vy(b));
+    }
+  }
+  f->objnum = contours * sides;
+}
+
+void BM_AutomaticRouting100k(benchmark::State& state) {
+  TForm_Zentova* f = Form_Zentova;
+  for (auto _ : state) {
+    state.PauseTiming();
+    ChainedContours();
+    f = Form_Zentova;
+    state.ResumeTiming();
+    f->automaticroutingfunc(350000, 200000);
+  }
+  if (f->tracecnt != MaxObjects) state.SkipWithError("not every line was routed");
+}
+BENCHMARK(BM_AutomaticRouting100k)->Unit(benchmark::kMillisecond);
 
 }  // namespace

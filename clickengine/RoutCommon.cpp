@@ -1,0 +1,126 @@
+// Pieces shared by the routing, offset and pocket steps.
+#include "clickengine/RoutCommon.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "model/Conv.h"
+#include "model/GeoResults.h"
+#include "model/Stores.h"
+#include "platform/Numbers.h"
+#include "platform/Trace.h"
+
+namespace rout {
+
+namespace {
+
+const char* const PleaseWait =
+    "Please Wait ... Please Wait ... Please Wait ... Please Wait ... Please Wait ... Please Wait ... Please Wait "
+    "... Please Wait ... Please Wait ... Please Wait ... Please Wait ...  Please Wait ... Please Wait ... Please "
+    "Wait ... Please Wait ... Please Wait ... Please Wait ... Please Wait ...";
+
+End Placed(const ObjectRecord& o, int32_t x, int32_t y) {
+  if (o.type != otRotatedParabola) return End{x, y};
+  double wx, wy;
+  clk::PlaceFramePoint(o, x, y, wx, wy);
+  return End{RoundHalfAway(wx), RoundHalfAway(wy)};
+}
+
+}  // namespace
+
+void ShowPleaseWait() {
+  TRACE("rout::ShowPleaseWait");
+  TForm_Zentova& f = clk::F();
+  f.savedtip = f.StaticText4->Caption();
+  clk::TipText(PleaseWait);
+}
+
+End FirstEnd(const ObjectRecord& o) { return Placed(o, o.x1, o.y1); }
+End SecondEnd(const ObjectRecord& o) { return Placed(o, o.x2, o.y2); }
+
+double Distance(double px, double py, End e) { return std::hypot(px - e.x, py - e.y); }
+
+bool WriteElement(int32_t i, bool reversed) {
+  TRACE("rout::WriteElement");
+  TForm_Zentova& f = clk::F();
+  if (i < 0 || i >= f.objnum) return false;
+  clk::PenRed();
+  return f.routelementfunc(i, reversed);
+}
+
+double LineDirection(double x1, double y1, double x2, double y2) {
+  const double pi = 3.14159265359;
+  if (std::fabs(x2 - x1) < 1e-6) return y2 <= y1 ? -90.0 : 90.0;
+  if (std::fabs(y2 - y1) < 1e-6) return x2 <= x1 ? 180.0 : 0.0;
+  double t = std::atan((y2 - y1) / (x2 - x1)) * 180.0 / pi;
+  if (x2 > x1 && y2 < y1)
+    t = -std::fabs(t);
+  else if (x2 < x1 && y2 > y1)
+    t += 180.0;
+  else if (x2 < x1 && y2 < y1)
+    t -= 180.0;
+  return t;
+}
+
+void OffsetVector(double theta, double r, double& ox, double& oy) {
+  const double a = theta * 3.14159265359 / 180.0;
+  ox = r * std::sin(a);
+  oy = -r * std::cos(a);
+}
+
+double ToolRadius() { return clk::F().drilldiameter * 0.5 * Conv->machineunitspercm; }
+
+void RemoveSegments(int32_t first, int32_t last) {
+  TRACE("rout::RemoveSegments");
+  for (int32_t i = last; i >= first; --i) clk::RemoveObject(i);
+}
+
+int64_t ChordCount(const ObjectRecord& p) {
+  const int64_t step = std::max<int32_t>(clk::F().parabolaexportdeltax, 1);
+  if (static_cast<int64_t>(p.x1) + step >= p.x2) return 0;
+  return (static_cast<int64_t>(p.x2) - p.x1 - 1) / step + 1;
+}
+
+int32_t ApproximateParabola(int32_t p, int32_t& first) {
+  TRACE("rout::ApproximateParabola");
+  TForm_Zentova& f = clk::F();
+  const ObjectRecord par = objects[p];
+  const int64_t step = std::max<int32_t>(f.parabolaexportdeltax, 1);
+  first = f.objnum;
+  const int64_t count = ChordCount(par);
+  if (count == 0) return 0;
+  if (count >= MaxObjects || !clk::Room(static_cast<int32_t>(count))) return 0;
+  End from = FirstEnd(par);
+  auto append = [&](End to) {
+    ObjectRecord seg = clk::NewObject(otLine);
+    seg.x1 = from.x, seg.y1 = from.y, seg.x2 = to.x, seg.y2 = to.y;
+    selected[f.objnum] = 1;
+    clk::Append(seg);
+    from = to;
+  };
+  for (int64_t x = static_cast<int64_t>(par.x1) + step; x < par.x2; x += step) {
+    const double xd = static_cast<double>(x);
+    const double yd = par.a * xd * xd + par.b * xd + par.c;
+    if (par.type != otRotatedParabola) {
+      append(End{static_cast<int32_t>(x), RoundHalfAway(yd)});
+    } else {
+      double wx, wy;
+      clk::PlaceFramePoint(par, xd, yd, wx, wy);
+      append(End{RoundHalfAway(wx), RoundHalfAway(wy)});
+    }
+  }
+  append(SecondEnd(par));
+  return f.objnum - first;
+}
+
+void ClickMachineWhole(int X, int Y, double& x, double& y) {
+  TRACE("rout::ClickMachineWhole");
+  double vx, vy;
+  clk::ClickToView(X, Y, vx, vy);
+  int32_t mx, my;
+  clk::ViewToMachine(vx, vy, mx, my);
+  x = mx;
+  y = my;
+}
+
+}  // namespace rout

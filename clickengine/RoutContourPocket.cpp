@@ -1,0 +1,404 @@
+// The contour pocket by click: the closed contour of the picked object is offset whole,
+// pass after pass, toward the click side by half the tool, and every pass is routed at
+// once as one chain, until the contour has become too small, stops shrinking, reaches
+// the wizard's width, or 1000 passes are made.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "clickengine/RoutCommon.h"
+#include "model/Compute.h"
+#include "model/Conv.h"
+#include "model/DrawObject.h"
+#include "model/Stores.h"
+#include "platform/Numbers.h"
+#include "platform/Services.h"
+#include "platform/Trace.h"
+
+using namespace clk;
+
+namespace {
+
+const char* const KeepOutOption =
+    "Before executing the contour pocket,\nyou must un-select 'Keep Out of Routing'.\nGo to the menu "
+    "|Option|->|Keep out of Routing|\nthen click to un-select.";
+const char* const KeepOutObject =
+    "You have selected a 'Keep Out of Routing' object.\nTo create the contour pocket select an other\nobject "
+    "that is not a 'Keep Out of Routing' object\nor change the attribute of the current object.\nGo to "
+    "|Edit|->|Attributes|.";
+const char* const KeepOutMembers =
+    "The contour selected includes\n'Keep Out of Routing' object(s),\nthese objects will be excluded\nwhen "
+    "creating the contour pocket.";
+
+constexpr int kPocketPassLimit = 1000;
+// Ends of two offsets of one pass closer than this in x and in y are chained.
+constexpr int64_t kChainTolerance = 100;
+
+bool IsContourKind(int32_t t) { return t == otParabola || t == otLine || t == otArc || t == otRotatedParabola; }
+bool IsParabola(int32_t t) { return t == otParabola || t == otRotatedParabola; }
+bool KeepOut(const ObjectRecord& o) { return !(o.depth > -1.0); }
+
+bool Near(rout::End a, rout::End b, int64_t tol) {
+  return std::llabs(static_cast<int64_t>(a.x) - b.x) < tol && std::llabs(static_cast<int64_t>(a.y) - b.y) < tol;
+}
+
+double Wrap360(double t) {
+  if (t > 360) t -= 360;
+  if (t < -360) t += 360;
+  return t;
+}
+
+// The four contour measures of a pass: farthest end from the start, widest x and y
+// extent from it, smallest element.
+struct Measures {
+  double m[4] = {-1, -1, -1, 1000000000.0};
+};
+
+class ContourPocket {
+ public:
+  ContourPocket(ClickEvent& e) : e_(e), f_(F()) {}
+  void Run();
+
+ private:
+  int32_t Tolerance() const;
+  bool WalkContour(int32_t picked);
+  bool ReplaceParabolas(int32_t picked);
+  Measures Measure() const;
+  bool Offset(int32_t source);
+  void OffsetMember(int32_t c, int m1, int m2, int m3, int m4);
+  void WalkPass(int32_t n1);
+  void RoutePass(int32_t firstoffset, int32_t n1);
+  void NextStart(int32_t firstoffset);
+  void Finish();
+
+  ClickEvent& e_;
+  TForm_Zentova& f_;
+  double d_ = 0;
+  bool keepout_ = false;
+  int32_t tol_ = 1;
+  double r_ = 0;
+  bool startatsecond_ = false;
+  bool sidesrecorded_ = false;
+  uint8_t side_ = 0;
+  int32_t segfirst_ = -1, seglast_ = -1;
+  bool full_ = false;
+  std::vector<int32_t> members_;  // the contour being offset, in index order
+};
+
+int32_t ContourPocket::Tolerance() const {
+  const double mu = Conv->machineunitspercm;
+  const double t = std::min(f_.drilldiameter * 0.25 * mu, 0.1 * mu);
+  return std::min(RoundHalfAway(t), f_.parabolaexportdeltax);
+}
+
+// The contour through the picked object: scans in index order over the lines, arcs and
+// parabolas, each stepping to an unselected object with an end within the tolerance of
+// an end of the current one. Returns true when a keep-out object touches the contour.
+bool ContourPocket::WalkContour(int32_t picked) {
+  TRACE("ContourPocket::WalkContour");
+  const int32_t n0 = f_.objnum;
+  std::vector<rout::End> p1(n0), p2(n0);
+  for (int32_t i = 0; i < n0; ++i) p1[i] = rout::FirstEnd(objects[i]), p2[i] = rout::SecondEnd(objects[i]);
+  bool keepouttouch = false;
+  int32_t current = picked;
+  for (int32_t scan = 0; scan < n0; ++scan) {
+    bool moved = false;
+    for (int32_t c = 0; c < n0; ++c) {
+      if (!IsContourKind(objects[c].type) || c == current || selected[c]) continue;
+      const rout::End a = p1[current], b = p2[current];
+      if (!(Near(a, p1[c], tol_) || Near(a, p2[c], tol_) || Near(b, p1[c], tol_) || Near(b, p2[c], tol_))) continue;
+      if (KeepOut(objects[c])) {
+        keepouttouch = true;
+        continue;
+      }
+      selected[c] = 1;
+      current = c;
+      moved = true;
+    }
+    if (!moved) break;
+  }
+  return keepouttouch;
+}
+
+// The contour's parabolas become selected chords, all consecutive after the drawing;
+// the start object, when a parabola, is then the chord nearest the click.
+bool ContourPocket::ReplaceParabolas(int32_t picked) {
+  TRACE("ContourPocket::ReplaceParabolas");
+  const int32_t n = f_.objnum;
+  int64_t chords = 0;
+  for (int32_t i = 0; i < n; ++i)
+    if (selected[i] && IsParabola(objects[i].type)) chords += rout::ChordCount(objects[i]);
+  if (chords > 0 && (chords >= MaxObjects || !Room(static_cast<int32_t>(chords)))) return false;
+  auto replace = [&](int32_t p) {
+    int32_t first;
+    const int32_t made = rout::ApproximateParabola(p, first);
+    selected[p] = 0;
+    if (made > 0 && segfirst_ < 0) segfirst_ = first;
+    if (made > 0) seglast_ = first + made - 1;
+  };
+  if (IsParabola(objects[picked].type)) {
+    replace(picked);
+    if (segfirst_ >= 0) {
+      double cx, cy;
+      rout::ClickMachineWhole(e_.X, e_.Y, cx, cy);
+      Compute->MinimumDistanceConsideringAllObjectsInWindow(RoundHalfAway(cx), RoundHalfAway(cy), true);
+    }
+  }
+  for (int32_t i = 0; i < n; ++i)
+    if (selected[i] && IsParabola(objects[i].type)) replace(i);
+  return true;
+}
+
+Measures ContourPocket::Measure() const {
+  Measures ms;
+  bool first = true;
+  double rx = 0, ry = 0;
+  auto extent = [&](double x, double y) {
+    ms.m[1] = std::max(ms.m[1], std::fabs(x - rx));
+    ms.m[2] = std::max(ms.m[2], std::fabs(y - ry));
+  };
+  for (int32_t i = 0; i < f_.objnum; ++i) {
+    if (!selected[i] || !routed[i] || routindex[i] < 0 || routindex[i] >= f_.tracecnt) continue;
+    const ObjectRecord& s = routs[routindex[i]];
+    if (first) rx = s.x1, ry = s.y1, first = false;
+    ms.m[0] = std::max(ms.m[0], std::hypot(s.x2 - rx, s.y2 - ry));
+    extent(s.x2, s.y2);
+    if (s.type == otArc) {
+      const double xs[4] = {static_cast<double>(s.xc) + s.r, static_cast<double>(s.xc) - s.r, static_cast<double>(s.xc),
+                            static_cast<double>(s.xc)};
+      const double ys[4] = {static_cast<double>(s.yc), static_cast<double>(s.yc), static_cast<double>(s.yc) + s.r,
+                            static_cast<double>(s.yc) - s.r};
+      for (int k = 0; k < 4; ++k)
+        if (Compute->PointWithinArcAngularRange(s, xs[k], ys[k])) extent(xs[k], ys[k]);
+      ms.m[3] = std::min(ms.m[3], static_cast<double>(s.r));
+    } else {
+      ms.m[3] = std::min(ms.m[3], std::hypot(static_cast<double>(s.x2) - s.x1, static_cast<double>(s.y2) - s.y1));
+    }
+  }
+  return ms;
+}
+
+// One offset by the routine, toward the current reference point; false when nothing
+// was appended.
+bool ContourPocket::Offset(int32_t source) {
+  const int32_t before = f_.objnum;
+  f_.offsetautosegmentfunc(f_.offsetrefx, f_.offsetrefy, source, 1, 0);
+  if (!sidesrecorded_) {
+    side_ = f_.offsetchain.offsetside;
+    sidesrecorded_ = true;
+  }
+  return f_.objnum > before;
+}
+
+// Member c touches the current object by the matches m1 (start-start), m2 (start-end),
+// m3 (end-start), m4 (end-end): it is offset from the reference point beside its end
+// that touches, on the recorded side.
+void ContourPocket::OffsetMember(int32_t c, int m1, int m2, int m3, int m4) {
+  const ObjectRecord& o = objects[c];
+  const bool own = m2 || m3;
+  double theta;
+  if (o.type == otArc) {
+    theta = 0;
+    if (m1) theta = o.ti / 3600.0 - 90;
+    if (m4) theta = o.tf / 3600.0 - 90;
+    if (m2) theta = o.tf / 3600.0 + 90;
+    if (m3) theta = o.ti / 3600.0 + 90;
+    theta = Wrap360(theta);
+  } else {
+    theta = own ? rout::LineDirection(o.x1, o.y1, o.x2, o.y2) : rout::LineDirection(o.x2, o.y2, o.x1, o.y1);
+  }
+  double ox, oy;
+  rout::OffsetVector(theta, r_, ox, oy);
+  if (side_ == 0) ox = -ox, oy = -oy;
+  const rout::End at = (m2 || m4) ? rout::SecondEnd(o) : rout::FirstEnd(o);
+  f_.offsetrefx = at.x + ox;
+  f_.offsetrefy = at.y + oy;
+  f_.nearobj = c;
+  chainvisited[c] = 1;
+  Offset(c);
+}
+
+// Offsets the rest of the contour, member after touching member.
+void ContourPocket::WalkPass(int32_t n1) {
+  TRACE("ContourPocket::WalkPass");
+  auto scans = [&] {
+    for (int32_t scan = 0; scan < n1 && !full_; ++scan) {
+      bool moved = false;
+      for (int32_t c : members_) {
+        if (chainvisited[c] || c == f_.nearobj) continue;
+        const ObjectRecord& cur = objects[f_.nearobj];
+        const rout::End s = rout::FirstEnd(cur), t = rout::SecondEnd(cur);
+        const rout::End cs = rout::FirstEnd(objects[c]), ct = rout::SecondEnd(objects[c]);
+        const int m1 = Near(s, cs, tol_), m2 = Near(s, ct, tol_), m3 = Near(t, cs, tol_), m4 = Near(t, ct, tol_);
+        if (!(m1 || m2 || m3 || m4)) continue;
+        if (!Compute->RoomInStores(2, 0)) {
+          full_ = true;
+          return;
+        }
+        OffsetMember(c, m1, m2, m3, m4);
+        moved = true;
+      }
+      if (!moved) break;
+    }
+  };
+  scans();
+  for (int32_t j : members_) {
+    if (full_) return;
+    if (j == 0 || chainvisited[j] || j == f_.nearobj) continue;
+    f_.offsetchain.toolstep = false;
+    f_.nearobj = j;
+    chainvisited[j] = 1;
+    Offset(j);
+    scans();
+  }
+}
+
+// Routes the pass: its first offset from the start side, then every offset of the
+// pass whose end meets the last element's end.
+void ContourPocket::RoutePass(int32_t firstoffset, int32_t n1) {
+  TRACE("ContourPocket::RoutePass");
+  rout::WriteElement(firstoffset, startatsecond_);
+  f_.tracecnt += 1;
+  std::fill(selected, selected + MaxObjects, 0);
+  std::fill(chainvisited, chainvisited + MaxObjects, 0);
+  for (int32_t i = n1; i < f_.objnum; ++i) selected[i] = 1;
+  f_.routprof = true;
+  for (int32_t scan = 0; scan < f_.objnum; ++scan) {
+    bool appended = false;
+    for (int32_t c = n1; c < f_.objnum; ++c) {
+      if (!selected[c] || routed[c]) continue;
+      const ObjectRecord& last = routs[f_.tracecnt - 1];
+      const rout::End e{last.x2, last.y2};
+      const bool atfirst = Near(e, rout::End{objects[c].x1, objects[c].y1}, kChainTolerance);
+      if (!atfirst && !Near(e, rout::End{objects[c].x2, objects[c].y2}, kChainTolerance)) continue;
+      rout::WriteElement(c, !atfirst);
+      f_.tracecnt += 1;
+      appended = true;
+    }
+    if (!appended) break;
+  }
+}
+
+void ContourPocket::NextStart(int32_t firstoffset) {
+  const ObjectRecord& o = objects[firstoffset];
+  f_.nearobj = firstoffset;
+  double theta;
+  if (o.type == otArc)
+    theta = (startatsecond_ ? o.tf : o.ti) / 3600.0 + 90;
+  else
+    theta = rout::LineDirection(o.x1, o.y1, o.x2, o.y2);
+  double ox, oy;
+  rout::OffsetVector(theta, r_, ox, oy);
+  if (side_ == 0) ox = -ox, oy = -oy;
+  const rout::End at = startatsecond_ ? rout::SecondEnd(o) : rout::FirstEnd(o);
+  f_.offsetrefx = at.x + ox;
+  f_.offsetrefy = at.y + oy;
+}
+
+void ContourPocket::Finish() {
+  TRACE("ContourPocket::Finish");
+  f_.drilldiameter = d_;
+  f_.keepout = keepout_;
+  std::fill(selected, selected + MaxObjects, 0);
+  f_.routprof = false;
+  if (segfirst_ >= 0) rout::RemoveSegments(segfirst_, seglast_);
+  DrawObject->Undo();
+}
+
+void ContourPocket::Run() {
+  TRACE("ContourPocket::Run");
+  const int32_t picked = f_.nearobj;
+  d_ = f_.drilldiameter;
+  keepout_ = f_.keepout;
+  f_.keepout = false;
+  std::fill(selected, selected + MaxObjects, 0);
+  std::fill(chainvisited, chainvisited + MaxObjects, 0);
+  selected[picked] = 1;
+  tol_ = std::max<int32_t>(Tolerance(), 0);
+  r_ = d_ * 0.5 * Conv->machineunitspercm;
+  if (WalkContour(picked)) {
+    Beep();
+    ShowMessage(KeepOutMembers);
+    f_.refreshrequest = true;
+  }
+  if (!ReplaceParabolas(picked)) {
+    std::fill(selected, selected + MaxObjects, 0);
+    f_.keepout = keepout_;
+    return;
+  }
+  double cx, cy;
+  rout::ClickMachineWhole(e_.X, e_.Y, cx, cy);
+  f_.offsetrefx = cx, f_.offsetrefy = cy;
+  const ObjectRecord& start = objects[f_.nearobj];
+  startatsecond_ = rout::Distance(cx, cy, rout::SecondEnd(start)) < rout::Distance(cx, cy, rout::FirstEnd(start));
+
+  const double w = f_.contourpocketwidthfunc();
+  int32_t n = 0;
+  double dl = 0;
+  if (w > 0) rout::PocketWidthPasses(w, d_, n, dl);
+  double reached = 0;
+  Measures prev;
+  for (int32_t k = 0; k < kPocketPassLimit; ++k) {
+    if (k > 0) {
+      const Measures ms = Measure();
+      bool stop = false;
+      for (int q = 0; q < 4; ++q) stop = stop || ms.m[q] < 1.25 * r_;
+      if (w <= 0 && k >= 2)
+        for (int q = 0; q < 4; ++q) stop = stop || ms.m[q] > prev.m[q];
+      prev = ms;
+      if (stop) break;
+    }
+    if (w > 0) {
+      if (w - 1e-6 <= reached || k > n) break;
+      if (k == n) f_.drilldiameter = dl;
+    }
+    members_.clear();
+    for (int32_t i = 0; i < f_.objnum; ++i)
+      if (selected[i]) members_.push_back(i);
+    // A pass is made whole: room for an offset of every member, the work slot and the
+    // elements.
+    const int32_t need = static_cast<int32_t>(members_.size());
+    if (!Compute->RoomInStores(need + 2, need)) break;
+    const int32_t n1 = f_.objnum;
+    if (!Offset(f_.nearobj)) {
+      f_.drilldiameter = d_;
+      break;
+    }
+    const int32_t firstoffset = n1;
+    chainvisited[f_.nearobj] = 1;
+    WalkPass(n1);
+    RoutePass(firstoffset, n1);
+    f_.drilldiameter = d_;
+    reached += k == 0 ? d_ : d_ * 0.5;
+    f_.offsetchain.ResetForCommand();
+    f_.oriset = f_.winoriset = false;
+    f_.drawline = false;
+    f_.copysegsel = false;
+    NextStart(firstoffset);
+    if (full_) break;
+  }
+  Finish();
+}
+
+}  // namespace
+
+void ContourPocketStep(ClickEvent& e) {
+  TRACE("ContourPocketStep");
+  TForm_Zentova& f = F();
+  const int32_t picked = f.nearobj;
+  if (picked < 0 || picked >= f.objnum || f.neardist >= 10 || !IsContourKind(objects[picked].type)) return;
+  if (f.keepout) {
+    for (int k = 0; k < 3; ++k) Beep();
+    ShowMessage(KeepOutOption);
+    f.refreshrequest = true;
+    return;
+  }
+  if (KeepOut(objects[picked])) {
+    for (int k = 0; k < 3; ++k) Beep();
+    ShowMessage(KeepOutObject);
+    f.refreshrequest = true;
+    return;
+  }
+  ContourPocket(e).Run();
+}

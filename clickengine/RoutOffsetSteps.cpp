@@ -1,0 +1,170 @@
+// The automatic offset by click: one object offset toward the click (a parabola through
+// temporary chords), the focus click of the window offset, and the second corner of a
+// window, which offsets every chain the window takes or clears the window with a
+// zig-zag pocket.
+#include <algorithm>
+#include <cmath>
+
+#include "clickengine/RoutCommon.h"
+#include "model/Compute.h"
+#include "model/Conv.h"
+#include "model/DrawObject.h"
+#include "model/Stores.h"
+#include "platform/Numbers.h"
+#include "platform/Trace.h"
+#include "render/ZentovaAttribute.h"
+
+using namespace clk;
+
+namespace {
+
+const char* const ZigZagTip = "TIP : 'click to place FIRST point of ZIG-ZAG POCKET WINDOW'";
+
+void FullRepaint() {
+  TForm_Zentova& f = F();
+  f.fullrefresh = true;
+  Attribute->UpdateFillExtArea();
+  f.fullrefresh = false;
+}
+
+// The reference point beside segment s: its start (upward) or its end (downward) moved
+// by the offset vector to the recorded side.
+void SideReference(const ObjectRecord& s, bool downward) {
+  TForm_Zentova& f = F();
+  double ox, oy;
+  rout::OffsetVector(rout::LineDirection(s.x1, s.y1, s.x2, s.y2), rout::ToolRadius(), ox, oy);
+  if (f.offsetchain.offsetside == 0) ox = -ox, oy = -oy;
+  f.offsetrefx = (downward ? s.x2 : s.x1) + ox;
+  f.offsetrefy = (downward ? s.y2 : s.y1) + oy;
+}
+
+// A parabola offset through its chords: the chords walked from the end nearer the click,
+// offset on the click's side, then removed again.
+void OffsetParabola(int32_t p) {
+  TRACE("OffsetParabola");
+  TForm_Zentova& f = F();
+  const ObjectRecord par = objects[p];
+  const double cx = f.offsetrefx, cy = f.offsetrefy;
+  // The chords, their offsets and the routine's work slot must all fit.
+  const int64_t chords = rout::ChordCount(par);
+  if (chords > 0 && (chords >= MaxObjects || !Room(static_cast<int32_t>(2 * chords + 2)))) return;
+  std::fill(selected, selected + MaxObjects, 0);
+  int32_t first;
+  const int32_t count = rout::ApproximateParabola(p, first);
+  if (count > 0) {
+    const int32_t last = first + count - 1;
+    const bool downward = rout::Distance(cx, cy, rout::FirstEnd(par)) > rout::Distance(cx, cy, rout::SecondEnd(par));
+    Compute->MinimumDistanceConsideringAllObjectsInWindow(RoundHalfAway(cx), RoundHalfAway(cy), true);
+    const int32_t s = f.nearobj;
+    if (s >= first && s <= last) {
+      const ObjectRecord& seg = objects[s];
+      double ox, oy;
+      rout::OffsetVector(rout::LineDirection(seg.x1, seg.y1, seg.x2, seg.y2), rout::ToolRadius(), ox, oy);
+      const double plus = std::hypot(cx - (seg.x1 + ox), cy - (seg.y1 + oy));
+      const double minus = std::hypot(cx - (seg.x1 - ox), cy - (seg.y1 - oy));
+      f.offsetchain.offsetside = plus <= minus ? 1 : 0;
+      SideReference(objects[downward ? last : first], downward);
+    }
+    for (int32_t k = 0; k < count; ++k) {
+      const int32_t i = downward ? last - k : first + k;
+      if (k > 0) SideReference(objects[i], downward);
+      f.offsetautosegmentfunc(f.offsetrefx, f.offsetrefy, i, 1, 0);
+    }
+    std::fill(selected + first, selected + last + 1, 0);
+    rout::RemoveSegments(first, last);
+    if (!f.duplicate) RemoveObject(p);
+  }
+  FullRepaint();
+}
+
+}  // namespace
+
+void OffsetAutoFocusPointStep(ClickEvent& e) {
+  TRACE("OffsetAutoFocusPointStep");
+  TForm_Zentova& f = F();
+  if (f.clickx < 0) return;
+  f.drawline = false;
+  f.copyseg = false;
+  f.copysegsel = true;
+  f.basex = f.clickx;
+  f.basey = f.clicky;
+  f.offsetchain.chainobj = f.nearobj;
+  f.offsetchain.focuspixx = e.X;
+  f.offsetchain.focuspixy = e.Y;
+  Tip(505);
+  f.offsetchain.offsetside = 0;
+  f.offsetsideset = false;
+  f.markerpoints[2] = f.markerpoints[3] = -1;
+  double vx, vy;
+  ClickToView(e.X, e.Y, vx, vy);
+  SetMarker(0, vx, vy);
+  FullRepaint();
+}
+
+void OffsetObjectStep(ClickEvent& e) {
+  TRACE("OffsetObjectStep");
+  TForm_Zentova& f = F();
+  // Only an object under the pointer is offset (the case also holds for a click
+  // anywhere while a background picture waits to be placed).
+  const int32_t n = f.nearobj;
+  if (n < 0 || n >= f.objnum || f.neardist >= 10) return;
+  rout::ClickMachineWhole(e.X, e.Y, f.offsetrefx, f.offsetrefy);
+  if (objects[n].type == otParabola || objects[n].type == otRotatedParabola)
+    OffsetParabola(n);
+  else
+    f.offsetautosegmentfunc(f.offsetrefx, f.offsetrefy, n, 0, 0);
+  DrawObject->Undo();
+}
+
+void OffsetAutoWindowStep(ClickEvent&) {
+  TRACE("OffsetAutoWindowStep");
+  TForm_Zentova& f = F();
+  const int32_t code = f.wizardtoolcodefunc();
+  if (code < 0) {
+    rout::ShowPleaseWait();
+    std::fill(selected, selected + MaxObjects, 0);
+    std::fill(chainvisited, chainvisited + MaxObjects, 0);
+    EraseWindowBand();
+    int32_t xmin, ymin, xmax, ymax;
+    WindowInMachineUnits(xmin, ymin, xmax, ymax);
+    double t = std::min(f.drilldiameter * 0.25 * Conv->machineunitspercm, 0.1 * Conv->machineunitspercm);
+    double T = RoundHalfAway(t);
+    if (f.parabolaexportdeltax < T) T = t = f.parabolaexportdeltax;
+    auto inside = [&](rout::End p) { return p.x >= xmin && p.x <= xmax && p.y >= ymin && p.y <= ymax; };
+    const int32_t n = std::clamp<int32_t>(f.objnum, 0, MaxObjects);
+    for (int32_t i = 0; i < n; ++i) {
+      const ObjectRecord& o = objects[i];
+      if (o.type < otParabola || o.type > otRotatedParabola) continue;
+      const bool end = inside(rout::FirstEnd(o)) || inside(rout::SecondEnd(o));
+      bool taken = end;
+      if (o.type == otLine)
+        taken = end && std::hypot(static_cast<double>(o.x2) - o.x1, static_cast<double>(o.y2) - o.y1) > t * 0.1;
+      else if (o.type == otArc)
+        taken = end && o.r > T * 0.1 * 0.5;
+      if (taken) selected[i] = 1;
+    }
+    f.offsetautowindowfunc(0, 0, f.objnum, false);
+    return;
+  }
+  if (code != 2) return;
+  rout::ShowPleaseWait();
+  EraseWindowBand();
+  int32_t xmin, ymin, xmax, ymax;
+  WindowInMachineUnits(xmin, ymin, xmax, ymax);
+  const int32_t r = TruncSat(f.drilldiameter * 0.5 * Conv->machineunitspercm);
+  switch (f.zigzagpatternfunc()) {
+    case 1: f.zigzag1pocketfunc(xmin, ymin, xmax, ymax, r); break;
+    case 2: f.zigzag2pocketfunc(xmin, ymin, xmax, ymax, r); break;
+    case 3: f.zigzag3pocketfunc(xmin, ymin, xmax, ymax, r); break;
+    case 4: f.zigzag4pocketfunc(xmin, ymin, xmax, ymax, r); break;
+    case 5: f.zigzag5pocketfunc(xmin, ymin, xmax, ymax, r); break;
+    case 6: f.zigzag6pocketfunc(xmin, ymin, xmax, ymax, r); break;
+    case 7: f.zigzag7pocketfunc(xmin, ymin, xmax, ymax, r); break;
+    case 8: f.zigzag8pocketfunc(xmin, ymin, xmax, ymax, r); break;
+    default: break;
+  }
+  f.winoriset = false;
+  TipText(ZigZagTip);
+  FullRepaint();
+  DrawObject->Undo();
+}

@@ -1,0 +1,111 @@
+// The circular pocket by click: repeated offsets of the picked circle or arc toward the
+// click, each routed at once, until the tool has cleared the inside (or a ring of the
+// wizard's width around it).
+#include <algorithm>
+#include <cmath>
+
+#include "clickengine/RoutCommon.h"
+#include "model/Compute.h"
+#include "model/Conv.h"
+#include "model/DrawObject.h"
+#include "model/Stores.h"
+#include "platform/Numbers.h"
+#include "platform/Services.h"
+#include "platform/Trace.h"
+
+using namespace clk;
+
+namespace {
+
+const char* const KeepOutOption =
+    "Before executing the circular pocket,\nyou must un-select 'Keep Out of Routing'.\nGo to the menu "
+    "|Option|->|Keep out of Routing|\nthen click to un-select.";
+const char* const KeepOutObject =
+    "You have selected a 'Keep Out of Routing' object.\nTo create the circular pocket, select an other\nobject "
+    "that is not a 'Keep Out of Routing' object\nor change the attribute of the current object.\nGo to "
+    "|Edit|->|Attributes|.";
+
+// The passes can stop at most this often.
+constexpr int kPocketPassLimit = 1000;
+
+void Refuse(const char* text) {
+  for (int k = 0; k < 3; ++k) Beep();
+  ShowMessage(text);
+  F().refreshrequest = true;
+}
+
+}  // namespace
+
+namespace rout {
+
+void PocketWidthPasses(double w, double d, int32_t& n, double& last) {
+  if (w <= d) {
+    n = 0;
+    last = w;
+    return;
+  }
+  n = static_cast<int32_t>((w - d) / (d * 0.5) + 1);
+  last = ((w - d) - d * 0.5 * (n - 1)) * 2;
+}
+
+}  // namespace rout
+
+void CircularPocketStep(ClickEvent& e) {
+  TRACE("CircularPocketStep");
+  TForm_Zentova& f = F();
+  const int32_t picked = f.nearobj;
+  if (picked < 0 || picked >= f.objnum || f.neardist >= 10 || objects[picked].type != otArc) return;
+  if (f.keepout) return Refuse(KeepOutOption);
+  if (!(objects[picked].depth > -1.0)) return Refuse(KeepOutObject);
+
+  const ObjectRecord arc = objects[picked];
+  double px, py;
+  ClickMachineExact(e.X, e.Y, px, py);
+  const rout::End e1 = rout::FirstEnd(arc), e2 = rout::SecondEnd(arc);
+  const bool reversed = rout::Distance(px, py, e2) < rout::Distance(px, py, e1) || (e1 == e2 && py < e1.y);
+  double cx, cy;
+  rout::ClickMachineWhole(e.X, e.Y, cx, cy);
+
+  const double d = f.drilldiameter;
+  const double w = f.circularpocketwidthfunc();
+  int32_t n = 0;
+  double dl = 0;
+  if (w > 0) rout::PocketWidthPasses(w, d, n, dl);
+  const double mu = Conv->machineunitspercm;
+  const double rt = std::trunc(d * 0.5 * mu);
+  const double imperial = Conv->unitimperial ? 2.54 : 1.0;
+  const double W = std::trunc(f.workwidth * imperial * mu), H = std::trunc(f.workheight * imperial * mu);
+  double reached = 0, h = 0;
+  for (int32_t i = 0; i < kPocketPassLimit; ++i) {
+    if (w > 0) {
+      if (w - 1e-6 <= reached || i > n) break;
+      if (i == n) f.drilldiameter = dl;
+    }
+    // A pass is made whole or not at all: its circle, the offset's work slot and its element.
+    if (!Compute->RoomInStores(2, 1)) {
+      f.drilldiameter = d;
+      break;
+    }
+    const int32_t before = f.objnum;
+    // Each ring is a chain of its own: it is never joined to the ring before.
+    f.offsetchain.toolstep = false;
+    f.offsetautosegmentfunc(cx, cy, f.nearobj, 1, 0);
+    f.drilldiameter = d;
+    if (f.objnum == before) break;
+    const int32_t k = f.objnum - 1;
+    objects[k].depth = f.depthofcut;
+    rout::WriteElement(k, reversed);
+    f.tracecnt += 1;
+    reached += i == 0 ? d : d * 0.5;
+    const ObjectRecord& made = objects[k];
+    if (i == 0) h = (static_cast<double>(made.r) - arc.r) * 0.5;
+    f.nearobj = k;
+    const double a = made.ti / 3600.0 * 3.14159265359 / 180.0;
+    cx = made.xc + (made.r + h) * std::cos(a);
+    cy = made.yc + (made.r + h) * std::sin(a);
+    if (made.type != otArc || made.r < rt) break;
+    auto out = [](double v, double hi) { return v < 0 || v > hi; };
+    if (out(made.x1, W) || out(made.y1, H) || out(made.xc, W) || out(made.yc, H)) break;
+  }
+  DrawObject->Undo();
+}

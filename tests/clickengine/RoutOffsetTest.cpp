@@ -1,0 +1,142 @@
+// The automatic offset by click: one line, a parabola through its chords, a point; the
+// window offset with its focus click; the zig-zag pocket window.
+#include <cmath>
+
+#include "ClickTestSupport.h"
+#include "RoutTestSupport.h"
+#include "model/Compute.h"
+#include "model/GeometryRecords.h"
+#include "support/ClickScript.h"
+#include "support/DrawingStores.h"
+#include "support/FakeServices.h"
+#include "toolpath/Pocket.h"
+
+namespace {
+
+const char* const ZigZagTip = "TIP : 'click to place FIRST point of ZIG-ZAG POCKET WINDOW'";
+
+class RoutOffsetTest : public ClickScriptTest {
+ protected:
+  TForm_Zentova* f = nullptr;
+  void SetUp() override {
+    ClickScriptTest::SetUp();
+    f = Form_Zentova;
+  }
+  void TearDown() override {
+    f->SetWizardToolCode(-1);
+    ClickScriptTest::TearDown();
+  }
+  // The automatic offset as its menu item arms it.
+  void ArmOffset() { f->AutoContOffsetClick(f); }
+  // The first corner of a window, as the window-origin step leaves it.
+  void FirstCorner(int x, int y) {
+    f->winoriset = true;
+    f->winorix = x, f->winoriy = y;
+    f->anchorscrollx = f->scrollx, f->anchorscrolly = f->scrolly;
+  }
+};
+
+int U(int px) { return PixelToUnits(px); }
+
+TEST_F(RoutOffsetTest, LineOffsetOnTheClickSideAndPointRefused) {
+  PutDrawing({LineRec(U(100), U(200), U(300), U(200)), georec::Point(U(200), U(400))});
+  Fakes().messages->Script(IDOK);
+  RunClickScript({
+      Arm([this] { ArmOffset(); }).Tip(508),
+      Click(200, 195).Objects(3).Undos(1).Tip(507),
+      // The point: the offset routine's refusal, nothing made, still an undo level.
+      Click(200, 400).Objects(3).Boxes(1).Undos(2),
+  });
+  const int32_t t = std::lround(0.3175 * 0.5 * 5669.29133858);
+  EXPECT_EQ(objects[2].type, otLine);
+  EXPECT_EQ(objects[2].y1, U(200) - t);
+  EXPECT_EQ(objects[2].y2, U(200) - t);
+  EXPECT_EQ(objects[2].x1, U(100));
+  EXPECT_EQ(objects[2].x2, U(300));
+  EXPECT_EQ(Fakes().messages->boxes[0].text.toStdString(), MessageTable[517].toStdString());
+  // Duplicate off: the source goes.
+  f->duplicate = false;
+  PutDrawing({LineRec(U(100), U(200), U(300), U(200))});
+  RunClickScript({Arm([this] { ArmOffset(); }), Click(200, 205).Objects(1)});
+  EXPECT_EQ(objects[0].y1, U(200) + t);
+}
+
+TEST_F(RoutOffsetTest, ParabolaOffsetThroughChordsThatAreRemovedAgain) {
+  f->parabolaexportdeltax = 100;
+  const ObjectRecord par = georec::Parabola(100000, 100000, 100500, 100030, 101000, 100000);
+  PutDrawing({par});
+  // Clicked below the vertex, nearer the second end: the chords are walked from the last.
+  RunClickScript({Arm([this] { ArmOffset(); }), Click(100800, 100400).AtUnits().Objects(11).Undos(1)});
+  EXPECT_TRUE(SameRecord(objects[0], par));
+  const double t = 0.3175 * 0.5 * 5669.29133858;
+  for (int i = 1; i < 11; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(objects[i].type, otLine);
+    EXPECT_EQ(selected[i], 0);
+    // Each offset lies a tool radius below its chord, joined to the next one.
+    const double xm = (objects[i].x1 + objects[i].x2) / 2.0;
+    const double ym = par.a * xm * xm + par.b * xm + par.c;
+    EXPECT_NEAR((objects[i].y1 + objects[i].y2) / 2.0 - ym, t, 60);
+    if (i > 1) {
+      EXPECT_EQ(objects[i].x2, objects[i - 1].x1);
+      EXPECT_EQ(objects[i].y2, objects[i - 1].y1);
+    }
+  }
+  EXPECT_GT(objects[1].x1, objects[10].x1);  // built from the second end
+  // A parabola no longer than one step gives no chord: nothing made, still one undo.
+  PutDrawing({georec::Parabola(100000, 100000, 100040, 100030, 100080, 100000)});
+  RunClickScript({Arm([this] { ArmOffset(); }), Click(100040, 100200).AtUnits().Objects(1).Undos(1)});
+}
+
+TEST_F(RoutOffsetTest, WindowOffsetFromTheFocusClick) {
+  // A square of 200 px and two short lines: 44 units is not taken, 46 is.
+  PutDrawing({LineRec(U(100), U(100), U(300), U(100)), LineRec(U(300), U(100), U(300), U(300)),
+              LineRec(U(300), U(300), U(100), U(300)), LineRec(U(100), U(300), U(100), U(100)),
+              LineRec(U(400), U(100), U(400) + 44, U(100)), LineRec(U(400), U(200), U(400) + 46, U(200))});
+  f->winchk = true;
+  f->parabolaexportdeltax = 1000;  // the tolerance is a quarter of the tool
+  RunClickScript({
+      Arm([this] { ArmOffset(); }).Tip(508),
+      // The focus click inside the square.
+      Click(150, 150).Tip(505).Objects(6).Undos(0).Then([this] {
+        EXPECT_TRUE(f->copysegsel);
+        EXPECT_FALSE(f->copyseg);
+        EXPECT_EQ(f->offsetchain.focuspixx, 150);
+        EXPECT_GE(f->markerpoints[0], 0);
+      }),
+      Arm([this] { FirstCorner(50, 50); }),
+      Click(450, 350).Tip(508).Undos(1),
+  });
+  // The square offset inward, and the longer short line.
+  EXPECT_EQ(f->objnum, 6 + 4 + 1);
+  for (int i = 6; i < 10; ++i) {
+    EXPECT_GT(objects[i].x1, U(100));
+    EXPECT_LT(objects[i].x1, U(300));
+  }
+  // Empty window: the focus object alone is offset.
+  RunClickScript({Click(150, 150).Tip(505), Arm([this] { FirstCorner(600, 600); }),
+                  Click(650, 650).Tip(508).Objects(12).Undos(1)});
+}
+
+TEST_F(RoutOffsetTest, ZigZagWindowClearsTheWindowOnly) {
+  Form_Pocket->RadioButton3->SetChecked(true);
+  f->winchk = true;
+  PutDrawing({});
+  RunClickScript({
+      Arm([] { ArmTool(2, ZigZagTip); }),
+      Arm([this] { FirstCorner(300, 300); }),
+      Click(100, 150).TipText(ZigZagTip).Undos(1).Then([this] { EXPECT_FALSE(f->winoriset); }),
+  });
+  const double x0 = U(100), y0 = U(150), x1 = U(300), y1 = U(300);
+  const double r = std::trunc(0.3175 * 0.5 * 5669.29133858);
+  routtest::ExpectSweepClears(routtest::Polygon({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}), 0, r, 200);
+  // With no pattern checked nothing is made; the click still ends the window.
+  for (TRadioButton* b : {Form_Pocket->RadioButton1, Form_Pocket->RadioButton2, Form_Pocket->RadioButton3,
+                          Form_Pocket->RadioButton4, Form_Pocket->RadioButton5, Form_Pocket->RadioButton6,
+                          Form_Pocket->RadioButton7, Form_Pocket->RadioButton8})
+    b->SetChecked(false);
+  const int32_t made = f->objnum;
+  RunClickScript({Arm([this] { FirstCorner(300, 300); }), Click(100, 150).Objects(made).Undos(1)});
+}
+
+}  // namespace
