@@ -15,6 +15,8 @@
 struct ClickEvent {
   int X = 0;  // client pixels; the grid snap of a step may move them to the grid point
   int Y = 0;
+  int rawX = 0;  // the click as the handler received it
+  int rawY = 0;
   ClickCases cases;
   ClickContext context;
   bool ended = false;  // a step ended the click early, its own closing work done
