@@ -65,7 +65,7 @@ void DrawMeasurementPicture(TBitmap& bmp) {
   line(170, 60, 155, 54), line(170, 60, 155, 66), line(155, 54, 155, 66);
   line(45, 60, 85, 60);
   line(115, 60, 155, 60);
-  c->Font->Color = clBlue;
+  c->Font->SetColor(clBlue);
   c->TextOut(34, 40, "A");
   c->TextOut(48, 66, "B");
   c->TextOut(96, 50, "C");

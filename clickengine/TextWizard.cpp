@@ -25,7 +25,7 @@ double TypedLength(const String& text) {
   return Conv->unitmetric ? v : v * 2.54;
 }
 
-TLabel* Caption(TWinControl* parent, TLabel*& field, const char* name, int left, int top, const char* text) {
+TLabel* PlaceLabel(TWinControl* parent, TLabel*& field, const char* name, int left, int top, const char* text) {
   Place(parent, field, name, left, top, 110, 18);
   field->SetCaption(text);
   return field;
@@ -50,7 +50,7 @@ TForm_Text::TForm_Text() {
   SetCaption("Text Wizard");
   SetClientWidth(420);
   SetClientHeight(300);
-  Caption(this, Label1, "Label1", 16, 18, "Text :");
+  PlaceLabel(this, Label1, "Label1", 16, 18, "Text :");
   Place(this, Edit1, "Edit1", 110, 14, 290, 24);
   Place(this, RadioButton1, "RadioButton1", 16, 52, 100, 20);
   RadioButton1->SetCaption("Outline");
@@ -64,11 +64,11 @@ TForm_Text::TForm_Text() {
   RadioButton5->SetCaption("Custom");
   for (TRadioButton* b : {RadioButton3, RadioButton4, RadioButton5}) b->Hide();
   Place(this, Image1, "Image1", 130, 50, 270, 120);
-  Caption(this, Label2, "Label2", 16, 186, "Scaling (%) :");
+  PlaceLabel(this, Label2, "Label2", 16, 186, "Scaling (%) :");
   Place(this, Edit2, "Edit2", 130, 182, 90, 24);
-  Caption(this, Label3, "Label3", 16, 216, "Height (cm) :");
+  PlaceLabel(this, Label3, "Label3", 16, 216, "Height (cm) :");
   Place(this, Edit3, "Edit3", 130, 212, 90, 24);
-  Caption(this, Label4, "Label4", 230, 216, "Width (cm) :");
+  PlaceLabel(this, Label4, "Label4", 230, 216, "Width (cm) :");
   Place(this, Edit4, "Edit4", 310, 212, 90, 24);
   Label4->Hide();
   Edit4->Hide();

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "clickengine/TextWidths.h"
 #include "platform/Vcl.h"
 
 // The values the wizard keeps between openings (centimetres unless said otherwise).
@@ -26,8 +27,6 @@ struct TextWizardValues {
 
 // The longest text one insertion takes.
 constexpr int32_t TextBufferLength = 259;
-// The advance of a character the fonts have no width for.
-constexpr double UnknownCharacterWidth = 3.65;
 
 class TForm_Text : public TForm, public TextWizardValues {
  public:
