@@ -3,10 +3,6 @@
 #include "clickengine/ClickSteps.h"
 #include "platform/Trace.h"
 
-void EraseSegmentStep(ClickEvent&) { TRACE("EraseSegmentStep"); }
-void CopySegmentStep(ClickEvent&) { TRACE("CopySegmentStep"); }
-void SetBasePointStep(ClickEvent&) { TRACE("SetBasePointStep"); }
-void PasteSegmentStep(ClickEvent&) { TRACE("PasteSegmentStep"); }
 void BreakSegmentStep(ClickEvent&) { TRACE("BreakSegmentStep"); }
 void BreakSupportStep(ClickEvent&) { TRACE("BreakSupportStep"); }
 void MirrorSegmentStep(ClickEvent&) { TRACE("MirrorSegmentStep"); }
@@ -16,7 +12,6 @@ void EraseWindowStep(ClickEvent&) { TRACE("EraseWindowStep"); }
 void CopyWindowStep(ClickEvent&) { TRACE("CopyWindowStep"); }
 void MirrorWindowStep(ClickEvent&) { TRACE("MirrorWindowStep"); }
 void PasteWindowStep(ClickEvent&) { TRACE("PasteWindowStep"); }
-void PasteMergeStep(ClickEvent&) { TRACE("PasteMergeStep"); }
 void RoutSemiAutoWindowStep(ClickEvent&) { TRACE("RoutSemiAutoWindowStep"); }
 void ScaleSegmentStep(ClickEvent&) { TRACE("ScaleSegmentStep"); }
 void ScaleWindowStep(ClickEvent&) { TRACE("ScaleWindowStep"); }
