@@ -77,6 +77,15 @@ bool TranslateSelected(int32_t dx, int32_t dy, bool draw) {
   return moved;
 }
 
+void TakePastePoint() {
+  TForm_Zentova& f = clk::F();
+  if (!f.inputtrans) {
+    f.targetx = f.clickx, f.targety = f.clicky;
+  } else {
+    f.dragx = f.basex, f.dragy = f.basey;
+  }
+}
+
 }  // namespace edit
 
 void PasteMergeStep(ClickEvent& e) {
@@ -90,11 +99,7 @@ void PasteMergeStep(ClickEvent& e) {
   EraseMarker(0);
   Tip(78);
   edit::EraseMarkedObjects(selected);
-  if (!f.inputtrans) {
-    f.targetx = f.clickx, f.targety = f.clicky;
-  } else {
-    f.dragx = f.basex, f.dragy = f.basey;
-  }
+  edit::TakePastePoint();
   f.oriset = f.copyseg = f.copysegsel = f.drawline = f.pasteseg = f.mergesel = false;
   PenRed();
   const int32_t dx = f.targetx - f.dragx, dy = f.targety - f.dragy;

@@ -50,7 +50,7 @@ void TForm_Zentova::MveMergeObjfunc(int X, int Y) {
         lastpenwidth = w;
       }
       maincanvas->Pen->Width = w;
-      edit::DrawPrimitive(objects[i]);
+      clk::DrawRecord(objects[i]);
     }
     maincanvas->Pen->Width = 1;
   }

@@ -369,17 +369,7 @@ bool Mirrored(const ObjectRecord& src, const ObjectRecord& axis, ObjectRecord& o
 Window WindowCorners() {
   TRACE("edit::WindowCorners");
   TForm_Zentova& f = clk::F();
-  if (f.maincanvas) {
-    clk::PenErase();
-    TCanvas* c = f.maincanvas;
-    const int32_t x0 = f.winorix - (f.scrollx - f.anchorscrollx), y0 = f.winoriy - (f.scrolly - f.anchorscrolly);
-    c->MoveTo(x0, y0);
-    c->LineTo(f.rubberendx, y0);
-    c->LineTo(f.rubberendx, f.rubberendy);
-    c->LineTo(x0, f.rubberendy);
-    c->LineTo(x0, y0);
-    clk::PenRed();
-  }
+  clk::EraseWindowBand();
   const double m = Conv->pixeltomachine;
   const int32_t ax = RoundHalfAway(((static_cast<double>(f.winorix) + f.anchorscrollx) / f.zoom + f.vieworiginx) * m);
   const int32_t ay = RoundHalfAway(((static_cast<double>(f.winoriy) + f.anchorscrolly) / f.zoom + f.vieworiginy) * m);
@@ -481,21 +471,9 @@ void ClearLastResults() {
   for (int k = 0; k < UndoLevels; ++k) std::memset(undolastresult[k], 0, sizeof(uint8_t) * MaxObjects);
 }
 
-void DrawPrimitive(const ObjectRecord& r) {
-  if (!clk::F().maincanvas) return;
-  switch (r.type) {
-    case otLine: DrawObject->Line(r); break;
-    case otArc: DrawObject->Circle(r); break;
-    case otParabola:
-    case otRotatedParabola: DrawObject->Spline(r); break;
-    case otPoint: DrawObject->Point(r); break;
-    default: break;
-  }
-}
-
 void DrawErased(const ObjectRecord& r) {
   clk::PenErase();
-  DrawPrimitive(r);
+  clk::DrawRecord(r);
 }
 
 void EraseMarkedObjects(const uint8_t* mark) {
@@ -504,7 +482,7 @@ void EraseMarkedObjects(const uint8_t* mark) {
   if (!f.maincanvas) return;
   clk::PenErase();
   for (int32_t i = 0; i < f.objnum; ++i)
-    if (mark[i]) DrawPrimitive(objects[i]);
+    if (mark[i]) clk::DrawRecord(objects[i]);
 }
 
 bool MarkedNeedSlot(const uint8_t* mark, bool rotation) {

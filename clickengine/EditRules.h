@@ -70,8 +70,6 @@ void UnlinkRout(int32_t i);
 // Clears lastresult and the copy of it kept in every undo level.
 void ClearLastResults();
 
-// Draws a record with the primitive of its type in the canvas pen as it is set.
-void DrawPrimitive(const ObjectRecord& r);
 // Draws a record in the background colour (the pen stays so).
 void DrawErased(const ObjectRecord& r);
 // Draws every object below objnum whose mark is set in the background colour.

@@ -3,6 +3,7 @@
 // the paste that places the pending copy.
 #include "clickengine/ClickSteps.h"
 #include "clickengine/EditRules.h"
+#include "clickengine/EditSteps.h"
 #include "model/Compute.h"
 #include "model/DrawObject.h"
 #include "model/Stores.h"
@@ -72,11 +73,7 @@ void PasteSegmentStep(ClickEvent&) {
   if (j >= 0 && edit::NeedsSlot(objects[j], false) && !Room(1)) return;
   EraseMarker(0);
   Tip(46);
-  if (!f.inputtrans) {
-    f.targetx = f.clickx, f.targety = f.clicky;
-  } else {
-    f.dragx = f.basex, f.dragy = f.basey;
-  }
+  edit::TakePastePoint();
   f.oriset = f.copysegsel = f.drawline = f.pasteseg = false;
   if (j >= 0) {
     if (selected[j]) edit::DrawErased(objects[j]);

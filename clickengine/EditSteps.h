@@ -14,6 +14,9 @@ void TranslateMergedRouts(int32_t dx, int32_t dy);
 // Moves every selected object (types 2 to 6) in place by (dx, dy), drawing each in red
 // when asked; a parabola that cannot be rebuilt stays. True when any was selected.
 bool TranslateSelected(int32_t dx, int32_t dy, bool draw);
+// The paste point: the clicked point, or with a typed translation (in targetx,
+// targety from the origin) the drag point goes back to the base point.
+void TakePastePoint();
 // The pointer in client pixels as a machine point.
 void PointerToMachine(int X, int Y, int32_t& x, int32_t& y);
 

@@ -14,8 +14,6 @@ void TForm_Zentova::LeaderOnClickEvent(TObject* Sender) { TRACE("TForm_Zentova::
 
 void TForm_Zentova::HatchOnClickEvent(TObject* Sender) { TRACE("TForm_Zentova::HatchOnClickEvent"); }
 
-void TForm_Zentova::RedoClkfunc() { TRACE("TForm_Zentova::RedoClkfunc"); }
-
 void TForm_Zentova::resetleaderstepfunc() {
   TRACE("TForm_Zentova::resetleaderstepfunc");
   if (Form_Leader) Form_Leader->leaderstep = 0;

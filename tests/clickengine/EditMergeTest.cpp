@@ -1,19 +1,17 @@
 // Merge placement: the base click, the drag preview and the final click move the merged
 // objects and their rout elements together; after it no command is armed.
-#include "ClickTestSupport.h"
+#include "EditTestSupport.h"
 #include "support/ClickScript.h"
 #include "support/DrawingStores.h"
 #include "model/Stores.h"
 
 namespace {
 
-class EditMergeTest : public ClickScriptTest {
+class EditMergeTest : public EditTest {
  protected:
-  TForm_Zentova* f = nullptr;
   ObjectRecord rotated = blankrecord;
   void SetUp() override {
-    ClickScriptTest::SetUp();
-    f = Form_Zentova;
+    EditTest::SetUp();
     rotated = ParabolaRec(-3000, 900, 0, 0, 3000, 900);
     rotated.type = otRotatedParabola;
     rotated.r = 324000, rotated.ti = 20000, rotated.tf = 20000;
@@ -90,7 +88,7 @@ TEST_F(EditMergeTest, MergedParabolasAreRebuiltAsObjectAndAsRoutElement) {
 TEST_F(EditMergeTest, FinalClickWithoutPointWaits) {
   Merged(false);
   RunClickScript({Click(100, 100).Tip(43)});
-  f->snapon = true;  // object snap with nothing under the cursor records no point
+  SnapWithoutKinds();
   RunClickScript({Click(400, 400).Tip(43).Undos(0)});
   EXPECT_TRUE(f->mergesel);
   EXPECT_TRUE(f->pasteseg);
