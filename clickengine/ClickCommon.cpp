@@ -178,6 +178,12 @@ void DrawRed(const ObjectRecord& r) {
   TRACE("clk::DrawRed");
   if (!F().maincanvas) return;
   PenRed();
+  DrawRecord(r);
+}
+
+void DrawRecord(const ObjectRecord& r) {
+  TRACE("clk::DrawRecord");
+  if (!F().maincanvas) return;
   switch (r.type) {
     case otLine: DrawObject->Line(r); break;
     case otArc: DrawObject->Circle(r); break;
@@ -186,6 +192,21 @@ void DrawRed(const ObjectRecord& r) {
     case otPoint: DrawObject->Point(r); break;
     default: break;
   }
+}
+
+void EraseWindowBand() {
+  TRACE("clk::EraseWindowBand");
+  TForm_Zentova& f = F();
+  if (!f.maincanvas) return;
+  PenErase();
+  TCanvas* c = f.maincanvas;
+  const int32_t x0 = f.winorix - (f.scrollx - f.anchorscrollx), y0 = f.winoriy - (f.scrolly - f.anchorscrolly);
+  c->MoveTo(x0, y0);
+  c->LineTo(f.rubberendx, y0);
+  c->LineTo(f.rubberendx, f.rubberendy);
+  c->LineTo(x0, f.rubberendy);
+  c->LineTo(x0, y0);
+  PenRed();
 }
 
 void RemoveObject(int32_t i) {

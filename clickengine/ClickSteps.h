@@ -68,8 +68,13 @@ void SetMarker(int k, double vx, double vy);
 void EraseMarker(int k);
 // Erases the line rubber band (from the anchor to its moving end).
 void EraseRubberBand();
+// Draws a record with the primitive of its type in the pen as it is set.
+void DrawRecord(const ObjectRecord& r);
 // Draws a record in red with the primitive of its type.
 void DrawRed(const ObjectRecord& r);
+// Erases the selection window's rubber-band rectangle (its first corner as the view was
+// scrolled since it was placed).
+void EraseWindowBand();
 
 // Removes objects[i] from the drawing with its rout element, or its link entries when it
 // has none (the later entries move down).

@@ -28,20 +28,6 @@ bool* SuspendedFlag(TForm_Zentova& f, int k) {
   return flags[k];
 }
 
-void EraseWindowBand(TForm_Zentova& f) {
-  TRACE("EraseWindowBand");
-  if (!f.maincanvas) return;
-  PenErase();
-  TCanvas* c = f.maincanvas;
-  const int32_t x0 = f.winorix - (f.scrollx - f.anchorscrollx), y0 = f.winoriy - (f.scrolly - f.anchorscrolly);
-  c->MoveTo(x0, y0);
-  c->LineTo(f.rubberendx, y0);
-  c->LineTo(f.rubberendx, f.rubberendy);
-  c->LineTo(x0, f.rubberendy);
-  c->LineTo(x0, y0);
-  PenRed();
-}
-
 // The integer zoom that fits a w x h view-unit window into the client area; an axis of
 // zero size sets no limit, and a window of no size at all gives the largest zoom.
 double FitZoom(double w, double h, double clientw, double clienth) {
@@ -72,7 +58,7 @@ void ZoomWindowStep(ClickEvent& e) {
   TForm_Zentova& f = F();
   Tip(80);
   f.winoriset = false;
-  EraseWindowBand(f);
+  EraseWindowBand();
 
   double ax = (static_cast<double>(f.winorix) + f.anchorscrollx) / f.zoom + f.vieworiginx;
   double ay = (static_cast<double>(f.winoriy) + f.anchorscrolly) / f.zoom + f.vieworiginy;

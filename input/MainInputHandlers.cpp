@@ -8,5 +8,3 @@ void TForm_Zentova::DrawContinuousOnClickEvent(TObject* Sender) { TRACE("TForm_Z
 
 
 void TForm_Zentova::HatchOnClickEvent(TObject* Sender) { TRACE("TForm_Zentova::HatchOnClickEvent"); }
-
-void TForm_Zentova::RedoClkfunc() { TRACE("TForm_Zentova::RedoClkfunc"); }
