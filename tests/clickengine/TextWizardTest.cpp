@@ -214,3 +214,30 @@ TEST_F(TextWizardTest, MissingCorruptedAndFolderCharacterFiles) {
 }
 
 }  // namespace
+
+namespace {
+
+// The inserted text follows the pointer from the base click and lands where the final
+// click puts it, every character moved by the same displacement.
+TEST_F(TextWizardTest, TheTextIsPlacedByClick) {
+  f.snapon = false;
+  w.Show();
+  Insert("AB");
+  const int32_t n = f.objnum;
+  std::vector<ObjectRecord> before(objects, objects + n);
+  const int dx = PixelToUnits(250) - PixelToUnits(100), dy = PixelToUnits(180) - PixelToUnits(100);
+  RunClickScript({
+      Expect().Tip(151),
+      Click(100, 100).Tip(43),
+      Move(170, 130),
+      Click(250, 180).Tip(78).Objects(n).Routs(0).Undos(1),
+  });
+  for (int32_t i = 0; i < n; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(objects[i].x1, before[i].x1 + dx);
+    EXPECT_EQ(objects[i].y2, before[i].y2 + dy);
+  }
+  EXPECT_FALSE(f.mergesel);
+}
+
+}  // namespace
