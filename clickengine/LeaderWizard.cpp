@@ -3,6 +3,7 @@
 // and close, and the Wizard > Leader opener.
 #include "clickengine/LeaderWizard.h"
 
+#include "clickengine/WizardFields.h"
 #include "core/Zentova1.h"
 #include "model/Conv.h"
 #include "model/DrawObject.h"
@@ -13,34 +14,20 @@
 
 TForm_Leader* Form_Leader = nullptr;
 
+using namespace wizardfields;
+
 namespace {
 
-constexpr double CmToInch = 0.39370078740157479763;
 constexpr int ReferencePage = 0;
 constexpr int MeasurementPage = 1;
 constexpr int32_t ToolLeaderMeasurement = 7;
 constexpr int32_t ToolLeaderReference = 8;
-
-String ShownLength(double cm) { return FloatToStrF(Conv->unitmetric ? cm : cm * CmToInch, ffFixed, 4, 3); }
-
-// A typed length in cm.
-double TypedLength(const String& text) {
-  const double v = StrToFloat(text);
-  return Conv->unitmetric ? v : v * 2.54;
-}
 
 // A caption with the unit of the lengths: "(cm)" or "(in)" in its place.
 String UnitCaption(const char* text) {
   String s(text);
   if (!Conv->unitmetric) s.replace("(cm)", "(in)");
   return s;
-}
-
-void ReturnToMainWindow() {
-  TForm_Zentova* f = Form_Zentova;
-  f->SetEnabled(true);
-  f->BringToFront();
-  f->SetFocus();
 }
 
 // The picture of the measurement page: two extension lines, the arrowheads and the
@@ -192,11 +179,9 @@ void TForm_Leader::ShowIdentifier(const char* file) {
 
 void TForm_Leader::Prepare() {
   TRACE("TForm_Leader::Prepare");
-  Label4->SetCaption(UnitCaption("A:Leader Arrow Width (cm)"));
-  Label3->SetCaption(UnitCaption("B:Leader Arrow Height (cm)"));
-  Label1->SetCaption(UnitCaption("C:Leader Spacing (cm) "));
-  Label5->SetCaption(UnitCaption("D:Leader Vertical Height (cm)"));
-  Label6->SetCaption(UnitCaption("E:Leader Clearance (cm)"));
+  // The captions of the measurement page; the reference page sets its own as it comes
+  // on screen.
+  MeasurementCaptions();
   Edit4->SetText(ShownLength(unscaledarrowwidth * leaderarrowscale * 0.01));
   Edit3->SetText(ShownLength(unscaledarrowheight * leaderarrowscale * 0.01));
   Edit1->SetText(ShownLength(typedleaderspacing));
@@ -230,7 +215,7 @@ void TForm_Leader::CameOnScreen() {
 
 void TForm_Leader::MakeDriving(TEdit* edit) {
   TRACE("TForm_Leader::MakeDriving");
-  for (TEdit* e : {Edit2, Edit3, Edit4}) e->Tag = e == edit ? 1 : 0;
+  MarkDriving({Edit2, Edit3, Edit4}, edit);
 }
 
 void TForm_Leader::ScaleFactOnClickEvent(TObject* Sender) { TRACE("TForm_Leader::ScaleFactOnClickEvent"); MakeDriving(Edit2); }

@@ -2,6 +2,7 @@
 // driving field, Exit and close, and the Wizard > Text opener.
 #include "clickengine/TextWizard.h"
 
+#include "clickengine/WizardFields.h"
 #include "core/Zentova1.h"
 #include "model/Conv.h"
 #include "platform/FloatFormat.h"
@@ -10,34 +11,14 @@
 
 TForm_Text* Form_Text = nullptr;
 
+using namespace wizardfields;
+
 namespace {
-
-constexpr double CmToInch = 0.39370078740157479763;
-
-// A length in cm as the fields show it, in the current unit.
-String ShownLength(double cm) {
-  return FloatToStrF(Conv->unitmetric ? cm : cm * CmToInch, ffFixed, 4, 3);
-}
-
-// A typed length in cm.
-double TypedLength(const String& text) {
-  const double v = StrToFloat(text);
-  return Conv->unitmetric ? v : v * 2.54;
-}
 
 TLabel* PlaceLabel(TWinControl* parent, TLabel*& field, const char* name, int left, int top, const char* text) {
   Place(parent, field, name, left, top, 110, 18);
   field->SetCaption(text);
   return field;
-}
-
-// Gives the main window back: enabled, in front and focused.
-void ReturnToMainWindow() {
-  TForm_Zentova* f = Form_Zentova;
-  if (!f) return;
-  f->SetEnabled(true);
-  f->BringToFront();
-  f->SetFocus();
 }
 
 }  // namespace
@@ -160,7 +141,7 @@ void TForm_Text::Font1OnClickEvent(TObject* Sender) {
 
 void TForm_Text::MakeDriving(TEdit* edit) {
   TRACE("TForm_Text::MakeDriving");
-  for (TEdit* e : {Edit2, Edit3, Edit4}) e->Tag = e == edit ? 1 : 0;
+  MarkDriving({Edit2, Edit3, Edit4}, edit);
 }
 
 void TForm_Text::ScaleFactOnClickEvent(TObject* Sender) { TRACE("TForm_Text::ScaleFactOnClickEvent"); MakeDriving(Edit2); }
