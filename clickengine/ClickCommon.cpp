@@ -206,6 +206,12 @@ void DrawRed(const ObjectRecord& r) {
   TRACE("clk::DrawRed");
   if (!F().maincanvas) return;
   PenRed();
+  DrawRecord(r);
+}
+
+void DrawRecord(const ObjectRecord& r) {
+  TRACE("clk::DrawRecord");
+  if (!F().maincanvas) return;
   switch (r.type) {
     case otLine: DrawObject->Line(r); break;
     case otArc: DrawObject->Circle(r); break;

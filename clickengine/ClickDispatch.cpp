@@ -152,6 +152,8 @@ void TForm_Zentova::MseDwnClkEventfunc(int X, int Y) {
   ClickEvent e;
   e.X = X;
   e.Y = Y;
+  e.rawX = X;
+  e.rawY = Y;
   e.context.wizardtoolcode = wizardtoolcodefunc();
   e.context.bkgbitmaploaded = BackgroundBitmapLoaded();
   e.cases = EvaluateClickCases(*this, e.context);

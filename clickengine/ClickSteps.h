@@ -15,6 +15,8 @@
 struct ClickEvent {
   int X = 0;  // client pixels; the grid snap of a step may move them to the grid point
   int Y = 0;
+  int rawX = 0;  // the click as the handler received it
+  int rawY = 0;
   ClickCases cases;
   ClickContext context;
   bool ended = false;  // a step ended the click early, its own closing work done
@@ -72,6 +74,8 @@ void EraseWindowBand();
 // The window of the first corner and the band's end in machine units, each corner
 // rounded, sorted into xmin <= xmax and ymin <= ymax.
 void WindowInMachineUnits(int32_t& xmin, int32_t& ymin, int32_t& xmax, int32_t& ymax);
+// Draws a record with the primitive of its type in the pen as it is set.
+void DrawRecord(const ObjectRecord& r);
 // Draws a record in red with the primitive of its type.
 void DrawRed(const ObjectRecord& r);
 

@@ -3,33 +3,6 @@
 #include "clickengine/ClickSteps.h"
 #include "platform/Trace.h"
 
-void EraseSegmentStep(ClickEvent&) { TRACE("EraseSegmentStep"); }
-void CopySegmentStep(ClickEvent&) { TRACE("CopySegmentStep"); }
-void SetBasePointStep(ClickEvent&) { TRACE("SetBasePointStep"); }
-void PasteSegmentStep(ClickEvent&) { TRACE("PasteSegmentStep"); }
-void BreakSegmentStep(ClickEvent&) { TRACE("BreakSegmentStep"); }
-void BreakSupportStep(ClickEvent&) { TRACE("BreakSupportStep"); }
-void MirrorSegmentStep(ClickEvent&) { TRACE("MirrorSegmentStep"); }
-void MirrorSupportStep(ClickEvent&) { TRACE("MirrorSupportStep"); }
-void WindowOriginStep(ClickEvent&) { TRACE("WindowOriginStep"); }
-void EraseWindowStep(ClickEvent&) { TRACE("EraseWindowStep"); }
-void CopyWindowStep(ClickEvent&) { TRACE("CopyWindowStep"); }
-void MirrorWindowStep(ClickEvent&) { TRACE("MirrorWindowStep"); }
-void PasteWindowStep(ClickEvent&) { TRACE("PasteWindowStep"); }
-void PasteMergeStep(ClickEvent&) { TRACE("PasteMergeStep"); }
-void ScaleSegmentStep(ClickEvent&) { TRACE("ScaleSegmentStep"); }
-void ScaleWindowStep(ClickEvent&) { TRACE("ScaleWindowStep"); }
-void BreakSegModifyWinchkStep(ClickEvent&) { TRACE("BreakSegModifyWinchkStep"); }
-void ModifyObjectStep(ClickEvent&) { TRACE("ModifyObjectStep"); }
-void EraseRoutObjectStep(ClickEvent&) { TRACE("EraseRoutObjectStep"); }
-void ModifyWindowStep(ClickEvent&) { TRACE("ModifyWindowStep"); }
-void EraseRoutWindowStep(ClickEvent&) { TRACE("EraseRoutWindowStep"); }
-void ProtrudeFocusPointStep(ClickEvent&) { TRACE("ProtrudeFocusPointStep"); }
-void ProtrudeSegmentStep(ClickEvent&) { TRACE("ProtrudeSegmentStep"); }
-void ProtrudeWindowStep(ClickEvent&) { TRACE("ProtrudeWindowStep"); }
 void RevolutionStep(ClickEvent&) { TRACE("RevolutionStep"); }
-void LeaderMeasurementStep(ClickEvent&) { TRACE("LeaderMeasurementStep"); }
-void LeaderReferenceStep(ClickEvent&) { TRACE("LeaderReferenceStep"); }
 void TabStep(ClickEvent&) { TRACE("TabStep"); }
 void CycleStep(ClickEvent&) { TRACE("CycleStep"); }
-void BitmapPlacementStep(ClickEvent&) { TRACE("BitmapPlacementStep"); }

@@ -3,20 +3,8 @@
 // else.
 #include "platform/Trace.h"
 #include "core/Zentova1.h"
-#include "input/LeaderWizard.h"
 
 void TForm_Zentova::DrawContinuousOnClickEvent(TObject* Sender) { TRACE("TForm_Zentova::DrawContinuousOnClickEvent"); }
 
 
-void TForm_Zentova::TextOnClickEvent(TObject* Sender) { TRACE("TForm_Zentova::TextOnClickEvent"); }
-
-void TForm_Zentova::LeaderOnClickEvent(TObject* Sender) { TRACE("TForm_Zentova::LeaderOnClickEvent"); }
-
 void TForm_Zentova::HatchOnClickEvent(TObject* Sender) { TRACE("TForm_Zentova::HatchOnClickEvent"); }
-
-void TForm_Zentova::RedoClkfunc() { TRACE("TForm_Zentova::RedoClkfunc"); }
-
-void TForm_Zentova::resetleaderstepfunc() {
-  TRACE("TForm_Zentova::resetleaderstepfunc");
-  if (Form_Leader) Form_Leader->leaderstep = 0;
-}

@@ -286,6 +286,9 @@ void TForm_Zentova::MseMovedfunc(int X, int Y) {
     WindowBand(this, X, Y, m);
   }
 
+  if (mergedragging) MveMergeObjfunc(X, Y);
+  if (copydragging) MveCopyObjfunc(X, Y);
+  if (rotatedragging) MveRotateObjfunc(X, Y);
   if (m.bandsdrawn) RedrawUnderBands(this, m);
   if (m.repaintneeded || dragging)
     Attribute->UpdateFillExtArea();

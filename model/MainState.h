@@ -137,6 +137,15 @@ struct ZentovaMainState {
   bool mergedragging = false;
   bool copydragging = false;
   bool rotatedragging = false;
+  // The editing commands: where the pending copies or merged objects have been moved so
+  // far (machine units), the angles of a clicked rotation (degrees), the first pending
+  // copy of a window copy or rotation, and the source of a one-object rotation.
+  int32_t dragx = 0;
+  int32_t dragy = 0;
+  double previewangle = 0;
+  double initialangle = 0;
+  int32_t previewstart = 0;
+  int32_t rotateobj = 0;
 
   // View and display.
   double zoom = 1.0;

@@ -31,6 +31,13 @@ bool TForm_Zentova::BackgroundBitmapPlace(int32_t& x, int32_t& y) {
   return true;
 }
 
+void TForm_Zentova::SetBackgroundBitmapOrigin(int32_t x, int32_t y) {
+  TRACE("TForm_Zentova::SetBackgroundBitmapOrigin");
+  if (!Form_3DRendering) return;
+  Form_3DRendering->bkgbitmapx = x;
+  Form_3DRendering->bkgbitmapy = y;
+}
+
 bool TForm_Zentova::polygonareafunc(int32_t n, const double xs[], const double ys[], double& area, double& cx,
                                     double& cy) {
   TRACE("TForm_Zentova::polygonareafunc");

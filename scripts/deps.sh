@@ -8,6 +8,8 @@ ZENTOVA_PACKAGES+=(linuxcnc-uspace)
 ZENTOVA_PACKAGES+=(python3-ezdxf)
 # pdftoppm, which turns the printed PDF pages into images for the printing tests.
 ZENTOVA_PACKAGES+=(poppler-utils)
+# The Hershey stroke fonts the letters of the part library are drawn from.
+ZENTOVA_PACKAGES+=(hershey-fonts-data)
 
 zentova_install_deps() {
   local missing=()

@@ -1,6 +1,6 @@
 // Draws the pictures of the program folder: the side-panel pictures, the quick-setting
-// and configuration-window pictures, the leader picture and the window icon. Run at
-// build time.
+// and configuration-window pictures and the window icon. Run at build time (the leader
+// and font pictures are drawn by tools/fontgen).
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -477,20 +477,6 @@ int main(int argc, char** argv) {
     QImage img(73, 25, QImage::Format_RGB32);
     img.fill(c.colour);
     ok = Save(img, folder, c.file, "JPG") && ok;
-  }
-
-  {
-    QImage img = Canvas(120, 90);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Pen(QColor(200, 0, 0)));
-    p.drawEllipse(QPointF(40, 55), 20, 20);
-    p.setPen(Pen(Qt::blue));
-    Arrow(p, QPointF(95, 15), QPointF(55, 42));
-    p.drawLine(95, 15, 115, 15);
-    Caption(p, QRect(60, 0, 60, 14), "R 1.00", 9);
-    p.end();
-    ok = Save(img, folder, "leadrefpic1.bmp", "BMP") && ok;
   }
 
   {

@@ -1,0 +1,185 @@
+// Mirror and rotate: one picked object or a window selection; the mirror appends the
+// images about a clicked line, the rotation turns the pending copies about a centre by a
+// clicked or typed angle. With Duplicate off the sources go afterwards.
+#include <algorithm>
+#include <vector>
+
+#include "clickengine/ClickSteps.h"
+#include "clickengine/EditRules.h"
+#include "clickengine/EditSteps.h"
+#include "model/DrawObject.h"
+#include "model/Stores.h"
+#include "platform/Trace.h"
+
+using namespace clk;
+
+namespace {
+
+// The Input Parameters window asks for the rotation angle.
+void AskAngle(const char* label) {
+  F().ShowInputParameterWindowFor(label, String(), String(), String());
+}
+
+// Puts the pending copies of a rotation back on their sources (the preview may have
+// turned them): the k-th source in index order over the k-th pending copy.
+void ResetPendingCopies() {
+  TRACE("ResetPendingCopies");
+  const int32_t n = F().objnum;
+  int32_t s = 0;
+  while (s < n && !selected[s]) ++s;
+  int32_t k = s;
+  for (int32_t i = 0; i < n && k < n; ++i)
+    if (copyset[i]) {
+      objects[k] = objects[i];
+      edit::DepthRule(objects[k++]);
+    }
+}
+
+void FinishMirrorRotate() {
+  TForm_Zentova& f = F();
+  f.inputrotenter = f.drawline = f.oriset = f.copyseg = f.pasteseg = false;
+  for (int32_t i = 0; i < f.objnum; ++i) selected[i] = copyset[i] = 0;
+  f.mirrorobj = -1;
+  DrawObject->Undo();
+  edit::Refresh();
+}
+
+void Rotate() {
+  TRACE("Rotate");
+  TForm_Zentova& f = F();
+  // A clicked final direction that recorded no point: wait for another click.
+  if (f.clickx < 0 && !f.inputrotenter) return;
+  const bool run = !(f.clickx < 0 && f.inputrotenter);
+  if (run && edit::MarkedNeedSlot(copyset, true) && !Room(1)) return;
+  edit::EraseMarkedObjects(selected);
+  ResetPendingCopies();
+  f.mirrorsegsel = false;
+  Tip(f.winchk ? 58 : 60);
+  edit::ClearLastResults();
+  if (run) {
+    double delta;
+    int32_t cx, cy;
+    if (!f.inputrotenter) {
+      delta = edit::VectorAngle(static_cast<double>(f.clickx) - f.basex, static_cast<double>(f.clicky) - f.basey) -
+              f.initialangle;
+      f.paramfactor = delta;
+      cx = f.basex, cy = f.basey;
+      f.clickx = f.basex, f.clicky = f.basey;
+    } else {
+      delta = f.paramfactor;
+      cx = f.clickx, cy = f.clicky;
+    }
+    PenRed();
+    for (int32_t i = 0; i < f.objnum; ++i) {
+      if (!selected[i]) continue;
+      ObjectRecord out;
+      if (!edit::Rotated(objects[i], cx, cy, delta, out)) continue;
+      objects[i] = out;
+      DrawRed(out);
+      lastresult[i] = 1;
+      f.redorotate = true;
+    }
+    if (!f.duplicate) {
+      edit::EraseMarkedObjects(copyset);
+      edit::RemoveMarked(copyset);
+    }
+  }
+  FinishMirrorRotate();
+}
+
+void Mirror() {
+  TRACE("Mirror");
+  TForm_Zentova& f = F();
+  if (f.nearobj < 0 || f.nearobj >= f.objnum) return;
+  const ObjectRecord axis = objects[f.nearobj];
+  std::vector<uint8_t> sources(selected, selected + f.objnum);
+  if (!f.winchk) {
+    std::fill(sources.begin(), sources.end(), 0);
+    if (f.mirrorobj >= 0 && f.mirrorobj < f.objnum) sources[f.mirrorobj] = 1;
+  }
+  if (!Room(static_cast<int32_t>(std::count(sources.begin(), sources.end(), 1)))) return;
+  std::copy(sources.begin(), sources.end(), selected);
+  f.mirrorsegsel = false;
+  Tip(f.winchk ? 59 : 61);
+  edit::ClearLastResults();
+  PenRed();
+  for (int32_t i = 0; i < f.objnum; ++i) {
+    if (!selected[i]) continue;
+    ObjectRecord out;
+    if (edit::Mirrored(objects[i], axis, out)) {
+      edit::AppendRecord(out);
+      DrawRed(out);
+    } else {
+      selected[i] = 0;  // no image: the source stays, also when it would be moved
+    }
+  }
+  if (!f.duplicate) {
+    edit::EraseMarkedObjects(selected);
+    edit::RemoveMarked(selected);
+  }
+  FinishMirrorRotate();
+}
+
+}  // namespace
+
+void MirrorSegmentStep(ClickEvent&) {
+  TRACE("MirrorSegmentStep");
+  TForm_Zentova& f = F();
+  if (f.nearobj < 0 || f.nearobj >= f.objnum) return;
+  if (!f.rotateseg) {
+    Tip(54);
+    f.mirrorobj = f.nearobj;
+    f.mirrorsegsel = true;
+    return;
+  }
+  if (!Room(1)) return;
+  if (f.inputrot) {
+    Tip(52);
+    AskAngle(f.language == 2 ? "Angle(deg)" : "Angle(deg):");
+  } else {
+    Tip(164);
+    f.pasteseg = false;
+  }
+  f.copyseg = f.drawline = f.oriset = true;
+  std::fill(selected, selected + MaxObjects, 0);
+  std::fill(copyset, copyset + MaxObjects, 0);
+  if (edit::CopyObject(f.nearobj)) selected[f.objnum - 1] = 1;
+  f.previewangle = 0;
+  f.rotateobj = f.nearobj;
+  copyset[f.rotateobj] = 1;
+  f.mirrorsegsel = true;
+}
+
+void MirrorWindowStep(ClickEvent&) {
+  TRACE("MirrorWindowStep");
+  TForm_Zentova& f = F();
+  const edit::Window w = edit::WindowCorners();
+  if (f.rotateseg && !Room(edit::CountWindow(w))) return;
+  f.winoriset = false;
+  f.mirrorsegsel = true;
+  for (int32_t i = 0; i < f.objnum; ++i) selected[i] = 0;
+  if (f.rotateseg) {
+    if (f.inputrot) {
+      Tip(55);
+      AskAngle("Angle(deg)");
+    } else {
+      Tip(164);
+      f.pasteseg = false;
+    }
+    f.copyseg = f.drawline = f.oriset = true;
+  } else {
+    Tip(57);
+  }
+  edit::MarkWindow(w, selected);
+  if (!f.rotateseg) return;
+  for (int32_t i = 0; i < f.objnum; ++i) copyset[i] = selected[i];
+  edit::AppendPendingCopies();
+}
+
+void MirrorSupportStep(ClickEvent&) {
+  TRACE("MirrorSupportStep");
+  if (F().rotateseg)
+    Rotate();
+  else
+    Mirror();
+}

@@ -1,0 +1,89 @@
+// The drag previews: while a merge, copy or rotation waits for its placement click, the
+// objects being placed follow the pointer. Each preview paints them over in the
+// background colour and moves their records; the mouse-move processing then draws the
+// whole drawing again.
+#include <cmath>
+
+#include "clickengine/ClickSteps.h"
+#include "clickengine/EditRules.h"
+#include "clickengine/EditSteps.h"
+#include "model/DrawObject.h"
+#include "model/Stores.h"
+#include "platform/Numbers.h"
+#include "platform/Trace.h"
+
+namespace edit {
+
+void PointerToMachine(int X, int Y, int32_t& x, int32_t& y) {
+  double vx, vy;
+  clk::ClickToView(X, Y, vx, vy);
+  clk::ViewToMachine(vx, vy, x, y);
+}
+
+}  // namespace edit
+
+namespace {
+
+// The width of the pen that covers a routed object drawn at its tool width.
+int32_t ToolPenWidth(const TForm_Zentova& f, double tooldiameter) {
+  const double w0 = tooldiameter * 8.0 / 2.54 * 6.3611730386 * f.tracewidthcanvas;
+  auto odd = [](double w) {
+    int32_t n = RoundHalfAway(w);
+    if (n % 2 == 0) --n;
+    return n < 1 ? 1 : n;
+  };
+  return f.zoom > 1.0 ? odd(w0 * f.zoom) : odd(w0);
+}
+
+}  // namespace
+
+void TForm_Zentova::MveMergeObjfunc(int X, int Y) {
+  TRACE("TForm_Zentova::MveMergeObjfunc");
+  if (maincanvas) {
+    clk::PenErase();
+    if (showroutarrows) DrawObject->DrawRoutingArrow(false);
+    for (int32_t i = 0; i < objnum; ++i) {
+      if (!selected[i]) continue;
+      int32_t w = 1;
+      if (routed[i] && showtoolwidth) {
+        w = ToolPenWidth(*this, objects[i].tooldiameter);
+        lastpenwidth = w;
+      }
+      maincanvas->Pen->Width = w;
+      clk::DrawRecord(objects[i]);
+    }
+    maincanvas->Pen->Width = 1;
+  }
+  edit::PointerToMachine(X, Y, targetx, targety);
+  const int32_t dx = targetx - dragx, dy = targety - dragy;
+  edit::TranslateSelected(dx, dy, false);
+  edit::TranslateMergedRouts(dx, dy);
+  dragx = targetx, dragy = targety;
+}
+
+void TForm_Zentova::MveCopyObjfunc(int X, int Y) {
+  TRACE("TForm_Zentova::MveCopyObjfunc");
+  if (maincanvas) maincanvas->Pen->Width = 1;
+  edit::EraseMarkedObjects(selected);
+  edit::PointerToMachine(X, Y, targetx, targety);
+  edit::TranslateSelected(targetx - dragx, targety - dragy, false);
+  dragx = targetx, dragy = targety;
+}
+
+void TForm_Zentova::MveRotateObjfunc(int X, int Y) {
+  TRACE("TForm_Zentova::MveRotateObjfunc");
+  if (maincanvas) maincanvas->Pen->Width = 1;
+  edit::EraseMarkedObjects(selected);
+  edit::PointerToMachine(X, Y, targetx, targety);
+  // The pointer's direction from the centre; on the centre itself, 0.
+  const double A = edit::VectorAngle(static_cast<double>(targetx) - basex, static_cast<double>(targety) - basey);
+  const double delta = A - previewangle;
+  bool any = false;
+  for (int32_t i = 0; i < objnum; ++i) {
+    if (!selected[i] || objects[i].type < otParabola || objects[i].type > otPoint) continue;
+    any = true;
+    ObjectRecord out;
+    if (edit::Rotated(objects[i], basex, basey, delta, out)) objects[i] = out;
+  }
+  previewangle = any ? A : 0;
+}

@@ -1,0 +1,125 @@
+// The repeat of the last transform (F9): one more copy or move, rotation or protrusion,
+// made from the result of the previous one with the same displacement, angle about the
+// same centre, or absolute protrusion step.
+#include <algorithm>
+#include <cmath>
+
+#include "clickengine/ClickSteps.h"
+#include "clickengine/EditRules.h"
+#include "model/DrawObject.h"
+#include "model/Messages.h"
+#include "model/Stores.h"
+#include "platform/Services.h"
+#include "platform/Trace.h"
+
+using namespace clk;
+
+namespace {
+
+void NothingToRedo() {
+  TRACE("NothingToRedo");
+  Beep();
+  ShowMessage(MessageTable[416]);
+  F().refreshrequest = true;
+}
+
+// The one-object branches need a source: after an undo back to an empty drawing the
+// flags may still be set.
+bool SourceThere() {
+  const TForm_Zentova& f = F();
+  if (f.objnum >= 1) return true;
+  NothingToRedo();
+  return false;
+}
+
+// The next protrusion factor: the same absolute step once more. False (refused, with
+// the message) when the factor cannot be continued.
+bool NextProtrusionFactor() {
+  TForm_Zentova& f = F();
+  const double fa = f.redofactor, s = f.redotoolstep;
+  const double q = 100.0 / fa - 1.0;
+  const double D = s / q;
+  if (fa <= 0.01 || std::fabs(q) <= 0.01 || std::fabs(D) <= 0.01) {
+    NothingToRedo();
+    return false;
+  }
+  f.redofactor = (D - s) * 100.0 / D;
+  if (f.redofactor < 0.01) {
+    NothingToRedo();
+    return false;
+  }
+  return true;
+}
+
+enum class Kind { Translate, Rotate, Protrude };
+
+bool Transform(Kind kind, const ObjectRecord& src, ObjectRecord& out) {
+  const TForm_Zentova& f = F();
+  switch (kind) {
+    case Kind::Translate: return edit::Translated(src, f.targetx - f.basex, f.targety - f.basey, true, out);
+    case Kind::Rotate: return edit::Rotated(src, f.clickx, f.clicky, f.paramfactor, out);
+    case Kind::Protrude: return edit::Protruded(src, f.basex, f.basey, f.redofactor / 100.0, out);
+  }
+  return false;
+}
+
+// The last object made once more; with Duplicate off its source goes.
+void RepeatOne(Kind kind) {
+  TRACE("RepeatOne");
+  TForm_Zentova& f = F();
+  const ObjectRecord src = objects[f.objnum - 1];
+  ObjectRecord out;
+  PenRed();
+  if (Transform(kind, src, out)) {
+    edit::AppendRecord(out);
+    DrawRed(out);
+    if (!f.duplicate) {
+      edit::DrawErased(objects[f.objnum - 2]);
+      RemoveObject(f.objnum - 2);
+      PenRed();
+    }
+  }
+  DrawObject->Undo();
+}
+
+// Every object of the last result made once more; the new objects become the result.
+void RepeatWindow(Kind kind) {
+  TRACE("RepeatWindow");
+  TForm_Zentova& f = F();
+  std::fill(repeatresult, repeatresult + MaxObjects, 0);
+  PenRed();
+  for (int32_t i = 0; i < f.objnum; ++i) {
+    if (!lastresult[i]) continue;
+    ObjectRecord out;
+    if (!Transform(kind, objects[i], out)) continue;
+    edit::AppendRecord(out);
+    DrawRed(out);
+    repeatresult[f.objnum - 1] = 1;
+  }
+  if (!f.duplicate) {
+    edit::EraseMarkedObjects(lastresult);
+    edit::RemoveMarked(lastresult);
+    PenRed();
+  }
+  for (int32_t i = 0; i < f.objnum; ++i) lastresult[i] = repeatresult[i];
+  DrawObject->Undo();
+}
+
+int32_t ResultCount() {
+  return static_cast<int32_t>(std::count(lastresult, lastresult + F().objnum, 1));
+}
+
+}  // namespace
+
+void TForm_Zentova::RedoClkfunc() {
+  TRACE("TForm_Zentova::RedoClkfunc");
+  if (!redopasteseg && !redopastewin && !redorotate && !redoprotrudeseg && !redoprotrudewin) {
+    NothingToRedo();
+    return;
+  }
+  if (redopasteseg && SourceThere() && Room(1)) RepeatOne(Kind::Translate);
+  if (redopastewin && Room(ResultCount())) RepeatWindow(Kind::Translate);
+  if (redorotate && Room(ResultCount())) RepeatWindow(Kind::Rotate);
+  if (redoprotrudeseg && SourceThere() && Room(1) && NextProtrusionFactor()) RepeatOne(Kind::Protrude);
+  if (redoprotrudewin && Room(ResultCount()) && NextProtrusionFactor()) RepeatWindow(Kind::Protrude);
+}
