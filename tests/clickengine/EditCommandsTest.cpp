@@ -274,3 +274,34 @@ TEST_F(EditCommandsTest, AttributesAndRoutErase) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EditCommandsTest, WindowFormsOfAttributesAndRoutErase) {
+  std::vector<ObjectRecord> recs;
+  for (int k = 0; k < 10; ++k) recs.push_back(PixLine(110 + 5 * k, 110, 112 + 5 * k, 150));
+  PutDrawing(recs);
+  for (int k = 0; k < 10; ++k) RouteAsIs(k);
+  Window();
+  RunClickScript({Arm([] { ArmCommand(&TForm_Zentova::modify, 172); }), Click(100, 100).Tip(172),
+                  Click(200, 200).Tip(171).Beeps(3).Undos(1)});
+  EXPECT_EQ(routs[9].depth, f->depthofcut);
+  f->modify = false;
+  RunClickScript({Arm([] { ArmCommand(&TForm_Zentova::eraserout, 174); }), Click(100, 100).Tip(174),
+                  Click(200, 200).Tip(173).Routs(0).Objects(10)});
+  for (int k = 0; k < 10; ++k) EXPECT_EQ(routindex[k], -1);
+}
+
+TEST_F(EditCommandsTest, BreakInWindowModeSwitchesToSegment) {
+  PutDrawing({PixLine(100, 200, 300, 200)});
+  Window();
+  f->Window1->SetChecked(true);
+  f->Segment1->SetChecked(false);
+  RunClickScript({Arm([] { ArmCommand(&TForm_Zentova::breakseg, 145); }), Click(150, 200)});
+  EXPECT_FALSE(f->winchk);
+  EXPECT_TRUE(f->breaksegsel);  // the same click also picked the object to break
+  EXPECT_TRUE(f->Segment1->Checked());
+  EXPECT_FALSE(f->Window1->Checked());
+}
+
+}  // namespace

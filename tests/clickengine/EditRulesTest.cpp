@@ -121,7 +121,7 @@ TEST_F(EditRulesTest, RotationPerType) {
   EXPECT_EQ(out.type, otRotatedParabola);
   EXPECT_EQ(out.r, 324000);
   EXPECT_EQ(out.ti, 0);
-  EXPECT_EQ(out.tf, 1999);  // the turned vertex is truncated, not rounded
+  EXPECT_EQ(out.tf, 2000);
   ObjectRecord rotated = Rotated(0);
   rotated.r = 1000000;
   ASSERT_TRUE(edit::Rotated(rotated, 20000, 30000, 90, out));
@@ -132,7 +132,7 @@ TEST_F(EditRulesTest, RotationPerType) {
   ASSERT_EQ(flat.type, otParabola);
   ASSERT_TRUE(edit::Rotated(flat, 0, 0, 90, out));
   EXPECT_EQ(out.ti, -2000);
-  EXPECT_EQ(out.tf, 2000);
+  EXPECT_EQ(out.tf, 1999);  // 2000 - 4e-10: the turned origin is truncated, not rounded
   EXPECT_EQ(f->objnum, 0);
 }
 

@@ -80,6 +80,8 @@ TEST_F(Pointer, DraggedSelectionIsNeverNear) {
   selected[0] = 1;
   f->copyseg = f->copysegsel = f->pasteseg = f->drawline = f->oriset = true;
   f->orix = f->oriy = 10;
+  // The preview moves the selection from the drag point to the pointer: here it stays.
+  f->dragx = Conv->PixToMachDbl(150), f->dragy = Conv->PixToMachDbl(100);
   Move(150, 100);
   EXPECT_TRUE(f->copydragging);
   EXPECT_EQ(f->nearobj, 1);
