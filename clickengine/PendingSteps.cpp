@@ -35,9 +35,6 @@ void OffsetAutoWindowStep(ClickEvent&) { TRACE("OffsetAutoWindowStep"); }
 void OffsetObjectStep(ClickEvent&) { TRACE("OffsetObjectStep"); }
 void CircularPocketStep(ClickEvent&) { TRACE("CircularPocketStep"); }
 void ContourPocketStep(ClickEvent&) { TRACE("ContourPocketStep"); }
-void RevolutionStep(ClickEvent&) { TRACE("RevolutionStep"); }
 void LeaderMeasurementStep(ClickEvent&) { TRACE("LeaderMeasurementStep"); }
 void LeaderReferenceStep(ClickEvent&) { TRACE("LeaderReferenceStep"); }
-void TabStep(ClickEvent&) { TRACE("TabStep"); }
-void CycleStep(ClickEvent&) { TRACE("CycleStep"); }
 void BitmapPlacementStep(ClickEvent&) { TRACE("BitmapPlacementStep"); }
