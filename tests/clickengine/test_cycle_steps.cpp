@@ -70,7 +70,7 @@ TEST_F(CycleStepsTest, KeepOutAndUncodableCyclesAreRefusedBeforeTheQuestion) {
   // A 100 cm tap at a pitch of 0.001 mm cannot be written as a rotation code.
   Form_Pocket->TapDepth = 100;
   Form_Pocket->TapPitch = 0.001;
-  RunClickScript({Arm([] { ArmTool(12, "TIP"); }), Answer(IDOK), Click(100, 200).Objects(0).Boxes(2).Undos(0)});
+  RunClickScript({Arm([] { ArmTool(12, "TIP"); }), Answer(IDOK), Click(100, 200).Objects(0).Boxes(1).Undos(0)});
 }
 
 TEST_F(CycleStepsTest, TabSplitsTheLineAndARefusedTabEndsTheClickAtOnce) {

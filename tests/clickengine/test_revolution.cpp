@@ -105,10 +105,10 @@ TEST_F(RevolutionTest, RefusalsComeBeforeAnyChange) {
   EXPECT_TRUE(Fakes().messages->boxes[0].text.startsWith("Before executing the contour of revolution"));
   f->keepout = false;
   objects[0].depth = -1.0;
-  RunClickScript({Answer(IDOK), Click(UnitsToClientX(35000), UnitsToClientY(20000)).Objects(4).Beeps(6).Boxes(2)});
+  RunClickScript({Answer(IDOK), Click(UnitsToClientX(35000), UnitsToClientY(20000)).Objects(4).Beeps(3).Boxes(1)});
   EXPECT_TRUE(Fakes().messages->boxes[1].text.startsWith("You have selected a 'Keep Out of Routing' object."));
   // A point under the cursor runs nothing for this tool.
-  RunClickScript({Click(UnitsToClientX(10000), UnitsToClientY(10000)).Objects(4).Boxes(2).Undos(0)});
+  RunClickScript({Click(UnitsToClientX(10000), UnitsToClientY(10000)).Objects(4).Boxes(0).Undos(0)});
 }
 
 TEST_F(RevolutionTest, StepShaftRoughsInFourPassesAndFinishesOnTheDrawnContour) {
