@@ -186,6 +186,19 @@ TEST_F(RevolutionTest, NoRoughingMoveRunsThroughThePart) {
   EXPECT_TRUE(byclearance);
 }
 
+TEST_F(RevolutionTest, FarAndNegativeCoordinatesRoughAsNearOnes) {
+  // The shaft moved beyond 1,000,000 units in x and above the origin in y.
+  const int dx = 1500000, dy = -100000;
+  std::vector<ObjectRecord> drawn = StepShaft();
+  for (ObjectRecord& r : drawn) r.x1 += dx, r.x2 += dx, r.y1 += dy, r.y2 += dy;
+  PutDrawing(drawn);
+  ClickAt(35000 + dx, 20000 + dy);
+  EXPECT_EQ(Passes(), 4);
+  ExpectLineAt(1, 40000 + dx, 25669 + dy, 30000 + dx, 25669 + dy);
+  ExpectLineAt(6, 30000 + dx, 23401 + dy, 30000 + dx, 25669 + dy);
+  ExpectUnchanged(drawn);
+}
+
 TEST_F(RevolutionTest, MirroredDrawingGivesMirroredPassesFromTheLeftEnd) {
   Finishing(0.15, 3);
   PutDrawing(StepShaft());
