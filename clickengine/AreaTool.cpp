@@ -18,6 +18,8 @@
 
 using namespace clk;
 
+using Pt = clk::MachinePoint;
+
 namespace {
 
 constexpr int MaxVertices = 1000;
@@ -28,13 +30,12 @@ const char* const TooManySegments =
     "The polygone has more than 1000 segments.\nIts area cannot be calculated:\nclick on its first segment "
     "again to start over.";
 
-struct Pt {
-  int32_t x, y;
-  bool operator==(const Pt& o) const { return x == o.x && y == o.y; }
-};
+}  // namespace
+
+namespace clk {
 
 // The end points of an object as drawn (a rotated parabola's placed in the drawing).
-void Ends(const ObjectRecord& o, Pt& p1, Pt& p2) {
+void PlacedEnds(const ObjectRecord& o, Pt& p1, Pt& p2) {
   if (o.type == otRotatedParabola) {
     double x, y;
     PlaceFramePoint(o, o.x1, o.y1, x, y);
@@ -50,7 +51,7 @@ void Ends(const ObjectRecord& o, Pt& p1, Pt& p2) {
 // The chord points of an arc (15-degree steps from its start angle, the last at its end)
 // or a parabola (x steps in its own frame), first point included.
 std::vector<Pt> ChordPoints(const ObjectRecord& o) {
-  TRACE("ChordPoints");
+  TRACE("clk::ChordPoints");
   std::vector<Pt> pts;
   pts.push_back({o.x1, o.y1});
   if (o.type == otArc) {
@@ -77,7 +78,7 @@ std::vector<Pt> ChordPoints(const ObjectRecord& o) {
 
 // The chords a click on the object appends (0 for a line).
 int64_t ChordCount(const ObjectRecord& o) {
-  TRACE("ChordCount");
+  TRACE("clk::ChordCount");
   if (o.type == otLine) return 0;
   if (o.type == otArc) {
     const int64_t sweep = static_cast<int64_t>(o.tf) - o.ti;
@@ -87,6 +88,10 @@ int64_t ChordCount(const ObjectRecord& o) {
   const int64_t w = static_cast<int64_t>(o.x2) - o.x1;
   return w <= 0 ? 1 : (w + s - 1) / s;
 }
+
+}  // namespace clk
+
+namespace {
 
 // The chords of the current polygon are removed, from the last object down to the first
 // chord; each is erased from the screen first.
@@ -110,7 +115,7 @@ bool WalkPolygon(std::vector<double>& xs, std::vector<double>& ys) {
   TForm_Zentova& f = F();
   const ObjectRecord& first = objects[f.areafirstobj];
   Pt start, goal;
-  Ends(first, goal, start);
+  PlacedEnds(first, goal, start);
   // A curve clicked first stands in the polygon as its own chords, walked last: the
   // chords its first click appended take no part in the walk.
   const bool curvefirst = first.type != otLine;
@@ -134,7 +139,7 @@ bool WalkPolygon(std::vector<double>& xs, std::vector<double>& ys) {
     for (size_t k = 0; k < members.size(); ++k) {
       if (used[k]) continue;
       Pt p1, p2;
-      Ends(objects[members[k]], p1, p2);
+      PlacedEnds(objects[members[k]], p1, p2);
       if (p1 == cur) cur = p2;
       else if (p2 == cur) cur = p1;
       else continue;
@@ -277,8 +282,8 @@ void AreaStep(ClickEvent& e) {
 
   if (!starting && idx != f.areafirstobj && f.areasegcount > 2) {
     Pt a1, a2, b1, b2;
-    Ends(objects[f.areafirstobj], a1, a2);
-    Ends(objects[idx], b1, b2);
+    PlacedEnds(objects[f.areafirstobj], a1, a2);
+    PlacedEnds(objects[idx], b1, b2);
     // Touching the first object closes the polygon only when the walk comes round: an
     // object that merely continues the first one (a curve beside the first line) leaves
     // the polygon collecting.

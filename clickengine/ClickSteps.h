@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "clickengine/ClickCases.h"
 #include "core/Zentova1.h"
@@ -105,6 +106,19 @@ SnapChoice SecondPointCandidates(double kx, double ky);
 // The snapped click point of the wizard tools (grid, nearest object's candidate, else
 // the plain click), machine units.
 void WizardClickPoint(const ClickEvent& e, int32_t& sx, int32_t& sy);
+
+// A point in machine units.
+struct MachinePoint {
+  int32_t x = 0, y = 0;
+  bool operator==(const MachinePoint& o) const { return x == o.x && y == o.y; }
+};
+// The end points of an object as drawn (a rotated parabola's placed in the drawing).
+void PlacedEnds(const ObjectRecord& o, MachinePoint& p1, MachinePoint& p2);
+// The chord points of an arc (15-degree steps from its start angle, the last at its end)
+// or a parabola (parabolaexportdeltax steps in its own frame), first point included.
+std::vector<MachinePoint> ChordPoints(const ObjectRecord& o);
+// The number of chords of an object (0 for a line).
+int64_t ChordCount(const ObjectRecord& o);
 
 // Writes the click-end state dump when the dumps are on (steps that end the click early).
 void EndDump();

@@ -88,6 +88,8 @@ struct ZentovaMainState {
   int32_t nearobjinclrout = 0;
   int32_t neardistinclrout = 1000000;
   int32_t pickobj = 0;
+  // The object clicked for the contour of revolution.
+  int32_t revpickedobj = -1;
   int32_t pickedobj = 0;
   int32_t mirrorobj = -1;
   int32_t breakobj = 0;

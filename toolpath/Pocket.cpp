@@ -225,8 +225,8 @@ bool TForm_Pocket::ValidatePage(int page) {
         m->depthofcut = OutMatClearContRev;
         m->finishdepth = NumFinishPass;
         m->singlecutlinked = m->depthofcutlinked = m->finishsinglecutlinked = m->finishdepthlinked = false;
-        // The configuration panel shows the settings as changed and not yet saved
-        // (its savesettingtext(false), still to come from the settings window).
+        // The configuration panel shows the settings as changed and not yet saved.
+        m->settingsnotsavedfunc();
       }
       return true;
     case 4:

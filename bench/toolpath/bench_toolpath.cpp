@@ -1,6 +1,7 @@
 // The toolpath engine at size: the tool-radius offset of a closed contour of 10,000
 // lines, segment after segment, a window offset over a store that reaches 100,000
-// objects, and the automatic rout of 100,000 chained lines.
+// objects, the automatic rout of 100,000 chained lines, and the roughing of a contour of
+// revolution in 1,000 passes.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -126,5 +127,66 @@ void BM_AutomaticRouting100k(benchmark::State& state) {
   if (f->tracecnt != MaxObjects) state.SkipWithError("not every line was routed");
 }
 BENCHMARK(BM_AutomaticRouting100k)->Unit(benchmark::kMillisecond);
+
+// A lathe profile of 200 working lines after 90,000 other objects: a deep groove near its
+// start side and a long run of short lines at its top. It is roughed in 1,000 passes of
+// 100 units, each between its approach and retract points, as the contour-of-revolution
+// click lays them out; the store ends near 100,000 objects.
+void BM_RevolutionRoughing1000Passes(benchmark::State& state) {
+  TForm_Zentova* f = Form_Zentova;
+  const int32_t members = 200, first = 90000, step = 100, passes = 1000;
+  const int32_t minX = 200000, maxX = 400000, minY = 100000, height = step * (passes - 1);
+  const int32_t maxY = minY + height, clear = maxY + 2835;
+  auto point = [&](int32_t x, int32_t y) {
+    ObjectRecord r = blankrecord;
+    r.type = otPoint;
+    r.x1 = r.x2 = x, r.y1 = r.y2 = y;
+    r.tooldiameter = 0.05;
+    objects[f->objnum] = routs[f->tracecnt] = r;
+    routed[f->objnum] = 1;
+    routindex[f->objnum++] = f->tracecnt++;
+  };
+  // The groove: down from the start end to the bottom and up again, two lines a side.
+  const int32_t groove[5][2] = {{maxX, minY}, {375000, minY + height / 2}, {350000, maxY},
+                                {325000, minY + height / 3}, {300000, minY}};
+  int32_t made = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    EmptyDrawing();
+    f = Form_Zentova;
+    for (int32_t i = 0; i < first; ++i)
+      objects[i] = Line(100000 + (i % 300) * 3000, 3000000 + (i / 300) * 3000, 101000 + (i % 300) * 3000,
+                        3000000 + (i / 300) * 3000);
+    for (int32_t i = 0; i < 4; ++i)
+      objects[first + i] = Line(groove[i][0], groove[i][1], groove[i + 1][0], groove[i + 1][1]);
+    for (int32_t i = 4; i < members; ++i) {
+      const int32_t xa = 300000 - (i - 4) * (300000 - minX) / (members - 4);
+      const int32_t xb = 300000 - (i - 3) * (300000 - minX) / (members - 4);
+      objects[first + i] = Line(xa, minY, xb, minY);
+    }
+    for (int32_t i = 0; i < members; ++i) selected[first + i] = 1;
+    f->objnum = first + members;
+    state.ResumeTiming();
+    made = 0;
+    for (int32_t o = 0; o < passes * step; o += step) {
+      const int32_t yc = maxY - o;
+      ObjectRecord passline = blankrecord;
+      passline.x1 = maxX, passline.y1 = yc, passline.x2 = minX, passline.y2 = yc;
+      point(maxX, clear);
+      int32_t x = maxX, y = yc;
+      objects[f->objnum].x1 = x, objects[f->objnum].y1 = y;
+      if (!f->surfrevnextintobjfunc(minX, maxX, minY, first, maxY, first, first + members, passline,
+                                    o, step, 0, 0, x, y)) {
+        state.SkipWithError("a roughing pass did not fit");
+        break;
+      }
+      point(x, clear);
+      ++made;
+    }
+  }
+  if (made != passes) state.SkipWithError("the roughing did not make every pass");
+  state.counters["objects"] = f->objnum;
+}
+BENCHMARK(BM_RevolutionRoughing1000Passes)->Unit(benchmark::kMillisecond);
 
 }  // namespace

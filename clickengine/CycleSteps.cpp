@@ -1,0 +1,32 @@
+// The lathe cycles and the tab placed by a click: drilling, tapping and threading at the
+// snapped contact point, a tab on the line nearest the click.
+#include "clickengine/ClickSteps.h"
+#include "platform/Trace.h"
+
+using namespace clk;
+
+void CycleStep(ClickEvent& e) {
+  TRACE("CycleStep");
+  TForm_Zentova& f = F();
+  int32_t sx, sy;
+  WizardClickPoint(e, sx, sy);
+  switch (e.context.wizardtoolcode) {
+    case 11: f.drillingcyclefunc(sx, sy); break;
+    case 12: f.tappingcyclefunc(sx, sy); break;
+    case 13: f.threadingcyclefunc(sx, sy); break;
+    default: return;
+  }
+  f.refreshrequest = true;
+}
+
+void TabStep(ClickEvent& e) {
+  TRACE("TabStep");
+  TForm_Zentova& f = F();
+  int32_t sx, sy;
+  WizardClickPoint(e, sx, sy);
+  // A refused tab ends the click at once: the red tab circle stays until the next repaint.
+  if (f.tabfunc(sx, sy, f.nearobj) < 0) {
+    f.refreshrequest = true;
+    e.ended = true;
+  }
+}

@@ -1,0 +1,404 @@
+// The contour of revolution, made in one click on a member of the contour: the contour
+// chained to the clicked object is collected, copied as lines, moved by the finishing
+// allowance, roughed in passes parallel to the x axis from its largest y towards its
+// smallest, finished pass by pass back onto the drawn contour, and left exactly where the
+// user drew it.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+#include <utility>
+#include <vector>
+
+#include "clickengine/ClickSteps.h"
+#include "model/Compute.h"
+#include "model/Conv.h"
+#include "model/DrawObject.h"
+#include "model/Stores.h"
+#include "platform/Numbers.h"
+#include "platform/Services.h"
+#include "platform/Trace.h"
+#include "render/ZentovaAttribute.h"
+
+using namespace clk;
+
+namespace {
+
+using Pt = MachinePoint;
+
+const char* const KeepOutOn =
+    "Before executing the contour of revolution,\nyou must un-select 'Keep Out of Routing'.\nGo to the menu "
+    "|Option|->|Keep out of Routing|\nthen click to un-select.";
+const char* const KeepOutPicked =
+    "You have selected a 'Keep Out of Routing' object.\nTo create the contour of revolution select an "
+    "other\nobject that is not a 'Keep Out of Routing' object\nor change the attribute of the current "
+    "object.\nGo to |Edit|->|Attributes|.";
+const char* const KeepOutMembers =
+    "The contour of revolution selected includes\n'Keep Out of Routing' object(s)\n,these objects will be "
+    "excluded\nwhen creating the contour of revolution.";
+
+constexpr int32_t kMaxInt = std::numeric_limits<int32_t>::max();
+constexpr int32_t kMinInt = std::numeric_limits<int32_t>::min();
+
+int32_t Sat(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, kMinInt, kMaxInt)); }
+
+bool ContourKind(int32_t type) {
+  return type == otLine || type == otParabola || type == otRotatedParabola || type == otArc;
+}
+
+// A contour member of the walk: a zero-length line at a vertex takes no part.
+bool WalkMember(const ObjectRecord& o) {
+  return ContourKind(o.type) && !(o.type == otLine && o.x1 == o.x2 && o.y1 == o.y2);
+}
+
+void Refuse(const char* text) {
+  TRACE("Refuse");
+  for (int k = 0; k < 3; ++k) Beep();
+  ShowMessage(text);
+  F().refreshrequest = true;
+}
+
+// The end tolerance of the walk: a quarter of the tool, at most 0.1 cm, at most the
+// parabola step.
+int32_t EndTolerance() {
+  const TForm_Zentova& f = F();
+  const double d = std::min(f.drilldiameter * 0.25 * Conv->machineunitspercm, 0.1 * Conv->machineunitspercm);
+  return std::min(RoundHalfAway(d), f.parabolaexportdeltax);
+}
+
+bool Near(Pt a, Pt b, int32_t T) {
+  return std::llabs(int64_t(a.x) - b.x) < T && std::llabs(int64_t(a.y) - b.y) < T;
+}
+
+ObjectRecord LineFrom(Pt a, Pt b) {
+  ObjectRecord r = blankrecord;
+  r.type = otLine;
+  r.x1 = a.x, r.y1 = a.y, r.x2 = b.x, r.y2 = b.y;
+  r.tooldiameter = F().drilldiameter;
+  r.depth = F().depthofcut;
+  r.tap = 0;
+  return r;
+}
+
+// Walk 1: the contour in the drawing, from the clicked object in one direction. Marks the
+// members in revcontour and returns the bridging lines to append after the drawing.
+std::vector<ObjectRecord> CollectContour(int32_t clicked, bool& keepoutmet) {
+  TRACE("CollectContour");
+  TForm_Zentova& f = F();
+  const int32_t n0 = f.objnum;
+  const int32_t T = EndTolerance();
+  std::vector<Pt> s(n0), e(n0);
+  for (int32_t i = 0; i < n0; ++i) PlacedEnds(objects[i], s[i], e[i]);
+  std::vector<ObjectRecord> bridges;
+  auto bridgeexists = [&](int32_t cur, int32_t c, Pt a, Pt b) {
+    for (int32_t k = 0; k < n0; ++k) {
+      if (k == cur || k == c || !WalkMember(objects[k])) continue;
+      if (objects[k].x1 == a.x && objects[k].y1 == a.y && objects[k].x2 == b.x && objects[k].y2 == b.y) {
+        revcontour[k] = 1;
+        return true;
+      }
+    }
+    for (const ObjectRecord& b2 : bridges)
+      if (b2.x1 == a.x && b2.y1 == a.y && b2.x2 == b.x && b2.y2 == b.y) return true;
+    return false;
+  };
+
+  int32_t cur = clicked;
+  for (int32_t sweep = 0; sweep < n0; ++sweep) {
+    bool took = false;
+    for (int32_t c = 0; c < n0; ++c) {
+      if (c == cur || revcontour[c] || !WalkMember(objects[c])) continue;
+      const std::pair<Pt, Pt> pairs[4] = {{s[cur], s[c]}, {s[cur], e[c]}, {e[cur], s[c]}, {e[cur], e[c]}};
+      bool nearany = false, exact = false;
+      for (const auto& p : pairs) {
+        if (!Near(p.first, p.second, T)) continue;
+        nearany = true;
+        exact = exact || p.first == p.second;
+      }
+      if (!nearany) continue;
+      if (objects[c].depth <= -1.0) {
+        keepoutmet = true;
+        continue;
+      }
+      // An existing object joining the two ends is a member; a point or a zero-length
+      // object at a shared vertex is not.
+      bool bridged = false;
+      for (const auto& p : pairs) {
+        if (bridged) break;
+        if (Near(p.first, p.second, T) && !(p.first == p.second)) bridged = bridgeexists(cur, c, p.first, p.second);
+      }
+      if (!exact && !bridged)
+        for (const auto& p : pairs)
+          if (Near(p.first, p.second, T)) bridges.push_back(LineFrom(p.first, p.second));
+      revcontour[c] = 1;
+      cur = c;
+      took = true;
+    }
+    if (!took) break;
+  }
+  return bridges;
+}
+
+// The working copies as lines: line members copied whole, then the chords of every curve.
+std::vector<ObjectRecord> WorkingCopies(int32_t n1, int32_t clicked) {
+  TRACE("WorkingCopies");
+  std::vector<int32_t> members{clicked};
+  for (int32_t i = 0; i < n1; ++i)
+    if (revcontour[i] && i != clicked) members.push_back(i);
+  std::vector<ObjectRecord> lines, chords;
+  for (int32_t i : members) {
+    const ObjectRecord& o = objects[i];
+    if (o.type == otLine) {
+      lines.push_back(o);
+      continue;
+    }
+    if (!ContourKind(o.type)) continue;
+    const std::vector<Pt> pts = ChordPoints(o);
+    for (size_t k = 1; k < pts.size(); ++k) chords.push_back(LineFrom(pts[k - 1], pts[k]));
+  }
+  lines.insert(lines.end(), chords.begin(), chords.end());
+  return lines;
+}
+
+// Walk 2: the chain of working copies joined to the start line by shared end points.
+void MarkChain(int32_t n1, int32_t n2, int32_t start) {
+  TRACE("MarkChain");
+  selected[start] = 1;
+  int32_t cur = start;
+  for (int32_t sweep = 0; sweep < n2 - n1; ++sweep) {
+    bool took = false;
+    for (int32_t c = n1; c < n2; ++c) {
+      if (c == cur || selected[c]) continue;
+      const ObjectRecord &a = objects[cur], &b = objects[c];
+      const bool joined = (a.x1 == b.x1 && a.y1 == b.y1) || (a.x1 == b.x2 && a.y1 == b.y2) ||
+                          (a.x2 == b.x1 && a.y2 == b.y1) || (a.x2 == b.x2 && a.y2 == b.y2);
+      if (!joined) continue;
+      selected[c] = 1;
+      cur = c;
+      took = true;
+    }
+    if (!took) break;
+  }
+}
+
+// Appends the point element at the pending record's start (x1, y1).
+bool AppendPendingPoint() {
+  TRACE("AppendPendingPoint");
+  TForm_Zentova& f = F();
+  if (!Room(1) || !Compute->RoomInStores(0, 1)) return false;
+  ObjectRecord& r = objects[f.objnum];
+  const int32_t x = r.x1, y = r.y1;
+  r = blankrecord;
+  r.type = otPoint;
+  r.x1 = r.x2 = x;
+  r.y1 = r.y2 = y;
+  r.tooldiameter = 0.05;
+  r.depth = f.depthofcut;
+  r.tap = 0;
+  DrawObject->Point(r);
+  routs[f.tracecnt] = r;
+  routindex[f.objnum] = f.tracecnt;
+  routed[f.objnum] = 1;
+  ++f.tracecnt;
+  ++f.objnum;
+  return true;
+}
+
+void SetPending(int32_t x, int32_t y) {
+  TForm_Zentova& f = F();
+  if (f.objnum >= MaxObjects) return;
+  objects[f.objnum].x1 = x;
+  objects[f.objnum].y1 = y;
+}
+
+// Takes back what a pass that could not be completed appended.
+void DropFrom(int32_t objstart, int32_t routstart) {
+  TRACE("DropFrom");
+  TForm_Zentova& f = F();
+  for (int32_t i = objstart; i < f.objnum; ++i) {
+    objects[i] = blankrecord;
+    routed[i] = 0;
+    routindex[i] = -1;
+  }
+  for (int32_t k = routstart; k < f.tracecnt; ++k) routs[k] = blankrecord;
+  f.objnum = objstart;
+  f.tracecnt = routstart;
+}
+
+struct Chain {
+  int32_t n1 = 0, n2 = 0;
+  bool inverted = false;
+};
+
+// The roughing passes over the chain; false when the stores filled up.
+bool Rough(const Chain& ch, bool finishon, int32_t A, int32_t S, int32_t C, int32_t& px, int32_t& py) {
+  TRACE("Rough");
+  TForm_Zentova& f = F();
+  int32_t minX = kMaxInt, maxX = kMinInt, minY = kMaxInt, maxY = kMinInt, lmin = -1, lmax = -1;
+  for (int32_t i = ch.n1; i < ch.n2; ++i) {
+    if (!selected[i] || !ContourKind(objects[i].type)) continue;
+    const ObjectRecord& o = objects[i];
+    for (const Pt& p : {Pt{o.x1, o.y1}, Pt{o.x2, o.y2}}) {
+      if (p.x < minX) minX = p.x, lmin = i;
+      if (p.x > maxX) maxX = p.x, lmax = i;
+      minY = std::min(minY, p.y);
+      maxY = std::max(maxY, p.y);
+    }
+  }
+  if (lmin < 0) return true;
+  const int32_t startX = ch.inverted ? minX : maxX, endX = ch.inverted ? maxX : minX;
+  const int32_t startline = ch.inverted ? lmin : lmax;
+  int32_t startY = minY;
+  if (startline >= 0 && objects[startline].type == otLine && selected[startline]) {
+    const ObjectRecord& l = objects[startline];
+    if (l.x1 == l.x2)
+      startY = std::min(l.y1, l.y2);
+    else
+      startY = (l.x1 < l.x2) != ch.inverted ? l.y2 : l.y1;
+  }
+  const int32_t cleary = Sat(int64_t(maxY) + C);
+  const int64_t height = int64_t(maxY) - minY;
+  SetPending(startX, cleary);
+  px = startX, py = maxY;
+  int64_t o = 0, s = S;
+  while (o <= height) {
+    const int32_t yc = static_cast<int32_t>(maxY - o);
+    ObjectRecord passline = blankrecord;
+    passline.x1 = startX, passline.y1 = yc, passline.x2 = endX, passline.y2 = yc;
+    passline.tooldiameter = f.drilldiameter;
+    passline.depth = f.depthofcut;
+    passline.tap = 0;
+    py = yc < startY ? startY : yc;
+    px = startX;
+    const int32_t objstart = f.objnum, routstart = f.tracecnt;
+    if (!AppendPendingPoint()) return false;
+    SetPending(px, py);
+    const bool cut = ch.inverted ? f.surfrevnextintobjdirinvfunc(endX, startX, startY, startline, maxY, ch.n1,
+                                                                 ch.n2, passline, static_cast<int32_t>(o),
+                                                                 static_cast<int32_t>(s), finishon, A, px, py)
+                                 : f.surfrevnextintobjfunc(endX, startX, startY, startline, maxY, ch.n1, ch.n2,
+                                                           passline, static_cast<int32_t>(o),
+                                                           static_cast<int32_t>(s), finishon, A, px, py);
+    if (!cut) {
+      DropFrom(objstart, routstart);
+      return false;
+    }
+    SetPending(px, cleary);
+    if (!AppendPendingPoint()) {
+      DropFrom(objstart, routstart);
+      return false;
+    }
+    SetPending(startX, cleary);
+    px = startX;
+    if (height < o + s) s = height - o;
+    if (s <= 0) break;
+    o += s;
+  }
+  py = cleary;
+  return true;
+}
+
+}  // namespace
+
+void RevolutionStep(ClickEvent& e) {
+  TRACE("RevolutionStep");
+  TForm_Zentova& f = F();
+  const int32_t clicked = f.nearobj;
+  if (clicked < 0 || clicked >= f.objnum || !ContourKind(objects[clicked].type)) return;
+  if (f.keepout) {
+    Refuse(KeepOutOn);
+    return;
+  }
+  if (objects[clicked].depth <= -1.0) {
+    Refuse(KeepOutPicked);
+    return;
+  }
+  double kx, ky;
+  ClickMachineExact(e.X, e.Y, kx, ky);
+
+  const int32_t n0 = f.objnum;
+  for (int32_t i = 0; i < n0; ++i) selected[i] = revcontour[i] = chainvisited[i] = 0;
+  f.revpickedobj = clicked;
+  revcontour[clicked] = 1;
+  bool keepoutmet = false;
+  const std::vector<ObjectRecord> bridges = CollectContour(clicked, keepoutmet);
+  if (keepoutmet) {
+    Beep();
+    ShowMessage(KeepOutMembers);
+    f.refreshrequest = true;
+  }
+
+  // Everything the click appends before the passes must fit, else nothing is appended.
+  const int32_t n1 = n0 + static_cast<int32_t>(bridges.size());
+  int64_t copies = 0;
+  for (int32_t i = 0; i < n0; ++i)
+    if (revcontour[i]) copies += objects[i].type == otLine ? 1 : ChordCount(objects[i]);
+  copies += static_cast<int64_t>(bridges.size());
+  if (int64_t(bridges.size()) + copies > MaxObjects || !Room(static_cast<int32_t>(bridges.size() + copies))) return;
+  for (const ObjectRecord& b : bridges) {
+    revcontour[f.objnum] = 1;
+    Append(b);
+  }
+  Chain ch;
+  ch.n1 = n1;
+  for (const ObjectRecord& c : WorkingCopies(n1, clicked)) Append(c);
+  ch.n2 = f.objnum;
+  if (ch.n2 == ch.n1) return;
+
+  // The start end: the working line reaching furthest to the left or to the right,
+  // whichever end lies nearer to the click.
+  int32_t minX = kMaxInt, maxX = kMinInt, lmin = -1, lmax = -1;
+  for (int32_t i = ch.n1; i < ch.n2; ++i) {
+    const ObjectRecord& o = objects[i];
+    if (o.type != otLine) continue;
+    if (o.x1 < minX) minX = o.x1, lmin = i;
+    if (o.x2 < minX) minX = o.x2, lmin = i;
+    if (o.x1 > maxX) maxX = o.x1, lmax = i;
+    if (o.x2 > maxX) maxX = o.x2, lmax = i;
+  }
+  const ObjectRecord &omin = objects[lmin], &omax = objects[lmax];
+  const Pt pmax = omax.x1 < omax.x2 ? Pt{omax.x2, omax.y2} : Pt{omax.x1, omax.y1};
+  const Pt pmin = omin.x1 < omin.x2 ? Pt{omin.x1, omin.y1} : Pt{omin.x2, omin.y2};
+  ch.inverted = std::hypot(kx - pmin.x, ky - pmin.y) < std::hypot(kx - pmax.x, ky - pmax.y);
+  const int32_t start = ch.inverted ? lmin : lmax;
+  f.nearobj = start;
+  MarkChain(ch.n1, ch.n2, start);
+
+  double roughcm, finishcm, clearcm, finishpasses;
+  f.revolutionparamsfunc(roughcm, finishcm, clearcm, finishpasses);
+  const double mu = Conv->machineunitspercm;
+  const bool allowance = finishcm > 0.01 && finishpasses > 0.1;
+  const int32_t A = allowance ? RoundHalfAway(finishcm * finishpasses * mu) : 0;
+  const int32_t S = RoundHalfAway(roughcm * mu), finishstep = RoundHalfAway(finishcm * mu);
+  const int32_t C = RoundHalfAway(clearcm * mu);
+
+  // The members as drawn, put back exactly once the passes are made.
+  std::vector<std::pair<int32_t, ObjectRecord>> drawn;
+  for (int32_t i = 0; i < ch.n1; ++i)
+    if (revcontour[i]) drawn.emplace_back(i, objects[i]);
+  const bool shifted = allowance && A > 0;
+  if (shifted) {
+    for (const auto& m : drawn) f.surfrevmovememberfunc(m.first, A);
+    for (int32_t i = ch.n1; i < ch.n2; ++i)
+      if (selected[i]) objects[i].y1 = Sat(int64_t(objects[i].y1) + A), objects[i].y2 = Sat(int64_t(objects[i].y2) + A);
+  }
+  f.fullrefresh = true;
+  Attribute->UpdateFillExtArea();
+  f.fullrefresh = false;
+
+  int32_t px = 0, py = 0;
+  const bool roughed = Rough(ch, allowance, A, S, C, px, py);
+  if (roughed && shifted) {
+    if (ch.inverted)
+      f.surfrevmainfinishdirinvfunc(ch.n1, 0, finishstep, finishstep, C, A, px, py);
+    else
+      f.surfrevmainfinishfunc(ch.n1, 0, finishstep, finishstep, C, A, px, py);
+  }
+  if (shifted)
+    for (const auto& m : drawn) objects[m.first] = m.second;
+  for (int32_t i = 0; i < ch.n2; ++i) selected[i] = 0;
+  // The free slot the passes used as their pending record is left blank again.
+  if (f.objnum < MaxObjects) objects[f.objnum] = blankrecord;
+  DrawObject->Undo();
+}

@@ -1,0 +1,227 @@
+// Finishing of the contour of revolution: the contour members, moved away by the finish
+// allowance before roughing, come back one finishing step per pass, and each pass traces
+// them member by member from the start side (lines as lines, arcs and parabolas as
+// copies of themselves) between an approach and a retract point.
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include "core/Zentova1.h"
+#include "model/Compute.h"
+#include "model/ConstructionFlags.h"
+#include "model/DrawObject.h"
+#include "model/Stores.h"
+#include "platform/Trace.h"
+#include "toolpath/RevolutionPass.h"
+#include "toolpath/ToolpathElements.h"
+
+namespace {
+
+struct Pt {
+  int32_t x = 0, y = 0;
+  bool operator==(const Pt& o) const { return x == o.x && y == o.y; }
+};
+
+int32_t Sat(int64_t v) {
+  return static_cast<int32_t>(
+      std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+class Finishing {
+ public:
+  Finishing(int sign, int32_t firstcopy, int32_t outclearance) : s_(sign), clearance_(outclearance) {
+    const int32_t hi = std::min({firstcopy, Form_Zentova->objnum, int32_t(MaxObjects)});
+    for (int32_t i = 0; i < hi; ++i) {
+      const int32_t t = objects[i].type;
+      if (revcontour[i] && (t == otLine || t == otArc || t == otParabola || t == otRotatedParabola))
+        members_.push_back(i);
+    }
+  }
+
+  // One pass with the members moved back by step; false when it did not fit.
+  bool Pass(int32_t step, Pt& cur);
+
+ private:
+  int64_t K(int32_t x) const { return int64_t(s_) * x; }
+  void Ends(int32_t i, Pt& e1, Pt& e2) const {
+    const ObjectRecord& o = objects[i];
+    if (o.type != otRotatedParabola) {
+      e1 = {o.x1, o.y1}, e2 = {o.x2, o.y2};
+      return;
+    }
+    toolpath::PlacedPoint(o, o.x1, o.y1, e1.x, e1.y);
+    toolpath::PlacedPoint(o, o.x2, o.y2, e2.x, e2.y);
+  }
+  // Appends member i traced towards `to` (its second end when toE2).
+  void Trace(int32_t i, bool toE2, Pt& cur, toolpath::RevolutionPass& pass) const;
+
+  int s_;
+  int32_t clearance_;
+  double width_ = 0.05;
+  std::vector<int32_t> members_;
+};
+
+void Finishing::Trace(int32_t i, bool toE2, Pt& cur, toolpath::RevolutionPass& pass) const {
+  Pt e1, e2;
+  Ends(i, e1, e2);
+  const Pt to = toE2 ? e2 : e1;
+  ObjectRecord r;
+  if (objects[i].type == otLine) {
+    r = blankrecord;
+    r.type = otLine;
+    r.x1 = cur.x, r.y1 = cur.y, r.x2 = to.x, r.y2 = to.y;
+    pass.Add(r);
+  } else {
+    r = objects[i];
+    r.tooldiameter = width_;
+    r.depth = toolpath::RevolutionDepth();
+    r.tap = 0;
+    pass.Add(r, !toE2);
+  }
+  cur = to;
+}
+
+bool Finishing::Pass(int32_t step, Pt& cur) {
+  width_ = step > 0 ? 0.05 : Form_Zentova->drilldiameter;
+  for (int32_t i : members_) Form_Zentova->surfrevmovememberfunc(i, -step);
+
+  // Bounds and the member the pass starts from.
+  int32_t xmin = std::numeric_limits<int32_t>::max(), ymin = xmin;
+  int32_t xmax = std::numeric_limits<int32_t>::min(), ymax = xmax;
+  std::vector<Pt> e1s(members_.size()), e2s(members_.size());
+  for (size_t n = 0; n < members_.size(); ++n) {
+    Ends(members_[n], e1s[n], e2s[n]);
+    for (const Pt& p : {e1s[n], e2s[n]}) {
+      xmin = std::min(xmin, p.x), xmax = std::max(xmax, p.x);
+      ymin = std::min(ymin, p.y), ymax = std::max(ymax, p.y);
+    }
+  }
+  const int32_t startx = s_ > 0 ? xmax : xmin, endx = s_ > 0 ? xmin : xmax;
+  int first = -1;
+  for (size_t n = 0; n < members_.size() && first < 0; ++n)
+    if (e1s[n].x == startx || e2s[n].x == startx) first = static_cast<int>(n);
+
+  toolpath::RevolutionPass pass;
+  const Pt held = cur;
+  pass.Add(toolpath::RevolutionPoint(held.x, held.y));
+  cur.y = members_.empty() ? cur.y : ymin;
+  if (first >= 0) {
+    const Pt a = e1s[first], b = e2s[first];
+    const bool vertical = a.x == b.x;
+    cur.y = vertical ? std::max(a.y, b.y) : (K(a.x) > K(b.x) ? a.y : b.y);
+    // The target is the end towards the far side; on a vertical member the upper end.
+    const bool toE2 = vertical ? b.y < a.y : K(b.x) < K(a.x);
+    Trace(members_[first], toE2, cur, pass);
+
+    std::vector<uint8_t> visited(members_.size(), 0);
+    visited[first] = 1;
+    int prev = first;
+    while (K(cur.x) > K(endx) && !pass.Overflow()) {
+      const Pt t1 = e1s[prev], t2 = e2s[prev];
+      auto leads = [&](Pt nearend, Pt farend) {
+        for (const Pt& T : {t1, t2})
+          if (nearend == T && K(farend.x) <= K(T.x) && K(farend.x) <= K(cur.x)) return true;
+        return false;
+      };
+      int next = -1;
+      bool toE2 = false;
+      for (size_t n = 0; n < members_.size(); ++n) {
+        if (static_cast<int>(n) == prev || visited[n]) continue;
+        if (leads(e2s[n], e1s[n])) {
+          toE2 = false;
+        } else if (leads(e1s[n], e2s[n])) {
+          toE2 = true;
+        } else {
+          continue;
+        }
+        next = static_cast<int>(n);
+        break;
+      }
+      if (next < 0) break;
+      Trace(members_[next], toE2, cur, pass);
+      visited[next] = 1;
+      prev = next;
+    }
+  }
+  // Retract beyond the members and come back to the start side.
+  cur.y = Sat(int64_t(ymax) + clearance_);
+  if (members_.empty()) cur.y = held.y;
+  pass.Add(toolpath::RevolutionPoint(cur.x, cur.y));
+  if (!members_.empty()) cur.x = startx;
+  return pass.Commit(cur.x, cur.y);
+}
+
+bool FinishingCall(int sign, int32_t firstcopy, int32_t passstep, int32_t finishstep, int32_t outclearance,
+                   int32_t finishallowance, int32_t& curx, int32_t& cury) {
+  Finishing finishing(sign, firstcopy, outclearance);
+  int64_t removed = finishstep, step = passstep;
+  if (finishallowance < finishstep) removed = step = finishallowance;
+  Pt cur{curx, cury};
+  for (;;) {
+    if (!finishing.Pass(static_cast<int32_t>(step), cur)) return false;
+    curx = cur.x, cury = cur.y;
+    if (removed + step > finishallowance) step = finishallowance - removed;
+    if (step <= 0) break;
+    removed += step;
+  }
+  return true;
+}
+
+}  // namespace
+
+void TForm_Zentova::surfrevmovememberfunc(int32_t i, int32_t dy) {
+  TRACE("TForm_Zentova::surfrevmovememberfunc");
+  if (i < 0 || i >= objnum || i >= MaxObjects) return;
+  ObjectRecord& o = objects[i];
+  switch (o.type) {
+    case otLine:
+      o.y1 = Sat(int64_t(o.y1) + dy), o.y2 = Sat(int64_t(o.y2) + dy);
+      break;
+    case otArc:
+      o.y1 = Sat(int64_t(o.y1) + dy), o.y2 = Sat(int64_t(o.y2) + dy), o.yc = Sat(int64_t(o.yc) + dy);
+      break;
+    case otRotatedParabola:
+      o.tf = Sat(int64_t(o.tf) + dy);
+      DrawObject->Spline(o);
+      break;
+    case otParabola: {
+      if (objnum < 0 || objnum >= MaxObjects) break;
+      // The rebuild borrows the pending record; it is given back as it was either way.
+      const ObjectRecord pending = objects[objnum];
+      ObjectRecord& slot = objects[objnum];
+      slot.tooldiameter = o.tooldiameter;
+      slot.depth = keepout ? KeepOutDepth : o.depth;
+      slot.tap = o.tap;
+      DrawObject->SpineUsing3Points(o.x1, double(o.y1) + dy, o.xc, double(o.yc) + dy, o.x2, double(o.y2) + dy,
+                                    true, false);
+      if (invalidparabola) {
+        invalidparabola = false;
+      } else {
+        objects[i] = objects[objnum - 1];
+        DrawObject->Spline(objects[i]);
+        Compute->DeleteObjectFromArray(objnum - 1);
+      }
+      objects[objnum] = pending;
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+bool TForm_Zentova::surfrevmainfinishfunc(int32_t firstcopy, int32_t depthdone, int32_t passstep,
+                                          int32_t finishstep, int32_t outclearance, int32_t finishallowance,
+                                          int32_t& curx, int32_t& cury) {
+  TRACE("TForm_Zentova::surfrevmainfinishfunc");
+  (void)depthdone;
+  return FinishingCall(1, firstcopy, passstep, finishstep, outclearance, finishallowance, curx, cury);
+}
+
+bool TForm_Zentova::surfrevmainfinishdirinvfunc(int32_t firstcopy, int32_t depthdone, int32_t passstep,
+                                                int32_t finishstep, int32_t outclearance, int32_t finishallowance,
+                                                int32_t& curx, int32_t& cury) {
+  TRACE("TForm_Zentova::surfrevmainfinishdirinvfunc");
+  (void)depthdone;
+  return FinishingCall(-1, firstcopy, passstep, finishstep, outclearance, finishallowance, curx, cury);
+}

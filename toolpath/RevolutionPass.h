@@ -1,0 +1,46 @@
+// The elements of one pass of the contour of revolution (roughing or finishing),
+// collected before anything is appended, so that a pass that does not fit in the stores
+// is left out whole and the passes already made stay.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "model/ObjectRecord.h"
+
+namespace toolpath {
+
+class RevolutionPass {
+ public:
+  RevolutionPass();
+  // Adds an element; reversed gives it the rout element of the object cut from its
+  // second end.
+  void Add(const ObjectRecord& r, bool reversed = false);
+  // The element added last, or the drawing's last object before the pass.
+  const ObjectRecord& Last() const;
+  // More elements than the stores could take: the pass cannot be appended.
+  bool Overflow() const { return overflow_; }
+  size_t Size() const { return elements_.size(); }
+  // Appends the elements as objects and rout elements, drawn at once, and leaves
+  // (x, y) as the start of the next element in the pending record. False, with the
+  // capacity message and nothing appended, when they do not fit.
+  bool Commit(int32_t x, int32_t y);
+
+ private:
+  struct Element {
+    ObjectRecord r;
+    bool reversed;
+  };
+  std::vector<Element> elements_;
+  size_t limit_ = 0;
+  bool overflow_ = false;
+};
+
+// A rapid point (0.05 cm wide, the current depth) at (x, y).
+ObjectRecord RevolutionPoint(int32_t x, int32_t y);
+// The depth of the generated elements: keep-out while keep-out mode is on.
+double RevolutionDepth();
+// Writes (x, y) as the start of the next element into the pending record.
+void SetPendingStart(int32_t x, int32_t y);
+
+}  // namespace toolpath

@@ -1,0 +1,391 @@
+// Roughing of the contour of revolution: one pass along the pass line from the start
+// side of the contour towards its other end. Where the pass line meets the contour the
+// cut follows the contour towards larger y (away from the part), or keeps to the pass
+// line where the contour turns towards smaller y. The working copies of the contour are
+// lines; only the marked ones (the chain the click engine picked) take part.
+//
+// The pass towards smaller x and its direction-inverted twin are one algorithm: every
+// comparison of x values goes through the key s * x.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <set>
+#include <tuple>
+#include <vector>
+
+#include "core/Zentova1.h"
+#include "model/Compute.h"
+#include "model/Conv.h"
+#include "model/GeoResults.h"
+#include "model/Stores.h"
+#include "platform/Numbers.h"
+#include "platform/Trace.h"
+#include "toolpath/Pocket.h"
+#include "toolpath/RevolutionPass.h"
+
+namespace {
+
+struct Pt {
+  int32_t x = 0, y = 0;
+  bool operator==(const Pt& o) const { return x == o.x && y == o.y; }
+};
+
+int32_t Sat(int64_t v) {
+  return static_cast<int32_t>(
+      std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+Pt E1(const ObjectRecord& o) { return {o.x1, o.y1}; }
+Pt E2(const ObjectRecord& o) { return {o.x2, o.y2}; }
+
+bool Between(int64_t v, int64_t a, int64_t b) { return v >= std::min(a, b) && v <= std::max(a, b); }
+
+double SegmentDistance(double px, double py, const ObjectRecord& c) {
+  const double dx = double(c.x2) - c.x1, dy = double(c.y2) - c.y1;
+  const double len2 = dx * dx + dy * dy;
+  double t = len2 > 0 ? ((px - c.x1) * dx + (py - c.y1) * dy) / len2 : 0.0;
+  t = std::clamp(t, 0.0, 1.0);
+  return std::hypot(px - (c.x1 + t * dx), py - (c.y1 + t * dy));
+}
+
+struct PassArgs {
+  int32_t passendx, passstartx, startendy, startcopy, contourmaxy, firstcopy, endcopy;
+  ObjectRecord passline;
+  int32_t passstep;
+  uint8_t finishon;
+  int32_t finishallowance;
+};
+
+class RoughingPass {
+ public:
+  RoughingPass(int sign, const PassArgs& a, int32_t curx, int32_t cury) : s_(sign), a_(a), cur_{curx, cury} {
+    TForm_Zentova* f = Form_Zentova;
+    yc_ = a.passline.y1;
+    const bool thin = a.passstep > 0 || (a.finishon && a.finishallowance > 0);
+    width_ = thin ? 0.05 : f->drilldiameter;
+    const int32_t clearance = RoundHalfAway(Form_Pocket->OutMatClearContRev * Conv->machineunitspercm);
+    cleary_ = Sat(int64_t(a.contourmaxy) + clearance);
+    const int32_t lo = std::max(0, a.firstcopy), hi = std::min({a.endcopy, f->objnum, int32_t(MaxObjects)});
+    for (int32_t i = lo; i < hi; ++i)
+      if (selected[i]) marked_.push_back(i);
+  }
+
+  void Run();
+  Pt Position() const { return cur_; }
+  toolpath::RevolutionPass& Elements() { return pass_; }
+  int32_t LastNearest() const { return lastnearest_; }
+
+ private:
+  int64_t K(int32_t x) const { return int64_t(s_) * x; }
+  bool IsEnd(int32_t i, Pt p) const { return E1(objects[i]) == p || E2(objects[i]) == p; }
+  Pt Other(int32_t i, Pt p) const { return E1(objects[i]) == p ? E2(objects[i]) : E1(objects[i]); }
+  static bool Joinable(int32_t i) { return objects[i].type == otLine || objects[i].type == otArc; }
+
+  int32_t Nearest(Pt p);
+  int32_t Adjacent(int32_t at, Pt q) const;
+  void Follow(int32_t at, bool afterhit);
+  void WalkAlongPassHeight(int32_t& j, int32_t atbefore);
+  bool Move(Pt q, bool zerolength = false);
+  void Segment(Pt a, Pt b);
+  bool Crosses(Pt p, Pt q) const;
+  bool InsideContour(double x, double y) const;
+
+  int s_;
+  PassArgs a_;
+  Pt cur_;
+  int32_t yc_ = 0;
+  int32_t cleary_ = 0;
+  double width_ = 0.05;
+  std::vector<int32_t> marked_;
+  toolpath::RevolutionPass pass_;
+  int32_t lastnearest_ = -1;
+};
+
+int32_t RoughingPass::Nearest(Pt p) {
+  int32_t best = -1;
+  double bestd = std::numeric_limits<double>::infinity();
+  for (int32_t i : marked_) {
+    const double d = SegmentDistance(p.x, p.y, objects[i]);
+    if (d < bestd) bestd = d, best = i;
+  }
+  if (best >= 0) lastnearest_ = best;
+  return best;
+}
+
+// The first copy joined to `at` whose other end lies strictly beyond q on the start side.
+int32_t RoughingPass::Adjacent(int32_t at, Pt q) const {
+  const Pt A = E1(objects[at]), B = E2(objects[at]);
+  for (int32_t j : marked_) {
+    if (j == at || !Joinable(j)) continue;
+    const Pt j1 = E1(objects[j]), j2 = E2(objects[j]);
+    Pt other;
+    if (j1 == A || j1 == B)
+      other = j2;
+    else if (j2 == A || j2 == B)
+      other = j1;
+    else
+      continue;
+    if (K(other.x) > K(q.x)) return j;
+  }
+  return at;
+}
+
+void RoughingPass::Segment(Pt a, Pt b) {
+  ObjectRecord r = blankrecord;
+  r.type = otLine;
+  r.x1 = a.x, r.y1 = a.y, r.x2 = b.x, r.y2 = b.y;
+  r.tooldiameter = width_;
+  r.depth = toolpath::RevolutionDepth();
+  r.tap = 0;
+  pass_.Add(r);
+}
+
+// A move of the tool. One that would run through the part goes out to the clearance,
+// across and back in instead.
+bool RoughingPass::Move(Pt q, bool zerolength) {
+  if (q == cur_ && !zerolength) return false;
+  if (!(q == cur_) && Crosses(cur_, q)) {
+    const Pt out{cur_.x, cleary_}, in{q.x, cleary_};
+    if (!(out == cur_)) Segment(cur_, out);
+    if (!(in == out)) Segment(out, in);
+    if (!(q == in)) Segment(in, q);
+  } else {
+    Segment(cur_, q);
+  }
+  cur_ = q;
+  return true;
+}
+
+// The part lies on the smaller-y side of the contour: a point is inside when a ray from it
+// towards larger y meets the contour an odd number of times.
+bool RoughingPass::InsideContour(double x, double y) const {
+  bool inside = false;
+  for (int32_t i : marked_) {
+    const ObjectRecord& c = objects[i];
+    if (c.x1 == c.x2) continue;
+    const double lo = std::min(c.x1, c.x2), hi = std::max(c.x1, c.x2);
+    if (x < lo || x >= hi) continue;
+    const double yat = c.y1 + (x - c.x1) * (double(c.y2) - c.y1) / (double(c.x2) - c.x1);
+    if (yat > y) inside = !inside;
+  }
+  return inside;
+}
+
+// True when the straight move from p to q runs through the part, away from the contour
+// (a stretch along or touching the contour does not count).
+bool RoughingPass::Crosses(Pt p, Pt q) const {
+  const double dx = double(q.x) - p.x, dy = double(q.y) - p.y;
+  std::vector<double> ts{0.0, 1.0};
+  for (int32_t i : marked_) {
+    const ObjectRecord& c = objects[i];
+    const double ex = double(c.x2) - c.x1, ey = double(c.y2) - c.y1;
+    const double den = dx * ey - dy * ex;
+    if (std::fabs(den) < 1e-12) continue;
+    const double wx = double(c.x1) - p.x, wy = double(c.y1) - p.y;
+    const double t = (wx * ey - wy * ex) / den, u = (wx * dy - wy * dx) / den;
+    if (t > 0 && t < 1 && u >= 0 && u <= 1) ts.push_back(t);
+  }
+  std::sort(ts.begin(), ts.end());
+  constexpr double kTolerance = 2.0;  // machine units of rounding at the hit points
+  for (size_t k = 1; k < ts.size(); ++k) {
+    if (ts[k] - ts[k - 1] < 1e-9) continue;
+    const double t = (ts[k] + ts[k - 1]) / 2;
+    const double mx = p.x + t * dx, my = p.y + t * dy;
+    if (!InsideContour(mx, my)) continue;
+    double nearest = std::numeric_limits<double>::infinity();
+    for (int32_t i : marked_) nearest = std::min(nearest, SegmentDistance(mx, my, objects[i]));
+    if (nearest > kTolerance) return true;
+  }
+  return false;
+}
+
+void RoughingPass::Run() {
+  // The state a repetition starts from decides all it does: a state met again would
+  // repeat for ever, so the pass ends there.
+  std::set<std::tuple<int32_t, int32_t, int32_t>> states;
+  while (K(cur_.x) > K(a_.passendx)) {
+    if (pass_.Overflow()) return;
+    if (!states.insert({cur_.x, cur_.y, pass_.Last().y1}).second) return;
+
+    // Search along the pass line for the nearest hit at or before the tool.
+    const Pt start = cur_;
+    bool havebest = false;
+    Pt best;
+    double bestd = 1000000.0;
+    for (int32_t i : marked_) {
+      const ObjectRecord& c = objects[i];
+      Pt cand;
+      if (Compute->FindIntersectionLineLine(c, a_.passline) < 0.5) {
+        cand = {Geo->intersectx1, Geo->intersecty1};
+      } else if (c.y1 == c.y2 && c.y1 == cur_.y) {
+        cand = K(c.x2) > K(c.x1) ? E2(c) : E1(c);
+      } else if (yc_ < a_.startendy && i == a_.startcopy && c.y1 > yc_ && c.y2 > yc_) {
+        cand = c.y1 < c.y2 ? E1(c) : E2(c);
+      } else if (yc_ < a_.startendy && i == a_.startcopy) {
+        cand = {K(c.x2) > K(c.x1) ? c.x2 : c.x1, a_.startendy};
+      } else {
+        continue;
+      }
+      const double d = std::hypot(double(cand.x) - start.x, double(cand.y) - start.y);
+      if (d < bestd && K(cand.x) <= K(cur_.x)) {
+        best = cand;
+        havebest = true;
+        if (!(d < 0.000001 && cur_.x == a_.passstartx)) bestd = d;
+      }
+    }
+
+    if (!havebest) {
+      int32_t at = Nearest(cur_);
+      if (at < 0) return;
+      if (IsEnd(at, cur_) && K(Other(at, cur_).x) < K(cur_.x)) at = Adjacent(at, cur_);
+      Follow(at, false);
+      return;
+    }
+
+    int32_t at = Nearest(best);
+    if (at < 0) return;
+    if (IsEnd(at, best) && K(Other(at, best).x) < K(best.x)) at = Adjacent(at, best);
+    Move(best);
+
+    // Leave the hit point.
+    const Pt A = E1(objects[at]), B = E2(objects[at]), Q = best;
+    const int32_t prevy = pass_.Last().y1;
+    if (A.x == Q.x && B.x == Q.x) {
+      if (A.y >= yc_ && Between(cur_.y, prevy, A.y))
+        Move(A);
+      else if (B.y >= yc_ && Between(cur_.y, prevy, B.y))
+        Move(B);
+      else
+        Move({Sat(int64_t(cur_.x) - 100 * s_), cur_.y});
+    } else if (A.y >= Q.y && K(A.x) <= K(Q.x) && !(A == Q)) {
+      Move(A);
+    } else if (B.y >= Q.y && K(B.x) <= K(Q.x) && !(B == Q)) {
+      Move(B);
+    } else if (A.y <= Q.y && K(A.x) <= K(Q.x) && !(A == Q)) {
+      Move({A.x, cur_.y});
+    } else if (B.y <= Q.y && K(B.x) <= K(Q.x) && !(B == Q)) {
+      Move({B.x, cur_.y});
+    }
+    Follow(at, true);
+  }
+}
+
+// Follows the contour from copy `at` while it leads on towards the end of the pass.
+void RoughingPass::Follow(int32_t at, bool afterhit) {
+  std::set<std::tuple<int32_t, int32_t, int32_t>> seen;  // (position, copy) met before: a loop
+  bool moved = true;
+  while (K(cur_.x) > K(a_.passendx) && moved) {
+    if (pass_.Overflow()) return;
+    if (!seen.insert({cur_.x, cur_.y, at}).second) return;
+    moved = false;
+    if (afterhit && !IsEnd(at, cur_)) return;
+    const Pt A = E1(objects[at]), B = E2(objects[at]);
+    auto leads = [&](Pt nearend, Pt farend) {
+      for (const Pt& T : {A, B})
+        if (nearend == T && K(farend.x) <= K(T.x) && K(farend.x) <= K(cur_.x)) return true;
+      return false;
+    };
+    int32_t j = -1;
+    Pt far;
+    for (int32_t k : marked_) {
+      if (k == at || !Joinable(k)) continue;
+      const Pt k1 = E1(objects[k]), k2 = E2(objects[k]);
+      if (leads(k2, k1))
+        far = k1;
+      else if (leads(k1, k2))
+        far = k2;
+      else
+        continue;
+      j = k;
+      break;
+    }
+    if (j < 0) return;
+    if (far.y >= yc_) {
+      Move(far);
+      moved = true;
+    } else if (Compute->FindIntersectionLineLine(objects[j], a_.passline) >= 0.5) {
+      Move({a_.passendx, cur_.y});
+      return;
+    } else if (const Pt m{Geo->intersectx1, Geo->intersecty1}; !(m == cur_)) {
+      Move(m);
+      moved = true;
+    } else {
+      const Pt j1 = E1(objects[j]), j2 = E2(objects[j]);
+      if (K(j1.x) < K(cur_.x))
+        Move({j1.x, cur_.y});
+      else if (K(j2.x) < K(cur_.x))
+        Move({j2.x, cur_.y});
+      else
+        return;
+      WalkAlongPassHeight(j, at);
+      moved = true;
+    }
+    at = j;
+  }
+}
+
+// The copies that rise from copy j and stay at or above the tool's height: one segment
+// at the tool's height per copy. Each copy is taken once.
+void RoughingPass::WalkAlongPassHeight(int32_t& j, int32_t atbefore) {
+  std::vector<uint8_t> taken(marked_.size(), 0);
+  const int64_t repeats = int64_t(a_.endcopy) - a_.firstcopy;
+  for (int64_t rep = 0; rep < repeats; ++rep) {
+    bool any = false;
+    for (size_t n = 0; n < marked_.size(); ++n) {
+      const int32_t k = marked_[n];
+      if (taken[n] || k == j || k == atbefore || objects[k].type != otLine) continue;
+      if (pass_.Overflow()) return;
+      const Pt k1 = E1(objects[k]), k2 = E2(objects[k]);
+      const Pt j1 = E1(objects[j]), j2 = E2(objects[j]);
+      if ((k1 == j1 || k1 == j2) && K(k2.x) <= K(cur_.x) && k2.y <= cur_.y) {
+        Move({k2.x, cur_.y}, true);
+      } else if ((k2 == j1 || k2 == j2) && K(k1.x) <= K(cur_.x) && k1.y <= cur_.y) {
+        Move({k1.x, cur_.y}, true);
+      } else {
+        continue;
+      }
+      j = k;
+      taken[n] = 1;
+      any = true;
+    }
+    if (!any) return;
+  }
+}
+
+bool RoughingCall(int sign, const PassArgs& a, int32_t& curx, int32_t& cury) {
+  RoughingPass pass(sign, a, curx, cury);
+  pass.Run();
+  if (pass.LastNearest() >= 0) Form_Zentova->nearobj = Form_Zentova->pickobj = pass.LastNearest();
+  const Pt end = pass.Position();
+  if (!pass.Elements().Commit(end.x, end.y)) return false;
+  curx = end.x;
+  cury = end.y;
+  return true;
+}
+
+}  // namespace
+
+bool TForm_Zentova::surfrevnextintobjfunc(int32_t passendx, int32_t passstartx, int32_t startendy,
+                                          int32_t startcopy, int32_t contourmaxy, int32_t firstcopy,
+                                          int32_t endcopy, ObjectRecord passline, int32_t depthdone,
+                                          int32_t passstep, uint8_t finishon, int32_t finishallowance,
+                                          int32_t& curx, int32_t& cury) {
+  TRACE("TForm_Zentova::surfrevnextintobjfunc");
+  (void)depthdone;
+  const PassArgs a{passendx, passstartx, startendy, startcopy,       contourmaxy,    firstcopy,
+                   endcopy,  passline,   passstep,  finishon, finishallowance};
+  return RoughingCall(1, a, curx, cury);
+}
+
+bool TForm_Zentova::surfrevnextintobjdirinvfunc(int32_t passendx, int32_t passstartx, int32_t startendy,
+                                                int32_t startcopy, int32_t contourmaxy, int32_t firstcopy,
+                                                int32_t endcopy, ObjectRecord passline, int32_t depthdone,
+                                                int32_t passstep, uint8_t finishon, int32_t finishallowance,
+                                                int32_t& curx, int32_t& cury) {
+  TRACE("TForm_Zentova::surfrevnextintobjdirinvfunc");
+  (void)depthdone;
+  const PassArgs a{passendx, passstartx, startendy, startcopy,       contourmaxy,    firstcopy,
+                   endcopy,  passline,   passstep,  finishon, finishallowance};
+  return RoughingCall(-1, a, curx, cury);
+}
