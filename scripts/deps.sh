@@ -8,6 +8,8 @@ ZENTOVA_PACKAGES+=(linuxcnc-uspace)
 ZENTOVA_PACKAGES+=(python3-ezdxf)
 # pdftoppm, which turns the printed PDF pages into images for the printing tests.
 ZENTOVA_PACKAGES+=(poppler-utils)
+# clang with libFuzzer, for the readers' fuzzing harnesses only (scripts/fuzz passes them).
+ZENTOVA_FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 
 zentova_install_deps() {
   local missing=()
