@@ -19,6 +19,7 @@
 #include "gcode/LatheTranslator.h"
 #include "gcode/MillTranslator.h"
 #include "gcode/RoutScript.h"
+#include "files/DxfReader.h"
 #include "model/Compute.h"
 #include "model/ProjectFormat.h"
 #include "model/Stores.h"
@@ -94,6 +95,9 @@ class Session {
     TRACE("fuzzentry::Session::Session");
     ResetProgramState(touchedrecords);
     touchedrecords = BaseObjects;
+    // A command that takes a file names the drawing after it: the name of the last
+    // input's file must not stay.
+    Form_Zentova->SetCaption("Zentova : untitled");
     if (basedrawing) LayBaseDrawing();
     guard_.Install();
   }
@@ -199,6 +203,21 @@ uint32_t Hash(const uint8_t* data, std::size_t size) {
   uint32_t h = 2166136261u;
   for (std::size_t i = 0; i < size; ++i) h = (h ^ data[i]) * 16777619u;
   return h;
+}
+
+bool commandsforall = false;
+
+// Whether the input also goes through the menu command around the reader. The commands
+// start a new drawing by emptying every store whole, which costs a hundred readings:
+// the fuzzer takes one input in 32 (chosen by its bytes, so that a finding replays).
+bool CommandToo(const uint8_t* data, std::size_t size) { return commandsforall || Hash(data, size) % 32 == 0; }
+
+// The records a reader gave, as the stores must hold them.
+std::string CheckRecords(const char* what, const std::vector<ObjectRecord>& records) {
+  if (records.size() > std::size_t(MaxObjects)) return std::string(what) + ": more records than the stores hold";
+  for (std::size_t i = 0; i < records.size(); ++i)
+    if (std::string e = RecordFault(what, int32_t(i), records[i]); !e.empty()) return e;
+  return {};
 }
 
 // ------------------------------------------------------------------ project files
@@ -329,15 +348,35 @@ std::string Run(Reader reader, const uint8_t* data, std::size_t size) {
 std::string ProjectFile(const uint8_t* data, std::size_t size) {
   TRACE("fuzzentry::ProjectFile");
   const std::string text(reinterpret_cast<const char*>(data), size);
-  const auto kind = static_cast<ProjectCommandKind>(Hash(data, size) % int(ProjectCommandKind::Count));
-  if (std::string e = RunProjectCommand(text, kind); !e.empty()) return e;
   const std::string fixed = WithChecksumFixed(text);
+  // The reader alone: what it takes must fit the stores and hold together.
+  for (const std::string* t : {&text, &fixed}) {
+    ProjectContents file;
+    if (!ParseProjectText(*t, file)) continue;
+    if (std::string e = CheckRecords("file object", file.objects); !e.empty()) return e;
+    if (std::string e = CheckRecords("file rout", file.routs); !e.empty()) return e;
+    if (file.links.size() > std::size_t(MaxObjects)) return "more link lines than the stores hold";
+    for (int32_t link : file.links)
+      if (link < -1 || link >= int32_t(file.routs.size())) return "a link outside the file's rout elements";
+  }
+  if (!CommandToo(data, size)) return {};
+  const auto kind = static_cast<ProjectCommandKind>((Hash(data, size) / 32) % int(ProjectCommandKind::Count));
+  if (std::string e = RunProjectCommand(text, kind); !e.empty()) return e;
   if (fixed.empty() || fixed == text) return {};
   return RunProjectCommand(fixed, kind);
 }
 
 std::string DxfFile(const uint8_t* data, std::size_t size) {
   TRACE("fuzzentry::DxfFile");
+  {
+    DxfReadSettings settings;
+    DxfReadResult result;
+    ReadDxf(std::string(reinterpret_cast<const char*>(data), size), settings, result);
+    if (std::string e = CheckRecords("DXF record", result.records); !e.empty()) return e;
+    for (const ObjectRecord& r : result.records)
+      if (r.type != otPoint && r.type != otLine && r.type != otArc) return "the DXF reader made a record of type " + std::to_string(r.type);
+  }
+  if (!CommandToo(data, size)) return {};
   Session session(true);
   const String path = WriteInput("input.dxf", data, size);
   session.services().dialogs->path = path;
@@ -369,7 +408,7 @@ std::string PictureFile(const uint8_t* data, std::size_t size) {
 
 std::string GcodeFile(const uint8_t* data, std::size_t size) {
   TRACE("fuzzentry::GcodeFile");
-  {
+  if (CommandToo(data, size)) {
     Session session(true);
     const String path = WriteInput("input.nc", data, size);
     session.services().dialogs->path = path;
@@ -385,15 +424,17 @@ std::string GcodeFile(const uint8_t* data, std::size_t size) {
       if (std::string e = before.Compare("the G-code file"); !e.empty()) return e;
     if (std::string e = CheckDrawing(); !e.empty()) return e;
   }
-  // The lathe's letters and the swapped axes, through the same line reader.
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  for (int variant = 0; variant < 2; ++variant) {
-    ImportSettings s;
-    s.lathe = variant == 0;
-    s.milling = !s.lathe;
-    s.nodepth = s.lathe;
-    s.invertxy = variant == 1;
-    s.lefthanded = variant == 1;
+  // The milling defaults of the main window, the lathe's letters, the swapped axes.
+  for (int variant = 0; variant < 3; ++variant) {
+    ImportSettings s = ImportSettings::FromMainWindow();
+    if (variant > 0) {
+      s.lathe = variant == 1;
+      s.milling = !s.lathe;
+      s.nodepth = s.lathe;
+      s.invertxy = variant == 2;
+      s.lefthanded = variant == 2;
+    }
     s.originx = 10000;
     s.originy = 20000;
     GcodeImportBuilder builder(s);
@@ -530,6 +571,7 @@ ReplayResult ReplayCorpus(Reader reader) {
   TRACE("fuzzentry::ReplayCorpus");
   ReplayResult result;
   StoresMayBeDirty();
+  commandsforall = true;
   const QDir source(QString::fromLocal8Bit(qgetenv("ZENTOVA_SOURCE_DIR")));
   for (const char* kind : {"fuzz/corpus/", "fuzz/crashers/"}) {
     const QDir dir(source.filePath(QString::fromLatin1(kind) + QString::fromLatin1(ReaderName(reader))));
@@ -546,6 +588,7 @@ ReplayResult ReplayCorpus(Reader reader) {
     }
   }
   StoresMayBeDirty();
+  commandsforall = false;
   return result;
 }
 
