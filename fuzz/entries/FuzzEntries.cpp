@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -27,6 +28,7 @@
 #include "order/OrderProtocol.h"
 #include "order/Profile.h"
 #include "order/Transmission.h"
+#include "platform/Graphics.h"
 #include "platform/Numbers.h"
 #include "platform/Trace.h"
 #include "render/ZentovaAttribute.h"
@@ -393,6 +395,16 @@ std::string DxfFile(const uint8_t* data, std::size_t size) {
 std::string PictureFile(const uint8_t* data, std::size_t size) {
   TRACE("fuzzentry::PictureFile");
   for (const char* name : {"input.bmp", "input.jpg"}) {
+    const String path = WriteInput(name, data, size);
+    // The loader alone: a picture, or its refusal.
+    try {
+      const QImage picture = LoadPictureFile(path);
+      if (picture.isNull()) return "a picture was loaded empty without a refusal";
+    } catch (const std::exception&) {
+    }
+  }
+  if (!CommandToo(data, size)) return {};
+  for (const char* name : {"input.bmp", "input.jpg"}) {
     Session session(true);
     session.services().dialogs->path = WriteInput(name, data, size);
     Snapshot before;
@@ -458,7 +470,7 @@ std::string GcodeFile(const uint8_t* data, std::size_t size) {
 
 std::string RoutScriptFile(const uint8_t* data, std::size_t size) {
   TRACE("fuzzentry::RoutScriptFile");
-  Session session(false);
+  // The translators only read the main window's settings: no state to put back.
   const GcodeSettings settings = GcodeSettings::FromMainWindow();
   for (int lathe = 0; lathe < 2; ++lathe) {
     std::FILE* script = std::tmpfile();
@@ -504,8 +516,9 @@ std::string ConfigFile(const uint8_t* data, std::size_t size) {
 
 std::string CostFile(const uint8_t* data, std::size_t size) {
   TRACE("fuzzentry::CostFile");
-  Session session(false);
-  TForm_Zentova* f = Form_Zentova;
+  // Read into a copy of the main window's state, which start-up reads into.
+  auto state = std::make_unique<ZentovaMainState>(static_cast<const ZentovaMainState&>(*Form_Zentova));
+  ZentovaMainState* f = state.get();
   const CostFileResult result = ReadCostFile(WriteInput("cost.txt", data, size), *f);
   if ((result == CostFileResult::Empty) != (size == 0)) return "an empty cost file was not taken as empty";
   const double rates[] = {f->costplasticrate, f->costaluminiumrate, f->costwoodrate, f->costpersecond,
@@ -518,7 +531,6 @@ std::string CostFile(const uint8_t* data, std::size_t size) {
 
 std::string ProfileFile(const uint8_t* data, std::size_t size) {
   TRACE("fuzzentry::ProfileFile");
-  Session session(false);
   ProfileValues values;
   values.fill("unchanged");
   const bool read = ReadProfile(WriteInput("profile.txt", data, size), values);
@@ -533,8 +545,10 @@ std::string ProfileFile(const uint8_t* data, std::size_t size) {
 
 std::string OrderReplies(const uint8_t* data, std::size_t size) {
   TRACE("fuzzentry::OrderReplies");
-  Session session(false);
-  session.services().tcp->Script(data, size);
+  // The exchange keeps no state of the main window: the socket service is all it needs.
+  ServiceGuard session;
+  session.Install();
+  session.fakes.tcp->Script(data, size);
   OrderSettings settings;
   settings.host = "orders.invalid";
   settings.scramblekey = QByteArray(64, '7');
@@ -545,7 +559,7 @@ std::string OrderReplies(const uint8_t* data, std::size_t size) {
                                    QByteArray(600, '5') + "\n" + project};
   std::unique_ptr<TcpConnection> connection = ::services().tcp->NewConnection();
   const OrderOutcome o = TransmitOrder(*connection, settings, TransmissionRecord, NameList({"a.cad", "b.cad"}), files);
-  const FuzzConnectionLog& log = session.services().tcp->log;
+  const FuzzConnectionLog& log = session.fakes.tcp->log;
   WipeTransmissionRecord();
   if (log.sentafterclose) return "the exchange sent after closing the connection";
   if (o.piecessent != log.sends) return "the pieces counted differ from the pieces sent";
@@ -571,9 +585,11 @@ ReplayResult ReplayCorpus(Reader reader) {
   TRACE("fuzzentry::ReplayCorpus");
   ReplayResult result;
   StoresMayBeDirty();
-  commandsforall = true;
   const QDir source(QString::fromLocal8Bit(qgetenv("ZENTOVA_SOURCE_DIR")));
   for (const char* kind : {"fuzz/corpus/", "fuzz/crashers/"}) {
+    // The corpus takes the commands for the inputs the fuzzer gave them to; every past
+    // finding goes through them.
+    commandsforall = std::string_view(kind) == "fuzz/crashers/";
     const QDir dir(source.filePath(QString::fromLatin1(kind) + QString::fromLatin1(ReaderName(reader))));
     for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) {
       QFile file(dir.filePath(name));

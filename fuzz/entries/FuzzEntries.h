@@ -52,7 +52,8 @@ std::string OrderReplies(const uint8_t* data, std::size_t size);
 namespace fuzzentry {
 
 // The replay of a reader's corpus (fuzz/corpus/<name>) and past findings
-// (fuzz/crashers/<name>) in the source tree named by ZENTOVA_SOURCE_DIR.
+// (fuzz/crashers/<name>) in the source tree named by ZENTOVA_SOURCE_DIR. The findings
+// all go through the menu commands too, the corpus as the fuzzer chose.
 struct ReplayResult {
   int inputs = 0;
   std::string failures;  // one line per input that broke a check: file and reason
