@@ -1,6 +1,7 @@
 // The points along a parabola record of the rout script: y = a x^2 + b x + c through
 // its three points, stepped every 100 machine units of x from the start towards the
-// end (at most 20,000 steps: 100 units up to 139 cm), then the end itself. A rotated parabola's points are placed in the user's axes.
+// end (at most 20,000 steps: 100 units up to 139 cm), then the end itself. A rotated
+// parabola's points are placed in the user's axes.
 #pragma once
 
 #include <cmath>
