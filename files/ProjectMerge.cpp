@@ -58,13 +58,15 @@ int32_t InsertInFront(TForm_Zentova* f, const ProjectContents& file) {
   Place(routs, file.routs);
   f->tracecnt += static_cast<int32_t>(routcount);
 
-  MoveUp(routed, MaxObjects, linkcount);
-  MoveUp(routindex, MaxObjects, linkcount);
-  for (size_t k = 0; k < linkcount; ++k) {
-    routed[k] = file.links[k] >= 0;
-    routindex[k] = file.links[k];
+  // The links move with the objects: a file with fewer link lines than objects leaves
+  // the rest of its objects unrouted, link lines beyond its objects route nothing.
+  MoveUp(routed, MaxObjects, n);
+  MoveUp(routindex, MaxObjects, n);
+  for (size_t k = 0; k < n; ++k) {
+    routed[k] = k < linkcount && file.links[k] >= 0;
+    routindex[k] = routed[k] ? file.links[k] : -1;
   }
-  for (size_t j = linkcount; j < MaxObjects; ++j)
+  for (size_t j = n; j < MaxObjects; ++j)
     if (routed[j]) routindex[j] += static_cast<int32_t>(routcount);
   return static_cast<int32_t>(routcount);
 }
@@ -79,7 +81,7 @@ void AppendAtEnd(TForm_Zentova* f, const ProjectContents& file, bool objectsonly
   if (objectsonly) return;
   Place(routs + nr0, file.routs);
   f->tracecnt += static_cast<int32_t>(file.routs.size());
-  for (size_t k = 0; k < file.links.size(); ++k) {
+  for (size_t k = 0; k < std::min(file.links.size(), file.objects.size()); ++k) {
     routed[n0 + k] = file.links[k] >= 0;
     if (routed[n0 + k]) routindex[n0 + k] = file.links[k] + nr0;
   }

@@ -177,6 +177,32 @@ void ProjectText(std::string& out, const ProjectHeader& h, const ObjectRecord* o
   out += CFormat("%d \r\n", EndMarker);
 }
 
+namespace {
+
+// The links as the program keeps them: a link only for an object of the file, each
+// routed object's element of its own type and neither of them a keep-out depth, the
+// elements numbered by the links up to the last one, no more elements than objects. A
+// file the program wrote always holds them (saving checks them first).
+bool LinksHold(const ProjectContents& file) {
+  TRACE("LinksHold");
+  const std::size_t objectcount = file.objects.size();
+  if (file.routs.size() > objectcount) return false;
+  int32_t largest = -1;
+  for (std::size_t k = 0; k < file.links.size(); ++k) {
+    const int32_t link = file.links[k];
+    if (link < 0) continue;
+    if (k >= objectcount) return false;
+    const ObjectRecord& object = file.objects[k];
+    const ObjectRecord& element = file.routs[static_cast<std::size_t>(link)];
+    if (element.type != object.type) return false;
+    if (!(object.depth >= -100000.0) || !(element.depth >= -100000.0)) return false;
+    largest = std::max(largest, link);
+  }
+  return largest == static_cast<int32_t>(file.routs.size()) - 1;
+}
+
+}  // namespace
+
 bool ParseProjectText(std::string_view text, ProjectContents& out) {
   TRACE("ParseProjectText");
   out.hasheader = false;
@@ -234,7 +260,7 @@ bool ParseProjectText(std::string_view text, ProjectContents& out) {
   const int32_t routcount = static_cast<int32_t>(out.routs.size());
   for (int32_t link : out.links)
     if (link >= routcount) return false;
-  return true;
+  return LinksHold(out);
 }
 
 int32_t ProjectChecksum(std::string_view text) {

@@ -69,7 +69,9 @@ std::string ProjectRecordLine(const ObjectRecord& rec);
 // Reads the sections of a whole project text. False when the text cannot be taken
 // without damage: more records or link lines than the stores hold, a link outside the
 // file's rout elements, a tap outside 0 to 18, an integer field beyond the int32 range,
-// or a field that is not a finite number.
+// a field that is not a finite number, or links the program would find broken (a link
+// line beyond the objects that routes, an element of another type than its object, a
+// routed keep-out, elements the links do not number up to the last).
 bool ParseProjectText(std::string_view text, ProjectContents& out);
 
 // The checksum of a project text: the sum, in extended precision, of every number up to

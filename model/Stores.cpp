@@ -34,7 +34,8 @@ uint8_t undorouted[UndoLevels][MaxObjects];
 int32_t undoroutindex[UndoLevels][MaxObjects];
 uint8_t undolastresult[UndoLevels][MaxObjects];
 
-void ClearDrawingStores() {
+void ClearDrawingStores(int32_t used) {
+  used = std::clamp(used, 0, MaxObjects);
   // Each store is cut into slices filled by several threads at once: the first touch of
   // the stores' pages is most of the program's start.
   std::vector<std::function<void()>> jobs;
@@ -43,23 +44,24 @@ void ClearDrawingStores() {
     for (std::ptrdiff_t k = 0; k < n; k += slice)
       jobs.push_back([=] { std::fill(first + k, first + std::min(n, k + slice), value); });
   };
-  fill(objects, objects + MaxObjects, blankrecord);
-  fill(savedobjects, savedobjects + MaxObjects, blankrecord);
-  fill(routworkrecords, routworkrecords + MaxObjects, blankrecord);
-  for (ObjectRecord* level : undoobjects) fill(level, level + MaxObjects, blankrecord);
-  fill(std::begin(routed), std::end(routed), uint8_t{0});
-  fill(routs, routs + MaxObjects, blankrecord);
-  fill(savedrouts, savedrouts + MaxObjects, blankrecord);
-  for (auto& level : undorouted) fill(std::begin(level), std::end(level), uint8_t{0});
-  for (ObjectRecord* level : undorouts) fill(level, level + MaxObjects, blankrecord);
-  fill(std::begin(routindex), std::end(routindex), int32_t{-1});
-  for (auto& level : undoroutindex) fill(std::begin(level), std::end(level), int32_t{-1});
-  for (auto& level : undolastresult) fill(std::begin(level), std::end(level), uint8_t{0});
+  fill(objects, objects + used, blankrecord);
+  fill(savedobjects, savedobjects + used, blankrecord);
+  fill(routworkrecords, routworkrecords + used, blankrecord);
+  for (ObjectRecord* level : undoobjects) fill(level, level + used, blankrecord);
+  fill(routed, routed + used, uint8_t{0});
+  fill(routs, routs + used, blankrecord);
+  fill(savedrouts, savedrouts + used, blankrecord);
+  for (auto& level : undorouted) fill(level, level + used, uint8_t{0});
+  for (ObjectRecord* level : undorouts) fill(level, level + used, blankrecord);
+  fill(routindex, routindex + used, int32_t{-1});
+  for (auto& level : undoroutindex) fill(level, level + used, int32_t{-1});
+  for (auto& level : undolastresult) fill(level, level + used, uint8_t{0});
   for (uint8_t* side : {selected, copyset, lastresult, repeatresult, revcontour, chainvisited})
-    fill(side, side + MaxObjects, uint8_t{0});
-  fill(std::begin(todraw), std::end(todraw), uint8_t{1});
-  fill(std::begin(todrawprint), std::end(todrawprint), uint8_t{1});
-  const unsigned threads = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
+    fill(side, side + used, uint8_t{0});
+  fill(todraw, todraw + used, uint8_t{1});
+  fill(todrawprint, todrawprint + used, uint8_t{1});
+  const unsigned threads =
+      used < MaxObjects / 4 ? 1u : std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
   std::atomic<std::size_t> next{0};
   auto worker = [&] {
     for (std::size_t j; (j = next.fetch_add(1)) < jobs.size();) jobs[j]();

@@ -40,8 +40,9 @@ extern uint8_t undolastresult[UndoLevels][MaxObjects];
 // Empties the drawing stores: objects, the saved copies, the rout work records, every
 // undo level and the side arrays (records blank, links -1, marks 0, drawing-order
 // marks 1). backupobjects, backuprouts and transmitrecords are left as they are: their
-// users fill them before reading.
-void ClearDrawingStores();
+// users fill them before reading. With used below MaxObjects only the slots before it
+// are emptied (the rest must be empty already).
+void ClearDrawingStores(int32_t used = MaxObjects);
 
 // Allocates the 28 record arrays in their fixed order. Runs once.
 void AllocateRecordStores();

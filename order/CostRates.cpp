@@ -1,6 +1,7 @@
 #include "order/CostRates.h"
 
 #include <QFile>
+#include <cmath>
 
 #include "platform/Trace.h"
 #include "core/Zentova1.h"
@@ -21,7 +22,10 @@ void ParseCostLine(const std::string& fullline, ZentovaMainState& state) {
     size_t blank = line.find(' ', start);
     if (blank == std::string::npos) return;  // a short line keeps the remaining values
     start = blank + 1;
-    *rate = CAtof(line.c_str() + start);
+    // A rate that is no finite number ("nan", "inf", 1e999) keeps its value: it would
+    // make every estimate a non-number.
+    const double value = CAtof(line.c_str() + start);
+    if (std::isfinite(value)) *rate = value;
   }
 }
 

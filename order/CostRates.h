@@ -11,7 +11,7 @@ struct ZentovaMainState;
 // Reads the first line of a cost file into the thirteen cost fields, in file order.
 // Each number after the first starts after the next blank counted from the start of
 // the previous one; when a line has no further blank the remaining fields keep their
-// values. Only the first 254 characters of the line count.
+// values, and so does a field that is not a finite number. Only the first 254 characters of the line count.
 void ParseCostLine(const std::string& line, ZentovaMainState& state);
 
 // Outcome of reading a cost file.

@@ -60,9 +60,18 @@ QImage DecodeJpegFile(const String& path) {
     return QImage();
   }
   *result = QImage(w, h, QImage::Format_RGB32);
-  std::vector<unsigned char> row(static_cast<size_t>(w) * 3);
+  if (result->isNull()) {  // no memory for a picture this large
+    jpeg_destroy_decompress(&cinfo);
+    delete result;
+    return QImage();
+  }
+  // The row lives in libjpeg's pool, which jpeg_destroy_decompress frees on every path,
+  // the long jump of an error in the middle of the picture included.
+  JSAMPARRAY rows = (*cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&cinfo), JPOOL_IMAGE,
+                                               static_cast<JDIMENSION>(w) * 3, 1);
   while (cinfo.output_scanline < cinfo.output_height) {
-    unsigned char* rp = row.data();
+    unsigned char* rp = rows[0];
+    const unsigned char* row = rp;
     int y = static_cast<int>(cinfo.output_scanline);
     jpeg_read_scanlines(&cinfo, &rp, 1);
     QRgb* line = reinterpret_cast<QRgb*>(result->scanLine(y));

@@ -10,6 +10,8 @@ ZENTOVA_PACKAGES+=(python3-ezdxf)
 ZENTOVA_PACKAGES+=(poppler-utils)
 # The Hershey stroke fonts the letters of the part library are drawn from.
 ZENTOVA_PACKAGES+=(hershey-fonts-data)
+# clang with libFuzzer, for the readers' fuzzing harnesses only (scripts/fuzz passes them).
+ZENTOVA_FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 
 zentova_install_deps() {
   local missing=()

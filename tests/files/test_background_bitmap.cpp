@@ -2,6 +2,7 @@
 // removed by the same menu item, and files that are no picture are refused.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
 
 #include "core/Bitmaps.h"
@@ -69,6 +70,23 @@ TEST_F(BackgroundBitmap, FilesThatAreNoPictureAreRefused) {
   EXPECT_FALSE(Loaded());
   EXPECT_FALSE(f->offsetauto);
   EXPECT_TRUE(f->drawline) << "the command flags stay as they were";
+}
+
+// A JPEG whose data breaks off with an error inside the picture: refused like any file
+// that is no picture, and the decoder's row buffer goes with it (the leak check of the
+// test run sees it otherwise).
+TEST_F(BackgroundBitmap, JpegBrokenInsideThePictureIsRefused) {
+  QFile broken(QString::fromLocal8Bit(qgetenv("ZENTOVA_SOURCE_DIR")) +
+               "/fuzz/crashers/picture/jpeg_broken_inside_the_picture.jpg");
+  ASSERT_TRUE(broken.open(QIODevice::ReadOnly));
+  const String path = Path("broken.jpg");
+  WriteBytes(path, broken.readAll().toStdString());
+  Fakes().messages->okBoxesAnswerThemselves = true;
+  Fakes().fileDialogs->ScriptPath(path);
+  Form_Zentova->ImportBMP1Click(nullptr);
+  ASSERT_EQ(Fakes().messages->boxes.size(), 1u);
+  EXPECT_EQ(Fakes().messages->boxes[0].text, "Could not load bitmap picture !");
+  EXPECT_FALSE(Loaded());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "files/ProjectFixture.h"
 #include "input/InputParameter.h"
+#include "model/Compute.h"
 
 namespace {
 
@@ -91,6 +92,33 @@ TEST_F(MergeAppend, MergeAfterAppendsAndRaisesTheFileLinks) {
   EXPECT_EQ(f->mergefrontrouts, -1);
   EXPECT_EQ(Marked(), (std::vector<int>{2, 3, 4}));
   EXPECT_TRUE(SameRecord(routs[3], objects[4]));
+}
+
+// A file whose link section is shorter or longer than its objects: the links still move
+// with the objects they belong to, in front of the drawing and after it.
+TEST_F(MergeAppend, LinkSectionOfAnotherLengthStaysWithItsObjects) {
+  const std::string objs = "1111111 \r\n3 100 0 100 50 0.3 0.4 0\r\n6 200 0 0.3 0.4 0\r\n7777777 \r\n"
+                           "3 100 0 100 50 0.3 0.4 0\r\n8888888 \r\n";
+  struct Case {
+    const char* what;
+    std::string links;
+    int answer;
+    std::vector<Link> expected;
+  } cases[] = {
+      {"one link line, in front", "0 \r\n", IDYES, {{1, 0}, {0, -1}, {1, 1}, {1, 2}}},
+      {"one link line, after", "0 \r\n", IDNO, {{1, 0}, {1, 1}, {1, 2}, {0, -1}}},
+      {"three link lines, in front", "0 \r\n-1 \r\n-1 \r\n", IDYES, {{1, 0}, {0, -1}, {1, 1}, {1, 2}}},
+  };
+  for (const Case& c : cases) {
+    ResetProgramState();
+    TwoRoutedObjects();
+    Fakes().fileDialogs->ScriptPath(ProjectWithChecksum("short.cad", kHeader + objs + c.links + "9999999 \r\n"));
+    Fakes().messages->Script(c.answer);
+    Form_Zentova->Merge1Click(nullptr);
+    EXPECT_EQ(Form_Zentova->objnum, 4) << c.what;
+    EXPECT_EQ(Links(0, 4), c.expected) << c.what;
+    EXPECT_FALSE(Compute->integritycheck()) << c.what;
+  }
 }
 
 TEST_F(MergeAppend, MergeCancelledOrTooBigChangesNothing) {

@@ -151,6 +151,17 @@ TEST(ProjectReader, RefusesWhatTheStoresCannotTake) {
       {"coordinate beyond int32", start + "3 2147483648 2 3 4 0.3 0.4 0\r\n"},
       {"depth not finite", start + "3 1 2 3 4 0.3 nan 0\r\n"},
       {"thickness beyond a double", "4 1e999 -1 58.7 38.4 0 11746 -1\r\n"},
+      // Links the program would find broken at the next save or export, and then clear.
+      {"link to an element of another type",
+       start + "3 1 2 3 4 0.3 0.4 0\r\n7777777 \r\n4 0 0 10 0 0 10 10 0 900000 0.3 0.4\r\n8888888 \r\n0 \r\n"},
+      {"routing link line beyond the objects",
+       start + "3 1 2 3 4 0.3 0.4 0\r\n7777777 \r\n3 1 2 3 4 0.3 0.4 0\r\n8888888 \r\n-1 \r\n0 \r\n"},
+      {"routed keep-out object",
+       start + "3 1 2 3 4 0.3 -1000000 0\r\n7777777 \r\n3 1 2 3 4 0.3 -1000000 0\r\n8888888 \r\n0 \r\n"},
+      {"element no link reaches",
+       start + "3 1 2 3 4 0.3 0.4 0\r\n7777777 \r\n3 1 2 3 4 0.3 0.4 0\r\n8888888 \r\n-1 \r\n"},
+      {"more elements than objects",
+       start + "3 1 2 3 4 0.3 0.4 0\r\n7777777 \r\n3 1 2 3 4 0.3 0.4 0\r\n3 1 2 3 4 0.3 0.4 0\r\n8888888 \r\n1 \r\n"},
   };
   for (const Case& c : cases) {
     ProjectContents file;

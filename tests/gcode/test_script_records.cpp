@@ -5,6 +5,7 @@
 #include "GcodeKit.h"
 #include "core/Zentova1.h"
 #include "gcode/LatheTranslator.h"
+#include "gcode/ParabolaSteps.h"
 #include "gcode/RoutScript.h"
 
 TEST(RoutScriptTest, ReadingRules) {
@@ -159,4 +160,20 @@ TEST_F(ScriptRecordsTest, AChainLongerThanTheStoreIsCutWhole) {
   EXPECT_EQ(lines, 400000u);
   EXPECT_EQ(moves, 2u);
   EXPECT_EQ(rs.substr(rs.size() - 18), "0 0 r 0 4535 2268\n");
+}
+
+// A damaged script's parabola across the whole coordinate range: the writers step it at
+// most 20,000 times instead of tens of millions, and still end at its end point.
+TEST(ParabolaStepsTest, ParabolaLongerThanAnyWorkAreaStepsAtMost20000Times) {
+  const int32_t p[6] = {-2000000000, 0, 0, 1000, 2000000000, 0};
+  const ParabolaSteps steps(p, 1, false, 0);
+  int64_t calls = 0;
+  double lastx = 0;
+  steps.ForEach([&](double x, double) {
+    ++calls;
+    lastx = x;
+  });
+  EXPECT_LE(calls, 20001);
+  EXPECT_GT(calls, 19000);
+  EXPECT_EQ(lastx, 2000000000.0);
 }

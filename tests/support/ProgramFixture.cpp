@@ -103,12 +103,12 @@ void EnsureProgramWindows() {
   pristine->handoverfilesent = handoverfilesent;
 }
 
-void ResetProgramState() {
+void ResetProgramState(int32_t usedrecords) {
   EnsureProgramWindows();
   TForm_Zentova* f = Form_Zentova;
   const Pristine& p = *pristine;
   static_cast<ZentovaMainState&>(*f) = p.state;
-  ClearDrawingStores();
+  ClearDrawingStores(usedrecords);
   for (ZoomState& z : zoomhistory) z = ZoomState{1.0, 0.0, 0.0};
   *Conv = p.conv;
   std::copy(std::begin(p.messages), std::end(p.messages), MessageTable);
