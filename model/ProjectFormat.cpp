@@ -203,7 +203,7 @@ bool LinksHold(const ProjectContents& file) {
 
 }  // namespace
 
-bool ParseProjectText(std::string_view text, ProjectContents& out) {
+bool ParseProjectText(std::string_view text, ProjectContents& out, bool checklinks) {
   TRACE("ParseProjectText");
   out.hasheader = false;
   out.header = ProjectHeader();
@@ -260,7 +260,7 @@ bool ParseProjectText(std::string_view text, ProjectContents& out) {
   const int32_t routcount = static_cast<int32_t>(out.routs.size());
   for (int32_t link : out.links)
     if (link >= routcount) return false;
-  return LinksHold(out);
+  return !checklinks || LinksHold(out);
 }
 
 int32_t ProjectChecksum(std::string_view text) {

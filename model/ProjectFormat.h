@@ -72,7 +72,10 @@ std::string ProjectRecordLine(const ObjectRecord& rec);
 // a field that is not a finite number, or links the program would find broken (a link
 // line beyond the objects that routes, an element of another type than its object, a
 // routed keep-out, elements the links do not number up to the last).
-bool ParseProjectText(std::string_view text, ProjectContents& out);
+// With checklinks the links must also hold as the program keeps them (the readers that
+// load the drawing ask it; the cost estimate, which reads only the header and the rout
+// section, does not).
+bool ParseProjectText(std::string_view text, ProjectContents& out, bool checklinks = true);
 
 // The checksum of a project text: the sum, in extended precision, of every number up to
 // and including the first 9999999, truncated to 64 bits and taken as a signed 32-bit

@@ -47,7 +47,7 @@ bool ReadHeaderAndRouts(const QByteArray& text, ProjectCostHeader& header, Objec
   header = ProjectCostHeader();
   count = 0;
   ProjectContents& contents = ProjectReadBuffer();
-  if (!ParseProjectText(View(text), contents)) return false;
+  if (!ParseProjectText(View(text), contents, false)) return false;
   const ProjectHeader& h = contents.header;
   header.materialkind = h.materialkind;
   header.thickness = h.materialthickness;

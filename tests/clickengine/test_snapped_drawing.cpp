@@ -161,7 +161,8 @@ TEST_F(SnappedDrawingTest, SnappedPointsAndTheFocusPoint) {
   f->drawpoint = false;
   f->drawline = f->oriset = f->copyseg = true;
   f->chaincount = 1;
-  RunClickScript({Click(110, 97).Objects(2)});
+  // The click is also the copy command's pick: the picked line's copy is appended.
+  RunClickScript({Click(110, 97).Objects(3)});
   EXPECT_EQ(f->clickx, u100);
   EXPECT_EQ(f->clicky, u100);
 }

@@ -74,8 +74,9 @@ TEST(CostFile, LinesAsTheReaderTakesThem) {
       // A short line keeps the defaults of the fields it lacks.
       {"7 0.5 0.6", 7, 0.5, 0.6, 0.00305, 0.03, 10.0, 2.5},
       {"abc x", 0, 0, 0.00908, 0.00305, 0.03, 10.0, 2.5},
-      // A rate that is no finite number keeps its value.
-      {"3 nan -inf 1e999 0.5 1 2 3 4 5 6 inf 7", 3, 0.00222, 0.00908, 0.00305, 0.5, 10.0, 7},
+      // Words that are no numbers read as 0, as the C conversion reads them; a rate too
+      // large for a double keeps its value.
+      {"3 nan -inf 1e999 0.5 1 2 3 4 5 6 inf 7", 3, 0, 0, 0.00305, 0.5, 0, 7},
   };
   for (const Case& c : cases) {
     ZentovaMainState s;

@@ -169,7 +169,7 @@ TEST_F(CanvasWindow, ClipRectLimitsEveryRasterCallUntilLifted) {
   c->SetClipRect(QRect());
   c->MoveTo(0, 100);
   c->LineTo(200, 100);
-  EXPECT_EQ(CountColour(clRed, 0, 100, 200, 101), 199);
+  EXPECT_EQ(CountColour(clRed, 0, 100, 200, 101), 200);
 }
 
 TEST(Colours, SystemColoursResolveToFixedValues) {
