@@ -1,6 +1,7 @@
 // The lathe cycles and the tab placed by a click: drilling, tapping and threading at the
 // snapped contact point, a tab on the line nearest the click.
 #include "clickengine/ClickSteps.h"
+#include "model/DrawObject.h"
 #include "platform/Trace.h"
 
 using namespace clk;
@@ -25,8 +26,11 @@ void TabStep(ClickEvent& e) {
   int32_t sx, sy;
   WizardClickPoint(e, sx, sy);
   // A refused tab ends the click at once: the red tab circle stays until the next repaint.
-  if (f.tabfunc(sx, sy, f.nearobj) < 0) {
+  const int32_t made = f.tabfunc(sx, sy, f.nearobj);
+  if (made < 0) {
     f.refreshrequest = true;
     e.ended = true;
   }
+  // A tab is a command of its own: Undo takes back this tab and nothing before it.
+  if (made > 0) DrawObject->Undo();
 }

@@ -1,6 +1,7 @@
 // The lathe cycles and the tab placed by clicks: the direction question, the objects
 // appended as drawing and rout, the refusals, and a refused tab ending the click at once.
 #include "ClickTestSupport.h"
+#include "model/DrawObject.h"
 #include "support/ClickScript.h"
 #include "support/DrawingStores.h"
 #include "support/FakeServices.h"
@@ -77,7 +78,9 @@ TEST_F(CycleStepsTest, TabSplitsTheLineAndARefusedTabEndsTheClickAtOnce) {
   const int y = PixelToUnits(200);
   PutDrawing({LineRec(PixelToUnits(50), y, PixelToUnits(400), y)});
   RouteAsIs(0);
-  RunClickScript({Arm([] { ArmTool(9, "TIP"); }), Click(200, 200).Objects(3).Routs(0).Beeps(2).TipText(TabTip)});
+  DrawObject->Undo();  // the routing command's level
+  RunClickScript(
+      {Arm([] { ArmTool(9, "TIP"); }), Click(200, 200).Objects(3).Routs(0).Beeps(2).Undos(1).TipText(TabTip)});
   EXPECT_EQ(routed[0], 0);
   EXPECT_EQ(objects[2].depth, Form_Pocket->TabDepth);
   EXPECT_EQ(objects[1].x1, PixelToUnits(50));
@@ -85,8 +88,15 @@ TEST_F(CycleStepsTest, TabSplitsTheLineAndARefusedTabEndsTheClickAtOnce) {
   EXPECT_EQ(objects[2].x2, objects[0].x1);
   // The tab circle reaches past the line's end: the message, and the TIP is left as it was.
   f->StaticText4->SetCaption("TIP");
-  RunClickScript({Answer(IDOK), Click(UnitsToClientX(objects[0].x2 - 500), 200).Objects(3).Boxes(1).TipText("TIP")});
+  RunClickScript(
+      {Answer(IDOK), Click(UnitsToClientX(objects[0].x2 - 500), 200).Objects(3).Boxes(1).Undos(0).TipText("TIP")});
   EXPECT_TRUE(Fakes().messages->boxes[0].text.startsWith("The Tab could not be created"));
+  // Undo takes back the tab alone: the routed line of the step before is there again.
+  f->Undo2Click(nullptr);
+  EXPECT_EQ(f->objnum, 1);
+  EXPECT_EQ(f->tracecnt, 1);
+  EXPECT_EQ(routed[0], 1);
+  EXPECT_EQ(objects[0].x1, PixelToUnits(50));
 }
 
 }  // namespace

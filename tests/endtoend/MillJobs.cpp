@@ -1,0 +1,141 @@
+#include "MillJobs.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <sstream>
+
+#include "core/Globals.h"
+#include "core/Zentova1.h"
+#include "input/InputParameter.h"
+#include "model/Conv.h"
+#include "model/MachineKind.h"
+#include "model/Stores.h"
+#include "support/FakeServices.h"
+
+namespace jobs {
+
+Stores Stores::Take() {
+  const TForm_Zentova* f = Form_Zentova;
+  Stores s;
+  s.objnum = f->objnum;
+  s.tracecnt = f->tracecnt;
+  s.objects.assign(::objects, ::objects + f->objnum);
+  s.routs.assign(::routs, ::routs + f->tracecnt);
+  s.routed.assign(::routed, ::routed + f->objnum);
+  s.routindex.assign(::routindex, ::routindex + f->objnum);
+  return s;
+}
+
+std::string Difference(const Stores& a, const Stores& b) {
+  std::ostringstream out;
+  if (a.objnum != b.objnum) out << "objnum " << a.objnum << " against " << b.objnum << "; ";
+  if (a.tracecnt != b.tracecnt) out << "tracecnt " << a.tracecnt << " against " << b.tracecnt << "; ";
+  for (size_t i = 0; i < std::min(a.objects.size(), b.objects.size()); ++i) {
+    if (!SameRecord(a.objects[i], b.objects[i])) {
+      out << "object " << i << " differs; ";
+      break;
+    }
+    if (a.routed[i] != b.routed[i] || a.routindex[i] != b.routindex[i]) {
+      out << "the link of object " << i << " differs; ";
+      break;
+    }
+  }
+  for (size_t i = 0; i < std::min(a.routs.size(), b.routs.size()); ++i) {
+    if (!SameRecord(a.routs[i], b.routs[i])) {
+      out << "rout element " << i << " differs; ";
+      break;
+    }
+  }
+  return out.str();
+}
+
+void JobTest::SetUp() {
+  ClickScriptTest::SetUp();
+  Conv->unitmetric = true;
+  Conv->unitimperial = false;
+}
+
+void JobTest::TearDown() {
+  Form_Zentova->SetEnabled(true);
+  // The kind the other tests of this binary start from.
+  MachineKind(6, false);
+  ClickScriptTest::TearDown();
+}
+
+void JobTest::MachineKind(int code, bool torch) {
+  machinekind = code;
+  torchmode = torch ? 1 : 0;
+  Form_Zentova->programversionsetfunc();
+}
+
+void JobTest::Menu(TMenuItem* item) {
+  ASSERT_TRUE(item->Visible() && item->Enabled()) << item->Caption().toStdString() << " is not offered";
+  item->Click();
+}
+
+void JobTest::ClickAt(double x, double y) {
+  TForm_Zentova* f = Form_Zentova;
+  const int px = UnitsToClientX(int(std::lround(x))), py = UnitsToClientY(int(std::lround(y)));
+  f->MseMoved(f, TShiftState(), px, py);
+  f->MseDwnClkEvent(f, mbLeft, TShiftState(), px, py);
+}
+
+void JobTest::Answers(std::initializer_list<int> buttons) {
+  for (int b : buttons) Fakes().messages->Script(b);
+}
+
+void JobTest::Paths(std::initializer_list<String> paths) {
+  for (const String& p : paths) Fakes().fileDialogs->ScriptPath(p);
+}
+
+void JobTest::TypeParameters(const String& first, const String& second) {
+  TForm_InputParameter* w = Form_InputParameter;
+  ASSERT_TRUE(w->Visible()) << "the Input Parameters window is not shown";
+  w->Edit_X1->SetText(first);
+  if (!second.isEmpty()) w->Edit_X2->SetText(second);
+  w->Butn_Continue->Click();
+}
+
+int JobTest::BoxCount() { return static_cast<int>(Fakes().messages->boxes.size()); }
+
+void JobTest::Run(const std::vector<Step>& steps) {
+  TForm_Zentova* f = Form_Zentova;
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    const Stores stores = Stores::Take();
+    const int32_t level = f->undolevel;
+    s.run();
+    EXPECT_TRUE(Fakes().messages->answers.empty()) << "a scripted box did not come";
+    EXPECT_TRUE(Fakes().fileDialogs->answers.empty()) << "a scripted file dialog did not come";
+    Fakes().messages->answers.clear();
+    Fakes().fileDialogs->answers.clear();
+    const int32_t pushed = ((f->undolevel - level) % 10 + 10) % 10;
+    EXPECT_EQ(pushed, s.undoable ? 1 : 0) << "undo levels pushed";
+    if (s.undoable) before_.emplace_back(s.what, stores);
+    if (s.check) s.check();
+    if (testing::Test::HasFatalFailure()) return;
+  }
+}
+
+void JobTest::UndoBackThrough() {
+  TForm_Zentova* f = Form_Zentova;
+  ASSERT_LE(before_.size(), 9u) << "the ring holds nine steps back";
+  for (auto it = before_.rbegin(); it != before_.rend(); ++it) {
+    SCOPED_TRACE(std::string("Edit > Undo of: ") + it->first);
+    Menu(f->Undo2);
+    EXPECT_EQ(Difference(Stores::Take(), it->second), "");
+  }
+  const Stores floor = Stores::Take();
+  Menu(f->Undo2);
+  EXPECT_EQ(Difference(Stores::Take(), floor), "") << "an undo past the first step";
+  before_.clear();
+}
+
+std::string ReadText(const String& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return std::string();
+  return file.readAll().toStdString();
+}
+
+}  // namespace jobs

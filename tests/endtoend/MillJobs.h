@@ -1,0 +1,76 @@
+// The machinist's jobs on the milling and plasma kinds, driven through the main window's
+// real handlers: menu items clicked, mouse moves and clicks in the drawing area, the entry
+// windows with their buttons, file dialogs and message boxes answered by the fakes (a box
+// the story did not script fails the test).
+//
+// A job is a table of steps. A step that changes the drawing pushes one undo level; the
+// runner keeps the stores as they stood before it, and UndoBackThrough() steps Edit > Undo
+// back through the job, checking that each undo gives back exactly what that step found.
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "model/ObjectRecord.h"
+#include "platform/Vcl.h"
+#include "support/ClickScript.h"
+
+namespace jobs {
+
+// One step of the story.
+struct Step {
+  const char* what;           // what the user does, in the user's words
+  std::function<void()> run;  // the handlers it drives
+  bool undoable = false;      // a drawing command: exactly one undo level
+  std::function<void()> check = nullptr;
+};
+
+// The drawing and the toolpath with their links, as a save would see them.
+struct Stores {
+  int32_t objnum = 0, tracecnt = 0;
+  std::vector<ObjectRecord> objects, routs;
+  std::vector<uint8_t> routed;
+  std::vector<int32_t> routindex;
+  static Stores Take();
+};
+// Equal records and links; the first difference as a message.
+std::string Difference(const Stores& a, const Stores& b);
+
+class JobTest : public ClickScriptTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // The machine kind as the installation sets it at start-up (kind, torch).
+  static void MachineKind(int code, bool torch);
+  // A menu item clicked.
+  static void Menu(TMenuItem* item);
+  // A move to the machine point, then the left button there.
+  static void ClickAt(double x, double y);
+  // The answers of the next message boxes, in order.
+  static void Answers(std::initializer_list<int> buttons);
+  // The file dialogs' next answers, in order.
+  static void Paths(std::initializer_list<String> paths);
+  // The Input Parameters window's two fields typed and Continue pressed.
+  static void TypeParameters(const String& first, const String& second);
+
+  // Runs the steps in order. After each, every scripted box and path has been used.
+  void Run(const std::vector<Step>& steps);
+  // Edit > Undo once per undoable step run, last first, each giving back the stores
+  // that step found; then once more, which changes nothing (the import or the empty
+  // drawing is the floor of the ring).
+  void UndoBackThrough();
+
+  // The message boxes shown so far.
+  static int BoxCount();
+
+ private:
+  std::vector<std::pair<const char*, Stores>> before_;
+};
+
+// Reads a whole file.
+std::string ReadText(const String& path);
+
+}  // namespace jobs
