@@ -96,7 +96,9 @@ std::vector<double> CheckMilling(const std::vector<CanonMove>& moves, bool feeds
       EXPECT_TRUE(known) << "a cut before any positioning";
       if (feedsgiven) {
         EXPECT_GT(std::fabs(m.feed - w->rapidrate * k), 1e-3) << "a cut at the rapid rate";
-        const bool plunge = std::fabs(x1 - x0) < kTol && std::fabs(y1 - y0) < kTol;
+        // A full circle ends where it starts, but is no plunge.
+        const bool plunge =
+            m.kind != CanonMove::Arc && std::fabs(x1 - x0) < kTol && std::fabs(y1 - y0) < kTol;
         EXPECT_NEAR(m.feed, (plunge ? w->downcutrate : w->cuttingrate) * k, 1e-3);
       }
       const double depth = fr.Depth(m.z);
@@ -124,6 +126,17 @@ std::vector<double> CheckMilling(const std::vector<CanonMove>& moves, bool feeds
           EXPECT_TRUE(IsPassDepth(depth, routsteps::DepthToMachine(e.depth))) << "a cut at depth " << depth;
         }
         if (moves_xy || m.kind == CanonMove::Arc || e.type == otPoint) reached[i] = std::max(reached[i], depth);
+      }
+      // A connector: the tool stays down across a gap no longer than the hold distance
+      // from one element's end to the next one's start, at the depth it is at.
+      if (!oncontour && m.kind == CanonMove::Feed && moves_xy) {
+        const double hold = MillPassSettings::FromMainWindow().hold;
+        for (int i = 0; i + 1 < n && !oncontour; ++i) {
+          const routsteps::RoutPoint E = routsteps::EndPoint(routs[i]), S = routsteps::StartPoint(routs[i + 1]);
+          oncontour = std::hypot(x0 - E.x, y0 - E.y) <= kTol && std::hypot(x1 - S.x, y1 - S.y) <= kTol &&
+                      std::hypot(double(S.x) - E.x, double(S.y) - E.y) <= hold + kTol;
+        }
+        withindepth = oncontour;
       }
       EXPECT_TRUE(oncontour) << "a cut off the contour, from (" << x0 << ", " << y0 << ") to (" << x1 << ", " << y1
                              << ")";

@@ -1,6 +1,7 @@
 // The milling G-code's motions, as LinuxCNC's interpreter reports them, checked against
-// the routs: every cut lies on a routed element, at a depth its passes reach, at the
-// feed of the settings; and every element is cut to its depth.
+// the routs: every cut lies on a routed element (or bridges the gap between two
+// consecutive ones with the tool down, where the hold distance allows it), at a depth its
+// passes reach, at the feed of the settings; and every element is cut to its depth.
 #pragma once
 
 #include <cstdint>
