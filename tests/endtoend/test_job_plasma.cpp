@@ -1,0 +1,163 @@
+// The plasma job: a bracket with a bolt hole drawn from typed coordinates, routed and
+// exported for a torch. Every cut runs between a torch on and a torch off, each followed
+// by its dwell in seconds, and no line of the program moves Z.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <regex>
+#include <sstream>
+
+#include "MillJobs.h"
+#include "core/Globals.h"
+#include "core/Zentova1.h"
+#include "input/CircleParameters.h"
+#include "input/LineParameters.h"
+#include "model/Compute.h"
+#include "model/Stores.h"
+#include "settings/ConfigPanel.h"
+#include "support/FakeServices.h"
+#include "support/Rs274.h"
+
+namespace {
+
+using jobs::Step;
+
+class PlasmaJob : public jobs::JobTest {
+ protected:
+  void TearDown() override {
+    Form_ConfigPanel->Hide();
+    JobTest::TearDown();
+  }
+  // Draw > Line, two typed points (cm), Continue.
+  static Step Line(double x1, double y1, double x2, double y2) {
+    return {"Draw > Line: two typed points", [=] {
+              Menu(Form_Zentova->Line1);
+              TForm_LineParameters* w = Form_LineParameters;
+              w->RadioButton1->SetChecked(true);
+              w->Edit_X1->SetText(QString::number(x1));
+              w->Edit_Y1->SetText(QString::number(y1));
+              w->Edit_X2->SetText(QString::number(x2));
+              w->Edit_Y2->SetText(QString::number(y2));
+              w->Butn_Continue->Click();
+            },
+            true};
+  }
+  QTemporaryDir dir;
+};
+
+TEST_F(PlasmaJob, BracketCutWithTheTorch) {
+  TForm_Zentova* f = Form_Zentova;
+  TForm_ConfigPanel* config = Form_ConfigPanel;
+  MachineKind(5, true);
+  const String rs = dir.filePath("bracket.rs"), nc = dir.filePath("bracket.nc");
+
+  // The bracket: an L of legs 10 and 8 cm, 2 and 3 cm wide, with a bolt hole of 1.2 cm in
+  // the upright leg.
+  Run({
+      {"Configuration > Configuration Panel: hard plastic, stepper motors and the RS274/NGC controller; "
+       "the torch dwells 500 ms on and 300 ms off; APPLY, close",
+       [&] {
+         Menu(f->OpenConfigurationPanel1);
+         config->PageControl1->SetActivePage(config->TabSheet7);
+         config->RadioButton16->SetChecked(true);
+         config->RadioButton24->SetChecked(true);
+         config->RadioButton12->SetChecked(true);
+         config->Edit7->SetText("500");
+         config->Edit11->SetText("300");
+         config->Button2->Click();
+         config->Close();
+       },
+       false,
+       [&] {
+         EXPECT_EQ(f->torchondwell, 500);
+         EXPECT_EQ(f->torchoffdwell, 300);
+       }},
+      Line(2, 2, 12, 2),
+      Line(12, 2, 12, 4),
+      Line(12, 4, 5, 4),
+      Line(5, 4, 5, 10),
+      Line(5, 10, 2, 10),
+      Line(2, 10, 2, 2),
+      {"Draw > Circle, Arc: typed centre and radius",
+       [&] {
+         Menu(f->Arc1);
+         TForm_CircleParameters* w = Form_CircleParameters;
+         w->RadBut_CenterPointRadius->SetChecked(true);
+         w->Edit_XCenter->SetText("3.5");
+         w->Edit_YCenter->SetText("7");
+         w->Edit_Radius->SetText("0.6");
+         w->Butn_Continue->Click();
+       },
+       true, [&] { EXPECT_EQ(f->objnum, 7); }},
+      {"Machine > Rout Automatically: a click on the bolt hole, so that it is cut before the outline frees "
+       "the part",
+       [&] {
+         Menu(f->Rout1);
+         ClickAt(objects[6].x1, objects[6].y1);
+       },
+       true,
+       [&] {
+         EXPECT_EQ(f->tracecnt, 7);
+         EXPECT_EQ(routindex[6], 0) << "the hole first";
+         EXPECT_FALSE(Compute->integritycheck());
+       }},
+      {"Machine > Export: the rout script and the G-code",
+       [&] {
+         Answers({IDOK});  // where the exported files go
+         Paths({rs, nc});
+         Menu(f->Export1);
+       }},
+  });
+  ASSERT_FALSE(HasFailure());
+
+  // The program as text: the torch frames every cut; dwells in seconds; no Z word.
+  const std::string program = jobs::ReadText(nc);
+  if (getenv("SHOWNC")) std::printf("%s\n", program.c_str());
+  std::istringstream lines(program);
+  std::string line, previous;
+  bool torch = false, dwellnext = false;
+  double dwell = 0;
+  int frames = 0, cuts = 0, firstframearcs = 0;
+  static const std::regex cut(R"(^(N\d+ )?G0?[123]\b.*)"), z(R"(\bZ-?[0-9.])");
+  static const std::regex on(R"(^(N\d+ )?M0?[34]\b.*)"), off(R"(^(N\d+ )?M0?5\b.*)");
+  static const std::regex dwellword(R"(^(N\d+ )?G0?4 P([0-9.]+)\s*$)"), rapid(R"(^(N\d+ )?G0?0\b.*)");
+  while (std::getline(lines, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    SCOPED_TRACE(line);
+    EXPECT_FALSE(std::regex_search(line, z)) << "a Z word in a torch program";
+    std::smatch m;
+    if (dwellnext) {
+      ASSERT_TRUE(std::regex_match(line, m, dwellword)) << "no dwell after " << previous;
+      EXPECT_DOUBLE_EQ(std::stod(m[2]), dwell) << "the dwell in seconds";
+      dwellnext = false;
+    } else if (std::regex_match(line, on)) {
+      EXPECT_FALSE(torch) << "the torch lit twice";
+      torch = dwellnext = true;
+      dwell = f->torchondwell / 1000.0;
+      ++frames;
+    } else if (std::regex_match(line, off)) {
+      EXPECT_TRUE(torch) << "the torch put out while out";
+      torch = false;
+      dwellnext = true;
+      dwell = f->torchoffdwell / 1000.0;
+    } else if (std::regex_match(line, rapid)) {
+      EXPECT_FALSE(torch) << "a rapid move with the torch lit";
+    } else if (std::regex_match(line, cut)) {
+      EXPECT_TRUE(torch) << "a cut with the torch out";
+      if (frames == 1) firstframearcs += line.find("G3") != std::string::npos || line.find("G2") != std::string::npos;
+      ++cuts;
+    }
+    previous = line;
+  }
+  EXPECT_FALSE(torch) << "the program ends with the torch lit";
+  EXPECT_EQ(frames, 2) << "one frame for the bracket, one for its hole";
+  EXPECT_GE(cuts, 7);
+  EXPECT_EQ(firstframearcs, 1) << "the hole is the first cut";
+
+  // LinuxCNC's interpreter runs it, and nothing moves off the work surface.
+  for (const CanonMove& m : RunRs274(program, false)) EXPECT_EQ(m.z, 0.0);
+
+  UndoBackThrough();
+}
+
+}  // namespace
