@@ -11,6 +11,9 @@
 #include "model/Conv.h"
 #include "model/MachineKind.h"
 #include "model/Stores.h"
+#include "settings/ConfigPanel.h"
+#include "settings/DesignSelect.h"
+#include "toolpath/Pocket.h"
 #include "support/FakeServices.h"
 
 namespace jobs {
@@ -50,16 +53,74 @@ std::string Difference(const Stores& a, const Stores& b) {
   return out.str();
 }
 
+struct JobTest::Shown {
+  struct Control {
+    TControl* control;
+    bool visible, enabled, tabvisible;
+  };
+  struct Item {
+    TMenuItem* item;
+    bool visible, enabled;
+  };
+  std::vector<Control> controls;
+  std::vector<Item> items;
+  String editiontitle, drillcaption, depthcaption, pocketcaption;
+  uint8_t millingmode = 0, lathemode = 0, designmode = 0, torchmode = 0;
+  int32_t machinekind = 0;
+
+  void Take(TWinControl* parent) {
+    for (int i = 0; i < parent->ControlCount(); ++i) {
+      TControl* c = parent->Controls(i);
+      auto* sheet = dynamic_cast<TTabSheet*>(c);
+      controls.push_back({c, c->Visible(), c->Enabled(), sheet && sheet->TabVisible()});
+      if (auto* w = dynamic_cast<TWinControl*>(c)) Take(w);
+    }
+  }
+  void Take(TMenuItem* item) {
+    items.push_back({item, item->Visible(), item->Enabled()});
+    for (int i = 0; i < item->Count(); ++i) Take(item->Items(i));
+  }
+  void Take() {
+    for (TForm* form : std::initializer_list<TForm*>{Form_Zentova, Form_ConfigPanel, Form_Pocket, Form_DesignSelect})
+      Take(form);
+    for (int i = 0; i < Form_Zentova->MainMenu1->Count(); ++i) Take(Form_Zentova->MainMenu1->Items(i));
+    editiontitle = ::editiontitle, drillcaption = ::drillcaption, depthcaption = ::depthcaption;
+    pocketcaption = Form_Pocket->Caption();
+    machinekind = ::machinekind, millingmode = ::millingmode, lathemode = ::lathemode, designmode = ::designmode;
+    torchmode = ::torchmode;
+  }
+  void Restore() const {
+    for (const Control& c : controls) {
+      c.control->SetVisible(c.visible);
+      c.control->SetEnabled(c.enabled);
+      if (auto* sheet = dynamic_cast<TTabSheet*>(c.control)) sheet->SetTabVisible(c.tabvisible);
+    }
+    for (const Item& i : items) {
+      i.item->SetVisible(i.visible);
+      i.item->SetEnabled(i.enabled);
+    }
+    ::editiontitle = editiontitle, ::drillcaption = drillcaption, ::depthcaption = depthcaption;
+    Form_Pocket->SetCaption(pocketcaption);
+    ::machinekind = machinekind, ::millingmode = millingmode, ::lathemode = lathemode, ::designmode = designmode;
+    ::torchmode = torchmode;
+  }
+};
+
 void JobTest::SetUp() {
   ClickScriptTest::SetUp();
+  shown_ = std::make_shared<Shown>();
+  shown_->Take();
   Conv->unitmetric = true;
   Conv->unitimperial = false;
+  // The configuration window keeps its quick-setting choice from an earlier job: none is
+  // checked, as at start-up.
+  Form_ConfigPanel->PageControl1->SetActivePage(Form_ConfigPanel->TabSheet1);
+  Form_ConfigPanel->clearquicksetting();
 }
 
 void JobTest::TearDown() {
   Form_Zentova->SetEnabled(true);
-  // The kind the other tests of this binary start from.
-  MachineKind(6, false);
+  if (shown_) shown_->Restore();
   ClickScriptTest::TearDown();
 }
 

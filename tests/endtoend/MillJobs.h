@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,10 @@ class JobTest : public ClickScriptTest {
 
  private:
   std::vector<std::pair<const char*, Stores>> before_;
+  // What a machine kind shows and hides, as it stood before the job: the other tests of
+  // this binary start from it.
+  struct Shown;
+  std::shared_ptr<Shown> shown_;
 };
 
 // Reads a whole file.
