@@ -242,40 +242,6 @@ void TForm::LayoutClient() {
   }
   client_->setGeometry(0, mh, window_->width(), std::max(window_->height() - mh, 0));
   client_->EnsureImage(client_->width(), client_->height());
-  AlignControls();
-}
-
-// The aligned children follow the client area as the class library places them: the top
-// and bottom ones across the whole width first, then the left and right ones in the
-// height that is left, then a client-aligned one in what remains.
-void TForm::AlignControls() {
-  int left = 0, top = 0, right = client_->width(), bottom = client_->height();
-  for (TAlign pass : {alTop, alBottom, alLeft, alRight, alClient}) {
-    for (int i = 0; i < ControlCount(); ++i) {
-      TControl* c = Controls(i);
-      if (c->Align() != pass || !c->Visible()) continue;
-      const int w = std::max(right - left, 0), h = std::max(bottom - top, 0);
-      switch (pass) {
-        case alTop:
-          c->SetBounds(left, top, w, c->Height());
-          top += c->Height();
-          break;
-        case alBottom:
-          c->SetBounds(left, bottom - c->Height(), w, c->Height());
-          bottom -= c->Height();
-          break;
-        case alLeft:
-          c->SetBounds(left, top, c->Width(), h);
-          left += c->Width();
-          break;
-        case alRight:
-          c->SetBounds(right - c->Width(), top, c->Width(), h);
-          right -= c->Width();
-          break;
-        default: c->SetBounds(left, top, w, h); break;
-      }
-    }
-  }
 }
 
 TWindowState TForm::WindowState() const {

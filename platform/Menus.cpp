@@ -11,8 +11,7 @@
 TMenuItem::TMenuItem(TMenuItem* parentItem, const String& caption, const String& name)
     : parent_(parentItem), caption_(caption) {
   Name = name;
-  // A separator carries no text: some styles would draw its "-" beside the line.
-  action_ = new QAction(caption == "-" ? String() : caption);
+  action_ = new QAction(caption);
   action_->setObjectName(name);
   if (caption == "-") action_->setSeparator(true);
   // The mark is never toggled by Qt: put it back before the handler runs.

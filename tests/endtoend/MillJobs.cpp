@@ -158,8 +158,6 @@ void JobTest::TypeParameters(const String& first, const String& second) {
   w->Butn_Continue->Click();
 }
 
-int JobTest::BoxCount() { return static_cast<int>(Fakes().messages->boxes.size()); }
-
 void JobTest::Run(const std::vector<Step>& steps) {
   TForm_Zentova* f = Form_Zentova;
   for (const Step& s : steps) {

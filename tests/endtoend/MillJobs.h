@@ -64,9 +64,6 @@ class JobTest : public ClickScriptTest {
   // drawing is the floor of the ring).
   void UndoBackThrough();
 
-  // The message boxes shown so far.
-  static int BoxCount();
-
  private:
   std::vector<std::pair<const char*, Stores>> before_;
   // What a machine kind shows and hides, as it stood before the job: the other tests of

@@ -223,7 +223,6 @@ TEST_F(MillJob, PlateFromDxfToGcode) {
     SCOPED_TRACE("rs274 -g " + nc.toStdString());
     const std::vector<CanonMove> moves = RunRs274(jobs::ReadText(nc), false);
     ASSERT_FALSE(moves.empty());
-    if (getenv("SHOWNC")) std::printf("%s\n", jobs::ReadText(nc).c_str());
     ExpectAllReached(CheckMilling(moves, true));
     const double k = 10.0;  // mm per cm
     int plunges = 0;
@@ -250,7 +249,8 @@ TEST_F(MillJob, PlateFromDxfToGcode) {
         const Cube& c = preview->cube(i, j);
         if (c.state == 3) continue;
         double nearest = 1e18;
-        for (int hole : {0, 1}) nearest = std::min(nearest, std::hypot(c.centrex - objects[hole].xc, c.centrey - objects[hole].yc));
+        for (int hole : {0, 1})
+          nearest = std::min(nearest, std::hypot(c.centrex - objects[hole].xc, c.centrey - objects[hole].yc));
         EXPECT_LE(nearest, drill + halfdiagonal) << "column " << i << ", " << j << " is cut away from the holes";
         if (c.state == 0) ++removed;
         if (c.state == 2) ++boundary;

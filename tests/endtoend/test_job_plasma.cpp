@@ -112,7 +112,6 @@ TEST_F(PlasmaJob, BracketCutWithTheTorch) {
 
   // The program as text: the torch frames every cut; dwells in seconds; no Z word.
   const std::string program = jobs::ReadText(nc);
-  if (getenv("SHOWNC")) std::printf("%s\n", program.c_str());
   std::istringstream lines(program);
   std::string line, previous;
   bool torch = false, dwellnext = false;

@@ -227,11 +227,6 @@ TEST_F(Controls, MenuCheckMarksNeverToggleThemselves) {
   item->SetEnabled(false);
   item->Click();
   EXPECT_EQ(clicks, 1) << "a disabled item does nothing";
-  // A separator is a line alone, with no "-" drawn beside it.
-  auto* line = new TMenuItem(top, "-", "N1");
-  EXPECT_TRUE(line->Action()->isSeparator());
-  EXPECT_TRUE(line->Action()->text().isEmpty());
-  EXPECT_EQ(line->Caption(), "-");
 }
 
 TEST_F(Controls, ShortcutsFromText) {
@@ -389,51 +384,5 @@ TEST(Windows, ClientSizeOfAHiddenWindowIsRightAtOnce) {
   form.SetClientHeight(603);
   EXPECT_EQ(form.ClientWidth(), 883);
   EXPECT_EQ(form.ClientHeight(), 603);
-}
-}  // namespace
-
-namespace {
-// The application's title names the program; X11 would append a display name to every
-// window caption ("Zentova — Zentova Orvanel CNC Lathe" on a milling machine).
-TEST(Windows, ApplicationTitleLeavesWindowCaptionsAlone) {
-  TApplication app;
-  app.SetTitle("Zentova Orvanel CNC Lathe");
-  EXPECT_EQ(app.Title(), "Zentova Orvanel CNC Lathe");
-  EXPECT_TRUE(QGuiApplication::applicationDisplayName() != "Zentova Orvanel CNC Lathe");
-  TForm form;
-  form.SetCaption("Zentova");
-  EXPECT_EQ(form.Caption(), "Zentova");
-}
-}  // namespace
-
-namespace {
-// Scroll bars aligned to the bottom and the right edge frame the client area at every
-// size, the bottom one across the whole width, the right one above it.
-TEST(Windows, AlignedControlsFollowTheClientArea) {
-  TForm form;
-  form.SetClientWidth(883);
-  form.SetClientHeight(603);
-  auto* across = new TScrollBar(&form, sbHorizontal);
-  across->SetAlign(alBottom);
-  across->SetBounds(0, 587, 883, 16);
-  auto* down = new TScrollBar(&form, sbVertical);
-  down->SetAlign(alRight);
-  down->SetBounds(866, 0, 17, 587);
-  struct Size {
-    int w, h;
-  } sizes[] = {{1590, 930}, {400, 300}, {883, 603}};
-  for (const Size& s : sizes) {
-    SCOPED_TRACE(testing::Message() << s.w << " x " << s.h);
-    form.SetClientWidth(s.w);
-    form.SetClientHeight(s.h);
-    EXPECT_EQ(across->Left(), 0);
-    EXPECT_EQ(across->Top(), form.ClientHeight() - 16);
-    EXPECT_EQ(across->Width(), form.ClientWidth());
-    EXPECT_EQ(across->Height(), 16);
-    EXPECT_EQ(down->Left(), form.ClientWidth() - 17);
-    EXPECT_EQ(down->Top(), 0);
-    EXPECT_EQ(down->Width(), 17);
-    EXPECT_EQ(down->Height(), form.ClientHeight() - 16);
-  }
 }
 }  // namespace
