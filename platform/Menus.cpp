@@ -13,7 +13,11 @@ TMenuItem::TMenuItem(TMenuItem* parentItem, const String& caption, const String&
   Name = name;
   action_ = new QAction(caption);
   action_->setObjectName(name);
-  if (caption == "-") action_->setSeparator(true);
+  if (caption == "-") {
+    // The style would print the caption beside the line.
+    action_->setSeparator(true);
+    action_->setText(QString());
+  }
   // The mark is never toggled by Qt: put it back before the handler runs.
   QObject::connect(action_, &QAction::triggered, action_, [this](bool) {
     action_->setChecked(checked_);
@@ -60,7 +64,8 @@ void TMenuItem::Changed() {
 void TMenuItem::SetCaption(const String& c) {
   if (c == caption_) return;
   caption_ = c;
-  action_->setText(c);
+  action_->setSeparator(c == "-");
+  action_->setText(c == "-" ? QString() : QString(c));
   if (submenu_) submenu_->setTitle(c);
   Changed();
 }

@@ -227,6 +227,13 @@ TEST_F(Controls, MenuCheckMarksNeverToggleThemselves) {
   item->SetEnabled(false);
   item->Click();
   EXPECT_EQ(clicks, 1) << "a disabled item does nothing";
+  // A "-" caption is a plain separator line: the style would print any text beside it.
+  auto* sep = new TMenuItem(top, "-", "N1");
+  EXPECT_TRUE(sep->Action()->isSeparator());
+  EXPECT_TRUE(sep->Action()->text().isEmpty());
+  EXPECT_EQ(sep->Caption(), "-");
+  item->SetCaption("-");
+  EXPECT_TRUE(item->Action()->isSeparator() && item->Action()->text().isEmpty());
 }
 
 TEST_F(Controls, ShortcutsFromText) {
