@@ -61,8 +61,8 @@ class LatheJob : public ClickScriptTest {
     if (!w->RadioButton1->Checked()) w->RadioButton1->SetChecked(true);
     Type(w->Edit_X1, x1), Type(w->Edit_Y1, y1), Type(w->Edit_X2, x2), Type(w->Edit_Y2, y2);
     w->Butn_Continue->Click();
-    w->Hide();
-    f->SetEnabled(true);
+    EXPECT_FALSE(w->Visible());
+    EXPECT_TRUE(f->Enabled());
   }
   // Draw > Circle, Arc, three typed points, Continue.
   void TypedArc(const char* x1, const char* y1, const char* x2, const char* y2, const char* x3, const char* y3) {
@@ -73,8 +73,8 @@ class LatheJob : public ClickScriptTest {
     Type(w->Edit_X1, x1), Type(w->Edit_Y1, y1), Type(w->Edit_X2, x2), Type(w->Edit_Y2, y2);
     Type(w->Edit_X3, x3), Type(w->Edit_Y3, y3);
     w->Butn_Continue->Click();
-    w->Hide();
-    f->SetEnabled(true);
+    EXPECT_FALSE(w->Visible());
+    EXPECT_TRUE(f->Enabled());
   }
 };
 
@@ -177,8 +177,11 @@ TEST_F(LatheJob, ShaftFromDrawingToInterpreterAndBack) {
     SCOPED_TRACE(s.story);
     const int32_t before = f->objnum;
     s.act(*this);
-    if (s.added >= 0) EXPECT_EQ(f->objnum - before, s.added);
-    if (s.added < 0) EXPECT_GT(f->objnum, before);
+    if (s.added >= 0) {
+      EXPECT_EQ(f->objnum - before, s.added);
+    } else {
+      EXPECT_GT(f->objnum, before);
+    }
     after.push_back(Now());
   }
   const State done = after.back();
