@@ -69,7 +69,7 @@ TForm_Leader::TForm_Leader() {
   Hide();
   SetCaption("Leader Wizard");
   SetClientWidth(460);
-  SetClientHeight(360);
+  SetClientHeight(376);
   auto field = [this](TLabel*& label, const char* lname, TEdit*& edit, const char* ename, int top, const char* text) {
     Place(this, label, lname, 16, top + 4, 240, 18);
     Place(this, edit, ename, 260, top, 80, 24);
@@ -84,28 +84,29 @@ TForm_Leader::TForm_Leader() {
   field(Label6, "Label6", Edit6, "Edit6", 164, "1.0");
   MeasurementCaptions();
 
-  Place(this, PageControl1, "PageControl1", 16, 196, 428, 120);
+  // Tall enough for the whole picture, its "E" included.
+  Place(this, PageControl1, "PageControl1", 16, 196, 428, 136);
   TabSheet1 = new TTabSheet(PageControl1);
   TabSheet1->Name = "TabSheet1";
   TabSheet1->SetCaption("Reference");
   TabSheet2 = new TTabSheet(PageControl1);
   TabSheet2->Name = "TabSheet2";
   TabSheet2->SetCaption("Measurement");
-  Place(TabSheet1, Image1, "Image1", 8, 4, 200, 86);
+  Place(TabSheet1, Image1, "Image1", 8, 4, 200, 100);
   Place(TabSheet1, RadioButton1, "RadioButton1", 220, 20, 190, 20);
   RadioButton1->SetCaption("Rectangular Identifier");
   Place(TabSheet1, RadioButton2, "RadioButton2", 220, 50, 190, 20);
   RadioButton2->SetCaption("Circular Identifier");
   RadioButton1->SetChecked(true);
-  Place(TabSheet2, Image2, "Image2", 8, 4, 200, 86);
+  Place(TabSheet2, Image2, "Image2", 8, 4, 200, 100);
   DrawMeasurementPicture(*Image2->Picture()->Bitmap());
   Image2->Picture()->Assign(Image2->Picture()->Bitmap());
   PageControl1->SetActivePageIndex(MeasurementPage);
   ShowIdentifier("leadrefpic1.bmp");
 
-  Place(this, Button1, "Button1", 120, 324, 100, 28);
+  Place(this, Button1, "Button1", 120, 340, 100, 28);
   Button1->SetCaption("Insert Leader");
-  Place(this, Button2, "Button2", 240, 324, 100, 28);
+  Place(this, Button2, "Button2", 240, 340, 100, 28);
   Button2->SetCaption("Exit");
 
   Button1->OnClick = [this](TObject* s) { InsertLeaderOnClickEvent(s); };
