@@ -11,13 +11,10 @@
 TMenuItem::TMenuItem(TMenuItem* parentItem, const String& caption, const String& name)
     : parent_(parentItem), caption_(caption) {
   Name = name;
-  action_ = new QAction(caption);
+  // A separator is a bare line: a text would show beside it as a section title.
+  action_ = new QAction(caption == "-" ? String() : caption);
   action_->setObjectName(name);
-  if (caption == "-") {
-    // The style would print the caption beside the line.
-    action_->setSeparator(true);
-    action_->setText(QString());
-  }
+  if (caption == "-") action_->setSeparator(true);
   // The mark is never toggled by Qt: put it back before the handler runs.
   QObject::connect(action_, &QAction::triggered, action_, [this](bool) {
     action_->setChecked(checked_);

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "GcodeKit.h"
-#include "Rs274.h"
+#include "support/Rs274.h"
 #include "core/Globals.h"
 #include "core/Zentova1.h"
 #include "gcode/GcodeImport.h"

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "GcodeKit.h"
-#include "Rs274.h"
+#include "support/Rs274.h"
 #include "core/Globals.h"
 #include "core/Zentova1.h"
 #include "gcode/MillScriptWriter.h"

@@ -1,4 +1,4 @@
-#include "Rs274.h"
+#include "support/Rs274.h"
 
 #include <gtest/gtest.h>
 
