@@ -38,6 +38,9 @@ void ResetPendingCopies() {
 void FinishMirrorRotate() {
   TForm_Zentova& f = F();
   f.inputrotenter = f.drawline = f.oriset = f.copyseg = f.pasteseg = false;
+  // A typed angle takes the centre and turns in one click, which leaves the centre
+  // flag raised; the next clicked rotation must start again from its centre.
+  f.pt2set = false;
   for (int32_t i = 0; i < f.objnum; ++i) selected[i] = copyset[i] = 0;
   f.mirrorobj = -1;
   DrawObject->Undo();

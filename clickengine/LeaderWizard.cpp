@@ -33,31 +33,32 @@ String UnitCaption(const char* text) {
 // The picture of the measurement page: two extension lines, the arrowheads and the
 // dimension line with its gap, with the letters of the dimensions.
 void DrawMeasurementPicture(TBitmap& bmp) {
-  bmp.SetSize(200, 110);
+  // The same size as the identifier pictures of the reference page, so that it shows whole.
+  bmp.SetSize(200, 86);
   TCanvas* c = bmp.Canvas();
   c->Brush->Color = clWhite;
-  c->FillRect(TRect{0, 0, 200, 110});
+  c->FillRect(TRect{0, 0, 200, 86});
   c->Pen->Color = clBlack;
   auto line = [c](int x1, int y1, int x2, int y2) {
     c->MoveTo(x1, y1);
     c->LineTo(x2, y2);
   };
   // The measured edge and its two points.
-  line(20, 95, 180, 95);
+  line(20, 80, 180, 80);
   // Extension lines, E above the points, D long.
-  line(30, 85, 30, 35);
-  line(170, 85, 170, 35);
+  line(30, 72, 30, 16);
+  line(170, 72, 170, 16);
   // Arrowheads (A long, B wide) and the two halves of the dimension line around the gap C.
-  line(30, 60, 45, 54), line(30, 60, 45, 66), line(45, 54, 45, 66);
-  line(170, 60, 155, 54), line(170, 60, 155, 66), line(155, 54, 155, 66);
-  line(45, 60, 85, 60);
-  line(115, 60, 155, 60);
+  line(30, 40, 45, 34), line(30, 40, 45, 46), line(45, 34, 45, 46);
+  line(170, 40, 155, 34), line(170, 40, 155, 46), line(155, 34, 155, 46);
+  line(45, 40, 85, 40);
+  line(115, 40, 155, 40);
   c->Font->SetColor(clBlue);
-  c->TextOut(34, 40, "A");
-  c->TextOut(48, 66, "B");
-  c->TextOut(96, 50, "C");
-  c->TextOut(176, 50, "D");
-  c->TextOut(176, 82, "E");
+  c->TextOut(34, 18, "A");
+  c->TextOut(48, 46, "B");
+  c->TextOut(96, 30, "C");
+  c->TextOut(176, 30, "D");
+  c->TextOut(176, 60, "E");
 }
 
 }  // namespace

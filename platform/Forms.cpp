@@ -242,6 +242,40 @@ void TForm::LayoutClient() {
   }
   client_->setGeometry(0, mh, window_->width(), std::max(window_->height() - mh, 0));
   client_->EnsureImage(client_->width(), client_->height());
+  AlignControls();
+}
+
+// Aligned controls follow the client area as the class library lays them out: the top
+// ones first, then the bottom, left and right ones, each taking its strip of what the
+// earlier ones left; a client-aligned control fills the rest. Hidden ones take no room.
+void TForm::AlignControls() {
+  int left = 0, top = 0, right = client_->width(), bottom = client_->height();
+  for (TAlign a : {alTop, alBottom, alLeft, alRight, alClient}) {
+    for (int i = 0; i < ControlCount(); ++i) {
+      TControl* c = Controls(i);
+      if (c->Align() != a || !c->Visible()) continue;
+      const int w = std::max(right - left, 0), h = std::max(bottom - top, 0);
+      switch (a) {
+        case alTop:
+          c->SetBounds(left, top, w, c->Height());
+          top += c->Height();
+          break;
+        case alBottom:
+          c->SetBounds(left, bottom - c->Height(), w, c->Height());
+          bottom -= c->Height();
+          break;
+        case alLeft:
+          c->SetBounds(left, top, c->Width(), h);
+          left += c->Width();
+          break;
+        case alRight:
+          c->SetBounds(right - c->Width(), top, c->Width(), h);
+          right -= c->Width();
+          break;
+        default: c->SetBounds(left, top, w, h); break;
+      }
+    }
+  }
 }
 
 TWindowState TForm::WindowState() const {

@@ -108,6 +108,7 @@ class TForm : public TWinControl {
 
  private:
   void LayoutClient();
+  void AlignControls();
   FormWindow* window_;
   ClientArea* client_;
   std::unique_ptr<TImageCanvas> canvas_;

@@ -1,5 +1,6 @@
 // JPEG pictures through libjpeg.
 #include <QFile>
+#include <QImageReader>
 #include <algorithm>
 #include <vector>
 #include <csetjmp>
@@ -54,7 +55,11 @@ QImage DecodeJpegFile(const String& path) {
   jpeg_start_decompress(&cinfo);
   const int w = static_cast<int>(cinfo.output_width);
   const int h = static_cast<int>(cinfo.output_height);
-  if (w <= 0 || h <= 0 || w > 20000 || h > 20000 || cinfo.output_components != 3) {
+  // The same size limit as the pictures Qt reads: a header can claim a picture of
+  // gigabytes in a few hundred bytes, and decoding it would take minutes.
+  const qint64 limit = static_cast<qint64>(QImageReader::allocationLimit()) * 1024 * 1024;
+  const bool toolarge = limit > 0 && static_cast<qint64>(w) * h * 4 > limit;
+  if (w <= 0 || h <= 0 || w > 20000 || h > 20000 || toolarge || cinfo.output_components != 3) {
     jpeg_destroy_decompress(&cinfo);
     delete result;
     return QImage();

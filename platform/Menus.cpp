@@ -11,7 +11,8 @@
 TMenuItem::TMenuItem(TMenuItem* parentItem, const String& caption, const String& name)
     : parent_(parentItem), caption_(caption) {
   Name = name;
-  action_ = new QAction(caption);
+  // A separator is a bare line: a text would show beside it as a section title.
+  action_ = new QAction(caption == "-" ? String() : caption);
   action_->setObjectName(name);
   if (caption == "-") action_->setSeparator(true);
   // The mark is never toggled by Qt: put it back before the handler runs.
@@ -60,7 +61,8 @@ void TMenuItem::Changed() {
 void TMenuItem::SetCaption(const String& c) {
   if (c == caption_) return;
   caption_ = c;
-  action_->setText(c);
+  action_->setSeparator(c == "-");
+  action_->setText(c == "-" ? QString() : QString(c));
   if (submenu_) submenu_->setTitle(c);
   Changed();
 }

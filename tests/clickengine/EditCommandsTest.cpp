@@ -305,3 +305,24 @@ TEST_F(EditCommandsTest, BreakInWindowModeSwitchesToSegment) {
 }
 
 }  // namespace
+
+TEST_F(EditCommandsTest, ClickedRotationAfterATypedOneStartsFromItsCentre) {
+  // A typed angle turns in the click that places the centre; a clicked rotation after it
+  // must again take three clicks (centre, initial and final direction).
+  PutDrawing({PixLine(400, 400, 450, 400), PixLine(200, 100, 300, 100)});
+  f->duplicate = false;
+  f->inputrot = true;
+  RunClickScript({Arm([] { ArmCommand(&TForm_Zentova::rotateseg, 146); }), Click(425, 400).Tip(52).Objects(3),
+                  Arm([this] {
+                    f->paramfactor = 90;
+                    f->inputrotenter = true;
+                  }),
+                  Click(400, 400).Tip(60).Objects(2).Undos(1)});
+  f->inputrot = false;
+  Window();
+  RunClickScript({Click(150, 50).Tip(69), Click(350, 150).Tip(164).Objects(3), Click(100, 100).Tip(555),
+                  Click(200, 100).Tip(44), Move(100, 150), Click(100, 200).Tip(58).Objects(2).Undos(1)});
+  EXPECT_EQ(objects[1].x1, U(100));
+  EXPECT_EQ(objects[1].y1, U(200));
+  EXPECT_EQ(objects[1].y2, U(300));
+}

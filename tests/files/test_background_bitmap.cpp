@@ -72,21 +72,25 @@ TEST_F(BackgroundBitmap, FilesThatAreNoPictureAreRefused) {
   EXPECT_TRUE(f->drawline) << "the command flags stay as they were";
 }
 
-// A JPEG whose data breaks off with an error inside the picture: refused like any file
-// that is no picture, and the decoder's row buffer goes with it (the leak check of the
-// test run sees it otherwise).
-TEST_F(BackgroundBitmap, JpegBrokenInsideThePictureIsRefused) {
-  QFile broken(QString::fromLocal8Bit(qgetenv("ZENTOVA_SOURCE_DIR")) +
-               "/fuzz/crashers/picture/jpeg_broken_inside_the_picture.jpg");
-  ASSERT_TRUE(broken.open(QIODevice::ReadOnly));
-  const String path = Path("broken.jpg");
-  WriteBytes(path, broken.readAll().toStdString());
-  Fakes().messages->okBoxesAnswerThemselves = true;
-  Fakes().fileDialogs->ScriptPath(path);
-  Form_Zentova->ImportBMP1Click(nullptr);
-  ASSERT_EQ(Fakes().messages->boxes.size(), 1u);
-  EXPECT_EQ(Fakes().messages->boxes[0].text, "Could not load bitmap picture !");
-  EXPECT_FALSE(Loaded());
+// Broken JPEGs are refused like any file that is no picture: one whose data breaks off
+// with an error inside the picture (its row buffer goes with it, or the leak check of the
+// test run sees it), and a few hundred bytes whose header claims a picture of 18249 x 17976
+// pixels (decoding it would take minutes).
+TEST_F(BackgroundBitmap, BrokenJpegsAreRefused) {
+  for (const char* name : {"jpeg_broken_inside_the_picture.jpg", "jpeg_header_claiming_a_gigabyte_picture.jpg"}) {
+    SCOPED_TRACE(name);
+    QFile broken(QString::fromLocal8Bit(qgetenv("ZENTOVA_SOURCE_DIR")) + "/fuzz/crashers/picture/" + name);
+    ASSERT_TRUE(broken.open(QIODevice::ReadOnly));
+    const String path = Path("broken.jpg");
+    WriteBytes(path, broken.readAll().toStdString());
+    Fakes().messages->boxes.clear();
+    Fakes().messages->okBoxesAnswerThemselves = true;
+    Fakes().fileDialogs->ScriptPath(path);
+    Form_Zentova->ImportBMP1Click(nullptr);
+    ASSERT_EQ(Fakes().messages->boxes.size(), 1u);
+    EXPECT_EQ(Fakes().messages->boxes[0].text, "Could not load bitmap picture !");
+    EXPECT_FALSE(Loaded());
+  }
 }
 
 }  // namespace

@@ -227,6 +227,13 @@ TEST_F(Controls, MenuCheckMarksNeverToggleThemselves) {
   item->SetEnabled(false);
   item->Click();
   EXPECT_EQ(clicks, 1) << "a disabled item does nothing";
+  // A "-" caption is a plain separator line: the style would print any text beside it.
+  auto* sep = new TMenuItem(top, "-", "N1");
+  EXPECT_TRUE(sep->Action()->isSeparator());
+  EXPECT_TRUE(sep->Action()->text().isEmpty());
+  EXPECT_EQ(sep->Caption(), "-");
+  item->SetCaption("-");
+  EXPECT_TRUE(item->Action()->isSeparator() && item->Action()->text().isEmpty());
 }
 
 TEST_F(Controls, ShortcutsFromText) {
@@ -385,4 +392,39 @@ TEST(Windows, ClientSizeOfAHiddenWindowIsRightAtOnce) {
   EXPECT_EQ(form.ClientWidth(), 883);
   EXPECT_EQ(form.ClientHeight(), 603);
 }
+
+// Scroll bars aligned to the bottom and the right follow the client area when the window
+// is resized (maximised), the bottom one first; a hidden one takes no room.
+TEST(Windows, AlignedControlsFollowTheClientArea) {
+  TForm form;
+  form.SetClientWidth(883);
+  form.SetClientHeight(603);
+  TScrollBar bottom(&form, sbHorizontal), right(&form, sbVertical);
+  bottom.SetAlign(alBottom);
+  bottom.SetBounds(0, 587, 883, 16);
+  right.SetAlign(alRight);
+  right.SetBounds(866, 0, 17, 587);
+  TLabel fixed(&form);
+  fixed.SetBounds(10, 20, 30, 40);
+  struct Size {
+    int w, h;
+  };
+  for (Size s : {Size{1590, 965}, Size{883, 603}}) {
+    form.SetClientWidth(s.w);
+    form.SetClientHeight(s.h);
+    EXPECT_EQ(bottom.Left(), 0);
+    EXPECT_EQ(bottom.Top(), s.h - 16);
+    EXPECT_EQ(bottom.Width(), s.w);
+    EXPECT_EQ(bottom.Height(), 16);
+    EXPECT_EQ(right.Left(), s.w - 17);
+    EXPECT_EQ(right.Top(), 0);
+    EXPECT_EQ(right.Height(), s.h - 16);
+    EXPECT_EQ(fixed.Left(), 10);
+    EXPECT_EQ(fixed.Top(), 20);
+  }
+  bottom.SetVisible(false);
+  form.SetClientHeight(700);
+  EXPECT_EQ(right.Height(), 700);
+}
+
 }  // namespace

@@ -31,6 +31,12 @@ struct Pristine {
   // The texts a language setter rewrites: menu captions, the main window's labels and
   // boxes, the width of the snap status.
   std::vector<std::pair<TMenuItem*, String>> menucaptions;
+  // Which menu items the machine kind shows and enables.
+  struct MenuState {
+    TMenuItem* item;
+    bool visible, enabled;
+  };
+  std::vector<MenuState> menustates;
   std::vector<std::pair<TLabel*, String>> labels;
   std::vector<std::pair<TTwoStateButton*, String>> boxes;
   int snapstatuswidth = 0;
@@ -54,6 +60,11 @@ void CollectCheckmarks(TMenuItem* item, std::vector<std::pair<TMenuItem*, bool>>
 void CollectCaptions(TMenuItem* item, std::vector<std::pair<TMenuItem*, String>>& out) {
   out.emplace_back(item, item->Caption());
   for (int i = 0; i < item->Count(); ++i) CollectCaptions(item->Items(i), out);
+}
+
+void CollectMenuStates(TMenuItem* item, std::vector<Pristine::MenuState>& out) {
+  out.push_back({item, item->Visible(), item->Enabled()});
+  for (int i = 0; i < item->Count(); ++i) CollectMenuStates(item->Items(i), out);
 }
 
 void CollectTexts(TWinControl* parent, Pristine& p) {
@@ -88,6 +99,7 @@ void EnsureProgramWindows() {
   TMainMenu* menu = Form_Zentova->MainMenu1;
   for (int i = 0; i < menu->Count(); ++i) CollectCheckmarks(menu->Items(i), pristine->checkmarks);
   for (int i = 0; i < menu->Count(); ++i) CollectCaptions(menu->Items(i), pristine->menucaptions);
+  for (int i = 0; i < menu->Count(); ++i) CollectMenuStates(menu->Items(i), pristine->menustates);
   CollectTexts(Form_Zentova, *pristine);
   pristine->snapstatuswidth = Form_Zentova->StaticText3->Width();
   pristine->tracedisabled = tracedisabled;
@@ -114,6 +126,10 @@ void ResetProgramState(int32_t usedrecords) {
   std::copy(std::begin(p.messages), std::end(p.messages), MessageTable);
   for (const auto& [item, checked] : p.checkmarks) item->SetChecked(checked);
   for (const auto& [item, caption] : p.menucaptions) item->SetCaption(caption);
+  for (const Pristine::MenuState& m : p.menustates) {
+    m.item->SetVisible(m.visible);
+    m.item->SetEnabled(m.enabled);
+  }
   for (const auto& [label, caption] : p.labels) label->SetCaption(caption);
   for (const auto& [box, caption] : p.boxes) box->SetCaption(caption);
   f->StaticText3->SetWidth(p.snapstatuswidth);

@@ -16,9 +16,10 @@ void EnsureProgramWindows();
 
 // Puts back everything a test can change to the state after construction: the main
 // state, the stores, the zoom history, the unit converter, the message table, the menu
-// check marks, the call trace's switch and position, the machine kind and its switches;
-// and empties the fakes' scripts and records. Only the store slots before usedrecords
-// are emptied: the caller knows no later slot was written.
+// items' check marks, captions, visibility and enabling, the call trace's switch and
+// position, the machine kind and its switches; and empties the fakes' scripts and
+// records. Only the store slots before usedrecords are emptied: the caller knows no
+// later slot was written.
 void ResetProgramState(int32_t usedrecords = MaxObjects);
 
 class ProgramEnvironment : public ::testing::Environment {
