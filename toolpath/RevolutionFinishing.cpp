@@ -18,15 +18,8 @@
 
 namespace {
 
-struct Pt {
-  int32_t x = 0, y = 0;
-  bool operator==(const Pt& o) const { return x == o.x && y == o.y; }
-};
-
-int32_t Sat(int64_t v) {
-  return static_cast<int32_t>(
-      std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
+using toolpath::SaturateInt32;
+using Pt = toolpath::RevPt;
 
 class Finishing {
  public:
@@ -145,7 +138,7 @@ bool Finishing::Pass(int32_t step, Pt& cur) {
     }
   }
   // Retract beyond the members and come back to the start side.
-  cur.y = Sat(int64_t(ymax) + clearance_);
+  cur.y = SaturateInt32(int64_t(ymax) + clearance_);
   if (members_.empty()) cur.y = held.y;
   pass.Add(toolpath::RevolutionPoint(cur.x, cur.y));
   if (!members_.empty()) cur.x = startx;
@@ -176,13 +169,13 @@ void TForm_Zentova::surfrevmovememberfunc(int32_t i, int32_t dy) {
   ObjectRecord& o = objects[i];
   switch (o.type) {
     case otLine:
-      o.y1 = Sat(int64_t(o.y1) + dy), o.y2 = Sat(int64_t(o.y2) + dy);
+      o.y1 = SaturateInt32(int64_t(o.y1) + dy), o.y2 = SaturateInt32(int64_t(o.y2) + dy);
       break;
     case otArc:
-      o.y1 = Sat(int64_t(o.y1) + dy), o.y2 = Sat(int64_t(o.y2) + dy), o.yc = Sat(int64_t(o.yc) + dy);
+      o.y1 = SaturateInt32(int64_t(o.y1) + dy), o.y2 = SaturateInt32(int64_t(o.y2) + dy), o.yc = SaturateInt32(int64_t(o.yc) + dy);
       break;
     case otRotatedParabola:
-      o.tf = Sat(int64_t(o.tf) + dy);
+      o.tf = SaturateInt32(int64_t(o.tf) + dy);
       DrawObject->Spline(o);
       break;
     case otParabola: {

@@ -3,12 +3,26 @@
 // is left out whole and the passes already made stay.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "model/ObjectRecord.h"
 
 namespace toolpath {
+
+// A point of the contour of revolution in machine units.
+struct RevPt {
+  int32_t x = 0, y = 0;
+  bool operator==(const RevPt& o) const { return x == o.x && y == o.y; }
+};
+
+// A position worked out in 64 bits, held at the ends of the int32 range.
+inline int32_t SaturateInt32(int64_t v) {
+  return static_cast<int32_t>(
+      std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
 
 class RevolutionPass {
  public:

@@ -26,15 +26,8 @@
 
 namespace {
 
-struct Pt {
-  int32_t x = 0, y = 0;
-  bool operator==(const Pt& o) const { return x == o.x && y == o.y; }
-};
-
-int32_t Sat(int64_t v) {
-  return static_cast<int32_t>(
-      std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
+using toolpath::SaturateInt32;
+using Pt = toolpath::RevPt;
 
 Pt E1(const ObjectRecord& o) { return {o.x1, o.y1}; }
 Pt E2(const ObjectRecord& o) { return {o.x2, o.y2}; }
@@ -65,7 +58,7 @@ class RoughingPass {
     const bool thin = a.passstep > 0 || (a.finishon && a.finishallowance > 0);
     width_ = thin ? 0.05 : f->drilldiameter;
     const int32_t clearance = RoundHalfAway(Form_Pocket->OutMatClearContRev * Conv->machineunitspercm);
-    cleary_ = Sat(int64_t(a.contourmaxy) + clearance);
+    cleary_ = SaturateInt32(int64_t(a.contourmaxy) + clearance);
     const int32_t lo = std::max(0, a.firstcopy), hi = std::min({a.endcopy, f->objnum, int32_t(MaxObjects)});
     for (int32_t i = lo; i < hi; ++i)
       if (selected[i]) marked_.push_back(i);
@@ -257,7 +250,7 @@ void RoughingPass::Run() {
       else if (B.y >= yc_ && Between(cur_.y, prevy, B.y))
         Move(B);
       else
-        Move({Sat(int64_t(cur_.x) - 100 * s_), cur_.y});
+        Move({SaturateInt32(int64_t(cur_.x) - 100 * s_), cur_.y});
     } else if (A.y >= Q.y && K(A.x) <= K(Q.x) && !(A == Q)) {
       Move(A);
     } else if (B.y >= Q.y && K(B.x) <= K(Q.x) && !(B == Q)) {
