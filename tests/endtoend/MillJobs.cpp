@@ -150,6 +150,19 @@ void JobTest::Paths(std::initializer_list<String> paths) {
   for (const String& p : paths) Fakes().fileDialogs->ScriptPath(p);
 }
 
+void JobTest::QuickSettingsRs274(const String& torchon, const String& torchoff) {
+  TForm_ConfigPanel* config = Form_ConfigPanel;
+  Menu(Form_Zentova->OpenConfigurationPanel1);
+  config->PageControl1->SetActivePage(config->TabSheet7);
+  config->RadioButton16->SetChecked(true);
+  config->RadioButton24->SetChecked(true);
+  config->RadioButton12->SetChecked(true);
+  if (!torchon.isEmpty()) config->Edit7->SetText(torchon);
+  if (!torchoff.isEmpty()) config->Edit11->SetText(torchoff);
+  config->Button2->Click();
+  config->Close();
+}
+
 void JobTest::TypeParameters(const String& first, const String& second) {
   TForm_InputParameter* w = Form_InputParameter;
   ASSERT_TRUE(w->Visible()) << "the Input Parameters window is not shown";

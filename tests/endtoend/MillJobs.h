@@ -54,6 +54,9 @@ class JobTest : public ClickScriptTest {
   static void Answers(std::initializer_list<int> buttons);
   // The file dialogs' next answers, in order.
   static void Paths(std::initializer_list<String> paths);
+  // Configuration > Configuration Panel, quick settings: hard plastic, stepper motors and
+  // the RS274/NGC controller; with the torch, its on and off dwells typed (ms); APPLY, close.
+  static void QuickSettingsRs274(const String& torchon = String(), const String& torchoff = String());
   // The Input Parameters window's two fields typed and Continue pressed.
   static void TypeParameters(const String& first, const String& second);
 

@@ -68,7 +68,6 @@ class MillJob : public jobs::JobTest {
 TEST_F(MillJob, PlateFromDxfToGcode) {
   TForm_Zentova* f = Form_Zentova;
   TForm_Pocket* wizard = Form_Pocket;
-  TForm_ConfigPanel* config = Form_ConfigPanel;
   TForm_3DRendering* preview = Form_3DRendering;
   MachineKind(5, false);
   const String dxf = Path("plate.dxf"), rs = Path("plate.rs"), nc = Path("plate.nc"), cad = Path("plate.cad");
@@ -79,15 +78,7 @@ TEST_F(MillJob, PlateFromDxfToGcode) {
   Run({
       {"Configuration > Configuration Panel, quick settings: hard plastic, stepper motors, the RS274/NGC "
        "controller; APPLY, close",
-       [&] {
-         Menu(f->OpenConfigurationPanel1);
-         config->PageControl1->SetActivePage(config->TabSheet7);
-         config->RadioButton16->SetChecked(true);
-         config->RadioButton24->SetChecked(true);
-         config->RadioButton12->SetChecked(true);
-         config->Button2->Click();
-         config->Close();
-       },
+       [&] { QuickSettingsRs274(); },
        false, [&] { EXPECT_EQ(f->issuefeedrate, 1) << "the preset writes the feeds"; }},
       {"Machine > Depth of Cut: Custom, 0.6 cm in passes of 0.25 cm",
        [&] {

@@ -47,7 +47,6 @@ class PlasmaJob : public jobs::JobTest {
 
 TEST_F(PlasmaJob, BracketCutWithTheTorch) {
   TForm_Zentova* f = Form_Zentova;
-  TForm_ConfigPanel* config = Form_ConfigPanel;
   MachineKind(5, true);
   const String rs = dir.filePath("bracket.rs"), nc = dir.filePath("bracket.nc");
 
@@ -56,17 +55,7 @@ TEST_F(PlasmaJob, BracketCutWithTheTorch) {
   Run({
       {"Configuration > Configuration Panel: hard plastic, stepper motors and the RS274/NGC controller; "
        "the torch dwells 500 ms on and 300 ms off; APPLY, close",
-       [&] {
-         Menu(f->OpenConfigurationPanel1);
-         config->PageControl1->SetActivePage(config->TabSheet7);
-         config->RadioButton16->SetChecked(true);
-         config->RadioButton24->SetChecked(true);
-         config->RadioButton12->SetChecked(true);
-         config->Edit7->SetText("500");
-         config->Edit11->SetText("300");
-         config->Button2->Click();
-         config->Close();
-       },
+       [&] { QuickSettingsRs274("500", "300"); },
        false,
        [&] {
          EXPECT_EQ(f->torchondwell, 500);
