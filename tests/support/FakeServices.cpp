@@ -159,6 +159,24 @@ TestServices& Fakes() {
   return t;
 }
 
+void InstallFakeServices(const String& settingsfile) {
+  TestServices& t = Fakes();
+  t.messages = std::make_shared<FakeMessages>();
+  t.fileDialogs = std::make_shared<FakeFileDialogs>();
+  t.printDialogs = std::make_shared<FakePrintDialogs>();
+  t.printer = std::make_shared<FakePrinter>();
+  t.shell = std::make_shared<FakeShell>();
+  t.tcp = std::make_shared<FakeTcpClient>();
+  Services& s = services();
+  s.messages = t.messages;
+  s.fileDialogs = t.fileDialogs;
+  s.printDialogs = t.printDialogs;
+  s.printer = t.printer;
+  s.shell = t.shell;
+  s.tcp = t.tcp;
+  s.settings = MakeIniSettingsStore(settingsfile);
+}
+
 void ResetFakes() {
   TestServices& t = Fakes();
   t.messages->Clear();

@@ -125,3 +125,6 @@ struct TestServices {
 TestServices& Fakes();
 // Empties the scripts and records of every fake.
 void ResetFakes();
+// Makes the fakes and puts them in place of the real services; the settings store is an
+// INI file at the given path.
+void InstallFakeServices(const String& settingsfile);
