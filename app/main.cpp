@@ -2,7 +2,9 @@
 #include <QApplication>
 #include <QStringList>
 #include <clocale>
+#include <cstdio>
 
+#include "app/CommandLine.h"
 #include "app/Entry.h"
 #include "core/Globals.h"
 #include "platform/Vcl.h"
@@ -14,9 +16,15 @@ int main(int argc, char** argv) {
   // Numbers are always written and read with a point.
   std::setlocale(LC_NUMERIC, "C");
   InstallRealServices();
-  Application = new TApplication;
-  // The command line after the program's name is one text: the project file to open.
+  // "--kind NAME" keeps the installation's machine kind; the rest of the command line
+  // after the program's name is one text: the project file to open.
   QStringList args = QCoreApplication::arguments();
   args.removeFirst();
+  String error;
+  if (!TakeKindOption(args, error)) {
+    std::fprintf(stderr, "zentova: %s\n", error.toLocal8Bit().constData());
+    return 2;
+  }
+  Application = new TApplication;
   return WinMain(args.join(' '));
 }

@@ -97,7 +97,8 @@ void TForm_Zentova::Initialize(TObject* Sender) {
   if (lathemode) Export2->SetCaption("E&xport '.rs' and G-Code '.nc' for CNC Lathe");
 
   if (readconfigfilefunc()) loadaxispicturefunc();
-  // The torch mode of the settings file gives the milling kind its plasma wording.
+  readinstallationtorchfunc();
+  // The torch mode gives the milling kind its plasma wording.
   if (torchmode) {
     // The kind's captions are English: the language of line 1 is applied again over them.
     programversionsetfunc();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <utility>
 
 #include "core/Globals.h"
 #include "platform/Trace.h"
@@ -41,7 +42,7 @@ GcodeSettings GcodeSettings::FromMainWindow() {
 double Finite(double v) { return std::isfinite(v) ? v : 0.0; }
 
 GcodeEmitter::GcodeEmitter(const GcodeSettings& settings, OutText& out)
-    : s_(settings), out_(out), k_(settings.metric ? 10.0 : static_cast<double>(1.0L / 2.54L)) {
+    : s_(settings), out_(out), k_(settings.metric ? 10.0L : 1.0L / 2.54L) {
   TRACE("GcodeEmitter::GcodeEmitter");
 }
 
@@ -91,13 +92,27 @@ void GcodeEmitter::FeedStep(double rate) {
   TRACE("GcodeEmitter::FeedStep");
   suffix_.clear();
   if (!s_.issuefeed || !(rate > 0.0)) return;
-  const double v = Finite(rate * k_);
+  const long double v = std::isfinite(rate * k_) ? rate * k_ : 0.0L;
+  // The controller keeps its feed: the same feed again is not written.
+  if (feedgiven_ && v == feed_) return;
   if (!s_.feedsameline) {
-    Blockf("F%f", v);
+    Blockf("F%f", static_cast<double>(v));
+    feedgiven_ = true;
+    feed_ = v;
     return;
   }
-  const double cut = std::trunc(v * 1e6) / 1e6;
-  suffix_ = " F" + FloatToStr(cut).toStdString();
+  // Six decimals, cut toward zero: 12.7 cm/min in inches is 4.999999.
+  const long double cut = std::trunc(v * 1e6L) / 1e6L;
+  suffix_ = " F" + FloatToStr(static_cast<double>(cut)).toStdString();
+  suffixfeed_ = v;
+}
+
+std::string GcodeEmitter::FeedWord() {
+  TRACE("GcodeEmitter::FeedWord");
+  if (suffix_.empty()) return std::string();
+  feedgiven_ = true;
+  feed_ = suffixfeed_;
+  return std::exchange(suffix_, std::string());
 }
 
 void GcodeEmitter::SpindleStart() {

@@ -1,6 +1,7 @@
 // The controller dialect shared by the milling and the lathe G-code writers: block
 // numbers, long or short words, the units block, the feed word in its own block or
-// trailing the motion, the spindle start and the number forms.
+// trailing the motion (written only when the feed changes), the spindle start and the
+// number forms.
 #pragma once
 
 #include <cstdint>
@@ -44,16 +45,22 @@ class GcodeEmitter {
   const char* G(int n) const;
   const char* M(int n) const;
 
-  // Machine units to the output unit, and a setting in cm (or cm/min) to it.
-  double Out(double machineunits) const { return machineunits * s_.cmpermachineunit * k_; }
-  double OutCm(double cm) const { return cm * k_; }
+  // Machine units to the output unit, and a setting in cm (or cm/min) to it; the
+  // products are taken in extended precision, like the inch factor.
+  double Out(double machineunits) const {
+    return static_cast<double>(static_cast<long double>(machineunits) * s_.cmpermachineunit * k_);
+  }
+  double OutCm(double cm) const { return static_cast<double>(cm * k_); }
 
   // The units block: "G21" or "G20".
   void Units();
-  // The feed step for a rate in cm/min: empties the suffix, then (feeds on, rate above
-  // 0) writes "F%f" or sets the suffix " F<rate>".
+  // The feed step for a rate in cm/min: drops a feed word not yet written, then (feeds
+  // on, rate above 0, and a feed other than the one in force) writes "F%f" or holds
+  // " F<rate>" for the next motion block.
   void FeedStep(double rate);
-  const char* Suffix() const { return suffix_.c_str(); }
+  // The text that ends the motion block being written: the held feed word the first
+  // time after the step that set it (that feed is then in force), else empty.
+  std::string FeedWord();
   // "M03 S600" or "M04 S600", then the two-second dwell.
   void SpindleStart();
 
@@ -62,9 +69,14 @@ class GcodeEmitter {
  private:
   const GcodeSettings& s_;
   OutText& out_;
-  double k_;
+  long double k_;  // the output factor: 10 (mm) or 1/2.54 (inches)
   int64_t blocknumber_ = 0;
+  // The feed word held for the next motion block and its value.
   std::string suffix_;
+  long double suffixfeed_ = 0;
+  // The feed the controller was last given (in the output unit), once there is one.
+  bool feedgiven_ = false;
+  long double feed_ = 0;
 };
 
 // "%f" of a value that is finite; anything else is written as 0.

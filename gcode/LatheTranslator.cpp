@@ -82,7 +82,7 @@ void LatheTranslator::Line(const char* line) {
       }
       double X, Z;
       Map(double(curx_), double(cury_), X, Z);
-      e_.Blockf("%s X%f Z%f%s", e_.G(0), X, Z, e_.Suffix());
+      e_.Blockf("%s X%f Z%f%s", e_.G(0), X, Z, e_.FeedWord().c_str());
       if (tap.value >= 10000 && tap.value <= 999999999) e_.Blockf("G4 P%f", tap.value / 1000000.0);
       break;
     }
@@ -97,8 +97,8 @@ void LatheTranslator::Line(const char* line) {
       if (s_.g61g64 && cont == 1) e_.Block("G64");
       double X, Z;
       Map(dx, dy, X, Z);
-      if (tap.synchronised) e_.Blockf("%s X%f Z%f A%f%s", e_.G(1), X, Z, tap.angle, e_.Suffix());
-      else e_.Blockf("%s X%f Z%f%s", e_.G(1), X, Z, e_.Suffix());
+      if (tap.synchronised) e_.Blockf("%s X%f Z%f A%f%s", e_.G(1), X, Z, tap.angle, e_.FeedWord().c_str());
+      else e_.Blockf("%s X%f Z%f%s", e_.G(1), X, Z, e_.FeedWord().c_str());
       if (s_.g61g64 && cont == 3) e_.Block("G61");
       break;
     }
@@ -121,8 +121,8 @@ void LatheTranslator::Line(const char* line) {
       if (s_.g61g64 && cont == 1) e_.Block("G64");
       // G18 as RS274/NGC defines it: from +Z towards +X is counter-clockwise (G03).
       const bool positive = tf / 3600.0 - ti / 3600.0 > 0;
-      if (s_.invertxy) e_.Blockf("%s X%f Z%f I%f K%f%s", e_.G(positive ? 2 : 3), ex, ey, ci, cj, e_.Suffix());
-      else e_.Blockf("%s X%f Z%f I%f K%f%s", e_.G(positive ? 3 : 2), ey, ex, cj, ci, e_.Suffix());
+      if (s_.invertxy) e_.Blockf("%s X%f Z%f I%f K%f%s", e_.G(positive ? 2 : 3), ex, ey, ci, cj, e_.FeedWord().c_str());
+      else e_.Blockf("%s X%f Z%f I%f K%f%s", e_.G(positive ? 3 : 2), ey, ex, cj, ci, e_.FeedWord().c_str());
       if (s_.g61g64 && cont == 3) e_.Block("G61");
       break;
     }
@@ -142,7 +142,7 @@ void LatheTranslator::Line(const char* line) {
         double px, py, X, Z;
         steps.Place(x, y, px, py);
         Map(px - qx, py - qy, X, Z);
-        e_.Blockf("%s X%f Z%f%s", e_.G(1), Finite(X), Finite(Z), e_.Suffix());
+        e_.Blockf("%s X%f Z%f%s", e_.G(1), Finite(X), Finite(Z), e_.FeedWord().c_str());
         qx = px;
         qy = py;
       });

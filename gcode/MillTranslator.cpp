@@ -89,16 +89,16 @@ void MillTranslator::MoveRecord(int32_t x, int32_t y) {
   e_.FeedStep(s_.rapidrate);
   rapidfeed_ = true;
   if (!s_.torch) {
-    if (s_.toolzorigin == 0) e_.Blockf("%s Z0.0%s", e_.G(0), e_.Suffix());
-    else e_.Blockf("%s Z%f%s", e_.G(0), Finite(e_.OutCm(s_.clearance)), e_.Suffix());
+    if (s_.toolzorigin == 0) e_.Blockf("%s Z0.0%s", e_.G(0), e_.FeedWord().c_str());
+    else e_.Blockf("%s Z%f%s", e_.G(0), Finite(e_.OutCm(s_.clearance)), e_.FeedWord().c_str());
     if (!spindlestarted_ && s_.spindlerpm != 0) {
       e_.SpindleStart();
       spindlestarted_ = true;
     }
   }
   const double ox = e_.Out(px), oy = e_.Out(py);
-  if (s_.invertxy) e_.Blockf("%s X%f Y%f%s", e_.G(0), oy, ox, e_.Suffix());
-  else e_.Blockf("%s X%f Y%f%s", e_.G(0), ox, oy, e_.Suffix());
+  if (s_.invertxy) e_.Blockf("%s X%f Y%f%s", e_.G(0), oy, ox, e_.FeedWord().c_str());
+  else e_.Blockf("%s X%f Y%f%s", e_.G(0), ox, oy, e_.FeedWord().c_str());
 }
 
 void MillTranslator::BeginCut(int32_t cutdepth, int32_t prevdepth, bool torchline) {
@@ -109,7 +109,7 @@ void MillTranslator::BeginCut(int32_t cutdepth, int32_t prevdepth, bool torchlin
   if (aftermove) {
     if (!s_.torch) {
       const double above = s_.toolzorigin == 0 ? e_.OutCm(s_.clearance) : 0.0;
-      e_.Blockf("%s Z%f%s", e_.G(0), Finite(-(above + e_.Out(prevdepth))), e_.Suffix());
+      e_.Blockf("%s Z%f%s", e_.G(0), Finite(-(above + e_.Out(prevdepth))), e_.FeedWord().c_str());
     }
     e_.Block("G91");
   }
@@ -121,7 +121,7 @@ void MillTranslator::BeginCut(int32_t cutdepth, int32_t prevdepth, bool torchlin
   if (cutdepth != trackeddepth_) {
     e_.FeedStep(s_.downcutrate);
     if (!s_.torch) {
-      e_.Blockf("%s Z%f%s", e_.G(1), -e_.Out(double(cutdepth) - trackeddepth_), e_.Suffix());
+      e_.Blockf("%s Z%f%s", e_.G(1), -e_.Out(double(cutdepth) - trackeddepth_), e_.FeedWord().c_str());
     }
     e_.FeedStep(s_.cuttingrate);
     rapidfeed_ = false;
@@ -136,8 +136,8 @@ void MillTranslator::Xy(double dx, double dy) {
   TRACE("MillTranslator::Xy");
   const double ox = e_.Out(dx), oy = e_.Out(dy);
   if (!(std::fabs(ox) > 1e-6 || std::fabs(oy) > 1e-6)) return;
-  if (s_.invertxy) e_.Blockf("%s X%f Y%f%s", e_.G(1), Finite(oy), Finite(ox), e_.Suffix());
-  else e_.Blockf("%s X%f Y%f%s", e_.G(1), Finite(ox), Finite(oy), e_.Suffix());
+  if (s_.invertxy) e_.Blockf("%s X%f Y%f%s", e_.G(1), Finite(oy), Finite(ox), e_.FeedWord().c_str());
+  else e_.Blockf("%s X%f Y%f%s", e_.G(1), Finite(ox), Finite(oy), e_.FeedWord().c_str());
 }
 
 void MillTranslator::LineRecord(int32_t dx, int32_t dy, int32_t cont, int32_t cut, int32_t prev) {
@@ -165,8 +165,8 @@ void MillTranslator::ArcRecord(int32_t dx, int32_t dy, int32_t r, int32_t ti, in
   const double ci = e_.OutCm(-A), cj = e_.OutCm(-B);
   if (s_.g61g64 && cont == 1) e_.Block("G64");
   const bool ccw = b - a > 0;
-  if (s_.invertxy) e_.Blockf("%s X%f Y%f I%f J%f%s", e_.G(ccw ? 2 : 3), ey, ex, cj, ci, e_.Suffix());
-  else e_.Blockf("%s X%f Y%f I%f J%f%s", e_.G(ccw ? 3 : 2), ex, ey, ci, cj, e_.Suffix());
+  if (s_.invertxy) e_.Blockf("%s X%f Y%f I%f J%f%s", e_.G(ccw ? 2 : 3), ey, ex, cj, ci, e_.FeedWord().c_str());
+  else e_.Blockf("%s X%f Y%f I%f J%f%s", e_.G(ccw ? 3 : 2), ex, ey, ci, cj, e_.FeedWord().c_str());
   if (s_.g61g64 && cont == 3) e_.Block("G61");
   trackeddepth_ = cut;
 }
@@ -197,9 +197,9 @@ void MillTranslator::End() {
   if (s_.torch) {
     if (torchon_) TorchOff();
   } else if (s_.toolzorigin == 0) {
-    e_.Blockf("%s Z0.0%s", e_.G(0), e_.Suffix());
+    e_.Blockf("%s Z0.0%s", e_.G(0), e_.FeedWord().c_str());
   } else {
-    e_.Blockf("%s Z%f%s", e_.G(0), Finite(e_.OutCm(s_.clearance)), e_.Suffix());
+    e_.Blockf("%s Z%f%s", e_.G(0), Finite(e_.OutCm(s_.clearance)), e_.FeedWord().c_str());
   }
   if (spindlestarted_ && s_.spindlerpm != 0) e_.Block(e_.M(5));
   e_.Block(e_.M(2));

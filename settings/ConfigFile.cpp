@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "core/Zentova1.h"
 #include "model/Conv.h"
@@ -121,6 +123,12 @@ double LengthCm(double v, bool roundagain) {
 }
 
 bool ZeroOrOne(int32_t v) { return v == 0 || v == 1; }
+
+// The lathe kind draws in the lathe's own frame: Z to the right along the top edge and X
+// growing down the screen, as a front-tool lathe is seen from above, which is how its
+// toolpaths find the material. The frame lines of the file (40 and 41) are the other
+// kinds'; the lathe kind neither applies nor replaces them.
+bool LatheFrame() { return lathemode && !millingmode; }
 
 // The number of a tool or depth caption: "0.32cm" or "0.125"".
 String LengthCaption(double cm) {
@@ -272,8 +280,12 @@ void ApplyIntegerLine(TForm_Zentova* f, int line, int32_t v) {
     case 37: torchmode = v == 1 ? 1 : 0; break;
     case 38: f->torchoffdwell = InRange(v, 0, 1000000, 0); break;
     case 39: f->torchondwell = InRange(v, 0, 1000000, 0); break;
-    case 40: f->lefthanded = v != 0; break;
-    case 41: f->workspaceorigin = InRange(v, 0, 4, 0); break;
+    case 40:
+      if (!LatheFrame()) f->lefthanded = v != 0;
+      break;
+    case 41:
+      if (!LatheFrame()) f->workspaceorigin = InRange(v, 0, 4, 0);
+      break;
     case 42: f->displaypointcross = v != 0; break;
     case 43: f->printpointcross = v == 1; break;
     case 44: f->gcodeextension = InRange(v, 0, 4, 0); break;
@@ -322,17 +334,26 @@ void ApplyConfigLine(TForm_Zentova* f, int line, const char* text) {
   }
 }
 
-bool ReadConfigFile(TForm_Zentova* f, const String& path) {
-  TRACE("TForm_Zentova::ReadConfigFile");
+bool ReadConfigLines(const String& path, std::vector<std::string>& lines) {
+  lines.clear();
   if (path.isEmpty()) return false;
   FILE* stream = std::fopen(QFile::encodeName(path).constData(), "r");
   if (!stream) return false;
   char buffer[ConfigLineBuffer];
-  for (int line = 1; line <= ConfigLineCount; ++line) {
-    if (!std::fgets(buffer, sizeof buffer, stream)) break;
-    ApplyConfigLine(f, line, buffer);
+  while (lines.size() < ConfigLineCount && std::fgets(buffer, sizeof buffer, stream)) {
+    std::string line(buffer);
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+    lines.push_back(std::move(line));
   }
   std::fclose(stream);
+  return true;
+}
+
+bool ReadConfigFile(TForm_Zentova* f, const String& path) {
+  TRACE("TForm_Zentova::ReadConfigFile");
+  std::vector<std::string> lines;
+  if (!ReadConfigLines(path, lines)) return false;
+  for (size_t i = 0; i < lines.size(); ++i) ApplyConfigLine(f, static_cast<int>(i) + 1, lines[i].c_str());
   return true;
 }
 
@@ -410,25 +431,33 @@ std::string ConfigValueText(const TForm_Zentova* f, int line) {
   }
 }
 
+std::string ConfigLineText(const TForm_Zentova* f, int line) {
+  const ConfigLineFormat& format = ConfigLines[line - 1];
+  std::string text = ConfigValueText(f, line);
+  text.append(static_cast<size_t>(format.blanks), ' ');
+  return text + format.comment;
+}
+
 }  // namespace
 
 std::string ConfigFileText(const TForm_Zentova* f) {
   TRACE("TForm_Zentova::ConfigFileText");
   std::string text;
-  for (int line = 1; line <= ConfigLineCount; ++line) {
-    const ConfigLineFormat& format = ConfigLines[line - 1];
-    text += ConfigValueText(f, line);
-    text.append(static_cast<size_t>(format.blanks), ' ');
-    text += format.comment;
-    text += '\n';
-  }
+  for (int line = 1; line <= ConfigLineCount; ++line) text += ConfigLineText(f, line) + '\n';
   return text;
 }
 
 bool WriteConfigFile(const TForm_Zentova* f, const String& path) {
   TRACE("TForm_Zentova::WriteConfigFile");
   if (path.isEmpty()) return false;
-  const std::string text = ConfigFileText(f);
+  // In the lathe kind the frame lines stay as the file holds them.
+  std::vector<std::string> kept;
+  const bool keepframe = LatheFrame() && ReadConfigLines(path, kept) && kept.size() >= 41;
+  std::string text;
+  for (int line = 1; line <= ConfigLineCount; ++line) {
+    const bool frame = line == 40 || line == 41;
+    text += (keepframe && frame ? kept[line - 1] : ConfigLineText(f, line)) + '\n';
+  }
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return false;
   if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())) {

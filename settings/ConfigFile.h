@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/Types.h"
 
@@ -37,13 +38,18 @@ double ConfigDecimal(const char* text);
 // Applies one line's value to the main window by its rule; line is 1 to 44.
 void ApplyConfigLine(TForm_Zentova* f, int line, const char* text);
 
+// The file's first 44 lines as the start-up reads them: pieces of at most 254
+// characters, each without its line end. Returns false when the file cannot be opened.
+bool ReadConfigLines(const String& path, std::vector<std::string>& lines);
+
 // Reads the file at path into f: up to 44 lines, each by its rule. Returns false when
 // the file cannot be opened (nothing changes then).
 bool ReadConfigFile(TForm_Zentova* f, const String& path);
 
 // Writes the main window's settings as the 44 lines of the file: first into a
 // temporary file beside it, every write and the close checked, then renamed over it.
-// Returns false (the old file intact) when any step fails.
+// In the lathe kind the frame lines (40 and 41) of the file it replaces stay as they
+// were. Returns false (the old file intact) when any step fails.
 bool WriteConfigFile(const TForm_Zentova* f, const String& path);
 // The 44 lines as SAVE writes them, LF line ends.
 std::string ConfigFileText(const TForm_Zentova* f);

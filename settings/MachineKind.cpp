@@ -197,3 +197,10 @@ void TForm_Zentova::readmachinekindfunc() {
   int code = 0;
   if (!text.isEmpty() && TryStrToInt(text, code)) machinekind = code;
 }
+
+void TForm_Zentova::readinstallationtorchfunc() {
+  TRACE("TForm_Zentova::readinstallationtorchfunc");
+  const String text = ReadRegistryStringHKLM(registrytitle, "TorchMode");
+  if (text == "1") torchmode = 1;
+  else if (text == "0") torchmode = 0;
+}

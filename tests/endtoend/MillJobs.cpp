@@ -7,7 +7,9 @@
 
 #include "core/Globals.h"
 #include "core/Zentova1.h"
+#include "input/CircleParameters.h"
 #include "input/InputParameter.h"
+#include "input/LineParameters.h"
 #include "model/Conv.h"
 #include "model/MachineKind.h"
 #include "model/Stores.h"
@@ -169,6 +171,33 @@ void JobTest::TypeParameters(const String& first, const String& second) {
   w->Edit_X1->SetText(first);
   if (!second.isEmpty()) w->Edit_X2->SetText(second);
   w->Butn_Continue->Click();
+}
+
+Step JobTest::Line(double x1, double y1, double x2, double y2) {
+  return {"Draw > Line: two typed points", [=] {
+            Menu(Form_Zentova->Line1);
+            TForm_LineParameters* w = Form_LineParameters;
+            w->RadioButton1->SetChecked(true);
+            w->Edit_X1->SetText(QString::number(x1));
+            w->Edit_Y1->SetText(QString::number(y1));
+            w->Edit_X2->SetText(QString::number(x2));
+            w->Edit_Y2->SetText(QString::number(y2));
+            w->Butn_Continue->Click();
+          },
+          true};
+}
+
+Step JobTest::Circle(double xc, double yc, double r) {
+  return {"Draw > Circle, Arc: a typed centre and radius", [=] {
+            Menu(Form_Zentova->Arc1);
+            TForm_CircleParameters* w = Form_CircleParameters;
+            w->RadBut_CenterPointRadius->SetChecked(true);
+            w->Edit_XCenter->SetText(QString::number(xc));
+            w->Edit_YCenter->SetText(QString::number(yc));
+            w->Edit_Radius->SetText(QString::number(r));
+            w->Butn_Continue->Click();
+          },
+          true};
 }
 
 void JobTest::Run(const std::vector<Step>& steps) {

@@ -59,6 +59,10 @@ class JobTest : public ClickScriptTest {
   static void QuickSettingsRs274(const String& torchon = String(), const String& torchoff = String());
   // The Input Parameters window's two fields typed and Continue pressed.
   static void TypeParameters(const String& first, const String& second);
+  // Draw > Line, two typed points (the user's coordinates, cm), Continue.
+  static Step Line(double x1, double y1, double x2, double y2);
+  // Draw > Circle, Arc: a typed centre and radius (cm), Continue.
+  static Step Circle(double xc, double yc, double r);
 
   // Runs the steps in order. After each, every scripted box and path has been used.
   void Run(const std::vector<Step>& steps);

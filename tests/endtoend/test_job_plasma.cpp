@@ -10,8 +10,6 @@
 #include "MillJobs.h"
 #include "core/Globals.h"
 #include "core/Zentova1.h"
-#include "input/CircleParameters.h"
-#include "input/LineParameters.h"
 #include "model/Compute.h"
 #include "model/Stores.h"
 #include "settings/ConfigPanel.h"
@@ -28,20 +26,6 @@ class PlasmaJob : public jobs::JobTest {
     Form_ConfigPanel->Hide();
     JobTest::TearDown();
   }
-  // Draw > Line, two typed points (cm), Continue.
-  static Step Line(double x1, double y1, double x2, double y2) {
-    return {"Draw > Line: two typed points", [=] {
-              Menu(Form_Zentova->Line1);
-              TForm_LineParameters* w = Form_LineParameters;
-              w->RadioButton1->SetChecked(true);
-              w->Edit_X1->SetText(QString::number(x1));
-              w->Edit_Y1->SetText(QString::number(y1));
-              w->Edit_X2->SetText(QString::number(x2));
-              w->Edit_Y2->SetText(QString::number(y2));
-              w->Butn_Continue->Click();
-            },
-            true};
-  }
   QTemporaryDir dir;
 };
 
@@ -52,6 +36,8 @@ TEST_F(PlasmaJob, BracketCutWithTheTorch) {
 
   // The bracket: an L of legs 10 and 8 cm, 2 and 3 cm wide, with a bolt hole of 1.2 cm in
   // the upright leg.
+  Step hole = Circle(3.5, 7, 0.6);
+  hole.check = [&] { EXPECT_EQ(f->objnum, 7); };
   Run({
       {"Configuration > Configuration Panel: hard plastic, stepper motors and the RS274/NGC controller; "
        "the torch dwells 500 ms on and 300 ms off; APPLY, close",
@@ -67,17 +53,7 @@ TEST_F(PlasmaJob, BracketCutWithTheTorch) {
       Line(5, 4, 5, 10),
       Line(5, 10, 2, 10),
       Line(2, 10, 2, 2),
-      {"Draw > Circle, Arc: typed centre and radius",
-       [&] {
-         Menu(f->Arc1);
-         TForm_CircleParameters* w = Form_CircleParameters;
-         w->RadBut_CenterPointRadius->SetChecked(true);
-         w->Edit_XCenter->SetText("3.5");
-         w->Edit_YCenter->SetText("7");
-         w->Edit_Radius->SetText("0.6");
-         w->Butn_Continue->Click();
-       },
-       true, [&] { EXPECT_EQ(f->objnum, 7); }},
+      hole,
       {"Machine > Rout Automatically: a click on the bolt hole, so that it is cut before the outline frees "
        "the part",
        [&] {

@@ -65,10 +65,41 @@ std::vector<GoldenCase> Cases() {
        },
        {LineRec(0, 0, 28800, 0, 0.8)},
        {"0 0 m", "28800 0 r 0 2268 0", "0 0 m", "28800 0 r 0 4535 2268"},
-       {"G21", "G90", "G0 Z5.000000 F2400", "M4 S18000", "G4 P2.0", "G0 X0.000000 Y0.000000 F2400",
-        "G0 Z-0.000000 F2400", "G91", "G1 Z-4.000500 F300", "G1 X50.800000 Y0.000000 F600", "G90",
-        "G0 Z5.000000 F2400", "G0 X0.000000 Y0.000000 F2400", "G0 Z-4.000500 F2400", "G91", "G1 Z-3.998736 F300",
-        "G1 X50.800000 Y0.000000 F600", "G90", "G0 Z5.000000 F2400", "M5", "M2"}},
+       {"G21", "G90", "G0 Z5.000000 F2400", "M4 S18000", "G4 P2.0", "G0 X0.000000 Y0.000000", "G0 Z-0.000000",
+        "G91", "G1 Z-4.000500 F300", "G1 X50.800000 Y0.000000 F600", "G90", "G0 Z5.000000 F2400",
+        "G0 X0.000000 Y0.000000", "G0 Z-4.000500", "G91", "G1 Z-3.998736 F300", "G1 X50.800000 Y0.000000 F600",
+        "G90", "G0 Z5.000000 F2400", "M5", "M2"}},
+      {"inches, feed on the line: 12.7 cm/min is F4.999999, given once for the plunge and the cuts", false,
+       [](TForm_Zentova* f) {
+         Plain(f);
+         Conv->unitmetric = false;
+         Conv->unitimperial = true;
+         f->issuefeedrate = 1;
+         f->feedsameline = true;
+         f->cuttingrate = 12.7;
+         f->downcutrate = 12.7;
+         f->spindlerpm = 0;
+       },
+       {LineRec(0, 0, 14400, 0, 0.254), LineRec(14400, 0, 14400, 14400, 0.254)},
+       {},
+       {"G20", "G90", "G00 Z0.0", "G00 X0.000000 Y0.000000", "G00 Z-0.000000", "G91", "G01 Z-0.100000 F4.999999",
+        "G01 X1.000000 Y0.000000", "G01 X0.000000 Y1.000000", "G90", "G00 Z0.0", "M02"}},
+      {"inches, feeds in their own blocks: each written once until it changes", false,
+       [](TForm_Zentova* f) {
+         Plain(f);
+         Conv->unitmetric = false;
+         Conv->unitimperial = true;
+         f->issuefeedrate = 1;
+         f->rapidrate = 254;
+         f->cuttingrate = 12.7;
+         f->downcutrate = 12.7;
+         f->spindlerpm = 0;
+       },
+       {LineRec(0, 0, 14400, 0, 0.254), LineRec(14400, 0, 14400, 14400, 0.254)},
+       {},
+       {"G20", "G90", "F100.000000", "G00 Z0.0", "G00 X0.000000 Y0.000000", "G00 Z-0.000000", "G91", "F5.000000",
+        "G01 Z-0.100000", "G01 X1.000000 Y0.000000", "G01 X0.000000 Y1.000000", "G90", "F100.000000", "G00 Z0.0",
+        "M02"}},
       {"smooth run of a line and an arc, left-handed", false,
        [](TForm_Zentova* f) {
          f->issuelinenumber = false;
@@ -138,6 +169,17 @@ std::vector<GoldenCase> Cases() {
         "N60 G4 P0.021600", "N70 G91", "N80 G01 X0.000000 Z50.800000 A360.000000", "N90 G90",
         "N100 G00 X25.400000 Z50.800000", "N110 G4 P0.500000", "N120 G00 X25.400000 Z50.800000",
         "N130 G4 P0.500000", "N140 G90", "N150 M05", "N160 M02"}},
+      {"lathe: the cutting feed given once for a run of cuts", true,
+       [](TForm_Zentova* f) {
+         Plain(f);
+         f->spindlerpm = 0;
+         f->issuefeedrate = 1;
+         f->cuttingrate = 20;
+       },
+       {LineRec(0, 7200, 14400, 7200, 0.254), LineRec(14400, 7200, 14400, 14400, 0.254)},
+       {},
+       {"G21", "G18", "G90", "G00 X12.700000 Z0.000000", "G91", "F200.000000", "G01 X0.000000 Z25.400000",
+        "G01 X12.700000 Z0.000000", "G90", "M02"}},
       {"lathe: a counter-clockwise quarter arc is G03 in G18", true,
        [](TForm_Zentova* f) {
          Plain(f);

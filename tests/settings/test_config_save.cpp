@@ -40,22 +40,59 @@ class ConfigSaveTest : public SettingsTest {
   }
 };
 
-TEST_F(ConfigSaveTest, DefaultsInCentimetresAreTheShippedFile) {
+// The shipped file is the defaults with the settings of a standard controller: a
+// clearance of 0.5 cm, cutting at 60 cm/min and plunging at 20 cm/min with the feed words
+// written, the right-handed frame with its origin at the bottom left.
+TEST_F(ConfigSaveTest, TheShippedFileIsTheDefaultsSetForAStandardController) {
   Save();
   const QStringList expected = QString("0 0 0.500000 0.158750 0.317500 -1 -1 0.000000 2 -1.000000 -1.000000 -1.000000 "
                                        "0 0 1 0 0 1 600 0 0 0 5.000000 10 0 100 1.000000 1.000000 8 58.700000 "
                                        "38.400000 1 0 0 -1 -1 0 0 0 1 0 1 0 0")
                                    .split(' ');
   EXPECT_EQ(Values(), expected);
-  const QByteArray text = Saved();
-  EXPECT_EQ(text.size(), 4781);
-  QFile shipped(QString::fromLocal8Bit(qgetenv("ZENTOVA_SOURCE_DIR")) + "/programfolder/config.txt");
-  ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
-  EXPECT_EQ(text, shipped.readAll());
+  EXPECT_EQ(Saved().size(), 4781);
   // The window closed, the main window took input again, the label says saved.
   EXPECT_FALSE(w->Visible());
   EXPECT_TRUE(f->Enabled());
   EXPECT_EQ(w->Label35->Caption(), "(Current settings were saved.)");
+
+  f->clearance = 0.5;
+  f->cuttingrate = 60;
+  f->downcutrate = 20;
+  f->issuefeedrate = 1;
+  f->lefthanded = false;
+  f->workspaceorigin = 1;
+  Save();
+  QFile shipped(QString::fromLocal8Bit(qgetenv("ZENTOVA_SOURCE_DIR")) + "/programfolder/config.txt");
+  ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+  EXPECT_EQ(Saved(), shipped.readAll());
+}
+
+// The lathe kind draws in the lathe's frame whatever lines 40 and 41 say, and its SAVE
+// leaves those lines to the other kinds as the file holds them.
+TEST_F(ConfigSaveTest, TheLatheKindKeepsItsFrameAndLeavesTheFramesLines) {
+  const String shipped = QString::fromLocal8Bit(qgetenv("ZENTOVA_SOURCE_DIR")) + "/programfolder/config.txt";
+  ASSERT_TRUE(QFile::copy(shipped, dir.filePath("config.txt")));
+  Kind(6, false);
+  ASSERT_TRUE(ReadConfigFile(f, dir.filePath("config.txt")));
+  EXPECT_TRUE(f->lefthanded);
+  EXPECT_EQ(f->workspaceorigin, 0);
+  EXPECT_EQ(f->issuefeedrate, 1) << "the other lines apply";
+  f->cuttingrate = 30;
+  Save();
+  const QStringList v = Values();
+  ASSERT_EQ(v.size(), 44);
+  EXPECT_EQ(v[10], "30.000000");
+  EXPECT_EQ(v[39], "0");
+  EXPECT_EQ(v[40], "1");
+
+  // The milling kind reads the same file in its frame.
+  ResetProgramState();
+  Kind(5, false);
+  ASSERT_TRUE(ReadConfigFile(f, dir.filePath("config.txt")));
+  EXPECT_FALSE(f->lefthanded);
+  EXPECT_EQ(f->workspaceorigin, 1);
+  EXPECT_EQ(f->cuttingrate, 30);
 }
 
 TEST_F(ConfigSaveTest, InchesAndLinkedDepths) {

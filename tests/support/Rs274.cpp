@@ -54,7 +54,7 @@ std::vector<CanonMove> RunRs274(const std::string& gcode, bool prependfeed) {
   std::istringstream lines(out + err);
   std::string line;
   double feed = 0;
-  bool xz = false;
+  bool xz = false, spindle = false;
   while (std::getline(lines, line)) {
     // "   12 N40    CALL(arguments)": a sequence number, the block's N word (or
     // "N....."), the canonical call.
@@ -70,11 +70,14 @@ std::vector<CanonMove> RunRs274(const std::string& gcode, bool prependfeed) {
     const std::string args = call.substr(open + 1, call.rfind(')') - open - 1);
     if (name == "SELECT_PLANE") xz = args == "CANON_PLANE_XZ";
     if (name == "SET_FEED_RATE") feed = Numbers(args).at(0);
+    if (name.rfind("START_SPINDLE", 0) == 0) spindle = true;
+    if (name == "STOP_SPINDLE_TURNING") spindle = false;
     if (name == "STRAIGHT_TRAVERSE" || name == "STRAIGHT_FEED") {
       const auto v = Numbers(args);
       CanonMove m{name == "STRAIGHT_FEED" ? CanonMove::Feed : CanonMove::Traverse};
       m.x = v.at(0), m.y = v.at(1), m.z = v.at(2), m.a = v.at(3);
       m.feed = feed;
+      m.spindle = spindle;
       moves.push_back(m);
     }
     if (name == "ARC_FEED") {
@@ -89,6 +92,7 @@ std::vector<CanonMove> RunRs274(const std::string& gcode, bool prependfeed) {
       }
       m.a = v.at(6);
       m.feed = feed;
+      m.spindle = spindle;
       moves.push_back(m);
     }
   }

@@ -14,6 +14,7 @@ struct CanonMove {
   int rotation = 0;
   double feed = 0;  // the feed rate in force
   bool xz = false;  // the arc lies in the XZ plane
+  bool spindle = false;  // the spindle (or the torch) is on
 };
 
 // Runs rs274 on the text (a "F100" line first when prependfeed); fails the running

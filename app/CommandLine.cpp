@@ -1,0 +1,26 @@
+#include "app/CommandLine.h"
+
+#include "settings/InstallationKind.h"
+
+bool TakeKindOption(QStringList& arguments, String& error) {
+  QStringList rest;
+  const InstallationKind* kind = nullptr;
+  for (int i = 0; i < arguments.size(); ++i) {
+    const QString& a = arguments[i];
+    QString name;
+    if (a == "--kind") name = i + 1 < arguments.size() ? arguments[++i] : QString();
+    else if (a.startsWith("--kind=")) name = a.mid(7);
+    else {
+      rest << a;
+      continue;
+    }
+    kind = FindInstallationKind(name);
+    if (!kind) {
+      error = InstallationKindError(name);
+      return false;
+    }
+  }
+  if (kind) StoreInstallationKind(*kind);
+  arguments = rest;
+  return true;
+}

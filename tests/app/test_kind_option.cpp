@@ -1,0 +1,172 @@
+// The machine kind picked on the command line: "--kind" with each name keeps its kind in
+// the settings store for every later start; a wrong name is refused with the list of the
+// valid ones and changes nothing.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <memory>
+
+#include "app/CommandLine.h"
+#include "core/Globals.h"
+#include "core/Zentova1.h"
+#include "model/MachineKind.h"
+#include "platform/Services.h"
+#include "support/ProgramFixture.h"
+
+namespace {
+
+String Stored(const char* name) { return services().settings->ReadString(registrytitle, name); }
+
+class KindOptionTest : public ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    saved_ = services().settings;
+    Fresh();
+  }
+  void TearDown() override {
+    services().settings = saved_;
+    ProgramTest::TearDown();
+  }
+  // A settings store of a new home folder.
+  void Fresh() {
+    dirs_.push_back(std::make_unique<QTemporaryDir>());
+    services().settings = MakeIniSettingsStore(dirs_.back()->filePath("settings.ini"));
+  }
+
+ private:
+  std::shared_ptr<SettingsStoreService> saved_;
+  std::vector<std::unique_ptr<QTemporaryDir>> dirs_;
+};
+
+TEST_F(KindOptionTest, EachNameKeepsItsKindAndTheRestIsTheProjectFile) {
+  const struct {
+    QStringList args;
+    const char *code, *torch;
+    QStringList rest;
+  } rows[] = {
+      {{"--kind", "lathe"}, "6", "0", {}},
+      {{"--kind", "milling", "part.cad"}, "5", "0", {"part.cad"}},
+      {{"--kind=plasma"}, "5", "1", {}},
+      {{"my", "part.cad", "--kind", "design"}, "18", "0", {"my", "part.cad"}},
+      {{"--kind", "plasma", "--kind", "milling"}, "5", "0", {}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.args.join(' ').toStdString());
+    Fresh();
+    QStringList args = row.args;
+    String error;
+    ASSERT_TRUE(TakeKindOption(args, error)) << error.toStdString();
+    EXPECT_EQ(Stored("MachineKind"), row.code);
+    EXPECT_EQ(Stored("TorchMode"), row.torch);
+    EXPECT_EQ(args, row.rest);
+  }
+  // Without the option the store is not touched.
+  Fresh();
+  QStringList args{"part.cad"};
+  String error;
+  EXPECT_TRUE(TakeKindOption(args, error));
+  EXPECT_EQ(args, QStringList{"part.cad"});
+  EXPECT_FALSE(services().settings->ValueExists(registrytitle, "MachineKind"));
+}
+
+TEST_F(KindOptionTest, AWrongNameIsRefusedWithTheValidOnesAndChangesNothing) {
+  QStringList first{"--kind", "milling"};
+  String error;
+  ASSERT_TRUE(TakeKindOption(first, error));
+  const QStringList rows[] = {
+      {"--kind", "mill"}, {"--kind=Lathe"}, {"--kind"}, {"--kind="}, {"part.cad", "--kind", "plasma", "--kind", "router"},
+  };
+  for (const QStringList& row : rows) {
+    SCOPED_TRACE(row.join(' ').toStdString());
+    QStringList args = row;
+    String message;
+    EXPECT_FALSE(TakeKindOption(args, message));
+    for (const char* name : {"lathe", "milling", "plasma", "design"})
+      EXPECT_TRUE(message.contains(name)) << message.toStdString();
+    EXPECT_EQ(args, row);
+    EXPECT_EQ(Stored("MachineKind"), "5");
+    EXPECT_EQ(Stored("TorchMode"), "0");
+  }
+}
+
+// A later start without the option applies the kept kind: its code before the windows
+// are shown, its torch over line 37 of "config.txt".
+TEST_F(KindOptionTest, TheKindIsKeptAcrossStarts) {
+  TForm_Zentova* f = Form_Zentova;
+  // Nothing picked: the built-in lathe and the file's torch.
+  f->readmachinekindfunc();
+  EXPECT_EQ(machinekind, 6);
+  torchmode = 1;
+  f->readinstallationtorchfunc();
+  EXPECT_EQ(torchmode, 1);
+
+  const struct {
+    const char* name;
+    int32_t code;
+    uint8_t filetorch, torch;
+  } rows[] = {{"plasma", 5, 0, 1}, {"milling", 5, 1, 0}, {"design", 18, 1, 0}, {"lathe", 6, 0, 0}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    QStringList install{"--kind", row.name}, later{"part.cad"};
+    String error;
+    ASSERT_TRUE(TakeKindOption(install, error));
+    ASSERT_TRUE(TakeKindOption(later, error));
+    machinekind = -1;
+    f->readmachinekindfunc();
+    EXPECT_EQ(machinekind, row.code);
+    torchmode = row.filetorch;
+    f->readinstallationtorchfunc();
+    EXPECT_EQ(torchmode, row.torch);
+  }
+}
+
+// The program itself, started from a fresh home folder: a wrong kind ends it at once with
+// the list, a good one is written to the user's settings file before the window opens.
+TEST(KindOptionProgram, TheProgramRefusesAWrongKindAndKeepsAGoodOne) {
+  const QString exe = QCoreApplication::applicationDirPath() + "/zentova";
+  ASSERT_TRUE(QFile::exists(exe)) << exe.toStdString() << " is not built";
+  QTemporaryDir home;
+  const QString ini = home.filePath(".config/Zentova/settings.ini");
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("HOME", home.path());
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  env.remove("XDG_CONFIG_HOME");
+  env.remove("ZENTOVA_SETTINGS_FILE");
+  auto refused = [&](const QStringList& args) {
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(exe, args);
+    EXPECT_TRUE(p.waitForFinished(60000));
+    const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+    EXPECT_EQ(p.exitCode(), 2) << err.toStdString();
+    EXPECT_TRUE(err.contains("Unknown machine kind \"router\": choose one of lathe, milling, plasma, design."))
+        << err.toStdString();
+  };
+  refused({"--kind", "router"});
+  EXPECT_FALSE(QFile::exists(ini)) << "a refused kind wrote the settings";
+
+  {
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(exe, {"--kind", "milling"});
+    ASSERT_TRUE(p.waitForStarted());
+    auto stored = MakeIniSettingsStore(ini);
+    QElapsedTimer t;
+    t.start();
+    while (stored->ReadString(registrytitle, "MachineKind") != "5" && t.elapsed() < 60000) QThread::msleep(50);
+    p.kill();
+    p.waitForFinished();
+    EXPECT_EQ(stored->ReadString(registrytitle, "MachineKind"), "5");
+    EXPECT_EQ(stored->ReadString(registrytitle, "TorchMode"), "0");
+  }
+  refused({"--kind", "router"});
+  EXPECT_EQ(MakeIniSettingsStore(ini)->ReadString(registrytitle, "MachineKind"), "5");
+}
+
+}  // namespace

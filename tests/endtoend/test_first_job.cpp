@@ -1,0 +1,389 @@
+// The first job of a new installation: a fresh home folder (an empty settings store), the
+// machine kind picked with "--kind", the program folder as the build lays it out, and no
+// setting changed. The part drawn or imported, routed and exported runs in LinuxCNC's
+// interpreter without an error, every rapid above the stock, and the moves are the part
+// as the screen shows it: X to the right, Y away from the operator (up the screen) on a
+// mill; Z along the shaft and X the radius, never negative, on a lathe.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "MillJobs.h"
+#include "app/CommandLine.h"
+#include "core/Globals.h"
+#include "core/Zentova1.h"
+#include "files/DxfFixture.h"
+#include "model/Compute.h"
+#include "model/Conv.h"
+#include "model/MachineKind.h"
+#include "model/Stores.h"
+#include "platform/Services.h"
+#include "settings/ConfigPanel.h"
+#include "support/ClickScript.h"
+#include "support/FakeServices.h"
+#include "support/MillingMoves.h"
+#include "support/Rs274.h"
+#include "toolpath/Pocket.h"
+#include "toolpath/PocketReset.h"
+
+namespace {
+
+using jobs::Step;
+
+constexpr double kTol = 0.01;  // mm; the interpreter prints four decimals
+
+struct Pt {
+  double x, y;
+};
+
+double ToSegment(Pt p, Pt a, Pt b) {
+  const double dx = b.x - a.x, dy = b.y - a.y, len2 = dx * dx + dy * dy;
+  const double t = len2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / len2, 0.0, 1.0) : 0.0;
+  return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
+}
+
+// A part in the machine's XY plane (mm): a closed outline and round holes.
+struct Part {
+  std::vector<Pt> outline;
+  std::vector<std::pair<Pt, double>> holes;  // centre, radius
+
+  double Distance(Pt p) const {
+    double d = 1e30;
+    for (size_t i = 0; i < outline.size(); ++i) d = std::min(d, ToSegment(p, outline[i], outline[(i + 1) % outline.size()]));
+    for (const auto& [c, r] : holes) d = std::min(d, std::fabs(std::hypot(p.x - c.x, p.y - c.y) - r));
+    return d;
+  }
+  Part Moved(double dx, double dy) const {
+    Part m = *this;
+    for (Pt& p : m.outline) p = {p.x + dx, p.y + dy};
+    for (auto& h : m.holes) h.first = {h.first.x + dx, h.first.y + dy};
+    return m;
+  }
+};
+
+// The L plate, typed in cm with the origin at the bottom left: the upright on the left,
+// the foot to the right, a hole in the corner where they meet. In mm on the machine.
+const Part kPlate{{{20, 20}, {100, 20}, {100, 50}, {50, 50}, {50, 90}, {20, 90}}, {{{35, 35}, 5}}};
+
+// The milling or torch program against the part: every cut ends on the part (as a
+// mill sees it: not mirrored), every corner and every hole is reached.
+void ExpectCutsOnPart(const std::vector<CanonMove>& moves, const Part& part) {
+  std::vector<bool> corners(part.outline.size(), false), holes(part.holes.size(), false);
+  for (const CanonMove& m : moves) {
+    if (m.kind == CanonMove::Traverse) continue;
+    const Pt p{m.x, m.y};
+    EXPECT_LE(part.Distance(p), kTol) << "a cut ends off the part, at X" << m.x << " Y" << m.y;
+    for (size_t i = 0; i < corners.size(); ++i)
+      corners[i] = corners[i] || std::hypot(p.x - part.outline[i].x, p.y - part.outline[i].y) <= kTol;
+    for (size_t i = 0; i < holes.size(); ++i) {
+      const auto& [c, r] = part.holes[i];
+      holes[i] = holes[i] || std::fabs(std::hypot(p.x - c.x, p.y - c.y) - r) <= kTol;
+    }
+  }
+  for (size_t i = 0; i < corners.size(); ++i)
+    EXPECT_TRUE(corners[i]) << "no cut reaches the corner X" << part.outline[i].x << " Y" << part.outline[i].y;
+  for (size_t i = 0; i < holes.size(); ++i) EXPECT_TRUE(holes[i]) << "hole " << i << " is not cut";
+}
+
+// A mill's rapids: across the work only at the full clearance above the stock's surface,
+// and down only to the surface or into a cut already made at that point.
+void ExpectRapidsAboveStock(const std::vector<CanonMove>& moves, double surface, double clearance) {
+  std::map<std::pair<long, long>, double> deepest;  // the lowest Z fed at a point
+  auto key = [](double x, double y) { return std::make_pair(std::lround(x * 100), std::lround(y * 100)); };
+  double x = 0, y = 0, z = 0;
+  for (const CanonMove& m : moves) {
+    SCOPED_TRACE(testing::Message() << "move to X" << m.x << " Y" << m.y << " Z" << m.z);
+    if (m.kind == CanonMove::Traverse) {
+      if (std::hypot(m.x - x, m.y - y) > kTol) {
+        EXPECT_GE(z, surface + clearance - kTol) << "a rapid across the work starts below the clearance";
+        EXPECT_GE(m.z, surface + clearance - kTol) << "a rapid across the work below the clearance";
+      } else if (m.z < surface - kTol) {
+        auto it = deepest.find(key(m.x, m.y));
+        EXPECT_TRUE(it != deepest.end() && m.z >= it->second - kTol) << "a rapid down into uncut stock";
+      }
+    } else {
+      EXPECT_GT(m.feed, 0.0);
+      for (const auto& p : {key(x, y), key(m.x, m.y)}) {
+        auto [it, added] = deepest.emplace(p, std::min(z, m.z));
+        if (!added) it->second = std::min({it->second, z, m.z});
+      }
+    }
+    x = m.x, y = m.y, z = m.z;
+  }
+}
+
+class FirstJob : public jobs::JobTest {
+ protected:
+  void SetUp() override {
+    JobTest::SetUp();
+    ResetPocketWizard();
+    TForm_Zentova* f = Form_Zentova;
+    geometry_ = {f->Left(), f->Top(), f->ClientWidth(), f->ClientHeight()};
+    windowstate_ = f->WindowState();
+    scrollmax_ = {f->ScrollBar1->Max(), f->ScrollBar2->Max()};
+    // The fresh home folder: an empty settings store of its own.
+    ASSERT_TRUE(home_.isValid());
+    store_ = services().settings;
+    services().settings = MakeIniSettingsStore(home_.filePath(".config/Zentova/settings.ini"));
+  }
+  void TearDown() override {
+    TForm_Zentova* f = Form_Zentova;
+    services().settings = store_;
+    Form_ConfigPanel->Hide();
+    ResetPocketWizard();
+    f->SetWindowState(windowstate_);
+    f->SetLeft(geometry_[0]);
+    f->SetTop(geometry_[1]);
+    f->SetClientWidth(geometry_[2]);
+    f->SetClientHeight(geometry_[3]);
+    f->ScrollBar1->SetMax(scrollmax_[0]);
+    f->ScrollBar2->SetMax(scrollmax_[1]);
+    JobTest::TearDown();
+  }
+
+  // "zentova --kind <kind>": the kind kept in the settings store, then the main window's
+  // first showing with the program folder the build laid out.
+  void Start(const char* kind) {
+    QStringList args{"--kind", kind};
+    String error;
+    ASSERT_TRUE(TakeKindOption(args, error)) << error.toStdString();
+    ASSERT_TRUE(args.isEmpty());
+    const String folder = QString::fromLocal8Bit(qgetenv("ZENTOVA_PROGRAMFOLDER"));
+    const String source = QString::fromLocal8Bit(qgetenv("ZENTOVA_SOURCE_DIR"));
+    ASSERT_FALSE(folder.isEmpty() || source.isEmpty());
+    // A config.txt saved into the build's program folder would stand in for the shipped one.
+    ASSERT_EQ(jobs::ReadText(folder + "/config.txt"), jobs::ReadText(source + "/programfolder/config.txt"))
+        << folder.toStdString() << "/config.txt is not the shipped file";
+    Form_Zentova->programfolder = folder;
+    Form_Zentova->Initialize(Form_Zentova);
+    EXPECT_TRUE(Fakes().messages->boxes.empty()) << "the start showed a message";
+    Fakes().messages->boxes.clear();
+  }
+
+  // Machine > Export for milling (or the torch): the program run by the interpreter.
+  std::vector<CanonMove> ExportMilling() {
+    const String rs = dir_.filePath("part.rs"), nc = dir_.filePath("part.nc");
+    Run({{"Machine > Export: the rout script and the G-code", [&] {
+            Answers({IDOK});  // where the exported files go
+            Paths({rs, nc});
+            Menu(Form_Zentova->Export1);
+          }}});
+    return RunRs274(jobs::ReadText(nc), false);
+  }
+
+  static std::vector<Step> DrawPlate() {
+    std::vector<Step> steps;
+    const std::vector<Pt>& o = kPlate.outline;
+    for (size_t i = 0; i < o.size(); ++i) {
+      const Pt a = o[i], b = o[(i + 1) % o.size()];
+      steps.push_back(Line(a.x / 10, a.y / 10, b.x / 10, b.y / 10));
+    }
+    const auto& [c, r] = kPlate.holes[0];
+    steps.push_back(Circle(c.x / 10, c.y / 10, r / 10));
+    // Machine > Rout Automatically from the hole, so that it is cut before the outline
+    // frees the part.
+    steps.push_back({"Machine > Rout Automatically: a click on the hole", [] {
+                       Menu(Form_Zentova->Rout1);
+                       ClickAt(objects[6].x1, objects[6].y1);
+                     },
+                     true, [] {
+                       EXPECT_EQ(Form_Zentova->tracecnt, 7);
+                       EXPECT_FALSE(Compute->integritycheck());
+                     }});
+    return steps;
+  }
+
+  // The screen shows the plate as typed: its top edge above its foot, its upright on
+  // the left.
+  static void ExpectPlateOnScreenAsTyped() {
+    ASSERT_GE(Form_Zentova->objnum, 6);
+    EXPECT_LT(UnitsToClientY(objects[4].y1), UnitsToClientY(objects[0].y1)) << "the top edge is drawn below the foot";
+    EXPECT_LT(UnitsToClientX(objects[5].x1), UnitsToClientX(objects[1].x1)) << "the upright is drawn on the right";
+  }
+
+  QTemporaryDir dir_;
+
+ private:
+  QTemporaryDir home_;
+  std::shared_ptr<SettingsStoreService> store_;
+  std::vector<int> geometry_, scrollmax_;
+  TWindowState windowstate_ = wsNormal;
+};
+
+TEST_F(FirstJob, MillingCutsTheLPlateAsDrawn) {
+  TForm_Zentova* f = Form_Zentova;
+  Start("milling");
+  EXPECT_EQ(machinekind, 5);
+  EXPECT_EQ(millingmode, 1);
+  EXPECT_EQ(torchmode, 0);
+  EXPECT_FALSE(f->lefthanded);
+  EXPECT_EQ(f->workspaceorigin, 1);
+
+  Run(DrawPlate());
+  ASSERT_FALSE(HasFailure());
+  ExpectPlateOnScreenAsTyped();
+  const std::vector<CanonMove> moves = ExportMilling();
+  ASSERT_FALSE(moves.empty());
+
+  // Z0 is the clearance height, 0.5 cm above the stock.
+  ExpectRapidsAboveStock(moves, -5.0, 5.0);
+  ExpectCutsOnPart(moves, kPlate);
+  ExpectAllReached(CheckMilling(moves, true));
+  double deepest = 0;
+  for (const CanonMove& m : moves) deepest = std::min(deepest, m.z);
+  EXPECT_NEAR(deepest, -5.0 - f->depthofcut * 10, kTol) << "the plate is cut through its depth";
+}
+
+TEST_F(FirstJob, PlasmaCutsTheLPlateAsDrawnWithTheTorchOffForEveryRapid) {
+  TForm_Zentova* f = Form_Zentova;
+  Start("plasma");
+  EXPECT_EQ(machinekind, 5);
+  EXPECT_EQ(torchmode, 1);
+  EXPECT_EQ(drillcaption, "Kerf Width");
+  EXPECT_FALSE(f->lefthanded);
+
+  Run(DrawPlate());
+  ASSERT_FALSE(HasFailure());
+  ExpectPlateOnScreenAsTyped();
+  const std::vector<CanonMove> moves = ExportMilling();
+  ASSERT_FALSE(moves.empty());
+
+  // The torch's height is the controller's: no move changes Z, and the torch is out for
+  // every rapid and lit for every cut.
+  for (const CanonMove& m : moves) {
+    SCOPED_TRACE(testing::Message() << "move to X" << m.x << " Y" << m.y);
+    EXPECT_EQ(m.z, 0.0);
+    EXPECT_EQ(m.spindle, m.kind != CanonMove::Traverse);
+    if (m.kind != CanonMove::Traverse) {
+      EXPECT_EQ(m.feed, 600.0) << "60 cm/min";
+    }
+  }
+  ExpectCutsOnPart(moves, kPlate);
+}
+
+// An outline drawn in another CAD program, asymmetric in both directions: it comes out
+// with the file's own orientation, only moved.
+TEST_F(FirstJob, ImportedDxfKeepsItsOrientation) {
+  TForm_Zentova* f = Form_Zentova;
+  Start("milling");
+  const String dxf = dir_.filePath("bracket.dxf");
+  const Part bracket{{{0, 0}, {80, 0}, {80, 25}, {25, 25}, {25, 60}, {0, 60}}, {{{60, 12}, 5}}};
+  RunPython({"-c", R"(
+import sys, ezdxf
+doc = ezdxf.new("R2000")
+doc.header["$MEASUREMENT"] = 1
+doc.header["$INSUNITS"] = 4
+m = doc.modelspace()
+pts = [(0, 0), (80, 0), (80, 25), (25, 25), (25, 60), (0, 60)]
+for a, b in zip(pts, pts[1:] + pts[:1]):
+    m.add_line(a, b)
+m.add_circle((60, 12), 5)
+doc.saveas(sys.argv[1])
+)",
+             dxf});
+  Run({
+      {"File > Import .DXF: the bracket",
+       [&] {
+         Paths({dxf});
+         Answers({IDOK});
+         Menu(f->Import1);
+       },
+       false, [&] { ASSERT_EQ(f->objnum, 7); }},
+      {"Machine > Rout Automatically: a click on the hole", [&] {
+         Menu(f->Rout1);
+         ClickAt(objects[6].x1, objects[6].y1);
+       },
+       true, [&] { EXPECT_EQ(f->tracecnt, 7); }},
+  });
+  ASSERT_FALSE(HasFailure());
+  const std::vector<CanonMove> moves = ExportMilling();
+  ASSERT_FALSE(moves.empty());
+  double minx = 1e30, miny = 1e30;
+  for (const CanonMove& m : moves)
+    if (m.kind != CanonMove::Traverse) minx = std::min(minx, m.x), miny = std::min(miny, m.y);
+  ExpectCutsOnPart(moves, bracket.Moved(minx, miny));
+  ExpectRapidsAboveStock(moves, -5.0, 5.0);
+}
+
+// The lathe works in its own frame whatever the file's frame lines say: Z along the
+// shaft to the right, X the radius down the screen from the axis on the top edge, as a
+// front-tool lathe is seen from above.
+TEST_F(FirstJob, LatheTurnsTheSteppedShaftAsDrawn) {
+  TForm_Zentova* f = Form_Zentova;
+  Start("lathe");
+  EXPECT_EQ(machinekind, 6);
+  EXPECT_EQ(lathemode, 1);
+  EXPECT_TRUE(f->lefthanded);
+  EXPECT_EQ(f->workspaceorigin, 0);
+
+  // The shaft in cm, typed as (z, radius): the small diameter at the right end, the
+  // shoulder, the large diameter.
+  const std::vector<Pt> profile = {{70, 35}, {53, 35}, {53, 46}, {35, 46}};  // mm
+  const String rs = dir_.filePath("shaft.rs"), nc = dir_.filePath("shaft.nc");
+  std::vector<Step> steps;
+  for (size_t i = 0; i + 1 < profile.size(); ++i)
+    steps.push_back(Line(profile[i].x / 10, profile[i].y / 10, profile[i + 1].x / 10, profile[i + 1].y / 10));
+  steps.push_back({"Wizard > Contour of Revolution: roughing by 0.4 cm, two finishing passes of 0.1 cm; a click on "
+                   "the small diameter",
+                   [&] {
+                     Menu(f->Pocket1);
+                     TForm_Pocket* p = Form_Pocket;
+                     p->PocketPageControl->SetActivePage(p->RevolutionSheet);
+                     p->EditDepthRoughContRev->SetText("0.4");
+                     p->EditDepthFinishContRev->SetText("0.1");
+                     p->EditOutMatClearContRev->SetText("0.5");
+                     p->EditNumFinishPass->SetText("2");
+                     p->Button1->Click();
+                     ClickAt((objects[0].x1 + objects[0].x2) / 2.0, objects[0].y1);
+                   },
+                   true, [&] { EXPECT_GT(f->tracecnt, 3); }});
+  steps.push_back({"Machine > Export for the lathe", [&] {
+                     Answers({IDOK});
+                     Paths({rs, nc});
+                     Menu(f->Export2);
+                   }});
+  Run(steps);
+  ASSERT_FALSE(HasFailure());
+  const std::vector<CanonMove> moves = RunRs274(jobs::ReadText(nc), false);
+  ASSERT_FALSE(moves.empty());
+
+  // The radius of the finished shaft at Z (its diameters are the level segments); none
+  // beyond its ends.
+  auto radius = [&](double z) {
+    double r = -1;
+    for (size_t i = 0; i + 1 < profile.size(); ++i) {
+      const Pt a = profile[i], b = profile[i + 1];
+      if (a.y == b.y && z > std::min(a.x, b.x) + kTol && z < std::max(a.x, b.x) - kTol) r = std::max(r, a.y);
+    }
+    return r;
+  };
+  std::vector<bool> reached(profile.size() - 1, false);
+  // The first move starts wherever the machine stands: only its end counts.
+  double z0 = moves[0].z, x0 = moves[0].x;
+  for (const CanonMove& m : moves) {
+    SCOPED_TRACE(testing::Message() << "move to X" << m.x << " Z" << m.z);
+    EXPECT_GE(m.x, -kTol) << "a negative radius";
+    // Nothing enters the shaft: every point of every move (rapids included) stays on or
+    // outside its profile.
+    for (int k = 0; k <= 20; ++k) {
+      const double z = z0 + (m.z - z0) * k / 20, x = x0 + (m.x - x0) * k / 20;
+      EXPECT_GE(x, radius(z) - kTol) << "the tool enters the shaft at X" << x << " Z" << z;
+    }
+    if (m.kind != CanonMove::Traverse) {
+      EXPECT_EQ(m.feed, 600.0) << "60 cm/min";
+      for (size_t i = 0; i + 1 < profile.size(); ++i)
+        reached[i] = reached[i] || ToSegment({m.z, m.x}, profile[i], profile[i + 1]) <= kTol;
+    }
+    z0 = m.z, x0 = m.x;
+  }
+  for (size_t i = 0; i < reached.size(); ++i) EXPECT_TRUE(reached[i]) << "the finish does not reach segment " << i;
+}
+
+}  // namespace
