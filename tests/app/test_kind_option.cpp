@@ -80,7 +80,11 @@ TEST_F(KindOptionTest, AWrongNameIsRefusedWithTheValidOnesAndChangesNothing) {
   String error;
   ASSERT_TRUE(TakeKindOption(first, error));
   const QStringList rows[] = {
-      {"--kind", "mill"}, {"--kind=Lathe"}, {"--kind"}, {"--kind="}, {"part.cad", "--kind", "plasma", "--kind", "router"},
+      {"--kind", "mill"},
+      {"--kind=Lathe"},
+      {"--kind"},
+      {"--kind="},
+      {"part.cad", "--kind", "plasma", "--kind", "router"},
   };
   for (const QStringList& row : rows) {
     SCOPED_TRACE(row.join(' ').toStdString());

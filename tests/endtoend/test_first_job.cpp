@@ -56,7 +56,8 @@ struct Part {
 
   double Distance(Pt p) const {
     double d = 1e30;
-    for (size_t i = 0; i < outline.size(); ++i) d = std::min(d, ToSegment(p, outline[i], outline[(i + 1) % outline.size()]));
+    for (size_t i = 0; i < outline.size(); ++i)
+      d = std::min(d, ToSegment(p, outline[i], outline[(i + 1) % outline.size()]));
     for (const auto& [c, r] : holes) d = std::min(d, std::fabs(std::hypot(p.x - c.x, p.y - c.y) - r));
     return d;
   }
