@@ -2,9 +2,9 @@
 
 #include "settings/InstallationKind.h"
 
-bool TakeKindOption(QStringList& arguments, String& error) {
-  QStringList rest;
-  const InstallationKind* kind = nullptr;
+bool ParseKindOption(const QStringList& arguments, const InstallationKind*& kind, QStringList& rest, String& error) {
+  kind = nullptr;
+  rest.clear();
   for (int i = 0; i < arguments.size(); ++i) {
     const QString& a = arguments[i];
     QString name;
@@ -20,6 +20,13 @@ bool TakeKindOption(QStringList& arguments, String& error) {
       return false;
     }
   }
+  return true;
+}
+
+bool TakeKindOption(QStringList& arguments, String& error) {
+  const InstallationKind* kind = nullptr;
+  QStringList rest;
+  if (!ParseKindOption(arguments, kind, rest, error)) return false;
   if (kind) StoreInstallationKind(*kind);
   arguments = rest;
   return true;

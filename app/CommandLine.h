@@ -5,7 +5,14 @@
 
 #include "platform/Types.h"
 
-// Takes every "--kind NAME" and "--kind=NAME" out of the arguments and keeps the last
-// kind named as the installation's. Returns false with the error when an option names
-// no kind or an unknown one: then nothing is stored and the arguments stay as given.
+struct InstallationKind;
+
+// Reads every "--kind NAME" and "--kind=NAME" of the arguments: kind is the last one
+// named (null without the option) and rest the arguments without the options. Returns
+// false with the error when an option names no kind or an unknown one.
+bool ParseKindOption(const QStringList& arguments, const InstallationKind*& kind, QStringList& rest, String& error);
+
+// Takes the options out of the arguments and keeps the kind named as the
+// installation's. Returns false with the error when an option names no kind or an
+// unknown one: then nothing is stored and the arguments stay as given.
 bool TakeKindOption(QStringList& arguments, String& error);

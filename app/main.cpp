@@ -12,6 +12,17 @@
 int main(int argc, char** argv) {
   InitializeMainUnitGlobals();
   PrepareApplication();
+  // A wrong "--kind" is refused before anything starts, where no window can open too.
+  {
+    QStringList given, rest;
+    for (int i = 1; i < argc; ++i) given << QString::fromLocal8Bit(argv[i]);
+    const InstallationKind* kind = nullptr;
+    String error;
+    if (!ParseKindOption(given, kind, rest, error)) {
+      std::fprintf(stderr, "zentova: %s\n", error.toLocal8Bit().constData());
+      return 2;
+    }
+  }
   QApplication app(argc, argv);
   // Numbers are always written and read with a point.
   std::setlocale(LC_NUMERIC, "C");
@@ -21,10 +32,7 @@ int main(int argc, char** argv) {
   QStringList args = QCoreApplication::arguments();
   args.removeFirst();
   String error;
-  if (!TakeKindOption(args, error)) {
-    std::fprintf(stderr, "zentova: %s\n", error.toLocal8Bit().constData());
-    return 2;
-  }
+  TakeKindOption(args, error);
   Application = new TApplication;
   return WinMain(args.join(' '));
 }

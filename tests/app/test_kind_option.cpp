@@ -142,9 +142,13 @@ TEST(KindOptionProgram, TheProgramRefusesAWrongKindAndKeepsAGoodOne) {
   env.insert("QT_QPA_PLATFORM", "offscreen");
   env.remove("XDG_CONFIG_HOME");
   env.remove("ZENTOVA_SETTINGS_FILE");
+  // Refused before anything starts: also where no window can open.
+  QProcessEnvironment headless = env;
+  headless.insert("QT_QPA_PLATFORM", "xcb");
+  headless.remove("DISPLAY");
   auto refused = [&](const QStringList& args) {
     QProcess p;
-    p.setProcessEnvironment(env);
+    p.setProcessEnvironment(headless);
     p.start(exe, args);
     EXPECT_TRUE(p.waitForFinished(60000));
     const QString err = QString::fromLocal8Bit(p.readAllStandardError());
