@@ -56,11 +56,15 @@ inline Piece ArcPiece(Pt c, double r, double t0, double t1) {
   return p;
 }
 
-// A line or arc record (or rout element: an arc element runs from ti to tf).
+// A line or arc record (or rout element: an arc element runs from ti to tf). An arc's ends
+// are the stored ones, which may lie a unit off its circle.
 inline Piece FromRecord(const ObjectRecord& o) {
-  if (o.type != otArc) return Segment({double(o.x1), double(o.y1)}, {double(o.x2), double(o.y2)});
+  const Pt a{double(o.x1), double(o.y1)}, b{double(o.x2), double(o.y2)};
+  if (o.type != otArc) return Segment(a, b);
   const double k = kPi / 180.0 / 3600.0;
-  return ArcPiece({double(o.xc), double(o.yc)}, double(o.r), o.ti * k, o.tf * k);
+  Piece p = ArcPiece({double(o.xc), double(o.yc)}, double(o.r), o.ti * k, o.tf * k);
+  p.a = a, p.b = b;
+  return p;
 }
 
 inline double PieceDistance(const Piece& q, Pt p) {
@@ -81,21 +85,36 @@ class Region {
   std::vector<Piece> border;
 
   bool Inside(Pt p) const {
-    // The ray is moved off the contour's corners by a tiny amount.
+    // The ray is moved off the contour's corners by a tiny amount; each piece counts where
+    // the ray's x lies in its x range taken half open, with the ends as stored, so that a
+    // ray through a corner counts the two pieces meeting there once between them.
     const double x = p.x + 3.1e-6;
     bool in = false;
+    auto cross = [&](double xa, double xb, auto yat) {
+      if (x >= std::min(xa, xb) && x < std::max(xa, xb) && yat() > p.y) in = !in;
+    };
     for (const Piece& q : border) {
       if (!q.arc) {
-        const double lo = std::min(q.a.x, q.b.x), hi = std::max(q.a.x, q.b.x);
-        if (!(x > lo && x < hi)) continue;
-        const double y = q.a.y + (x - q.a.x) * (q.b.y - q.a.y) / (q.b.x - q.a.x);
-        if (y > p.y) in = !in;
+        cross(q.a.x, q.b.x, [&] { return q.a.y + (x - q.a.x) * (q.b.y - q.a.y) / (q.b.x - q.a.x); });
         continue;
       }
-      const double d = q.r * q.r - (x - q.c.x) * (x - q.c.x);
-      if (!(d > 0)) continue;
-      for (const double y : {q.c.y - std::sqrt(d), q.c.y + std::sqrt(d)})
-        if (y > p.y && q.Covers(std::atan2(y - q.c.y, x - q.c.x))) in = !in;
+      // The arc in runs between its upright tangents, each on one side of its centre.
+      const double lo = std::min(q.t0, q.t1), hi = std::max(q.t0, q.t1);
+      std::vector<double> cuts{lo};
+      for (double t = std::ceil(lo / kPi) * kPi; t < hi; t += kPi)
+        if (t > lo) cuts.push_back(t);
+      cuts.push_back(hi);
+      for (size_t k = 1; k < cuts.size(); ++k) {
+        auto endx = [&](double t) {
+          if (t == q.t0) return q.a.x;
+          if (t == q.t1) return q.b.x;
+          return q.c.x + q.r * std::cos(t);
+        };
+        const double below = std::sin((cuts[k - 1] + cuts[k]) / 2) < 0 ? -1 : 1;
+        cross(endx(cuts[k - 1]), endx(cuts[k]), [&] {
+          return q.c.y + below * std::sqrt(std::max(0.0, q.r * q.r - (x - q.c.x) * (x - q.c.x)));
+        });
+      }
     }
     return in;
   }
