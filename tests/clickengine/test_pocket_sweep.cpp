@@ -61,7 +61,7 @@ TEST_F(PocketSweepTest, PassesKeepTheToolInsideOnRandomContours) {
         ++failures;
         ADD_FAILURE() << "seed " << seed << ": element " << k << " reaches " << d << " units past the contour at ("
                       << at.x << ", " << at.y << ")\n"
-                      << randcontour::Describe(c.members);
+                      << sweep::Describe(c.members);
         break;
       }
     }

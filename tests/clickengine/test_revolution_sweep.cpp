@@ -6,8 +6,6 @@
 #include <cmath>
 #include <cstdint>
 #include <random>
-#include <sstream>
-#include <string>
 
 #include "ClickTestSupport.h"
 #include "support/ClickScript.h"
@@ -160,17 +158,6 @@ Pt MidPoint(const ObjectRecord& o) {
   return {(o.x1 + o.x2) / 2.0, (o.y1 + o.y2) / 2.0};
 }
 
-std::string Describe(const std::vector<ObjectRecord>& members) {
-  std::ostringstream s;
-  for (const ObjectRecord& o : members) {
-    if (o.type == otArc)
-      s << "  arc c(" << o.xc << "," << o.yc << ") r " << o.r << " " << o.ti << ".." << o.tf << "\n";
-    else
-      s << "  line (" << o.x1 << "," << o.y1 << ")-(" << o.x2 << "," << o.y2 << ")\n";
-  }
-  return s.str();
-}
-
 TEST_F(RevolutionSweepTest, NoMoveEntersThePartOnRandomProfiles) {
   TForm_Zentova* f = Form_Zentova;
   TForm_Pocket* p = Form_Pocket;
@@ -220,7 +207,7 @@ TEST_F(RevolutionSweepTest, NoMoveEntersThePartOnRandomProfiles) {
                     << (fromleft ? "clicked at the left end" : "clicked at the right end") << ", rough "
                     << p->DepthRoughContRev << " cm, finish " << p->DepthFinishContRev << " x "
                     << p->NumFinishPass << "\n"
-                    << Describe(profile.members);
+                    << sweep::Describe(profile.members);
     };
     for (int k = 0; k < f->tracecnt && failures < 5; ++k) {
       const ObjectRecord& e = routs[k];

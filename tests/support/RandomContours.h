@@ -7,8 +7,6 @@
 #include <cmath>
 #include <cstdint>
 #include <random>
-#include <sstream>
-#include <string>
 #include <vector>
 
 #include "model/ObjectRecord.h"
@@ -118,17 +116,5 @@ class Maker {
 
   std::mt19937 rng_;
 };
-
-inline std::string Describe(const std::vector<ObjectRecord>& members) {
-  std::ostringstream s;
-  for (const ObjectRecord& o : members) {
-    if (o.type == otArc)
-      s << "  arc c(" << o.xc << "," << o.yc << ") r " << o.r << " " << o.ti << ".." << o.tf << " (" << o.x1 << ","
-        << o.y1 << ")-(" << o.x2 << "," << o.y2 << ")\n";
-    else
-      s << "  line (" << o.x1 << "," << o.y1 << ")-(" << o.x2 << "," << o.y2 << ")\n";
-  }
-  return s.str();
-}
 
 }  // namespace randcontour

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "model/ObjectRecord.h"
@@ -217,6 +219,19 @@ inline double DeepestReach(const Region& g, const Piece& move, double r, bool ou
 // The same for the tool's point along a line.
 inline double DeepestPointReach(const Region& g, Pt a, Pt b, double limit, Pt* where = nullptr) {
   return DeepestReach(g, Segment(a, b), 0.0, false, limit, where);
+}
+
+// Lines and arcs listed for a failure message, one a line.
+inline std::string Describe(const std::vector<ObjectRecord>& records) {
+  std::ostringstream s;
+  for (const ObjectRecord& o : records) {
+    if (o.type == otArc)
+      s << "  arc c(" << o.xc << "," << o.yc << ") r " << o.r << " " << o.ti << ".." << o.tf << " (" << o.x1 << ","
+        << o.y1 << ")-(" << o.x2 << "," << o.y2 << ")\n";
+    else
+      s << "  line (" << o.x1 << "," << o.y1 << ")-(" << o.x2 << "," << o.y2 << ")\n";
+  }
+  return s.str();
 }
 
 }  // namespace sweep
