@@ -136,20 +136,6 @@ class ProfileMaker {
   int32_t x_ = 0, y_ = 0;
 };
 
-// The drawing replaced by the profile; only the slots the last profile used are cleared.
-void PutProfile(const std::vector<ObjectRecord>& members) {
-  TForm_Zentova* f = Form_Zentova;
-  const int32_t used = std::min(f->objnum + 1, int32_t(MaxObjects));
-  std::fill(objects, objects + used, blankrecord);
-  std::fill(routs, routs + std::min(f->tracecnt + 1, int32_t(MaxObjects)), blankrecord);
-  std::fill(routed, routed + used, 0);
-  std::fill(routindex, routindex + used, -1);
-  std::fill(selected, selected + used, 0);
-  std::copy(members.begin(), members.end(), objects);
-  f->objnum = static_cast<int32_t>(members.size());
-  f->tracecnt = 0;
-}
-
 Pt MidPoint(const ObjectRecord& o) {
   if (o.type == otArc) {
     const double t = (o.ti + o.tf) / 2.0 * sweep::kPi / 180.0 / 3600.0;
@@ -174,7 +160,8 @@ TEST_F(RevolutionSweepTest, NoMoveEntersThePartOnRandomProfiles) {
     p->DepthFinishContRev = finishing ? maker.U(2, 10) / 100.0 : 0;
     p->NumFinishPass = finishing ? passes[maker.U(0, 3)] : 0;
     const bool fromleft = maker.U(0, 1);
-    PutProfile(profile.members);
+    // Only the slots the last profile used are emptied.
+    PutDrawing(profile.members, std::max(f->objnum, f->tracecnt) + 1);
     const Pt click = MidPoint(profile.members[fromleft ? profile.left : profile.right]);
     RunClickScript({Arm([] { ArmTool(3, "TIP"); }),
                     Click(RoundHalfAway(click.x), RoundHalfAway(click.y)).AtUnits().Undos(1)});
