@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "clickengine/RoutCommon.h"
@@ -83,6 +84,7 @@ class ContourPocket {
   uint8_t side_ = 0;
   int32_t segfirst_ = -1, seglast_ = -1;
   bool full_ = false;
+  bool currentreversed_ = false;  // the walk runs along the current object from its second end
   std::vector<int32_t> members_;  // the contour being offset, in index order
 };
 
@@ -230,18 +232,24 @@ void ContourPocket::WalkPass(int32_t n1) {
         const ObjectRecord& cur = objects[f_.nearobj];
         const rout::End s = rout::FirstEnd(cur), t = rout::SecondEnd(cur);
         const rout::End cs = rout::FirstEnd(objects[c]), ct = rout::SecondEnd(objects[c]);
-        const int m1 = Near(s, cs, tol_), m2 = Near(s, ct, tol_), m3 = Near(t, cs, tol_), m4 = Near(t, ct, tol_);
+        int m1 = Near(s, cs, tol_), m2 = Near(s, ct, tol_), m3 = Near(t, cs, tol_), m4 = Near(t, ct, tol_);
         if (!(m1 || m2 || m3 || m4)) continue;
         if (!Compute->RoomInStores(2, 0)) {
           full_ = true;
           return;
         }
+        // The matches are read as if the current object ran in its own direction; one run
+        // from its second end has its ends' roles exchanged, so that every member is
+        // offset on the same side of the way round.
+        if (currentreversed_) std::swap(m1, m3), std::swap(m2, m4);
         OffsetMember(c, m1, m2, m3, m4);
+        currentreversed_ = (m1 || m4) && !(m2 || m3);
         moved = true;
       }
       if (!moved) break;
     }
   };
+  currentreversed_ = false;
   scans();
   for (int32_t j : members_) {
     if (full_) return;
@@ -250,6 +258,7 @@ void ContourPocket::WalkPass(int32_t n1) {
     f_.nearobj = j;
     chainvisited[j] = 1;
     Offset(j);
+    currentreversed_ = false;
     scans();
   }
 }

@@ -142,44 +142,53 @@ bool TForm_Zentova::drillingcyclefunc(int32_t sx, int32_t sy) {
     ShowMessage(kStepTooSmall);
     return false;
   }
+  // The cycle in direction s; it stops growing once it holds more objects than the stores.
+  auto build = [&](int32_t s) {
+    CycleBuilder c(s);
+    auto X = [&](int64_t u) { return sx + s * u; };
+    c.Point(X(-B), sy);
+    int64_t prev = -G, cu = 0;
+    c.Point(X(prev), sy);
+    bool p1 = false, p2 = false, p3 = false;
+    int64_t n = 1;
+    while (cu < A) {
+      if (dwell) c.Point(X(prev), sy, dwell);
+      if (cu - G > H) {
+        prev = cu - G;
+        c.Point(X(prev), sy);
+      }
+      c.Line(X(prev), sy, X(cu), sy, false);
+      // The pecks reach C, C + D, C + D + E and then F further each time; a peck of 0 is a
+      // cut of no length, and the last one ends at A.
+      int64_t t;
+      if (!p1 && C < A) {
+        t = C, p1 = true;
+      } else if (!p2 && int64_t(C) + D < A) {
+        t = int64_t(C) + D, p2 = true;
+      } else if (!p3 && int64_t(C) + D + E < A) {
+        t = int64_t(C) + D + E, p3 = true;
+      } else if (int64_t(C) + D + E + n * F < A) {
+        t = int64_t(C) + D + E + n * F, ++n;
+      } else {
+        t = A;
+      }
+      t = std::max(t, cu);
+      c.Line(X(cu), sy, X(t), sy, true);
+      cu = t;
+      prev = H;
+      c.Point(X(prev), sy);
+      if (static_cast<int64_t>(c.objects.size()) > MaxObjects) break;
+    }
+    c.Point(X(-B), sy);
+    return c;
+  };
+  // A cycle that cannot fit is refused before the question (keep-out mode has its own
+  // refusal first).
+  const int32_t count = static_cast<int32_t>(std::min<size_t>(build(1).objects.size(), MaxObjects + 1));
+  if (!Form_Zentova->keepout && !toolpath::RoomFor(count, count)) return false;
   const int32_t s = Direction(0);
   if (!s) return false;
-  CycleBuilder c(s);
-  auto X = [&](int64_t u) { return sx + s * u; };
-  c.Point(X(-B), sy);
-  int64_t prev = -G, cu = 0;
-  c.Point(X(prev), sy);
-  bool p1 = false, p2 = false, p3 = false;
-  int64_t n = 1;
-  while (cu < A) {
-    if (dwell) c.Point(X(prev), sy, dwell);
-    if (cu - G > H) {
-      prev = cu - G;
-      c.Point(X(prev), sy);
-    }
-    c.Line(X(prev), sy, X(cu), sy, false);
-    int64_t t;
-    if (!p1 && C < A) {
-      t = C, p1 = true;
-    } else if (!p2 && int64_t(C) + D < A) {
-      t = int64_t(C) + D, p2 = true;
-    } else if (!p3 && int64_t(C) + D + E < A) {
-      t = int64_t(C) + D + E, p3 = true;
-    } else if (int64_t(C) + D + E + n * F < A) {
-      t = int64_t(C) + D + E + n * F, ++n;
-    } else {
-      t = A;
-    }
-    // A peck of zero or negative length cannot advance; the last rules always reach A.
-    if (t <= cu) t = A;
-    c.Line(X(cu), sy, X(t), sy, true);
-    cu = t;
-    prev = H;
-    c.Point(X(prev), sy);
-    if (static_cast<int64_t>(c.objects.size()) > MaxObjects) break;
-  }
-  c.Point(X(-B), sy);
-  return Commit(c);
+  return Commit(build(s));
 }
 
 bool TForm_Zentova::tappingcyclefunc(int32_t sx, int32_t sy) {

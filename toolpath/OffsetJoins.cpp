@@ -8,6 +8,7 @@
 
 #include "platform/Trace.h"
 #include "core/Zentova1.h"
+#include "model/CircleCrossings.h"
 #include "model/Compute.h"
 #include "model/GeoResults.h"
 #include "model/Stores.h"
@@ -70,6 +71,33 @@ ObjectRecord FullCircle(const ObjectRecord& arc) {
   c.x1 = c.x2 = arc.xc + arc.r;
   c.y1 = c.y2 = arc.yc;
   return c;
+}
+
+// The marched intersection of two circles can pass a crossing by (one on the first
+// circle's upright tangent, or the second of two crossings within one dip of the gap).
+// Where it misses a crossing that the exact solution finds, the join takes the exact
+// crossing nearest the sources' corner (cx, cy); elsewhere the marched point stays.
+void ExactCrossingWhereMissed(const ObjectRecord& first, const ObjectRecord& second, double cx, double cy,
+                              bool& found, int32_t& px, int32_t& py) {
+  // A crossing counts as marched when a reported point lies within the march's dip level.
+  constexpr double kMarched = 10.0;
+  geom::Crossing exact[2];
+  const int n = geom::CircleCrossings(first.xc, first.yc, first.r, second.xc, second.yc, second.r, exact);
+  auto near = [&](int32_t x, int32_t y, const geom::Crossing& c) { return std::hypot(x - c.x, y - c.y) <= kMarched; };
+  bool missed = false;
+  for (int k = 0; k < n && !missed; ++k) {
+    if (found && near(px, py, exact[k])) continue;
+    const bool marched = Compute->FindIntersectionArcArc(first, second, exact[k].x, exact[k].y) < 1.0 &&
+                         near(Geo->intersectx1, Geo->intersecty1, exact[k]);
+    missed = !marched;
+  }
+  if (!missed) return;
+  const geom::Crossing& c =
+      n == 2 && std::hypot(exact[1].x - cx, exact[1].y - cy) < std::hypot(exact[0].x - cx, exact[0].y - cy) ? exact[1]
+                                                                                                            : exact[0];
+  found = true;
+  px = RoundHalfAway(c.x);
+  py = RoundHalfAway(c.y);
 }
 
 // The arc's moving end goes to (px, py): its angle replaces the widened one when it
@@ -164,12 +192,16 @@ int JoinOffsetSegments(int32_t obj, bool newisarc, double radius, int prevend, i
   const double rx = EndX(prev, prevmoving), ry = EndY(prev, prevmoving);
   bool found = false;
   int32_t px = 0, py = 0;
-  if (!newisarc) {
-    const double res = prevline ? Compute->FindIntersectionLineLine(newext, prevext)
-                                : Compute->FindIntersectionLineArc(newext, prevext, rx, ry);
+  auto marched = [&](double res) {
     found = res < 1.0;
+    px = Geo->intersectx1;
+    py = Geo->intersecty1;
+  };
+  if (!newisarc) {
+    marched(prevline ? Compute->FindIntersectionLineLine(newext, prevext)
+                     : Compute->FindIntersectionLineArc(newext, prevext, rx, ry));
   } else if (prevline) {
-    found = Compute->FindIntersectionLineArc(prevext, newext, rx, ry) < 1.0;
+    marched(Compute->FindIntersectionLineArc(prevext, newext, rx, ry));
   } else if (prev.xc == nw.xc && prev.yc == nw.yc) {
     if (prev.r == nw.r) {
       found = true;
@@ -177,13 +209,11 @@ int JoinOffsetSegments(int32_t obj, bool newisarc, double radius, int prevend, i
       py = EndY(prev, prevmoving);
     }
   } else {
-    found = Compute->FindIntersectionArcArc(prevext, newext, rx, ry) < 1.0;
+    marched(Compute->FindIntersectionArcArc(prevext, newext, rx, ry));
+    const ObjectRecord& corner = ch.prevsourcerecord;
+    ExactCrossingWhereMissed(prevext, newext, EndX(corner, prevmoving), EndY(corner, prevmoving), found, px, py);
   }
   if (!found) return pairing;
-  if (!(newisarc && prevarc && prev.xc == nw.xc && prev.yc == nw.yc)) {
-    px = Geo->intersectx1;
-    py = Geo->intersecty1;
-  }
 
   if (prevline) {
     prev = prevext;

@@ -3,6 +3,7 @@
 // them member by member from the start side (lines as lines, arcs and parabolas as
 // copies of themselves) between an approach and a retract point.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -20,6 +21,30 @@ namespace {
 
 using toolpath::SaturateInt32;
 using Pt = toolpath::RevPt;
+
+// The largest y a member reaches: at an end, or where an arc or a parabola turns.
+int32_t LargestY(const ObjectRecord& o) {
+  double top = std::max(o.y1, o.y2);
+  if (o.type == otArc) {
+    for (int64_t a = 324000 - 1296000; a <= int64_t(o.tf); a += 1296000)
+      if (a >= o.ti) top = std::max(top, double(o.yc) + o.r);
+  } else if (o.type == otParabola && o.a != 0) {
+    const double xv = -o.b / (2 * o.a);
+    if (xv > o.x1 && xv < o.x2) top = std::max(top, o.c - o.b * o.b / (4 * o.a));
+  } else if (o.type == otRotatedParabola) {
+    int32_t px, py, qx, qy;
+    toolpath::PlacedPoint(o, o.x1, o.y1, px, py);
+    toolpath::PlacedPoint(o, o.x2, o.y2, qx, qy);
+    top = std::max(py, qy);
+    // y in the drawing along the frame's x: tf + x sin t + (a x^2 + b x + c) cos t.
+    const double t = o.r * 3.14159265359 / (3600.0 * 180.0), s = std::sin(t), c = std::cos(t);
+    if (o.a * c != 0) {
+      const double x = -(s + o.b * c) / (2 * o.a * c);
+      if (x > o.x1 && x < o.x2) top = std::max(top, o.tf + x * s + (o.a * x * x + o.b * x + o.c) * c);
+    }
+  }
+  return SaturateInt32(static_cast<int64_t>(std::ceil(std::clamp(top, -4e9, 4e9))));
+}
 
 class Finishing {
  public:
@@ -59,19 +84,16 @@ void Finishing::Trace(int32_t i, bool toE2, Pt& cur, toolpath::RevolutionPass& p
   Pt e1, e2;
   Ends(i, e1, e2);
   const Pt to = toE2 ? e2 : e1;
-  ObjectRecord r;
-  if (objects[i].type == otLine) {
-    r = blankrecord;
+  const bool line = objects[i].type == otLine;
+  ObjectRecord r = line ? blankrecord : objects[i];
+  if (line) {
     r.type = otLine;
     r.x1 = cur.x, r.y1 = cur.y, r.x2 = to.x, r.y2 = to.y;
-    pass.Add(r);
-  } else {
-    r = objects[i];
-    r.tooldiameter = width_;
-    r.depth = toolpath::RevolutionDepth();
-    r.tap = 0;
-    pass.Add(r, !toE2);
   }
+  r.tooldiameter = width_;
+  r.depth = toolpath::RevolutionDepth();
+  r.tap = 0;
+  pass.Add(r, !line && !toE2);
   cur = to;
 }
 
@@ -112,9 +134,10 @@ bool Finishing::Pass(int32_t step, Pt& cur) {
     int prev = first;
     while (K(cur.x) > K(endx) && !pass.Overflow()) {
       const Pt t1 = e1s[prev], t2 = e2s[prev];
+      Pt joint;
       auto leads = [&](Pt nearend, Pt farend) {
         for (const Pt& T : {t1, t2})
-          if (nearend == T && K(farend.x) <= K(T.x) && K(farend.x) <= K(cur.x)) return true;
+          if (nearend == T && K(farend.x) <= K(T.x) && K(farend.x) <= K(cur.x)) return joint = T, true;
         return false;
       };
       int next = -1;
@@ -132,13 +155,20 @@ bool Finishing::Pass(int32_t step, Pt& cur) {
         break;
       }
       if (next < 0) break;
+      // The next member starts at the end of the previous one the tool has left (after a
+      // face traced down to the axis): the tool goes back along the previous member
+      // rather than straight through the part.
+      if (!(joint == cur)) Trace(members_[prev], joint == e2s[prev], cur, pass);
       Trace(members_[next], toE2, cur, pass);
       visited[next] = 1;
       prev = next;
     }
   }
-  // Retract beyond the members and come back to the start side.
-  cur.y = SaturateInt32(int64_t(ymax) + clearance_);
+  // Retract beyond the members (an arc or a parabola may bulge past its ends) and come
+  // back to the start side.
+  int32_t top = ymax;
+  for (int32_t i : members_) top = std::max(top, LargestY(objects[i]));
+  cur.y = SaturateInt32(int64_t(top) + clearance_);
   if (members_.empty()) cur.y = held.y;
   pass.Add(toolpath::RevolutionPoint(cur.x, cur.y));
   if (!members_.empty()) cur.x = startx;

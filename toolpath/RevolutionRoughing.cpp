@@ -12,6 +12,7 @@
 #include <limits>
 #include <set>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "core/Zentova1.h"
@@ -81,8 +82,10 @@ class RoughingPass {
   void WalkAlongPassHeight(int32_t& j, int32_t atbefore);
   bool Move(Pt q, bool zerolength = false);
   void Segment(Pt a, Pt b);
-  bool Crosses(Pt p, Pt q) const;
+  double Entry(Pt p, Pt q) const;
   bool InsideContour(double x, double y) const;
+  double ContourDistance(double x, double y) const;
+  bool InPart(Pt p) const;
 
   int s_;
   PassArgs a_;
@@ -93,6 +96,7 @@ class RoughingPass {
   std::vector<int32_t> marked_;
   toolpath::RevolutionPass pass_;
   int32_t lastnearest_ = -1;
+  bool ended_ = false;  // a move would have entered the part: the pass ends
 };
 
 int32_t RoughingPass::Nearest(Pt p) {
@@ -135,14 +139,29 @@ void RoughingPass::Segment(Pt a, Pt b) {
 }
 
 // A move of the tool. One that would run through the part goes out to the clearance,
-// across and back in instead.
+// across and back in instead. The tool never enters the part: a move that would end in it
+// is not made, and a leg of the way round that would run into it stops at the part's
+// edge; either way the pass ends there.
 bool RoughingPass::Move(Pt q, bool zerolength) {
+  if (ended_) return false;
   if (q == cur_ && !zerolength) return false;
-  if (!(q == cur_) && Crosses(cur_, q)) {
+  if (InPart(q)) {
+    ended_ = true;
+    return false;
+  }
+  if (!(q == cur_) && Entry(cur_, q) >= 0) {
     const Pt out{cur_.x, cleary_}, in{q.x, cleary_};
-    if (!(out == cur_)) Segment(cur_, out);
-    if (!(in == out)) Segment(out, in);
-    if (!(q == in)) Segment(in, q);
+    for (const auto& [a, b] : {std::pair{cur_, out}, std::pair{out, in}, std::pair{in, q}}) {
+      if (a == b) continue;
+      if (const double t = Entry(a, b); t >= 0) {
+        const Pt edge{RoundHalfAway(a.x + t * (double(b.x) - a.x)), RoundHalfAway(a.y + t * (double(b.y) - a.y))};
+        if (!(edge == a)) Segment(a, edge);
+        cur_ = edge;
+        ended_ = true;
+        return true;
+      }
+      Segment(a, b);
+    }
   } else {
     Segment(cur_, q);
   }
@@ -165,9 +184,10 @@ bool RoughingPass::InsideContour(double x, double y) const {
   return inside;
 }
 
-// True when the straight move from p to q runs through the part, away from the contour
-// (a stretch along or touching the contour does not count).
-bool RoughingPass::Crosses(Pt p, Pt q) const {
+// Where the straight move from p to q first runs through the part, away from the contour
+// (a stretch along or touching the contour does not count): the fraction of the move at
+// which it enters, or -1 when it never does.
+double RoughingPass::Entry(Pt p, Pt q) const {
   const double dx = double(q.x) - p.x, dy = double(q.y) - p.y;
   std::vector<double> ts{0.0, 1.0};
   for (int32_t i : marked_) {
@@ -185,19 +205,25 @@ bool RoughingPass::Crosses(Pt p, Pt q) const {
     if (ts[k] - ts[k - 1] < 1e-9) continue;
     const double t = (ts[k] + ts[k - 1]) / 2;
     const double mx = p.x + t * dx, my = p.y + t * dy;
-    if (!InsideContour(mx, my)) continue;
-    double nearest = std::numeric_limits<double>::infinity();
-    for (int32_t i : marked_) nearest = std::min(nearest, SegmentDistance(mx, my, objects[i]));
-    if (nearest > kTolerance) return true;
+    if (InsideContour(mx, my) && ContourDistance(mx, my) > kTolerance) return ts[k - 1];
   }
-  return false;
+  return -1;
 }
+
+double RoughingPass::ContourDistance(double x, double y) const {
+  double nearest = std::numeric_limits<double>::infinity();
+  for (int32_t i : marked_) nearest = std::min(nearest, SegmentDistance(x, y, objects[i]));
+  return nearest;
+}
+
+// A point of the part farther than 1 unit from its edge (the hit points are rounded).
+bool RoughingPass::InPart(Pt p) const { return InsideContour(p.x, p.y) && ContourDistance(p.x, p.y) > 1.0; }
 
 void RoughingPass::Run() {
   // The state a repetition starts from decides all it does: a state met again would
   // repeat for ever, so the pass ends there.
   std::set<std::tuple<int32_t, int32_t, int32_t>> states;
-  while (K(cur_.x) > K(a_.passendx)) {
+  while (!ended_ && K(cur_.x) > K(a_.passendx)) {
     if (pass_.Overflow()) return;
     if (!states.insert({cur_.x, cur_.y, pass_.Last().y1}).second) return;
 
@@ -268,7 +294,7 @@ void RoughingPass::Run() {
 void RoughingPass::Follow(int32_t at, bool afterhit) {
   std::set<std::tuple<int32_t, int32_t, int32_t>> seen;  // (position, copy) met before: a loop
   bool moved = true;
-  while (K(cur_.x) > K(a_.passendx) && moved) {
+  while (!ended_ && K(cur_.x) > K(a_.passendx) && moved) {
     if (pass_.Overflow()) return;
     if (!seen.insert({cur_.x, cur_.y, at}).second) return;
     moved = false;
@@ -328,7 +354,7 @@ void RoughingPass::WalkAlongPassHeight(int32_t& j, int32_t atbefore) {
     for (size_t n = 0; n < marked_.size(); ++n) {
       const int32_t k = marked_[n];
       if (taken[n] || k == j || k == atbefore || objects[k].type != otLine) continue;
-      if (pass_.Overflow()) return;
+      if (pass_.Overflow() || ended_) return;
       const Pt k1 = E1(objects[k]), k2 = E2(objects[k]);
       const Pt j1 = E1(objects[j]), j2 = E2(objects[j]);
       if ((k1 == j1 || k1 == j2) && K(k2.x) <= K(cur_.x) && k2.y <= cur_.y) {

@@ -186,6 +186,42 @@ TEST_F(RevolutionTest, NoRoughingMoveRunsThroughThePart) {
   EXPECT_TRUE(byclearance);
 }
 
+// The half-profile typed as (10,1.5) (14,1.5) (14,1) (20,1) (20,0) cm: an outer run, a
+// shoulder, the finished diameter and the end face down to the axis. Passes between the
+// axis and the face's radius start on the face with the whole part before them: they cut
+// nothing (they used to step 100 units behind the face and feed down into the part).
+TEST_F(RevolutionTest, PassesBelowTheEndFaceCutNothing) {
+  const std::vector<ObjectRecord> drawn = {LineRec(56693, 8504, 79370, 8504), LineRec(79370, 8504, 79370, 5669),
+                                           LineRec(79370, 5669, 113386, 5669), LineRec(113386, 5669, 113386, 0)};
+  PutDrawing(drawn);
+  ClickAt(113386, 2835);
+  ASSERT_EQ(Passes(), 5);  // 8504 units at 2268: passes at y 8504, 6236, 3968, 1700 and 0
+  ExpectUnchanged(drawn);
+  const int clear = 8504 + 2835;
+  ExpectLineAt(1, 113386, 8504, 79370, 8504);
+  ExpectLineAt(2, 79370, 8504, 56693, 8504);
+  ExpectLineAt(5, 113386, 6236, 79370, 6236);
+  ExpectLineAt(6, 79370, 6236, 79370, 8504);
+  ExpectLineAt(7, 79370, 8504, 56693, 8504);
+  ASSERT_EQ(f->tracecnt, 20);
+  for (int k = 9; k < 14; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(routs[k].type, otPoint);
+    EXPECT_EQ(routs[k].x1, 113386);
+    EXPECT_EQ(routs[k].y1, clear);
+  }
+  // The pass on the axis leaves the face's foot round by the clearance to the corner of
+  // the finished diameter, as the contour leads it.
+  ExpectLineAt(14, 113386, 0, 113386, clear);
+  ExpectLineAt(15, 113386, clear, 79370, clear);
+  ExpectLineAt(16, 79370, clear, 79370, 5669);
+  ExpectLineAt(17, 79370, 5669, 79370, 8504);
+  for (int k = 0; k < f->tracecnt; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_FALSE(routs[k].type == otLine && ThroughPart(routs[k], drawn));
+  }
+}
+
 TEST_F(RevolutionTest, FarAndNegativeCoordinatesRoughAsNearOnes) {
   // The shaft moved beyond 1,000,000 units in x and above the origin in y.
   const int dx = 1500000, dy = -100000;

@@ -7,6 +7,7 @@
 #include <random>
 
 #include "core/Zentova1.h"
+#include "model/CircleCrossings.h"
 #include "model/Compute.h"
 #include "model/GeoResults.h"
 #include "model/GeometryDetail.h"
@@ -198,6 +199,30 @@ TEST_F(IntersectionTest, ArcArc) {
   ExpectFirst(500, -866, 1);
   const ObjectRecord lowerb = Arc(1000, 0, 1000, 324000, 648000);  // B's quarter below-left
   EXPECT_EQ(Compute->FindIntersectionArcArc(upper, lowerb, 500, 900), kNone);
+}
+
+// The exact crossings of two circles, which the offset joins check the march against.
+TEST(CircleCrossings, CrossingTouchingApartAndConcentric) {
+  struct Row {
+    double x0, y0, r0, x1, y1, r1;
+    int count;
+    double px, py, qx, qy;
+  } rows[] = {
+      {0, 0, 1000, 1000, 0, 1000, 2, 500, -866.0254, 500, 866.0254},
+      {0, 0, 1000, 0, 2000, 1000, 1, 0, 1000, 0, 1000},
+      {0, 0, 1000, 0, 2012, 1000, 0, 0, 0, 0, 0},
+      {0, 0, 1000, 0, 0, 500, 0, 0, 0, 0, 0},
+      {0, 0, 1000, 0, 300, 500, 0, 0, 0, 0, 0},  // one inside the other
+  };
+  for (const Row& r : rows) {
+    geom::Crossing c[2];
+    ASSERT_EQ(geom::CircleCrossings(r.x0, r.y0, r.r0, r.x1, r.y1, r.r1, c), r.count);
+    if (r.count == 0) continue;
+    EXPECT_NEAR(c[0].x, r.px, 1e-3);
+    EXPECT_NEAR(c[0].y, r.py, 1e-3);
+    EXPECT_NEAR(c[1].x, r.qx, 1e-3);
+    EXPECT_NEAR(c[1].y, r.qy, 1e-3);
+  }
 }
 
 TEST_F(IntersectionTest, CircleAndParabolaCrossingFourTimes) {

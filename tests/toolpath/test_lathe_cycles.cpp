@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Zentova1.h"
@@ -83,6 +84,61 @@ TEST_F(LatheCycleTest, DrillingDwellAndMirroredDirection) {
   EXPECT_EQ(objects[4].x1, SX);
   EXPECT_EQ(objects[0].x1, SX - U(1.0));
   EXPECT_EQ(objects[5].x1, SX + U(0.2));  // retract H measured from the contact point
+}
+
+// Peck sets as the wizard accepts them (every peck 0 or more): the cuts each pass makes,
+// from and to a depth along the axis, and the objects appended; or the refusal, before the
+// direction question, with nothing appended.
+TEST_F(LatheCycleTest, PeckSetsGiveTheirCutsOrARefusal) {
+  using Cuts = std::vector<std::pair<int32_t, int32_t>>;
+  struct Row {
+    const char* name;
+    double A, C, D, E, F;  // cm
+    Cuts cuts;
+    int objects;
+    const char* refusal;  // the start of the one box shown, "" for the capacity message
+  } rows[] = {
+      {"normal pecks", 2.54, 0.9375, 0.625, 0.3125, 0.3125,
+       {{0, 5315}, {5315, 8858}, {8858, 10630}, {10630, 12402}, {12402, 14174}, {14174, 14400}}, 26, nullptr},
+      {"first peck 0: a cut of no length, then the next pecks", 2.54, 0, 0.625, 0.3125, 0.3125,
+       {{0, 0}, {0, 3543}, {3543, 5315}, {5315, 7087}, {7087, 8859}, {8859, 10631}, {10631, 12403},
+        {12403, 14175}, {14175, 14400}},
+       37, nullptr},
+      {"pecks 0, 0, 0 and a last peck of 1 unit", 0.001, 0, 0, 0, 0.0002,
+       {{0, 0}, {0, 0}, {0, 0}, {0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}}, 30, nullptr},
+      {"the same down 20 cm: far more objects than the stores hold", 20, 0, 0, 0, 0.0002, {}, 0, ""},
+      {"pecks 0, 0, 0 and a last peck below the resolution", 2.54, 0, 0, 0, 0.00005, {}, 0,
+       "The cycle cannot be made: one of its steps"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    ResetProgramState();
+    ResetPocketWizard();
+    Form_Pocket->DrillDepth = row.A;
+    Form_Pocket->PeckDepth1 = row.C;
+    Form_Pocket->PeckDepth2 = row.D;
+    Form_Pocket->PeckDepth3 = row.E;
+    Form_Pocket->PeckDepthN = row.F;
+    Fakes().messages->okBoxesAnswerThemselves = true;
+    if (!row.refusal) Fakes().messages->Script(IDYES);  // right to left
+    const bool made = f->drillingcyclefunc(SX, SY);
+    if (row.refusal) {
+      EXPECT_FALSE(made);
+      EXPECT_EQ(f->objnum, 0);
+      EXPECT_EQ(f->tracecnt, 0);
+      ASSERT_EQ(Fakes().messages->boxes.size(), 1u);  // no direction question
+      EXPECT_EQ(Fakes().messages->boxes[0].text.toStdString().rfind(row.refusal, 0), 0u);
+      continue;
+    }
+    ASSERT_TRUE(made);
+    EXPECT_EQ(f->objnum, row.objects);
+    ExpectDrawingIsRout();
+    Cuts cuts;
+    for (int32_t i = 0; i < f->objnum; ++i)
+      if (objects[i].type == otLine && objects[i].tooldiameter != 0.05)
+        cuts.emplace_back(SX - objects[i].x1, SX - objects[i].x2);
+    EXPECT_EQ(cuts, row.cuts);
+  }
 }
 
 TEST_F(LatheCycleTest, TappingCodesFollowThePitchSign) {
