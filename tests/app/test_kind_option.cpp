@@ -167,7 +167,12 @@ TEST(KindOptionProgram, TheProgramRefusesAWrongKindAndKeepsAGoodOne) {
     auto stored = MakeIniSettingsStore(ini);
     QElapsedTimer t;
     t.start();
-    while (stored->ReadString(registrytitle, "MachineKind") != "5" && t.elapsed() < 60000) QThread::msleep(50);
+    // The two values are written one after the other: wait for both before ending the program.
+    auto written = [&] {
+      return stored->ReadString(registrytitle, "MachineKind") == "5" &&
+             !stored->ReadString(registrytitle, "TorchMode").isEmpty();
+    };
+    while (!written() && t.elapsed() < 60000) QThread::msleep(50);
     p.kill();
     p.waitForFinished();
     EXPECT_EQ(stored->ReadString(registrytitle, "MachineKind"), "5");
