@@ -166,6 +166,25 @@ TEST_F(DxfImport, ReaderRulesOnSmallFiles) {
   }
 }
 
+// What the drawing cannot hold is counted by kind: entities of other kinds (whatever
+// words their names end in), meshes, entities left out for their numbers; not the parts
+// of a block reference or the entities of other sections.
+TEST_F(DxfImport, PassedOverIsCountedByKind) {
+  const std::string others =
+      "0\nTEXT\n8\n0\n10\n0\n20\n0\n1\nZentova\n0\nINSERT\n2\nPART\n66\n1\n10\n1\n20\n1\n0\nATTRIB\n1\nx\n0\nSEQEND\n"
+      "0\nMLINE\n10\n0\n20\n0\n11\n1\n21\n0\n0\n3DFACE\n10\n0\n20\n0\n0\nTEXT\n10\n0\n20\n0\n"
+      "0\nPOLYLINE\n66\n1\n70\n64\n0\nVERTEX\n10\n0\n20\n0\n70\n192\n0\nVERTEX\n10\n1\n20\n1\n70\n192\n"
+      "0\nVERTEX\n70\n128\n71\n1\n72\n2\n0\nSEQEND\n0\nLINE\n10\n1e300\n20\n0\n11\n0\n21\n0\n"
+      "0\nLINE\n10\n0\n20\n0\n11\n1\n21\n1\n";
+  const DxfReadResult r = Read("0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nPART\n0\nCIRCLE\n10\n0\n20\n0\n40\n1\n0\nENDBLK\n0\nENDSEC\n" +
+                               Dxf("9\n$MEASUREMENT\n70\n0\n", others) + "0\nSECTION\n2\nOBJECTS\n0\nDICTIONARY\n0\nENDSEC\n");
+  EXPECT_EQ(r.passedover, (std::map<std::string, int>{
+                              {"3DFACE", 1}, {"INSERT", 1}, {"LINE", 1}, {"MLINE", 1}, {"POLYLINE mesh", 1}, {"TEXT", 2}}));
+  std::vector<Geo> got;
+  for (const ObjectRecord& o : r.records) got.push_back(GeoOf(o));
+  EXPECT_EQ(got, std::vector<Geo>{L(0, 0, 14400, 14400)});
+}
+
 TEST_F(DxfImport, CommandPlacesAndMirrorsTheDrawing) {
   Form_Zentova->drilldiameter = 0.47625;
   Form_Zentova->depthofcut = 1.5;
