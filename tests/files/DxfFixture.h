@@ -4,6 +4,7 @@
 
 #include <QProcess>
 #include <cstdlib>
+#include <map>
 
 #include "files/DxfReader.h"
 #include "files/ProjectFixture.h"
@@ -30,6 +31,16 @@ inline String SourceFile(const char* relative) {
 
 class DxfTest : public ProjectTest {
  protected:
+  // A file of the folder that a script of tests/files writes (once per test binary).
+  static std::string Written(const char* script, const std::string& name) {
+    static std::map<std::string, QTemporaryDir*> folders;
+    QTemporaryDir*& folder = folders[script];
+    if (!folder) {
+      folder = new QTemporaryDir;
+      RunPython({SourceFile((std::string("tests/files/") + script).c_str()), folder->path()});
+    }
+    return ReadBytes(QDir(folder->path()).filePath(QString::fromStdString(name)));
+  }
   static DxfReadResult Read(const std::string& text, bool* ok = nullptr) {
     DxfReadResult r;
     ReadDxf(text, DxfReadSettings(), r);

@@ -27,15 +27,7 @@ struct Item {
 
 class DxfCurves : public DxfTest {
  protected:
-  static QString Folder() {
-    static QTemporaryDir* folder = nullptr;
-    if (!folder) {
-      folder = new QTemporaryDir;
-      RunPython({SourceFile("tests/files/dxf_curves.py"), folder->path()});
-    }
-    return folder->path();
-  }
-  static std::string File(const std::string& name) { return ReadBytes(QDir(Folder()).filePath(QString::fromStdString(name))); }
+  static std::string File(const std::string& name) { return Written("dxf_curves.py", name); }
   static std::vector<Item> Reference(const std::string& name) {
     std::vector<Item> items;
     std::istringstream lines(File(name + ".ref"));

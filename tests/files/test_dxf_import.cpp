@@ -15,16 +15,7 @@ namespace {
 
 class DxfImport : public DxfTest {
  protected:
-  // The sample files, written once per test binary.
-  static QString Samples() {
-    static QTemporaryDir* samples = nullptr;
-    if (!samples) {
-      samples = new QTemporaryDir;
-      RunPython({SourceFile("tests/files/dxf_samples.py"), samples->path()});
-    }
-    return samples->path();
-  }
-  static std::string Sample(const char* name) { return ReadBytes(QDir(Samples()).filePath(name)); }
+  static std::string Sample(const char* name) { return Written("dxf_samples.py", name); }
 
   // Imports the file through the menu command: the file dialog and every box answered.
   void Import(const std::string& text, int boxes = 1) {
