@@ -5,10 +5,12 @@
 
 #include <cmath>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 #include "files/DxfFixture.h"
 #include "files/DxfImport.h"
+#include "files/DxfSpline.h"
 #include "files/ProjectCommand.h"
 #include "model/Stores.h"
 #include "platform/Numbers.h"
@@ -143,6 +145,44 @@ TEST_F(DxfCurves, SplinesFollowEzdxfsCurve) {
     if (std::string(name) == "spline_rational") {
       const double radius = 50 * PerMm, chord = 2 * std::acos(1 - SplineTolerance / radius);
       EXPECT_LE(r.records.size(), size_t(2 * std::ceil(Pi / 2 / chord)));
+    }
+  }
+}
+
+// Wild splines (any degree up to the highest, uneven knots, far-flung points, weights
+// from 1e-3 to 1e3) end: each becomes one chain of lines from its first point to its
+// last, or is left out and counted (or, past the store's capacity, refuses the file).
+TEST_F(DxfCurves, WildSplinesBecomeChainsOrAreLeftOut) {
+  std::mt19937 random(3636);
+  std::uniform_real_distribution<double> unit(0, 1);
+  for (int round = 0; round < 60; ++round) {
+    SCOPED_TRACE(round);
+    const int degree = 1 + int(unit(random) * MaxSplineDegree);
+    const int count = degree + 1 + int(unit(random) * 40);
+    std::string text = "0\nSPLINE\n71\n" + std::to_string(degree) + "\n";
+    double knot = 0;
+    for (int k = 0; k < count + degree + 1; ++k) {
+      knot += unit(random) < 0.3 ? 0 : unit(random) * std::pow(10, unit(random) * 6 - 3);
+      text += "40\n" + std::to_string(knot) + "\n";
+    }
+    for (int k = 0; k < count; ++k) text += "41\n" + std::to_string(std::pow(10, unit(random) * 6 - 3)) + "\n";
+    for (int k = 0; k < count; ++k)
+      text += "10\n" + std::to_string((unit(random) - 0.5) * 2e5) + "\n20\n" + std::to_string((unit(random) - 0.5) * 2e5) + "\n";
+    DxfReadSettings settings;
+    settings.maxrecords = 20000;
+    DxfReadResult r;
+    ReadDxf("0\nSECTION\n2\nENTITIES\n" + text + "0\nENDSEC\n0\nEOF\n", settings, r);
+    if (r.outcome == DxfReadResult::TooMany) continue;
+    EXPECT_EQ(r.outcome, DxfReadResult::Complete);
+    if (r.records.empty()) {
+      EXPECT_EQ(r.passedover, (std::map<std::string, int>{{"SPLINE", 1}}));
+      continue;
+    }
+    for (size_t k = 0; k < r.records.size(); ++k) {
+      ASSERT_EQ(r.records[k].type, otLine);
+      if (k > 0) {
+        ASSERT_TRUE(r.records[k].x1 == r.records[k - 1].x2 && r.records[k].y1 == r.records[k - 1].y2);
+      }
     }
   }
 }
