@@ -96,11 +96,12 @@ bool IsZeroCode(std::string_view line) {
   return line.size() - i == 1 && line[i] == '0';
 }
 
-// The entities the reader takes, and the words that belong to other entities or end
-// the section: none of them is counted as passed over.
+// The entities the reader takes, the words that belong to other entities or end the
+// section, and the viewports of a layout (no drawing): none of them is counted as
+// passed over.
 bool ReadOrStructural(std::string_view name) {
   for (const char* word : {"LWPOLYLINE", "POLYLINE", "VERTEX", "SEQEND", "SPLINE", "POINT", "LINE", "CIRCLE", "ARC",
-                           "ELLIPSE", "ENDSEC", "SECTION", "EOF", "ATTRIB"})
+                           "ELLIPSE", "ENDSEC", "SECTION", "EOF", "ATTRIB", "VIEWPORT"})
     if (name == word) return true;
   return false;
 }

@@ -75,9 +75,10 @@ Number ReadNumber(std::string_view s, std::size_t& p) {
 
 // What a G word of the given value does to the block.
 void TakeGcode(double g, GcodeBlock& b) {
+  if (!(g >= 0)) return;
   const bool whole = g == std::floor(g);
-  const int code = int(std::min(std::fabs(g), 1000.0));
-  const int tenths = int(std::lround(std::min(std::fabs(g), 1000.0) * 10));
+  const int code = int(std::min(g, 1000.0));
+  const int tenths = int(std::lround(std::min(g, 1000.0) * 10));
   auto motion = [&](int m) {
     if (b.motion == GcodeBlock::NoMotion) b.motion = m;
   };
@@ -87,7 +88,6 @@ void TakeGcode(double g, GcodeBlock& b) {
       motion(GcodeBlock::OtherMotion);
     return;  // G90.1, G91.1 and the like change nothing here
   }
-  if (g < 0) return;
   switch (code) {
     case 90: case 91: b.distance = code; break;
     case 20: case 21: b.unit = code; break;
