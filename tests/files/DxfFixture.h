@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <cstdlib>
 #include <map>
+#include <memory>
 
 #include "files/DxfReader.h"
 #include "files/ProjectFixture.h"
@@ -33,10 +34,10 @@ class DxfTest : public ProjectTest {
  protected:
   // A file of the folder that a script of tests/files writes (once per test binary).
   static std::string Written(const char* script, const std::string& name) {
-    static std::map<std::string, QTemporaryDir*> folders;
-    QTemporaryDir*& folder = folders[script];
+    static std::map<std::string, std::unique_ptr<QTemporaryDir>> folders;
+    std::unique_ptr<QTemporaryDir>& folder = folders[script];
     if (!folder) {
-      folder = new QTemporaryDir;
+      folder = std::make_unique<QTemporaryDir>();
       RunPython({SourceFile((std::string("tests/files/") + script).c_str()), folder->path()});
     }
     return ReadBytes(QDir(folder->path()).filePath(QString::fromStdString(name)));
