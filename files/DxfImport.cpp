@@ -15,7 +15,6 @@
 #include "model/ProjectFormat.h"
 #include "model/DrawObject.h"
 #include "model/Stores.h"
-#include "model/ThreePointArc.h"
 #include "platform/Numbers.h"
 #include "platform/Trace.h"
 
@@ -24,7 +23,6 @@ using namespace projectcommand;
 namespace {
 
 constexpr int32_t Margin = 10000;
-constexpr double PiTwelve = 3.14159265359;
 
 const char* const ClosingWithoutUnits =
     "If your drawing is out of proportion; scale the entire drawing. You may have to zoom out several times to "
@@ -35,32 +33,43 @@ const char* const NothingFound = "No dxf entities were found in this file. Nothi
 
 int32_t Mirror(int32_t y, int64_t m) { return static_cast<int32_t>(2 * m - y); }
 
-// Mirrors an arc by rebuilding it through its mirrored start, middle and end points,
-// as the three-point arc command builds one. An arc that gives no circle stays as it
-// was; only the first such arc of an import says so.
-void MirrorArc(ObjectRecord& o, int64_t m, bool& arcrefused) {
-  TRACE("MirrorArc");
-  const int32_t sx = o.x1, sy = Mirror(o.y1, m), ex = o.x2, ey = Mirror(o.y2, m);
-  if (sx == ex && sy == ey) {
+// Mirrors an arc, stored counter-clockwise: its centre is mirrored, its angles change
+// sign and its ends change places, so that it stays counter-clockwise with its own
+// centre and radius. A full circle keeps its start on the right of its centre.
+void MirrorArc(ObjectRecord& o, int64_t m) {
+  if (o.x1 == o.x2 && o.y1 == o.y2) {
     o.yc = Mirror(o.yc, m);
     o.x1 = o.x2 = o.xc + o.r;
     o.y1 = o.y2 = o.yc;
     return;
   }
-  const double mid = (o.ti / 3600.0 + o.tf / 3600.0) / 2 * PiTwelve * (1.0 / 180);
-  const int32_t px = RoundHalfAway(o.xc + o.r * std::cos(mid));
-  const int32_t py = Mirror(RoundHalfAway(o.yc + o.r * std::sin(mid)), m);
-  const ThreePointArc arc = ArcThroughThreePoints(sx, sy, px, py, ex, ey);
-  ObjectRecord rebuilt = blankrecord;
-  rebuilt.tooldiameter = o.tooldiameter;
-  rebuilt.depth = o.depth;
-  if (arc.valid && StoreThreePointArc(arc, true, MainState->arcendtolerance, rebuilt)) {
-    rebuilt.type = otArc;
-    o = rebuilt;
-    return;
+  const int32_t x1 = o.x2, y1 = Mirror(o.y2, m), x2 = o.x1, y2 = Mirror(o.y1, m);
+  int64_t ti = -static_cast<int64_t>(o.tf), tf = -static_cast<int64_t>(o.ti);
+  // Whole turns that bring the start angle into (-180, 180] degrees.
+  const int64_t above = ti - 1 + 648000;
+  const int64_t turns = above / 1296000 - (above % 1296000 < 0 ? 1 : 0);
+  ti -= turns * 1296000, tf -= turns * 1296000;
+  o.yc = Mirror(o.yc, m);
+  o.x1 = x1, o.y1 = y1, o.x2 = x2, o.y2 = y2;
+  o.ti = static_cast<int32_t>(ti), o.tf = static_cast<int32_t>(tf);
+}
+
+// The closing line of what the file held but the drawing cannot take; empty when
+// nothing was passed over.
+String PassedOverLine(const DxfReadResult& r) {
+  if (r.passedover.empty()) return String();
+  std::string line = "Passed over, as the drawing cannot hold them:";
+  const char* separator = " ";
+  for (const auto& [kind, count] : r.passedover) {
+    line += separator + std::to_string(count) + " " + kind;
+    separator = ", ";
   }
-  if (!arcrefused) MessageBox(Text(202), Text(203), MB_OK);
-  arcrefused = true;
+  return String::fromStdString(line + ".");
+}
+
+String WithPassedOver(const String& text, const DxfReadResult& r) {
+  const String line = PassedOverLine(r);
+  return line.isEmpty() ? text : text + "\n\n" + line;
 }
 
 }  // namespace
@@ -82,7 +91,6 @@ void PlaceImportedDrawing(TForm_Zentova* f) {
     if (o.type == otArc) o.xc += dx;
   }
   const int64_t m = std::max<int64_t>(static_cast<int64_t>(ymax) - Margin, 0);
-  bool arcrefused = false;
   for (int32_t i = 0; i < n; ++i) {
     ObjectRecord& o = objects[i];
     switch (o.type) {
@@ -93,7 +101,7 @@ void PlaceImportedDrawing(TForm_Zentova* f) {
         o.y1 = Mirror(o.y1, m), o.y2 = Mirror(o.y2, m);
         break;
       case otArc:
-        MirrorArc(o, m, arcrefused);
+        MirrorArc(o, m);
         break;
     }
   }
@@ -107,7 +115,7 @@ void PlaceImportedDrawing(TForm_Zentova* f) {
   }
 }
 
-DxfImportOutcome ImportDxfText(TForm_Zentova* f, const std::string& text, const String& path) {
+DxfImportOutcome ImportDxfText(TForm_Zentova* f, const std::string& text, const String& path, String* passedover) {
   TRACE("ImportDxfText");
   DxfReadSettings settings;
   settings.ellipsedeltadegree = std::max(f->ellipsedeltadegree, 0.1);
@@ -124,7 +132,9 @@ DxfImportOutcome ImportDxfText(TForm_Zentova* f, const std::string& text, const 
     return DxfImportOutcome::Refused;
   }
   if (result.outcome == DxfReadResult::Truncated || result.records.empty()) {
-    MessageBox(result.outcome == DxfReadResult::Truncated ? EndsInsideEntity : NothingFound, Text(213), MB_OK);
+    MessageBox(result.outcome == DxfReadResult::Truncated ? String(EndsInsideEntity)
+                                                          : WithPassedOver(NothingFound, result),
+               Text(213), MB_OK);
     f->refreshrequest = true;
     return DxfImportOutcome::Refused;
   }
@@ -136,6 +146,7 @@ DxfImportOutcome ImportDxfText(TForm_Zentova* f, const std::string& text, const 
   PlaceImportedDrawing(f);
   TakeSavedSnapshot();
   FillUndoLevels(f);
+  if (passedover) *passedover = PassedOverLine(result);
   return result.measurementseen ? DxfImportOutcome::ImportedWithUnits : DxfImportOutcome::Imported;
 }
 
@@ -154,10 +165,12 @@ void TForm_Zentova::ImportDXFClickEvent(TObject* Sender) {
     Warn(this, 212, 213);
     return;
   }
-  const DxfImportOutcome outcome = ImportDxfText(this, text, path);
+  String passedover;
+  const DxfImportOutcome outcome = ImportDxfText(this, text, path, &passedover);
   if (outcome == DxfImportOutcome::Refused) return;
   FullRepaint();
-  MessageBox(outcome == DxfImportOutcome::ImportedWithUnits ? Text(513) : String(ClosingWithoutUnits), Text(514),
-             MB_OK);
+  String closing = outcome == DxfImportOutcome::ImportedWithUnits ? Text(513) : String(ClosingWithoutUnits);
+  if (!passedover.isEmpty()) closing += "\n\n" + passedover;
+  MessageBox(closing, Text(514), MB_OK);
   refreshrequest = true;
 }

@@ -13,8 +13,10 @@ enum class DxfImportOutcome {
 
 // Reads the text of a DXF file and, when it holds a drawing, makes it the new drawing
 // (named after path in the caption), placed, mirrored, saved as the unmodified state
-// and in every undo level.
-DxfImportOutcome ImportDxfText(TForm_Zentova* f, const std::string& text, const String& path);
+// and in every undo level. passedover (when given) receives the closing line that
+// counts what the file held but the drawing cannot take, empty when nothing was.
+DxfImportOutcome ImportDxfText(TForm_Zentova* f, const std::string& text, const String& path,
+                               String* passedover = nullptr);
 
 // Moves the records objects[0 .. objnum - 1], read in the file's orientation, so that
 // the leftmost and topmost end points lie at 10,000, with the y axis mirrored.

@@ -1,14 +1,18 @@
 // The DXF reader. It reads the file once, line by line: three header variables, the
-// start of the entities and the entity words after it. For each entity it searches
-// forward for the group codes it needs; a spline is read as code and value pairs.
-// Every number must be a finite decimal; an entity whose coordinates would leave the
-// range the drawing can hold is left out.
+// start of the entities and the entity words after it. For the simple entities it
+// searches forward for the group codes it needs; polylines, their vertices and splines
+// are read as code and value pairs up to the next entity. Every number must be a finite
+// decimal (one too small for a double reads as 0); an entity whose coordinates would
+// leave the range the drawing can hold is left out. Entities of other kinds are counted
+// by name.
 #include "files/DxfReader.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstring>
 #include <string_view>
+
+#include "files/DxfSpline.h"
 
 #include "platform/Numbers.h"
 #include "platform/Trace.h"
@@ -65,9 +69,57 @@ bool ParseNumber(std::string_view line, double& value) {
   if (p == end || !((*p >= '0' && *p <= '9') || *p == '.')) return false;
   double v = 0;
   const auto r = std::from_chars(p, end, v, std::chars_format::general);
-  if (r.ec != std::errc() || !std::isfinite(v)) return false;
+  if (r.ec == std::errc::result_out_of_range) {
+    // Beyond the range of a double, or too small for it.
+    v = CAtof(std::string(p, static_cast<size_t>(r.ptr - p)).c_str());
+    if (std::isfinite(v) && std::fabs(v) < 1) v = 0;
+  } else if (r.ec != std::errc()) {
+    return false;
+  }
+  if (!std::isfinite(v)) return false;
   value = negative ? -v : v;
   return true;
+}
+
+// The integer of a value line, false when it is no number or beyond the int32 range.
+bool ParseInt(std::string_view line, int& value) {
+  double v = 0;
+  if (!ParseNumber(line, v) || v < -2147483648.0 || v > 2147483647.0) return false;
+  value = static_cast<int>(v);
+  return true;
+}
+
+// A line that is the group code 0, which starts the next entity.
+bool IsZeroCode(std::string_view line) {
+  size_t i = 0;
+  while (i < line.size() && line[i] == ' ') ++i;
+  return line.size() - i == 1 && line[i] == '0';
+}
+
+// The entities the reader takes, the words that belong to other entities or end the
+// section, and the viewports of a layout (no drawing): none of them is counted as
+// passed over.
+bool ReadOrStructural(std::string_view name) {
+  for (const char* word : {"LWPOLYLINE", "POLYLINE", "VERTEX", "SEQEND", "SPLINE", "POINT", "LINE", "CIRCLE", "ARC",
+                           "ELLIPSE", "ENDSEC", "SECTION", "EOF", "ATTRIB", "VIEWPORT"})
+    if (name == word) return true;
+  return false;
+}
+
+// The name of an entity kind as a line after a code 0 gives it: capitals, digits and
+// underscores with at least one capital, blanks around it dropped; empty otherwise.
+std::string_view EntityName(std::string_view line) {
+  size_t b = 0, e = line.size();
+  while (b < e && (line[b] == ' ' || line[b] == '\t')) ++b;
+  while (e > b && (line[e - 1] == ' ' || line[e - 1] == '\t')) --e;
+  const std::string_view name = line.substr(b, e - b);
+  if (name.empty() || name.size() > 64) return {};
+  bool letter = false;
+  for (char c : name) {
+    if (c >= 'A' && c <= 'Z') letter = true;
+    else if (!((c >= '0' && c <= '9') || c == '_')) return {};
+  }
+  return letter ? name : std::string_view();
 }
 
 // The group code of a code line read as a pair: blanks, an integer, blanks.
@@ -85,6 +137,17 @@ struct Pt {
   int32_t x = 0, y = 0;
   bool operator==(const Pt& o) const { return x == o.x && y == o.y; }
 };
+
+// A polyline vertex: scaled to machine units, rounded, and the bulge of the segment
+// that starts at it.
+struct Vertex {
+  double x = 0, y = 0, bulge = 0;
+  Pt p;
+  bool good = false;
+};
+
+// Distinct kinds counted by name; further ones go under one name.
+constexpr size_t MaxPassedOverKinds = 64;
 
 // The end of the file inside an entity ends the reading.
 struct EndOfFile {};
@@ -125,24 +188,11 @@ class Reader {
     }
   }
   // The value line after a code; a value that is no finite number spoils the entity.
-  double Value() {
-    double v = 0;
-    if (!ParseNumber(MustNext(), v)) bad_ = true;
-    return v;
-  }
+  double Value() { return Number(MustNext()); }
   double FindValue(const char* code) {
     Find(code);
     return Value();
   }
-  int IntValue() {
-    const double v = Value();
-    if (v < -2147483648.0 || v > 2147483647.0) {
-      bad_ = true;
-      return 0;
-    }
-    return static_cast<int>(v);
-  }
-
   double Scale(double v) {
     const double s = inches_ ? v * MachineUnitsPerInch : v * 0.1 * MachineUnitsPerCm;
     if (!(std::fabs(s) <= CoordinateBound)) bad_ = true;
@@ -164,14 +214,61 @@ class Reader {
     return RoundHalfAway(degrees * 3600.0);
   }
 
-  // Starts an entity: its numbers are checked from here on.
-  void Begin() { bad_ = false; }
-  // False (and the entity counted as left out) when one of its numbers was refused.
+  // Starts an entity of the given kind: its numbers are checked from here on.
+  void Begin(const char* kind) {
+    kind_ = kind;
+    bad_ = false;
+    spoiled_ = false;
+  }
+  // False (and the entity marked as left out) when one of its numbers was refused.
   bool Good() {
     if (!bad_) return true;
-    ++r_.skippedentities;
     bad_ = false;
+    spoiled_ = true;
     return false;
+  }
+  // Ends an entity: one that was left out, whole or in part, is counted.
+  void Finish() {
+    if (spoiled_) Skipped(kind_);
+    spoiled_ = false;
+  }
+  void Skipped(const char* kind) {
+    ++r_.skippedentities;
+    PassedOver(kind);
+  }
+  void PassedOver(std::string_view kind) {
+    auto it = r_.passedover.find(std::string(kind));
+    if (it == r_.passedover.end()) {
+      if (r_.passedover.size() >= MaxPassedOverKinds) kind = "other";
+      it = r_.passedover.emplace(std::string(kind), 0).first;
+    }
+    ++it->second;
+  }
+
+  // The next code and value pair of an entity read as pairs. False at the code 0 that
+  // starts the next entity (consumed) or at a line that is no group code.
+  bool Pair(int& code, std::string_view& value) {
+    if (!ParseCode(MustNext(), code)) return false;
+    if (code == 0) {
+      afterzero_ = true;
+      return false;
+    }
+    value = MustNext();
+    return true;
+  }
+  double Number(std::string_view value) {
+    double v = 0;
+    if (!ParseNumber(value, v)) bad_ = true;
+    return v;
+  }
+  // A vertex from the file's numbers; a refused number makes it no vertex.
+  Vertex MakeVertex(double x, double y, double bulge) {
+    Vertex v;
+    v.x = Scale(x), v.y = Scale(y), v.bulge = bulge;
+    v.p = {Round(v.x), Round(v.y)};
+    v.good = !bad_;
+    bad_ = false;
+    return v;
   }
 
   ObjectRecord& Add(int32_t type);
@@ -180,11 +277,15 @@ class Reader {
     ObjectRecord& rec = Add(otLine);
     rec.x1 = a.x, rec.y1 = a.y, rec.x2 = b.x, rec.y2 = b.y;
   }
+  void Segment(const Vertex& a, const Vertex& b);
+  bool BulgeArc(const Vertex& a, const Vertex& b);
 
   void Measurement();
   void Entities();
   void LightweightPolyline();
-  void Vertex();
+  void Polyline();
+  void PolylineVertex();
+  void EndPolyline();
   void Spline();
   void Point();
   void Line();
@@ -196,13 +297,21 @@ class Reader {
   const char* end_;
   const DxfReadSettings& s_;
   DxfReadResult& r_;
-  bool bad_ = false;
+  bool bad_ = false, spoiled_ = false;
+  const char* kind_ = "";
   bool inches_ = false;
   bool extmin_ = false, extmax_ = false;
   double xmin_ = 0, ymin_ = 0, xmax_ = 0, ymax_ = 0;
   bool entities_ = false;
-  bool polyline_ = false, firstvertex_ = true, previousgood_ = false;
-  Pt previous_;
+  bool inentities_ = false;  // inside the ENTITIES section
+  bool afterzero_ = false;   // the line before was the group code 0
+  // The classic polyline being read: its flags, first and last vertex.
+  bool polyline_ = false, polyspoiled_ = false, polyfirst_ = false;
+  int polyflags_ = 0;
+  Vertex first_, previous_;
+  // The spline being read, kept from one spline to the next.
+  SplineCurve spline_;
+  std::vector<SplinePoint> fit_;
 };
 
 // A full store ends the reading.
@@ -223,13 +332,15 @@ void Reader::Run() {
   std::string_view line;
   try {
     while (Next(line)) {
+      const bool afterzero = afterzero_;
+      afterzero_ = IsZeroCode(line);
       if (SameWord(line, "$EXTMIN")) {
-        Begin();
+        Begin("");
         xmin_ = FindValue("10");
         ymin_ = FindValue("20");
         extmin_ = !bad_;
       } else if (SameWord(line, "$EXTMAX")) {
-        Begin();
+        Begin("");
         xmax_ = FindValue("10");
         ymax_ = FindValue("20");
         extmax_ = !bad_;
@@ -238,13 +349,26 @@ void Reader::Run() {
       } else if (SameWord(line, "ENTITIES")) {
         Entities();
       } else if (entities_) {
+        // An entity of a kind the reader does not take is counted, and its name is
+        // never read as one it takes (MLINE is no LINE).
+        if (afterzero && inentities_) {
+          const std::string_view name = EntityName(line);
+          if (!name.empty() && !ReadOrStructural(name)) {
+            PassedOver(name);
+            continue;
+          }
+        }
         const std::string_view t = Tail(line);
         if (t.empty()) continue;
         if (SameWord(t, "LWPOLYLINE")) LightweightPolyline();
-        else if (SameWord(t, "POLYLINE")) polyline_ = true, firstvertex_ = true, previousgood_ = false;
-        else if (polyline_ && SameWord(t, "VERTEX")) Vertex();
-        else if (polyline_ && SameWord(t, "SEQEND")) polyline_ = false, firstvertex_ = false;
+        else if (SameWord(t, "POLYLINE")) Polyline();
+        else if (polyline_ && SameWord(t, "VERTEX")) PolylineVertex();
+        else if (polyline_ && SameWord(t, "SEQEND")) EndPolyline();
         else if (SameWord(t, "SPLINE")) Spline();
+        else if (SameWord(t, "ENDSEC")) {
+          if (polyline_) EndPolyline();
+          inentities_ = false;
+        }
         else if (SameWord(t, "POINT")) Point();
         else if (SameWord(t, "LINE")) Line();
         else if (SameWord(t, "CIRCLE")) Circle();
@@ -275,6 +399,7 @@ void Reader::Measurement() {
 
 void Reader::Entities() {
   entities_ = true;
+  inentities_ = true;
   if (!r_.measurementseen) {
     inches_ = false;
     if (extmin_ && extmax_) {
@@ -285,74 +410,199 @@ void Reader::Entities() {
   }
 }
 
-// Vertices after the first must follow as bare 10/20 pairs; any other code ends the
-// polyline there.
+// One segment of a polyline: an arc when its start vertex carries a bulge that makes
+// one, else a line.
+void Reader::Segment(const Vertex& a, const Vertex& b) {
+  if (!a.good || !b.good) return;
+  if (a.bulge != 0 && BulgeArc(a, b)) return;
+  AddLine(a.p, b.p);
+}
+
+// The arc of a bulged segment through its two vertices: its included angle is 4
+// atan|bulge|, counter-clockwise from a to b for a positive bulge (in the file's frame,
+// y up), clockwise for a negative one. An arc of less than one machine unit's radius,
+// one that leaves its chord by less than a machine unit or one whose circle would
+// leave the drawing's range stays a line (false).
+bool Reader::BulgeArc(const Vertex& a, const Vertex& b) {
+  if (a.p == b.p) return false;
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  const double chord = std::hypot(dx, dy);
+  const double bulge = a.bulge;
+  const double angle = 4 * std::atan(std::fabs(bulge));
+  const double radius = chord / (2 * std::sin(angle / 2));
+  if (!(radius >= 1) || !(std::fabs(bulge) * chord / 2 >= 1)) return false;
+  // The centre lies off the chord's middle along its left normal.
+  const double k = (1 - bulge * bulge) / (4 * bulge);
+  const double cx = (a.x + b.x) / 2 - k * dy, cy = (a.y + b.y) / 2 + k * dx;
+  if (!(std::fabs(cx) + radius <= CoordinateBound) || !(std::fabs(cy) + radius <= CoordinateBound)) return false;
+  // Stored counter-clockwise.
+  const Vertex& s = bulge > 0 ? a : b;
+  const Vertex& e = bulge > 0 ? b : a;
+  const double start = std::atan2(s.y - cy, s.x - cx) * 180 * InversePi;
+  const double sweep = angle * 180 * InversePi;
+  ObjectRecord& rec = Add(otArc);
+  rec.xc = RoundHalfAway(cx), rec.yc = RoundHalfAway(cy), rec.r = RoundHalfAway(radius);
+  rec.ti = RoundHalfAway(start * 3600), rec.tf = RoundHalfAway((start + sweep) * 3600);
+  rec.x1 = s.p.x, rec.y1 = s.p.y, rec.x2 = e.p.x, rec.y2 = e.p.y;
+  return true;
+}
+
+// Every vertex is read, whatever codes stand between them (widths, bulges, ids); a
+// closed polyline (flag bit 1) gets its closing segment. A vertex is complete when the
+// next one starts or the entity ends.
 void Reader::LightweightPolyline() {
   TRACE("DxfReader::LightweightPolyline");
-  Begin();
-  Find("70");
-  const bool closed = IntValue() == 1;
-  const double x0 = FindValue("10");
-  const double y0 = FindValue("20");
-  Pt previous = Convert(x0, y0);
-  bool previousgood = Good();
-  Pt first = previous, last = previous;
-  bool firstgood = previousgood, lastgood = previousgood;
-  bool passed = false;
-  for (;;) {
-    if (!IsCode(MustNext(), "10")) break;
-    const double x = Value();
-    if (!IsCode(MustNext(), "20")) break;
-    const double y = Value();
-    const Pt p = Convert(x, y);
-    const bool good = Good();
-    if (!passed) first = previous, firstgood = previousgood;
-    passed = true;
-    if (good && previousgood) AddLine(previous, p);
-    previous = last = p;
-    previousgood = lastgood = good;
-  }
-  if (closed && passed && firstgood && lastgood) AddLine(last, first);
-}
-
-// A spline's control polygon, read as group code and value pairs up to the next
-// entity: a value never ends it and a knot count is never taken for a coordinate.
-void Reader::Spline() {
-  TRACE("DxfReader::Spline");
-  bool havex = false, havefirst = false;
-  double x = 0;
-  Pt previous;
-  for (;;) {
-    int code = 0;
-    if (!ParseCode(MustNext(), code)) return;
-    if (code == 0) return;
-    const std::string_view value = MustNext();
-    if (code == 10) {
-      Begin();
-      if (!ParseNumber(value, x)) bad_ = true;
-      havex = !bad_;
-      if (!havex) Good();
-    } else if (code == 20 && havex) {
-      havex = false;
-      double y = 0;
-      if (!ParseNumber(value, y)) bad_ = true;
-      const Pt p = Convert(x, y);
-      if (!Good()) {
-        havefirst = false;
-        continue;
-      }
-      if (havefirst) AddLine(previous, p);
-      previous = p;
-      havefirst = true;
+  Begin("LWPOLYLINE");
+  int flags = 0;
+  Vertex first, previous;
+  int count = 0;
+  bool open = false;  // a vertex is being read
+  double x = 0, y = 0, bulge = 0;
+  auto complete = [&]() {
+    if (!open) return;
+    open = false;
+    const Vertex v = MakeVertex(x, y, bulge);
+    if (!v.good) spoiled_ = true;
+    if (count++ == 0) first = v;
+    else Segment(previous, v);
+    previous = v;
+  };
+  int code = 0;
+  std::string_view value;
+  while (Pair(code, value)) {
+    switch (code) {
+      case 70:
+        if (!ParseInt(value, flags)) flags = 0;
+        break;
+      case 10:
+        complete();
+        open = true;
+        x = Number(value), y = 0, bulge = 0;
+        break;
+      case 20:
+        if (open) y = Number(value);
+        break;
+      case 42:
+        if (open) bulge = Number(value);
+        break;
+      default:
+        break;
     }
   }
+  complete();
+  if ((flags & 1) && count > 1) Segment(previous, first);
+  Finish();
 }
 
-// Sampled every ellipsedeltadegree of its parameter. The number of steps is known
-// before the first one: more than a full turn would only retrace the curve.
+// A classic polyline: its flags here, its vertices in the VERTEX entities that follow,
+// its end at SEQEND. Polygon and polyface meshes are passed over whole.
+void Reader::Polyline() {
+  TRACE("DxfReader::Polyline");
+  if (polyline_) EndPolyline();
+  polyline_ = true;
+  polyspoiled_ = false;
+  polyfirst_ = false;
+  polyflags_ = 0;
+  int code = 0;
+  std::string_view value;
+  while (Pair(code, value))
+    if (code == 70 && !ParseInt(value, polyflags_)) polyflags_ = 0;
+}
+
+void Reader::PolylineVertex() {
+  TRACE("DxfReader::PolylineVertex");
+  double x = 0, y = 0, bulge = 0;
+  int flags = 0;
+  int code = 0;
+  std::string_view value;
+  while (Pair(code, value)) {
+    if (code == 10) x = Number(value);
+    else if (code == 20) y = Number(value);
+    else if (code == 42) bulge = Number(value);
+    else if (code == 70 && !ParseInt(value, flags)) flags = 0;
+  }
+  // Meshes, and the frame points of a spline-fit polyline, which lie off its curve.
+  if ((polyflags_ & (16 | 64)) || (flags & 16)) {
+    bad_ = false;
+    return;
+  }
+  const Vertex v = MakeVertex(x, y, bulge);
+  if (!v.good) polyspoiled_ = true;
+  if (polyfirst_) Segment(previous_, v);
+  else first_ = v;
+  polyfirst_ = true;
+  previous_ = v;
+}
+
+void Reader::EndPolyline() {
+  TRACE("DxfReader::EndPolyline");
+  polyline_ = false;
+  if (polyflags_ & (16 | 64)) {
+    PassedOver("POLYLINE mesh");
+    return;
+  }
+  if ((polyflags_ & 1) && polyfirst_) Segment(previous_, first_);
+  if (polyspoiled_) Skipped("POLYLINE");
+}
+
+// A spline read as group code and value pairs up to the next entity: a value never ends
+// it and a knot count is never taken for a coordinate. With control points it is
+// evaluated into lines within SplineTolerance of the curve; with fit points only it
+// becomes the lines through them.
+void Reader::Spline() {
+  TRACE("DxfReader::Spline");
+  Begin("SPLINE");
+  SplineCurve& c = spline_;
+  c.degree = 3;
+  c.knots.clear();
+  c.points.clear();
+  c.weights.clear();
+  fit_.clear();
+  int flags = 0;
+  // Longer lists than this make the spline unreadable.
+  constexpr size_t MaxList = size_t(1) << 20;
+  auto add = [&](auto& list, auto item) {
+    if (list.size() < MaxList) list.push_back(item);
+    else bad_ = true;
+  };
+  int code = 0;
+  std::string_view value;
+  while (Pair(code, value)) {
+    switch (code) {
+      case 70: if (!ParseInt(value, flags)) flags = 0; break;
+      case 71: if (!ParseInt(value, c.degree)) bad_ = true; break;
+      case 40: add(c.knots, Number(value)); break;
+      case 41: add(c.weights, Number(value)); break;
+      case 10: add(c.points, SplinePoint{Scale(Number(value)), 0}); break;
+      case 20: if (!c.points.empty()) c.points.back().y = Scale(Number(value)); break;
+      case 11: add(fit_, SplinePoint{Scale(Number(value)), 0}); break;
+      case 21: if (!fit_.empty()) fit_.back().y = Scale(Number(value)); break;
+      default: break;
+    }
+  }
+  if (!Good()) return Finish();
+  Pt previous;
+  bool started = false;
+  auto to = [&](const SplinePoint& q) {
+    const Pt p{Round(q.x), Round(q.y)};
+    if (started) AddLine(previous, p);
+    previous = p;
+    started = true;
+  };
+  if (!c.points.empty()) {
+    if (!SplineReadable(c)) bad_ = true;
+    else if (!FlattenSpline(c, SplineTolerance, 4L * MaxObjects + 16L * long(c.knots.size()), to)) bad_ = true;
+  } else {
+    for (const SplinePoint& q : fit_) to(q);
+    if ((flags & 1) && fit_.size() > 2) to(fit_.front());
+  }
+  Good();
+  Finish();
+}
+
 void Reader::Ellipse() {
   TRACE("DxfReader::Ellipse");
-  Begin();
+  Begin("ELLIPSE");
   const double cx0 = FindValue("10");
   const double cy0 = FindValue("20");
   const double vx0 = FindValue("11");
@@ -366,7 +616,7 @@ void Reader::Ellipse() {
   const double reach = a + std::fabs(b);
   if (!(std::fabs(cx) + reach <= CoordinateBound) || !(std::fabs(cy) + reach <= CoordinateBound)) bad_ = true;
   if (!(std::fabs(t0) <= 1e6) || !(std::fabs(t1) <= 1e6)) bad_ = true;
-  if (!Good()) return;
+  if (!Good()) return Finish();
   // An elliptical arc that crosses the parameter origin.
   if (t1 < t0) t1 += TwoPi;
   if (t1 - t0 > TwoPi) t1 = t0 + TwoPi;
@@ -396,31 +646,16 @@ void Reader::Ellipse() {
   }
   const Pt p = at(t1);
   if (Good()) AddLine(previous, p);
-}
-
-void Reader::Vertex() {
-  TRACE("DxfReader::Vertex");
-  Begin();
-  const double x = FindValue("10");
-  const double y = FindValue("20");
-  const Pt p = Convert(x, y);
-  const bool good = Good();
-  if (firstvertex_) {
-    firstvertex_ = false;
-  } else if (good && previousgood_) {
-    AddLine(previous_, p);
-  }
-  previous_ = p;
-  previousgood_ = good;
+  Finish();
 }
 
 void Reader::Point() {
   TRACE("DxfReader::Point");
-  Begin();
+  Begin("POINT");
   const double x = FindValue("10");
   const double y = FindValue("20");
   const Pt p = Convert(x, y);
-  if (!Good()) return;
+  if (!Good()) return Finish();
   ObjectRecord& rec = Add(otPoint);
   rec.x1 = rec.x2 = p.x;
   rec.y1 = rec.y2 = p.y;
@@ -428,25 +663,27 @@ void Reader::Point() {
 
 void Reader::Line() {
   TRACE("DxfReader::Line");
-  Begin();
+  Begin("LINE");
   const double x1 = FindValue("10");
   const double y1 = FindValue("20");
   const double x2 = FindValue("11");
   const double y2 = FindValue("21");
   const Pt a = Convert(x1, y1), b = Convert(x2, y2);
   if (Good()) AddLine(a, b);
+  Finish();
 }
 
 void Reader::Circle() {
   TRACE("DxfReader::Circle");
-  Begin();
+  Begin("CIRCLE");
   const double x = FindValue("10");
   const double y = FindValue("20");
   const double radius = FindValue("40");
   const Pt c = Convert(x, y);
   const int32_t r = Round(Scale(radius));
   Round(Scale(x) + Scale(radius));
-  if (!Good() || r <= 0) return;
+  if (!Good()) return Finish();
+  if (r <= 0) return;
   ObjectRecord& rec = Add(otArc);
   rec.xc = c.x, rec.yc = c.y, rec.r = r;
   rec.ti = 0, rec.tf = 1296000;
@@ -456,7 +693,7 @@ void Reader::Circle() {
 
 void Reader::Arc() {
   TRACE("DxfReader::Arc");
-  Begin();
+  Begin("ARC");
   const double x = FindValue("10");
   const double y = FindValue("20");
   const double radius = FindValue("40");
@@ -470,7 +707,8 @@ void Reader::Arc() {
   const Pt c{Round(cx), Round(cy)};
   const int32_t r = Round(rr);
   const int32_t ti = Angle(s), tf = Angle(e);
-  if (!Good() || r <= 0) return;
+  if (!Good()) return Finish();
+  if (r <= 0) return;
   ObjectRecord& rec = Add(otArc);
   rec.xc = c.x, rec.yc = c.y, rec.r = r, rec.ti = ti, rec.tf = tf;
   rec.x1 = start.x, rec.y1 = start.y, rec.x2 = end.x, rec.y2 = end.y;

@@ -3,6 +3,7 @@
 // mirroring them into the drawing is the import command's part.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -25,9 +26,16 @@ struct DxfReadResult {
   Outcome outcome = Complete;
   bool measurementseen = false;  // the header named its unit ("$MEASUREMENT")
   bool inches = false;           // the coordinates were read as inches
-  int skippedentities = 0;       // entities left out for numbers out of range
+  int skippedentities = 0;       // entities left out for numbers out of range or unreadable knots
+  // What the file held that the drawing cannot take, counted by entity kind (the name
+  // the file gives it; meshes as "POLYLINE mesh"): entities of other kinds and those
+  // left out above.
+  std::map<std::string, int> passedover;
   std::vector<ObjectRecord> records;
 };
+
+// Largest distance, in machine units, between a spline and the lines it becomes.
+constexpr double SplineTolerance = 10.0;
 
 // Reads the whole text. Never throws; a file that is no DXF yields no records.
 void ReadDxf(const std::string& text, const DxfReadSettings& settings, DxfReadResult& result);

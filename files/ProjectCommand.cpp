@@ -33,9 +33,10 @@ void WarnCorrupted(TForm_Zentova* f, const String& path) {
   f->refreshrequest = true;
 }
 
-bool LoadProjectOrWarn(TForm_Zentova* f, const String& path, ProjectContents& file, int textslot, int captionslot) {
+bool LoadProjectOrWarn(TForm_Zentova* f, const String& path, ProjectContents& file, int textslot, int captionslot,
+                       bool checklinks) {
   TRACE("projectcommand::LoadProjectOrWarn");
-  switch (LoadProjectFile(path, file)) {
+  switch (LoadProjectFile(path, file, checklinks)) {
     case ProjectRead::CannotOpen:
       Warn(f, textslot, captionslot);
       return false;

@@ -28,9 +28,10 @@ void Warn(TForm_Zentova* f, int textslot, int captionslot);
 void WarnCorrupted(TForm_Zentova* f, const String& path);
 
 // Reads, verifies and parses a project file into file; a file that cannot be opened is
-// reported with the two given entries, a corrupted one with its path.
+// reported with the two given entries, a corrupted one with its path. checklinks as for
+// ParseProjectText.
 bool LoadProjectOrWarn(TForm_Zentova* f, const String& path, ProjectContents& file, int textslot,
-                       int captionslot);
+                       int captionslot, bool checklinks = true);
 
 inline void CopyStore(ObjectRecord* to, const ObjectRecord* from) {
   std::memcpy(to, from, sizeof(ObjectRecord) * MaxObjects);

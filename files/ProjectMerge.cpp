@@ -89,6 +89,25 @@ void AppendAtEnd(TForm_Zentova* f, const ProjectContents& file, bool objectsonly
 
 void ClearMarks(TForm_Zentova* f) { std::fill(selected, selected + f->objnum, 0); }
 
+// Whether the drawing that merging the file would make keeps its routing sound, as the
+// integrity check asks: each routed object of the file routed by an element of its own
+// type, neither a keep-out; no more elements than objects; the links numbering the
+// elements up to the last one. The file's own links need not reach its last element
+// when the drawing's, raised above the file's in front, do.
+bool MergedRoutingHolds(const TForm_Zentova* f, const ProjectContents& file, bool infront) {
+  TRACE("MergedRoutingHolds");
+  const ProjectLinks own = OwnLinks(file);
+  if (!own.sound) return false;
+  const int64_t objectcount = int64_t(f->objnum) + int64_t(file.objects.size());
+  const int64_t routcount = int64_t(f->tracecnt) + int64_t(file.routs.size());
+  if (routcount > objectcount) return false;
+  int64_t largest = -1;
+  for (int32_t i = 0; i < f->objnum; ++i)
+    if (routed[i]) largest = std::max<int64_t>(largest, routindex[i] + (infront ? int64_t(file.routs.size()) : 0));
+  if (own.largest >= 0) largest = std::max<int64_t>(largest, own.largest + (infront ? 0 : int64_t(f->tracecnt)));
+  return largest == routcount - 1;
+}
+
 int32_t SaturatingAdd(int32_t a, int32_t b) {
   const int64_t s = static_cast<int64_t>(a) + b;
   return static_cast<int32_t>(std::clamp<int64_t>(s, INT32_MIN, INT32_MAX));
@@ -169,11 +188,16 @@ void TForm_Zentova::Merge1Click(TObject* Sender) {
   refreshrequest = true;
   const String path = OpenDialog2->FileName;
   ProjectContents& file = ProjectReadBuffer();
-  if (!LoadProjectOrWarn(this, path, file, 216, 217)) return;
+  // The file is judged by the drawing the merge makes, not by its own links alone.
+  if (!LoadProjectOrWarn(this, path, file, 216, 217, false)) return;
   if (!RoomFor(file, true)) return;
   const int answer = MessageBox(Text(495), Text(496), MB_YESNOCANCEL);
   refreshrequest = true;
   if (answer != IDYES && answer != IDNO) return;
+  if (!MergedRoutingHolds(this, file, answer == IDYES)) {
+    WarnCorrupted(this, path);
+    return;
+  }
   mergebaseobjnum = objnum;
   mergebasetracecnt = tracecnt;
   if (answer == IDYES) {

@@ -141,7 +141,9 @@ void TForm_Zentova::previewprojectfunc(TOpenDialog* dialog) {
   std::string& text = ProjectTextBuffer();
   if (!ReadWholeFile(path, text)) return;
   ProjectContents& file = ProjectReadBuffer();
-  if (!ProjectChecksumVerifies(text) || !ParseProjectText(text, file)) {
+  // The merge judges a file's links by the drawing it makes, after the dialog.
+  const bool checklinks = dialog != OpenDialog2;
+  if (!ProjectChecksumVerifies(text) || !ParseProjectText(text, file, checklinks)) {
     WarnCorrupted(this, path);
     return;
   }

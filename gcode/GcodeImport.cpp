@@ -23,22 +23,21 @@ char Upper(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }
 
 struct Number {
   bool ok = false;
-  bool fraction = false;
   double value = 0;
 };
 
-// A number is a sign, digits and at most one point, with at least one digit. An
-// exponent, a second point or a hexadecimal prefix make the word unreadable; inf and
-// nan are no numbers at all. The cursor ends past whatever was taken.
+// A number is a sign, digits and at most one point, with at least one digit, read as a
+// decimal: "0X10" is the number 0 and the word X10. A second point or an exponent
+// make the word unreadable, as they make the line an error for RS274/NGC; inf and nan
+// are no numbers. A decimal too small for a double reads as 0. The cursor ends past
+// whatever was taken.
 Number ReadNumber(std::string_view s, std::size_t& p) {
   Number n;
   const std::size_t start = p;
   if (p < s.size() && (s[p] == '+' || s[p] == '-')) ++p;
-  const std::size_t digitsfrom = p;
   std::size_t digits = 0;
   while (p < s.size() && Digit(s[p])) ++p, ++digits;
   if (p < s.size() && s[p] == '.') {
-    n.fraction = true;
     ++p;
     while (p < s.size() && Digit(s[p])) ++p, ++digits;
   }
@@ -48,9 +47,7 @@ Number ReadNumber(std::string_view s, std::size_t& p) {
     const char c = s[p];
     const bool exponent = (c == 'e' || c == 'E') && p + 1 < s.size() &&
                           (Digit(s[p + 1]) || s[p + 1] == '+' || s[p + 1] == '-');
-    const bool hex = (c == 'x' || c == 'X') && end - digitsfrom == 1 && s[digitsfrom] == '0' && p + 1 < s.size() &&
-                     std::isxdigit(static_cast<unsigned char>(s[p + 1]));
-    if (c == '.' || exponent || hex) {
+    if (c == '.' || exponent) {
       ++p;
       while (p < s.size() && (std::isalnum(static_cast<unsigned char>(s[p])) || s[p] == '.' || s[p] == '+' ||
                               s[p] == '-'))
@@ -63,10 +60,45 @@ Number ReadNumber(std::string_view s, std::size_t& p) {
   if (s[from] == '+') ++from;
   double v = 0;
   const auto r = std::from_chars(s.data() + from, s.data() + end, v);
-  if (r.ec != std::errc() || !std::isfinite(v)) return n;
+  if (r.ec == std::errc::result_out_of_range) {
+    // Beyond the range of a double, or too small for it.
+    v = CAtof(std::string(s.substr(start, end - start)).c_str());
+    if (std::isfinite(v) && std::fabs(v) < 1) v = 0;
+  } else if (r.ec != std::errc()) {
+    return n;
+  }
+  if (!std::isfinite(v)) return n;
   n.ok = true;
   n.value = v;
   return n;
+}
+
+// What a G word of the given value does to the block.
+void TakeGcode(double g, GcodeBlock& b) {
+  if (!(g >= 0)) return;
+  const bool whole = g == std::floor(g);
+  const int code = int(std::min(g, 1000.0));
+  const int tenths = int(std::lround(std::min(g, 1000.0) * 10));
+  auto motion = [&](int m) {
+    if (b.motion == GcodeBlock::NoMotion) b.motion = m;
+  };
+  if (!whole) {
+    // G38.2 to G38.5 (probing), G33.1 (rigid tapping), G5.1 to G5.3 (splines).
+    if ((tenths >= 382 && tenths <= 385) || tenths == 331 || (tenths >= 51 && tenths <= 53))
+      motion(GcodeBlock::OtherMotion);
+    return;  // G90.1, G91.1 and the like change nothing here
+  }
+  switch (code) {
+    case 90: case 91: b.distance = code; break;
+    case 20: case 21: b.unit = code; break;
+    case 17: case 18: case 19: b.plane = code; break;
+    case 0: case 1: case 2: case 3: motion(code); break;
+    case 5: case 33: case 73: case 74: case 76: motion(GcodeBlock::OtherMotion); break;
+    case 10: case 28: case 30: case 52: case 92: b.axiscode = true; break;
+    default:
+      if (code >= 80 && code <= 89) motion(GcodeBlock::OtherMotion);
+      break;
+  }
 }
 
 // The slot an address letter fills, or -1.
@@ -154,20 +186,24 @@ GcodeBlock ScanGcodeLine(std::string_view line, bool lathe, bool invertxy) {
       continue;
     }
     if (c == ';') break;
-    const char letter = Upper(c);
     ++p;
+    if (c == '#' || c == '[' || c == '<') {
+      // Parameters and expressions are not evaluated: the line moves nothing.
+      b.badword = true;
+      continue;
+    }
+    const char letter = Upper(c);
     if (letter < 'A' || letter > 'Z') continue;
     while (p < n && Blank(line[p])) ++p;
     const Number num = ReadNumber(line, p);
     if (letter == 'G') {
-      if (!num.ok || num.fraction) continue;  // G90.1, G91.1 and the like change nothing
-      const double g = num.value;
-      if (g == 90 || g == 91) b.distance = int(g);
-      else if (g == 20 || g == 21) b.unit = int(g);
-      else if (g >= 0 && g <= 3 && b.motion < 0) b.motion = int(g);
+      if (num.ok) TakeGcode(num.value, b);
       continue;
     }
-    if (b.motion < 0) continue;  // coordinate words count only after the motion code
+    if (letter == 'O') {
+      b.badword = true;  // subroutines, loops and conditions are not followed
+      continue;
+    }
     const int slot = SlotOf(letter, lathe, invertxy);
     if (slot < 0 || seen[slot]) continue;
     seen[slot] = true;
@@ -211,7 +247,8 @@ std::size_t GcodeImportBuilder::KeyHash::operator()(const Key& k) const {
   return std::size_t(h);
 }
 
-GcodeImportBuilder::GcodeImportBuilder(const ImportSettings& settings) : s_(settings) {
+GcodeImportBuilder::GcodeImportBuilder(const ImportSettings& settings)
+    : s_(settings), plane_(settings.lathe ? 18 : 17) {
   TRACE("GcodeImportBuilder::GcodeImportBuilder");
 }
 
@@ -223,12 +260,18 @@ ImportMark GcodeImportBuilder::Line(std::string_view line) {
   if (b.distance == 91) absolute_ = false;
   if (b.unit == 20) millimetres_ = false;
   if (b.unit == 21) millimetres_ = true;
-  if (b.badword) return ImportMark::Nothing;
-  switch (b.motion) {
-    case 0: return Rapid(b);
-    case 1: return Feed(b);
-    case 2:
-    case 3: return Arc(b);
+  if (b.plane != 0) plane_ = b.plane;
+  // The motion code stays in force until another one; axis words without one move in it.
+  if (b.motion != GcodeBlock::NoMotion) mode_ = b.motion;
+  if (b.badword || b.axiscode) return ImportMark::Nothing;
+  switch (mode_) {
+    case GcodeBlock::Rapid: return Rapid(b);
+    case GcodeBlock::Feed: return Feed(b);
+    case GcodeBlock::ArcCw:
+    case GcodeBlock::ArcCcw:
+      // Arcs in the drawing plane only: XY, or ZX on a lathe.
+      if (plane_ != (s_.lathe ? 18 : 17)) return ImportMark::Nothing;
+      return Arc(b);
     default: return ImportMark::Nothing;
   }
 }
@@ -239,19 +282,27 @@ bool GcodeImportBuilder::Convert(double value, float& out) const {
   return std::isfinite(out) && std::fabs(double(out)) < ReaderLimit;
 }
 
-bool GcodeImportBuilder::Target(const GcodeBlock& b, int64_t& x, int64_t& y, int64_t& z) const {
+bool GcodeImportBuilder::Target(const GcodeBlock& b, int64_t (&to)[3], double (&exact)[3]) const {
   TRACE("GcodeImportBuilder::Target");
-  int64_t* pos[3] = {&x, &y, &z};
   const int64_t cur[3] = {curx_, cury_, curz_};
   for (int k = 0; k < 3; ++k) {
-    *pos[k] = cur[k];
+    to[k] = cur[k];
+    exact[k] = exact_[k];
     if (!b.given[k]) continue;
     float v;
     if (!Convert(b.value[k], v)) return false;
-    const int64_t r = Round(v);
-    *pos[k] = absolute_ ? r : cur[k] + r;
+    exact[k] = Moved(exact_[k], v);
+    if (!(std::fabs(exact[k]) < 4e9)) return false;
+    to[k] = Round(exact[k]);
   }
-  return InStore(DrawingX(x)) && InStore(DrawingY(y)) && InStore(z);
+  return InStore(DrawingX(to[0])) && InStore(DrawingY(to[1])) && InStore(to[2]);
+}
+
+void GcodeImportBuilder::MoveTo(const int64_t (&to)[3], const double (&exact)[3]) {
+  curx_ = to[0];
+  cury_ = to[1];
+  curz_ = to[2];
+  std::copy(exact, exact + 3, exact_);
 }
 
 void GcodeImportBuilder::FixReference() {
@@ -274,39 +325,40 @@ ImportMark GcodeImportBuilder::Rapid(const GcodeBlock& b) {
   TRACE("GcodeImportBuilder::Rapid");
   const bool plane = b.given[GcodeBlock::X] || b.given[GcodeBlock::Y];
   if (!plane && !b.given[GcodeBlock::Z]) return ImportMark::Nothing;
-  int64_t x, y, z;
-  if (!Target(b, x, y, z)) return ImportMark::Nothing;
+  int64_t to[3];
+  double exact[3];
+  if (!Target(b, to, exact)) return ImportMark::Nothing;
   if (s_.lathe && plane) FixReference();
-  curx_ = x;
-  cury_ = y;
-  curz_ = z;
+  MoveTo(to, exact);
   rapidz_ = curz_;
   if (!(s_.lathe && plane)) return ImportMark::Nothing;
   ObjectRecord p = Blank();
   p.type = otPoint;
-  p.x1 = p.x2 = int32_t(DrawingX(x));
-  p.y1 = p.y2 = int32_t(DrawingY(y));
+  p.x1 = p.x2 = int32_t(DrawingX(curx_));
+  p.y1 = p.y2 = int32_t(DrawingY(cury_));
   return Append(p, p, false, ImportMark::Linear, ImportMark::DuplicateLinear, false);
 }
 
 ImportMark GcodeImportBuilder::Feed(const GcodeBlock& b) {
   TRACE("GcodeImportBuilder::Feed");
   if (!b.given[GcodeBlock::X] && !b.given[GcodeBlock::Y] && !b.given[GcodeBlock::Z]) return ImportMark::Nothing;
-  int64_t x, y, z;
-  if (!Target(b, x, y, z)) return ImportMark::Nothing;
-  // A line when the rounded end differs from where the tool stands.
-  const bool plane = x != curx_ || y != cury_;
-  const bool plunge = !plane && !s_.lathe && s_.milling && b.given[GcodeBlock::Z] && z != curz_;
+  int64_t to[3];
+  double exact[3];
+  if (!Target(b, to, exact)) return ImportMark::Nothing;
+  // A line when the rounded end differs from where the tool stands; on a milling
+  // machine, a plunge point when Z is given and farther than 1e-9 from zero.
+  float z = 0;
+  const bool plane = to[0] != curx_ || to[1] != cury_;
+  const bool plunge = !plane && !s_.lathe && s_.milling && b.given[GcodeBlock::Z] &&
+                      Convert(b.value[GcodeBlock::Z], z) && std::fabs(double(z)) > 1e-9;
   const bool lathepoint = !plane && s_.lathe;
   if (plane || plunge || lathepoint) FixReference();
   ObjectRecord e = Blank();
   e.x1 = int32_t(DrawingX(curx_));
   e.y1 = int32_t(DrawingY(cury_));
-  curx_ = x;
-  cury_ = y;
-  curz_ = z;
-  e.x2 = int32_t(DrawingX(x));
-  e.y2 = int32_t(DrawingY(y));
+  MoveTo(to, exact);
+  e.x2 = int32_t(DrawingX(curx_));
+  e.y2 = int32_t(DrawingY(cury_));
   if (plane) {
     e.type = otLine;
     return Append(e, e, true, ImportMark::Linear, ImportMark::DuplicateLinear, true);
@@ -318,27 +370,31 @@ ImportMark GcodeImportBuilder::Feed(const GcodeBlock& b) {
   return Append(e, e, plunge, ImportMark::Linear, ImportMark::DuplicateLinear, true);
 }
 
+// An arc from where the tool stands: X and Y left out keep their place, I or J left out
+// is 0 (one of them must be given and not 0). The centre is taken from the exact start,
+// and the tool goes on from the programmed end; the element ends on its circle.
 ImportMark GcodeImportBuilder::Arc(const GcodeBlock& b) {
   TRACE("GcodeImportBuilder::Arc");
   using S = GcodeBlock;
-  if (!b.given[S::X] || !b.given[S::Y] || !b.given[S::I] || !b.given[S::J]) return ImportMark::Nothing;
-  if (!(std::fabs(b.value[S::I]) > 1e-9 || std::fabs(b.value[S::J]) > 1e-9)) return ImportMark::Nothing;
-  float fx, fy, fi, fj;
-  if (!Convert(b.value[S::X], fx) || !Convert(b.value[S::Y], fy) || !Convert(b.value[S::I], fi) ||
-      !Convert(b.value[S::J], fj))
-    return ImportMark::Nothing;
-  // The end relative to the start; an absolute end is rounded first, like the position.
-  double ex = fx, ey = fy;
-  if (absolute_) {
-    const int64_t tx = Round(fx), ty = Round(fy);
-    if (!InStore(DrawingX(tx)) || !InStore(DrawingY(ty))) return ImportMark::Nothing;
-    ex = double(tx - curx_);
-    ey = double(ty - cury_);
+  const double vi = b.given[S::I] ? b.value[S::I] : 0.0, vj = b.given[S::J] ? b.value[S::J] : 0.0;
+  if (!(std::fabs(vi) > 1e-9 || std::fabs(vj) > 1e-9)) return ImportMark::Nothing;
+  float fi, fj;
+  if (!Convert(vi, fi) || !Convert(vj, fj)) return ImportMark::Nothing;
+  // The programmed end, exact, and relative to the exact start.
+  double end[2] = {exact_[0], exact_[1]};
+  for (int k = 0; k < 2; ++k) {
+    if (!b.given[k]) continue;
+    float v;
+    if (!Convert(b.value[k], v)) return ImportMark::Nothing;
+    end[k] = Moved(exact_[k], v);
+    if (!(std::fabs(end[k]) < 4e9) || !InStore(k == 0 ? DrawingX(Round(end[k])) : DrawingY(Round(end[k]))))
+      return ImportMark::Nothing;
   }
+  const double ex = end[0] - exact_[0], ey = end[1] - exact_[1];
   // Into the drawing's frame: a mirrored y or exchanged axes turn the direction.
   const double ysign = s_.lefthanded ? 1.0 : -1.0;
   const double di = fi, dj = fj * ysign, dx = ex, dy = ey * ysign;
-  bool ccw = b.motion == 3;
+  bool ccw = mode_ == GcodeBlock::ArcCcw;
   if (!s_.lefthanded) ccw = !ccw;
   if (s_.invertxy) ccw = !ccw;
   const double R = std::sqrt(di * di + dj * dj);
@@ -357,10 +413,12 @@ ImportMark GcodeImportBuilder::Arc(const GcodeBlock& b) {
     else a0 += 360;
   }
   const int64_t sx = DrawingX(curx_), sy = DrawingY(cury_);
-  const int64_t xc = sx + Round(di), yc = sy + Round(dj);
+  const double cx = double(s_.originx) + exact_[0] + di;
+  const double cy = (s_.lefthanded ? double(s_.originy) + exact_[1] : double(s_.originy) - exact_[1]) + dj;
+  const int64_t xc = Round(cx), yc = Round(cy);
   const int64_t t0 = Round(a0 * 3600), t1 = Round(a1 * 3600);
   const double t = (double(t1) / 3600.0) * ReaderPi / 180.0;
-  const int64_t px = Round(double(xc) + R * std::cos(t)), py = Round(double(yc) + R * std::sin(t));
+  const int64_t px = Round(cx + R * std::cos(t)), py = Round(cy + R * std::sin(t));
   if (!InStore(xc) || !InStore(yc) || !InStore(px) || !InStore(py)) return ImportMark::Nothing;
   FixReference();
   ObjectRecord o = Blank();
@@ -384,13 +442,16 @@ ImportMark GcodeImportBuilder::Arc(const GcodeBlock& b) {
   }
   curx_ = px - s_.originx;
   cury_ = UserY(py);
-  const bool cw = b.motion == 2;
+  exact_[0] = end[0];
+  exact_[1] = end[1];
+  const bool cw = mode_ == GcodeBlock::ArcCw;
   return Append(o, rout, !s_.lathe, cw ? ImportMark::ArcCw : ImportMark::ArcCcw,
                 cw ? ImportMark::DuplicateCw : ImportMark::DuplicateCcw, true);
 }
 
 ImportMark GcodeImportBuilder::Append(const ObjectRecord& obj, const ObjectRecord& rout, bool dedupe,
                                       ImportMark made, ImportMark duplicate, bool feed) {
+  last_ = rout;
   double depth = Depth();
   if (feed && s_.nodepth && depth == 0) depth = blankrecord.depth;
   const Key key{{obj.x1, obj.y1, obj.x2, obj.y2, obj.xc, obj.yc, obj.r, obj.ti, obj.tf, obj.type}};

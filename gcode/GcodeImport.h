@@ -22,17 +22,26 @@ const char* ImportMarkPrefix(ImportMark mark);
 // along x and y) after the machine kind's letter mapping.
 struct GcodeBlock {
   enum Slot { X, Y, Z, I, J, SlotCount };
-  int motion = -1;    // -1 none, 0 rapid, 1 feed, 2 clockwise, 3 counter-clockwise
-  int distance = 0;   // 0 none, 90 or 91
-  int unit = 0;       // 0 none, 20 or 21
+  // Motion codes: none, the four the reader follows, or another code of the motion
+  // group (threading, probing, canned cycles and their cancel G80, splines), which the
+  // reader does not follow.
+  enum Motion { NoMotion = -1, Rapid = 0, Feed = 1, ArcCw = 2, ArcCcw = 3, OtherMotion = 4 };
+  int motion = NoMotion;  // the first motion-group code of the line
+  int distance = 0;       // 0 none, 90 or 91
+  int unit = 0;           // 0 none, 20 or 21
+  int plane = 0;          // 0 none, 17, 18 or 19
   bool given[SlotCount] = {};
   double value[SlotCount] = {};
-  bool badword = false;  // a coordinate word without a readable number
+  bool badword = false;   // a coordinate word without a readable number, a parameter,
+                          // an expression or a program-flow (O) word
+  bool axiscode = false;  // a code that takes the axis words for itself (G10, G28,
+                          // G30, G52, G92): the line is no move of the motion mode
   bool toolong = false;
 };
 
 // Scans one line (without its line end). lathe maps Z, X, Y, K, I to the slots,
-// otherwise X, Y, Z, I, J; invertxy exchanges the two plane axes.
+// otherwise X, Y, Z, I, J; invertxy exchanges the two plane axes. Axis words count
+// wherever they stand on the line; the first of a letter counts.
 GcodeBlock ScanGcodeLine(std::string_view line, bool lathe, bool invertxy);
 
 // How the reader places the program in the drawing: the machine kind and the inverse
@@ -57,6 +66,8 @@ class GcodeImportBuilder {
   bool Overflowed() const { return overflowed_; }
   const std::vector<ObjectRecord>& Objects() const { return objects_; }
   const std::vector<ObjectRecord>& Routs() const { return routs_; }
+  // The rout element the last line made, or the one it repeated when it was a duplicate.
+  const ObjectRecord& LastElement() const { return last_; }
 
  private:
   ImportMark Rapid(const GcodeBlock& b);
@@ -64,8 +75,12 @@ class GcodeImportBuilder {
   ImportMark Arc(const GcodeBlock& b);
   // A slot converted to machine units; false when outside the reader's range.
   bool Convert(double value, float& out) const;
-  // The target of a rapid or feed in user units; false when it leaves the stores' range.
-  bool Target(const GcodeBlock& b, int64_t& x, int64_t& y, int64_t& z) const;
+  // Where a word puts an axis: the exact position from the exact one before it.
+  double Moved(double exact, float converted) const { return absolute_ ? double(converted) : exact + converted; }
+  // The target of a rapid or feed in user units, rounded and exact; false when it
+  // leaves the stores' range.
+  bool Target(const GcodeBlock& b, int64_t (&to)[3], double (&exact)[3]) const;
+  void MoveTo(const int64_t (&to)[3], const double (&exact)[3]);
   int64_t DrawingX(int64_t ux) const { return ux + s_.originx; }
   int64_t DrawingY(int64_t uy) const { return s_.lefthanded ? uy + s_.originy : s_.originy - uy; }
   int64_t UserY(int64_t dy) const { return s_.lefthanded ? dy - s_.originy : s_.originy - dy; }
@@ -87,10 +102,16 @@ class GcodeImportBuilder {
   ImportSettings s_;
   bool absolute_ = false;
   bool millimetres_ = true;
+  int mode_ = GcodeBlock::NoMotion;  // the motion code in force
+  int plane_ = 17;                   // the plane in force
   int64_t curx_ = 0, cury_ = 0, curz_ = 0, rapidz_ = 0;  // user frame, machine units
+  // The position as programmed, unrounded: every move is measured from it, so that
+  // rounding never accumulates along a program.
+  double exact_[3] = {};
   bool zrefset_ = false;
   double zref_ = 0;  // cm
   bool overflowed_ = false;
   std::vector<ObjectRecord> objects_, routs_;
+  ObjectRecord last_{};
   std::unordered_map<Key, int32_t, KeyHash> seen_;
 };

@@ -187,21 +187,33 @@ bool LinksHold(const ProjectContents& file) {
   TRACE("LinksHold");
   const std::size_t objectcount = file.objects.size();
   if (file.routs.size() > objectcount) return false;
-  int32_t largest = -1;
-  for (std::size_t k = 0; k < file.links.size(); ++k) {
-    const int32_t link = file.links[k];
-    if (link < 0) continue;
-    if (k >= objectcount) return false;
-    const ObjectRecord& object = file.objects[k];
-    const ObjectRecord& element = file.routs[static_cast<std::size_t>(link)];
-    if (element.type != object.type) return false;
-    if (!(object.depth >= -100000.0) || !(element.depth >= -100000.0)) return false;
-    largest = std::max(largest, link);
-  }
-  return largest == static_cast<int32_t>(file.routs.size()) - 1;
+  for (std::size_t k = objectcount; k < file.links.size(); ++k)
+    if (file.links[k] >= 0) return false;
+  const ProjectLinks own = OwnLinks(file);
+  return own.sound && own.largest == static_cast<int32_t>(file.routs.size()) - 1;
 }
 
 }  // namespace
+
+ProjectLinks OwnLinks(const ProjectContents& file) {
+  TRACE("OwnLinks");
+  ProjectLinks own;
+  const std::size_t count = std::min(file.links.size(), file.objects.size());
+  for (std::size_t k = 0; k < count; ++k) {
+    const int32_t link = file.links[k];
+    if (link < 0) continue;
+    if (static_cast<std::size_t>(link) >= file.routs.size()) {
+      own.sound = false;
+      continue;
+    }
+    const ObjectRecord& object = file.objects[k];
+    const ObjectRecord& element = file.routs[static_cast<std::size_t>(link)];
+    if (element.type != object.type || !(object.depth >= -100000.0) || !(element.depth >= -100000.0))
+      own.sound = false;
+    own.largest = std::max(own.largest, link);
+  }
+  return own;
+}
 
 bool ParseProjectText(std::string_view text, ProjectContents& out, bool checklinks) {
   TRACE("ParseProjectText");
@@ -329,10 +341,10 @@ bool ReadWholeFile(const String& path, std::string& text) {
   return !std::ferror(file.get());
 }
 
-ProjectRead LoadProjectFile(const String& path, ProjectContents& out) {
+ProjectRead LoadProjectFile(const String& path, ProjectContents& out, bool checklinks) {
   TRACE("LoadProjectFile");
   std::string& text = ProjectTextBuffer();
   if (!ReadWholeFile(path, text)) return ProjectRead::CannotOpen;
-  if (!ProjectChecksumVerifies(text) || !ParseProjectText(text, out)) return ProjectRead::Corrupted;
+  if (!ProjectChecksumVerifies(text) || !ParseProjectText(text, out, checklinks)) return ProjectRead::Corrupted;
   return ProjectRead::Ok;
 }

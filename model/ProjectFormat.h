@@ -77,6 +77,15 @@ std::string ProjectRecordLine(const ObjectRecord& rec);
 // section, does not).
 bool ParseProjectText(std::string_view text, ProjectContents& out, bool checklinks = true);
 
+// What a file's links give its own objects: sound when every link that routes one of
+// them names an element of the object's type and neither is a keep-out depth; the
+// largest such link, -1 when none routes.
+struct ProjectLinks {
+  bool sound = true;
+  int32_t largest = -1;
+};
+ProjectLinks OwnLinks(const ProjectContents& file);
+
 // The checksum of a project text: the sum, in extended precision, of every number up to
 // and including the first 9999999, truncated to 64 bits and taken as a signed 32-bit
 // value; -1 when the text ends before it, holds something that is not a number, or the
@@ -98,5 +107,6 @@ ProjectContents& ProjectReadBuffer();
 
 // Whole-file helpers. An empty path is a file that cannot be opened.
 bool ReadWholeFile(const String& path, std::string& text);
-// Reads, verifies and parses a project file (through ProjectTextBuffer).
-ProjectRead LoadProjectFile(const String& path, ProjectContents& out);
+// Reads, verifies and parses a project file (through ProjectTextBuffer); checklinks as
+// for ParseProjectText.
+ProjectRead LoadProjectFile(const String& path, ProjectContents& out, bool checklinks = true);

@@ -252,7 +252,10 @@ enum class ProjectCommandKind { Open, MergeFront, MergeEnd, AppendObjects, Appen
 std::string RunProjectCommand(const std::string& text, ProjectCommandKind kind) {
   TRACE("fuzzentry::RunProjectCommand");
   ProjectContents expected;
-  const bool readable = ProjectChecksumVerifies(text) && ParseProjectText(text, expected);
+  // A merge judges the file's links by the drawing it makes (and may still refuse it);
+  // the other commands by the file alone.
+  const bool merge = kind == ProjectCommandKind::MergeFront || kind == ProjectCommandKind::MergeEnd;
+  const bool readable = ProjectChecksumVerifies(text) && ParseProjectText(text, expected, !merge);
   Session session(true);
   Session::Touch(BaseObjects + int64_t(expected.objects.size()) + int64_t(expected.routs.size()) +
                  int64_t(expected.links.size()));

@@ -67,6 +67,23 @@ put("dxf", "truncated.dxf", dxf(line)[: len(dxf(line)) // 2])
 put("dxf", "nothing.dxf", dxf(""))
 put("dxf", "huge_numbers.dxf", dxf(line.replace("100.0", "1e300") + circle.replace("25.0", "-1")))
 put("dxf", "extents.dxf", dxf(line, "9\n$EXTMIN\n10\n0\n20\n0\n30\n0\n9\n$EXTMAX\n10\n18\n20\n8\n30\n0\n"))
+# Bulges, widths and ids between vertices, closed classic polylines, a mesh, a rational
+# spline, an unclamped one, and entities the drawing cannot hold.
+slot = ("0\nLWPOLYLINE\n8\n0\n90\n4\n70\n129\n43\n0.0\n10\n0.0\n20\n0.0\n40\n0.5\n41\n1.5\n91\n1\n10\n60.0\n20\n0.0\n"
+        "42\n1.0\n91\n2\n10\n60.0\n20\n20.0\n42\n-0.25\n10\n0.0\n20\n20.0\n42\n1.0\n")
+closedpoly = ("0\nPOLYLINE\n8\n0\n66\n1\n10\n0.0\n20\n0.0\n70\n1\n0\nVERTEX\n8\n0\n10\n0.0\n20\n0.0\n42\n-1.0\n"
+              "0\nVERTEX\n8\n0\n10\n10.0\n20\n0.0\n0\nVERTEX\n8\n0\n10\n5.0\n20\n8.0\n42\n0.3\n0\nSEQEND\n")
+mesh = ("0\nPOLYLINE\n8\n0\n66\n1\n70\n64\n71\n3\n72\n1\n0\nVERTEX\n10\n0\n20\n0\n30\n0\n70\n192\n"
+        "0\nVERTEX\n10\n1\n20\n0\n30\n1\n70\n192\n0\nVERTEX\n10\n0\n20\n0\n30\n0\n70\n128\n71\n1\n72\n2\n0\nSEQEND\n")
+rational = ("0\nSPLINE\n8\n0\n70\n12\n71\n2\n72\n6\n73\n3\n" + "".join("40\n%d\n" % k for k in (0, 0, 0, 1, 1, 1))
+            + "41\n1.0\n41\n0.7071067811865476\n41\n1.0\n"
+            + "".join("10\n%d.0\n20\n%d.0\n30\n0.0\n" % p for p in ((50, 0), (50, 50), (0, 50))))
+unclamped = ("0\nSPLINE\n8\n0\n70\n11\n71\n3\n72\n11\n73\n7\n" + "".join("40\n%d\n" % k for k in range(11))
+             + "".join("10\n%d.0\n20\n%d.0\n30\n0.0\n" % p for p in ((0, 0), (40, 0), (60, 30), (20, 50), (0, 0), (40, 0), (60, 30))))
+others = ("0\nTEXT\n8\n0\n10\n0.0\n20\n0.0\n40\n2.5\n1\nZentova\n0\nINSERT\n8\n0\n2\nPART\n10\n1.0\n20\n1.0\n"
+          "0\nMLINE\n8\n0\n10\n0\n20\n0\n11\n1\n21\n0\n0\n3DFACE\n8\n0\n10\n0\n20\n0\n")
+put("dxf", "curves.dxf", dxf(slot + closedpoly + mesh + rational + unclamped + line, mm))
+put("dxf", "passed_over.dxf", dxf(others + line, mm))
 with tempfile.TemporaryDirectory() as t:
     try:
         subprocess.run(["/usr/bin/python3", os.path.join(source, "tests/files/dxf_samples.py"), t], check=True,
@@ -116,6 +133,9 @@ put("gcode", "mill.nc", "%\nG90 G21\nG00 X0 Y0 Z0.5\nG01 Z-0.2 F100\nG01 X10 Y5\
 put("gcode", "words.nc", "N10 G02 X10 Y0 I5 J0 F200\r\nG20 G3 X+1 Y-.5 I.25 J0. K9\r\nG01 X1 (Y5) Y2\r\n"
     "G01 X1 ; Y5\r\nG1 X1e309\r\nG1 Xnan\r\nG01 X\r\nN1 N2 G1 X1\r\nG4 P1.5\r\n")
 put("gcode", "lathe.nc", "G18 G90 G21\nG00 X10 Z0\nG01 X8 Z-5\nG02 X6 Z-7 K-1 I0\nG33 Z-20 K1.5\nM30\n")
+put("gcode", "modal.nc", "G21 G90 G17\nG0X10Y10\nZ2\nG1Z-1F200\nX20\nY20\nG2 X20 Y30 J5\nX20 Y40 I0 J5\n"
+    "G81 X5 Y5 Z-2 R1\nX6\nG80\nX7\nG92 X0\nG18\nG2 X1 Z1 I1\nG17\nG38.2 Z-5\n#1=2\nG1 X[#1]\n"
+    "o100 if [1]\nG91 X0.01\nX0.000000000000000000000000000000000000000000000001\nM30\n")
 put("gcode", "duplicates.nc", "G90 G21\nG1 X0 Y0 Z-1\nG1 X5 Y0\nG1 X0 Y0\nG1 X5 Y0\nG2 X10 Y0 I2.5 J0\nG2 X10 Y0 I2.5 J0\n")
 
 # ---- rout scripts

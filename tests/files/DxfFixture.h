@@ -4,6 +4,8 @@
 
 #include <QProcess>
 #include <cstdlib>
+#include <map>
+#include <memory>
 
 #include "files/DxfReader.h"
 #include "files/ProjectFixture.h"
@@ -30,6 +32,16 @@ inline String SourceFile(const char* relative) {
 
 class DxfTest : public ProjectTest {
  protected:
+  // A file of the folder that a script of tests/files writes (once per test binary).
+  static std::string Written(const char* script, const std::string& name) {
+    static std::map<std::string, std::unique_ptr<QTemporaryDir>> folders;
+    std::unique_ptr<QTemporaryDir>& folder = folders[script];
+    if (!folder) {
+      folder = std::make_unique<QTemporaryDir>();
+      RunPython({SourceFile((std::string("tests/files/") + script).c_str()), folder->path()});
+    }
+    return ReadBytes(QDir(folder->path()).filePath(QString::fromStdString(name)));
+  }
   static DxfReadResult Read(const std::string& text, bool* ok = nullptr) {
     DxfReadResult r;
     ReadDxf(text, DxfReadSettings(), r);

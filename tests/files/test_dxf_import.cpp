@@ -15,16 +15,7 @@ namespace {
 
 class DxfImport : public DxfTest {
  protected:
-  // The sample files, written once per test binary.
-  static QString Samples() {
-    static QTemporaryDir* samples = nullptr;
-    if (!samples) {
-      samples = new QTemporaryDir;
-      RunPython({SourceFile("tests/files/dxf_samples.py"), samples->path()});
-    }
-    return samples->path();
-  }
-  static std::string Sample(const char* name) { return ReadBytes(QDir(Samples()).filePath(name)); }
+  static std::string Sample(const char* name) { return Written("dxf_samples.py", name); }
 
   // Imports the file through the menu command: the file dialog and every box answered.
   void Import(const std::string& text, int boxes = 1) {
@@ -59,7 +50,7 @@ TEST_F(DxfImport, ModernFileInMillimetres) {
   ASSERT_TRUE(complete);
   EXPECT_TRUE(r.measurementseen);
   EXPECT_FALSE(r.inches);
-  ASSERT_EQ(r.records.size(), 110u);
+  ASSERT_EQ(r.records.size(), 165u);
   // Line, point, circle, the two arcs (350 to 10 degrees read as -10 to 10).
   EXPECT_EQ(GeoOf(r.records[0]), L(0, 0, 56693, 28346));
   EXPECT_EQ(GeoOf(r.records[1]), (Geo{otPoint, 5669, 11339, 5669, 11339, 0, 0, 0, 0, 0}));
@@ -78,11 +69,16 @@ TEST_F(DxfImport, ModernFileInMillimetres) {
   EXPECT_EQ(r.records[85].y2, 56693);
   EXPECT_EQ(GeoOf(r.records[86]).x1, 113386);
   EXPECT_EQ(r.records[103].x2, 113386 - 8504);
-  // The six-point cubic spline (ten knots) starts at its first control point; the
-  // spline of fit points only takes nothing and leaves the last line alone.
-  EXPECT_EQ(GeoOf(r.records[104]), L(0, 0, 5669, 5669));
-  EXPECT_EQ(GeoOf(r.records[108]), L(22677, 0, 28346, 5669));
-  EXPECT_EQ(GeoOf(r.records[109]), L(2835, 2835, 3402, 3402));
+  // The six-point cubic spline (ten knots) follows its curve from its first control
+  // point to its last in 58 lines; the spline of fit points only is the two lines
+  // through them; the last line stays alone.
+  EXPECT_EQ(GeoOf(r.records[104]).x1, 0);
+  EXPECT_EQ(GeoOf(r.records[104]).y1, 0);
+  EXPECT_EQ(r.records[161].x2, 28346);
+  EXPECT_EQ(r.records[161].y2, 5669);
+  EXPECT_EQ(GeoOf(r.records[162]), L(0, 56693, 5669, 62362));
+  EXPECT_EQ(GeoOf(r.records[163]), L(5669, 62362, 11339, 56693));
+  EXPECT_EQ(GeoOf(r.records[164]), L(2835, 2835, 3402, 3402));
   for (const ObjectRecord& o : r.records) {
     EXPECT_EQ(o.tooldiameter, 0.3175);
     EXPECT_EQ(o.depth, 0.4);
@@ -96,9 +92,10 @@ TEST_F(DxfImport, UnitsFromTheHeader) {
     size_t records;
     int32_t lineend;  // x of the first line's end (100 units)
   };
-  for (const Case& c : {Case{"r12_mm.dxf", false, false, 8, 56693}, Case{"r2000_inch.dxf", true, true, 110, 1440000},
-                        Case{"r2000_small_extents.dxf", false, true, 110, 1440000},
-                        Case{"r2000_large_extents.dxf", false, false, 110, 56693}}) {
+  // In inches the spline is 25.4 times larger and takes more lines.
+  for (const Case& c : {Case{"r12_mm.dxf", false, false, 8, 56693}, Case{"r2000_inch.dxf", true, true, 365, 1440000},
+                        Case{"r2000_small_extents.dxf", false, true, 365, 1440000},
+                        Case{"r2000_large_extents.dxf", false, false, 165, 56693}}) {
     SCOPED_TRACE(c.file);
     bool complete = false;
     const DxfReadResult r = Read(Sample(c.file), &complete);
@@ -120,19 +117,36 @@ TEST_F(DxfImport, ReaderRulesOnSmallFiles) {
   const std::vector<Case> cases = {
       {"CR LF lines, lower case words", "9\r\n$measurement\r\n 70\r\n     0\r\n0\r\nSECTION\r\n2\r\nentities\r\n0\r\nline\r\n"
        " 10\r\n0\r\n 20\r\n0\r\n 11\r\n1\r\n 21\r\n0\r\n", {L(0, 0, 14400, 0)}},
-      {"flag 129 is open", Dxf(inch, "0\nLWPOLYLINE\n90\n4\n70\n129\n10\n0\n20\n0\n10\n1\n20\n0\n10\n1\n20\n1\n10\n0\n20\n1\n"),
-       {L(0, 0, 14400, 0), L(14400, 0, 14400, 14400), L(14400, 14400, 0, 14400)}},
+      {"flag 129 is closed", Dxf(inch, "0\nLWPOLYLINE\n90\n4\n70\n129\n10\n0\n20\n0\n10\n1\n20\n0\n10\n1\n20\n1\n10\n0\n20\n1\n"),
+       {L(0, 0, 14400, 0), L(14400, 0, 14400, 14400), L(14400, 14400, 0, 14400), L(0, 14400, 0, 0)}},
       {"equal vertices give no line", Dxf(inch, "0\nLWPOLYLINE\n90\n3\n70\n0\n10\n0\n20\n0\n10\n0\n20\n0\n10\n1\n20\n0\n"),
        {L(0, 0, 14400, 0)}},
-      {"a bulge ends the vertices", Dxf(inch, "0\nLWPOLYLINE\n90\n3\n70\n1\n10\n0\n20\n0\n10\n1\n20\n0\n42\n0.5\n10\n1\n20\n1\n"),
-       {L(0, 0, 14400, 0), L(14400, 0, 0, 0)}},
+      // Bulge 0.5 over a chord of 1: 106.26 degrees of a circle of radius 0.625.
+      {"a bulge is an arc and the vertices go on", Dxf(inch, "0\nLWPOLYLINE\n90\n3\n70\n1\n10\n0\n20\n0\n10\n1\n20\n0\n42\n0.5\n10\n1\n20\n1\n"),
+       {L(0, 0, 14400, 0), Geo{otArc, 14400, 0, 14400, 14400, 9000, 7200, 9000, -191268, 191268}, L(14400, 14400, 0, 0)}},
+      {"a negative bulge turns the other way", Dxf(inch, "0\nLWPOLYLINE\n90\n2\n70\n0\n10\n0\n20\n0\n42\n-1\n10\n2\n20\n0\n"),
+       {Geo{otArc, 28800, 0, 0, 0, 14400, 0, 14400, 0, 648000}}},
+      {"a bulge too flat for an arc stays a line", Dxf(inch, "0\nLWPOLYLINE\n90\n2\n70\n0\n10\n0\n20\n0\n42\n0.0001\n10\n1\n20\n0\n"),
+       {L(0, 0, 14400, 0)}},
+      {"an R12 polyline closes and takes its bulges",
+       Dxf(inch, "0\nPOLYLINE\n66\n1\n10\n0\n20\n0\n70\n1\n0\nVERTEX\n10\n0\n20\n0\n42\n1\n0\nVERTEX\n10\n2\n20\n0\n"
+                 "0\nVERTEX\n10\n2\n20\n2\n0\nSEQEND\n"),
+       {Geo{otArc, 0, 0, 28800, 0, 14400, 0, 14400, 648000, 1296000}, L(28800, 0, 28800, 28800), L(28800, 28800, 0, 0)}},
       {"a layer named 2LINE starts a line", Dxf(inch, "0\nTEXT\n8\n2LINE\n10\n0\n20\n0\n11\n1\n21\n0\n"),
        {L(0, 0, 14400, 0)}},
       {"zero radius and zero length left out", Dxf(inch, "0\nCIRCLE\n10\n1\n20\n1\n40\n0\n0\nLINE\n10\n1\n20\n1\n11\n1\n21\n1\n"), {}},
-      {"a spline value 0 and z 0 never end it",
-       Dxf(inch, "0\nSPLINE\n100\nAcDbSpline\n70\n8\n71\n3\n72\n10\n73\n3\n40\n0\n40\n10\n10\n0\n20\n0\n30\n0\n"
-                 "10\n1\n20\n0\n30\n0\n10\n1\n20\n1\n30\n0\n"),
+      {"a spline value 0 or 10 and z 0 never end it",
+       Dxf(inch, "0\nSPLINE\n100\nAcDbSpline\n70\n8\n71\n1\n72\n5\n73\n3\n40\n0\n40\n0\n40\n10\n40\n20\n40\n20\n"
+                 "10\n0\n20\n0\n30\n0\n10\n1\n20\n0\n30\n0\n10\n1\n20\n1\n30\n0\n"),
        {L(0, 0, 14400, 0), L(14400, 0, 14400, 14400)}},
+      {"a spline whose knots do not fit its points is left out, the rest kept",
+       Dxf(inch, "0\nSPLINE\n70\n8\n71\n1\n40\n0\n40\n1\n10\n0\n20\n0\n10\n1\n20\n0\n10\n1\n20\n1\n"
+                 "0\nLINE\n10\n0\n20\n0\n11\n1\n21\n1\n"),
+       {L(0, 0, 14400, 14400)}},
+      {"an MLINE is no LINE", Dxf(inch, "0\nMLINE\n10\n0\n20\n0\n11\n1\n21\n0\n11\n1\n21\n1\n"), {}},
+      {"a decimal too small for a double reads as 0",
+       Dxf(inch, "0\nLINE\n10\n1e-400\n20\n-0.00025e-326\n11\n1\n21\n1\n"),
+       {L(0, 0, 14400, 14400)}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -141,6 +155,25 @@ TEST_F(DxfImport, ReaderRulesOnSmallFiles) {
     for (const ObjectRecord& o : r.records) got.push_back(GeoOf(o));
     EXPECT_EQ(got, c.records);
   }
+}
+
+// What the drawing cannot hold is counted by kind: entities of other kinds (whatever
+// words their names end in), meshes, entities left out for their numbers; not the parts
+// of a block reference or the entities of other sections.
+TEST_F(DxfImport, PassedOverIsCountedByKind) {
+  const std::string others =
+      "0\nTEXT\n8\n0\n10\n0\n20\n0\n1\nZentova\n0\nINSERT\n2\nPART\n66\n1\n10\n1\n20\n1\n0\nATTRIB\n1\nx\n0\nSEQEND\n"
+      "0\nMLINE\n10\n0\n20\n0\n11\n1\n21\n0\n0\n3DFACE\n10\n0\n20\n0\n0\nTEXT\n10\n0\n20\n0\n"
+      "0\nPOLYLINE\n66\n1\n70\n64\n0\nVERTEX\n10\n0\n20\n0\n70\n192\n0\nVERTEX\n10\n1\n20\n1\n70\n192\n"
+      "0\nVERTEX\n70\n128\n71\n1\n72\n2\n0\nSEQEND\n0\nLINE\n10\n1e300\n20\n0\n11\n0\n21\n0\n"
+      "0\nLINE\n10\n0\n20\n0\n11\n1\n21\n1\n";
+  const DxfReadResult r = Read("0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nPART\n0\nCIRCLE\n10\n0\n20\n0\n40\n1\n0\nENDBLK\n0\nENDSEC\n" +
+                               Dxf("9\n$MEASUREMENT\n70\n0\n", others) + "0\nSECTION\n2\nOBJECTS\n0\nDICTIONARY\n0\nENDSEC\n");
+  EXPECT_EQ(r.passedover, (std::map<std::string, int>{
+                              {"3DFACE", 1}, {"INSERT", 1}, {"LINE", 1}, {"MLINE", 1}, {"POLYLINE mesh", 1}, {"TEXT", 2}}));
+  std::vector<Geo> got;
+  for (const ObjectRecord& o : r.records) got.push_back(GeoOf(o));
+  EXPECT_EQ(got, std::vector<Geo>{L(0, 0, 14400, 14400)});
 }
 
 TEST_F(DxfImport, CommandPlacesAndMirrorsTheDrawing) {
@@ -222,11 +255,19 @@ TEST_F(DxfImport, BrokenAndHostileFilesLeaveTheDrawingAlone) {
       {"truncated", full.substr(0, full.size() * 2 / 3), "The dxf file ends in the middle of an entity. Nothing was imported."},
       {"random bytes", noise, nullptr},
       {"huge numbers", Dxf("", "0\nLINE\n10\n1e300\n20\n0\n11\n1\n21\n1\n0\nCIRCLE\n10\n0\n20\n0\n40\n1e12\n"),
-       "No dxf entities were found in this file. Nothing was imported."},
+       "No dxf entities were found in this file. Nothing was imported.\n\n"
+       "Passed over, as the drawing cannot hold them: 1 CIRCLE, 1 LINE."},
       {"nan and inf", Dxf("", "0\nLINE\n10\nnan\n20\n0\n11\n1\n21\n1\n0\nPOINT\n10\n-inf\n20\n1\n0\nARC\n10\n0\n20\n0\n40\n1\n50\n1e30\n51\n0\n"),
-       "No dxf entities were found in this file. Nothing was imported."},
+       "No dxf entities were found in this file. Nothing was imported.\n\n"
+       "Passed over, as the drawing cannot hold them: 1 ARC, 1 LINE, 1 POINT."},
       {"endless ellipse", Dxf("", ellipse + "1e20\n42\n2e20\n" + ellipse + "1e20\n42\n-1e20\n"),
-       "No dxf entities were found in this file. Nothing was imported."},
+       "No dxf entities were found in this file. Nothing was imported.\n\n"
+       "Passed over, as the drawing cannot hold them: 2 ELLIPSE."},
+      {"splines past reading", Dxf("", "0\nSPLINE\n71\n1000\n40\n0\n10\n0\n20\n0\n0\nSPLINE\n71\n1\n40\n0\n40\n0\n40\n1\n40\nnan\n"
+                                       "10\n0\n20\n0\n10\n1\n20\n0\n0\nSPLINE\n71\n1\n40\n0\n40\n1\n40\n0\n10\n0\n20\n0\n"
+                                       "0\nSPLINE\n71\n1\n40\n0\n40\n0\n40\n1\n40\n1\n41\n1\n41\n-1\n10\n0\n20\n0\n10\n1\n20\n0\n"),
+       "No dxf entities were found in this file. Nothing was imported.\n\n"
+       "Passed over, as the drawing cannot hold them: 4 SPLINE."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -245,15 +286,60 @@ TEST_F(DxfImport, BrokenAndHostileFilesLeaveTheDrawingAlone) {
   EXPECT_EQ(Read(Dxf("", ellipse + "-1e5\n42\n1e5\n")).records.size(), 72u);
 }
 
-TEST_F(DxfImport, OnlyOneMessageForDegenerateArcs) {
-  // Arcs of 100 machine units' radius over one degree: their three rounded points lie
-  // on one line.
+// Arcs of 100 machine units' radius over one degree, too small to go through three
+// rounded points, are mirrored with their own centre and radius.
+TEST_F(DxfImport, SmallArcsAreMirroredWithTheirCentre) {
   std::string arcs;
   for (int i = 0; i < 5; ++i) arcs += "0\nARC\n10\n" + std::to_string(i) + "\n20\n0\n40\n0.00694444\n50\n0\n51\n1\n";
   Fakes().messages->okBoxesAnswerThemselves = true;
   Import(Dxf(kSmallExtents, arcs + "0\nLINE\n10\n0\n20\n0\n11\n1\n21\n1\n"), 0);
-  EXPECT_EQ(Texts(), (std::vector<String>{"Invalid circle points.", Texts().back()}));
-  EXPECT_EQ(Form_Zentova->objnum, 6);
+  EXPECT_EQ(Texts().size(), 1u) << "only the closing message";
+  ASSERT_EQ(Form_Zentova->objnum, 6);
+  // The line runs from (10,000, 24,400) to (24,400, 10,000); y = 0 of the file is 24,400.
+  EXPECT_EQ(GeoOf(objects[5]), L(10000, 24400, 24400, 10000));
+  for (int i = 0; i < 5; ++i) {
+    const ObjectRecord& a = objects[i];
+    EXPECT_EQ(a.type, otArc);
+    EXPECT_EQ(a.xc, 10000 + 14400 * i);
+    EXPECT_EQ(a.yc, 24400);
+    EXPECT_EQ(a.r, 100);
+    // From 0 to 1 degree in the file, from -1 to 0 degrees in the drawing's frame.
+    EXPECT_EQ(a.ti, -3600);
+    EXPECT_EQ(a.tf, 0);
+    EXPECT_EQ(a.x2, a.xc + 100);
+    EXPECT_EQ(a.y2, 24400);
+    EXPECT_EQ(a.y1, 24400 - 2);
+  }
+}
+
+// Mirroring an arc keeps it counter-clockwise on its own circle, whatever its angles.
+TEST_F(DxfImport, MirroredArcsStayOnTheirCircle) {
+  std::mt19937 random(36);
+  std::uniform_real_distribution<double> angle(-400, 400), sweep(1, 359);
+  std::string arcs;
+  for (int i = 0; i < 200; ++i) {
+    const double s = angle(random);
+    arcs += "0\nARC\n10\n" + std::to_string(i % 20) + "\n20\n" + std::to_string(i / 20) + "\n40\n0.3\n50\n" +
+            std::to_string(s) + "\n51\n" + std::to_string(s + sweep(random)) + "\n";
+  }
+  Fakes().messages->okBoxesAnswerThemselves = true;
+  Import(Dxf(kSmallExtents, arcs), 0);
+  ASSERT_EQ(Form_Zentova->objnum, 200);
+  const DxfReadResult read = Read(Dxf(kSmallExtents, arcs));
+  for (int i = 0; i < 200; ++i) {
+    SCOPED_TRACE(i);
+    const ObjectRecord& a = objects[i];
+    const ObjectRecord& before = read.records[size_t(i)];
+    EXPECT_EQ(a.r, before.r);
+    EXPECT_EQ(a.tf - a.ti, before.tf - before.ti);
+    EXPECT_GT(a.ti, -648000);
+    EXPECT_LE(a.ti, 648000);
+    for (const auto& [t, x, y] : {std::tuple{a.ti, a.x1, a.y1}, std::tuple{a.tf, a.x2, a.y2}}) {
+      const double r = t / 3600.0 * 3.14159265358979 / 180;
+      EXPECT_NEAR(a.xc + a.r * std::cos(r), x, 1.5);
+      EXPECT_NEAR(a.yc + a.r * std::sin(r), y, 1.5);
+    }
+  }
 }
 
 TEST_F(DxfImport, MoreObjectsThanTheStoresTakeIsRefused) {

@@ -94,6 +94,68 @@ TEST_F(MergeAppend, MergeAfterAppendsAndRaisesTheFileLinks) {
   EXPECT_TRUE(SameRecord(routs[3], objects[4]));
 }
 
+// A merge is judged by the drawing it makes: a file whose links leave its last rout
+// element unnumbered merges in front of a routed drawing (whose links, raised above the
+// file's elements, number up to the last), but is refused after it, in front of a drawing
+// without routing, by Open and by the library insertion; a file routing an object by an
+// element of another type is refused either way.
+TEST_F(MergeAppend, MergeRefusesOnlyWhatTheMergedDrawingCannotHold) {
+  const std::string objects3 = "1111111 \r\n3 100 0 100 50 0.3 0.4 0\r\n3 200 0 200 50 0.3 0.4 0\r\n"
+                               "3 300 0 300 50 0.3 0.4 0\r\n7777777 \r\n3 100 0 100 50 0.3 0.4 0\r\n"
+                               "3 200 0 200 50 0.3 0.4 0\r\n3 300 0 300 50 0.3 0.4 0\r\n8888888 \r\n";
+  const std::string unnumbered = kHeader + objects3 + "0 \r\n1 \r\n-1 \r\n9999999 \r\n";
+  const std::string othertype = kHeader + "1111111 \r\n6 100 0 0.3 0.4 0\r\n7777777 \r\n"
+                                "3 100 0 100 50 0.3 0.4 0\r\n8888888 \r\n0 \r\n9999999 \r\n";
+  struct Case {
+    const char* what;
+    const std::string& file;
+    bool routeddrawing;
+    int answer;
+    bool merged;
+  } cases[] = {
+      {"unnumbered element, in front of a routed drawing", unnumbered, true, IDYES, true},
+      {"unnumbered element, after a routed drawing", unnumbered, true, IDNO, false},
+      {"unnumbered element, in front of an unrouted drawing", unnumbered, false, IDYES, false},
+      {"element of another type, in front", othertype, true, IDYES, false},
+      {"element of another type, after", othertype, true, IDNO, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetProgramState();
+    if (c.routeddrawing) TwoRoutedObjects();
+    else Add(LineRecord(1, 1, 1, 9));
+    const int32_t objnum = Form_Zentova->objnum, tracecnt = Form_Zentova->tracecnt;
+    const String path = ProjectWithChecksum("links.cad", c.file);
+    Fakes().fileDialogs->ScriptPath(path);
+    Fakes().messages->Script(c.answer);
+    Fakes().messages->okBoxesAnswerThemselves = true;
+    Form_Zentova->Merge1Click(nullptr);
+    if (c.merged) {
+      EXPECT_EQ(Form_Zentova->objnum, objnum + 3);
+      EXPECT_EQ(Form_Zentova->tracecnt, tracecnt + 3);
+      EXPECT_FALSE(Compute->integritycheck()) << "the merged routing holds";
+    } else {
+      EXPECT_EQ(Form_Zentova->objnum, objnum);
+      EXPECT_EQ(Form_Zentova->tracecnt, tracecnt);
+      ASSERT_FALSE(Fakes().messages->boxes.empty());
+      EXPECT_TRUE(Fakes().messages->boxes.back().text.startsWith("File Corrupted !"));
+    }
+  }
+  // Open and the library insertion keep their rule: the file's own links must hold.
+  ResetProgramState();
+  TwoRoutedObjects();
+  Fakes().messages->okBoxesAnswerThemselves = true;
+  EXPECT_FALSE(Form_Zentova->appendfunc(ProjectWithChecksum("links.cad", unnumbered), 100, 1, true, -1, 0, 0, false));
+  EXPECT_EQ(Form_Zentova->objnum, 2);
+  ResetProgramState();
+  Fakes().messages->okBoxesAnswerThemselves = true;
+  Fakes().fileDialogs->ScriptPath(ProjectWithChecksum("links.cad", unnumbered));
+  Form_Zentova->Open1Click(nullptr);
+  EXPECT_EQ(Form_Zentova->objnum, 0);
+  ASSERT_FALSE(Fakes().messages->boxes.empty());
+  EXPECT_TRUE(Fakes().messages->boxes.back().text.startsWith("File Corrupted !"));
+}
+
 // A file whose link section is shorter or longer than its objects: the links still move
 // with the objects they belong to, in front of the drawing and after it.
 TEST_F(MergeAppend, LinkSectionOfAnotherLengthStaysWithItsObjects) {

@@ -143,6 +143,10 @@ TEST_F(ImportElementsTest, OtherCamStylesAgreeWithTheInterpreter) {
              "M30", "%"}),
       Lines({"G20 G90", "G0 Z0.2", "G0 X1 Y1", "G1 Z-0.05 F10", "G2 X1 Y1 I0.5 J0 (full circle)", "G91",
              "G1 X0.5 Y0.25", "G3 X-0.5 Y0.5 I-0.5 J0", "G90 G0 Z0.2", "M2"}),
+      // Modal motion, compact words, arcs with a centre offset left out.
+      Lines({"N10 G21 G90 G17", "N20 G0X10Y10", "N30 Z2", "N40 G1Z-1F200", "N50 X20", "N60 Y20", "N70 X15 Y25",
+             "N80 G2 X15 Y35 J5", "N90 X25 Y35 I5", "N100 G3X25Y25I0J-5", "N110 G1 X10", "N120 G91 X0.01",
+             "N130 X0.01", "N140 Y-0.01", "N150 G90 G0 Z5", "N160 M30"}),
   };
   for (const std::string& program : programs) {
     SCOPED_TRACE(program);
@@ -169,6 +173,71 @@ TEST_F(ImportElementsTest, OtherCamStylesAgreeWithTheInterpreter) {
     }
     EXPECT_EQ(k, cuts.size());
   }
+}
+
+// Motion codes stay in force; codes of the motion group the reader does not follow end
+// the mode, and the lines that move in them are passed over without moving the tool.
+TEST_F(ImportElementsTest, ModalMotionAndWhatIsPassedOver) {
+  const Imported r = Import(Lines({
+      "G90 G21",                      // 0
+      "G1 X10 Y0",                    // 1 line from the origin
+      "Y10",                          // 2 line, X kept
+      "G81 X20 Y0 Z-1 R1",            // 3 drilling cycle: not followed
+      "X30",                          // 4 in the cycle: passed over
+      "G80",                          // 5
+      "X40",                          // 6 no mode: passed over
+      "G92 X0 Y0",                    // 7 takes its axis words: no move
+      "G1 X10 Y20",                   // 8 line from (10, 10)
+      "G18",                          // 9
+      "G2 X20 Z0 I5 K0",              // 10 arc in another plane: passed over
+      "G17 G2 X20 Y20 I5",            // 11 arc, J left out
+      "#1 = 5",                       // 12 parameters: nothing
+      "X30 Y20 I5",                   // 13 arc in the mode in force
+      "G38.2 Z-5",                    // 14 probing
+      "X0",                           // 15 passed over
+      "G0 X0 Y0",                     // 16 rapid
+      "G1 X10 Y0",                    // 17 the first line again
+  }));
+  const std::vector<M> marks = {M::Nothing, M::Linear, M::Linear,  M::Nothing, M::Nothing, M::Nothing,
+                                M::Nothing, M::Nothing, M::Linear, M::Nothing, M::Nothing, M::ArcCw,
+                                M::Nothing, M::ArcCw,   M::Nothing, M::Nothing, M::Nothing, M::DuplicateLinear};
+  EXPECT_EQ(r.marks, marks);
+  ASSERT_EQ(r.routs.size(), 5u);
+  ExpectEnds(r.routs[0], otLine, 0, 0, 5669, 0);
+  ExpectEnds(r.routs[1], otLine, 5669, 0, 5669, 5669);
+  ExpectEnds(r.routs[2], otLine, 5669, 5669, 5669, 11339);
+  ExpectEnds(r.routs[3], otArc, 5669, 11339, 11339, 11339);
+  EXPECT_EQ(r.routs[3].xc, 8504);
+  ExpectEnds(r.routs[4], otArc, 11339, 11339, 17008, 11339);
+}
+
+// A plunge point only where Z is given and not 0; the same plunge again is a duplicate.
+TEST_F(ImportElementsTest, PlungePointsOnlyBelowZero) {
+  const Imported r = Import(Lines({"G90 G21", "G0 X1 Y1 Z5", "G1 Z0", "G1 Z-1", "G1 Z-1", "G91 G1 Z0", "G1 Z-1"}));
+  EXPECT_EQ(r.marks, (std::vector<M>{M::Nothing, M::Nothing, M::Nothing, M::Linear, M::DuplicateLinear, M::Nothing,
+                                     M::DuplicateLinear}));
+  ASSERT_EQ(r.objects.size(), 1u);
+  ExpectEnds(r.objects[0], otPoint, 567, 567, 567, 567);
+  EXPECT_NEAR(r.objects[0].depth, 0.2, 1e-4) << "the deepest plunge: 2 mm below the surface";
+}
+
+// Rounding never accumulates: a thousand steps of 0.01 mm end 10 mm away, and a chain of
+// arcs ends where its last end is programmed.
+TEST_F(ImportElementsTest, PositionsDoNotDrift) {
+  std::vector<std::string> steps = {"G21 G91 G1"};
+  for (int k = 0; k < 1000; ++k) steps.push_back("X0.01");
+  Imported r = Import(Lines(steps));
+  ASSERT_FALSE(r.routs.empty());
+  EXPECT_EQ(r.routs.back().x2, 5669);
+  std::vector<std::string> arcs = {"G21 G90 G0 X0 Y0", "G1 X0.3333"};
+  for (int k = 1; k <= 300; ++k) {
+    // Half circles of 1/3 mm radius along X, alternating sides.
+    arcs.push_back(std::string(k % 2 ? "G2" : "G3") + " X" + std::to_string(0.3333 + k * 0.6666) + " Y0 I0.3333 J0");
+  }
+  r = Import(Lines(arcs));
+  ASSERT_EQ(r.routs.size(), 301u);
+  EXPECT_NEAR(r.routs.back().x2, (0.3333 + 300 * 0.6666) * 566.92915, 1.0);
+  EXPECT_NEAR(r.routs.back().xc, (0.3333 + 299.5 * 0.6666) * 566.92915, 1.0);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ namespace {
 constexpr double A = 1e9;  // absent in the table below
 
 struct ScanCase {
-  const char* line;
+  std::string line;
   int motion, distance, unit;
   double x, y, z, i, j;
   bool bad;
@@ -36,7 +36,8 @@ TEST(GcodeScanner, LinesBecomeWordsMotionAndModes) {
       {"G01 Y2 X1", 1, 0, 0, 1, 2, A, A, A, false},     // any order
       {"G1 Z-4.0005", 1, 0, 0, A, A, -4.0005, A, A, false},
       {"g01 x1 y2", 1, 0, 0, 1, 2, A, A, A, false},
-      {"X10 Y10", -1, 0, 0, A, A, A, A, A, false},      // no motion word: nothing is read
+      {"X10 Y10", -1, 0, 0, 10, 10, A, A, A, false},    // axis words without a motion word
+      {"X1 G1 Y2", 1, 0, 0, 1, 2, A, A, A, false},      // wherever they stand
       {"G01 X1 G90", 1, 90, 0, 1, A, A, A, A, false},
       {"G90 G91.1 G21", -1, 90, 21, A, A, A, A, A, false},  // arc-centre modes change nothing
       {"G01 X1 G02 X2 Y2 I1 J0", 1, 0, 0, 1, 2, A, 1, 0, false},
@@ -54,7 +55,23 @@ TEST(GcodeScanner, LinesBecomeWordsMotionAndModes) {
       {"G1 X1E3", 1, 0, 0, A, A, A, A, A, true},
       {"G1 Xnan", 1, 0, 0, A, A, A, A, A, true},
       {"G1 X-inf", 1, 0, 0, A, A, A, A, A, true},
-      {"G1 X0x1F", 1, 0, 0, A, A, A, A, A, true},
+      {"G1 X0x1F", 1, 0, 0, 0, A, A, A, A, false},      // decimal only: 0, then a second X
+      {"G0X10Y10", 0, 0, 0, 10, 10, A, A, A, false},
+      {"G00X-1.5Y.5Z0", 0, 0, 0, -1.5, 0.5, 0, A, A, false},
+      {"G1 X0.0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+       "0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+       "0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+       "00000000001 Y1", 1, 0, 0, 0, 1, A, A, A, false},  // too small for a double: 0
+      {"G1 X1e-400", 1, 0, 0, A, A, A, A, A, true},     // no exponents in G-code
+      {"G1 X1" + std::string(400, '0') + " Y1", 1, 0, 0, A, 1, A, A, A, true},  // beyond a double
+      {"G91.0 G1.", 1, 91, 0, A, A, A, A, A, false},
+      {"G81 X1 Y2 Z-1 R1", GcodeBlock::OtherMotion, 0, 0, 1, 2, -1, A, A, false},
+      {"G38.2 Z-5 F10", GcodeBlock::OtherMotion, 0, 0, A, A, -5, A, A, false},
+      {"G80 G1 X1", GcodeBlock::OtherMotion, 0, 0, 1, A, A, A, A, false},  // the first motion code counts
+      {"#1 = 5", -1, 0, 0, A, A, A, A, A, true},        // parameters are not evaluated
+      {"G1 X[1 + 2]", 1, 0, 0, A, A, A, A, A, true},
+      {"o100 if [#1 GT 2]", -1, 0, 0, A, A, A, A, A, true},
+      {"O200 sub", -1, 0, 0, A, A, A, A, A, true},
       {"G1 X1.2.3 Y4", 1, 0, 0, A, 4, A, A, A, true},
   };
   for (const ScanCase& c : cases) {
@@ -65,6 +82,7 @@ TEST(GcodeScanner, LinesBecomeWordsMotionAndModes) {
     EXPECT_EQ(b.distance, c.distance);
     EXPECT_EQ(b.unit, c.unit);
     EXPECT_EQ(b.badword, c.bad);
+    EXPECT_FALSE(b.axiscode);
     const double want[] = {c.x, c.y, c.z, c.i, c.j};
     for (int k = 0; k < GcodeBlock::SlotCount; ++k) {
       EXPECT_EQ(b.given[k], want[k] != A) << "slot " << k;
@@ -73,6 +91,14 @@ TEST(GcodeScanner, LinesBecomeWordsMotionAndModes) {
       }
     }
   }
+}
+
+TEST(GcodeScanner, PlanesAndCodesThatTakeTheAxisWords) {
+  EXPECT_EQ(ScanGcodeLine("G18", false, false).plane, 18);
+  EXPECT_EQ(ScanGcodeLine("g17 g19", false, false).plane, 19);
+  for (const char* line : {"G92 X0 Y0", "G10 L2 P1 X5", "G28 Z0", "G30", "G52 X1", "G1 X1 G92 X0"})
+    EXPECT_TRUE(ScanGcodeLine(line, false, false).axiscode) << line;
+  for (const char* line : {"G28.1", "G92.1", "G53 G0 Z0"}) EXPECT_FALSE(ScanGcodeLine(line, false, false).axiscode) << line;
 }
 
 TEST(GcodeScanner, LatheAndExchangedAxesMapTheLetters) {

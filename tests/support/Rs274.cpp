@@ -28,40 +28,35 @@ std::vector<double> Numbers(const std::string& args) {
 
 }  // namespace
 
-std::vector<CanonMove> RunRs274(const std::string& gcode, bool prependfeed) {
-  std::vector<CanonMove> moves;
+Rs274Run RunRs274OnFile(const std::string& path) {
+  Rs274Run run;
   const QString exe = QStandardPaths::findExecutable("rs274");
   if (exe.isEmpty()) {
-    ADD_FAILURE() << "rs274 is not installed (Debian package linuxcnc-uspace, scripts/deps.sh installs it)";
-    return moves;
-  }
-  QTemporaryDir dir;
-  const QString path = dir.filePath("part.nc");
-  {
-    std::FILE* f = std::fopen(path.toLocal8Bit().constData(), "wb");
-    if (prependfeed) std::fputs("F100\r\n", f);
-    std::fwrite(gcode.data(), 1, gcode.size(), f);
-    std::fclose(f);
+    run.output = "rs274 is not installed (Debian package linuxcnc-uspace, scripts/deps.sh installs it)";
+    return run;
   }
   QProcess p;
   p.setStandardInputFile(QProcess::nullDevice());
-  p.start(exe, {"-g", path});
-  p.waitForFinished(60000);
+  p.start(exe, {"-g", QString::fromStdString(path)});
+  const bool finished = p.waitForFinished(60000);
+  if (!finished) p.kill(), p.waitForFinished();
   const std::string out = p.readAllStandardOutput().toStdString();
   const std::string err = p.readAllStandardError().toStdString();
-  EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(p.exitCode(), 0) << out << err;
+  run.accepted = finished && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
   std::istringstream lines(out + err);
   std::string line;
   double feed = 0;
-  bool xz = false, spindle = false;
+  bool xz = false, spindle = false, inch = false;
   while (std::getline(lines, line)) {
     // "   12 N40    CALL(arguments)": a sequence number, the block's N word (or
     // "N....."), the canonical call.
     static const std::regex canon(R"(^\s*\d+ N\S*\s+([A-Z_0-9]+\(.*\))\s*$)");
     std::smatch match;
     if (!std::regex_match(line, match, canon)) {
-      EXPECT_TRUE(line == "executing" || line.empty()) << "rs274 says: " << line;
+      if (line != "executing" && !line.empty()) {
+        run.accepted = false;
+        run.output += "rs274 says: " + line + "\n";
+      }
       continue;
     }
     const std::string call = match[1];
@@ -69,6 +64,7 @@ std::vector<CanonMove> RunRs274(const std::string& gcode, bool prependfeed) {
     const std::string name = call.substr(0, open);
     const std::string args = call.substr(open + 1, call.rfind(')') - open - 1);
     if (name == "SELECT_PLANE") xz = args == "CANON_PLANE_XZ";
+    if (name == "USE_LENGTH_UNITS") inch = args == "CANON_UNITS_INCHES";
     if (name == "SET_FEED_RATE") feed = Numbers(args).at(0);
     if (name.rfind("START_SPINDLE", 0) == 0) spindle = true;
     if (name == "STOP_SPINDLE_TURNING") spindle = false;
@@ -78,7 +74,8 @@ std::vector<CanonMove> RunRs274(const std::string& gcode, bool prependfeed) {
       m.x = v.at(0), m.y = v.at(1), m.z = v.at(2), m.a = v.at(3);
       m.feed = feed;
       m.spindle = spindle;
-      moves.push_back(m);
+      m.inch = inch;
+      run.moves.push_back(m);
     }
     if (name == "ARC_FEED") {
       const auto v = Numbers(args);
@@ -93,8 +90,27 @@ std::vector<CanonMove> RunRs274(const std::string& gcode, bool prependfeed) {
       m.a = v.at(6);
       m.feed = feed;
       m.spindle = spindle;
-      moves.push_back(m);
+      m.inch = inch;
+      run.moves.push_back(m);
     }
   }
-  return moves;
+  return run;
+}
+
+std::vector<CanonMove> RunRs274(const std::string& gcode, bool prependfeed) {
+  if (QStandardPaths::findExecutable("rs274").isEmpty()) {
+    ADD_FAILURE() << "rs274 is not installed (Debian package linuxcnc-uspace, scripts/deps.sh installs it)";
+    return {};
+  }
+  QTemporaryDir dir;
+  const QString path = dir.filePath("part.nc");
+  {
+    std::FILE* f = std::fopen(path.toLocal8Bit().constData(), "wb");
+    if (prependfeed) std::fputs("F100\r\n", f);
+    std::fwrite(gcode.data(), 1, gcode.size(), f);
+    std::fclose(f);
+  }
+  Rs274Run run = RunRs274OnFile(path.toStdString());
+  EXPECT_TRUE(run.accepted) << run.output;
+  return std::move(run.moves);
 }

@@ -15,9 +15,19 @@ struct CanonMove {
   double feed = 0;  // the feed rate in force
   bool xz = false;  // the arc lies in the XZ plane
   bool spindle = false;  // the spindle (or the torch) is on
+  bool inch = false;     // the program's length unit is the inch (positions are in it)
 };
 
 // Runs rs274 on the text (a "F100" line first when prependfeed); fails the running
 // test when rs274 is missing, exits with an error or prints anything but canonical
 // calls.
 std::vector<CanonMove> RunRs274(const std::string& gcode, bool prependfeed);
+
+// Runs rs274 on a file without judging it: accepted is false when rs274 is missing,
+// ends with an error or prints anything but canonical calls (output holds what it said).
+struct Rs274Run {
+  bool accepted = false;
+  std::vector<CanonMove> moves;
+  std::string output;
+};
+Rs274Run RunRs274OnFile(const std::string& path);

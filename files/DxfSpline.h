@@ -1,0 +1,39 @@
+// The curve of a DXF spline: a B-spline, rational when it carries weights, given by its
+// degree, knot vector and control points, turned into a polyline that keeps within a
+// chord tolerance of the curve.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+struct SplinePoint {
+  double x = 0, y = 0;
+};
+
+struct SplineCurve {
+  int degree = 0;
+  std::vector<double> knots;
+  std::vector<SplinePoint> points;  // control points
+  std::vector<double> weights;      // empty, or one per control point
+};
+
+// Highest degree taken: each point of the curve costs the square of it.
+constexpr int MaxSplineDegree = 25;
+
+// True when the curve can be evaluated: a degree from 1 to MaxSplineDegree, more
+// control points than the degree, as many knots as control points plus the degree
+// plus one, finite and never decreasing, a parameter range of positive length, and
+// weights (when given) finite and above zero.
+bool SplineReadable(const SplineCurve& curve);
+
+// The point of a readable curve at parameter u, which lies in its range.
+SplinePoint SplineAt(const SplineCurve& curve, double u);
+
+// Calls output with the points of a polyline along a readable curve, from the start of
+// its range to the end: every point lies on the curve and every chord keeps within
+// tolerance of it (tolerance in the units of the control points). A knot span, then
+// each piece of it, is halved while a point tried between its ends lies farther than
+// tolerance from its chord. False when the curve needs more evaluations than budget
+// allows (then output has been called with a part of the points).
+bool FlattenSpline(const SplineCurve& curve, double tolerance, long budget,
+                   const std::function<void(const SplinePoint&)>& output);

@@ -1,0 +1,217 @@
+// Programs written elsewhere: the example programs LinuxCNC installs, imported and
+// compared with the canonical moves of its RS274/NGC interpreter (rs274).
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <cmath>
+#include <cstdio>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "gcode/GcodeImport.h"
+#include "gcode/ImportReport.h"
+#include "support/Rs274.h"
+
+namespace {
+
+// The example programs of the linuxcnc-uspace package, by its file list.
+std::vector<std::string> ExamplePrograms() {
+  QProcess p;
+  p.start("dpkg", {"-L", "linuxcnc-uspace"});
+  p.waitForFinished(60000);
+  std::vector<std::string> files;
+  std::istringstream lines(p.readAllStandardOutput().toStdString());
+  std::string line;
+  while (std::getline(lines, line))
+    if (line.size() > 4 && line.compare(line.size() - 4, 4, ".ngc") == 0) files.push_back(line);
+  return files;
+}
+
+std::string ReadText(const std::string& path) {
+  std::string text;
+  if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
+    char buffer[65536];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
+    std::fclose(f);
+  }
+  return text;
+}
+
+// True when a program moves before it names its distance mode: RS274/NGC starts in
+// G90, the reader in G91.
+bool RelyOnAbsoluteDefault(const std::string& text) {
+  std::istringstream lines(text);
+  std::string raw;
+  while (std::getline(lines, raw)) {
+    std::string s;
+    for (char c : raw.substr(0, raw.find_first_of("(;"))) s += char(std::toupper(static_cast<unsigned char>(c)));
+    if (s.find("G90") != std::string::npos || s.find("G91") != std::string::npos) return false;
+    if (s.find_first_of("XYZIJ") != std::string::npos) return true;
+  }
+  return false;
+}
+
+// True when a program uses only what the reader understands (G0 to G3 in the XY plane,
+// G17, G20, G21, G90, G91, feeds, comments) and words that leave the tool's path and the
+// reader's modes alone: spindle, coolant, tool and program-end M codes, S, T, dwells,
+// path-control and compensation-off codes, the first work offset, G91.1 (the default)
+// and block delete.
+bool InReaderSubset(const std::string& text) {
+  static const double allowedg[] = {0, 1, 2, 3, 4, 17, 20, 21, 40, 43, 49, 54, 61, 61.1, 64, 90, 91, 91.1, 94};
+  std::istringstream lines(text);
+  std::string raw;
+  while (std::getline(lines, raw)) {
+    std::string s;
+    bool comment = false;
+    for (char c : raw) {
+      if (comment) {
+        comment = c != ')';
+      } else if (c == '(') {
+        comment = true;
+      } else if (c == ';') {
+        break;
+      } else if (c == '/' && s.empty()) {
+        // block delete: rs274 runs the line
+      } else if (c != ' ' && c != '\t' && c != '\r') {
+        s += char(std::toupper(static_cast<unsigned char>(c)));
+      }
+    }
+    if (s.empty() || s == "%") continue;
+    for (std::size_t p = 0; p < s.size();) {
+      const char letter = s[p++];
+      const std::size_t from = p;
+      while (p < s.size() && (std::isdigit(static_cast<unsigned char>(s[p])) || s[p] == '.' || s[p] == '-' || s[p] == '+'))
+        ++p;
+      const std::string number = s.substr(from, p - from);
+      if (letter == 'G') {
+        bool known = false;
+        for (double g : allowedg) known = known || (!number.empty() && std::atof(number.c_str()) == g);
+        if (!known) return false;
+      } else if (letter == 'M') {
+        const int m = std::atoi(number.c_str());
+        if (number.empty() || !(m <= 9 || m == 30 || m == 60 || m == 61)) return false;
+      } else if (std::string("XYZIJFNSTPQH").find(letter) == std::string::npos) {
+        return false;  // other axes, R arcs, O words, parameters, expressions
+      }
+    }
+  }
+  return true;
+}
+
+struct Imported {
+  std::vector<ImportMark> marks;
+  std::vector<ObjectRecord> elements;  // lines and arcs in file order, duplicates included
+  std::size_t objects = 0;
+};
+
+Imported Import(const std::string& text) {
+  gcodeimport::LineTable table;
+  table.Take(text);
+  GcodeImportBuilder b{ImportSettings{}};
+  Imported r;
+  for (std::size_t k = 0; k < table.Count(); ++k) {
+    const ImportMark mark = b.Line(table.Text(k));
+    r.marks.push_back(mark);
+    if (mark != ImportMark::Nothing && b.LastElement().type != otPoint) r.elements.push_back(b.LastElement());
+  }
+  r.objects = b.Objects().size();
+  return r;
+}
+
+// The feeds that move in the plane and the arcs of rs274's moves, as rout elements in
+// machine units (centre offsets and radius only for arcs).
+std::vector<ObjectRecord> Cuts(const std::vector<CanonMove>& moves) {
+  std::vector<ObjectRecord> cuts;
+  double px = 0, py = 0;
+  for (const CanonMove& m : moves) {
+    const double units = (m.inch ? 2.54 : 0.1) * 5669.2915;
+    const double x = m.x * units, y = m.y * units;
+    ObjectRecord e{};
+    e.x1 = int32_t(std::lround(px)), e.y1 = int32_t(std::lround(py));
+    e.x2 = int32_t(std::lround(x)), e.y2 = int32_t(std::lround(y));
+    if (m.kind == CanonMove::Feed && (e.x1 != e.x2 || e.y1 != e.y2)) {
+      e.type = otLine;
+      cuts.push_back(e);
+    } else if (m.kind == CanonMove::Arc) {
+      e.type = otArc;
+      e.xc = int32_t(std::lround(m.c1 * units)), e.yc = int32_t(std::lround(m.c2 * units));
+      e.ti = 0, e.tf = m.rotation > 0 ? 1 : -1;  // the turn only
+      cuts.push_back(e);
+    }
+    px = x, py = y;
+  }
+  return cuts;
+}
+
+// Empty when the imported lines and arcs are rs274's cuts move for move, within one
+// machine unit; otherwise the first difference.
+std::string Difference(const std::vector<ObjectRecord>& got, const std::vector<ObjectRecord>& want) {
+  auto near = [](int32_t a, int32_t b) { return std::abs(int64_t(a) - b) <= 1; };
+  for (std::size_t k = 0; k < std::min(got.size(), want.size()); ++k) {
+    const ObjectRecord& g = got[k];
+    const ObjectRecord& w = want[k];
+    std::ostringstream s;
+    s << "move " << k << ": got type " << g.type << " (" << g.x1 << ", " << g.y1 << ")-(" << g.x2 << ", " << g.y2
+      << ") centre (" << g.xc << ", " << g.yc << "), rs274 type " << w.type << " (" << w.x1 << ", " << w.y1 << ")-("
+      << w.x2 << ", " << w.y2 << ") centre (" << w.xc << ", " << w.yc << ")";
+    if (g.type != w.type || !near(g.x1, w.x1) || !near(g.y1, w.y1) || !near(g.x2, w.x2) || !near(g.y2, w.y2))
+      return s.str();
+    if (g.type == otArc && (!near(g.xc, w.xc) || !near(g.yc, w.yc) || (g.tf > g.ti) != (w.tf > 0)))
+      return s.str();
+  }
+  if (got.size() != want.size())
+    return std::to_string(got.size()) + " lines and arcs imported, rs274 cuts " + std::to_string(want.size());
+  return {};
+}
+
+// Every example program that rs274 runs and that keeps to the reader's subset imports
+// as the interpreter moves. The set is chosen when the test runs, from the installed
+// package; rs274 runs only on the programs of the subset. A program that moves before
+// naming its distance mode is read with the interpreter's G90 in front of it.
+TEST(LinuxCncExamples, ProgramsInTheReadersSubsetImportMoveForMove) {
+  const std::vector<std::string> files = ExamplePrograms();
+  ASSERT_GT(files.size(), 100u) << "the example programs of linuxcnc-uspace are missing (scripts/deps.sh installs it)";
+  ASSERT_FALSE(QStandardPaths::findExecutable("rs274").isEmpty()) << "rs274 (linuxcnc-uspace) is missing";
+  int candidates = 0, matched = 0;
+  for (const std::string& path : files) {
+    const std::string text = ReadText(path);
+    if (!InReaderSubset(text)) continue;
+    const Rs274Run run = RunRs274OnFile(path);
+    const std::vector<ObjectRecord> cuts = Cuts(run.moves);
+    if (!run.accepted || cuts.empty()) continue;
+    ++candidates;
+    const std::string difference =
+        Difference(Import(RelyOnAbsoluteDefault(text) ? "G90\n" + text : text).elements, cuts);
+    matched += difference.empty();
+    EXPECT_EQ(difference, "") << path;
+  }
+  std::cout << "LinuxCNC example programs in the reader's subset: " << matched << " of " << candidates
+            << " import move for move\n";
+  EXPECT_GE(candidates, 3) << "too few example programs keep to the reader's subset";
+}
+
+// Every example program, whatever it uses, imports what it can and marks the rest.
+TEST(LinuxCncExamples, EveryProgramImportsWithoutHarm) {
+  const std::vector<std::string> files = ExamplePrograms();
+  ASSERT_GT(files.size(), 100u) << "the example programs of linuxcnc-uspace are missing (scripts/deps.sh installs it)";
+  std::size_t lines = 0, marked = 0;
+  for (const std::string& path : files) {
+    const Imported r = Import(ReadText(path));
+    lines += r.marks.size();
+    for (ImportMark m : r.marks) marked += m != ImportMark::Nothing;
+    for (const ObjectRecord& e : r.elements) {
+      EXPECT_TRUE(e.type == otLine || e.type == otArc) << path;
+      if (e.type == otArc) {
+        EXPECT_GT(e.r, 0) << path;
+      }
+    }
+  }
+  std::cout << files.size() << " LinuxCNC example programs, " << lines << " lines, " << marked
+            << " made or repeated an element\n";
+}
+
+}  // namespace
