@@ -350,7 +350,9 @@ TEST_F(OrderPages, FailuresGiveOneMessageKeepTheOrderAndNeverHang) {
     Fakes().messages->okBoxesAnswerThemselves = true;
     Fakes().tcp->loopbackAllowed = true;
     OrderServer server(c.mode, 1);
-    SetOrderSettings(server.Port(), 300, TestKey());
+    // Only the silent server is meant to run into the time limit; the others answer, and a
+    // loaded machine must not turn their answer into a timeout.
+    SetOrderSettings(server.Port(), c.mode == ServerMode::Silent ? 300 : 5000, TestKey());
     ReachPricedPayment({a});
     SendFromReview();
     EXPECT_EQ(server.connections, 1);
