@@ -88,8 +88,17 @@ class QtFileDialogs : public FileDialogService {
     dlg.setAcceptMode(req.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dlg.setFileMode(req.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (!req.overwritePrompt) dlg.setOption(QFileDialog::DontConfirmOverwrite, true);
-    dlg.setNameFilter(FilterToQt(req.filter));
-    if (!req.defaultExt.isEmpty()) dlg.setDefaultSuffix(req.defaultExt);
+    const QStringList filters = FilterToQt(req.filter).split(";;", Qt::SkipEmptyParts);
+    dlg.setNameFilters(filters);
+    if (req.filterIndex >= 1 && req.filterIndex <= filters.size()) dlg.selectNameFilter(filters[req.filterIndex - 1]);
+    // A name typed without an extension gets the one of the filter selected.
+    auto suffixFor = [&req, &filters](const QString& selected) {
+      const int index = static_cast<int>(filters.indexOf(selected)) + 1;
+      return AddedExtension(req.filter, index > 0 ? index : req.filterIndex, req.defaultExt);
+    };
+    dlg.setDefaultSuffix(suffixFor(dlg.selectedNameFilter()));
+    QObject::connect(&dlg, &QFileDialog::filterSelected, &dlg,
+                     [&dlg, suffixFor](const QString& selected) { dlg.setDefaultSuffix(suffixFor(selected)); });
     if (!req.initialDir.isEmpty()) dlg.setDirectory(req.initialDir);
     if (!req.fileName.isEmpty()) dlg.selectFile(req.fileName);
     if (req.onSelectionChange) {

@@ -50,7 +50,10 @@ struct FileDialogRequest {
   bool save = false;
   String title;
   String filter;      // class-library form: "name|pattern|name|pattern"
-  String defaultExt;  // appended when the chosen name has no extension
+  // Appended to a name typed without an extension when the selected filter names
+  // none; a filter naming one extension appends that one (AddedExtension).
+  String defaultExt;
+  int filterIndex = 1;  // the filter selected at first, counted from 1
   String initialDir;
   String fileName;
   bool overwritePrompt = false;
