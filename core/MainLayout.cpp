@@ -25,7 +25,7 @@ TLabel* Heading(TWinControl* parent, TLabel*& field, const char* name, int left,
 }
 
 TCheckBox* Option(TWinControl* parent, TCheckBox*& field, const char* name, int top, const char* caption) {
-  Place(parent, field, name, 2, top, 80, 17);
+  Place(parent, field, name, 1, top, 82, 17);
   field->SetCaption(caption);
   return field;
 }

@@ -106,6 +106,8 @@ class ControlEvents : public QObject {
 
 TControl::TControl(TWinControl* parent) : parent_(parent) {
   if (parent_) parent_->children_.push_back(this);
+  // A control starts with the font of the control it is placed on (the window's font).
+  if (parent_) font_.Assign(parent_->font_);
   font_.OnChange = [this] { ApplyFont(); };
 }
 
@@ -250,6 +252,11 @@ void TLabel::SetCaption(const String& c) {
   Fit();
 }
 
+void TLabel::ApplyFont() {
+  TControl::ApplyFont();
+  Fit();
+}
+
 void TLabel::Fit() {
   if (autosize_) label_->resize(label_->sizeHint());
 }
@@ -263,6 +270,8 @@ void TLabel::SetTransparent(bool t) {
   transparent_ = t;
   ApplyColor();
 }
+
+bool TLabel::WordWrap() const { return label_->wordWrap(); }
 
 void TLabel::SetWordWrap(bool w) { label_->setWordWrap(w); }
 

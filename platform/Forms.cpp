@@ -410,6 +410,8 @@ TApplication::TApplication() {
     router = new KeyRouter;
     qApp->installEventFilter(router);
   }
+  // Message boxes, menus, tabs and the file dialogs take the windows' font.
+  if (qApp) QApplication::setFont(TFont().ToQFont());
 }
 
 // The title names the program on the task bar; window captions stay as the windows set
