@@ -1,7 +1,8 @@
 // The contour pocket by click: the closed contour of the picked object is offset whole,
 // pass after pass, toward the click side by half the tool, and every pass is routed at
 // once as one chain, until the contour has become too small, stops shrinking, reaches
-// the wizard's width, or 1000 passes are made.
+// the wizard's width, or 1000 passes are made. A pass that would bring the tool into
+// the part is taken back and ends the pocket.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include "model/Compute.h"
 #include "model/Conv.h"
 #include "model/DrawObject.h"
+#include "model/PieceDistance.h"
 #include "model/Stores.h"
 #include "platform/Numbers.h"
 #include "platform/Services.h"
@@ -35,6 +37,9 @@ const char* const KeepOutMembers =
 constexpr int kPocketPassLimit = 1000;
 // Ends of two offsets of one pass closer than this in x and in y are chained.
 constexpr int64_t kChainTolerance = 100;
+// How much nearer than the tool radius a pass may come to the contour: 1 unit, and half
+// a unit for the offsets' ends and joins, which are whole units.
+constexpr double kClearance = 1.5;
 
 bool IsContourKind(int32_t t) { return t == otParabola || t == otLine || t == otArc || t == otRotatedParabola; }
 bool IsParabola(int32_t t) { return t == otParabola || t == otRotatedParabola; }
@@ -71,6 +76,8 @@ class ContourPocket {
   void WalkPass(int32_t n1);
   void RoutePass(int32_t firstoffset, int32_t n1);
   void NextStart(int32_t firstoffset);
+  bool ClearOfContour(int32_t firstelement) const;
+  void DropPass(int32_t n1);
   void Finish();
 
   ClickEvent& e_;
@@ -86,6 +93,7 @@ class ContourPocket {
   bool full_ = false;
   bool currentreversed_ = false;  // the walk runs along the current object from its second end
   std::vector<int32_t> members_;  // the contour being offset, in index order
+  std::vector<geom::Piece> part_;  // the picked contour, which no pass may cut into
 };
 
 int32_t ContourPocket::Tolerance() const {
@@ -305,6 +313,30 @@ void ContourPocket::NextStart(int32_t firstoffset) {
   f_.offsetrefy = at.y + oy;
 }
 
+// True when no rout element from firstelement on comes nearer to the picked contour than
+// the tool radius: neither its path nor its stored ends, where the G-code starts it and
+// goes on from it (an arc's may lie off its circle). Once a member of the shrinking
+// contour is used up, the offsets joined around it can turn back across the part.
+bool ContourPocket::ClearOfContour(int32_t firstelement) const {
+  const double least = r_ - kClearance;
+  for (int32_t t = firstelement; t < f_.tracecnt; ++t) {
+    const ObjectRecord& o = routs[t];
+    const geom::Piece e = geom::PieceOf(o);
+    for (const geom::Piece& m : part_)
+      if (geom::PieceDistance(e, m) < least || geom::PointDistance(m, o.x1, o.y1) < least ||
+          geom::PointDistance(m, o.x2, o.y2) < least)
+        return false;
+  }
+  return true;
+}
+
+// Takes back the pass made from object n1 on: its offsets and their rout elements.
+void ContourPocket::DropPass(int32_t n1) {
+  TRACE("ContourPocket::DropPass");
+  for (int32_t i = f_.objnum - 1; i >= n1; --i) RemoveObject(i);
+  f_.refreshrequest = true;
+}
+
 void ContourPocket::Finish() {
   TRACE("ContourPocket::Finish");
   f_.drilldiameter = d_;
@@ -348,6 +380,8 @@ void ContourPocket::Run() {
   if (w > 0) rout::PocketWidthPasses(w, d_, n, dl);
   double reached = 0;
   Measures prev;
+  for (int32_t i = 0; i < f_.objnum; ++i)
+    if (selected[i]) part_.push_back(geom::PieceOf(objects[i], true));
   for (int32_t k = 0; k < kPocketPassLimit; ++k) {
     if (k > 0) {
       const Measures ms = Measure();
@@ -369,7 +403,7 @@ void ContourPocket::Run() {
     // elements.
     const int32_t need = static_cast<int32_t>(members_.size());
     if (!Compute->RoomInStores(need + 2, need)) break;
-    const int32_t n1 = f_.objnum;
+    const int32_t n1 = f_.objnum, t0 = f_.tracecnt;
     if (!Offset(f_.nearobj)) {
       f_.drilldiameter = d_;
       break;
@@ -379,11 +413,16 @@ void ContourPocket::Run() {
     WalkPass(n1);
     RoutePass(firstoffset, n1);
     f_.drilldiameter = d_;
+    const bool clear = ClearOfContour(t0);
     reached += k == 0 ? d_ : d_ * 0.5;
     f_.offsetchain.ResetForCommand();
     f_.oriset = f_.winoriset = false;
     f_.drawline = false;
     f_.copysegsel = false;
+    if (!clear) {
+      DropPass(n1);
+      break;
+    }
     NextStart(firstoffset);
     if (full_) break;
   }

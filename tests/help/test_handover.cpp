@@ -199,13 +199,15 @@ TEST_F(Handover, MissingKeyStartsButWritesAndMinimisesNothing) {
 TEST_F(Handover, StandInControllerStartsAndAsksForTheWindowBack) {
   const QString ini = dir.filePath("user.ini");
   const QString marker = dir.filePath("controller-started");
+  // The stand-in answers only once the test has seen what the click wrote.
+  const QString go = dir.filePath("controller-may-answer");
   Touch(controller,
         ("#!/bin/sh\n"
          "echo started >> '" + marker + "'\n"
          "i=0\n"
          "while [ $i -lt 200 ]; do\n"
          "  v=$(sed -n 's/^ztkey\\\\kelpar3=//p' '" + ini + "')\n"
-         "  [ -n \"$v\" ] && [ $((v & 2)) -ne 0 ] && break\n"
+         "  [ -n \"$v\" ] && [ $((v & 2)) -ne 0 ] && [ -e '" + go + "' ] && break\n"
          "  i=$((i + 1)); sleep 0.05\n"
          "done\n"
          "v=$((v | 8))\n"
@@ -223,6 +225,7 @@ TEST_F(Handover, StandInControllerStartsAndAsksForTheWindowBack) {
   Click();
   EXPECT_TRUE(Minimised());
   EXPECT_EQ(Value(3), "7");
+  Touch(go, "");
   QElapsedTimer clock;
   clock.start();
   while (ParseHandoverFlags(Value(3)) != 15 && clock.elapsed() < 15000) {
