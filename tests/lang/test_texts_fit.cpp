@@ -29,6 +29,8 @@
 #include "input/PointParameters.h"
 #include "model/Conv.h"
 #include "model/MachineKind.h"
+#include "model/MainState.h"
+#include "platform/FloatFormat.h"
 #include "order/AdditionalInfo.h"
 #include "order/InfoReview.h"
 #include "order/PersoInfo.h"
@@ -259,6 +261,25 @@ TEST_F(TextsFit, EveryCaptionFitsInEveryLanguageKindAndUnit) {
     }
   }
   for (const std::string& s : failures) ADD_FAILURE() << s;
+}
+
+// The readout of the cursor position keeps to its side of the status line: with the
+// widest coordinates the drawing can give (the far side of the largest custom work area,
+// 10,000 cm or 4,000 in), its prefix and both values end before the TIP begins.
+TEST_F(TextsFit, ReadoutEndsBeforeTheTip) {
+  TForm_Zentova* f = Form_Zentova;
+  f->TimerEvent(f);
+  ASSERT_EQ(FloatToStrF(-10000, ffFixed, 5, 4), "-10000.0000");
+  for (int language : {0, 1, 2}) {
+    f->languagefunc(language);
+    const std::pair<String, double> units[] = {{MainState->metricprefix, -10000}, {MainState->imperialprefix, -4000}};
+    for (const auto& [prefix, far] : units) {
+      const String widest = FloatToStrF(far, ffFixed, 5, 4);
+      const String text = prefix + "X: " + widest + "  Y: " + widest;
+      const int room = f->StaticText4->Left() - f->StaticText2->Left();
+      EXPECT_LE(TextWidth(f->StaticText2->Widget(), text), room) << text.toStdString();
+    }
+  }
 }
 
 }  // namespace
