@@ -133,6 +133,9 @@ std::shared_ptr<PrinterService> MakePdfFilePrinter(const String& path, const QPa
                                                    QPageLayout::Orientation orientation, const QMarginsF& marginsmm,
                                                    int dpi);
 
+// The message boxes of the running program, on screen.
+std::shared_ptr<MessageService> MakeQtMessages();
+
 // Installs the services of the running program (Qt dialogs, the desktop, an INI file).
 void InstallRealServices();
 
