@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -517,4 +518,30 @@ TEST(Windows, AlignedControlsFollowTheClientArea) {
   EXPECT_EQ(right.Height(), 700);
 }
 
+// A group box title of two lines stands whole above the frame: the frame's top edge is
+// below both lines, and the box shows ink in both lines' bands.
+TEST_F(Controls, GroupBoxTitleOfTwoLinesStandsAboveTheFrame) {
+  auto* box = new TGroupBox(form);
+  box->SetBounds(0, 0, 300, 80);
+  box->SetCaption("Maximum Distance Between Consecutive\nRouted Object for Holding Cutting Speed");
+  form->Show();
+  const QImage shot = box->Widget()->grab().toImage();
+  const int spacing = QFontMetrics(box->Widget()->font()).lineSpacing();
+  const QRgb background = shot.pixel(shot.width() - 2, 1);
+  // The frame's top edge, on a column right of every title line.
+  int frametop = -1;
+  for (int y = 0; y < shot.height() && frametop < 0; ++y)
+    if (shot.pixel(shot.width() - 4, y) != background) frametop = y;
+  EXPECT_GE(frametop, 2 * spacing);
+  auto inked = [&](int top, int bottom) {
+    for (int y = top; y < bottom; ++y)
+      for (int x = 0; x < 200; ++x)
+        if (qGray(shot.pixel(x, y)) < 100) return true;
+    return false;
+  };
+  EXPECT_TRUE(inked(0, spacing));
+  EXPECT_TRUE(inked(spacing, 2 * spacing));
+}
+
 }  // namespace
+
