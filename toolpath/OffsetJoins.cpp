@@ -76,7 +76,9 @@ ObjectRecord FullCircle(const ObjectRecord& arc) {
 // The marched intersection of two circles can pass a crossing by (one on the first
 // circle's upright tangent, or the second of two crossings within one dip of the gap).
 // Where it misses a crossing that the exact solution finds, the join takes the exact
-// crossing nearest the sources' corner (cx, cy); elsewhere the marched point stays.
+// crossing nearest the sources' corner (cx, cy). A marched point that lies more than a
+// unit off either circle (seen up to 5 units where the circles cross at a shallow
+// angle) takes the exact crossing it stands for; elsewhere the marched point stays.
 void ExactCrossingWhereMissed(const ObjectRecord& first, const ObjectRecord& second, double cx, double cy,
                               bool& found, int32_t& px, int32_t& py) {
   // A crossing counts as marched when a reported point lies within the march's dip level.
@@ -91,7 +93,17 @@ void ExactCrossingWhereMissed(const ObjectRecord& first, const ObjectRecord& sec
                          near(Geo->intersectx1, Geo->intersecty1, exact[k]);
     missed = !marched;
   }
-  if (!missed) return;
+  if (!missed) {
+    auto off = [&](const ObjectRecord& o) { return std::fabs(std::hypot(px - double(o.xc), py - double(o.yc)) - o.r); };
+    if (!found || (off(first) <= 1.0 && off(second) <= 1.0)) return;
+    for (int k = 0; k < n; ++k) {
+      if (!near(px, py, exact[k])) continue;
+      px = RoundHalfAway(exact[k].x);
+      py = RoundHalfAway(exact[k].y);
+      return;
+    }
+    return;
+  }
   const geom::Crossing& c =
       n == 2 && std::hypot(exact[1].x - cx, exact[1].y - cy) < std::hypot(exact[0].x - cx, exact[0].y - cy) ? exact[1]
                                                                                                             : exact[0];
