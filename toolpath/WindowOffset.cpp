@@ -344,8 +344,10 @@ toolpath::OffsetMade WindowOffset::Offset(int32_t source, bool chordwhenalone) {
 // nothing gets its moved chord.
 void WindowOffset::WalkFrom(int32_t start) {
   TRACE("WindowOffset::WalkFrom");
+  const ObjectRecord& o = objects[start];
   int pairing = toolpath::kNoPairing;
-  const bool alone = ExactCandidate(0, pairing) < 0 && ToleranceCandidate(pairing) < 0;
+  const bool alone = o.type == otArc && o.r < toolpath::ToolRadiusUnits() + 0.5 && ExactCandidate(0, pairing) < 0 &&
+                     ToleranceCandidate(pairing) < 0;
   chainvisited[start] = 1;
   if (Offset(start, alone) == toolpath::OffsetMade::kCollapsedAlone) chainvisited[start] = 0;
   FollowChain();
