@@ -76,7 +76,9 @@ ObjectRecord FullCircle(const ObjectRecord& arc) {
 // The marched intersection of two circles can pass a crossing by (one on the first
 // circle's upright tangent, or the second of two crossings within one dip of the gap).
 // Where it misses a crossing that the exact solution finds, the join takes the exact
-// crossing nearest the sources' corner (cx, cy); elsewhere the marched point stays.
+// crossing nearest the sources' corner (cx, cy). A marched point that lies more than a
+// unit off either circle (seen up to 5 units where the circles cross at a shallow
+// angle) takes the exact crossing it stands for; elsewhere the marched point stays.
 void ExactCrossingWhereMissed(const ObjectRecord& first, const ObjectRecord& second, double cx, double cy,
                               bool& found, int32_t& px, int32_t& py) {
   // A crossing counts as marched when a reported point lies within the march's dip level.
@@ -91,7 +93,17 @@ void ExactCrossingWhereMissed(const ObjectRecord& first, const ObjectRecord& sec
                          near(Geo->intersectx1, Geo->intersecty1, exact[k]);
     missed = !marched;
   }
-  if (!missed) return;
+  if (!missed) {
+    auto off = [&](const ObjectRecord& o) { return std::fabs(std::hypot(px - double(o.xc), py - double(o.yc)) - o.r); };
+    if (!found || (off(first) <= 1.0 && off(second) <= 1.0)) return;
+    for (int k = 0; k < n; ++k) {
+      if (!near(px, py, exact[k])) continue;
+      px = RoundHalfAway(exact[k].x);
+      py = RoundHalfAway(exact[k].y);
+      return;
+    }
+    return;
+  }
   const geom::Crossing& c =
       n == 2 && std::hypot(exact[1].x - cx, exact[1].y - cy) < std::hypot(exact[0].x - cx, exact[0].y - cy) ? exact[1]
                                                                                                             : exact[0];
@@ -100,26 +112,54 @@ void ExactCrossingWhereMissed(const ObjectRecord& first, const ObjectRecord& sec
   py = RoundHalfAway(c.y);
 }
 
-// The arc's moving end goes to (px, py): its angle replaces the widened one when it
-// lies on the right side of the other angle.
+// The line/circle intersection lets a line that passes the circle by a hair meet it, at
+// points beside where the line comes nearest, which lie off the circle by up to several
+// units. Where the join's point lies more than a unit off the circle and the line does
+// pass it, the join takes the point of the line nearest the centre instead: as near to
+// the circle as the line comes.
+void NearestWhereMissed(const ObjectRecord& line, const ObjectRecord& circle, int32_t& px, int32_t& py) {
+  if (std::fabs(std::hypot(px - static_cast<double>(circle.xc), py - static_cast<double>(circle.yc)) - circle.r) <= 1.0)
+    return;
+  const double dx = static_cast<double>(line.x2) - line.x1, dy = static_cast<double>(line.y2) - line.y1;
+  const double l2 = dx * dx + dy * dy;
+  if (!(l2 > 0)) return;
+  const double s = ((circle.xc - static_cast<double>(line.x1)) * dx + (circle.yc - static_cast<double>(line.y1)) * dy) / l2;
+  const double fx = line.x1 + s * dx, fy = line.y1 + s * dy;
+  if (std::hypot(fx - circle.xc, fy - circle.yc) < circle.r) return;
+  px = RoundHalfAway(fx);
+  py = RoundHalfAway(fy);
+}
+
+// The arc's moving end goes to (px, py), and its angle with it: within the widened
+// window where the crossing lies there, else in the turn the arc runs through from its
+// other end (a moving end after the start, a moving start before the end). A crossing
+// outside the window that lies nearer behind the other end than beyond the arc's own
+// moving end has used the arc up: it keeps no length, both ends at its other end.
+// Either way the stored ends and the angles give the same points.
 void MoveArcEnd(ObjectRecord& arc, int movingend, ArcWindow w, int32_t px, int32_t py) {
+  const double fixedangle = movingend == 1 ? w.ti : w.tf, own = static_cast<double>(arc.tf) - arc.ti;
   SetEnd(arc, movingend, px, py);
   double a = DirectionDegrees(static_cast<double>(px) - arc.xc, static_cast<double>(py) - arc.yc);
   auto inside = [&](double v) { return v >= w.ti / 3600.0 && v <= w.tf / 3600.0; };
   if (a > 0 && !inside(a) && inside(a - 360.0)) a -= 360.0;
   if (a <= 0 && !inside(a) && inside(a + 360.0)) a += 360.0;
-  if (movingend == 1) {
-    if (a * 3600.0 > w.ti) w.tf = a * 3600.0;
-  } else {
-    if (a * 3600.0 < w.tf) w.ti = a * 3600.0;
+  // The turn of the crossing from the other end, in the arc's direction from there.
+  const double sign = movingend == 1 ? 1.0 : -1.0;
+  while (sign * (a * 3600.0 - fixedangle) < 0) a += sign * 360.0;
+  while (sign * (a * 3600.0 - fixedangle) >= kFullCircle) a -= sign * 360.0;
+  const double turn = sign * (a * 3600.0 - fixedangle);
+  if (!inside(a) && turn > own && turn - own > kFullCircle - turn) {
+    a = fixedangle / 3600.0;
+    SetEnd(arc, movingend, EndX(arc, 1 - movingend), EndY(arc, 1 - movingend));
   }
+  (movingend == 1 ? w.tf : w.ti) = a * 3600.0;
   arc.ti = RoundHalfAway(w.ti);
   arc.tf = RoundHalfAway(w.tf);
 }
 
-// The pairing of the shared end: exact matches first, else the nearest within the
-// tolerance; two shared corners are taken in turn.
-int ChoosePairing(const ObjectRecord& c, const ObjectRecord& p, int prevend, int currentend) {
+}  // namespace
+
+int SharedEndPairing(const ObjectRecord& c, const ObjectRecord& p, int prevend, int currentend) {
   OffsetChainState& ch = Form_Zentova->offsetchain;
   bool remain[4] = {false, false, false, false};
   auto allowed = [&](int k) {
@@ -162,19 +202,23 @@ int ChoosePairing(const ObjectRecord& c, const ObjectRecord& p, int prevend, int
   return kNoPairing;
 }
 
-}  // namespace
-
 int JoinOffsetSegments(int32_t obj, bool newisarc, double radius, int prevend, int currentend) {
   TRACE("toolpath::JoinOffsetSegments");
   TForm_Zentova* f = Form_Zentova;
-  OffsetChainState& ch = f->offsetchain;
   if (f->objnum < 0 || f->objnum >= MaxObjects) return kNoPairing;
   if (obj >= f->objnum) {  // a stale index names no source: nothing is shared
-    ch.toolstep = false;
+    f->offsetchain.toolstep = false;
     return kNoPairing;
   }
-  const ObjectRecord current = obj >= 0 ? objects[obj] : ch.firstsourcerecord;
-  const int pairing = ChoosePairing(ch.prevsourcerecord, current, prevend, currentend);
+  const ObjectRecord current = obj >= 0 ? objects[obj] : f->offsetchain.firstsourcerecord;
+  return JoinOffsetSegments(current, newisarc, radius, prevend, currentend);
+}
+
+int JoinOffsetSegments(const ObjectRecord& current, bool newisarc, double radius, int prevend, int currentend) {
+  TForm_Zentova* f = Form_Zentova;
+  OffsetChainState& ch = f->offsetchain;
+  if (f->objnum < 0 || f->objnum >= MaxObjects) return kNoPairing;
+  const int pairing = SharedEndPairing(ch.prevsourcerecord, current, prevend, currentend);
   if (pairing == kNoPairing) {
     ch.toolstep = false;
     return kNoPairing;
@@ -200,8 +244,10 @@ int JoinOffsetSegments(int32_t obj, bool newisarc, double radius, int prevend, i
   if (!newisarc) {
     marched(prevline ? Compute->FindIntersectionLineLine(newext, prevext)
                      : Compute->FindIntersectionLineArc(newext, prevext, rx, ry));
+    if (found && !prevline) NearestWhereMissed(newext, prevext, px, py);
   } else if (prevline) {
     marched(Compute->FindIntersectionLineArc(prevext, newext, rx, ry));
+    if (found) NearestWhereMissed(prevext, newext, px, py);
   } else if (prev.xc == nw.xc && prev.yc == nw.yc) {
     if (prev.r == nw.r) {
       found = true;

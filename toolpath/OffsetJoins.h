@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "model/ObjectRecord.h"
+
 namespace toolpath {
 
 // The pairings of a join, in their fixed order: previous source's start or end with
@@ -16,10 +18,18 @@ enum JoinPairing : int { kStartStart = 0, kStartEnd = 1, kEndStart = 2, kEndEnd 
 inline int PrevEndOf(int pairing) { return pairing >= kEndStart ? 1 : 0; }
 inline int CurrentEndOf(int pairing) { return pairing == kStartEnd || pairing == kEndEnd ? 1 : 0; }
 
+// The pairing of the end that the previous source c and the current source p share:
+// exact matches first, else the nearest within the end tolerance; where they share two
+// corners, the two are taken in turn (loopjoinalternate). prevend / currentend restrict
+// it to that end (-1: any). kNoPairing when they share none or are the same object.
+int SharedEndPairing(const ObjectRecord& c, const ObjectRecord& p, int prevend, int currentend);
+
 // Joins the new segment objects[objnum] to the previous one. obj is the current source
 // (negative: firstsourcerecord); newisarc picks the arc join with the unrounded radius.
 // prevend / currentend restrict the pairing to that end (-1: any). Returns the pairing
 // used, or kNoPairing (then toolstep is 0).
 int JoinOffsetSegments(int32_t obj, bool newisarc, double radius, int prevend, int currentend);
+// The same with the current source given as a record.
+int JoinOffsetSegments(const ObjectRecord& current, bool newisarc, double radius, int prevend, int currentend);
 
 }  // namespace toolpath

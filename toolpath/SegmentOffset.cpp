@@ -12,6 +12,7 @@
 #include "render/ZentovaAttribute.h"
 #include "toolpath/OffsetJoins.h"
 #include "toolpath/Pocket.h"
+#include "toolpath/SegmentOffset.h"
 #include "toolpath/ToolpathElements.h"
 
 namespace {
@@ -50,9 +51,14 @@ bool OffsetLine(double x1, double y1, double x2, double y2, double t, bool choos
   return true;
 }
 
-// The offset of a line or arc source; false when it makes nothing (a line without
-// length, an arc of radius below 1, a whole circle that collapses inward).
-bool MakeOffset(const ObjectRecord& src, double px, double py, SegmentOffset& out) {
+// What the offset of a source gives: nothing (a line without length, an arc of radius
+// below 1, a whole circle that collapses inward), a segment, or a collapsed arc: offset
+// inward by a tool radius at least as large as its own, it would shrink to a point or
+// turn inside out. For a collapsed arc the side is chosen all the same and out.rec holds
+// its chord moved by the tool radius to the minus side, away from the arc.
+enum class Made { kNothing, kSegment, kCollapsed };
+
+Made MakeOffset(const ObjectRecord& src, double px, double py, SegmentOffset& out) {
   const TForm_Zentova* f = Form_Zentova;
   const double t = toolpath::ToolRadiusUnits();
   ObjectRecord line = objects[f->objnum];
@@ -61,10 +67,10 @@ bool MakeOffset(const ObjectRecord& src, double px, double py, SegmentOffset& ou
   line.tap = 0;
   if (src.type == otLine) {
     out.rec = line;
-    if (!OffsetLine(src.x1, src.y1, src.x2, src.y2, t, true, px, py, out.side, out.rec)) return false;
+    if (!OffsetLine(src.x1, src.y1, src.x2, src.y2, t, true, px, py, out.side, out.rec)) return Made::kNothing;
   } else {
     const double r = src.r;
-    if (r < 1) return false;
+    if (r < 1) return Made::kNothing;
     const double a = toolpath::Radians(src.ti / 3600.0), b = toolpath::Radians(src.tf / 3600.0);
     const double uax = std::cos(a), uay = std::sin(a), ubx = std::cos(b), uby = std::sin(b);
     const double diameter = toolpath::ToolDiameterUnits();
@@ -76,11 +82,14 @@ bool MakeOffset(const ObjectRecord& src, double px, double py, SegmentOffset& ou
     const bool outward = r > diameter ? !(dc < r) : out.side == 1;
     const double s = outward ? 1.0 : -1.0;
     out.radius = r + s * t;
-    if (out.radius < 1e-6) {
-      // Collapsed: the chord moved to the minus side. A whole circle has no chord.
+    // An offset radius that rounds to 0 counts as collapsed. A whole circle that
+    // collapses leaves nothing to join across.
+    if (out.radius < 0.5) {
       out.rec = line;
       uint8_t minus = 0;
-      return OffsetLine(src.x1, src.y1, src.x2, src.y2, t, false, 0, 0, minus, out.rec);
+      if (!OffsetLine(src.x1, src.y1, src.x2, src.y2, t, false, 0, 0, minus, out.rec)) return Made::kNothing;
+      if (out.rec.depth <= -1.0 && !f->keepout) out.rec.depth = f->depthofcut;
+      return Made::kCollapsed;
     }
     out.rec = src;
     out.rec.x1 = RoundHalfAway(src.x1 + s * t * uax);
@@ -90,7 +99,7 @@ bool MakeOffset(const ObjectRecord& src, double px, double py, SegmentOffset& ou
     out.rec.r = RoundHalfAway(out.radius);
   }
   if (out.rec.depth <= -1.0 && !f->keepout) out.rec.depth = f->depthofcut;
-  return true;
+  return Made::kSegment;
 }
 
 // The refusal of a kind that has no offset: one beep and box per kind and run.
@@ -142,8 +151,9 @@ int ClosingEnd(const ObjectRecord& src, int currentjoined) {
   return nearest;
 }
 
-// Joins the last segment to the chain's first one.
-void CloseChain(int32_t source, const ObjectRecord& src, int currentjoined, int closingend, double radius) {
+// Joins the last segment, objects[prevoffsetindex] made from src, to the chain's first
+// one.
+void CloseChain(const ObjectRecord& src, int currentjoined, int closingend, double radius) {
   TForm_Zentova* f = Form_Zentova;
   OffsetChainState& ch = f->offsetchain;
   const int32_t scratch = f->objnum;
@@ -160,29 +170,78 @@ void CloseChain(int32_t source, const ObjectRecord& src, int currentjoined, int 
     // first segment.
     const int firstfree = 1 - ch.firstsourcejoinedend;
     const int currentfree = 1 - currentjoined;
+    const int32_t last = ch.prevoffsetindex;
     if (EndX(src, currentjoined) != EndX(ch.firstsourcerecord, ch.firstsourcejoinedend) ||
         EndY(src, currentjoined) != EndY(ch.firstsourcerecord, ch.firstsourcejoinedend) ||
         EndX(src, currentfree) != EndX(ch.firstsourcerecord, firstfree) ||
-        EndY(src, currentfree) != EndY(ch.firstsourcerecord, firstfree))
+        EndY(src, currentfree) != EndY(ch.firstsourcerecord, firstfree) || last < 0 || last >= scratch)
       return;
-    objects[scratch] = objects[scratch - 1];
+    objects[scratch] = objects[last];
     ch.prevsourcerecord = ch.firstsourcerecord;
     ch.prevoffsetrecord = ch.firstoffsetrecord;
     ch.prevoffsetindex = ch.firstoffsetindex;
     const bool arc = objects[scratch].type == otArc;
-    toolpath::JoinOffsetSegments(source, arc, radius, firstfree, currentfree);
-    objects[scratch - 1] = objects[scratch];
+    toolpath::JoinOffsetSegments(src, arc, radius, firstfree, currentfree);
+    objects[last] = objects[scratch];
     ch.firstoffsetrecord = ch.prevoffsetrecord;
     if (ch.firstoffsetindex >= 0 && ch.firstoffsetindex < MaxObjects) objects[ch.firstoffsetindex] = ch.firstoffsetrecord;
     toolpath::SetPenColour(clRed, false);
-    toolpath::DrawRecord(objects[scratch - 1]);
+    toolpath::DrawRecord(objects[last]);
     toolpath::DrawRecord(ch.firstoffsetrecord);
     ch.prevsourcerecord = src;
-    ch.prevoffsetrecord = objects[scratch - 1];
-    ch.prevoffsetindex = scratch - 1;
+    ch.prevoffsetrecord = objects[last];
+    ch.prevoffsetindex = last;
   }
   objects[scratch] = blankrecord;
   ch.toolstep = false;
+}
+
+// Closes the chain when its last source, src, has come back to the first source's free
+// end.
+void CloseIfBack(const ObjectRecord& src, int currentjoined, double radius) {
+  if (Form_Zentova->offsetchain.chainjoincount < 1) return;
+  const int closingend = ClosingEnd(src, currentjoined);
+  if (closingend >= 0) CloseChain(src, currentjoined, closingend, radius);
+}
+
+// An arc whose offset collapses is left out: the open segment's source is taken to
+// reach across the arc to its far end, so that the next offset (or the chain's first,
+// when the chain closes there) joins that segment at their own crossing, the sharp
+// corner an inward offset of a tight round corner has. False when no open segment's
+// source shares a free end with the arc: then nothing is made.
+bool LeaveOut(const ObjectRecord& arc) {
+  OffsetChainState& ch = Form_Zentova->offsetchain;
+  if (!ch.toolstep) return false;
+  const int prevfree = ch.prevsourcejoinedend < 0 ? -1 : 1 - ch.prevsourcejoinedend;
+  const int pairing = toolpath::SharedEndPairing(ch.prevsourcerecord, arc, prevfree, -1);
+  if (pairing == toolpath::kNoPairing) return false;
+  const int far = 1 - toolpath::CurrentEndOf(pairing);
+  ObjectRecord reach = ch.prevsourcerecord;
+  toolpath::SetEnd(reach, toolpath::PrevEndOf(pairing), EndX(arc, far), EndY(arc, far));
+  // A source that would reach across to its own other end closes on the arc alone.
+  if (EndX(reach, 0) == EndX(reach, 1) && EndY(reach, 0) == EndY(reach, 1)) return false;
+  ch.prevsourcerecord = reach;
+  if (ch.prevsourcejoinedend < 0) ch.prevsourcejoinedend = static_cast<int8_t>(1 - toolpath::PrevEndOf(pairing));
+  const ObjectRecord& last = ch.prevoffsetrecord;
+  CloseIfBack(reach, ch.prevsourcejoinedend, last.type == otArc ? last.r : 0.0);
+  return true;
+}
+
+// True when no other object of the drawing has an end at an end of objects[source],
+// exactly or within the end tolerance.
+bool Isolated(int32_t source) {
+  const TForm_Zentova* f = Form_Zentova;
+  const ObjectRecord& o = objects[source];
+  const int64_t tol = toolpath::EndTolerance();
+  for (int32_t i = 0; i < f->objnum; ++i) {
+    if (i == source || objects[i].type == otFree) continue;
+    for (int k = 0; k < 4; ++k) {
+      const int64_t dx = std::llabs(static_cast<int64_t>(EndX(o, k & 1)) - EndX(objects[i], k >> 1));
+      const int64_t dy = std::llabs(static_cast<int64_t>(EndY(o, k & 1)) - EndY(objects[i], k >> 1));
+      if ((dx == 0 && dy == 0) || (dx < tol && dy < tol)) return false;
+    }
+  }
+  return true;
 }
 
 // Removes the source (and its rout element) once its offset is made.
@@ -207,41 +266,55 @@ void RemoveSource(int32_t source, const ObjectRecord& src) {
 
 }  // namespace
 
-void TForm_Zentova::offsetautosegmentfunc(double px, double py, int32_t source, uint8_t keepsource,
-                                          uint8_t breakonsidechange) {
-  TRACE("TForm_Zentova::offsetautosegmentfunc");
-  OffsetChainState& ch = offsetchain;
-  if (source < 0 || source >= objnum || objnum > MaxObjects) return;
+namespace toolpath {
+
+OffsetMade OffsetSegment(double px, double py, int32_t source, uint8_t keepsource, uint8_t breakonsidechange,
+                         bool chordwhenalone) {
+  TRACE("toolpath::OffsetSegment");
+  TForm_Zentova* f = Form_Zentova;
+  OffsetChainState& ch = f->offsetchain;
+  if (source < 0 || source >= f->objnum || f->objnum > MaxObjects) return OffsetMade::kNothing;
   const ObjectRecord src = objects[source];
   switch (src.type) {
     case otParabola:
       Refuse(515, ch.parabolaoffsetwarned);
       EndStep(keepsource);
-      return;
+      return OffsetMade::kNothing;
     case otRotatedParabola:
       Refuse(516, ch.rotparabolaoffsetwarned);
       EndStep(keepsource);
-      return;
+      return OffsetMade::kNothing;
     case otPoint:
       Refuse(517, ch.pointoffsetwarned);
       EndStep(keepsource);
-      return;
+      return OffsetMade::kNothing;
     case otLine:
     case otArc:
       break;
     default:
       EndStep(keepsource);
-      return;
+      return OffsetMade::kNothing;
   }
   // The new segment and, for a closing, a scratch slot.
-  if (objnum + 2 > MaxObjects) {
+  if (f->objnum + 2 > MaxObjects) {
     toolpath::RoomFor(2);
-    return;
+    return OffsetMade::kNothing;
   }
   SegmentOffset made;
-  if (!MakeOffset(src, px, py, made)) return;
+  const Made m = MakeOffset(src, px, py, made);
+  if (m == Made::kNothing) return OffsetMade::kNothing;
   ch.offsetside = made.side;
-  objects[objnum] = made.rec;
+  if (m == Made::kCollapsed) {
+    if (breakonsidechange && ch.offsetside != ch.prevoffsetside) ch.toolstep = false;
+    if (LeaveOut(src)) {
+      if (keepsource == 0 && !f->duplicate) RemoveSource(source, src);
+      EndStep(keepsource);
+      return OffsetMade::kLeftOut;
+    }
+    // An arc that stands alone gets its moved chord, which keeps the tool clear of it.
+    if (!chordwhenalone) return OffsetMade::kCollapsedAlone;
+  }
+  objects[f->objnum] = made.rec;
   const bool newisarc = made.rec.type == otArc;
 
   // Join and chain.
@@ -256,8 +329,8 @@ void TForm_Zentova::offsetautosegmentfunc(double px, double py, int32_t source, 
     ch.loopjoinalternate = 0;
     if (src.type == otArc) ch.firstoffsetradius = made.radius;
     ch.firstsourcerecord = src;
-    ch.firstoffsetindex = objnum;
-    ch.firstoffsetrecord = objects[objnum];
+    ch.firstoffsetindex = f->objnum;
+    ch.firstoffsetrecord = objects[f->objnum];
     ch.chainjoincount = 0;
     ch.firstsourcejoinedend = -1;
   } else {
@@ -267,18 +340,28 @@ void TForm_Zentova::offsetautosegmentfunc(double px, double py, int32_t source, 
   }
   ch.prevsourcejoinedend = static_cast<int8_t>(currentjoined);
   ch.prevsourcerecord = src;
-  ch.prevoffsetrecord = objects[objnum];
-  ch.prevoffsetindex = objnum;
+  ch.prevoffsetrecord = objects[f->objnum];
+  ch.prevoffsetindex = f->objnum;
   toolpath::SetPenColour(clRed, false);
-  toolpath::DrawRecord(objects[objnum]);
-  objnum += 1;
+  toolpath::DrawRecord(objects[f->objnum]);
+  f->objnum += 1;
   ch.toolstep = true;
 
   // Closing: the chain has come back to its first source's free end.
-  if (ch.chainjoincount >= 1) {
-    const int closingend = ClosingEnd(src, currentjoined);
-    if (closingend >= 0) CloseChain(source, src, currentjoined, closingend, made.radius);
-  }
-  if (keepsource == 0 && !duplicate) RemoveSource(source, src);
+  CloseIfBack(src, currentjoined, made.radius);
+  if (keepsource == 0 && !f->duplicate) RemoveSource(source, src);
   EndStep(keepsource);
+  return OffsetMade::kSegment;
+}
+
+}  // namespace toolpath
+
+void TForm_Zentova::offsetautosegmentfunc(double px, double py, int32_t source, uint8_t keepsource,
+                                          uint8_t breakonsidechange) {
+  TRACE("TForm_Zentova::offsetautosegmentfunc");
+  // A collapsed arc that meets no other object is offset on its own; one at a corner
+  // waits for a neighbour's offset to reach across it.
+  const bool alone = source >= 0 && source < objnum && objects[source].type == otArc &&
+                     objects[source].r < toolpath::ToolRadiusUnits() + 0.5 && Isolated(source);
+  toolpath::OffsetSegment(px, py, source, keepsource, breakonsidechange, alone);
 }

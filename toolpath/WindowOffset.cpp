@@ -17,6 +17,7 @@
 #include "render/ZentovaAttribute.h"
 #include "toolpath/EndPointIndex.h"
 #include "toolpath/OffsetJoins.h"
+#include "toolpath/SegmentOffset.h"
 #include "toolpath/ToolpathElements.h"
 
 namespace {
@@ -83,7 +84,8 @@ class WindowOffset {
   void StartChain();
   void DropUnfinishedChain();
   void NextMember(int32_t c, int pairing);
-  bool Offset(int32_t source);
+  void WalkFrom(int32_t start);
+  toolpath::OffsetMade Offset(int32_t source, bool chordwhenalone = false);
   void RemoveTemporarySegments();
   void RemoveSources();
   void EndState(bool given);
@@ -319,21 +321,37 @@ int32_t WindowOffset::NearestMemberToFocus(int32_t k) {
   return best;
 }
 
-bool WindowOffset::Offset(int32_t source) {
+toolpath::OffsetMade WindowOffset::Offset(int32_t source, bool chordwhenalone) {
   TRACE("WindowOffset::Offset");
-  if (full_) return false;
+  using toolpath::OffsetMade;
+  if (full_) return OffsetMade::kNothing;
   if (f_->objnum + 2 > MaxObjects) {
     full_ = true;
     toolpath::RoomFor(2);
-    return false;
+    return OffsetMade::kNothing;
   }
-  const int32_t before = f_->objnum;
-  f_->offsetautosegmentfunc(ch_.offsetfocusx, ch_.offsetfocusy, source, 1, 0);
-  if (f_->objnum > before) {
+  const OffsetMade made = toolpath::OffsetSegment(ch_.offsetfocusx, ch_.offsetfocusy, source, 1, 0, chordwhenalone);
+  if (made == OffsetMade::kSegment || made == OffsetMade::kLeftOut) {
     offsetmade_[source] = 1;
     chainsources_.push_back(source);
   }
-  return true;
+  return made;
+}
+
+// Offsets the chain from its start member (the chain object) on. A start that is an
+// arc whose offset collapses has no segment beside it yet: the walk comes back to it
+// from a neighbour, whose segment then reaches across it. An arc that chains with
+// nothing gets its moved chord.
+void WindowOffset::WalkFrom(int32_t start) {
+  TRACE("WindowOffset::WalkFrom");
+  const ObjectRecord& o = objects[start];
+  int pairing = toolpath::kNoPairing;
+  const bool alone = o.type == otArc && o.r < toolpath::ToolRadiusUnits() + 0.5 && ExactCandidate(0, pairing) < 0 &&
+                     ToleranceCandidate(pairing) < 0;
+  chainvisited[start] = 1;
+  if (Offset(start, alone) == toolpath::OffsetMade::kCollapsedAlone) chainvisited[start] = 0;
+  FollowChain();
+  chainvisited[start] = 1;
 }
 
 void WindowOffset::StartChain() {
@@ -482,9 +500,7 @@ void WindowOffset::Run(bool given, int32_t x, int32_t y) {
   if (focuslive) {
     StartChain();
     selected[ch_.chainobj] = 1;
-    chainvisited[ch_.chainobj] = 1;
-    Offset(ch_.chainobj);
-    FollowChain();
+    WalkFrom(ch_.chainobj);
   }
   // Every further chain, taken in the order of its lowest object, starts at its member
   // nearest to the user's focus point and takes its side from that point.
@@ -496,9 +512,7 @@ void WindowOffset::Run(bool given, int32_t x, int32_t y) {
       ch_.offsetfocusx = userfocusx_;
       ch_.offsetfocusy = userfocusy_;
       ch_.chainobj = start;
-      chainvisited[start] = 1;
-      Offset(start);
-      FollowChain();
+      WalkFrom(start);
     }
   }
   if (full_) DropUnfinishedChain();

@@ -105,15 +105,17 @@ TEST_F(PocketSweepTest, PassesKeepTheToolInsideOnRandomContours) {
   }
 }
 
-// A rectangle whose rounded corners are tighter than the tool: the corner arcs collapse
-// in the first pass and the offsets joined past them cut into the walls, so no pass is
-// made. With corners the tool fits, the passes stay.
+// A rectangle whose rounded corners are tighter than the tool. Corners of half the tool
+// radius and more have no inward offset: the sides' offsets meet at sharp corners a tool
+// radius from both walls and the passes are made. Tighter corners are offset outward by
+// the pass's side rule and cut into the walls, so no pass is made. With corners the tool
+// fits, the passes stay.
 TEST_F(PocketSweepTest, FirstPassThatCutsThePartIsNotMade) {
   Form_Pocket->ContPockRngVal = -1;
   const struct {
     int corner;  // radius; the tool's is 900
     bool cut;
-  } cases[] = {{100, false}, {300, false}, {500, false}, {950, true}, {3000, true}};
+  } cases[] = {{100, false}, {300, false}, {500, true}, {950, true}, {3000, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE("corner " + std::to_string(c.corner));
     const int x0 = 100000, y0 = 100000, x1 = 130000, y1 = 120000, q = c.corner;

@@ -1,17 +1,23 @@
 // The window offset never cuts the part: on seeded random closed contours of lines and
-// arcs, offset inside or outside, the tool disc swept along every offset segment stays a
-// tool radius from the contour on the side asked, within 1 machine unit.
+// arcs, some with corners rounded tighter than the tool, offset inside or outside, the
+// tool disc swept along every offset segment stays a tool radius from the contour on the
+// side asked, within 1 machine unit, every offset arc ends on its circle, and the
+// offsets close.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sstream>
+#include <string>
 
 #include "core/Zentova1.h"
 #include "model/Conv.h"
 #include "model/Stores.h"
+#include "support/OffsetContours.h"
 #include "support/ProgramFixture.h"
 #include "support/RandomContours.h"
 #include "support/ToolSweep.h"
 #include "toolpath/ToolpathDrawing.h"
+#include "toolpath/ToolpathElements.h"
 
 namespace {
 
@@ -21,6 +27,9 @@ class OffsetSweepTest : public ProgramTest {};
 
 // The offset's ends and join points are whole machine units: half a unit more for them.
 constexpr double kLimit = 1.5;
+// Where a corner is so near to tangent that the two offsets pass each other without
+// crossing, they are left as made, a few units apart.
+constexpr double kGap = 20.0;
 
 // A point 2000 units beside the middle of member m, inside the contour or outside.
 sweep::Pt Beside(const sweep::Region& part, const ObjectRecord& m, bool inside) {
@@ -32,42 +41,125 @@ sweep::Pt Beside(const sweep::Region& part, const ObjectRecord& m, bool inside) 
   return p;
 }
 
-TEST_F(OffsetSweepTest, OffsetsKeepTheToolRadiusOnRandomContours) {
+// Where an offset arc's stored ends stray from its circle, or from the points its angles
+// give, the G-code would start or end the arc off its circle: a description, or "".
+std::string ArcEndsFault(const ObjectRecord& o) {
+  if (o.type != otArc) return "";
+  constexpr double kEnds = 2.0;  // ends, centre and radius are whole units, angles 1/3600 degree
+  const double k = sweep::kPi / 180.0 / 3600.0;
+  for (int e = 0; e < 2; ++e) {
+    const double x = e ? o.x2 : o.x1, y = e ? o.y2 : o.y1, t = (e ? o.tf : o.ti) * k;
+    const double offangle = std::hypot(x - (o.xc + o.r * std::cos(t)), y - (o.yc + o.r * std::sin(t)));
+    if (offangle <= kEnds) continue;
+    std::ostringstream s;
+    s << (e ? "end" : "start") << " lies " << std::fabs(std::hypot(x - o.xc, y - o.yc) - o.r)
+      << " off the circle and " << offangle << " from where its angle puts it";
+    return s.str();
+  }
+  return "";
+}
+
+// Window offsets of seeded random contours, inside or outside as the seed draws it:
+// every offset keeps the tool radius from the contour, and every offset arc has its
+// ends on its circle where its angles say, and the offsets close. Returns the first
+// fault, or "".
+std::string OffsetFault(uint32_t seed, bool roundcorners, int& arcjoins, int& leftout) {
   TForm_Zentova* f = Form_Zentova;
   const double r = f->drilldiameter * 0.5 * Conv->machineunitspercm;
-  int failures = 0, arcjoins = 0;
-  for (uint32_t seed = 1; seed <= 400 && failures < 5; ++seed) {
-    randcontour::Maker maker(seed);
-    const randcontour::Contour c = maker.Make();
-    const bool inside = maker.U(0, 1);
-    const int32_t n = static_cast<int32_t>(c.members.size());
-    for (int32_t i = 0; i < n; ++i) arcjoins += c.members[i].type == otArc && c.members[(i + 1) % n].type == otArc;
-    f->duplicate = true;
-    f->winchk = true;
-    Put(c.members);
-    SelectAll();
-    sweep::Region part;
-    for (const ObjectRecord& o : c.members) part.border.push_back(sweep::FromRecord(o));
-    const sweep::Pt focus = Beside(part, c.members[0], inside);
-    f->offsetchain.chainobj = 0;
-    f->offsetautowindowfunc(int32_t(focus.x), int32_t(focus.y), n, true);
-    ASSERT_EQ(f->objnum, 2 * n) << "seed " << seed;
-
-    for (int32_t i = n; i < f->objnum; ++i) {
-      sweep::Pt at;
-      const double d = sweep::DeepestReach(part, sweep::FromRecord(objects[i]), r, inside, kLimit, &at);
-      if (d > kLimit) {
-        ++failures;
-        ADD_FAILURE() << "seed " << seed << ": the offset " << i - n << " (" << (inside ? "inside" : "outside")
-                      << ") reaches " << d << " units past the contour at (" << at.x << ", " << at.y << ")\n"
-                      << sweep::Describe(c.members) << "offsets:\n"
-                      << sweep::Describe(std::vector<ObjectRecord>(objects + n, objects + f->objnum));
-        break;
-      }
+  randcontour::Maker maker(seed);
+  const randcontour::Contour c = maker.Make(roundcorners);
+  const bool inside = maker.U(0, 1);
+  const int32_t n = static_cast<int32_t>(c.members.size());
+  for (int32_t i = 0; i < n; ++i) arcjoins += c.members[i].type == otArc && c.members[(i + 1) % n].type == otArc;
+  f->duplicate = true;
+  f->winchk = true;
+  PutDrawing(c.members, f->objnum + 2);  // the slots the offset before used
+  SelectAll();
+  sweep::Region part;
+  for (const ObjectRecord& o : c.members) part.border.push_back(sweep::FromRecord(o));
+  const sweep::Pt focus = Beside(part, c.members[0], inside);
+  f->offsetchain.chainobj = 0;
+  f->offsetautowindowfunc(int32_t(focus.x), int32_t(focus.y), n, true);
+  std::ostringstream s;
+  s << "seed " << seed << " (" << (inside ? "inside" : "outside") << "): ";
+  if (f->objnum <= n) return s.str() + "no offset made";
+  const std::vector<ObjectRecord> made(objects + n, objects + f->objnum);
+  leftout += n - static_cast<int32_t>(made.size());
+  for (size_t i = 0; i < made.size(); ++i) {
+    sweep::Pt at;
+    const double d = sweep::DeepestReach(part, sweep::FromRecord(made[i]), r, inside, kLimit, &at);
+    const std::string ends = ArcEndsFault(made[i]);
+    if (d <= kLimit && ends.empty()) continue;
+    if (d > kLimit)
+      s << "the offset " << i << " reaches " << d << " units past the contour at (" << at.x << ", " << at.y << ")";
+    else
+      s << "the offset arc " << i << ": " << ends;
+    return s.str() + "\ncontour:\n" + sweep::Describe(c.members) + "offsets:\n" + sweep::Describe(made);
+  }
+  // The offset of a closed contour is closed: every end meets an end of another offset.
+  for (size_t i = 0; i < made.size(); ++i) {
+    for (int e = 0; e < 2; ++e) {
+      double gap = INFINITY;
+      for (size_t j = 0; j < made.size(); ++j)
+        for (int g = 0; g < 2 && j != i; ++g)
+          gap = std::min(gap, std::hypot(double(toolpath::EndX(made[i], e)) - toolpath::EndX(made[j], g),
+                                         double(toolpath::EndY(made[i], e)) - toolpath::EndY(made[j], g)));
+      if (gap > kGap)
+        return s.str() + "the offset " + std::to_string(i) + " is not joined at its " + (e ? "end" : "start") +
+               ", the nearest end lies " + std::to_string(gap) + " away\ncontour:\n" + sweep::Describe(c.members) +
+               "offsets:\n" + sweep::Describe(made);
     }
   }
-  EXPECT_EQ(failures, 0);
-  EXPECT_GT(arcjoins, 200);
+  return "";
+}
+
+TEST_F(OffsetSweepTest, OffsetsKeepTheToolRadiusOnRandomContours) {
+  // Contours as drawn, and with corners rounded, most of them tighter than the tool:
+  // the arc of such a corner has no offset on its inner side and is left out.
+  const struct {
+    bool roundcorners;
+    uint32_t seeds;
+    int leastarcjoins, leastleftout;  // over all the contours
+  } cases[] = {{false, 400, 200, 0}, {true, 200, 120, 40}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.roundcorners ? "rounded corners" : "as drawn");
+    int failures = 0, arcjoins = 0, leftout = 0;
+    for (uint32_t seed = 1; seed <= c.seeds && failures < 5; ++seed) {
+      const std::string fault = OffsetFault(seed, c.roundcorners, arcjoins, leftout);
+      if (!fault.empty()) ++failures, ADD_FAILURE() << fault;
+    }
+    EXPECT_EQ(failures, 0);
+    EXPECT_GE(arcjoins, c.leastarcjoins);
+    EXPECT_GE(leftout, c.leastleftout);
+  }
+}
+
+// The inside offset of this contour joins its first arc to the second at a crossing a
+// degree past the window the join widened the first arc's angles to. The end moved to
+// the crossing but its angle stayed at the window's edge, 114 units away; the arc's
+// angle now follows its end.
+TEST_F(OffsetSweepTest, ArcEndAtACrossingPastTheWindowKeepsItsAngle) {
+  TForm_Zentova* f = Form_Zentova;
+  const std::vector<ObjectRecord> members = offsetcontours::CrossingPastTheWindow();
+  f->duplicate = true;
+  f->winchk = true;
+  Put(members);
+  SelectAll();
+  sweep::Region part;
+  for (const ObjectRecord& o : members) part.border.push_back(sweep::FromRecord(o));
+  const sweep::Pt focus = Beside(part, members[0], true);
+  f->offsetchain.chainobj = 0;
+  f->offsetautowindowfunc(int32_t(focus.x), int32_t(focus.y), 6, true);
+  ASSERT_EQ(f->objnum, 12);
+  const ObjectRecord &first = objects[6], &second = objects[7];
+  EXPECT_EQ(first.x2, second.x1);
+  EXPECT_EQ(first.y2, second.y1);
+  EXPECT_NEAR(first.tf / 3600.0, 260.21, 0.01);
+  const double r = f->drilldiameter * 0.5 * Conv->machineunitspercm;
+  for (int32_t i = 6; i < 12; ++i) {
+    EXPECT_EQ(ArcEndsFault(objects[i]), "") << i;
+    EXPECT_LE(sweep::DeepestReach(part, sweep::FromRecord(objects[i]), r, true, kLimit), kLimit) << i;
+  }
 }
 
 // Four arcs; the closing join of the inside offset meets the first arc's circle where

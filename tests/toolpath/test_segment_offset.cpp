@@ -2,10 +2,14 @@
 // sides, collapse of small arcs, depth rules, joins, closing and source removal.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "core/Zentova1.h"
 #include "model/Stores.h"
 #include "render/ZentovaAttribute.h"
 #include "support/FakeServices.h"
+#include "support/OffsetContours.h"
 #include "support/ProgramFixture.h"
 #include "toolpath/Pocket.h"
 #include "toolpath/ToolpathElements.h"
@@ -101,6 +105,110 @@ TEST_F(SegmentOffsetTest, CollapsedArcStartsChainWithNegativeRadius) {
   Put({Arc(10000, 10000, 800, 0, 648000)});
   Offset(0, 10000, 10000);
   EXPECT_NEAR(f->offsetchain.firstoffsetradius, -100.0, 1e-6);
+}
+
+// An arc whose inward offset collapses at a corner, with no open segment beside it to
+// reach across it: nothing is made and the source stays, even where sources are
+// removed; the side is recorded for the caller. Its moved chord would meet the
+// neighbour's offset short of their corner, inside the neighbour's tool radius.
+TEST_F(SegmentOffsetTest, CollapsedArcAtACornerWaitsForItsNeighbour) {
+  for (int32_t r : {800, 900, 1000}) {
+    SCOPED_TRACE(r);
+    ResetProgramState();
+    f->duplicate = false;
+    Form_Pocket->WizardToolCode = -1;
+    const ObjectRecord arc = Arc(10000, 10000, r, 0, 648000);
+    const ObjectRecord side = Line(10000 - r, 10000, 10000 - r, 2000);
+    Put({arc, side});
+    f->offsetchain.offsetside = 1;
+    f->StaticText4->SetCaption("unchanged");
+    Offset(0, 10000, 10000, 0);
+    if (r == 1000) {  // offset radius 100: an arc
+      ASSERT_EQ(f->objnum, 2);  // made, and the source removed
+      EXPECT_EQ(objects[1].r, 100);
+      continue;
+    }
+    ASSERT_EQ(f->objnum, 2);
+    EXPECT_TRUE(SameRecord(objects[0], arc));
+    EXPECT_FALSE(f->offsetchain.toolstep);
+    EXPECT_EQ(f->offsetchain.offsetside, 0);
+    EXPECT_EQ(f->StaticText4->Caption(), "unchanged");
+    EXPECT_TRUE(Fakes().messages->boxes.empty());
+  }
+}
+
+// A rectangle with rounded corners offset inward: corners tighter than the tool leave
+// their arcs out, and the sides' offsets meet at their own crossings, a sharp corner a
+// tool radius from both sides; wider corners keep their arcs, concentric. The same
+// whether the chain is started on a side or on a corner, offset one source at a time
+// with the sources removed, or as a window.
+TEST_F(SegmentOffsetTest, TightRoundCornersBecomeSharp) {
+  const int32_t x0 = 10000, y0 = 10000, x1 = 40000, y1 = 30000;
+  // The sharp corners of the inward offset, in the order of the sides.
+  const int32_t corners[4][2] = {{x1 - 900, y0 + 900}, {x1 - 900, y1 - 900}, {x0 + 900, y1 - 900}, {x0 + 900, y0 + 900}};
+  // The members offset one at a time, by their place around the rectangle; a corner
+  // whose arc is refused at the start of the chain is offset again at its end.
+  const struct {
+    const char* how;
+    bool window;
+    std::vector<int> order;
+  } ways[] = {{"one at a time from a side", false, {0, 1, 2, 3, 4, 5, 6, 7}},
+              {"one at a time from a corner", false, {1, 2, 3, 4, 5, 6, 7, 0, 1}},
+              {"window from a corner", true, {}}};
+  for (int32_t q : {100, 500, 899, 900, 1300}) {
+    for (const auto& way : ways) {
+      SCOPED_TRACE(std::to_string(q) + ", " + way.how);
+      ResetProgramState();
+      const std::vector<ObjectRecord> drawn = offsetcontours::RoundedRectangle(x0, y0, x1, y1, q);
+      Put(drawn);
+      const int32_t n = 8;
+      if (way.window) {
+        f->duplicate = true;
+        f->winchk = true;
+        SelectAll();
+        f->offsetchain.chainobj = 1;  // clicked inside the corner's circle: inward
+        f->offsetautowindowfunc(x1 - q, y0 + q, n, true);
+      } else {
+        // Each source clicked on its inner side (an arc at its centre) and removed once
+        // its offset is made.
+        f->duplicate = false;
+        Form_Pocket->WizardToolCode = -1;
+        for (int m : way.order) {
+          const ObjectRecord& o = drawn[m];
+          int32_t at = 0;
+          while (at < f->objnum && !SameRecord(objects[at], o)) ++at;
+          if (at == f->objnum) continue;
+          const double mx = (o.x1 + o.x2) / 2.0, my = (o.y1 + o.y2) / 2.0;
+          if (o.type == otArc)
+            Offset(at, o.xc, o.yc, 0);
+          else
+            Offset(at, mx + (mx < 25000 ? 100 : mx > 25000 ? -100 : 0), my + (my < 20000 ? 100 : my > 20000 ? -100 : 0),
+                   0);
+        }
+      }
+      const int32_t made = way.window ? f->objnum - n : f->objnum;
+      const std::vector<ObjectRecord> offsets(objects + f->objnum - made, objects + f->objnum);
+      if (q >= 1300) {
+        ASSERT_EQ(made, 8);
+        for (const ObjectRecord& o : offsets) {
+          if (o.type == otArc) {
+            EXPECT_EQ(o.r, q - 900);
+          }
+        }
+        continue;
+      }
+      ASSERT_EQ(made, 4);
+      for (const ObjectRecord& o : offsets) ASSERT_EQ(o.type, otLine);
+      // Every side's offset runs between two of the corners, and meets its neighbours.
+      for (size_t i = 0; i < offsets.size(); ++i) {
+        const ObjectRecord& o = offsets[i];
+        int ends = 0;
+        for (const auto& c : corners) ends += (o.x1 == c[0] && o.y1 == c[1]) + (o.x2 == c[0] && o.y2 == c[1]);
+        EXPECT_EQ(ends, 2) << i << ": (" << o.x1 << "," << o.y1 << ")-(" << o.x2 << "," << o.y2 << ")";
+      }
+      EXPECT_FALSE(f->offsetchain.toolstep);  // the chain closed
+    }
+  }
 }
 
 TEST_F(SegmentOffsetTest, NothingMadeSilently) {

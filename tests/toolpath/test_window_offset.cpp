@@ -98,6 +98,18 @@ TEST_F(WindowOffsetTest, FocusObjectAloneOrMissing) {
   Run(0, 6000, 4000);
   ASSERT_EQ(f->objnum, 1);
   EXPECT_EQ(objects[0].y1, 4100);
+  // A focus arc tighter than the tool, clicked inside, that meets nothing: its chord
+  // moved by the tool radius away from it, as when it is offset on its own.
+  ResetProgramState();
+  f->winchk = true;
+  f->duplicate = false;
+  Put({Arc(10000, 10000, 800, 0, 648000)});
+  SelectAll();
+  Run(0, 10000, 10000);
+  ASSERT_EQ(f->objnum, 1);
+  EXPECT_EQ(objects[0].type, otLine);
+  EXPECT_EQ(objects[0].y1, 9100);
+  EXPECT_EQ(objects[0].y2, 9100);
   // A stale focus object or an empty drawing: nothing happens but the end state.
   for (int32_t stale : {5, -1}) {
     ResetProgramState();
