@@ -68,6 +68,8 @@ class ContourPocket {
 
  private:
   int32_t Tolerance() const;
+  double SideReach(const ObjectRecord& o) const;
+  bool RoundsACorner(const ObjectRecord& o) const;
   bool WalkContour(int32_t picked);
   bool ReplaceParabolas(int32_t picked);
   Measures Measure() const;
@@ -95,6 +97,11 @@ class ContourPocket {
   std::vector<int32_t> members_;  // the contour being offset, in index order
   std::vector<geom::Piece> part_;  // the picked contour, which no pass may cut into
 };
+
+// How far beside a member's end its side reference point lies: a tool radius, but for an
+// arc no more than half its radius, so that the point of an arc tighter than the tool
+// stays on the side of its end and does not pass its centre.
+double ContourPocket::SideReach(const ObjectRecord& o) const { return o.type == otArc ? std::min(r_, o.r / 2.0) : r_; }
 
 int32_t ContourPocket::Tolerance() const {
   const double mu = Conv->machineunitspercm;
@@ -160,6 +167,17 @@ bool ContourPocket::ReplaceParabolas(int32_t picked) {
   return true;
 }
 
+// True for an arc of the pass that goes round a corner of the contour the pass was made
+// from, where two offsets did not meet: its radius is the tool's whatever the contour's
+// size, so it does not count as the contour's smallest element.
+bool ContourPocket::RoundsACorner(const ObjectRecord& o) const {
+  if (o.type != otArc) return false;
+  for (int32_t m : members_)
+    if ((objects[m].x1 == o.xc && objects[m].y1 == o.yc) || (objects[m].x2 == o.xc && objects[m].y2 == o.yc))
+      return true;
+  return false;
+}
+
 Measures ContourPocket::Measure() const {
   Measures ms;
   bool first = true;
@@ -181,7 +199,7 @@ Measures ContourPocket::Measure() const {
                             static_cast<double>(s.yc) - s.r};
       for (int k = 0; k < 4; ++k)
         if (Compute->PointWithinArcAngularRange(s, xs[k], ys[k])) extent(xs[k], ys[k]);
-      ms.m[3] = std::min(ms.m[3], static_cast<double>(s.r));
+      if (!RoundsACorner(objects[i])) ms.m[3] = std::min(ms.m[3], static_cast<double>(s.r));
     } else {
       ms.m[3] = std::min(ms.m[3], std::hypot(static_cast<double>(s.x2) - s.x1, static_cast<double>(s.y2) - s.y1));
     }
@@ -219,7 +237,7 @@ void ContourPocket::OffsetMember(int32_t c, int m1, int m2, int m3, int m4) {
     theta = own ? rout::LineDirection(o.x1, o.y1, o.x2, o.y2) : rout::LineDirection(o.x2, o.y2, o.x1, o.y1);
   }
   double ox, oy;
-  rout::OffsetVector(theta, r_, ox, oy);
+  rout::OffsetVector(theta, SideReach(o), ox, oy);
   if (side_ == 0) ox = -ox, oy = -oy;
   const rout::End at = (m2 || m4) ? rout::SecondEnd(o) : rout::FirstEnd(o);
   f_.offsetrefx = at.x + ox;
@@ -306,7 +324,7 @@ void ContourPocket::NextStart(int32_t firstoffset) {
   else
     theta = rout::LineDirection(o.x1, o.y1, o.x2, o.y2);
   double ox, oy;
-  rout::OffsetVector(theta, r_, ox, oy);
+  rout::OffsetVector(theta, SideReach(o), ox, oy);
   if (side_ == 0) ox = -ox, oy = -oy;
   const rout::End at = startatsecond_ ? rout::SecondEnd(o) : rout::FirstEnd(o);
   f_.offsetrefx = at.x + ox;

@@ -157,6 +157,70 @@ void MoveArcEnd(ObjectRecord& arc, int movingend, ArcWindow w, int32_t px, int32
   arc.tf = RoundHalfAway(w.tf);
 }
 
+// The direction in which source o runs away from its end e, as a unit vector.
+void DirectionInto(const ObjectRecord& o, int e, double& ux, double& uy) {
+  if (o.type == otArc) {
+    const double t = Radians((e ? o.tf : o.ti) / 3600.0), s = e ? -1.0 : 1.0;
+    ux = -s * std::sin(t);
+    uy = s * std::cos(t);
+    return;
+  }
+  ux = static_cast<double>(EndX(o, 1 - e)) - EndX(o, e);
+  uy = static_cast<double>(EndY(o, 1 - e)) - EndY(o, e);
+  const double l = std::hypot(ux, uy);
+  if (l > 0) ux /= l, uy /= l;
+}
+
+// Two offsets that do not meet at a corner that turns away from the tool's side (each
+// offset's end lies behind the other source) are joined by the tool going round the
+// corner point: an arc of the tool radius about it, from the previous offset's end to
+// the new one's, the shorter way. The arc is written to objects[objnum] and the new
+// segment moves up a slot; false where the corner is not such a corner, the straight
+// move between the ends comes within half a unit of the tool radius from the corner,
+// or the store has no room for the arc, a segment after it and a work slot.
+bool RoundCorner(const ObjectRecord& prevsource, int prevmoving, const ObjectRecord& current, int newmoving,
+                 const ObjectRecord& prev, const ObjectRecord& nw) {
+  TForm_Zentova* f = Form_Zentova;
+  if (f->objnum + 3 > MaxObjects) return false;
+  const double t = ToolRadiusUnits();
+  const double cx = EndX(current, newmoving), cy = EndY(current, newmoving);
+  const double ax = EndX(prev, prevmoving) - cx, ay = EndY(prev, prevmoving) - cy;
+  const double bx = EndX(nw, newmoving) - cx, by = EndY(nw, newmoving) - cy;
+  const double la = std::hypot(ax, ay), lb = std::hypot(bx, by), gap = std::hypot(bx - ax, by - ay);
+  constexpr double kOnCircle = 2.0;  // the ends are whole units, the corner may differ by the tolerance
+  if (std::fabs(la - t) > kOnCircle || std::fabs(lb - t) > kOnCircle) return false;
+  if (t - std::sqrt(std::max(0.0, t * t - gap * gap / 4)) <= 0.5) return false;
+  double u1x, u1y, u2x, u2y;
+  DirectionInto(prevsource, prevmoving, u1x, u1y);
+  DirectionInto(current, newmoving, u2x, u2y);
+  if (!(ax * u2x + ay * u2y < 0 && bx * u1x + by * u1y < 0)) return false;
+  const double ta = DirectionDegrees(ax, ay), tb = DirectionDegrees(bx, by);
+  const double sweep = std::fmod(tb - ta + 720.0, 360.0);
+  const bool fromprev = sweep <= 180.0;
+  ObjectRecord arc = nw;
+  arc.type = otArc;
+  arc.a = arc.b = arc.c = 0.0;
+  arc.tap = 0;
+  arc.xc = static_cast<int32_t>(cx);
+  arc.yc = static_cast<int32_t>(cy);
+  arc.r = RoundHalfAway(t);
+  const double start = fromprev ? ta : tb, turn = fromprev ? sweep : 360.0 - sweep;
+  double ti = RoundHalfAway(start * 3600.0), tf = RoundHalfAway((start + turn) * 3600.0);
+  if (tf > kFullCircle) ti -= kFullCircle, tf -= kFullCircle;
+  arc.ti = static_cast<int32_t>(ti);
+  arc.tf = static_cast<int32_t>(tf);
+  const ObjectRecord &first = fromprev ? prev : nw, &second = fromprev ? nw : prev;
+  const int firstend = fromprev ? prevmoving : newmoving, secondend = fromprev ? newmoving : prevmoving;
+  SetEnd(arc, 0, EndX(first, firstend), EndY(first, firstend));
+  SetEnd(arc, 1, EndX(second, secondend), EndY(second, secondend));
+  objects[f->objnum] = arc;
+  objects[f->objnum + 1] = nw;
+  SetPenColour(clRed, false);
+  DrawRecord(arc);
+  f->objnum += 1;
+  return true;
+}
+
 }  // namespace
 
 int SharedEndPairing(const ObjectRecord& c, const ObjectRecord& p, int prevend, int currentend) {
@@ -259,7 +323,10 @@ int JoinOffsetSegments(const ObjectRecord& current, bool newisarc, double radius
     const ObjectRecord& corner = ch.prevsourcerecord;
     ExactCrossingWhereMissed(prevext, newext, EndX(corner, prevmoving), EndY(corner, prevmoving), found, px, py);
   }
-  if (!found) return pairing;
+  if (!found) {
+    RoundCorner(ch.prevsourcerecord, prevmoving, current, newmoving, prev, nw);
+    return pairing;
+  }
 
   if (prevline) {
     prev = prevext;

@@ -24,7 +24,10 @@ inline int CurrentEndOf(int pairing) { return pairing == kStartEnd || pairing ==
 // it to that end (-1: any). kNoPairing when they share none or are the same object.
 int SharedEndPairing(const ObjectRecord& c, const ObjectRecord& p, int prevend, int currentend);
 
-// Joins the new segment objects[objnum] to the previous one. obj is the current source
+// Joins the new segment objects[objnum] to the previous one. Where the two cannot meet
+// at a corner that turns away from the tool, an arc of the tool radius about the corner
+// joins them: it takes the slot objects[objnum], objnum goes up by one and the new
+// segment follows in the next slot. obj is the current source
 // (negative: firstsourcerecord); newisarc picks the arc join with the unrounded radius.
 // prevend / currentend restrict the pairing to that end (-1: any). Returns the pairing
 // used, or kNoPairing (then toolstep is 0).

@@ -152,7 +152,8 @@ int ClosingEnd(const ObjectRecord& src, int currentjoined) {
 }
 
 // Joins the last segment, objects[prevoffsetindex] made from src, to the chain's first
-// one.
+// one. The join works on a copy in the slot after the drawing, which moves up a slot
+// where the join rounds the corner with an arc of its own.
 void CloseChain(const ObjectRecord& src, int currentjoined, int closingend, double radius) {
   TForm_Zentova* f = Form_Zentova;
   OffsetChainState& ch = f->offsetchain;
@@ -161,7 +162,7 @@ void CloseChain(const ObjectRecord& src, int currentjoined, int closingend, doub
     objects[scratch] = ch.firstoffsetrecord;
     const bool arc = objects[scratch].type == otArc;
     toolpath::JoinOffsetSegments(-1, arc, ch.firstoffsetradius, closingend, 1 - ch.firstsourcejoinedend);
-    ch.firstoffsetrecord = objects[scratch];
+    ch.firstoffsetrecord = objects[f->objnum];
     if (ch.firstoffsetindex >= 0 && ch.firstoffsetindex < MaxObjects) objects[ch.firstoffsetindex] = ch.firstoffsetrecord;
     toolpath::SetPenColour(clRed, false);
     toolpath::DrawRecord(ch.firstoffsetrecord);
@@ -182,7 +183,7 @@ void CloseChain(const ObjectRecord& src, int currentjoined, int closingend, doub
     ch.prevoffsetindex = ch.firstoffsetindex;
     const bool arc = objects[scratch].type == otArc;
     toolpath::JoinOffsetSegments(src, arc, radius, firstfree, currentfree);
-    objects[last] = objects[scratch];
+    objects[last] = objects[f->objnum];
     ch.firstoffsetrecord = ch.prevoffsetrecord;
     if (ch.firstoffsetindex >= 0 && ch.firstoffsetindex < MaxObjects) objects[ch.firstoffsetindex] = ch.firstoffsetrecord;
     toolpath::SetPenColour(clRed, false);
@@ -192,7 +193,7 @@ void CloseChain(const ObjectRecord& src, int currentjoined, int closingend, doub
     ch.prevoffsetrecord = objects[last];
     ch.prevoffsetindex = last;
   }
-  objects[scratch] = blankrecord;
+  objects[f->objnum] = blankrecord;
   ch.toolstep = false;
 }
 

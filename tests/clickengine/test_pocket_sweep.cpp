@@ -105,30 +105,28 @@ TEST_F(PocketSweepTest, PassesKeepTheToolInsideOnRandomContours) {
   }
 }
 
-// A rectangle whose rounded corners are tighter than the tool. Corners of half the tool
-// radius and more have no inward offset: the sides' offsets meet at sharp corners a tool
-// radius from both walls and the passes are made. Tighter corners are offset outward by
-// the pass's side rule and cut into the walls, so no pass is made. With corners the tool
-// fits, the passes stay.
-TEST_F(PocketSweepTest, FirstPassThatCutsThePartIsNotMade) {
+// A rectangle whose rounded corners are tighter than the tool has no inward offset of
+// them: the sides' offsets meet at sharp corners a tool radius from both walls and the
+// passes are made. The side of a corner's offset is taken from a point beside its end no
+// farther than half its radius, so that a corner tighter than half the tool radius is not
+// offset outward into the walls (once its pass was taken back and nothing was cut). With
+// corners the tool fits, the passes stay.
+TEST_F(PocketSweepTest, CornersTighterThanTheToolArePocketed) {
   Form_Pocket->ContPockRngVal = -1;
   const struct {
-    int corner;  // radius; the tool's is 900
-    bool cut;
-  } cases[] = {{100, false}, {300, false}, {500, true}, {950, true}, {3000, true}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE("corner " + std::to_string(c.corner));
-    const int x0 = 100000, y0 = 100000, x1 = 130000, y1 = 120000, q = c.corner;
+    int q;  // the corners' radius; the tool's is 900
+    int leastelements;  // tighter corners: passes of four sides until the middle is cleared
+  } cases[] = {{100, 40}, {300, 40}, {500, 40}, {950, 1}, {3000, 1}};
+  for (const auto& [q, leastelements] : cases) {
+    SCOPED_TRACE("corner " + std::to_string(q));
+    const int x0 = 100000, y0 = 100000, x1 = 130000, y1 = 120000;
     const std::vector<ObjectRecord> members = {
         LineRec(x0 + q, y0, x1 - q, y0),        georec::Arc(x1 - q, y0 + q, q, -324000, 0),
         LineRec(x1, y0 + q, x1, y1 - q),        georec::Arc(x1 - q, y1 - q, q, 0, 324000),
         LineRec(x1 - q, y1, x0 + q, y1),        georec::Arc(x0 + q, y1 - q, q, 324000, 648000),
         LineRec(x0, y1 - q, x0, y0 + q),        georec::Arc(x0 + q, y0 + q, q, 648000, 972000)};
     EXPECT_EQ(PocketReach(members), "");
-    EXPECT_EQ(Form_Zentova->tracecnt > 0, c.cut);
-    if (!c.cut) {
-      EXPECT_EQ(Form_Zentova->objnum, 8);
-    }
+    EXPECT_GE(Form_Zentova->tracecnt, leastelements);
   }
 }
 

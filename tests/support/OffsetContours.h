@@ -1,5 +1,6 @@
-// Closed contours for the offset tests: a rectangle with rounded corners, and a contour
-// whose inside offset joins one arc at a crossing outside the angles the join allows for.
+// Closed contours for the offset tests: a rectangle with rounded corners, a contour whose
+// inside offset joins one arc at a crossing outside the angles the join allows for, and
+// one whose inside offsets pass each other at a corner.
 #pragma once
 
 #include <cstdint>
@@ -21,22 +22,41 @@ inline std::vector<ObjectRecord> RoundedRectangle(int32_t x0, int32_t y0, int32_
           Line(x0, y1 - q, x0, y0 + q), Arc(x0 + q, y0 + q, q, 648000, 972000)};
 }
 
+// An arc with the ends as stored, which may differ from its angles' points by a unit.
+inline ObjectRecord ArcWithEnds(int32_t xc, int32_t yc, int32_t r, int32_t ti, int32_t tf, int32_t x1, int32_t y1,
+                                int32_t x2, int32_t y2) {
+  ObjectRecord o = georec::Arc(xc, yc, r, ti, tf);
+  o.x1 = x1, o.y1 = y1, o.x2 = x2, o.y2 = y2;
+  return o;
+}
+
 // Five arcs and a line, corners shared exactly (the random contour 2495 of the sweep
 // tests). Offset inside, the first arc's end joins the second arc at 260.2 degrees,
 // a degree past the window the join widens the first arc's angles to.
 inline std::vector<ObjectRecord> CrossingPastTheWindow() {
-  auto arc = [](int32_t xc, int32_t yc, int32_t r, int32_t ti, int32_t tf, int32_t x1, int32_t y1, int32_t x2,
-                int32_t y2) {
-    ObjectRecord o = georec::Arc(xc, yc, r, ti, tf);
-    o.x1 = x1, o.y1 = y1, o.x2 = x2, o.y2 = y2;
-    return o;
-  };
+  const auto arc = ArcWithEnds;
   return {arc(151063, -272704, 6744, 435559, 869180, 147591, -266923, 147839, -278627),
           arc(154572, -289087, 12439, 441970, 911702, 147839, -278627, 150987, -300998),
           arc(161123, -293605, 12546, -518014, -14136, 150987, -300998, 173639, -294464),
           arc(152657, -274444, 29001, -157165, 5723, 173639, -294464, 181647, -273639),
           arc(162910, -272094, 18800, -16969, 325013, 181647, -273639, 162818, -253294),
           georec::Line(162818, -253294, 147591, -266923)};
+}
+
+// Six arcs and a line, corners shared exactly (the random contour 4652 of the sweep
+// tests). At the corner (148476, 221767) the last arc runs into the first, both bulging
+// out, so the corner points into the part. Offset inside by the tool radius of 900
+// units, their circles (radii 4550 and 5602, centres 10230 apart) no longer cross: the
+// offsets' ends stay 1538 units apart on the tool's circle about the corner.
+inline std::vector<ObjectRecord> OffsetsPastEachOther() {
+  const auto arc = ArcWithEnds;
+  return {arc(148258, 228265, 6502, -317076, 116539, 148476, 221767, 153749, 231746),
+          arc(159916, 249544, 18836, 589256, 903196, 141839, 254836, 153749, 231746),
+          arc(138431, 243915, 11440, 261613, 731343, 141839, 254836, 127912, 239417),
+          arc(90118, 258410, 42298, -194614, -96055, 114945, 224165, 127912, 239417),
+          arc(126237, 229162, 12348, -562057, -248095, 114945, 224165, 130679, 217641),
+          georec::Line(130679, 217641, 142989, 213692),
+          arc(143728, 219092, 5450, -352055, 105842, 142989, 213692, 148476, 221767)};
 }
 
 }  // namespace offsetcontours

@@ -2,7 +2,8 @@
 // arcs, some with corners rounded tighter than the tool, offset inside or outside, the
 // tool disc swept along every offset segment stays a tool radius from the contour on the
 // side asked, within 1 machine unit, every offset arc ends on its circle, and the
-// offsets close.
+// offsets close: where two offsets pass each other at a corner that points into the
+// part, the tool goes round the corner on an arc of its radius.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,6 +13,7 @@
 #include "core/Zentova1.h"
 #include "model/Conv.h"
 #include "model/Stores.h"
+#include "platform/Numbers.h"
 #include "support/OffsetContours.h"
 #include "support/ProgramFixture.h"
 #include "support/RandomContours.h"
@@ -59,6 +61,38 @@ std::string ArcEndsFault(const ObjectRecord& o) {
   return "";
 }
 
+// The window offset of the drawing's only contour, inside or outside, beside its first
+// member; the contour as the region the tool keeps clear of.
+sweep::Region OffsetContour(const std::vector<ObjectRecord>& members, bool inside) {
+  TForm_Zentova* f = Form_Zentova;
+  f->duplicate = true;
+  f->winchk = true;
+  PutDrawing(members, f->objnum + 2);  // the slots an offset before used
+  SelectAll();
+  sweep::Region part;
+  for (const ObjectRecord& o : members) part.border.push_back(sweep::FromRecord(o));
+  const sweep::Pt focus = Beside(part, members[0], inside);
+  f->offsetchain.chainobj = 0;
+  f->offsetautowindowfunc(int32_t(focus.x), int32_t(focus.y), static_cast<int32_t>(members.size()), true);
+  return part;
+}
+
+// The arcs that go round a corner of the contour at the tool radius, not offsets of a
+// member.
+int RoundedCorners(const std::vector<ObjectRecord>& members, const std::vector<ObjectRecord>& made) {
+  const int32_t r = RoundHalfAway(Form_Zentova->drilldiameter * 0.5 * Conv->machineunitspercm);
+  int n = 0;
+  for (const ObjectRecord& o : made) {
+    if (o.type != otArc || o.r != r) continue;
+    for (const ObjectRecord& m : members)
+      if ((o.xc == m.x1 && o.yc == m.y1) || (o.xc == m.x2 && o.yc == m.y2)) {
+        ++n;
+        break;
+      }
+  }
+  return n;
+}
+
 // Window offsets of seeded random contours, inside or outside as the seed draws it:
 // every offset keeps the tool radius from the contour, and every offset arc has its
 // ends on its circle where its angles say, and the offsets close. Returns the first
@@ -71,20 +105,12 @@ std::string OffsetFault(uint32_t seed, bool roundcorners, int& arcjoins, int& le
   const bool inside = maker.U(0, 1);
   const int32_t n = static_cast<int32_t>(c.members.size());
   for (int32_t i = 0; i < n; ++i) arcjoins += c.members[i].type == otArc && c.members[(i + 1) % n].type == otArc;
-  f->duplicate = true;
-  f->winchk = true;
-  PutDrawing(c.members, f->objnum + 2);  // the slots the offset before used
-  SelectAll();
-  sweep::Region part;
-  for (const ObjectRecord& o : c.members) part.border.push_back(sweep::FromRecord(o));
-  const sweep::Pt focus = Beside(part, c.members[0], inside);
-  f->offsetchain.chainobj = 0;
-  f->offsetautowindowfunc(int32_t(focus.x), int32_t(focus.y), n, true);
+  const sweep::Region part = OffsetContour(c.members, inside);
   std::ostringstream s;
   s << "seed " << seed << " (" << (inside ? "inside" : "outside") << "): ";
   if (f->objnum <= n) return s.str() + "no offset made";
   const std::vector<ObjectRecord> made(objects + n, objects + f->objnum);
-  leftout += n - static_cast<int32_t>(made.size());
+  leftout += n - (static_cast<int32_t>(made.size()) - RoundedCorners(c.members, made));
   for (size_t i = 0; i < made.size(); ++i) {
     sweep::Pt at;
     const double d = sweep::DeepestReach(part, sweep::FromRecord(made[i]), r, inside, kLimit, &at);
@@ -131,6 +157,48 @@ TEST_F(OffsetSweepTest, OffsetsKeepTheToolRadiusOnRandomContours) {
     EXPECT_EQ(failures, 0);
     EXPECT_GE(arcjoins, c.leastarcjoins);
     EXPECT_GE(leftout, c.leastleftout);
+  }
+}
+
+// Offset inside, the last and first arcs' offsets pass each other at the corner
+// (148476, 221767) that points into the part; their ends were left 1538 units apart, and
+// the straight move a router bridges such a gap with passes 470 units from the corner,
+// into the part. The tool now goes round the corner on an arc of its radius, and the
+// offset is closed. Offset outside, the same corner turns towards the tool and the
+// offsets meet at their crossing as before: one offset per member, nothing added.
+TEST_F(OffsetSweepTest, OffsetsThatMissEachOtherGoRoundTheCorner) {
+  TForm_Zentova* f = Form_Zentova;
+  const std::vector<ObjectRecord> members = offsetcontours::OffsetsPastEachOther();
+  const int32_t n = static_cast<int32_t>(members.size());
+  const double r = f->drilldiameter * 0.5 * Conv->machineunitspercm;
+  for (const bool inside : {true, false}) {
+    SCOPED_TRACE(inside ? "inside" : "outside");
+    const sweep::Region part = OffsetContour(members, inside);
+    const std::vector<ObjectRecord> made(objects + n, objects + f->objnum);
+    ASSERT_EQ(made.size(), size_t(n + inside));
+    EXPECT_EQ(RoundedCorners(members, made), int(inside));
+    for (size_t i = 0; i < made.size(); ++i) {
+      EXPECT_EQ(ArcEndsFault(made[i]), "") << i;
+      EXPECT_LE(sweep::DeepestReach(part, sweep::FromRecord(made[i]), r, inside, kLimit), kLimit) << i;
+    }
+    // Closed: every end is the end of exactly one other offset.
+    for (size_t i = 0; i < made.size(); ++i)
+      for (int e = 0; e < 2; ++e) {
+        int meets = 0;
+        for (size_t j = 0; j < made.size(); ++j)
+          for (int g = 0; g < 2 && j != i; ++g)
+            meets += toolpath::EndX(made[i], e) == toolpath::EndX(made[j], g) &&
+                     toolpath::EndY(made[i], e) == toolpath::EndY(made[j], g);
+        EXPECT_EQ(meets, 1) << i << (e ? " end" : " start");
+      }
+    if (!inside) continue;
+    // The arc round the corner, made by the closing join after the last offset.
+    const ObjectRecord& corner = made.back();
+    EXPECT_EQ(corner.type, otArc);
+    EXPECT_EQ(corner.xc, 148476);
+    EXPECT_EQ(corner.yc, 221767);
+    EXPECT_EQ(corner.r, 900);
+    EXPECT_NEAR((corner.tf - corner.ti) / 3600.0, 117.50, 0.01);
   }
 }
 
