@@ -136,10 +136,19 @@ QRect TCanvas::Area() const {
 
 void TCanvas::MoveTo(int x, int y) { pen_pos_ = TPoint{x, y}; }
 
+void TCanvas::Touch(int l, int t, int r, int b) {
+  *bounds_ |= QRect(QPoint(l, t), QPoint(r, b));
+}
+
 void TCanvas::LineTo(int x, int y) {
   TPoint from = pen_pos_;
   pen_pos_ = TPoint{x, y};
   if (Pen->Style == psClear) return;
+  if (bounds_) {
+    const int reach = Pen->Width / 2 + 1;
+    Touch(std::min(from.x, x) - reach, std::min(from.y, y) - reach, std::max(from.x, x) + reach,
+          std::max(from.y, y) + reach);
+  }
   if (Pen->Width <= 1)
     ThinLine(from.x, from.y, x, y);
   else
@@ -204,9 +213,11 @@ static void AxisRange(int64_t c0, int s, int64_t a, int64_t steps, int size, dou
     }
     return;
   }
+  // The walk rounds c(n) to the nearest pixel: a step whose unrounded c lies up to a
+  // pixel outside [0, size) can still set a pixel inside.
   double k = static_cast<double>(s) * static_cast<double>(a) / static_cast<double>(steps);
-  double n0 = (0.0 - static_cast<double>(c0)) / k;
-  double n1 = (static_cast<double>(size) - static_cast<double>(c0)) / k;
+  double n0 = (-1.0 - static_cast<double>(c0)) / k;
+  double n1 = (static_cast<double>(size) + 1.0 - static_cast<double>(c0)) / k;
   lo = std::min(n0, n1);
   hi = std::max(n0, n1);
 }
@@ -266,7 +277,10 @@ void TCanvas::ThinLine(int x0, int y0, int x1, int y1) {
     int64_t x = xmajor ? x0 + sx * n : x0 + sx * off;
     int64_t y = xmajor ? y0 + sy * off : y0 + sy * n;
     if (x < ox || y < oy || x - ox >= w || y - oy >= h) continue;
-    if (solid)
+    if (under_ && solid) {
+      const QRgb u = reinterpret_cast<const QRgb*>(under_->constScanLine(static_cast<int>(y)))[x];
+      reinterpret_cast<QRgb*>(bits + stride * y)[x] = qAlpha(u) ? u : rgb;
+    } else if (solid)
       reinterpret_cast<QRgb*>(bits + stride * y)[x] = rgb;
     else
       PlotPattern(static_cast<int>(x), static_cast<int>(y), static_cast<int>(n));
@@ -357,6 +371,7 @@ void TCanvas::WideLine(int x0, int y0, int x1, int y1) {
 }
 
 void TCanvas::SetPixel(int x, int y, TColor c) {
+  if (bounds_) Touch(x, y, x, y);
   if (image_) {
     if (!Area().contains(x, y)) return;
     reinterpret_cast<QRgb*>(image_->scanLine(y))[x] = ColorToRgb(c);
@@ -463,6 +478,10 @@ static void OutlineAndFill(QPainter& p, const TPen& pen, const TBrush& brush) {
 }
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+  if (bounds_) {
+    const int reach = Pen->Width / 2 + 1;
+    Touch(std::min(x1, x2) - reach, std::min(y1, y2) - reach, std::max(x1, x2) + reach, std::max(y1, y2) + reach);
+  }
   WithPainter(image_, Painter(), clip_, [&](QPainter& p) {
     OutlineAndFill(p, *Pen, *Brush);
     p.drawRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
@@ -471,6 +490,10 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
 }
 
 void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
+  if (bounds_) {
+    const int reach = Pen->Width / 2 + 1;
+    Touch(std::min(x1, x2) - reach, std::min(y1, y2) - reach, std::max(x1, x2) + reach, std::max(y1, y2) + reach);
+  }
   WithPainter(image_, Painter(), clip_, [&](QPainter& p) {
     OutlineAndFill(p, *Pen, *Brush);
     p.drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));

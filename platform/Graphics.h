@@ -201,6 +201,20 @@ class TCanvas {
 
   // The image drawn on, for canvases that draw on an image; null for the printer.
   QImage* Image() const { return image_; }
+  // Sends the drawing to another image of the same size (a layer its caller keeps);
+  // returns the image drawn on before, to be given back the same way.
+  QImage* Redirect(QImage* img) {
+    QImage* previous = image_;
+    image_ = img;
+    return previous;
+  }
+  // While set, every line, pixel, ellipse and rectangle call widens *r by a box that holds
+  // every pixel the call may set, whether the clip lets it through or not.
+  void RecordBounds(QRect* r) { bounds_ = r; }
+  // While set (an image of this canvas's size), a thin solid line is drawn under it: where
+  // the image is not transparent, the line's pixels take the image's colour instead.
+  void SetUnderlay(const QImage* u) { under_ = u; }
+  const QImage* Underlay() const { return under_; }
   // Called after every drawing call (the window schedules a repaint of its image).
   std::function<void()> OnChange;
 
@@ -218,7 +232,10 @@ class TCanvas {
   void WideRaster(int x0, int y0, int x1, int y1);
   // The part of the image the raster calls may touch.
   QRect Area() const;
+  void Touch(int l, int t, int r, int b);
   QImage* image_ = nullptr;
+  QRect* bounds_ = nullptr;
+  const QImage* under_ = nullptr;
   TPoint pen_pos_;
   QRect clip_;
 };

@@ -1,7 +1,9 @@
-// Full repaints of a drawing of 100,000 mixed objects, zoomed in on a corner and at
-// zoom 1, and a mouse move with a rubber band over that drawing.
+// Full repaints of a drawing of 100,000 mixed objects, zoomed in on a corner, at zoom 1
+// and in a big window, a mouse move with a rubber band over that drawing, and the
+// commands that end in a repaint: a click completing a line, Edit > Undo, View > Reset.
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "core/Zentova1.h"
@@ -13,9 +15,9 @@
 
 namespace {
 
-// 100,000 objects spread over the work area: lines, arcs, parabolas and points, one in
-// five routed.
-void MixedDrawing() {
+// 100,000 objects (or count) spread over the work area: lines, arcs, parabolas and
+// points, one in five routed.
+void MixedDrawing(int32_t count = MaxObjects) {
   EnsureBenchWindows();
   Conv->SetPixelFactors(20.0, 0.05);
   TForm_Zentova* f = Form_Zentova;
@@ -25,7 +27,8 @@ void MixedDrawing() {
   const int32_t span = static_cast<int32_t>(58.0 * 5669.29);
   const int32_t spany = static_cast<int32_t>(38.0 * 5669.29);
   f->tracecnt = 0;
-  for (int32_t i = 0; i < MaxObjects; ++i) {
+  std::fill(objects + count, objects + MaxObjects, blankrecord);
+  for (int32_t i = 0; i < count; ++i) {
     ObjectRecord r = blankrecord;
     const int32_t x = static_cast<int32_t>((int64_t(i) * 7919) % span);
     const int32_t y = static_cast<int32_t>((int64_t(i) * 104729) % spany);
@@ -45,7 +48,10 @@ void MixedDrawing() {
       routindex[i] = f->tracecnt++;
     }
   }
-  f->objnum = MaxObjects;
+  f->objnum = count;
+  f->drawline = f->oriset = f->drawcircle = false;
+  f->snapon = f->snapgrid = false;
+  f->scrollx = f->scrolly = f->paintedscrollx = f->paintedscrolly = 0;
 }
 
 void Repaint() {
@@ -60,7 +66,22 @@ void SetView(double zoom) {
   f->vieworiginx = f->vieworiginy = f->paintedoriginx = f->paintedoriginy = 0;
   f->workwidthpixels = static_cast<int32_t>(f->workwidth * f->pixelspercm * zoom);
   f->workheightpixels = static_cast<int32_t>(f->workheight * f->pixelspercm * zoom);
+  f->firstpaintpending = false;
 }
+
+// The main window's client area at w x h pixels.
+void ClientSize(int w, int h) {
+  Form_Zentova->SetClientWidth(w);
+  Form_Zentova->SetClientHeight(h);
+  QCoreApplication::processEvents();
+}
+
+// The default client area, as the windows were made.
+struct DefaultWindow {
+  int w, h;
+  DefaultWindow() : w(Form_Zentova->ClientWidth()), h(Form_Zentova->ClientHeight()) {}
+  ~DefaultWindow() { ClientSize(w, h); }
+};
 
 void FullRepaintZoomedIn(benchmark::State& state) {
   MixedDrawing();
@@ -75,6 +96,88 @@ void FullRepaintZoom1(benchmark::State& state) {
   for (auto _ : state) Repaint();
 }
 BENCHMARK(FullRepaintZoom1)->Unit(benchmark::kMillisecond);
+
+void BM_FullRepaint100kBigWindow(benchmark::State& state) {
+  MixedDrawing();
+  const DefaultWindow restore;
+  ClientSize(1910, 1000);
+  SetView(1);
+  for (auto _ : state) Repaint();
+  state.counters["client_w"] = Form_Zentova->ClientWidth();
+  state.counters["client_h"] = Form_Zentova->ClientHeight();
+}
+BENCHMARK(BM_FullRepaint100kBigWindow)->Unit(benchmark::kMillisecond);
+
+void Click(TForm_Zentova* f, int x, int y) {
+  f->MseMoved(f, TShiftState(), x, y);
+  f->MseDwnClkEvent(f, mbLeft, TShiftState(), x, y);
+}
+
+// A click completing a line (and starting the next) with the whole drawing on screen;
+// its undo push, closing mouse move and full repaint included.
+void BM_ClickLine100kZoom1(benchmark::State& state) {
+  const int32_t count = MaxObjects - 200;
+  MixedDrawing(count);
+  SetView(1);
+  Repaint();
+  TForm_Zentova* f = Form_Zentova;
+  f->drawline = true;
+  Click(f, 100, 100);
+  int k = 0;
+  for (auto _ : state) {
+    Click(f, 100 + (k % 2) * 50, 150 + (k % 3) * 10);
+    ++k;
+    if (f->objnum >= MaxObjects - 10) {
+      state.PauseTiming();
+      f->objnum = count;
+      Repaint();
+      state.ResumeTiming();
+    }
+  }
+  f->drawline = f->oriset = false;
+}
+BENCHMARK(BM_ClickLine100kZoom1)->Unit(benchmark::kMillisecond);
+
+// Edit > Undo of the line a click made, the repaint included.
+void BM_Undo100kZoom1(benchmark::State& state) {
+  const int32_t count = MaxObjects - 200;
+  MixedDrawing(count);
+  SetView(1);
+  Repaint();
+  TForm_Zentova* f = Form_Zentova;
+  int k = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    f->drawline = true;
+    Click(f, 100, 100 + k % 7);
+    Click(f, 160, 140 + k % 5);
+    f->drawline = f->oriset = false;
+    ++k;
+    state.ResumeTiming();
+    f->Undo2Click(f);
+  }
+  if (f->objnum != count) state.SkipWithError("the undo did not take the line back");
+}
+BENCHMARK(BM_Undo100kZoom1)->Unit(benchmark::kMillisecond);
+
+// View > Reset from zoom 1 and from a view zoomed in on a corner (the argument).
+void BM_ViewReset100k(benchmark::State& state) {
+  MixedDrawing();
+  SetView(1);
+  Repaint();
+  TForm_Zentova* f = Form_Zentova;
+  for (auto _ : state) {
+    if (state.range(0) != 1) {
+      state.PauseTiming();
+      SetView(static_cast<double>(state.range(0)));
+      Repaint();
+      state.ResumeTiming();
+    }
+    f->Reset1Click(f);
+  }
+  state.SetLabel(state.range(0) == 1 ? "from zoom 1" : "from zoom 8");
+}
+BENCHMARK(BM_ViewReset100k)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
 
 // A mouse move with a live rubber band over that drawing, as the pointer handler does
 // it: the band erased and drawn again, the objects under it, the readout, the near test.
@@ -92,5 +195,24 @@ void RubberBandMove(benchmark::State& state) {
   f->drawline = f->oriset = false;
 }
 BENCHMARK(RubberBandMove)->Unit(benchmark::kMillisecond);
+
+// One mouse move with a line band, the whole drawing on screen.
+void BM_LineBandMove100kZoom1(benchmark::State& state) {
+  MixedDrawing();
+  SetView(1);
+  Repaint();
+  TForm_Zentova* f = Form_Zentova;
+  f->drawline = f->oriset = true;
+  f->orix = f->oriy = 100;
+  f->anchorscrollx = f->anchorscrolly = 0;
+  f->rubberendx = f->rubberendy = 100;
+  int step = 0;
+  for (auto _ : state) {
+    ++step;
+    f->MseMovedfunc(300 + step % 300, 250 + (step * 3) % 200);
+  }
+  f->drawline = f->oriset = false;
+}
+BENCHMARK(BM_LineBandMove100kZoom1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
