@@ -36,13 +36,14 @@ struct KeptDrawing {
   std::vector<QRect> boxes;  // per object: every pixel its drawing may have set
   int32_t last = -1;         // the last object in drawing order
   TColor brush = clWhite;    // the brush as the full draw left it
-  bool enabled = true;
 };
 
-KeptDrawing& Kept() {
-  static KeptDrawing kept;
-  return kept;
-}
+// The layer in use and the one of the view before, kept for a return to that view (the
+// zoom-1 view after a zoom in and View > Reset).
+KeptDrawing kept[2];
+bool enabled = true;
+
+KeptDrawing& Kept() { return kept[0]; }
 
 // Everything besides the stores that the arrows, the grid and the objects' pens and
 // figures read.
@@ -239,15 +240,46 @@ void LeavePensAsDrawn(const KeptDrawing& k, TCanvas* canvas) {
   canvas->SetClipRect(clip);
 }
 
-// Whether the layer shows the drawing as it stands; the objects that differ, when few do.
-bool Current(KeptDrawing& k, const TCanvas* canvas, const std::vector<double>& key, std::vector<int32_t>& changed) {
-  return k.valid && k.key == key && SameRouts(k) && ChangedObjects(k, changed);
-}
-
 bool Usable(const TCanvas* canvas) {
-  if (!Kept().enabled) return false;
+  if (!enabled) return false;
   const QImage* img = canvas ? canvas->Image() : nullptr;
   return img && !img->isNull() && img->format() == QImage::Format_RGB32 && !canvas->Underlay();
+}
+
+// How the layer was brought up to the drawing as it stands.
+enum class Brought { AsItWas, Mended, DrawnAgain, Stale };
+
+// Mends the layer where few objects changed; draws it again in full where more did or the
+// state changed, if redraw allows it (else leaves it stale).
+Brought BringUpToDate(TCanvas* canvas, bool redraw) {
+  ZentovaMainState* s = MainState;
+  DrawObject->ComputeDepthLevels();
+  std::vector<double> key = StateKey(canvas);
+  auto matches = [&](const KeptDrawing& d) { return d.valid && d.key == key; };
+  // The layer of this view: the one in use, or the one of the view left before.
+  if (!matches(kept[0]) && matches(kept[1])) std::swap(kept[0], kept[1]);
+  KeptDrawing& k = kept[0];
+  std::vector<int32_t> changed;
+  bool everything = !matches(k) || !SameRouts(k) || !ChangedObjects(k, changed);
+  // A routed object's arrows and rapid links reach far from the object itself.
+  if (!everything && s->showroutarrows)
+    for (int32_t i : changed)
+      if ((i < static_cast<int32_t>(k.rtd.size()) && k.rtd[i]) || (i < s->objnum && routed[i])) everything = true;
+  if (!everything && changed.empty()) return Brought::AsItWas;
+  if (!everything && DrawChanged(k, canvas, changed)) {
+    Snapshot(k, &changed);
+    return Brought::Mended;
+  }
+  if (!redraw) {
+    if (matches(k)) k.valid = false;
+    return Brought::Stale;
+  }
+  // A new view keeps the layer of the view it leaves.
+  if (k.valid && !matches(k)) std::swap(kept[0], kept[1]);
+  DrawEverything(k, canvas);
+  Snapshot(k, nullptr);
+  k.key = std::move(key);
+  return Brought::DrawnAgain;
 }
 
 }  // namespace
@@ -256,42 +288,23 @@ bool DrawThroughKeptLayer() {
   ZentovaMainState* s = MainState;
   TCanvas* canvas = s ? s->maincanvas : nullptr;
   if (!Usable(canvas) || s->erasepass || !s->drawpass) return false;
-  DrawObject->ComputeDepthLevels();
   KeptDrawing& k = Kept();
-  std::vector<double> key = StateKey(canvas);
-  std::vector<int32_t> changed;
-  bool everything = !Current(k, canvas, key, changed);
-  // A routed object's arrows and rapid links reach far from the object itself.
-  if (!everything && s->showroutarrows)
-    for (int32_t i : changed)
-      if ((i < static_cast<int32_t>(k.rtd.size()) && k.rtd[i]) || (i < s->objnum && routed[i])) everything = true;
-  if (!everything && !changed.empty()) everything = !DrawChanged(k, canvas, changed);
-  if (everything) {
-    DrawEverything(k, canvas);
-    Snapshot(k, nullptr);
-  } else {
-    Snapshot(k, &changed);
-  }
-  k.key = std::move(key);
+  const Brought how = BringUpToDate(canvas, true);
   Composite(k.layer, canvas);
-  if (!everything) LeavePensAsDrawn(k, canvas);
+  if (how != Brought::DrawnAgain) LeavePensAsDrawn(k, canvas);
   return true;
 }
 
 const QImage* CurrentKeptLayer() {
   ZentovaMainState* s = MainState;
   TCanvas* canvas = s ? s->maincanvas : nullptr;
-  if (!Usable(canvas) || !Kept().valid) return nullptr;
-  DrawObject->ComputeDepthLevels();
-  std::vector<int32_t> changed;
-  KeptDrawing& k = Kept();
-  if (!Current(k, canvas, StateKey(canvas), changed) || !changed.empty()) return nullptr;
-  return &k.layer;
+  if (!Usable(canvas)) return nullptr;
+  return BringUpToDate(canvas, false) == Brought::Stale ? nullptr : &Kept().layer;
 }
 
-void DropKeptLayer() { Kept().valid = false; }
+void DropKeptLayer() { kept[0].valid = kept[1].valid = false; }
 
 void SetKeptLayerEnabled(bool on) {
-  Kept().enabled = on;
-  Kept().valid = false;
+  enabled = on;
+  DropKeptLayer();
 }

@@ -10,6 +10,7 @@
 #include "model/Conv.h"
 #include "model/DrawObject.h"
 #include "model/Stores.h"
+#include "render/KeptLayer.h"
 #include "render/ZentovaAttribute.h"
 #include "support/BenchMain.h"
 
@@ -67,6 +68,9 @@ void SetView(double zoom) {
   f->workwidthpixels = static_cast<int32_t>(f->workwidth * f->pixelspercm * zoom);
   f->workheightpixels = static_cast<int32_t>(f->workheight * f->pixelspercm * zoom);
   f->firstpaintpending = false;
+  // As the timer leaves it once a resize's scroll has been painted.
+  f->scrollpending = false;
+  f->scrollx = f->scrolly = f->paintedscrollx = f->paintedscrolly = 0;
 }
 
 // The main window's client area at w x h pixels.
@@ -90,23 +94,35 @@ void FullRepaintZoomedIn(benchmark::State& state) {
 }
 BENCHMARK(FullRepaintZoomedIn)->Unit(benchmark::kMillisecond);
 
+// The argument 1 draws the whole drawing again each time (the kept layer dropped): the
+// cost of the first repaint after a change of view or pens.
 void FullRepaintZoom1(benchmark::State& state) {
   MixedDrawing();
   SetView(1);
-  for (auto _ : state) Repaint();
+  Repaint();
+  for (auto _ : state) {
+    if (state.range(0)) DropKeptLayer();
+    Repaint();
+  }
+  state.SetLabel(state.range(0) ? "drawn in full" : "kept drawing");
 }
-BENCHMARK(FullRepaintZoom1)->Unit(benchmark::kMillisecond);
+BENCHMARK(FullRepaintZoom1)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_FullRepaint100kBigWindow(benchmark::State& state) {
   MixedDrawing();
   const DefaultWindow restore;
   ClientSize(1910, 1000);
   SetView(1);
-  for (auto _ : state) Repaint();
+  Repaint();
+  for (auto _ : state) {
+    if (state.range(0)) DropKeptLayer();
+    Repaint();
+  }
+  state.SetLabel(state.range(0) ? "drawn in full" : "kept drawing");
   state.counters["client_w"] = Form_Zentova->ClientWidth();
   state.counters["client_h"] = Form_Zentova->ClientHeight();
 }
-BENCHMARK(BM_FullRepaint100kBigWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullRepaint100kBigWindow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void Click(TForm_Zentova* f, int x, int y) {
   f->MseMoved(f, TShiftState(), x, y);
@@ -145,6 +161,9 @@ void BM_Undo100kZoom1(benchmark::State& state) {
   SetView(1);
   Repaint();
   TForm_Zentova* f = Form_Zentova;
+  // The drawing as it stands is the level the undo goes back to.
+  f->undolevel = 0;
+  DrawObject->Undo();
   int k = 0;
   for (auto _ : state) {
     state.PauseTiming();
