@@ -33,6 +33,13 @@ uint8_t todrawprint[MaxObjects];
 uint8_t undorouted[UndoLevels][MaxObjects];
 int32_t undoroutindex[UndoLevels][MaxObjects];
 uint8_t undolastresult[UndoLevels][MaxObjects];
+uint8_t undoblank[UndoLevels] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+
+ObjectRecord UndoObject(int s, int32_t i) { return undoblank[s] ? blankrecord : undoobjects[s][i]; }
+ObjectRecord UndoRout(int s, int32_t i) { return undoblank[s] ? blankrecord : undorouts[s][i]; }
+uint8_t UndoRouted(int s, int32_t i) { return undoblank[s] ? 0 : undorouted[s][i]; }
+int32_t UndoRoutIndex(int s, int32_t i) { return undoblank[s] ? -1 : undoroutindex[s][i]; }
+uint8_t UndoLastResult(int s, int32_t i) { return undoblank[s] ? 0 : undolastresult[s][i]; }
 
 void ClearDrawingStores(int32_t used) {
   used = std::clamp(used, 0, MaxObjects);
@@ -44,18 +51,14 @@ void ClearDrawingStores(int32_t used) {
     for (std::ptrdiff_t k = 0; k < n; k += slice)
       jobs.push_back([=] { std::fill(first + k, first + std::min(n, k + slice), value); });
   };
+  std::fill(std::begin(undoblank), std::end(undoblank), uint8_t{1});
   fill(objects, objects + used, blankrecord);
   fill(savedobjects, savedobjects + used, blankrecord);
   fill(routworkrecords, routworkrecords + used, blankrecord);
-  for (ObjectRecord* level : undoobjects) fill(level, level + used, blankrecord);
   fill(routed, routed + used, uint8_t{0});
   fill(routs, routs + used, blankrecord);
   fill(savedrouts, savedrouts + used, blankrecord);
-  for (auto& level : undorouted) fill(level, level + used, uint8_t{0});
-  for (ObjectRecord* level : undorouts) fill(level, level + used, blankrecord);
   fill(routindex, routindex + used, int32_t{-1});
-  for (auto& level : undoroutindex) fill(level, level + used, int32_t{-1});
-  for (auto& level : undolastresult) fill(level, level + used, uint8_t{0});
   for (uint8_t* side : {selected, copyset, lastresult, repeatresult, revcontour, chainvisited})
     fill(side, side + used, uint8_t{0});
   fill(todraw, todraw + used, uint8_t{1});
