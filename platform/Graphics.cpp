@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
+#include <QPainterPath>
 #include <cmath>
 #include <cstdlib>
 
@@ -368,6 +369,76 @@ void TCanvas::WideLine(int x0, int y0, int x1, int y1) {
   if (pen.style() != Qt::SolidLine) pen.setCapStyle(Qt::FlatCap);
   p->setPen(pen);
   p->drawLine(x0, y0, x1, y1);
+}
+
+void TCanvas::PolylineTo(const std::vector<TPoint>& points) {
+  if (points.empty()) return;
+  QPainter* p = image_ ? nullptr : Painter();
+  if (!p || Pen->Style == psClear) {
+    for (const TPoint& q : points) LineTo(q.x, q.y);
+    return;
+  }
+  std::vector<QPointF> path;
+  path.reserve(points.size() + 1);
+  path.emplace_back(pen_pos_.x, pen_pos_.y);
+  for (const TPoint& q : points) path.emplace_back(q.x, q.y);
+  pen_pos_ = points.back();
+  p->setRenderHint(QPainter::Antialiasing, false);
+  QPen pen(QColor::fromRgb(ColorToRgb(Pen->Color)));
+  pen.setStyle(PainterPenStyle(Pen->Style));
+  if (Pen->Width <= 1) {
+    pen.setWidth(0);
+    // As LineTo leaves out the last pixel: the last segment stops one step short of it.
+    const QPointF a = path[path.size() - 2], b = path.back();
+    const double steps = std::max(std::fabs(b.x() - a.x()), std::fabs(b.y() - a.y()));
+    if (steps > 0)
+      path.back() = a + (b - a) * ((steps - 1) / steps);
+    else
+      path.pop_back();
+  } else {
+    pen.setWidth(Pen->Width);
+    pen.setCapStyle(pen.style() == Qt::SolidLine ? Qt::RoundCap : Qt::FlatCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+  }
+  p->setPen(pen);
+  if (path.size() >= 2) p->drawPolyline(path.data(), static_cast<int>(path.size()));
+  Changed();
+}
+
+// A curve on the painter with the pen's colour, width and style; the pen ends at its end.
+bool TCanvas::CurveOnPainter(const QPainterPath& path) {
+  QPainter* p = image_ ? nullptr : Painter();
+  if (!p || Pen->Style == psClear) return false;
+  p->setRenderHint(QPainter::Antialiasing, false);
+  QPen pen(QColor::fromRgb(ColorToRgb(Pen->Color)));
+  pen.setStyle(PainterPenStyle(Pen->Style));
+  pen.setWidth(Pen->Width <= 1 ? 0 : Pen->Width);
+  pen.setCapStyle(pen.style() == Qt::SolidLine ? Qt::RoundCap : Qt::FlatCap);
+  pen.setJoinStyle(Qt::RoundJoin);
+  p->setPen(pen);
+  p->setBrush(Qt::NoBrush);
+  p->drawPath(path);
+  const QPointF end = path.currentPosition();
+  pen_pos_ = TPoint{static_cast<int>(std::lround(end.x())), static_cast<int>(std::lround(end.y()))};
+  Changed();
+  return true;
+}
+
+bool TCanvas::CurveArc(double cx, double cy, double r, double a0, double a1) {
+  if (image_) return false;
+  // The device's y grows downwards, the painter's angles turn the other way.
+  QPainterPath path;
+  path.moveTo(pen_pos_.x, pen_pos_.y);
+  path.arcTo(QRectF(cx - r, cy - r, 2 * r, 2 * r), -a0, -(a1 - a0));
+  return CurveOnPainter(path);
+}
+
+bool TCanvas::CurveQuadTo(double cx, double cy, double x, double y) {
+  if (image_) return false;
+  QPainterPath path;
+  path.moveTo(pen_pos_.x, pen_pos_.y);
+  path.quadTo(cx, cy, x, y);
+  return CurveOnPainter(path);
 }
 
 void TCanvas::SetPixel(int x, int y, TColor c) {

@@ -7,11 +7,13 @@
 #pragma once
 
 #include <QImage>
+#include <vector>
 #include <functional>
 
 #include "platform/Types.h"
 
 class QPainter;
+class QPainterPath;
 
 // Named colours (0x00BBGGRR).
 constexpr TColor clBlack = 0x000000;
@@ -140,6 +142,17 @@ class TCanvas {
   void MoveTo(int x, int y);
   // Draws from the pen position to (x, y), leaving out the last pixel for thin pens.
   void LineTo(int x, int y);
+  // Draws from the pen position through every point in turn, as a LineTo to each would;
+  // on a painter (the printer) they go out as one polyline, the same shape at the
+  // device's resolution at a fraction of the cost.
+  void PolylineTo(const std::vector<TPoint>& points);
+  // On a painter (the printer), draws the arc about (cx, cy) of radius r from angle a0 to
+  // a1 (degrees, turning as from +x to +y) as a curve, from the pen position at its
+  // start; true when drawn. Image canvases draw arcs from their vertices: false.
+  bool CurveArc(double cx, double cy, double r, double a0, double a1);
+  // On a painter, draws the quadratic curve from the pen position with control point
+  // (cx, cy) to (x, y); true when drawn. Image canvases: false.
+  bool CurveQuadTo(double cx, double cy, double x, double y);
   TPoint PenPos() const { return pen_pos_; }
   void SetPenPos(TPoint p) { pen_pos_ = p; }
 
@@ -233,6 +246,7 @@ class TCanvas {
   // The part of the image the raster calls may touch.
   QRect Area() const;
   void Touch(int l, int t, int r, int b);
+  bool CurveOnPainter(const QPainterPath& path);
   QImage* image_ = nullptr;
   QRect* bounds_ = nullptr;
   const QImage* under_ = nullptr;

@@ -4,13 +4,18 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <algorithm>
+#include <memory>
 
 #include "core/Zentova1.h"
 #include "model/Conv.h"
 #include "model/DrawObject.h"
 #include "model/Stores.h"
+#include "platform/Services.h"
 #include "render/KeptLayer.h"
+#include "render/ManualPageSetup.h"
 #include "render/ZentovaAttribute.h"
 #include "support/BenchMain.h"
 
@@ -233,5 +238,40 @@ void BM_LineBandMove100kZoom1(benchmark::State& state) {
   f->drawline = f->oriset = false;
 }
 BENCHMARK(BM_LineBandMove100kZoom1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// The print dialog answers Print.
+class PrintAnswered : public PrintDialogService {
+ public:
+  bool ExecutePrint() override { return true; }
+  bool ExecutePrinterSetup() override { return true; }
+};
+
+// File > Print of the zoom-1 view of the 100,000 objects to a 600 dpi A4 PDF, fitted to
+// the page.
+void BM_PrintPdf100k(benchmark::State& state) {
+  MixedDrawing();
+  SetView(1);
+  Repaint();
+  TForm_Zentova* f = Form_Zentova;
+  QTemporaryDir dir;
+  const String pdf = dir.filePath("page.pdf");
+  Services& s = services();
+  const auto printer = s.printer;
+  const auto dialogs = s.printDialogs;
+  s.printer = MakePdfFilePrinter(pdf, QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10), 600);
+  s.printDialogs = std::make_shared<PrintAnswered>();
+  Form_ManualPageSetup->Style->SetItemIndex(1);
+  f->pagesetdone = 1;
+  for (auto _ : state) f->Print1Click(f);
+  state.counters["MB"] = QFile(pdf).size() / 1e6;
+  s.printer = printer;
+  s.printDialogs = dialogs;
+  Form_ManualPageSetup->Style->SetItemIndex(0);
+}
+BENCHMARK(BM_PrintPdf100k)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
