@@ -1,11 +1,16 @@
 #include "model/Stores.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <iterator>
+#include <new>
 #include <thread>
+#include <utility>
 #include <vector>
 
 ObjectRecord* objects = nullptr;
@@ -76,7 +81,48 @@ void ClearDrawingStores(int32_t used) {
 }
 
 namespace {
-ObjectRecord* NewArray() { return new ObjectRecord[MaxObjects]; }
+
+constexpr std::size_t StoreBytes = sizeof(ObjectRecord) * MaxObjects;
+constexpr std::size_t HugePage = std::size_t{2} << 20;
+
+// The mapping behind each store, to be given back whole.
+struct Mapping {
+  void* base;
+  std::size_t bytes;
+};
+std::vector<std::pair<ObjectRecord*, Mapping>> mappings;
+
+// A store of zero pages from the kernel, on huge-page boundaries and marked for huge pages:
+// untouched it costs no memory, and its first use faults in a few large pages instead of
+// thousands of small ones.
+ObjectRecord* NewArray() {
+#if defined(__SANITIZE_ADDRESS__)
+  // Under the address sanitizer the stores stay on its heap, where it sees their bounds.
+  return new ObjectRecord[MaxObjects];
+#endif
+  const std::size_t bytes = StoreBytes + HugePage;
+  void* base = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (base == MAP_FAILED) throw std::bad_alloc();
+  const auto start = (reinterpret_cast<std::uintptr_t>(base) + HugePage - 1) & ~(HugePage - 1);
+  madvise(reinterpret_cast<void*>(start), StoreBytes, MADV_HUGEPAGE);
+  auto* records = reinterpret_cast<ObjectRecord*>(start);
+  mappings.push_back({records, Mapping{base, bytes}});
+  return records;
+}
+
+void DeleteArray(ObjectRecord* records) {
+#if defined(__SANITIZE_ADDRESS__)
+  delete[] records;
+  return;
+#endif
+  for (auto it = mappings.begin(); it != mappings.end(); ++it) {
+    if (it->first != records) continue;
+    munmap(it->second.base, it->second.bytes);
+    mappings.erase(it);
+    return;
+  }
+}
+
 }  // namespace
 
 void AllocateRecordStores() {
@@ -96,15 +142,15 @@ void AllocateRecordStores() {
 void ReleaseRecordStores() {
   for (ObjectRecord** a : {&objects, &savedobjects, &backupobjects, &routworkrecords, &routs, &transmitrecords,
                            &savedrouts, &backuprouts}) {
-    delete[] *a;
+    DeleteArray(*a);
     *a = nullptr;
   }
   for (auto& a : undoobjects) {
-    delete[] a;
+    DeleteArray(a);
     a = nullptr;
   }
   for (auto& a : undorouts) {
-    delete[] a;
+    DeleteArray(a);
     a = nullptr;
   }
 }

@@ -66,7 +66,9 @@ std::vector<double> StateKey(const TCanvas* canvas) {
       double(g.clientwidth), double(g.clientheight), double(g.vbarleft), double(g.vbarwidth),
       double(g.hbartop), double(g.hbarheight), double(g.readouttop), double(s->statuslineshown),
       // The last object's pen differs while a copy or mirror holds it.
-      double(s->copysegsel || s->mirrorsegsel ? s->objnum : -1)};
+      double(s->copysegsel || s->mirrorsegsel ? s->objnum : -1),
+      // The grid is drawn with the pen's width as the repaint finds it.
+      double(canvas->Pen->Width)};
   for (int i = 0; i < 5; ++i) {
     k.push_back(s->depthlevels[i]);
     k.push_back(s->depthlevelfound[i]);
