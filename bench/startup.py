@@ -44,7 +44,17 @@ def peak_megabytes(pid):
     return float("nan")
 
 
-def one_start(env):
+def one_start(env, attempts=5):
+    """One start; a start the X server refused (it happens on a busy machine) is tried again
+    a second later."""
+    for attempt in range(attempts):
+        result = timed_start(env, last=attempt == attempts - 1)
+        if result:
+            return result
+        time.sleep(1)
+
+
+def timed_start(env, last):
     start = time.monotonic()
     errors = tempfile.TemporaryFile()
     process = subprocess.Popen([PROGRAM], env=env, stdout=subprocess.DEVNULL, stderr=errors)
@@ -52,8 +62,11 @@ def one_start(env):
         while not mapped(env):
             if process.poll() is not None:
                 errors.seek(0)
+                message = errors.read().decode(errors="replace")
+                if not last and "could not connect to display" in message:
+                    return None
                 sys.exit(f"startup.py: the program ended with {process.returncode} before its window showed:\n"
-                         + errors.read().decode(errors="replace"))
+                         + message)
             if time.monotonic() - start > 60:
                 sys.exit("startup.py: no window after 60 s")
             time.sleep(0.002)
