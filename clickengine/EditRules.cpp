@@ -468,7 +468,8 @@ void UnlinkRout(int32_t i) {
 void ClearLastResults() {
   TRACE("edit::ClearLastResults");
   std::memset(lastresult, 0, sizeof(uint8_t) * MaxObjects);
-  for (int k = 0; k < UndoLevels; ++k) std::memset(undolastresult[k], 0, sizeof(uint8_t) * MaxObjects);
+  for (int k = 0; k < UndoLevels; ++k)
+    if (!undoblank[k]) std::memset(undolastresult[k], 0, sizeof(uint8_t) * MaxObjects);
 }
 
 void DrawErased(const ObjectRecord& r) {

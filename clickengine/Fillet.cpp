@@ -221,6 +221,8 @@ bool Centre(FilletStepState& s) {
   if (b1 == a1 || b1 == a2) s.c = b1;
   else if (b2 == a1 || b2 == a2) s.c = b2;
   else {
+    // The offsets did not meet: the connected object is used up before the radius fits.
+    Refuse(NoTangentB);
     s.failed = true;
     return false;
   }

@@ -2,6 +2,7 @@
 // CR LF; reals are fixed point with six decimals, handles lower-case hexadecimal.
 #include "files/DxfWriter.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -22,29 +23,30 @@ class Lines {
     text_ += "\r\n";
     return *this;
   }
+  // Six decimals, exactly as printf's "%f" writes them.
   Lines& Real(double v) {
     char buf[64];
-    const int n = std::snprintf(buf, sizeof buf, "%f", v);
-    if (n > 0 && n < static_cast<int>(sizeof buf)) {
-      text_.append(buf, static_cast<size_t>(n));
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 6);
+    if (r.ec == std::errc()) {
+      text_.append(buf, r.ptr);
     } else {
       text_ += CFormat("%f", v);
     }
     text_ += "\r\n";
     return *this;
   }
-  Lines& Hex(int32_t v) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%x", static_cast<unsigned>(v));
-    return *this << buf;
-  }
-  Lines& Int(int32_t v) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%d", v);
-    return *this << buf;
-  }
+  Lines& Hex(int32_t v) { return Digits(static_cast<unsigned>(v), 16); }
+  Lines& Int(int32_t v) { return Digits(v, 10); }
 
  private:
+  template <typename T>
+  Lines& Digits(T v, int base) {
+    char buf[16];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, base);
+    text_.append(buf, r.ptr);
+    text_ += "\r\n";
+    return *this;
+  }
   std::string& text_;
 };
 

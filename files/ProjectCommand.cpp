@@ -103,6 +103,7 @@ void DrawRecord(const ObjectRecord& rec) {
 void FillUndoLevels(TForm_Zentova* f) {
   TRACE("projectcommand::FillUndoLevels");
   for (int s = 0; s < UndoLevels; ++s) {
+    undoblank[s] = 0;
     CopyStore(undoobjects[s], objects);
     CopyStore(undorouts[s], routs);
     f->undoobjnum[s] = f->objnum;

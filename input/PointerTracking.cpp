@@ -13,6 +13,7 @@
 #include "model/GeoResults.h"
 #include "platform/Numbers.h"
 #include "platform/Trace.h"
+#include "render/KeptLayer.h"
 #include "render/View.h"
 #include "render/ZentovaAttribute.h"
 
@@ -273,6 +274,14 @@ void TForm_Zentova::MseMovedfunc(int X, int Y) {
   if (BackgroundBitmapShown() && m.bandsdrawn) DrawBackgroundPicture(this);
   Attribute->UpdateDisplayOfCursorPosition(X, Y);
 
+  // A line or window band drawn under the kept drawing leaves the objects as they are:
+  // they need not be drawn again over it.
+  const bool thinband = maincanvas->Pen->Width <= 1 && maincanvas->Pen->Style == psSolid;
+  const bool lineorwindow = !circlelive && (linelive || OpeningWindow(this));
+  const QImage* under = lineorwindow && thinband && !dragging && !BackgroundBitmapShown() && !ScrollChangedSincePaint()
+                            ? CurrentKeptLayer()
+                            : nullptr;
+  maincanvas->SetUnderlay(under);
   rubberbandlive = oriset;
   if (oriset) {
     BackgroundUnderBand(this, m);
@@ -285,6 +294,8 @@ void TForm_Zentova::MseMovedfunc(int X, int Y) {
     BackgroundUnderBand(this, m);
     WindowBand(this, X, Y, m);
   }
+  maincanvas->SetUnderlay(nullptr);
+  if (under && !m.changedall) m.bandsdrawn = false;
 
   if (mergedragging) MveMergeObjfunc(X, Y);
   if (copydragging) MveCopyObjfunc(X, Y);

@@ -32,13 +32,15 @@ void ResetAllRouting(ZentovaMainState* f) {
   std::fill(routs, routs + MaxObjects, blankrecord);
   std::copy(routs, routs + MaxObjects, savedrouts);
   for (int k = 0; k < UndoLevels; ++k) {
+    f->undotracecnt[k] = 0;
+    // A blank level has no routing to take away.
+    if (undoblank[k]) continue;
     std::fill(undorouted[k], undorouted[k] + MaxObjects, 0);
     std::fill(undorouts[k], undorouts[k] + MaxObjects, blankrecord);
-    f->undotracecnt[k] = 0;
+    std::fill(undoroutindex[k], undoroutindex[k] + MaxObjects, -1);
+    std::fill(undolastresult[k], undolastresult[k] + MaxObjects, 0);
   }
   std::fill(routindex, routindex + MaxObjects, -1);
-  for (int k = 0; k < UndoLevels; ++k) std::fill(undoroutindex[k], undoroutindex[k] + MaxObjects, -1);
-  for (int k = 0; k < UndoLevels; ++k) std::fill(undolastresult[k], undolastresult[k] + MaxObjects, 0);
   FullRepaint();
 }
 

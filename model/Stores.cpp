@@ -1,11 +1,16 @@
 #include "model/Stores.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <iterator>
+#include <new>
 #include <thread>
+#include <utility>
 #include <vector>
 
 ObjectRecord* objects = nullptr;
@@ -33,6 +38,13 @@ uint8_t todrawprint[MaxObjects];
 uint8_t undorouted[UndoLevels][MaxObjects];
 int32_t undoroutindex[UndoLevels][MaxObjects];
 uint8_t undolastresult[UndoLevels][MaxObjects];
+uint8_t undoblank[UndoLevels] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+
+ObjectRecord UndoObject(int s, int32_t i) { return undoblank[s] ? blankrecord : undoobjects[s][i]; }
+ObjectRecord UndoRout(int s, int32_t i) { return undoblank[s] ? blankrecord : undorouts[s][i]; }
+uint8_t UndoRouted(int s, int32_t i) { return undoblank[s] ? 0 : undorouted[s][i]; }
+int32_t UndoRoutIndex(int s, int32_t i) { return undoblank[s] ? -1 : undoroutindex[s][i]; }
+uint8_t UndoLastResult(int s, int32_t i) { return undoblank[s] ? 0 : undolastresult[s][i]; }
 
 void ClearDrawingStores(int32_t used) {
   used = std::clamp(used, 0, MaxObjects);
@@ -44,18 +56,14 @@ void ClearDrawingStores(int32_t used) {
     for (std::ptrdiff_t k = 0; k < n; k += slice)
       jobs.push_back([=] { std::fill(first + k, first + std::min(n, k + slice), value); });
   };
+  std::fill(std::begin(undoblank), std::end(undoblank), uint8_t{1});
   fill(objects, objects + used, blankrecord);
   fill(savedobjects, savedobjects + used, blankrecord);
   fill(routworkrecords, routworkrecords + used, blankrecord);
-  for (ObjectRecord* level : undoobjects) fill(level, level + used, blankrecord);
   fill(routed, routed + used, uint8_t{0});
   fill(routs, routs + used, blankrecord);
   fill(savedrouts, savedrouts + used, blankrecord);
-  for (auto& level : undorouted) fill(level, level + used, uint8_t{0});
-  for (ObjectRecord* level : undorouts) fill(level, level + used, blankrecord);
   fill(routindex, routindex + used, int32_t{-1});
-  for (auto& level : undoroutindex) fill(level, level + used, int32_t{-1});
-  for (auto& level : undolastresult) fill(level, level + used, uint8_t{0});
   for (uint8_t* side : {selected, copyset, lastresult, repeatresult, revcontour, chainvisited})
     fill(side, side + used, uint8_t{0});
   fill(todraw, todraw + used, uint8_t{1});
@@ -73,7 +81,48 @@ void ClearDrawingStores(int32_t used) {
 }
 
 namespace {
-ObjectRecord* NewArray() { return new ObjectRecord[MaxObjects]; }
+
+constexpr std::size_t StoreBytes = sizeof(ObjectRecord) * MaxObjects;
+constexpr std::size_t HugePage = std::size_t{2} << 20;
+
+// The mapping behind each store, to be given back whole.
+struct Mapping {
+  void* base;
+  std::size_t bytes;
+};
+std::vector<std::pair<ObjectRecord*, Mapping>> mappings;
+
+// A store of zero pages from the kernel, on huge-page boundaries and marked for huge pages:
+// untouched it costs no memory, and its first use faults in a few large pages instead of
+// thousands of small ones.
+ObjectRecord* NewArray() {
+#if defined(__SANITIZE_ADDRESS__)
+  // Under the address sanitizer the stores stay on its heap, where it sees their bounds.
+  return new ObjectRecord[MaxObjects];
+#endif
+  const std::size_t bytes = StoreBytes + HugePage;
+  void* base = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (base == MAP_FAILED) throw std::bad_alloc();
+  const auto start = (reinterpret_cast<std::uintptr_t>(base) + HugePage - 1) & ~(HugePage - 1);
+  madvise(reinterpret_cast<void*>(start), StoreBytes, MADV_HUGEPAGE);
+  auto* records = reinterpret_cast<ObjectRecord*>(start);
+  mappings.push_back({records, Mapping{base, bytes}});
+  return records;
+}
+
+void DeleteArray(ObjectRecord* records) {
+#if defined(__SANITIZE_ADDRESS__)
+  delete[] records;
+  return;
+#endif
+  for (auto it = mappings.begin(); it != mappings.end(); ++it) {
+    if (it->first != records) continue;
+    munmap(it->second.base, it->second.bytes);
+    mappings.erase(it);
+    return;
+  }
+}
+
 }  // namespace
 
 void AllocateRecordStores() {
@@ -93,15 +142,15 @@ void AllocateRecordStores() {
 void ReleaseRecordStores() {
   for (ObjectRecord** a : {&objects, &savedobjects, &backupobjects, &routworkrecords, &routs, &transmitrecords,
                            &savedrouts, &backuprouts}) {
-    delete[] *a;
+    DeleteArray(*a);
     *a = nullptr;
   }
   for (auto& a : undoobjects) {
-    delete[] a;
+    DeleteArray(a);
     a = nullptr;
   }
   for (auto& a : undorouts) {
-    delete[] a;
+    DeleteArray(a);
     a = nullptr;
   }
 }

@@ -37,8 +37,21 @@ extern uint8_t undorouted[UndoLevels][MaxObjects];
 extern int32_t undoroutindex[UndoLevels][MaxObjects];
 extern uint8_t undolastresult[UndoLevels][MaxObjects];
 
+// 1 while undo level slot s holds the empty drawing without its arrays being written:
+// every record blank, links -1, marks 0, whatever the arrays hold. A level is written
+// only when a drawing is pushed into it, so that an empty drawing's ten levels cost no
+// memory.
+extern uint8_t undoblank[UndoLevels];
+
+// What undo level slot s holds, read through its blank mark.
+ObjectRecord UndoObject(int s, int32_t i);
+ObjectRecord UndoRout(int s, int32_t i);
+uint8_t UndoRouted(int s, int32_t i);
+int32_t UndoRoutIndex(int s, int32_t i);
+uint8_t UndoLastResult(int s, int32_t i);
+
 // Empties the drawing stores: objects, the saved copies, the rout work records, every
-// undo level and the side arrays (records blank, links -1, marks 0, drawing-order
+// undo level (marked blank) and the side arrays (records blank, links -1, marks 0, drawing-order
 // marks 1). backupobjects, backuprouts and transmitrecords are left as they are: their
 // users fill them before reading. With used below MaxObjects only the slots before it
 // are emptied (the rest must be empty already).

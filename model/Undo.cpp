@@ -2,6 +2,7 @@
 // counts, the rout links and the last-result marks. A push goes to the next level; an
 // undo restores the level before the newest and fills the undone level with the oldest
 // one, so the ring keeps no redo and never wraps back to newer states.
+#include <algorithm>
 #include <cstring>
 
 #include "platform/Trace.h"
@@ -24,6 +25,17 @@ void CopySide(T* to, const T* from) {
 // Level k (1 to 10) lives at index k - 1.
 int Slot(int level) { return level - 1; }
 
+// Slot to takes what slot from holds.
+void CopyLevel(int to, int from) {
+  undoblank[to] = undoblank[from];
+  if (undoblank[from]) return;
+  CopyRecords(undoobjects[to], undoobjects[from]);
+  CopyRecords(undorouts[to], undorouts[from]);
+  CopySide(undorouted[to], undorouted[from]);
+  CopySide(undoroutindex[to], undoroutindex[from]);
+  CopySide(undolastresult[to], undolastresult[from]);
+}
+
 }  // namespace
 
 void DrawObjectClass::Undo() {
@@ -33,6 +45,7 @@ void DrawObjectClass::Undo() {
   if (k > UndoLevels || k < 1) k = 1;
   f->undolevel = k;
   const int s = Slot(k);
+  undoblank[s] = 0;
   CopyRecords(undoobjects[s], objects);
   f->undoobjnum[s] = f->objnum;
   CopyRecords(undorouts[s], routs);
@@ -54,23 +67,24 @@ void ZentovaMainState::UndoClkfunc() {
   const int n = k == UndoLevels ? 1 : k + 1;
   const int sk = Slot(k), sp = Slot(p), sn = Slot(n);
 
-  CopyRecords(objects, undoobjects[sp]);
-  CopyRecords(undoobjects[sk], undoobjects[sn]);
+  if (undoblank[sp]) {
+    std::fill(objects, objects + MaxObjects, blankrecord);
+    std::fill(routs, routs + MaxObjects, blankrecord);
+    std::fill(routed, routed + MaxObjects, uint8_t{0});
+    std::fill(routindex, routindex + MaxObjects, int32_t{-1});
+    std::fill(lastresult, lastresult + MaxObjects, uint8_t{0});
+  } else {
+    CopyRecords(objects, undoobjects[sp]);
+    CopyRecords(routs, undorouts[sp]);
+    CopySide(routed, undorouted[sp]);
+    CopySide(routindex, undoroutindex[sp]);
+    CopySide(lastresult, undolastresult[sp]);
+  }
   objnum = undoobjnum[sp];
-  undoobjnum[sk] = undoobjnum[sn];
-
-  CopyRecords(routs, undorouts[sp]);
   tracecnt = undotracecnt[sp];
-  CopySide(routed, undorouted[sp]);
-  CopyRecords(undorouts[sk], undorouts[sn]);
+  CopyLevel(sk, sn);
+  undoobjnum[sk] = undoobjnum[sn];
   undotracecnt[sk] = undotracecnt[sn];
-  CopySide(undorouted[sk], undorouted[sn]);
-
-  CopySide(routindex, undoroutindex[sp]);
-  CopySide(undoroutindex[sk], undoroutindex[sn]);
-
-  CopySide(lastresult, undolastresult[sp]);
-  CopySide(undolastresult[sk], undolastresult[sn]);
 
   undolevel = p;
   FullRepaint();

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
+#include <QPainterPath>
 #include <cmath>
 #include <cstdlib>
 
@@ -159,10 +160,19 @@ QRect TCanvas::Area() const {
 
 void TCanvas::MoveTo(int x, int y) { pen_pos_ = TPoint{x, y}; }
 
+void TCanvas::Touch(int l, int t, int r, int b) {
+  *bounds_ |= QRect(QPoint(l, t), QPoint(r, b));
+}
+
 void TCanvas::LineTo(int x, int y) {
   TPoint from = pen_pos_;
   pen_pos_ = TPoint{x, y};
   if (Pen->Style == psClear) return;
+  if (bounds_) {
+    const int reach = Pen->Width / 2 + 1;
+    Touch(std::min(from.x, x) - reach, std::min(from.y, y) - reach, std::max(from.x, x) + reach,
+          std::max(from.y, y) + reach);
+  }
   if (Pen->Width <= 1)
     ThinLine(from.x, from.y, x, y);
   else
@@ -227,9 +237,11 @@ static void AxisRange(int64_t c0, int s, int64_t a, int64_t steps, int size, dou
     }
     return;
   }
+  // The walk rounds c(n) to the nearest pixel: a step whose unrounded c lies up to a
+  // pixel outside [0, size) can still set a pixel inside.
   double k = static_cast<double>(s) * static_cast<double>(a) / static_cast<double>(steps);
-  double n0 = (0.0 - static_cast<double>(c0)) / k;
-  double n1 = (static_cast<double>(size) - static_cast<double>(c0)) / k;
+  double n0 = (-1.0 - static_cast<double>(c0)) / k;
+  double n1 = (static_cast<double>(size) + 1.0 - static_cast<double>(c0)) / k;
   lo = std::min(n0, n1);
   hi = std::max(n0, n1);
 }
@@ -289,7 +301,10 @@ void TCanvas::ThinLine(int x0, int y0, int x1, int y1) {
     int64_t x = xmajor ? x0 + sx * n : x0 + sx * off;
     int64_t y = xmajor ? y0 + sy * off : y0 + sy * n;
     if (x < ox || y < oy || x - ox >= w || y - oy >= h) continue;
-    if (solid)
+    if (under_ && solid) {
+      const QRgb u = reinterpret_cast<const QRgb*>(under_->constScanLine(static_cast<int>(y)))[x];
+      reinterpret_cast<QRgb*>(bits + stride * y)[x] = qAlpha(u) ? u : rgb;
+    } else if (solid)
       reinterpret_cast<QRgb*>(bits + stride * y)[x] = rgb;
     else
       PlotPattern(static_cast<int>(x), static_cast<int>(y), static_cast<int>(n));
@@ -379,7 +394,78 @@ void TCanvas::WideLine(int x0, int y0, int x1, int y1) {
   p->drawLine(x0, y0, x1, y1);
 }
 
+void TCanvas::PolylineTo(const std::vector<TPoint>& points) {
+  if (points.empty()) return;
+  QPainter* p = image_ ? nullptr : Painter();
+  if (!p || Pen->Style == psClear) {
+    for (const TPoint& q : points) LineTo(q.x, q.y);
+    return;
+  }
+  std::vector<QPointF> path;
+  path.reserve(points.size() + 1);
+  path.emplace_back(pen_pos_.x, pen_pos_.y);
+  for (const TPoint& q : points) path.emplace_back(q.x, q.y);
+  pen_pos_ = points.back();
+  p->setRenderHint(QPainter::Antialiasing, false);
+  QPen pen(QColor::fromRgb(ColorToRgb(Pen->Color)));
+  pen.setStyle(PainterPenStyle(Pen->Style));
+  if (Pen->Width <= 1) {
+    pen.setWidth(0);
+    // As LineTo leaves out the last pixel: the last segment stops one step short of it.
+    const QPointF a = path[path.size() - 2], b = path.back();
+    const double steps = std::max(std::fabs(b.x() - a.x()), std::fabs(b.y() - a.y()));
+    if (steps > 0)
+      path.back() = a + (b - a) * ((steps - 1) / steps);
+    else
+      path.pop_back();
+  } else {
+    pen.setWidth(Pen->Width);
+    pen.setCapStyle(pen.style() == Qt::SolidLine ? Qt::RoundCap : Qt::FlatCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+  }
+  p->setPen(pen);
+  if (path.size() >= 2) p->drawPolyline(path.data(), static_cast<int>(path.size()));
+  Changed();
+}
+
+// A curve on the painter with the pen's colour, width and style; the pen ends at its end.
+bool TCanvas::CurveOnPainter(const QPainterPath& path) {
+  QPainter* p = image_ ? nullptr : Painter();
+  if (!p || Pen->Style == psClear) return false;
+  p->setRenderHint(QPainter::Antialiasing, false);
+  QPen pen(QColor::fromRgb(ColorToRgb(Pen->Color)));
+  pen.setStyle(PainterPenStyle(Pen->Style));
+  pen.setWidth(Pen->Width <= 1 ? 0 : Pen->Width);
+  pen.setCapStyle(pen.style() == Qt::SolidLine ? Qt::RoundCap : Qt::FlatCap);
+  pen.setJoinStyle(Qt::RoundJoin);
+  p->setPen(pen);
+  p->setBrush(Qt::NoBrush);
+  p->drawPath(path);
+  const QPointF end = path.currentPosition();
+  pen_pos_ = TPoint{static_cast<int>(std::lround(end.x())), static_cast<int>(std::lround(end.y()))};
+  Changed();
+  return true;
+}
+
+bool TCanvas::CurveArc(double cx, double cy, double r, double a0, double a1) {
+  if (image_) return false;
+  // The device's y grows downwards, the painter's angles turn the other way.
+  QPainterPath path;
+  path.moveTo(pen_pos_.x, pen_pos_.y);
+  path.arcTo(QRectF(cx - r, cy - r, 2 * r, 2 * r), -a0, -(a1 - a0));
+  return CurveOnPainter(path);
+}
+
+bool TCanvas::CurveQuadTo(double cx, double cy, double x, double y) {
+  if (image_) return false;
+  QPainterPath path;
+  path.moveTo(pen_pos_.x, pen_pos_.y);
+  path.quadTo(cx, cy, x, y);
+  return CurveOnPainter(path);
+}
+
 void TCanvas::SetPixel(int x, int y, TColor c) {
+  if (bounds_) Touch(x, y, x, y);
   if (image_) {
     if (!Area().contains(x, y)) return;
     reinterpret_cast<QRgb*>(image_->scanLine(y))[x] = ColorToRgb(c);
@@ -486,6 +572,10 @@ static void OutlineAndFill(QPainter& p, const TPen& pen, const TBrush& brush) {
 }
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+  if (bounds_) {
+    const int reach = Pen->Width / 2 + 1;
+    Touch(std::min(x1, x2) - reach, std::min(y1, y2) - reach, std::max(x1, x2) + reach, std::max(y1, y2) + reach);
+  }
   WithPainter(image_, Painter(), clip_, [&](QPainter& p) {
     OutlineAndFill(p, *Pen, *Brush);
     p.drawRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
@@ -494,6 +584,10 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
 }
 
 void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
+  if (bounds_) {
+    const int reach = Pen->Width / 2 + 1;
+    Touch(std::min(x1, x2) - reach, std::min(y1, y2) - reach, std::max(x1, x2) + reach, std::max(y1, y2) + reach);
+  }
   WithPainter(image_, Painter(), clip_, [&](QPainter& p) {
     OutlineAndFill(p, *Pen, *Brush);
     p.drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));

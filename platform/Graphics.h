@@ -7,11 +7,13 @@
 #pragma once
 
 #include <QImage>
+#include <vector>
 #include <functional>
 
 #include "platform/Types.h"
 
 class QPainter;
+class QPainterPath;
 
 // Named colours (0x00BBGGRR).
 constexpr TColor clBlack = 0x000000;
@@ -151,6 +153,17 @@ class TCanvas {
   void MoveTo(int x, int y);
   // Draws from the pen position to (x, y), leaving out the last pixel for thin pens.
   void LineTo(int x, int y);
+  // Draws from the pen position through every point in turn, as a LineTo to each would;
+  // on a painter (the printer) they go out as one polyline, the same shape at the
+  // device's resolution at a fraction of the cost.
+  void PolylineTo(const std::vector<TPoint>& points);
+  // On a painter (the printer), draws the arc about (cx, cy) of radius r from angle a0 to
+  // a1 (degrees, turning as from +x to +y) as a curve, from the pen position at its
+  // start; true when drawn. Image canvases draw arcs from their vertices: false.
+  bool CurveArc(double cx, double cy, double r, double a0, double a1);
+  // On a painter, draws the quadratic curve from the pen position with control point
+  // (cx, cy) to (x, y); true when drawn. Image canvases: false.
+  bool CurveQuadTo(double cx, double cy, double x, double y);
   TPoint PenPos() const { return pen_pos_; }
   void SetPenPos(TPoint p) { pen_pos_ = p; }
 
@@ -212,6 +225,20 @@ class TCanvas {
 
   // The image drawn on, for canvases that draw on an image; null for the printer.
   QImage* Image() const { return image_; }
+  // Sends the drawing to another image of the same size (a layer its caller keeps);
+  // returns the image drawn on before, to be given back the same way.
+  QImage* Redirect(QImage* img) {
+    QImage* previous = image_;
+    image_ = img;
+    return previous;
+  }
+  // While set, every line, pixel, ellipse and rectangle call widens *r by a box that holds
+  // every pixel the call may set, whether the clip lets it through or not.
+  void RecordBounds(QRect* r) { bounds_ = r; }
+  // While set (an image of this canvas's size), a thin solid line is drawn under it: where
+  // the image is not transparent, the line's pixels take the image's colour instead.
+  void SetUnderlay(const QImage* u) { under_ = u; }
+  const QImage* Underlay() const { return under_; }
   // Called after every drawing call (the window schedules a repaint of its image).
   std::function<void()> OnChange;
 
@@ -229,7 +256,11 @@ class TCanvas {
   void WideRaster(int x0, int y0, int x1, int y1);
   // The part of the image the raster calls may touch.
   QRect Area() const;
+  void Touch(int l, int t, int r, int b);
+  bool CurveOnPainter(const QPainterPath& path);
   QImage* image_ = nullptr;
+  QRect* bounds_ = nullptr;
+  const QImage* under_ = nullptr;
   TPoint pen_pos_;
   QRect clip_;
 };

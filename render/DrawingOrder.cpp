@@ -7,6 +7,7 @@
 #include "model/MainState.h"
 #include "model/Stores.h"
 #include "platform/Trace.h"
+#include "render/DrawingOrder.h"
 #include "render/View.h"
 
 void DrawObjectClass::ComputeDepthLevels() {
@@ -45,7 +46,9 @@ PenFunction PenFunctionOf(int32_t type, bool printer) {
   }
 }
 
-void DrawInOrder(DrawObjectClass* d, uint8_t* marks, bool printer) {
+// Hands every object to visit in drawing order; marks holds which are still to come.
+template <typename Visit>
+void VisitInOrder(uint8_t* marks, Visit&& visit) {
   ZentovaMainState* s = MainState;
   const int32_t n = s->objnum;
   const double thickness = s->currentdesign.materialthickness;
@@ -54,7 +57,7 @@ void DrawInOrder(DrawObjectClass* d, uint8_t* marks, bool printer) {
     for (int32_t i = 0; i < n; ++i) {
       if (!marks[i] || !condition(i)) continue;
       marks[i] = 0;
-      if (PenFunction f = PenFunctionOf(objects[i].type, printer)) (d->*f)(i);
+      visit(i);
     }
   };
   sweep([&](int32_t i) { return !routed[i] && !selected[i]; });
@@ -68,6 +71,12 @@ void DrawInOrder(DrawObjectClass* d, uint8_t* marks, bool printer) {
   // found) are still shown, under the selection.
   sweep([&](int32_t i) { return !selected[i]; });
   sweep([&](int32_t i) { return selected[i] != 0; });
+}
+
+void DrawInOrder(DrawObjectClass* d, uint8_t* marks, bool printer) {
+  VisitInOrder(marks, [&](int32_t i) {
+    if (PenFunction f = PenFunctionOf(objects[i].type, printer)) (d->*f)(i);
+  });
 }
 
 }  // namespace
@@ -100,4 +109,10 @@ void DrawObjectClass::AllObjectsToPrinter() {
   TRACE("DrawObjectClass::AllObjectsToPrinter");
   ComputeDepthLevels();
   DrawInOrder(this, todrawprint, true);
+}
+
+void VisitInDrawingOrder(const std::function<void(int32_t)>& visit) { VisitInOrder(todraw, visit); }
+
+void DrawOneObject(int32_t i) {
+  if (PenFunction f = PenFunctionOf(objects[i].type, false)) (DrawObject->*f)(i);
 }

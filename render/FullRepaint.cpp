@@ -10,6 +10,7 @@
 #include "platform/FloatFormat.h"
 #include "platform/Numbers.h"
 #include "platform/Trace.h"
+#include "render/KeptLayer.h"
 #include "render/View.h"
 #include "render/ZentovaAttribute.h"
 
@@ -65,9 +66,13 @@ void ZentovaAttributeClass::UpdateFillExtArea() {
   if (cleared || s->scrollpending) {
     s->erasepass = 0;
     s->drawpass = 1;
-    if (s->showroutarrows) DrawObject->DrawRoutingArrow(true);
-    if (s->showgrid) DrawObject->Grid(s->gridstep, 1);
-    DrawObject->AllObjects();
+    // Through the kept layer when the view stayed where it was painted; the scroll
+    // path draws everything.
+    if (s->scrollpending || ScrollChangedSincePaint() || !DrawThroughKeptLayer()) {
+      if (s->showroutarrows) DrawObject->DrawRoutingArrow(true);
+      if (s->showgrid) DrawObject->Grid(s->gridstep, 1);
+      DrawObject->AllObjects();
+    }
     s->erasepass = 1;
     s->drawpass = 1;
   }

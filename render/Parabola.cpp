@@ -3,6 +3,7 @@
 // solved in their own frame and each vertex is turned into place.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "model/Conv.h"
 #include "model/DrawObject.h"
@@ -107,6 +108,32 @@ void ParabolaFigure(TCanvas* canvas, const ObjectRecord& rec, const ConvDoubleRe
   };
   const TPoint start = rotated ? place(u1, w1) : vertex(static_cast<double>(c0));
   canvas->MoveTo(start.x - v.sx, start.y - v.sy);
+  // The printer takes the parabola itself, a quadratic curve: at its resolution the same
+  // as the column vertices, within a pixel, at a fraction of their size.
+  if (!win) {
+    const double ua = rotated ? u1 : static_cast<double>(c0), ub = static_cast<double>(c1);
+    const double um = 0.5 * (ua + ub), wm = y(ua) + (2 * y.A * ua + y.B) * (um - ua);
+    auto at = [&](double u, double w, double& X, double& Y) {
+      X = rotated ? u * place.ct - w * place.st + place.kx : u;
+      Y = rotated ? u * place.st + w * place.ct + place.ky : w;
+    };
+    double cx, cy, ex, ey;
+    at(um, wm, cx, cy);
+    at(ub, y(ub), ex, ey);
+    const TPoint L = vertex(ub);
+    if (ub > ua && std::isfinite(cx + cy + ex + ey) &&
+        canvas->CurveQuadTo(cx - v.sx, cy - v.sy, ex - v.sx, ey - v.sy)) {
+      canvas->Pixels[L.x - v.sx][L.y - v.sy] = canvas->Pen->Color;
+      return;
+    }
+  }
+  // The printer joins every vertex: each unbroken run goes to it as one polyline.
+  std::vector<TPoint> joined;
+  auto flush = [&] {
+    if (joined.empty()) return;
+    canvas->PolylineTo(joined);
+    joined.clear();
+  };
   // Rows and columns a segment must reach to leave a mark: the visible band (or the
   // canvas's clip within it) widened by the pen.
   const double margin = canvas->Pen->Width * 0.5 + 2.0;
@@ -133,6 +160,7 @@ void ParabolaFigure(TCanvas* canvas, const ObjectRecord& rec, const ConvDoubleRe
       }
       if (hi < bandtop || lo > bandbottom || ce < bandleft || prevcol > bandright) {
         const TPoint V = vertex(static_cast<double>(ce));
+        flush();
         canvas->MoveTo(V.x - v.sx, V.y - v.sy);
         prevy = V.y;
         prevcol = static_cast<double>(ce);
@@ -143,15 +171,23 @@ void ParabolaFigure(TCanvas* canvas, const ObjectRecord& rec, const ConvDoubleRe
     for (; c <= ce; ++c) {
       const TPoint V = vertex(static_cast<double>(c));
       const int x = V.x - v.sx, yy = V.y - v.sy;
-      if (!win || win->Contains(x, yy)) canvas->LineTo(x, yy);
-      canvas->MoveTo(x, yy);
+      if (!win) {
+        joined.push_back(TPoint{x, yy});
+      } else {
+        if (win->Contains(x, yy)) canvas->LineTo(x, yy);
+        canvas->MoveTo(x, yy);
+      }
       prevy = V.y;
       prevcol = static_cast<double>(c);
     }
   }
   const TPoint L = vertex(static_cast<double>(c1));
   const int lx = L.x - v.sx, ly = L.y - v.sy;
-  if (!win || win->Contains(lx, ly)) {
+  if (!win) {
+    joined.push_back(TPoint{lx, ly});
+    flush();
+    canvas->Pixels[lx][ly] = canvas->Pen->Color;
+  } else if (win->Contains(lx, ly)) {
     canvas->LineTo(lx, ly);
     canvas->Pixels[lx][ly] = canvas->Pen->Color;
   }

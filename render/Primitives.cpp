@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 #include <QImage>
 
@@ -97,6 +98,14 @@ void ArcFigure(TCanvas* canvas, const ConvDoubleRecord& c, const PassView& v, co
   }
   const TPoint S = ArcVertex(cx, cy, rho, a0), E = ArcVertex(cx, cy, rho, a1);
   canvas->MoveTo(S.x - v.sx, S.y - v.sy);
+  // The printer takes the arc itself: at its resolution the same as the one-degree
+  // chords, within a pixel, at a fraction of their size.
+  if (!win && a1 > a0 && a1 - a0 <= 360.0 + 1e-9 &&
+      canvas->CurveArc(cx - v.sx, cy - v.sy, rho, a0, a1)) {
+    canvas->LineTo(E.x - v.sx, E.y - v.sy);
+    canvas->Pixels[E.x - v.sx][E.y - v.sy] = canvas->Pen->Color;
+    return;
+  }
   // One vertex per degree; an arc longer than a full turn is held to one turn of
   // vertices past its start so that a corrupt record cannot loop for long.
   const double stop = std::min(a1, a0 + 360.0 + 1.0);
@@ -113,20 +122,30 @@ void ArcFigure(TCanvas* canvas, const ConvDoubleRecord& c, const PassView& v, co
   };
   static const Steps steps;
   const double c0 = std::cos(a0 * Pi / 180), s0 = std::sin(a0 * Pi / 180);
+  // The printer joins every vertex: they go to it as one polyline.
+  std::vector<TPoint> joined;
   int k = 1;
   for (double a = a0 + 1.0; a < stop; a += 1.0, ++k) {
     const TPoint V{RoundHalfAway(cx + rho * (c0 * steps.c[k] - s0 * steps.s[k])),
                    RoundHalfAway(cy + rho * (s0 * steps.c[k] + c0 * steps.s[k]))};
     const int x = V.x - v.sx, y = V.y - v.sy;
+    if (!win) {
+      joined.push_back(TPoint{x, y});
+      continue;
+    }
     if (repeat && x == px && y == py) continue;
-    repeat = win != nullptr;
+    repeat = true;
     px = x;
     py = y;
-    if (!win || win->Contains(x, y)) canvas->LineTo(x, y);
+    if (win->Contains(x, y)) canvas->LineTo(x, y);
     canvas->MoveTo(x, y);
   }
   const int ex = E.x - v.sx, ey = E.y - v.sy;
-  if (!win || win->Contains(ex, ey)) {
+  if (!win) {
+    joined.push_back(TPoint{ex, ey});
+    canvas->PolylineTo(joined);
+    canvas->Pixels[ex][ey] = canvas->Pen->Color;
+  } else if (win->Contains(ex, ey)) {
     canvas->LineTo(ex, ey);
     canvas->Pixels[ex][ey] = canvas->Pen->Color;
   }

@@ -85,6 +85,7 @@ void BM_WindowCopy50k(benchmark::State& state) {
 BENCHMARK(BM_WindowCopy50k)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_WindowPaste50k(benchmark::State& state) {
+  EnsureBenchWindows();
   TForm_Zentova* f = Form_Zentova;
   for (auto _ : state) {
     state.PauseTiming();
@@ -100,6 +101,7 @@ void BM_WindowPaste50k(benchmark::State& state) {
 BENCHMARK(BM_WindowPaste50k)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_WindowMove50k(benchmark::State& state) {
+  EnsureBenchWindows();
   TForm_Zentova* f = Form_Zentova;
   for (auto _ : state) {
     state.PauseTiming();
@@ -117,6 +119,7 @@ void BM_WindowMove50k(benchmark::State& state) {
 BENCHMARK(BM_WindowMove50k)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_WindowErase50k(benchmark::State& state) {
+  EnsureBenchWindows();
   TForm_Zentova* f = Form_Zentova;
   for (auto _ : state) {
     state.PauseTiming();

@@ -1,8 +1,14 @@
 // DXF import of a file of 100,000 lines (about 14 MB, laid out as a common CAD program
-// writes them): reading, placing and mirroring, and the snapshot and undo levels.
+// writes them): reading, placing and mirroring, and the snapshot and undo levels; the
+// whole File > Import .DXF and File > Export .DXF commands at that size.
 #include <benchmark/benchmark.h>
 
+#include <QFile>
+#include <QTemporaryDir>
+#include <memory>
 #include <string>
+
+#include "platform/Services.h"
 
 #include "core/Zentova1.h"
 #include "files/DxfImport.h"
@@ -38,5 +44,80 @@ void DxfImport100kLines(benchmark::State& state) {
   state.counters["objects"] = Form_Zentova->objnum;
 }
 BENCHMARK(DxfImport100kLines)->Unit(benchmark::kMillisecond);
+
+// A file dialog that answers with one path.
+class AnswerWith : public FileDialogService {
+ public:
+  explicit AnswerWith(const String& p) : path(p) {}
+  bool Execute(const FileDialogRequest&, String& chosen) override {
+    chosen = path;
+    return true;
+  }
+  String path;
+};
+
+// The file dialogs answer with path while it lives.
+class DialogsAnswer {
+ public:
+  explicit DialogsAnswer(const String& path) : before_(services().fileDialogs) {
+    services().fileDialogs = std::make_shared<AnswerWith>(path);
+  }
+  ~DialogsAnswer() { services().fileDialogs = before_; }
+
+ private:
+  std::shared_ptr<FileDialogService> before_;
+};
+
+// File > Import .DXF of the 100,000 lines: the whole menu command, the reset of the
+// drawing, the placement, the undo levels and the repaint.
+void BM_DxfImportCommand100k(benchmark::State& state) {
+  EnsureBenchWindows();
+  QTemporaryDir dir;
+  const String path = dir.filePath("lines.dxf");
+  {
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(HundredThousandLines().data(), static_cast<qint64>(HundredThousandLines().size()));
+  }
+  const DialogsAnswer answer(path);
+  TForm_Zentova* f = Form_Zentova;
+  for (auto _ : state) f->ImportDXFClickEvent(f);
+  state.counters["objects"] = f->objnum;
+}
+BENCHMARK(BM_DxfImportCommand100k)->Unit(benchmark::kMillisecond);
+
+// File > Export .DXF of 100,000 objects: lines, arcs, parabolas and points.
+void BM_DxfExport100k(benchmark::State& state) {
+  EnsureBenchWindows();
+  TForm_Zentova* f = Form_Zentova;
+  for (int32_t i = 0; i < MaxObjects; ++i) {
+    ObjectRecord r = blankrecord;
+    const int32_t x = (i % 400) * 800 + 2000, y = (i / 400) * 800 + 2000;
+    switch (i % 4) {
+      case 0: r.type = otLine, r.x1 = x, r.y1 = y, r.x2 = x + 600, r.y2 = y + 300; break;
+      case 1: r.type = otArc, r.xc = x + 300, r.yc = y + 300, r.r = 250, r.ti = 0, r.tf = 1296000; break;
+      case 2: {
+        r.type = otParabola, r.x1 = x, r.y1 = y, r.xc = x + 300, r.yc = y + 400, r.x2 = x + 600, r.y2 = y;
+        r.a = -400.0 / 90000, r.b = -2 * r.a * (x + 300), r.c = y + 400 + r.a * (x + 300.0) * (x + 300.0);
+        break;
+      }
+      default: r.type = otPoint, r.x1 = r.x2 = x + 100, r.y1 = r.y2 = y + 100; break;
+    }
+    objects[i] = r;
+    routed[i] = 0;
+    routindex[i] = -1;
+  }
+  f->objnum = MaxObjects;
+  f->tracecnt = 0;
+  QTemporaryDir dir;
+  const String path = dir.filePath("export.dxf");
+  const DialogsAnswer answer(path);
+  for (auto _ : state) {
+    QFile::remove(path);
+    f->FileExportDXFClickEvent(f);
+  }
+  state.counters["MB"] = QFile(path).size() / 1e6;
+}
+BENCHMARK(BM_DxfExport100k)->Unit(benchmark::kMillisecond);
 
 }  // namespace

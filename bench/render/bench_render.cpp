@@ -1,21 +1,29 @@
-// Full repaints of a drawing of 100,000 mixed objects, zoomed in on a corner and at
-// zoom 1, and a mouse move with a rubber band over that drawing.
+// Full repaints of a drawing of 100,000 mixed objects, zoomed in on a corner, at zoom 1
+// and in a big window, a mouse move with a rubber band over that drawing, and the
+// commands that end in a repaint: a click completing a line, Edit > Undo, View > Reset.
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <algorithm>
+#include <memory>
 
 #include "core/Zentova1.h"
 #include "model/Conv.h"
 #include "model/DrawObject.h"
 #include "model/Stores.h"
+#include "platform/Services.h"
+#include "render/KeptLayer.h"
+#include "render/ManualPageSetup.h"
 #include "render/ZentovaAttribute.h"
 #include "support/BenchMain.h"
 
 namespace {
 
-// 100,000 objects spread over the work area: lines, arcs, parabolas and points, one in
-// five routed.
-void MixedDrawing() {
+// 100,000 objects (or count) spread over the work area: lines, arcs, parabolas and
+// points, one in five routed.
+void MixedDrawing(int32_t count = MaxObjects) {
   EnsureBenchWindows();
   Conv->SetPixelFactors(20.0, 0.05);
   TForm_Zentova* f = Form_Zentova;
@@ -25,7 +33,8 @@ void MixedDrawing() {
   const int32_t span = static_cast<int32_t>(58.0 * 5669.29);
   const int32_t spany = static_cast<int32_t>(38.0 * 5669.29);
   f->tracecnt = 0;
-  for (int32_t i = 0; i < MaxObjects; ++i) {
+  std::fill(objects + count, objects + MaxObjects, blankrecord);
+  for (int32_t i = 0; i < count; ++i) {
     ObjectRecord r = blankrecord;
     const int32_t x = static_cast<int32_t>((int64_t(i) * 7919) % span);
     const int32_t y = static_cast<int32_t>((int64_t(i) * 104729) % spany);
@@ -45,7 +54,10 @@ void MixedDrawing() {
       routindex[i] = f->tracecnt++;
     }
   }
-  f->objnum = MaxObjects;
+  f->objnum = count;
+  f->drawline = f->oriset = f->drawcircle = false;
+  f->snapon = f->snapgrid = false;
+  f->scrollx = f->scrolly = f->paintedscrollx = f->paintedscrolly = 0;
 }
 
 void Repaint() {
@@ -60,7 +72,25 @@ void SetView(double zoom) {
   f->vieworiginx = f->vieworiginy = f->paintedoriginx = f->paintedoriginy = 0;
   f->workwidthpixels = static_cast<int32_t>(f->workwidth * f->pixelspercm * zoom);
   f->workheightpixels = static_cast<int32_t>(f->workheight * f->pixelspercm * zoom);
+  f->firstpaintpending = false;
+  // As the timer leaves it once a resize's scroll has been painted.
+  f->scrollpending = false;
+  f->scrollx = f->scrolly = f->paintedscrollx = f->paintedscrolly = 0;
 }
+
+// The main window's client area at w x h pixels.
+void ClientSize(int w, int h) {
+  Form_Zentova->SetClientWidth(w);
+  Form_Zentova->SetClientHeight(h);
+  QCoreApplication::processEvents();
+}
+
+// The default client area, as the windows were made.
+struct DefaultWindow {
+  int w, h;
+  DefaultWindow() : w(Form_Zentova->ClientWidth()), h(Form_Zentova->ClientHeight()) {}
+  ~DefaultWindow() { ClientSize(w, h); }
+};
 
 void FullRepaintZoomedIn(benchmark::State& state) {
   MixedDrawing();
@@ -69,12 +99,109 @@ void FullRepaintZoomedIn(benchmark::State& state) {
 }
 BENCHMARK(FullRepaintZoomedIn)->Unit(benchmark::kMillisecond);
 
+// The argument 1 draws the whole drawing again each time (the kept layer dropped): the
+// cost of the first repaint after a change of view or pens.
 void FullRepaintZoom1(benchmark::State& state) {
   MixedDrawing();
   SetView(1);
-  for (auto _ : state) Repaint();
+  Repaint();
+  for (auto _ : state) {
+    if (state.range(0)) DropKeptLayer();
+    Repaint();
+  }
+  state.SetLabel(state.range(0) ? "drawn in full" : "kept drawing");
 }
-BENCHMARK(FullRepaintZoom1)->Unit(benchmark::kMillisecond);
+BENCHMARK(FullRepaintZoom1)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_FullRepaint100kBigWindow(benchmark::State& state) {
+  MixedDrawing();
+  const DefaultWindow restore;
+  ClientSize(1910, 1000);
+  SetView(1);
+  Repaint();
+  for (auto _ : state) {
+    if (state.range(0)) DropKeptLayer();
+    Repaint();
+  }
+  state.SetLabel(state.range(0) ? "drawn in full" : "kept drawing");
+  state.counters["client_w"] = Form_Zentova->ClientWidth();
+  state.counters["client_h"] = Form_Zentova->ClientHeight();
+}
+BENCHMARK(BM_FullRepaint100kBigWindow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void Click(TForm_Zentova* f, int x, int y) {
+  f->MseMoved(f, TShiftState(), x, y);
+  f->MseDwnClkEvent(f, mbLeft, TShiftState(), x, y);
+}
+
+// A click completing a line (and starting the next) with the whole drawing on screen;
+// its undo push, closing mouse move and full repaint included.
+void BM_ClickLine100kZoom1(benchmark::State& state) {
+  const int32_t count = MaxObjects - 200;
+  MixedDrawing(count);
+  SetView(1);
+  Repaint();
+  TForm_Zentova* f = Form_Zentova;
+  f->drawline = true;
+  Click(f, 100, 100);
+  int k = 0;
+  for (auto _ : state) {
+    Click(f, 100 + (k % 2) * 50, 150 + (k % 3) * 10);
+    ++k;
+    if (f->objnum >= MaxObjects - 10) {
+      state.PauseTiming();
+      f->objnum = count;
+      Repaint();
+      state.ResumeTiming();
+    }
+  }
+  f->drawline = f->oriset = false;
+}
+BENCHMARK(BM_ClickLine100kZoom1)->Unit(benchmark::kMillisecond);
+
+// Edit > Undo of the line a click made, the repaint included.
+void BM_Undo100kZoom1(benchmark::State& state) {
+  const int32_t count = MaxObjects - 200;
+  MixedDrawing(count);
+  SetView(1);
+  Repaint();
+  TForm_Zentova* f = Form_Zentova;
+  // The drawing as it stands is the level the undo goes back to.
+  f->undolevel = 0;
+  DrawObject->Undo();
+  int k = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    f->drawline = true;
+    Click(f, 100, 100 + k % 7);
+    Click(f, 160, 140 + k % 5);
+    f->drawline = f->oriset = false;
+    ++k;
+    state.ResumeTiming();
+    f->Undo2Click(f);
+  }
+  if (f->objnum != count) state.SkipWithError("the undo did not take the line back");
+}
+BENCHMARK(BM_Undo100kZoom1)->Unit(benchmark::kMillisecond);
+
+// View > Reset from zoom 1 and from a view zoomed in on a corner (the argument).
+void BM_ViewReset100k(benchmark::State& state) {
+  MixedDrawing();
+  SetView(1);
+  Repaint();
+  TForm_Zentova* f = Form_Zentova;
+  for (auto _ : state) {
+    if (state.range(0) != 1) {
+      state.PauseTiming();
+      SetView(static_cast<double>(state.range(0)));
+      Repaint();
+      state.ResumeTiming();
+    }
+    f->Reset1Click(f);
+  }
+  state.SetLabel(state.range(0) == 1 ? "from zoom 1" : "from zoom 8");
+}
+BENCHMARK(BM_ViewReset100k)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
 
 // A mouse move with a live rubber band over that drawing, as the pointer handler does
 // it: the band erased and drawn again, the objects under it, the readout, the near test.
@@ -92,5 +219,59 @@ void RubberBandMove(benchmark::State& state) {
   f->drawline = f->oriset = false;
 }
 BENCHMARK(RubberBandMove)->Unit(benchmark::kMillisecond);
+
+// One mouse move with a line band, the whole drawing on screen.
+void BM_LineBandMove100kZoom1(benchmark::State& state) {
+  MixedDrawing();
+  SetView(1);
+  Repaint();
+  TForm_Zentova* f = Form_Zentova;
+  f->drawline = f->oriset = true;
+  f->orix = f->oriy = 100;
+  f->anchorscrollx = f->anchorscrolly = 0;
+  f->rubberendx = f->rubberendy = 100;
+  int step = 0;
+  for (auto _ : state) {
+    ++step;
+    f->MseMovedfunc(300 + step % 300, 250 + (step * 3) % 200);
+  }
+  f->drawline = f->oriset = false;
+}
+BENCHMARK(BM_LineBandMove100kZoom1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// The print dialog answers Print.
+class PrintAnswered : public PrintDialogService {
+ public:
+  bool ExecutePrint() override { return true; }
+  bool ExecutePrinterSetup() override { return true; }
+};
+
+// File > Print of the zoom-1 view of the 100,000 objects to a 600 dpi A4 PDF, fitted to
+// the page.
+void BM_PrintPdf100k(benchmark::State& state) {
+  MixedDrawing();
+  SetView(1);
+  Repaint();
+  TForm_Zentova* f = Form_Zentova;
+  QTemporaryDir dir;
+  const String pdf = dir.filePath("page.pdf");
+  Services& s = services();
+  const auto printer = s.printer;
+  const auto dialogs = s.printDialogs;
+  s.printer = MakePdfFilePrinter(pdf, QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10), 600);
+  s.printDialogs = std::make_shared<PrintAnswered>();
+  Form_ManualPageSetup->Style->SetItemIndex(1);
+  f->pagesetdone = 1;
+  for (auto _ : state) f->Print1Click(f);
+  state.counters["MB"] = QFile(pdf).size() / 1e6;
+  s.printer = printer;
+  s.printDialogs = dialogs;
+  Form_ManualPageSetup->Style->SetItemIndex(0);
+}
+BENCHMARK(BM_PrintPdf100k)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -35,9 +35,9 @@ TEST_F(StartupTest, StoresStartBlankAndUnmodified) {
   for (int i : {0, 1, MaxObjects / 2, MaxObjects - 1}) {
     EXPECT_TRUE(SameRecord(objects[i], blankrecord));
     EXPECT_TRUE(SameRecord(savedobjects[i], objects[i]));
-    EXPECT_TRUE(SameRecord(undorouts[9][i], blankrecord));
+    EXPECT_TRUE(SameRecord(UndoRout(9, i), blankrecord));
     EXPECT_EQ(routindex[i], -1);
-    EXPECT_EQ(undoroutindex[9][i], -1);
+    EXPECT_EQ(UndoRoutIndex(9, i), -1);
     EXPECT_EQ(todraw[i], 1);
   }
 }

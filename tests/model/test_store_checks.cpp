@@ -60,10 +60,10 @@ class StoreChecks : public ProgramTest {
       EXPECT_TRUE(SameRecord(routs[i], blankrecord));
       EXPECT_TRUE(SameRecord(savedrouts[i], blankrecord));
       for (int k = 0; k < UndoLevels; ++k) {
-        EXPECT_EQ(undorouted[k][i], 0);
-        EXPECT_EQ(undoroutindex[k][i], -1);
-        EXPECT_EQ(undolastresult[k][i], 0);
-        EXPECT_TRUE(SameRecord(undorouts[k][i], blankrecord));
+        EXPECT_EQ(UndoRouted(k, i), 0);
+        EXPECT_EQ(UndoRoutIndex(k, i), -1);
+        EXPECT_EQ(UndoLastResult(k, i), 0);
+        EXPECT_TRUE(SameRecord(UndoRout(k, i), blankrecord));
       }
     }
     for (int k = 0; k < UndoLevels; ++k) EXPECT_EQ(f->undotracecnt[k], 0);
@@ -123,7 +123,7 @@ TEST_F(StoreChecks, EveryKindOfBrokenLinkClearsAllRouting) {
     // The drawing survives, in the live store and in the undo levels.
     EXPECT_EQ(Form_Zentova->objnum, objnum);
     EXPECT_TRUE(SameRecord(objects[3], obj3));
-    EXPECT_TRUE(SameRecord(undoobjects[4][3], obj3));
+    EXPECT_TRUE(SameRecord(UndoObject(4, 3), obj3));
     EXPECT_EQ(Form_Zentova->undoobjnum[4], objnum);
     EXPECT_EQ(lastresult[2], 1);
     EXPECT_FALSE(Form_Zentova->fullrefresh);

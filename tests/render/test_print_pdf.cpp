@@ -2,6 +2,8 @@
 // it: a 10 cm square and a 4 in circle come out at their true size, and the work area
 // fitted to the page spans the printable width.
 #include <QFileInfo>
+#include <QPointF>
+#include <cmath>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -38,6 +40,17 @@ ObjectRecord CircleCm(double cx, double cy, double radius) {
 }
 
 double PagePx(double mm) { return mm / MmPerInch * Dpi; }
+
+// An arc about (cx, cy) cm of the radius from a0 to a1 degrees (turning from +x to +y,
+// y down the page).
+ObjectRecord ArcCm(double cx, double cy, double radius, double a0, double a1) {
+  ObjectRecord r = CircleCm(cx, cy, radius);
+  r.ti = static_cast<int32_t>(std::lround(a0 * 3600)), r.tf = static_cast<int32_t>(std::lround(a1 * 3600));
+  const double pi = 3.14159265358979323846;
+  r.x1 = Cm(cx + radius * std::cos(a0 * pi / 180)), r.y1 = Cm(cy + radius * std::sin(a0 * pi / 180));
+  r.x2 = Cm(cx + radius * std::cos(a1 * pi / 180)), r.y2 = Cm(cy + radius * std::sin(a1 * pi / 180));
+  return r;
+}
 
 class PrintToPdf : public RenderTest {
  protected:
@@ -126,6 +139,57 @@ TEST_F(PrintToPdf, RealDimensionsKeepTheTrueSize) {
   for (int y = static_cast<int>(PagePx(255)); y < static_cast<int>(PagePx(280)); ++y)
     for (int x = static_cast<int>(PagePx(12)); x < static_cast<int>(PagePx(80)); ++x) ink += Dark(x, y);
   EXPECT_GT(ink, 50);
+}
+
+// Arcs and parabolas go to the printer as curves: every point of each true shape has ink
+// within a pixel of the rendered page, and no ink lies farther than two pixels (the
+// rendered hairline's width) from them.
+TEST_F(PrintToPdf, CurvesLieOnTheirTrueShapes) {
+  const double pi = 3.14159265358979323846;
+  ObjectRecord parabola = LineCm(14, 3, 18, 5);
+  parabola.type = otParabola;
+  parabola.xc = Cm(16), parabola.yc = Cm(1.5);
+  Put({ArcCm(6, 6, 3, 30, 250), ArcCm(12, 6, 0.3, 0, 360), ArcCm(9, 3, 1.5, 200, 340), parabola});
+  PrintAndRender(0);
+  // The shapes sampled finely, in page pixels.
+  std::vector<QPointF> shape;
+  auto page = [](double xcm, double ycm) { return QPointF(PagePx(Margin + 10 * xcm), PagePx(Margin + 10 * ycm)); };
+  auto arc = [&](double cx, double cy, double r, double a0, double a1) {
+    for (int k = 0; k <= 2000; ++k) {
+      const double a = (a0 + (a1 - a0) * k / 2000.0) * pi / 180;
+      shape.push_back(page(cx + r * std::cos(a), cy + r * std::sin(a)));
+    }
+  };
+  arc(6, 6, 3, 30, 250);
+  arc(12, 6, 0.3, 0, 360);
+  arc(9, 3, 1.5, 200, 340);
+  // y = A x^2 + B x + C through (14, 3), (16, 1.5), (18, 5).
+  const double A = (5 - 2 * 1.5 + 3) / 8.0, B = (1.5 - 3) / 2.0 - A * 30, C = 3 - A * 196 - B * 14;
+  for (int k = 0; k <= 2000; ++k) {
+    const double x = 14 + 4.0 * k / 2000;
+    shape.push_back(page(x, A * x * x + B * x + C));
+  }
+  auto nearest = [&](double x, double y) {
+    double best = 1e9;
+    for (const QPointF& q : shape) best = std::min(best, std::hypot(q.x() - x, q.y() - y));
+    return best;
+  };
+  auto inkNear = [&](const QPointF& q) {
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx) {
+        const int x = static_cast<int>(q.x()) + dx, y = static_cast<int>(q.y()) + dy;
+        if (x >= 0 && y >= 0 && x < image.width() && y < image.height() && Dark(x, y)) return true;
+      }
+    return false;
+  };
+  int missing = 0;
+  for (size_t k = 0; k < shape.size(); k += 10) missing += !inkNear(shape[k]);
+  EXPECT_EQ(missing, 0) << "points of the shapes without ink within a pixel";
+  int stray = 0;
+  for (int y = static_cast<int>(PagePx(15)); y < static_cast<int>(PagePx(110)); ++y)
+    for (int x = static_cast<int>(PagePx(15)); x < static_cast<int>(PagePx(200)); ++x)
+      if (Dark(x, y) && nearest(x + 0.5, y + 0.5) > 2.0) ++stray;
+  EXPECT_EQ(stray, 0) << "ink farther than two pixels from every shape";
 }
 
 TEST_F(PrintToPdf, FitToPageFillsThePrintableWidth) {

@@ -17,6 +17,7 @@
 #include "model/Stores.h"
 #include "platform/Trace.h"
 #include "platform/Vcl.h"
+#include "render/KeptLayer.h"
 #include "render/Zoom.h"
 #include "support/FakeServices.h"
 
@@ -121,6 +122,7 @@ void ResetProgramState(int32_t usedrecords) {
   const Pristine& p = *pristine;
   static_cast<ZentovaMainState&>(*f) = p.state;
   ClearDrawingStores(usedrecords);
+  DropKeptLayer();
   for (ZoomState& z : zoomhistory) z = ZoomState{1.0, 0.0, 0.0};
   *Conv = p.conv;
   std::copy(std::begin(p.messages), std::end(p.messages), MessageTable);

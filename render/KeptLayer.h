@@ -1,0 +1,24 @@
+// The drawing as the last full repaint drew it: the routing arrows, the grid and the
+// objects on a transparent image of the canvas's size. A repaint with nothing changed
+// copies it; a repaint after a few objects changed draws again only where they were and
+// where they are; a rubber band is drawn under it instead of the objects drawn again
+// over the band.
+#pragma once
+
+class QImage;
+
+// Draws the routing arrows, the grid and the objects of a full repaint onto the main
+// canvas through the kept layer, with the pens left as a full draw leaves them. False,
+// with nothing drawn, where the layer cannot serve (the caller draws them itself).
+bool DrawThroughKeptLayer();
+
+// The kept layer when it shows the drawing as it stands at the current view; null when it
+// does not.
+const QImage* CurrentKeptLayer();
+
+// Forgets the kept layer (the next repaint draws everything again).
+void DropKeptLayer();
+
+// Off, every repaint draws the whole drawing itself and no band is drawn under the layer
+// (the reference the layer is checked against). On at start.
+void SetKeptLayerEnabled(bool on);

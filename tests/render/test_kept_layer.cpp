@@ -1,0 +1,212 @@
+// The kept layer against the full draw it stands for: on seeded random drawings, after
+// random changes to the objects, their routing and selection, the view and the pens, a
+// repaint through the layer and a mouse move with a line or window band leave the canvas
+// and the pens exactly as drawing everything again does.
+#include <random>
+#include <string>
+
+#include "RenderKit.h"
+#include "model/MachineKind.h"
+#include "render/KeptLayer.h"
+
+using namespace rk;
+
+namespace {
+
+class KeptLayerTest : public RenderTest {
+ protected:
+  void TearDown() override {
+    SetKeptLayerEnabled(true);
+    RenderTest::TearDown();
+  }
+
+  ObjectRecord RandomObject() {
+    std::uniform_real_distribution<double> px(-20, 620), py(-20, 420), size(1, 60), deg(0, 360);
+    const double x = px(rng), y = py(rng), s = size(rng);
+    ObjectRecord r;
+    switch (rng() % 5) {
+      case 0: r = Line(x, y, x + size(rng) - 30, y + size(rng) - 30); break;
+      case 1: {
+        const double a = deg(rng);
+        r = Arc(x, y, s / 2, a, rng() % 3 ? a + deg(rng) / 2 + 1 : a + 360);
+        break;
+      }
+      case 2: r = Parabola(x - s, y + s / 3, x + s / 10, y - s / 2, x + s, y + s / 2); break;
+      case 3: {
+        r = Parabola(-s, s / 3, s / 10, -s / 2, s, s / 2);
+        r.type = otRotatedParabola;
+        r.r = static_cast<int32_t>(rng() % 1296000);
+        r.ti = Mu(x), r.tf = Mu(y);
+        break;
+      }
+      default: r = Point(x, y, static_cast<int32_t>(rng() % 19)); break;
+    }
+    if (r.type == otParabola || r.type == otRotatedParabola) {
+      // The coefficients through the three stored points.
+      const double x1 = r.x1, y1 = r.y1, x2 = r.xc, y2 = r.yc, x3 = r.x2, y3 = r.y2;
+      const double d = (x1 - x2) * (x1 - x3) * (x2 - x3);
+      r.a = (x3 * (y2 - y1) + x2 * (y1 - y3) + x1 * (y3 - y2)) / d;
+      r.b = (x3 * x3 * (y1 - y2) + x2 * x2 * (y3 - y1) + x1 * x1 * (y2 - y3)) / d;
+      r.c = (x2 * x3 * (x2 - x3) * y1 + x3 * x1 * (x3 - x1) * y2 + x1 * x2 * (x1 - x2) * y3) / d;
+    }
+    static const double depths[] = {0.1, 0.2, 0.4, 0.6, 1.9, 2.0, KeepOutDepth};
+    r.depth = depths[rng() % 7];
+    r.tooldiameter = rng() % 2 ? 0.3175 : 0.635;
+    return r;
+  }
+
+  // Routes object i as the next element, or takes its routing away.
+  void ToggleRouting(int32_t i) {
+    if (routed[i]) {
+      routed[i] = 0;
+      routindex[i] = -1;
+      return;
+    }
+    routs[f->tracecnt] = objects[i];
+    routed[i] = 1;
+    routindex[i] = f->tracecnt++;
+  }
+
+  void RandomChange() {
+    const int32_t n = f->objnum;
+    const int32_t i = n ? static_cast<int32_t>(rng() % n) : 0;
+    lastchange = rng() % 12;
+    switch (lastchange) {
+      case 0:
+      case 1: objects[f->objnum++] = RandomObject(); break;  // as a click adds it
+      case 2:
+        if (n) objects[--f->objnum] = blankrecord;  // as an undo takes it back
+        break;
+      case 3: if (n) objects[i] = RandomObject(); break;
+      case 4: if (n) objects[i].depth = objects[i].depth == 0.4 ? 0.6 : 0.4; break;
+      case 5: if (n) selected[i] = !selected[i]; break;
+      case 6: if (n) ToggleRouting(i); break;
+      case 7: f->showgrid = !f->showgrid; break;
+      case 8: f->zoom = rng() % 2 ? 1.0 : 2.0; break;
+      case 9: f->canvasdrawcolor = static_cast<int32_t>(rng() % 6); break;
+      case 10: f->showroutarrows = !f->showroutarrows; break;
+      default: if (n) for (int k = 0; k < 40; ++k) objects[rng() % n].x1 += 50; break;
+    }
+  }
+
+  // Clears and repaints as a command's closing repaint does.
+  QImage Repaint() {
+    f->fullrefresh = true;
+    Attribute->UpdateFillExtArea();
+    f->fullrefresh = false;
+    return *canvas->Image();
+  }
+
+  // How many pixels differ, and their box.
+  static std::string Differing(const QImage& a, const QImage& b) {
+    int count = 0;
+    QRect box;
+    for (int y = 0; y < a.height(); ++y)
+      for (int x = 0; x < a.width(); ++x)
+        if (a.pixel(x, y) != b.pixel(x, y)) ++count, box |= QRect(x, y, 1, 1);
+    return std::to_string(count) + " pixels differ within " + std::to_string(box.x()) + "," + std::to_string(box.y()) +
+           " " + std::to_string(box.width()) + "x" + std::to_string(box.height());
+  }
+
+  struct Pens {
+    TColor colour, brush;
+    int width;
+    TPenStyle style;
+    int32_t last;
+    bool operator==(const Pens& o) const {
+      return colour == o.colour && brush == o.brush && width == o.width && style == o.style && last == o.last;
+    }
+  };
+  Pens PensNow() const {
+    return {canvas->Pen->Color, canvas->Brush->Color, canvas->Pen->Width, canvas->Pen->Style, f->lastpenwidth};
+  }
+
+  // The repaint through the layer, and the same repaint drawn in full from the same
+  // canvas: the same picture and the same pens.
+  void ExpectSameRepaint(const char* what) {
+    const QImage before = *canvas->Image();
+    const QImage fast = Repaint();
+    const Pens fastpens = PensNow();
+    *canvas->Image() = before;
+    SetKeptLayerEnabled(false);
+    const QImage full = Repaint();
+    const Pens fullpens = PensNow();
+    SetKeptLayerEnabled(true);
+    ASSERT_TRUE(fast == full) << what << " (change " << lastchange << "), seed " << seed << ": "
+                              << Differing(fast, full);
+    EXPECT_TRUE(fastpens == fullpens) << what << ", seed " << seed;
+    // The layer is made again from this state for the next step.
+    *canvas->Image() = before;
+    Repaint();
+  }
+
+  std::mt19937 rng;
+  int lastchange = -1;
+  unsigned seed = 0;
+};
+
+TEST_F(KeptLayerTest, RepaintsMatchTheFullDrawAfterRandomChanges) {
+  for (seed = 1; seed <= 10; ++seed) {
+    rng.seed(seed);
+    std::vector<ObjectRecord> recs;
+    for (int k = 0; k < 150; ++k) recs.push_back(RandomObject());
+    Put(recs);
+    for (int32_t i = 0; i < f->objnum; ++i)
+      if (rng() % 4 == 0) ToggleRouting(i);
+    f->zoom = f->paintedzoom = 1;
+    f->showtoolwidth = seed % 3 != 0;
+    Repaint();
+    for (int step = 0; step < 16; ++step) {
+      RandomChange();
+      ExpectSameRepaint("after a change");
+      if (HasFatalFailure()) return;
+    }
+  }
+}
+
+// A line or window band drawn under the layer leaves what drawing the objects again
+// over the band leaves.
+TEST_F(KeptLayerTest, BandsUnderTheLayerMatchTheObjectsDrawnAgain) {
+  for (seed = 1; seed <= 6; ++seed) {
+    rng.seed(seed);
+    std::vector<ObjectRecord> recs;
+    for (int k = 0; k < 200; ++k) recs.push_back(RandomObject());
+    Put(recs);
+    for (int32_t i = 0; i < f->objnum; ++i)
+      if (rng() % 3 == 0) ToggleRouting(i);
+    const bool window = seed % 2 == 0;
+    f->zoom = f->paintedzoom = 1;
+    f->showgrid = seed % 3 == 0;
+    f->snapon = f->snapgrid = false;
+    f->firstpaintpending = false;
+    auto arm = [&] {
+      if (window) {
+        f->eraseseg = f->winchk = f->winoriset = true;
+        f->winorix = f->winoriy = 150;
+      } else {
+        f->drawline = f->oriset = true;
+        f->orix = f->oriy = 150;
+      }
+      f->anchorscrollx = f->anchorscrolly = 0;
+      f->rubberendx = f->rubberendy = 150;
+    };
+    std::uniform_int_distribution<int> px(0, 500), py(0, 350);
+    std::vector<std::pair<int, int>> moves;
+    for (int k = 0; k < 30; ++k) moves.emplace_back(px(rng), py(rng));
+    auto run = [&](bool layer) {
+      SetKeptLayerEnabled(layer);
+      arm();
+      Repaint();
+      if (layer) EXPECT_NE(CurrentKeptLayer(), nullptr) << "the band would not be drawn under the layer";
+      for (const auto& [x, y] : moves) f->MseMovedfunc(x, y);
+      SetKeptLayerEnabled(true);
+      return *canvas->Image();
+    };
+    const QImage under = run(true);
+    const QImage over = run(false);
+    ASSERT_TRUE(under == over) << (window ? "window" : "line") << " band, seed " << seed;
+    f->drawline = f->oriset = f->eraseseg = f->winchk = f->winoriset = false;
+  }
+}
+
+}  // namespace
