@@ -60,6 +60,9 @@ TEST_F(FilletTest, RightAngleCornerOfTwoLines) {
 }
 
 TEST_F(FilletTest, RefusalsLeaveTheDrawingAndTheRoutsAsTheyWere) {
+  // A line from the left to (300, 200) and an arc of 5 degrees from there, centre (320, 200).
+  const std::vector<ObjectRecord> shortarc = {LineRec(U(270), U(200), U(300), U(200)),
+                                              ArcRec(U(300) + U(20), U(200), U(20), 648000, 648000 + 5 * 3600)};
   struct Case {
     std::vector<ObjectRecord> drawing;
     int x, y;
@@ -68,6 +71,10 @@ TEST_F(FilletTest, RefusalsLeaveTheDrawingAndTheRoutsAsTheyWere) {
   } cases[] = {
       {CornerLines(), 280, 94, 1.0, "Move the mouse on the inside of the line intersection and click again."},
       {CornerLines(), 280, 106, 0.001, "The snap object end point is too close to the fillet end point."},
+      // The tangent point on the arc's circle lies past the arc's end.
+      {shortarc, 290, 198, 1.0,
+       "The fillet radius may be too large. Try reducing the fillet radius.\nNo intersection to connected object "
+       "found."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -90,24 +97,6 @@ TEST_F(FilletTest, RefusalsLeaveTheDrawingAndTheRoutsAsTheyWere) {
   RunClickScript({Click(280, 106).Objects(3).Routs(0)});
   EXPECT_EQ(routed[0] + routed[1] + routed[2], 0);
   EXPECT_EQ(routindex[0], -1);
-}
-
-// A tangent point past the end of the connected object is refused with its box. Disabled:
-// the offset routine now leaves an offset that its crossing has used up unjoined, so the
-// two offsets share no end point and the fillet ends silently before it looks for the
-// tangent point; this is to be enabled once the fillet's offsets meet again.
-TEST_F(FilletTest, DISABLED_TangentPointPastTheConnectedArcIsRefused) {
-  // A line from the left to (300, 200) and an arc of 5 degrees from there, centre (320, 200).
-  PutDrawing({LineRec(U(270), U(200), U(300), U(200)),
-              ArcRec(U(300) + U(20), U(200), U(20), 648000, 648000 + 5 * 3600)});
-  const ObjectRecord a0 = objects[0], b0 = objects[1];
-  f->filletradius = 1.0;
-  RunClickScript({Answer(IDOK), Click(290, 198).Objects(2).Boxes(1).Beeps(1).Undos(1)});
-  ExpectRefusedWith(
-      "The fillet radius may be too large. Try reducing the fillet radius.\nNo intersection to connected object "
-      "found.");
-  EXPECT_EQ(std::memcmp(&objects[0], &a0, sizeof a0), 0);
-  EXPECT_EQ(std::memcmp(&objects[1], &b0, sizeof b0), 0);
 }
 
 TEST_F(FilletTest, FreeEndOrNoConnectionChangesNothingButPushesAnUndo) {
