@@ -25,7 +25,7 @@ TLabel* Heading(TWinControl* parent, TLabel*& field, const char* name, int left,
 }
 
 TCheckBox* Option(TWinControl* parent, TCheckBox*& field, const char* name, int top, const char* caption) {
-  Place(parent, field, name, 2, top, 80, 17);
+  Place(parent, field, name, 1, top, 82, 17);
   field->SetCaption(caption);
   return field;
 }
@@ -81,6 +81,9 @@ void TForm_Zentova::BuildLayout() {
   Place(this, StaticText2, "StaticText2", 0, 548, 92, 17);
   StaticText2->SetColor(clWhite);
   StaticText2->Font()->SetColor(clBlue);
+  // One pixel smaller than the status line's other texts: the longest prefix with the
+  // widest coordinates ends before the TIP.
+  StaticText2->Font()->SetHeight(10);
   StaticText2->SetCaption("METRIC: X:0  Y:0 ");
   Place(this, StaticText3, "StaticText3", 0, 565, 94, 17);
   StaticText3->SetColor(clWhite);

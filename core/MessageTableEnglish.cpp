@@ -546,7 +546,7 @@ void FillEnglishMessageTable(String* table) {
   t[495] = QStringLiteral("Merged Object at Beginning of Rout. Yes to merge before 1st rout, No to merge after last rout.");
   t[496] = QStringLiteral("      Option !");
   t[497] = QStringLiteral("Prior to creating your rout script and g-code files, you must rout your objects and select the machining DOC (Depth of Single cut).\n\n"
-                          "<First go to : Menu | Machine -> Rout Semi-Automatically or (CTRL+R)> then click on the objects that you would like have routed.\n\n"
+                          "<First go to : Menu | Machine -> Rout Semi-Automatically (Ctrl+T)> then click on the objects that you would like have routed.\n\n"
                           "<Second go to : Menu | Machine -> Depth of Cut : Custom> and enter the depth of cut per machine pass that you want.\n\n"
                           "<Third go to : Menu | Machine -> Export '.rs' and G-Code '.nc'\n\n"
                           "note : If you omitted these steps just press 'Cancel' at the File Save Prompt.");
@@ -614,7 +614,7 @@ void FillEnglishMessageTable(String* table) {
   t[554] = QStringLiteral("Warning !");
   t[555] = QStringLiteral("TIP : 'click location to define initial rotation angle'");
   t[556] = QStringLiteral("Prior to creating your rout script and g-code files, you must rout your objects.\n\n"
-                          "<First go to : Menu | Machine -> Rout Semi-Automatically or (CTRL+R)> then click on the objects that you would like have routed.\n\n"
+                          "<First go to : Menu | Machine -> Rout Semi-Automatically (Ctrl+T)> then click on the objects that you would like have routed.\n\n"
                           "<Second go to : Menu | Machine -> Export '.rs' and G-Code '.nc'\n\n"
                           "note : If you omitted these steps just press 'Cancel' at the File Save Prompt.");
   t[557] = QStringLiteral("Rout your objects before exporting !");

@@ -1,6 +1,7 @@
 // The first showing of the main window: the machine kind, the settings and cost files,
 // the axis picture, the units, the maximised layout, the project named on the command
 // line and the registration with the machine-control program. Also the paint handler.
+#include <cmath>
 #include <initializer_list>
 
 #include "core/Bitmaps.h"
@@ -27,9 +28,18 @@ const char* const AxisPictures[5][2] = {
     {"axis_righthand_bottomright.bmp", "axis_lefthand_bottomright.bmp"},
 };
 
-// Compared as the single-precision values the settings file gives, so that a size
-// saved from a preset comes back as that preset.
-bool SameSize(double cm, double preset) { return static_cast<float>(cm) == static_cast<float>(preset); }
+// A side of a preset, given in centimetres and in the unit the size is held in (`unit`
+// 1 for centimetres, 2.54 for inches): within 0.000001 of the preset in either, or
+// equal to it as the settings file gives it back after SAVE (six decimals in the unit
+// held, read as a single-precision value), so that 15 x 8.740157 in, a size saved from
+// the 38.1 x 22.2 cm preset, is that preset again.
+bool SameSize(double cm, double preset, double unit) {
+  auto within = [](double v, double centre) { return v >= centre - 0.000001 && v <= centre + 0.000001; };
+  const double held = cm / unit;
+  const double saved = std::round(preset / unit * 1e6) / 1e6;
+  return within(cm, preset) || within(held, preset / unit) ||
+         static_cast<float>(cm) == static_cast<float>(preset) || static_cast<float>(held) == static_cast<float>(saved);
+}
 
 }  // namespace
 
@@ -61,12 +71,13 @@ String CommandLinePath(const String& commandline) {
 
 void TForm_Zentova::workareamenucheckfunc(double w, double h) {
   TRACE("TForm_Zentova::workareamenucheckfunc");
-  if (SameSize(w, 38.1) && SameSize(h, 22.2)) {
+  const double unit = Conv->unitmetric ? 1.0 : 2.54;
+  if (SameSize(w, 38.1, unit) && SameSize(h, 22.2, unit)) {
     Work12x16->SetChecked(true);
     Work24x32->SetChecked(false);
     WorkCustom2->SetChecked(false);
     WorkCustom2->SetCaption(Attribute->MessageTable[462]);
-  } else if (SameSize(w, 58.7) && SameSize(h, 38.4)) {
+  } else if (SameSize(w, 58.7, unit) && SameSize(h, 38.4, unit)) {
     Work24x32->SetChecked(true);
     Work12x16->SetChecked(false);
     WorkCustom2->SetChecked(false);

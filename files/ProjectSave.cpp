@@ -248,6 +248,7 @@ void TForm_Zentova::FileNewClickEvent(TObject* Sender) {
   statuslineshown = true;
   SetCaption("Zentova");
   StaticText4->SetCaption(Text(81));
+  RunNewProjectHook();
   horizontalparabola = false;
   ScrollBar1->SetPosition(0);
   ScrollBar2->SetPosition(0);

@@ -75,6 +75,12 @@ void TakeBackPending(TForm_Zentova* f) {
   f->UndoClkfunc();
 }
 
+// The right edge of the main window's drawing, in its client pixels: the side panel's
+// left edge, or the vertical scroll bar's when the panel is hidden.
+int CanvasRight(const TForm_Zentova* f) {
+  return f->Panel1->Visible() ? f->Panel1->Left() : f->ScrollBar2->Left();
+}
+
 void GiveBackMainWindow(TForm_Zentova* f) {
   f->SetEnabled(true);
   f->BringToFront();
@@ -142,6 +148,8 @@ void TForm_InputParameter::Open(const String& label1, const String& label2, cons
   Edit_X2->SetEnabled(two);
   Edit_X2->SetColor(two ? clWindow : clInactiveCaption);
   OnShowEvent(this);
+  // Beside the drawing, so that the objects the values apply to stay in sight.
+  PlaceBeside(*Form_Zentova, CanvasRight(Form_Zentova));
   Show();
   BringToFront();
   Edit_X1->SetFocus();

@@ -1,5 +1,6 @@
 #include "input/ParabolicParameters.h"
 
+#include "files/ProjectCommand.h"
 #include "input/EntryWindows.h"
 #include "model/ConstructionFlags.h"
 #include "model/DrawObject.h"
@@ -47,6 +48,8 @@ TForm_ParabolicParameters::TForm_ParabolicParameters() {
   OnMouseDown = [this](TObject* s, TMouseButton, TShiftState, int, int) { ClickEvent(s); };
   for (TLabel* l : {Label1, Label2, Label3, Label4, Label5, Label_Note})
     l->OnClick = [this](TObject* s) { ClickEvent(s); };
+  // File > New unchecks the box; its handler then clears the flag.
+  projectcommand::SetNewProjectHook([] { Form_ParabolicParameters->CheckBox1HoriPara->SetChecked(false); });
 }
 
 void ParabolicParametersAttributeClass::ThreePointsEntryActive() {
@@ -107,7 +110,8 @@ void TForm_ParabolicParameters::ChkBox_UseMouseClickEvent(TObject* Sender) {
 
 void TForm_ParabolicParameters::ChkBox_HoriParabolaClickEvent(TObject* Sender) {
   TRACE("TForm_ParabolicParameters::ChkBox_HoriParabolaClickEvent");
-  Form_Zentova->horizontalparabola = !Form_Zentova->horizontalparabola;
+  // A change from code fires this too: the flag always follows the box.
+  Form_Zentova->horizontalparabola = CheckBox1HoriPara->Checked();
 }
 
 void TForm_ParabolicParameters::Butn_ContinueClickEvent(TObject* Sender) {

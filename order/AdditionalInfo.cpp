@@ -18,6 +18,8 @@ TForm_AdditionalInfo::TForm_AdditionalInfo() {
   TRACE("TForm_AdditionalInfo::TForm_AdditionalInfo");
   Hide();
   SetBounds(145, 226, 611, 410);
+  // The window's font; the controls placed on it take it.
+  Font()->SetHeight(10);
   Place(this, Label1, "Label1", 16, 24, 400, 20);
   Label1->Font()->SetHeight(16);
   Place(this, Memo1, "Memo1", 16, 56, 561, 233);

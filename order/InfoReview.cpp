@@ -28,6 +28,8 @@ TForm_InfoReview::TForm_InfoReview() {
   Place(this, Label1, "Label1", 32, 24, 265, 16);
   Place(this, ListBox1, "ListBox1", 32, 48, 265, 185);
   Place(this, Label2, "Label2", 320, 24, 265, 16);
+  Label1->Font()->SetHeight(13);
+  Label2->Font()->SetHeight(13);
   Place(this, ListBox2, "ListBox2", 320, 48, 265, 185);
   Place(this, Button2, "Button2", 424, 248, 75, 25);
   Place(this, Button1, "Button1", 512, 248, 75, 25);

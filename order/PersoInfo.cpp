@@ -19,6 +19,8 @@ TForm_PersoInfo::TForm_PersoInfo() {
   TRACE("TForm_PersoInfo::TForm_PersoInfo");
   Hide();
   SetBounds(226, 280, 601, 254);
+  // The window's font; the controls placed on it take it.
+  Font()->SetHeight(10);
   Place(this, FName, "FName", 8, 24, 100, 13);
   Place(this, FirstName, "FirstName", 120, 16, 121, 21);
   Place(this, LName, "LName", 8, 48, 100, 13);
@@ -42,6 +44,7 @@ TForm_PersoInfo::TForm_PersoInfo() {
   Place(this, SaveToDisk, "SaveToDisk", 448, 152, 121, 17);
   SaveToDisk->SetChecked(true);
   Place(this, Label9, "Label9", 8, 176, 400, 16);
+  Label9->Font()->SetHeight(13);
   Place(this, Button1, "Button1", 448, 176, 61, 25);
   Place(this, Cancel, "Cancel", 520, 176, 57, 25);
   SetTexts();

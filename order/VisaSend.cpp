@@ -21,6 +21,8 @@ TForm_VisaSend::TForm_VisaSend() {
   TRACE("TForm_VisaSend::TForm_VisaSend");
   Hide();
   SetBounds(169, 88, 847, 346);
+  // The window's font; the controls placed on it take it.
+  Font()->SetHeight(10);
   Place(this, Label8, "Label8", 32, 16, 185, 20);
   Label8->Font()->SetHeight(16);
   Place(this, CAD_dir, "CAD_dir", 32, 48, 185, 121);
@@ -59,6 +61,8 @@ TForm_VisaSend::TForm_VisaSend() {
   Place(this, Cancel, "Cancel", 712, 216, 73, 25);
   Place(this, Label2, "Label2", 480, 264, 360, 16);
   Place(this, Label10, "Label10", 512, 280, 330, 16);
+  Label2->Font()->SetHeight(13);
+  Label10->Font()->SetHeight(13);
   SetTexts();
 
   Button2->OnClick = [this](TObject* s) { Button2Click(s); };

@@ -18,6 +18,8 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QStyleOptionGroupBox>
+#include <QStylePainter>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -106,6 +108,8 @@ class ControlEvents : public QObject {
 
 TControl::TControl(TWinControl* parent) : parent_(parent) {
   if (parent_) parent_->children_.push_back(this);
+  // A control starts with the font of the control it is placed on (the window's font).
+  if (parent_) font_.Assign(parent_->font_);
   font_.OnChange = [this] { ApplyFont(); };
 }
 
@@ -250,6 +254,11 @@ void TLabel::SetCaption(const String& c) {
   Fit();
 }
 
+void TLabel::ApplyFont() {
+  TControl::ApplyFont();
+  Fit();
+}
+
 void TLabel::Fit() {
   if (autosize_) label_->resize(label_->sizeHint());
 }
@@ -263,6 +272,8 @@ void TLabel::SetTransparent(bool t) {
   transparent_ = t;
   ApplyColor();
 }
+
+bool TLabel::WordWrap() const { return label_->wordWrap(); }
 
 void TLabel::SetWordWrap(bool w) { label_->setWordWrap(w); }
 
@@ -590,8 +601,44 @@ void TPanel::SetBevelOuter(TBevelCut b) {
 
 void TPanel::ApplyColor() { TControl::ApplyColor(); }
 
+namespace {
+
+// A group box whose title may have several lines: the style draws the box with the last
+// line as its title, moved down by the lines before it, which stand where its title
+// would have stood.
+class TitledGroupBox : public QGroupBox {
+ protected:
+  void paintEvent(QPaintEvent* e) override {
+    const QStringList lines = title().split('\n');
+    if (lines.size() < 2) {
+      QGroupBox::paintEvent(e);
+      return;
+    }
+    QStylePainter painter(this);
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    const int spacing = fontMetrics().lineSpacing();
+    const int above = static_cast<int>(lines.size() - 1) * spacing;
+    option.text = lines.last();
+    option.rect.setHeight(option.rect.height() - above);
+    painter.save();
+    painter.translate(0, above);
+    painter.drawComplexControl(QStyle::CC_GroupBox, option);
+    painter.restore();
+    // Where the style put the last line, before it was moved down.
+    const QRect last = style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, this);
+    painter.setPen(option.textColor.isValid() ? option.textColor : palette().color(QPalette::WindowText));
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+      const QRect line(last.left(), last.top() + static_cast<int>(i) * spacing, width() - last.left(), last.height());
+      painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextHideMnemonic, lines[i]);
+    }
+  }
+};
+
+}  // namespace
+
 TGroupBox::TGroupBox(TWinControl* parent) : TWinControl(parent) {
-  box_ = new QGroupBox;
+  box_ = new TitledGroupBox;
   Attach(box_);
 }
 

@@ -156,13 +156,17 @@ class TLabel : public TControl {
   explicit TLabel(TWinControl* parent);
   String Caption() const { return caption_; }
   void SetCaption(const String& c);
+  bool AutoSize() const { return autosize_; }
   void SetAutoSize(bool a);
   void SetTransparent(bool t);
+  bool WordWrap() const;
   void SetWordWrap(bool w);
   void SetAlignment(Qt::Alignment a);
 
  protected:
   void ApplyColor() override;
+  // A new font gives an autosized label the size of its text in that font.
+  void ApplyFont() override;
   void Fit();
   QLabel* label_;
   String caption_;

@@ -20,7 +20,13 @@ class TOpenDialog : public TObject {
   String FileName;
   String Filter;      // "name|pattern|name|pattern"
   String Title;
-  String DefaultExt;  // without the dot
+  // Without the dot. A save dialog adds the extension its filter names ("*.cad" adds
+  // "cad"); this one only for a filter that names none, such as "*.*".
+  String DefaultExt;
+  int FilterIndex = 1;  // the filter offered first, counted from 1
+  // Where the dialog starts; when empty and FileName names no folder, it starts in the
+  // folder of the file it gave last, or before it was ever used, in the folder of the
+  // file any file dialog gave last.
   String InitialDir;
   unsigned Options = 0;
   // Runs while the user moves through the files of the dialog.
@@ -33,6 +39,7 @@ class TOpenDialog : public TObject {
  protected:
   virtual bool IsSave() const { return false; }
   String selected_;
+  String lastFolder_;
 };
 
 class TSaveDialog : public TOpenDialog {
@@ -54,3 +61,9 @@ class TPrinterSetupDialog : public TObject {
 String FilterToQt(const String& filter);
 // The chosen name with the default extension added when it has none.
 String WithDefaultExt(const String& path, const String& defaultExt);
+// The one extension a filter pattern names ("*.cad" gives "cad"), or an empty text for
+// a pattern that names none or several ("*.*", "*.nc;*.tap").
+String PatternExtension(const String& pattern);
+// The extension a file dialog adds to a name typed without one: the one its filter
+// number `index` (from 1) names, else the default extension.
+String AddedExtension(const String& filter, int index, const String& defaultExt);

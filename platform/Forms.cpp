@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QWindow>
 
 #include "platform/Dispatch.h"
@@ -312,6 +313,16 @@ void TForm::SetColor(TColor c) {
   client_->setAutoFillBackground(false);
 }
 
+void TForm::PlaceBeside(const TForm& other, int right) {
+  const QPoint at = other.client_->mapToGlobal(QPoint(right, 0));
+  QScreen* screen = other.window_->screen() ? other.window_->screen() : QGuiApplication::primaryScreen();
+  const QRect room = screen ? screen->availableGeometry() : QRect(at, window_->frameGeometry().size());
+  const QSize frame = window_->frameGeometry().size();
+  const int left = std::max(room.left(), std::min(at.x(), room.right() + 1 - frame.width()));
+  const int top = std::max(room.top(), std::min(at.y(), room.bottom() + 1 - frame.height()));
+  window_->move(left, top);
+}
+
 void TForm::SetCursor(TCursor c) {
   cursor_ = c;
   client_->setCursor(CursorShapeOf(c));
@@ -410,6 +421,8 @@ TApplication::TApplication() {
     router = new KeyRouter;
     qApp->installEventFilter(router);
   }
+  // Message boxes, menus, tabs and the file dialogs take the windows' font.
+  if (qApp) QApplication::setFont(TFont().ToQFont());
 }
 
 // The title names the program on the task bar; window captions stay as the windows set

@@ -50,6 +50,11 @@ class TForm : public TWinControl {
   int ClientHeight() const override;
   void SetClientWidth(int w);
   void SetClientHeight(int h);
+  // Puts the window beside the part of another window's client area left of `right`
+  // (client pixels of that window): its left edge there, its top at that window's client
+  // top, below the menu bar. Where the screen has no room to the right, the window goes
+  // as far right as the screen lets it; it always stays on the screen.
+  void PlaceBeside(const TForm& other, int right);
 
   TWindowState WindowState() const;
   void SetWindowState(TWindowState s);

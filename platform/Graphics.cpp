@@ -99,22 +99,45 @@ void TFont::SetBold(bool b) {
   Changed();
 }
 
+void TFont::Assign(const TFont& other) {
+  name_ = other.name_;
+  height_ = other.height_;
+  color_ = other.color_;
+  style_ = other.style_;
+  PixelsPerInch = other.PixelsPerInch;
+  Changed();
+}
+
 void TFont::Changed() {
   if (OnChange) OnChange();
 }
 
+int InterfaceFontPixels(int pixels) { return std::max(1, static_cast<int>(std::lround(pixels * 10.0 / 11.0))); }
+
 QFont TFont::ToQFont() const {
   QFont f;
-  // The classic dialog font is not on Linux desktops; the default sans family of the
-  // desktop stands in for it at the same pixel height.
-  if (name_ != "MS Sans Serif") f.setFamily(name_);
-  f.setPixelSize(height_ < 0 ? -height_ : (height_ > 0 ? height_ : 11));
+  const int pixels = height_ < 0 ? -height_ : (height_ > 0 ? height_ : 11);
+  if (name_ == DesignFontName) {
+    f.setFamily(InterfaceFontFamily);
+    f.setPixelSize(InterfaceFontPixels(pixels));
+  } else {
+    f.setFamily(name_);
+    f.setPixelSize(pixels);
+  }
   f.setBold(style_.Bold);
   f.setItalic(style_.Italic);
   f.setUnderline(style_.Underline);
+  return f;
+}
+
+namespace {
+// Text drawn on a canvas, like every other drawing there, is not antialiased.
+QFont CanvasFont(const TFont& font) {
+  QFont f = font.ToQFont();
   f.setStyleStrategy(QFont::NoAntialias);
   return f;
 }
+}  // namespace
 
 // ---------------------------------------------------------------- TCanvas
 
@@ -580,7 +603,7 @@ void TCanvas::Draw(int x, int y, TGraphic* g) {
 
 void TCanvas::TextOut(int x, int y, const String& text) {
   WithPainter(image_, Painter(), clip_, [&](QPainter& p) {
-    QFont f = Font->ToQFont();
+    QFont f = CanvasFont(*Font);
     p.setFont(f);
     QFontMetrics fm(f, p.device());
     QRect box(x, y, fm.horizontalAdvance(text), fm.height());
@@ -593,12 +616,12 @@ void TCanvas::TextOut(int x, int y, const String& text) {
 }
 
 int TCanvas::TextWidth(const String& text) const {
-  QFontMetrics fm(Font->ToQFont());
+  QFontMetrics fm(CanvasFont(*Font));
   return fm.horizontalAdvance(text);
 }
 
 int TCanvas::TextHeight(const String& text) const {
-  QFontMetrics fm(Font->ToQFont());
+  QFontMetrics fm(CanvasFont(*Font));
   return fm.height();
 }
 

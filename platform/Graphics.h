@@ -97,6 +97,15 @@ struct TFontStyles {
   bool Underline = false;
 };
 
+// The interface font: the windows were designed in "MS Sans Serif", which Linux
+// desktops lack. DejaVu Sans Condensed (Debian's fonts-dejavu-extra) stands in for it,
+// one pixel smaller in eleven, so that every text takes about the width the windows
+// were laid out for.
+inline constexpr const char* DesignFontName = "MS Sans Serif";
+inline constexpr const char* InterfaceFontFamily = "DejaVu Sans Condensed";
+// The pixel size the stand-in takes for a design font of `pixels`.
+int InterfaceFontPixels(int pixels);
+
 // A font description. Controls apply a change at once through OnChange.
 class TFont {
  public:
@@ -112,6 +121,8 @@ class TFont {
   TFontStyles Style() const { return style_; }
   void SetStyle(TFontStyles s);
   void SetBold(bool b);
+  // Takes the name, size, colour and style of another font (not its change handler).
+  void Assign(const TFont& other);
   int PixelsPerInch = 96;
   std::function<void()> OnChange;
   QFont ToQFont() const;

@@ -1,14 +1,20 @@
 #include "platform/Services.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPageSetupDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QScreen>
 #include <QPushButton>
 #include <QFileInfo>
 #include <QSettings>
@@ -20,6 +26,23 @@
 
 namespace {
 
+// A text with line breaks of its own shows each of its lines whole: the box is made as
+// wide as its widest line rather than wrapping lines at half the screen, as long as the
+// box then stays within the width Qt allows a message box on this screen.
+void KeepLinesWhole(QMessageBox& box, const String& text) {
+  if (!text.contains('\n')) return;
+  auto* label = box.findChild<QLabel*>("qt_msgbox_label");
+  QScreen* screen = QGuiApplication::primaryScreen();
+  if (!label || !screen) return;
+  const QFontMetrics fm(label->font());
+  int widest = 0;
+  for (const String& line : text.split('\n')) widest = std::max(widest, fm.horizontalAdvance(line));
+  // Qt's own limit of a message box's width, less the room of the icon and the margins.
+  const int screenwidth = screen->availableGeometry().width();
+  const int limit = screenwidth <= 1024 ? screenwidth : std::min(screenwidth - 480, 1000);
+  if (widest + 120 <= limit) label->setMinimumWidth(widest + 2);
+}
+
 // Message boxes with Qt: plain text, the buttons asked for, no icon unless asked.
 class QtMessages : public MessageService {
  public:
@@ -28,6 +51,7 @@ class QtMessages : public MessageService {
     box.setTextFormat(Qt::PlainText);
     box.setText(text);
     box.setWindowTitle(caption);
+    KeepLinesWhole(box, text);
     int icon = flags & 0xF0;
     if (icon == MB_ICONSTOP) box.setIcon(QMessageBox::Critical);
     else if (icon == MB_ICONQUESTION) box.setIcon(QMessageBox::Question);
@@ -88,8 +112,17 @@ class QtFileDialogs : public FileDialogService {
     dlg.setAcceptMode(req.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dlg.setFileMode(req.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (!req.overwritePrompt) dlg.setOption(QFileDialog::DontConfirmOverwrite, true);
-    dlg.setNameFilter(FilterToQt(req.filter));
-    if (!req.defaultExt.isEmpty()) dlg.setDefaultSuffix(req.defaultExt);
+    const QStringList filters = FilterToQt(req.filter).split(";;", Qt::SkipEmptyParts);
+    dlg.setNameFilters(filters);
+    if (req.filterIndex >= 1 && req.filterIndex <= filters.size()) dlg.selectNameFilter(filters[req.filterIndex - 1]);
+    // A name typed without an extension gets the one of the filter selected.
+    auto suffixFor = [&req, &filters](const QString& selected) {
+      const int index = static_cast<int>(filters.indexOf(selected)) + 1;
+      return AddedExtension(req.filter, index > 0 ? index : req.filterIndex, req.defaultExt);
+    };
+    dlg.setDefaultSuffix(suffixFor(dlg.selectedNameFilter()));
+    QObject::connect(&dlg, &QFileDialog::filterSelected, &dlg,
+                     [&dlg, suffixFor](const QString& selected) { dlg.setDefaultSuffix(suffixFor(selected)); });
     if (!req.initialDir.isEmpty()) dlg.setDirectory(req.initialDir);
     if (!req.fileName.isEmpty()) dlg.selectFile(req.fileName);
     if (req.onSelectionChange) {
@@ -182,9 +215,11 @@ static QString SettingsFile() {
 
 String UserSettingsFolder() { return QFileInfo(SettingsFile()).absolutePath(); }
 
+std::shared_ptr<MessageService> MakeQtMessages() { return std::make_shared<QtMessages>(); }
+
 void InstallRealServices() {
   Services& s = services();
-  s.messages = std::make_shared<QtMessages>();
+  s.messages = MakeQtMessages();
   s.fileDialogs = std::make_shared<QtFileDialogs>();
   s.printDialogs = std::make_shared<QtPrintDialogs>();
   s.printer = MakeSystemPrinter();

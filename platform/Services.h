@@ -50,7 +50,10 @@ struct FileDialogRequest {
   bool save = false;
   String title;
   String filter;      // class-library form: "name|pattern|name|pattern"
-  String defaultExt;  // appended when the chosen name has no extension
+  // Appended to a name typed without an extension when the selected filter names
+  // none; a filter naming one extension appends that one (AddedExtension).
+  String defaultExt;
+  int filterIndex = 1;  // the filter selected at first, counted from 1
   String initialDir;
   String fileName;
   bool overwritePrompt = false;
@@ -129,6 +132,9 @@ Services& services();
 std::shared_ptr<PrinterService> MakePdfFilePrinter(const String& path, const QPageSize& size,
                                                    QPageLayout::Orientation orientation, const QMarginsF& marginsmm,
                                                    int dpi);
+
+// The message boxes of the running program, on screen.
+std::shared_ptr<MessageService> MakeQtMessages();
 
 // Installs the services of the running program (Qt dialogs, the desktop, an INI file).
 void InstallRealServices();

@@ -2,6 +2,8 @@
 # Installs the Debian packages the build needs, when they are missing.
 # Sourced by scripts/run and scripts/test.
 ZENTOVA_PACKAGES=(cmake ninja-build g++ qt6-base-dev libjpeg-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core)
+# DejaVu Sans Condensed, the interface font the windows' texts are measured in.
+ZENTOVA_PACKAGES+=(fonts-dejavu-extra)
 # rs274, the interpreter the G-code tests check the written programs with.
 ZENTOVA_PACKAGES+=(linuxcnc-uspace)
 # ezdxf, the DXF reader and writer the DXF tests check against (run by /usr/bin/python3).

@@ -72,7 +72,28 @@ class TForm_Pocket : public TForm, public PocketParameters {
   TRadioButton* RadioButton6 = nullptr;
   TRadioButton* RadioButton7 = nullptr;
   TRadioButton* RadioButton8 = nullptr;
+  // The pictures of the pages: Image1-4 circular, Image5-8 contour, Image9-11 and the
+  // preview Image12 the zig-zag zone, Image13-14 revolution, Image15 the tab's cut-away
+  // view, Image16 drilling, Image17-18 tapping, Image19 threading.
+  TImage* Image1 = nullptr;
+  TImage* Image2 = nullptr;
+  TImage* Image3 = nullptr;
+  TImage* Image4 = nullptr;
+  TImage* Image5 = nullptr;
+  TImage* Image6 = nullptr;
+  TImage* Image7 = nullptr;
+  TImage* Image8 = nullptr;
+  TImage* Image9 = nullptr;
+  TImage* Image10 = nullptr;
+  TImage* Image11 = nullptr;
   TImage* Image12 = nullptr;
+  TImage* Image13 = nullptr;
+  TImage* Image14 = nullptr;
+  TImage* Image15 = nullptr;
+  TImage* Image16 = nullptr;
+  TImage* Image17 = nullptr;
+  TImage* Image18 = nullptr;
+  TImage* Image19 = nullptr;
 
   TEdit* EditDepthRoughContRev = nullptr;
   TEdit* EditDepthFinishContRev = nullptr;

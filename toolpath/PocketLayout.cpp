@@ -22,9 +22,19 @@ void Row(TWinControl* page, TLabel*& label, TEdit*& edit, const char* name, int 
   Place(page, edit, name, 320, 12 + row * 28, 90, 22);
 }
 
-void Note(TWinControl* page, int top, const String& text) {
+// A picture of a page, drawn into the program folder at build time. A picture that
+// cannot be read stays empty; the wizard works without it.
+void Picture(TWinControl* page, TImage*& image, const char* name, int l, int t, int w, int h, const char* file) {
+  Place(page, image, name, l, t, w, h);
+  try {
+    image->Picture()->LoadFromFile(ProgramFile(file));
+  } catch (const Exception&) {
+  }
+}
+
+void Note(TWinControl* page, int top, const String& text, int left = 16) {
   TLabel* l = nullptr;
-  PlaceCaption(page, l, "Note", 16, top, 560, 18, text);
+  PlaceCaption(page, l, "Note", left, top, 560, 18, text);
 }
 
 const char* const kCmCaptions[19] = {"",
@@ -104,6 +114,10 @@ void TForm_Pocket::LayOut() {
   Note(CircSheet, 116, "the Pocket is a Circular Pocket.");
   Note(CircSheet, 148, "A click inside the circle makes an inner pocket, outside an outer one.");
   Note(CircSheet, 168, "The \"Drill Diameter\" must be the same when the circle is made and when the pocket is applied.");
+  Picture(CircSheet, Image1, "Image1", 16, 196, 150, 110, "pocket_circle_select.bmp");
+  Picture(CircSheet, Image2, "Image2", 176, 196, 150, 110, "pocket_circle_full.bmp");
+  Picture(CircSheet, Image3, "Image3", 336, 196, 150, 110, "pocket_circle_donut.bmp");
+  Picture(CircSheet, Image4, "Image4", 496, 196, 150, 110, "pocket_circle_outer.bmp");
 
   PlaceCaption(ContourSheet, CheckBoxContPockRng, "CheckBoxContPockRng", 16, 16, 200, 20, "Specify Pocket Size");
   CheckBoxContPockRng->SetChecked(true);
@@ -115,6 +129,11 @@ void TForm_Pocket::LayOut() {
   Note(ContourSheet, 96, "Pocket is a full Contour Pocket.");
   Note(ContourSheet, 116, "note : The inside was selected.");
   Note(ContourSheet, 148, "The contour must be closed: use the snap or the grid to join its ends.");
+  Note(ContourSheet, 168, "A click inside the contour makes an inner pocket, outside an outer one.");
+  Picture(ContourSheet, Image5, "Image5", 16, 196, 150, 110, "pocket_contour_select.bmp");
+  Picture(ContourSheet, Image6, "Image6", 176, 196, 150, 110, "pocket_contour_full.bmp");
+  Picture(ContourSheet, Image7, "Image7", 336, 196, 150, 110, "pocket_contour_size.bmp");
+  Picture(ContourSheet, Image8, "Image8", 496, 196, 150, 110, "pocket_contour_outer.bmp");
 
   TRadioButton** radios[8] = {&RadioButton1, &RadioButton2, &RadioButton3, &RadioButton4,
                               &RadioButton5, &RadioButton6, &RadioButton7, &RadioButton8};
@@ -128,7 +147,12 @@ void TForm_Pocket::LayOut() {
   }
   RadioButton1->SetChecked(true);
   Note(ZoneSheet, 12, "Select a Zig-Zag Option to Establish the Direction of Routing");
-  Place(ZoneSheet, Image12, "Image12", 300, 40, 200, 150);
+  Picture(ZoneSheet, Image12, "Image12", 300, 40, 200, 150, "pocket_zigzag_pic5.bmp");
+  Note(ZoneSheet, 194, "Zig-Zag Option Shown", 300);
+  Note(ZoneSheet, 212, "Top to Bottom and Left to Right", 300);
+  Picture(ZoneSheet, Image9, "Image9", 520, 40, 150, 70, "pocket_zone_first.bmp");
+  Picture(ZoneSheet, Image10, "Image10", 520, 120, 150, 70, "pocket_zone_second.bmp");
+  Picture(ZoneSheet, Image11, "Image11", 680, 40, 120, 150, "pocket_zone_created.bmp");
   Note(ZoneSheet, 240, "The Window 1st Point is Selected.");
   Note(ZoneSheet, 260, "After selecting the Window 2nd Point,");
   Note(ZoneSheet, 280, "the Zig-Zag Zone is created. \"Display Rout Arrow\" shows the routing direction.");
@@ -144,6 +168,8 @@ void TForm_Pocket::LayOut() {
   Note(RevolutionSheet, 160, "2. Select 1st Object on Contour");
   Note(RevolutionSheet, 180, "3. Export G-Code for CNC Lathe");
   Note(RevolutionSheet, 212, "The drawing's x axis is the lathe's z axis; the drawing's y axis is the lathe's x axis.");
+  Picture(RevolutionSheet, Image13, "Image13", 440, 12, 170, 120, "pocket_revolution_contour.bmp");
+  Picture(RevolutionSheet, Image14, "Image14", 620, 12, 170, 120, "pocket_revolution_passes.bmp");
 
   TEdit** edits[19] = {nullptr, &Edit1,  &Edit2,  &Edit3,  &Edit4,  &Edit5,  &Edit6,  &Edit7,  &Edit8, &Edit9,
                        &Edit10, &Edit11, &Edit12, &Edit13, &Edit14, &Edit15, &Edit16, &Edit17, &Edit18};
@@ -162,12 +188,17 @@ void TForm_Pocket::LayOut() {
   }
   PlaceCaption(TabSheet1, CheckBox1, "CheckBox1", 16, 16, 200, 20, "Automatic");
   Note(TabSheet1, 120, "Cut Away View of Tab");
+  Picture(TabSheet1, Image15, "Image15", 16, 140, 400, 170, "pocket_tab_cutaway.bmp");
   PlaceCaption(DrillingSheet, CheckBox2, "CheckBox2", 16, 16, 200, 20, "Automatic");
   Note(DrillingSheet, 300, "The drill diameter is the round tool diameter.");
+  Picture(DrillingSheet, Image16, "Image16", 440, 12, 360, 280, "pocket_drilling.bmp");
   for (TTabSheet* page : {TappingSheet, ThreadingSheet}) {
     Note(page, 130, "The sign of the pitch gives the direction of the spindle rotation:");
     Note(page, 150, "changing the sign of the pitch or of the TPI inverts the direction.");
   }
+  Picture(TappingSheet, Image17, "Image17", 440, 12, 180, 150, "pocket_tapping.bmp");
+  Picture(TappingSheet, Image18, "Image18", 630, 12, 170, 150, "pocket_tapping_direction.bmp");
+  Picture(ThreadingSheet, Image19, "Image19", 440, 12, 360, 170, "pocket_threading.bmp");
 
   PlaceCaption(this, Label5, "Label5", 16, 384, 400, 18, "note : The Pocket depth is the current  \"Depth of Cut\".");
   Place(this, Button1, "Button1", 16, 410, 420, 30);

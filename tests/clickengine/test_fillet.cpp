@@ -2,6 +2,7 @@
 // refusals with their boxes, routed objects and the connection search.
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "ClickTestSupport.h"
 #include "support/ClickScript.h"
@@ -28,7 +29,10 @@ class FilletTest : public ClickScriptTest {
   }
   static int U(int px) { return PixelToUnits(px); }
   // The right-angle corner at (300, 100): a line from the left, a line going down.
-  void Corner() { PutDrawing({LineRec(U(100), U(100), U(300), U(100)), LineRec(U(300), U(100), U(300), U(300))}); }
+  static std::vector<ObjectRecord> CornerLines() {
+    return {LineRec(U(100), U(100), U(300), U(100)), LineRec(U(300), U(100), U(300), U(300))};
+  }
+  void Corner() { PutDrawing(CornerLines()); }
   void ExpectRefusedWith(const char* text) {
     ASSERT_FALSE(Fakes().messages->boxes.empty());
     EXPECT_EQ(Fakes().messages->boxes.back().text.toStdString(),
@@ -56,20 +60,28 @@ TEST_F(FilletTest, RightAngleCornerOfTwoLines) {
 }
 
 TEST_F(FilletTest, RefusalsLeaveTheDrawingAndTheRoutsAsTheyWere) {
-  Corner();
-  RouteAsIs(0);
-  RouteAsIs(1);
-  const ObjectRecord a0 = objects[0], b0 = objects[1];
+  // A line from the left to (300, 200) and an arc of 5 degrees from there, centre (320, 200).
+  const std::vector<ObjectRecord> shortarc = {LineRec(U(270), U(200), U(300), U(200)),
+                                              ArcRec(U(300) + U(20), U(200), U(20), 648000, 648000 + 5 * 3600)};
   struct Case {
+    std::vector<ObjectRecord> drawing;
     int x, y;
     double radius;
     const char* text;
   } cases[] = {
-      {280, 94, 1.0, "Move the mouse on the inside of the line intersection and click again."},
-      {280, 106, 0.001, "The snap object end point is too close to the fillet end point."},
+      {CornerLines(), 280, 94, 1.0, "Move the mouse on the inside of the line intersection and click again."},
+      {CornerLines(), 280, 106, 0.001, "The snap object end point is too close to the fillet end point."},
+      // The tangent point on the arc's circle lies past the arc's end.
+      {shortarc, 290, 198, 1.0,
+       "The fillet radius may be too large. Try reducing the fillet radius.\nNo intersection to connected object "
+       "found."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
+    PutDrawing(c.drawing);
+    RouteAsIs(0);
+    RouteAsIs(1);
+    const ObjectRecord a0 = objects[0], b0 = objects[1];
     f->filletradius = c.radius;
     RunClickScript({Answer(IDOK), Click(c.x, c.y).Objects(2).Routs(2).Boxes(1).Beeps(1).Undos(1)});
     ExpectRefusedWith(c.text);
@@ -78,6 +90,9 @@ TEST_F(FilletTest, RefusalsLeaveTheDrawingAndTheRoutsAsTheyWere) {
     EXPECT_EQ(routed[0] + routed[1], 2);
   }
   // Success: both lose their rout elements; the arc is not routed.
+  Corner();
+  RouteAsIs(0);
+  RouteAsIs(1);
   f->filletradius = 1.0;
   RunClickScript({Click(280, 106).Objects(3).Routs(0)});
   EXPECT_EQ(routed[0] + routed[1] + routed[2], 0);

@@ -147,6 +147,46 @@ TEST_F(SnappedDrawingTest, ParabolaWithATangentObject) {
   (void)u200;
 }
 
+// The tangent object gives no slope at the first end point: each kind of object refuses
+// with its own box, and nothing is drawn.
+TEST_F(SnappedDrawingTest, TangentParabolaRefusalsByObjectKind) {
+  auto U = [](int px) { return PixelToUnits(px); };
+  // A parabola whose slope is exactly zero below the first point.
+  ObjectRecord vertex = ParabolaRec(U(50), U(450), U(100), U(400), U(150), U(450));
+  vertex.b = -2.0 * vertex.a * U(100);
+  struct Row {
+    const char* what;
+    ObjectRecord object;
+    int x, y;   // the click on the object
+    int entry;  // the box's text
+  } rows[] = {
+      {"horizontal line", LineRec(U(100), U(400), U(300), U(400)), 200, 401, 192},
+      {"circle centred below the first point", ArcRec(U(100), U(400), U(50), 0, 1296000), 150, 400, 194},
+      {"parabola with its vertex below the first point", vertex, 130, 418, 196},
+  };
+  f->snapon = false;
+  f->tangent2pts = true;
+  // The three entries share one English text: marked apart, the box shows which ran.
+  for (const Row& r : rows) MessageTable[r.entry] = r.what;
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    ResetFakes();
+    PutDrawing({r.object});
+    RunClickScript({
+        Arm([] { ArmCommand(&TForm_Zentova::drawspline, 246); }),
+        Click(100, 150).Tip(247),
+        Click(300, 180).Tip(26),
+        Answer(IDOK),
+        Click(r.x, r.y).Objects(1).Boxes(1).Undos(0),
+    });
+    EXPECT_EQ(f->nearobj, 0);
+    EXPECT_EQ(Fakes().messages->boxes.back().text, MessageTable[r.entry]);
+    EXPECT_EQ(Fakes().messages->boxes.back().caption, MessageTable[r.entry + 1]);
+    EXPECT_EQ(f->StaticText4->Caption(), MessageTable[246]);
+    EXPECT_FALSE(f->oriset || f->pt2set);
+  }
+}
+
 TEST_F(SnappedDrawingTest, SnappedPointsAndTheFocusPoint) {
   const int u100 = PixelToUnits(100), u300 = PixelToUnits(300);
   PutDrawing({LineRec(u100, u100, u300, u100)});

@@ -6,6 +6,7 @@
 
 #include "core/Zentova1.h"
 #include "platform/Vcl.h"
+#include "support/FakeServices.h"
 #include "support/ProgramFixture.h"
 #include "tests/core/TraceCapture.h"
 
@@ -139,19 +140,28 @@ TEST_F(MainLayoutTest, FileDialogsAsDesigned) {
     const char* filter;
     const char* title;
     const char* defaultext;
+    const char* plate;  // what a save dialog makes of "plate" typed
   };
   const Row rows[] = {
-      {f->SaveDialog1, "\"cad Files\"|*.cad", "Save File to cad Format", "txt"},
-      {f->OpenDialog1, "\"cad Files\"|*.cad", "Open cad Format File", "txt"},
-      {f->OpenDialog2, "\"cad Files\"|*.cad", "Open cad Format File", "txt"},
-      {f->SaveDialog2, "\"rs Files\"|*.rs", "Save to rs Format", "txt"},
-      {f->SaveDialog3, "\"nc Files\"|*.nc", "Save to nc Format", "txt"},
-      {f->OpenDialog3, "\"dxf Files\"|*.dxf", "Open dxf Format File", "txt"},
-      {f->SaveDialog4, "\"dxf Files\"|*.dxf", "Save to dxf Format", "dxf"},
-      {f->OpenDialog4, "\"nc Files\"|*.nc", "Open nc Format File", "txt"},
-      {f->SaveDialog5, "\"txt Files\"|*.txt", "Save File to txt Format", "txt"},
-      {f->OpenDialog5, "\"bmp Files\"|*.bmp", "Open bmp Format File", "txt"},
+      {f->SaveDialog1, "\"cad Files\"|*.cad", "Save File to cad Format", "txt", "plate.cad"},
+      {f->OpenDialog1, "\"cad Files\"|*.cad", "Open cad Format File", "txt", nullptr},
+      {f->OpenDialog2, "\"cad Files\"|*.cad", "Open cad Format File", "txt", nullptr},
+      {f->SaveDialog2, "\"rs Files\"|*.rs", "Save to rs Format", "txt", "plate.rs"},
+      {f->SaveDialog3, "\"nc Files\"|*.nc", "Save to nc Format", "txt", "plate.nc"},
+      {f->OpenDialog3, "\"dxf Files\"|*.dxf", "Open dxf Format File", "txt", nullptr},
+      {f->SaveDialog4, "\"dxf Files\"|*.dxf", "Save to dxf Format", "dxf", "plate.dxf"},
+      {f->OpenDialog4, "\"nc Files\"|*.nc", "Open nc Format File", "txt", nullptr},
+      {f->SaveDialog5, "\"txt Files\"|*.txt", "Save File to txt Format", "txt", "plate.txt"},
+      {f->OpenDialog5, "\"bmp Files\"|*.bmp", "Open bmp Format File", "txt", nullptr},
   };
+  for (const Row& r : rows) {
+    if (!r.plate) continue;
+    const String before = r.dialog->FileName;
+    Fakes().fileDialogs->ScriptPath("/tmp/plate");
+    ASSERT_TRUE(r.dialog->Execute());
+    EXPECT_EQ(r.dialog->FileName, String("/tmp/") + r.plate);
+    r.dialog->FileName = before;
+  }
   const unsigned sizing = ofHideReadOnly | ofExtensionDifferent | ofEnableSizing;
   for (const Row& r : rows) {
     EXPECT_EQ(r.dialog->Filter, r.filter) << r.title;

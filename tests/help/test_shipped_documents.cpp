@@ -8,7 +8,10 @@
 #include <QRegularExpression>
 #include <QTextDocumentFragment>
 
+#include "core/Globals.h"
 #include "core/Zentova1.h"
+#include "settings/InstallationKind.h"
+#include "support/FakeServices.h"
 #include "support/ProgramFixture.h"
 
 namespace {
@@ -41,18 +44,25 @@ QString UnmatchedStep(const QStringList& path) {
   return QString();
 }
 
-// The menu paths marked in a page, with the HTML entities decoded.
-QStringList MenuPaths(const QString& html) {
+// The menu paths a page marks for one kind: those without a kind, and those whose
+// data-kind names it ("lathe", or "milling plasma design" for the others).
+QStringList MenuPathsFor(const QString& html, const char* kind) {
   QStringList out;
-  static const QRegularExpression span(R"(<span class="menu">(.*?)</span>)");
-  for (auto it = span.globalMatch(html); it.hasNext();)
-    out << QTextDocumentFragment::fromHtml(it.next().captured(1)).toPlainText();
+  static const QRegularExpression span(R"re(<span class="menu"(?: data-kind="([^"]*)")?>(.*?)</span>)re");
+  for (auto it = span.globalMatch(html); it.hasNext();) {
+    const auto m = it.next();
+    if (!m.captured(1).isEmpty() && !m.captured(1).split(' ').contains(kind)) continue;
+    out << QTextDocumentFragment::fromHtml(m.captured(2)).toPlainText();
+  }
   return out;
 }
 
 using ShippedDocuments = ProgramTest;
 
+// The tutorials' menu paths are followed in each kind that offers them (below); the
+// manual's here, in the milling kind's English menus.
 TEST_F(ShippedDocuments, EveryPageHasATitleLinksThatResolveAndRealMenuPaths) {
+  Form_Zentova->languagefunc(0);
   const QDir folder(Folder());
   const QStringList pages = folder.entryList({"*.html"}, QDir::Files);
   ASSERT_EQ(pages.size(), 41);
@@ -70,12 +80,13 @@ TEST_F(ShippedDocuments, EveryPageHasATitleLinksThatResolveAndRealMenuPaths) {
       const QString target = it.next().captured(1);
       EXPECT_TRUE(QFileInfo(QFileInfo(source).dir().filePath(target)).isFile()) << target.toStdString();
     }
-    for (const QString& path : MenuPaths(html)) {
+    if (source.endsWith(".html") && QFileInfo(source).dir() == folder) continue;
+    for (const QString& path : MenuPathsFor(html, "milling")) {
       ++paths;
       EXPECT_EQ(UnmatchedStep(path.split(" > ")).toStdString(), "") << path.toStdString();
     }
   }
-  EXPECT_GT(paths, 80);
+  EXPECT_GT(paths, 30);
 }
 
 TEST_F(ShippedDocuments, ManualIsAPdfAndNoVideosAreShipped) {
@@ -85,6 +96,60 @@ TEST_F(ShippedDocuments, ManualIsAPdfAndNoVideosAreShipped) {
   EXPECT_TRUE(bytes.startsWith("%PDF-"));
   EXPECT_GT(bytes.size(), 5000);
   EXPECT_TRUE(QDir(Folder()).entryList({"*.wmv"}).isEmpty());
+}
+
+// Follows a menu path as the user sees it in the running kind: every step a shown,
+// enabled item. Returns the first step that is not, or empty.
+QString UnreachableStep(const QStringList& path) {
+  TMainMenu* menu = Form_Zentova->MainMenu1;
+  TMenuItem* item = nullptr;
+  for (const QString& step : path) {
+    TMenuItem* next = nullptr;
+    const int n = item ? item->Count() : menu->Count();
+    for (int i = 0; i < n && !next; ++i) {
+      TMenuItem* m = item ? item->Items(i) : menu->Items(i);
+      if (m->Visible() && m->Enabled() && PlainCaption(m->Caption()) == step.simplified()) next = m;
+    }
+    if (!next) return step;
+    item = next;
+  }
+  return QString();
+}
+
+// In each kind, every tutorial its Help menu offers names only menu items that kind
+// shows and enables, under the captions it gives them.
+TEST_F(ShippedDocuments, EveryTutorialNamesTheMenusOfTheKindsThatOfferIt) {
+  TForm_Zentova* f = Form_Zentova;
+  int checked = 0;
+  for (const InstallationKind& kind : InstallationKinds) {
+    SCOPED_TRACE(kind.name);
+    ResetProgramState();
+    f->programfolder = Folder();
+    machinekind = kind.code;
+    torchmode = kind.torch;
+    f->programversionsetfunc();
+    f->SetHelpMenuForMachineKind();
+    // The start sets the language after the kind; the menus take the kind's captions then.
+    f->languagefunc(0);
+    for (int g = 0; g < f->QuickStartVideo1->Count(); ++g) {
+      TMenuItem* group = f->QuickStartVideo1->Items(g);
+      if (!group->Visible() || !group->Enabled()) continue;
+      for (int i = 0; i < group->Count(); ++i) {
+        TMenuItem* item = group->Items(i);
+        if (!item->Visible() || !item->Enabled()) continue;
+        Fakes().shell->opened.clear();
+        item->Click();
+        ASSERT_EQ(Fakes().shell->opened.size(), 1u) << PlainCaption(item->Caption()).toStdString();
+        const QString page = Fakes().shell->opened.front();
+        for (const QString& path : MenuPathsFor(ReadAll(page), kind.name)) {
+          ++checked;
+          EXPECT_EQ(UnreachableStep(path.split(" > ")).toStdString(), "")
+              << QFileInfo(page).fileName().toStdString() << ": " << path.toStdString();
+        }
+      }
+    }
+  }
+  EXPECT_GT(checked, 200);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // The point entry windows: typed lines, circles, parabolas and points, their limits, the
 // depth each gets, and Use Mouse.
+#include <QAbstractButton>
+
 #include "InputKit.h"
 #include "input/CircleParameters.h"
 #include "input/LineParameters.h"
@@ -230,6 +232,37 @@ TEST_F(EntryWindows, EscapeClosesWithoutMakingAnything) {
   key = 13;
   l->EnterKeyPress(l, key, TShiftState());
   EXPECT_EQ(f->objnum, 1);
+}
+
+// The "Horizontal Parabola" box and the flag agree whichever changes the box: a user's
+// click, code, or File > New (which unchecks it, before or after clearing the flag).
+TEST_F(EntryWindows, HorizontalParabolaBoxAndFlagAgreeThroughNew) {
+  TCheckBox* box = Form_ParabolicParameters->CheckBox1HoriPara;
+  auto userClick = [box] { static_cast<QAbstractButton*>(box->Widget())->click(); };
+  for (bool viaUser : {true, false}) {
+    SCOPED_TRACE(viaUser ? "checked by a click" : "checked from code");
+    if (viaUser)
+      userClick();
+    else
+      box->SetChecked(true);
+    EXPECT_TRUE(box->Checked());
+    EXPECT_TRUE(f->horizontalparabola);
+    f->FileNewClickEvent(nullptr);
+    EXPECT_FALSE(box->Checked());
+    EXPECT_FALSE(f->horizontalparabola);
+    // The next click checks both again instead of inverting a disagreement.
+    userClick();
+    EXPECT_TRUE(box->Checked());
+    EXPECT_TRUE(f->horizontalparabola);
+    userClick();
+    EXPECT_FALSE(f->horizontalparabola);
+  }
+  // The flag cleared first, the box still checked: New still leaves both clear.
+  box->SetChecked(true);
+  f->horizontalparabola = false;
+  f->FileNewClickEvent(nullptr);
+  EXPECT_FALSE(box->Checked());
+  EXPECT_FALSE(f->horizontalparabola);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 // The Input Parameters window: each mode's Continue and cancel, the limits, the captions
 // and what a text that is not a number leaves behind.
+#include <QGuiApplication>
+#include <QScreen>
+
 #include "InputKit.h"
 #include "input/InputParameter.h"
 #include "model/Compute.h"
@@ -357,6 +360,40 @@ TEST_F(InputParameters, EnterAndEscapeKeys) {
   key = 27;
   w->EnterKeyPress(w, key, TShiftState());
   EXPECT_FALSE(f->scalesel);
+}
+
+}  // namespace
+
+namespace {
+
+// The window opens beside the drawing, below the main window's menu bar, and stays on the
+// screen wherever the main window stands.
+TEST_F(InputParameters, OpensBesideTheDrawingBelowTheMenuBar) {
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  const int oldleft = f->Left(), oldtop = f->Top();
+  const bool panel = f->Panel1->Visible();
+  struct Row {
+    int left, top;
+    bool sidepanel;
+  };
+  const Row rows[] = {{0, 0, true}, {-400, 0, true}, {-400, 0, false}, {screen.right() - 100, 0, true}};
+  for (const Row& r : rows) {
+    f->SetLeft(r.left);
+    f->SetTop(r.top);
+    f->Panel1->SetVisible(r.sidepanel);
+    f->ScaleClick(nullptr);
+    ASSERT_TRUE(w->Visible());
+    const int right = r.sidepanel ? f->Panel1->Left() : f->ScrollBar2->Left();
+    const QPoint canvasright = f->ContainerWidget()->mapToGlobal(QPoint(right, 0));
+    const QRect at(w->Left(), w->Top(), w->Width(), w->Height());
+    EXPECT_TRUE(screen.contains(at)) << r.left;
+    EXPECT_EQ(at.top(), std::max(screen.top(), canvasright.y())) << "below the menu bar";
+    EXPECT_EQ(at.left(), std::clamp(canvasright.x(), screen.left(), screen.right() + 1 - at.width())) << r.left;
+    Cancel();
+  }
+  f->Panel1->SetVisible(panel);
+  f->SetLeft(oldleft);
+  f->SetTop(oldtop);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // "config.txt" and the unit-bearing Machine items.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -260,6 +261,20 @@ TEST_F(LanguageSwitch, OnlyTheCurrentLanguageIsChecked) {
   }
   f->languagefunc(3);
   EXPECT_EQ(f->language, En);
+}
+
+// The export help boxes name the shortcut that the Machine menu's semi-automatic routing
+// item shows, in every language and in both kinds that export.
+TEST_F(LanguageSwitch, ExportHelpNamesTheShortcutTheRoutingItemShows) {
+  const String shown = Form_Zentova->RoutSemiAutomatic1->Action()->shortcut().toString(QKeySequence::NativeText);
+  ASSERT_EQ(shown, "Ctrl+T");
+  for (int language : {En, Fr, Es}) {
+    Switch(language);
+    for (int entry : {497, 556}) {
+      EXPECT_TRUE(MessageTable[entry].contains("(" + shown + ")")) << language << " " << entry;
+      EXPECT_FALSE(MessageTable[entry].contains("CTRL+R", Qt::CaseInsensitive)) << language << " " << entry;
+    }
+  }
 }
 
 // English, French, Spanish, French, English: every text comes back; the same language

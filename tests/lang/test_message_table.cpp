@@ -107,7 +107,7 @@ const TextCase kMachiningTexts[] = {
     {492, "The Drill Diameter selected is too large for this thread size !"},
     {496, "      Option !"},
     {497, "Prior to creating your rout script and g-code files, you must rout your objects and select the machining DOC (Depth of Single cut).\n\n"
-           "<First go to : Menu | Machine -> Rout Semi-Automatically or (CTRL+R)> then click on the objects that you would like have routed.\n\n"
+           "<First go to : Menu | Machine -> Rout Semi-Automatically (Ctrl+T)> then click on the objects that you would like have routed.\n\n"
            "<Second go to : Menu | Machine -> Depth of Cut : Custom> and enter the depth of cut per machine pass that you want.\n\n"
            "<Third go to : Menu | Machine -> Export '.rs' and G-Code '.nc'\n\n"
            "note : If you omitted these steps just press 'Cancel' at the File Save Prompt."},

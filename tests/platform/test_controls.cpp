@@ -6,9 +6,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QTemporaryDir>
 #include <random>
 
 #include "platform/Vcl.h"
@@ -369,9 +372,97 @@ TEST_F(Controls, FileDialogsKeepTheirNameWhenCancelled) {
   EXPECT_EQ(dlg.FileName, "/tmp/old.cad");
   Fakes().fileDialogs->ScriptPath("/tmp/new");
   EXPECT_TRUE(dlg.Execute());
-  EXPECT_EQ(dlg.FileName, "/tmp/new.txt");
+  EXPECT_EQ(dlg.FileName, "/tmp/new.cad");
   EXPECT_EQ(FilterToQt(dlg.Filter), "\"cad Files\" (*.cad)");
   EXPECT_EQ(Fakes().fileDialogs->requests.back().fileName, "/tmp/old.cad");
+}
+
+// A name typed without an extension takes the one the filter names; the default
+// extension only serves a filter that names none.
+TEST_F(Controls, SaveDialogsAddTheExtensionOfTheirFilter) {
+  struct Row {
+    const char* filter;
+    const char* defaultext;
+    const char* typed;
+    const char* saved;
+  } rows[] = {
+      {"\"cad Files\"|*.cad", "txt", "/tmp/plate", "/tmp/plate.cad"},
+      {"\"rs Files\"|*.rs", "txt", "/tmp/plate", "/tmp/plate.rs"},
+      {"\"nc Files\"|*.nc", "txt", "/tmp/plate", "/tmp/plate.nc"},
+      {"\"nc Files\"|*.nc", "txt", "/tmp/plate.tap", "/tmp/plate.tap"},
+      {"\"nc Files\"|*.nc", "txt", "/tmp/v1.2/plate", "/tmp/v1.2/plate.nc"},
+      {"All Files|*.*", "txt", "/tmp/plate", "/tmp/plate.txt"},
+      {"G-code|*.nc;*.tap", "nc", "/tmp/plate", "/tmp/plate.nc"},
+      {"Any|*", "", "/tmp/plate", "/tmp/plate"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.typed);
+    TSaveDialog dlg;
+    dlg.Filter = r.filter;
+    dlg.DefaultExt = r.defaultext;
+    Fakes().fileDialogs->ScriptPath(r.typed);
+    ASSERT_TRUE(dlg.Execute());
+    EXPECT_EQ(dlg.FileName, r.saved);
+  }
+  // The filter selected first decides.
+  TSaveDialog two;
+  two.Filter = "cad Files|*.cad|All|*.*";
+  two.DefaultExt = "txt";
+  two.FilterIndex = 2;
+  Fakes().fileDialogs->ScriptPath("/tmp/plate");
+  ASSERT_TRUE(two.Execute());
+  EXPECT_EQ(two.FileName, "/tmp/plate.txt");
+  EXPECT_EQ(Fakes().fileDialogs->requests.back().filterIndex, 2);
+}
+
+// An open dialog gives the file chosen; a name typed without its extension finds the
+// file with it.
+TEST_F(Controls, OpenDialogsAddTheExtensionOnlyToFindAFile) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  for (const char* name : {"part", "plate.nc"}) {
+    QFile file(dir.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+  struct Row {
+    const char* typed;
+    const char* opened;
+  } rows[] = {{"part", "part"}, {"plate", "plate.nc"}, {"missing", "missing"}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.typed);
+    TOpenDialog dlg;
+    dlg.Filter = "\"nc Files\"|*.nc";
+    dlg.DefaultExt = "txt";
+    Fakes().fileDialogs->ScriptPath(dir.filePath(r.typed));
+    ASSERT_TRUE(dlg.Execute());
+    EXPECT_EQ(dlg.FileName, dir.filePath(r.opened));
+  }
+}
+
+// A dialog starts in the folder of the file it gave last; before it was ever used, in
+// the folder of the file any dialog gave last. A start folder or a path given wins.
+TEST_F(Controls, FileDialogsStartInTheFolderUsedLast) {
+  TSaveDialog script, gcode, other;
+  for (TSaveDialog* d : {&script, &gcode, &other}) d->Filter = "\"rs Files\"|*.rs";
+  Fakes().fileDialogs->ScriptPath("/srv/jobs/plate.rs");
+  ASSERT_TRUE(other.Execute());
+  script.FileName = "plate.rs";
+  Fakes().fileDialogs->ScriptPath("/media/stick/plate.rs");
+  ASSERT_TRUE(script.Execute());
+  EXPECT_EQ(Fakes().fileDialogs->requests.back().initialDir, "/srv/jobs");
+  Fakes().fileDialogs->ScriptPath("/srv/jobs/two.rs");
+  ASSERT_TRUE(other.Execute());
+  Fakes().fileDialogs->ScriptCancel();
+  script.FileName = "";
+  script.Execute();
+  EXPECT_EQ(Fakes().fileDialogs->requests.back().initialDir, "/media/stick");
+  Fakes().fileDialogs->ScriptCancel();
+  gcode.Execute();
+  EXPECT_EQ(Fakes().fileDialogs->requests.back().initialDir, "/srv/jobs");
+  gcode.InitialDir = "/opt";
+  Fakes().fileDialogs->ScriptCancel();
+  gcode.Execute();
+  EXPECT_EQ(Fakes().fileDialogs->requests.back().initialDir, "/opt");
 }
 
 TEST_F(Controls, LabelsShowPlainText) {
@@ -427,4 +518,30 @@ TEST(Windows, AlignedControlsFollowTheClientArea) {
   EXPECT_EQ(right.Height(), 700);
 }
 
+// A group box title of two lines stands whole above the frame: the frame's top edge is
+// below both lines, and the box shows ink in both lines' bands.
+TEST_F(Controls, GroupBoxTitleOfTwoLinesStandsAboveTheFrame) {
+  auto* box = new TGroupBox(form);
+  box->SetBounds(0, 0, 300, 80);
+  box->SetCaption("Maximum Distance Between Consecutive\nRouted Object for Holding Cutting Speed");
+  form->Show();
+  const QImage shot = box->Widget()->grab().toImage();
+  const int spacing = QFontMetrics(box->Widget()->font()).lineSpacing();
+  const QRgb background = shot.pixel(shot.width() - 2, 1);
+  // The frame's top edge, on a column right of every title line.
+  int frametop = -1;
+  for (int y = 0; y < shot.height() && frametop < 0; ++y)
+    if (shot.pixel(shot.width() - 4, y) != background) frametop = y;
+  EXPECT_GE(frametop, 2 * spacing);
+  auto inked = [&](int top, int bottom) {
+    for (int y = top; y < bottom; ++y)
+      for (int x = 0; x < 200; ++x)
+        if (qGray(shot.pixel(x, y)) < 100) return true;
+    return false;
+  };
+  EXPECT_TRUE(inked(0, spacing));
+  EXPECT_TRUE(inked(spacing, 2 * spacing));
+}
+
 }  // namespace
+

@@ -5,6 +5,7 @@
 
 #include "SettingsFixture.h"
 #include "core/Globals.h"
+#include "model/Conv.h"
 #include "model/MachineKind.h"
 #include "platform/Trace.h"
 #include "settings/ConfigFile.h"
@@ -70,6 +71,28 @@ TEST_F(StartupOrderTest, TheLatheKindHandsItsDepthsToThePocketWizard) {
   EXPECT_TRUE(f->Print1->Enabled());
   EXPECT_TRUE(f->PrintSetup1->Enabled());
   EXPECT_TRUE(f->ExportDXF1->Enabled());
+}
+
+// A size in inches saved with six decimals (and read back as a single-precision value)
+// is the preset it was made from; so is one within 0.000001 in the unit it is held in.
+TEST_F(StartupOrderTest, AnInchSizeSavedFromAPresetIsThatPresetAgain) {
+  struct Row {
+    double width, height;  // inches, as the settings file holds them
+    int checked;           // 0 the small preset, 1 the large one, 2 custom
+  } rows[] = {{15, 8.740157, 0}, {15, 8.7401582, 0}, {15, 8.7401555, 2},
+              {23.110236, 15.118110, 1}, {15, 8.75, 2}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.height);
+    Conv->unitmetric = false;
+    Conv->unitimperial = true;
+    f->workwidth = r.width;
+    f->workheight = r.height;
+    f->usedefaultwidth = f->usedefaultheight = false;
+    Start("4");
+    EXPECT_EQ(f->Work12x16->Checked(), r.checked == 0);
+    EXPECT_EQ(f->Work24x32->Checked(), r.checked == 1);
+    EXPECT_EQ(f->WorkCustom2->Checked(), r.checked == 2);
+  }
 }
 
 }  // namespace

@@ -1,57 +1,16 @@
 // Draws the pictures of the program folder: the side-panel pictures, the quick-setting
-// and configuration-window pictures and the window icon. Run at build time (the leader
-// and font pictures are drawn by tools/fontgen).
+// and configuration-window pictures, the pocket wizard's pictures and the window icon.
+// Run at build time (the leader and font pictures are drawn by tools/fontgen).
 #include <QGuiApplication>
-#include <QImage>
-#include <QPainter>
-#include <QPainterPath>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 
+#include "Drawing.h"
+
 namespace {
 
-QImage Canvas(int w, int h) {
-  QImage img(w, h, QImage::Format_RGB32);
-  img.fill(QColor(240, 240, 240));
-  return img;
-}
-
-void Caption(QPainter& p, const QRect& r, const QString& text, int px = 10) {
-  QFont f;
-  f.setPixelSize(px);
-  f.setBold(true);
-  p.setFont(f);
-  p.setPen(Qt::black);
-  p.drawText(r, Qt::AlignCenter, text);
-}
-
-void Arrow(QPainter& p, QPointF a, QPointF b) {
-  p.drawLine(a, b);
-  QLineF l(b, a);
-  QLineF h1 = l;
-  h1.setLength(6);
-  h1.setAngle(l.angle() + 25);
-  QLineF h2 = l;
-  h2.setLength(6);
-  h2.setAngle(l.angle() - 25);
-  p.drawLine(h1);
-  p.drawLine(h2);
-}
-
-bool Save(const QImage& img, const QString& folder, const char* name, const char* format) {
-  QString path = folder + "/" + name;
-  if (!img.save(path, format)) {
-    std::fprintf(stderr, "picgen: cannot write %s\n", qPrintable(path));
-    return false;
-  }
-  return true;
-}
-
-QPen Pen(QColor c, int w = 2) {
-  QPen pen(c);
-  pen.setWidth(w);
-  return pen;
-}
+using namespace picgen;
 
 // A parabola opening up (vertical) or to the right (horizontal), with its points.
 void Parabola(QPainter& p, bool horizontal, bool tangent) {
@@ -86,39 +45,6 @@ void Parabola(QPainter& p, bool horizontal, bool tangent) {
 
 // ---- The configuration window's pictures: the unit, the language flags and the
 // drawings beside the mill and lathe settings.
-
-void Label(QPainter& p, QPointF at, const QString& text, int px = 10, Qt::Alignment align = Qt::AlignCenter) {
-  QFont f;
-  f.setPixelSize(px);
-  p.setFont(f);
-  p.setPen(Qt::black);
-  // Centred on the point, or starting at it.
-  const double left = (align & Qt::AlignLeft) ? at.x() : at.x() - 80;
-  p.drawText(QRectF(left, at.y() - 8, 160, 16), align, text);
-}
-
-// A dimension arrow between a and b (heads at both ends) with its text beside it.
-void Dimension(QPainter& p, QPointF a, QPointF b, const QString& text, QPointF textat) {
-  p.setPen(Pen(QColor(0, 90, 200), 1));
-  Arrow(p, a, b);
-  Arrow(p, b, a);
-  Label(p, textat, text, 10);
-}
-
-QColor Stock() { return QColor(222, 196, 150); }
-QColor Steel() { return QColor(170, 175, 185); }
-
-// A milling cutter seen from the side, its tip at (x, tip).
-void Cutter(QPainter& p, double x, double tip, double width, double length) {
-  p.setPen(Pen(Qt::darkGray, 1));
-  p.setBrush(Steel());
-  p.drawRect(QRectF(x - width / 2, tip - length, width, length));
-  p.setPen(Pen(Qt::gray, 1));
-  for (double y = tip - length + 4; y < tip - 2; y += 6) p.drawLine(QPointF(x - width / 2, y), QPointF(x + width / 2, y + 4));
-  p.setBrush(QColor(90, 95, 105));
-  p.setPen(Qt::NoPen);
-  p.drawRect(QRectF(x - width * 0.8, tip - length - 16, width * 1.6, 16));
-}
 
 void Flag(QImage& img, int which) {
   QPainter p(&img);
@@ -257,7 +183,8 @@ bool ConfigurationPictures(const QString& folder) {
     Label(p, QPointF(112, 54), "Clearance", 10);
   });
 
-  // Lathe: the stock turning about its axis, the z axis of the lathe.
+  // Lathe: the drawing shows the lathe's own frame: the axis of rotation along the top,
+  // z to the right, x (the radius) growing down; the stock is the half below the axis.
   auto bar = [](QPainter& p, QRectF r) {
     p.setBrush(Steel());
     p.setPen(Pen(Qt::darkGray, 1));
@@ -265,23 +192,26 @@ bool ConfigurationPictures(const QString& folder) {
     QPen axis(QColor(200, 0, 0));
     axis.setStyle(Qt::DashDotLine);
     p.setPen(axis);
-    p.drawLine(QPointF(r.left() - 6, r.center().y()), QPointF(r.right() + 6, r.center().y()));
+    p.drawLine(QPointF(r.left() - 6, r.top()), QPointF(r.right() + 6, r.top()));
   };
   picture("config_workpiece_lathe.bmp", 180, 110, [&](QPainter& p) {
-    bar(p, QRectF(30, 20, 120, 56));
-    Dimension(p, QPointF(30, 88), QPointF(150, 88), "Length (z)", QPointF(90, 100));
-    Dimension(p, QPointF(160, 20), QPointF(160, 48), "", QPointF(0, 0));
+    bar(p, QRectF(30, 20, 110, 50));
+    Dimension(p, QPointF(30, 84), QPointF(140, 84), "Length (z)", QPointF(85, 97));
+    Dimension(p, QPointF(152, 20), QPointF(152, 70), "", QPointF(0, 0));
     Label(p, QPointF(150, 10), "Radius (x)", 10);
   });
   picture("config_depthofcut_lathe.bmp", 180, 110, [&](QPainter& p) {
-    bar(p, QRectF(14, 20, 150, 70));
+    bar(p, QRectF(14, 16, 150, 70));
+    // The stock turned away at the outside, below: roughing passes, then finishing.
     p.setBrush(Qt::white);
+    p.setPen(Qt::NoPen);
+    p.drawRect(QRectF(90, 74, 75, 13));
+    p.drawRect(QRectF(110, 62, 55, 25));
     p.setPen(Pen(Qt::darkGray, 1));
-    p.drawRect(QRectF(90, 19, 75, 12));
-    p.drawRect(QRectF(110, 19, 55, 20));
-    Dimension(p, QPointF(80, 20), QPointF(80, 32), "", QPointF(0, 0));
-    Label(p, QPointF(56, 10), "Roughing per Pass", 10);
-    Label(p, QPointF(126, 100), "Finishing Passes", 10);
+    p.drawPolyline(QPolygonF{{90, 86}, {90, 74}, {110, 74}, {110, 62}, {164, 62}});
+    Dimension(p, QPointF(80, 74), QPointF(80, 86), "", QPointF(0, 0));
+    Label(p, QPointF(46, 96), "Roughing per Pass", 10);
+    Label(p, QPointF(136, 96), "Finishing Passes", 10);
   });
   picture("config_diameter_lathe.bmp", 180, 110, [](QPainter& p) {
     p.setBrush(QColor(90, 95, 105));
@@ -294,32 +224,33 @@ bool ConfigurationPictures(const QString& folder) {
     Label(p, QPointF(140, 84), "Diameter", 10);
   });
   // Lathe: the drawing's axes on the lathe: the drawing's x is the lathe's z, its y the
-  // lathe's x.
+  // lathe's x, both growing away from the chuck and the axis.
   picture("config_axes_lathe.bmp", 180, 80, [&](QPainter& p) {
     p.setBrush(QColor(90, 95, 105));
     p.setPen(Pen(Qt::darkGray, 1));
-    p.drawRect(QRectF(6, 26, 20, 44));
-    bar(p, QRectF(26, 36, 110, 24));
+    p.drawRect(QRectF(6, 10, 20, 44));
+    bar(p, QRectF(26, 20, 100, 22));
     p.setPen(Pen(QColor(200, 0, 0)));
-    Arrow(p, QPointF(140, 48), QPointF(172, 48));
+    Arrow(p, QPointF(130, 20), QPointF(170, 20));
     p.setPen(Pen(Qt::blue));
-    Arrow(p, QPointF(140, 48), QPointF(140, 16));
-    Label(p, QPointF(150, 66), "x = cnc z", 10);
-    Label(p, QPointF(104, 12), "y = cnc x", 10);
+    Arrow(p, QPointF(130, 20), QPointF(130, 56));
+    Label(p, QPointF(150, 10), "x = cnc z", 10);
+    Label(p, QPointF(128, 68), "y = cnc x", 10);
   });
-  // Lathe: rapid moves in the air, cutting and down moves in the stock.
+  // Lathe: rapid moves in the air, the down move into the stock towards the axis, the
+  // cut along it.
   picture("config_rates_lathe.bmp", 180, 100, [&](QPainter& p) {
-    bar(p, QRectF(10, 60, 160, 36));
+    bar(p, QRectF(10, 12, 160, 44));
     QPen rapid(QColor(0, 150, 0));
     rapid.setStyle(Qt::DashLine);
     p.setPen(rapid);
-    Arrow(p, QPointF(150, 14), QPointF(60, 40));
+    Arrow(p, QPointF(150, 90), QPointF(60, 70));
     p.setPen(Pen(QColor(200, 0, 0)));
-    Arrow(p, QPointF(60, 40), QPointF(60, 60));
-    Arrow(p, QPointF(60, 60), QPointF(140, 60));
-    Label(p, QPointF(112, 20), "Rapid", 10);
-    Label(p, QPointF(34, 48), "Down", 10);
-    Label(p, QPointF(120, 50), "Cutting", 10);
+    Arrow(p, QPointF(60, 70), QPointF(60, 48));
+    Arrow(p, QPointF(60, 48), QPointF(140, 48));
+    Label(p, QPointF(120, 80), "Rapid", 10);
+    Label(p, QPointF(36, 64), "Down", 10);
+    Label(p, QPointF(116, 36), "Cutting", 10);
   });
   return ok;
 }
@@ -436,23 +367,30 @@ int main(int argc, char** argv) {
 
   // The axis pictures: the directions of the axes and the place of the origin, for the
   // left- and right-handed systems and the five origins.
+  // The pictures fill the side panel's axis image, 80 x 38.
   const char* const origins[5] = {"topleft", "bottomleft", "middle", "topright", "bottomright"};
-  const QPointF places[5] = {{16, 18}, {16, 42}, {37, 30}, {58, 18}, {58, 42}};
+  const int AW = 80, AH = 38;
+  const QPointF places[5] = {{14, 9}, {14, 29}, {40, 19}, {66, 9}, {66, 29}};
   for (int hand = 0; hand < 2; ++hand)
     for (int o = 0; o < 5; ++o) {
-      QImage img = Canvas(W, 60);
+      QImage img = Canvas(AW, AH);
       QPainter p(&img);
       p.setRenderHint(QPainter::Antialiasing);
       p.setPen(Pen(Qt::gray, 1));
-      p.drawRect(4, 4, W - 9, 51);
+      p.drawRect(4, 3, AW - 9, AH - 7);
       const QPointF at = places[o];
       // X points into the work area; Y grows downwards (left-handed) or upwards.
       const double dx = at.x() > 40 ? -16 : 16;
-      const double dy = hand == 0 ? 13 : -13;
+      const double dy = at.y() > 19 ? -12 : at.y() < 19 ? 12 : (hand == 0 ? 12 : -12);
+      const double ydir = hand == 0 ? std::abs(dy) : -std::abs(dy);
+      // The y arrow points the way y grows, from the origin when it can, else towards it.
       p.setPen(Pen(QColor(200, 0, 0)));
       Arrow(p, at, at + QPointF(dx, 0));
       p.setPen(Pen(Qt::blue));
-      Arrow(p, at, at + QPointF(0, dy));
+      if ((ydir > 0) == (dy > 0))
+        Arrow(p, at, at + QPointF(0, dy));
+      else
+        Arrow(p, at + QPointF(0, dy), at);
       p.setBrush(Qt::black);
       p.setPen(Qt::NoPen);
       p.drawEllipse(at, 2.5, 2.5);
@@ -495,5 +433,6 @@ int main(int argc, char** argv) {
     ok = Save(icon, folder, "ztlogo.ico", "ICO") && ok;
   }
   ok = ConfigurationPictures(folder) && ok;
+  ok = PocketWizardPictures(folder) && ok;
   return ok ? 0 : 1;
 }
