@@ -37,7 +37,7 @@ TForm_VisaSend::TForm_VisaSend() {
   Cost->SetEnabled(false);
   Cost->SetColor(clBtnFace);
   Place(this, Label7, "Label7", 408, 48, 110, 13);
-  // Room for the captions in the platform's font, wider than the original's.
+  // Room for the captions in the window's font.
   Place(this, GroupBox1, "GroupBox1", 528, 32, 300, 33);
   PlaceText(GroupBox1, RadioButton1, "RadioButton1", 8, 13, 90, 14, "MasterCard");
   PlaceText(GroupBox1, RadioButton2, "RadioButton2", 98, 13, 91, 14, "Visa");
@@ -254,7 +254,7 @@ void TForm_VisaSend::Button1Click(TObject* Sender) {
   };
   bool passed = true;
   bool complete = true;
-  // 1. Completeness and the card number: 15 digits for American Express, else 16.
+  // Every field filled, and a card number of 15 digits for American Express, else 16.
   if (cardtype.isEmpty() || CardHolder->Text().isEmpty() || CNumber->Text().isEmpty() || Edit2->Text().isEmpty() ||
       Edit3->Text().isEmpty() || SecurityCode->Text().isEmpty()) {
     say(Text(356));
@@ -267,14 +267,14 @@ void TForm_VisaSend::Button1Click(TObject* Sender) {
       passed = complete = false;
     }
   }
-  // 2. The security code: 3 or 4 digits.
+  // A security code of 3 or 4 digits.
   const String code = SecurityCode->Text();
   if (!code.isEmpty() && (code.size() < 3 || code.size() > 4 || !AllDigits(code))) {
     say(Text(378));
     passed = false;
   }
   if (!complete) return;
-  // 3. The expiry date.
+  // An expiry month and year of digits only, the year of two.
   const String month = Edit2->Text(), year = Edit3->Text();
   if (month.size() > 2 || year.size() > 2) {
     say(Text(379));
@@ -288,7 +288,7 @@ void TForm_VisaSend::Button1Click(TObject* Sender) {
     passed = false;
   }
   if (!passed) return;
-  // 4. The files.
+  // At least one file chosen, each one whole by its checksum.
   clearEmpty();
   if (CAD_dir->Items()->Count() == 0) {
     say(Text(386));
@@ -301,7 +301,7 @@ void TForm_VisaSend::Button1Click(TObject* Sender) {
       return;
     }
   }
-  // 5. The price must belong to this list.
+  // A price that belongs to the listed prices.
   if (!costcomputed) {
     MessageBox(Text(467), Text(213), MB_OK);
     f->refreshrequest = true;
