@@ -43,7 +43,7 @@ void ZentovaAttributeClass::UpdateFillExtArea() {
   const int32_t X = RoundHalfAway((s->workwidthpixels - 1) - s->vieworiginx * s->zoom);
   const int32_t Y = RoundHalfAway((s->workheightpixels - 1) - s->vieworiginy * s->zoom);
 
-  // 1. Clear.
+  // The background cleared: all of it after a zoom, the work rectangle on a full refresh.
   bool cleared = false;
   if (s->zoom != s->paintedzoom) {
     canvas->Brush->Color = background;
@@ -62,7 +62,7 @@ void ZentovaAttributeClass::UpdateFillExtArea() {
     if (link.drawbackground) link.drawbackground(canvas, s->scrollx, s->scrolly);
   }
 
-  // 2. Arrows, grid and objects in a draw-only pass.
+  // Arrows, grid and objects in a draw-only pass.
   if (cleared || s->scrollpending) {
     s->erasepass = 0;
     s->drawpass = 1;
@@ -77,7 +77,7 @@ void ZentovaAttributeClass::UpdateFillExtArea() {
     s->drawpass = 1;
   }
 
-  // 3. Uncover the strips right of and below the work rectangle as it stood before a
+  // Uncover the strips right of and below the work rectangle as it stood before a
   // scroll.
   if (s->scrollpending && (s->scrollx != s->paintedscrollx || s->scrolly != s->paintedscrolly)) {
     const double wp = TruncSat(WorkCm(s->workwidth) * s->pixelspercm * s->paintedzoom) - 1;
@@ -90,7 +90,7 @@ void ZentovaAttributeClass::UpdateFillExtArea() {
     canvas->Brush->Color = background;
   }
 
-  // 4. Outside the work rectangle.
+  // Outside the work rectangle.
   const int ox = std::max<int64_t>(0, int64_t(X) - s->scrollx + 1);
   const int oy = std::max<int64_t>(0, int64_t(Y) - s->scrolly + 1);
   const TColor outside = machinekind >= 16 ? buttonface : s->pencolorfunc(clRed, 0);
@@ -99,17 +99,17 @@ void ZentovaAttributeClass::UpdateFillExtArea() {
   if (oy < bottom) Fill(canvas, 1, oy + 4, right, bottom);
   canvas->Brush->Color = background;
 
-  // 5. Frame of the drawing area.
+  // Frame of the drawing area.
   canvas->Pen->Color = clBtnShadow;
   Polyline(canvas, {{0, 0}, {0, frameb}, {framer, frameb}});
   Polyline(canvas, {{0, 0}, {framer, 0}, {framer, frameb}});
   if (s->statuslineshown) Polyline(canvas, {{0, g.readouttop - 1}, {framer, g.readouttop - 1}});
 
-  // 6 and 7. Rubber bands and the border.
+  // Rubber bands and the border.
   DrawLiveRubberBands();
   UpdateBorder();
 
-  // 8. Marker points.
+  // Marker points.
   canvas->Pen->Color = clGreen;
   for (int k = 0; k < 2; ++k)
     if (s->markerpoints[2 * k] >= 0) DrawObject->Marking(s->markerpoints[2 * k], s->markerpoints[2 * k + 1]);

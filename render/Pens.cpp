@@ -120,7 +120,7 @@ void SetUpAndDraw(int32_t i, Kind kind, bool printer) {
   const ObjectRecord o = objects[i];
   auto scheme = [&](TColor c) { return printer ? c : s->pencolorfunc(c, 0); };
 
-  // 1. Base colour.
+  // Base colour.
   if (kind == Kind::Point) {
     if (o.tap >= 0 && o.tap <= 18) pen->Color = scheme(TapColours[o.tap]);
     else if (!printer) pen->Color = scheme(pen->Color);
@@ -131,12 +131,12 @@ void SetUpAndDraw(int32_t i, Kind kind, bool printer) {
   }
   pen->Style = psSolid;
 
-  // 2. Information panel.
+  // The object the information panel shows.
   if (i == s->infoobj && IsKind(o.type, kind) &&
       !(routindex[i] == s->tracecnt - 1 && s->semiautoappended))
     pen->Color = clAqua;
 
-  // 3. Objects taken by a command.
+  // Objects taken by a command.
   if (!s->winchk) {
     bool picked = (s->mirrorsegsel && i == s->mirrorobj) ||
                   ((s->copysegsel || (s->mirrorsegsel && s->rotateseg)) && i == s->objnum - 1);
@@ -149,7 +149,7 @@ void SetUpAndDraw(int32_t i, Kind kind, bool printer) {
   if (s->copysegsel && selected[i] && s->winchk) pen->Color = s->duplicate ? clNavy : clGray;
   if (s->mergesel && selected[i]) pen->Color = clGray;
 
-  // 4. Width from the tool diameter.
+  // Width from the tool diameter.
   bool thin = false;
   const double basecm = kind == Kind::Point ? PointBaseCm(o, thin) : o.tooldiameter;
   double w0;
@@ -165,7 +165,7 @@ void SetUpAndDraw(int32_t i, Kind kind, bool printer) {
   if (lathemode && o.tooldiameter < 0.050001) W = 1;
   if (!printer) W = std::min(W, ScreenPenCap());
 
-  // 5. Colour and width by routing.
+  // Colour and width by routing.
   const int32_t thinwidth = printer ? s->printerpenwidth : 1;
   const TColor red = scheme(clRed);
   if (!routed[i]) {
@@ -192,7 +192,7 @@ void SetUpAndDraw(int32_t i, Kind kind, bool printer) {
     pen->Color = printcolours[s->printcolor];
   }
 
-  // 6. Draw.
+  // The figure itself.
   if (IsKind(o.type, kind)) {
     DrawObjectClass* d = DrawObject;
     switch (kind) {
@@ -203,7 +203,7 @@ void SetUpAndDraw(int32_t i, Kind kind, bool printer) {
     }
   }
 
-  // 7. Reset.
+  // The pen back to the thin width (and red after a point) for the next caller.
   pen->Width = thinwidth;
   if (kind == Kind::Point) pen->Color = scheme(clRed);
 }
