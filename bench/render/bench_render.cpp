@@ -78,6 +78,13 @@ void SetView(double zoom) {
   f->scrollx = f->scrolly = f->paintedscrollx = f->paintedscrolly = 0;
 }
 
+// The 100,000 objects on screen at zoom 1, painted once.
+void DrawingOnScreenAtZoom1() {
+  MixedDrawing();
+  SetView(1);
+  Repaint();
+}
+
 // The main window's client area at w x h pixels.
 void ClientSize(int w, int h) {
   Form_Zentova->SetClientWidth(w);
@@ -102,9 +109,7 @@ BENCHMARK(FullRepaintZoomedIn)->Unit(benchmark::kMillisecond);
 // The argument 1 draws the whole drawing again each time (the kept layer dropped): the
 // cost of the first repaint after a change of view or pens.
 void FullRepaintZoom1(benchmark::State& state) {
-  MixedDrawing();
-  SetView(1);
-  Repaint();
+  DrawingOnScreenAtZoom1();
   for (auto _ : state) {
     if (state.range(0)) DropKeptLayer();
     Repaint();
@@ -186,9 +191,7 @@ BENCHMARK(BM_Undo100kZoom1)->Unit(benchmark::kMillisecond);
 
 // View > Reset from zoom 1 and from a view zoomed in on a corner (the argument).
 void BM_ViewReset100k(benchmark::State& state) {
-  MixedDrawing();
-  SetView(1);
-  Repaint();
+  DrawingOnScreenAtZoom1();
   TForm_Zentova* f = Form_Zentova;
   for (auto _ : state) {
     if (state.range(0) != 1) {
@@ -222,9 +225,7 @@ BENCHMARK(RubberBandMove)->Unit(benchmark::kMillisecond);
 
 // One mouse move with a line band, the whole drawing on screen.
 void BM_LineBandMove100kZoom1(benchmark::State& state) {
-  MixedDrawing();
-  SetView(1);
-  Repaint();
+  DrawingOnScreenAtZoom1();
   TForm_Zentova* f = Form_Zentova;
   f->drawline = f->oriset = true;
   f->orix = f->oriy = 100;
@@ -253,9 +254,7 @@ class PrintAnswered : public PrintDialogService {
 // File > Print of the zoom-1 view of the 100,000 objects to a 600 dpi A4 PDF, fitted to
 // the page.
 void BM_PrintPdf100k(benchmark::State& state) {
-  MixedDrawing();
-  SetView(1);
-  Repaint();
+  DrawingOnScreenAtZoom1();
   TForm_Zentova* f = Form_Zentova;
   QTemporaryDir dir;
   const String pdf = dir.filePath("page.pdf");

@@ -55,6 +55,16 @@ class KeptLayerTest : public RenderTest {
     return r;
   }
 
+  // The drawing of this seed: count random objects, one in every routedone routed.
+  void RandomDrawing(int count, unsigned routedone) {
+    rng.seed(seed);
+    std::vector<ObjectRecord> recs;
+    for (int k = 0; k < count; ++k) recs.push_back(RandomObject());
+    Put(recs);
+    for (int32_t i = 0; i < f->objnum; ++i)
+      if (rng() % routedone == 0) ToggleRouting(i);
+  }
+
   // Routes object i as the next element, or takes its routing away.
   void ToggleRouting(int32_t i) {
     if (routed[i]) {
@@ -147,12 +157,7 @@ class KeptLayerTest : public RenderTest {
 
 TEST_F(KeptLayerTest, RepaintsMatchTheFullDrawAfterRandomChanges) {
   for (seed = 1; seed <= 10; ++seed) {
-    rng.seed(seed);
-    std::vector<ObjectRecord> recs;
-    for (int k = 0; k < 150; ++k) recs.push_back(RandomObject());
-    Put(recs);
-    for (int32_t i = 0; i < f->objnum; ++i)
-      if (rng() % 4 == 0) ToggleRouting(i);
+    RandomDrawing(150, 4);
     f->zoom = f->paintedzoom = 1;
     f->showtoolwidth = seed % 3 != 0;
     Repaint();
@@ -168,12 +173,7 @@ TEST_F(KeptLayerTest, RepaintsMatchTheFullDrawAfterRandomChanges) {
 // over the band leaves.
 TEST_F(KeptLayerTest, BandsUnderTheLayerMatchTheObjectsDrawnAgain) {
   for (seed = 1; seed <= 6; ++seed) {
-    rng.seed(seed);
-    std::vector<ObjectRecord> recs;
-    for (int k = 0; k < 200; ++k) recs.push_back(RandomObject());
-    Put(recs);
-    for (int32_t i = 0; i < f->objnum; ++i)
-      if (rng() % 3 == 0) ToggleRouting(i);
+    RandomDrawing(200, 3);
     const bool window = seed % 2 == 0;
     f->zoom = f->paintedzoom = 1;
     f->showgrid = seed % 3 == 0;
