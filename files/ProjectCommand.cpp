@@ -100,17 +100,9 @@ void DrawRecord(const ObjectRecord& rec) {
   }
 }
 
-void FillUndoLevels(TForm_Zentova* f) {
+void FillUndoLevels(TForm_Zentova*) {
   TRACE("projectcommand::FillUndoLevels");
-  for (int s = 0; s < UndoLevels; ++s) {
-    undoblank[s] = 0;
-    CopyStore(undoobjects[s], objects);
-    CopyStore(undorouts[s], routs);
-    f->undoobjnum[s] = f->objnum;
-    f->undotracecnt[s] = f->tracecnt;
-    std::memcpy(undorouted[s], routed, sizeof routed);
-    std::memcpy(undoroutindex[s], routindex, sizeof routindex);
-  }
+  DrawObject->FillUndoRing();
 }
 
 bool MayOverwrite(TForm_Zentova* f, const String& path) {

@@ -30,18 +30,11 @@ int Ask(TForm_Zentova* f, const String& text, const String& caption, int buttons
 
 // The imported drawing is the saved state and every undo level, so that neither the
 // save prompt nor Undo reaches back before it.
-void TakeAsSaved(TForm_Zentova* f) {
+void TakeAsSaved(TForm_Zentova*) {
   TRACE("TakeAsSaved");
   std::copy(objects, objects + MaxObjects, savedobjects);
   std::copy(routs, routs + MaxObjects, savedrouts);
-  for (int s = 0; s < UndoLevels; ++s) {
-    std::copy(objects, objects + MaxObjects, undoobjects[s]);
-    std::copy(routs, routs + MaxObjects, undorouts[s]);
-    f->undoobjnum[s] = f->objnum;
-    f->undotracecnt[s] = f->tracecnt;
-    std::memcpy(undorouted[s], routed, sizeof routed);
-    std::memcpy(undoroutindex[s], routindex, sizeof routindex);
-  }
+  DrawObject->FillUndoRing();
 }
 
 // The report question and the report. False when the user refused to overwrite an

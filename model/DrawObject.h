@@ -59,6 +59,9 @@ class DrawObjectClass {
   // ---- Undo ring: pushes a snapshot of the drawing, the routs, their counts and the
   // rout links and last-result marks into the next of the ten levels.
   void Undo();
+  // Makes every level of the ring the drawing as it stands (after an import or an open,
+  // so that Undo never reaches back before it). The levels share one copy of the records.
+  void FillUndoRing();
 
   // ---- Three-point constructions. The builders write objects[objnum] (routs[tracecnt]
   // for the rout parabola) and count it in only on success; on failure the slot is

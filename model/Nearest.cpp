@@ -7,6 +7,10 @@
 // every object, at a fraction of the cost.
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdlib>
+#include <cstring>
+#include <new>
 
 #include "platform/Trace.h"
 #include "model/MainState.h"
@@ -88,36 +92,94 @@ bool ArcCannotWin(const ObjectRecord& o, double px, double py, double best) {
   return in >= 0 && dc2 <= in * in;   // inside it by limit or more
 }
 
+// What the bound of a parabola below needs beyond the cursor and the best distance: its
+// box in its own frame, the rounding allowance of the curve's values, the farthest reach
+// of the box from the frame origin and the frame's rotation. All of it follows from the
+// record's coordinates and type alone. A rotated parabola's, dearest to work out, are
+// kept per slot beside a copy of them and taken again only when they differ: the same
+// numbers as working them out each time.
+struct SplineBounds {
+  int32_t key[10];  // x1 to type of the record the bounds are of
+  double lo, hi, ymin, ymax;
+  double spread;  // allowance for the rounding of the curve's values
+  double reach;   // rotated: the box's farthest corner from the frame origin
+  double c, s;    // rotated: the frame's cosine and sine
+};
+constexpr std::size_t KeyBytes = sizeof(SplineBounds::key);
+static_assert(offsetof(ObjectRecord, type) + sizeof(int32_t) == KeyBytes && KeyBytes == 40,
+              "the key is the record's first fields");
+
+// One entry per object slot, made on the first search that meets a rotated parabola: zero pages
+// until then (type 0 matches no parabola).
+SplineBounds* splinebounds = nullptr;
+
+// Fills b from the record (its key aside).
+void WorkOutBounds(const ObjectRecord& o, SplineBounds& b) {
+  const geom::Quadratic q = geom::ThroughStoredPointsForBounds(o);
+  b.lo = Min(o.x1, o.x2);
+  b.hi = Max(o.x1, o.x2);
+  double ymin, ymax, err;
+  geom::QuadraticRange(q, b.lo, b.hi, ymin, ymax, err);
+  b.ymin = Min(Min(ymin, o.y1), o.y2) - err;
+  b.ymax = Max(Max(ymax, o.y1), o.y2) + err;
+  b.spread = 1e-9 * (std::fabs(b.ymin) + std::fabs(b.ymax));
+  if (o.type == otRotatedParabola) {
+    const double ex = Max(std::fabs(b.lo), std::fabs(b.hi));
+    const double ey = Max(std::fabs(b.ymin), std::fabs(b.ymax));
+    b.reach = std::sqrt(ex * ex + ey * ey);
+    const geom::Frame frame(o);
+    b.c = frame.c;
+    b.s = frame.s;
+  }
+}
+
+// The kept bounds of a rotated parabola in slot i, taken again if the record changed.
+const SplineBounds& KeptBoundsOf(int32_t i, const ObjectRecord& o) {
+  if (!splinebounds) {
+    splinebounds = static_cast<SplineBounds*>(std::calloc(MaxObjects, sizeof(SplineBounds)));
+    if (!splinebounds) throw std::bad_alloc();
+  }
+  SplineBounds& b = splinebounds[i];
+  // Compared eight bytes at a time: this runs for most rotated parabolas of every search.
+  uint64_t have[5], want[5];
+  std::memcpy(have, b.key, KeyBytes);
+  std::memcpy(want, &o, KeyBytes);
+  if (((have[0] ^ want[0]) | (have[1] ^ want[1]) | (have[2] ^ want[2]) | (have[3] ^ want[3]) |
+       (have[4] ^ want[4])) == 0)
+    return b;
+  std::memcpy(b.key, &o, KeyBytes);
+  WorkOutBounds(o, b);
+  return b;
+}
+
 // The parabola measurement gives a point of the curve over [x1, x2] or one of the two
 // stored ends, in its own frame, truncated to an integer: bound it by their box.
-bool SplineCannotWin(const ObjectRecord& o, double px, double py, double best) {
+bool SplineCannotWin(int32_t i, const ObjectRecord& o, double px, double py, double best) {
   // A plain parabola lies within its ends' x range: most are settled by that alone.
   if (o.type != otRotatedParabola) {
     if (Outside(px, o.x1, o.x2) * (1 - 1e-9) >= best + 1.0 + kSlack) return true;
   }
-  const geom::Quadratic q = geom::ThroughStoredPointsForBounds(o);
-  const double lo = Min(o.x1, o.x2);
-  const double hi = Max(o.x1, o.x2);
-  double ymin, ymax, err;
-  geom::QuadraticRange(q, lo, hi, ymin, ymax, err);
-  ymin = Min(Min(ymin, o.y1), o.y2) - err;
-  ymax = Max(Max(ymax, o.y1), o.y2) + err;
+  // A plain parabola's bounds are cheap enough to work out each time.
+  SplineBounds plain;
+  if (o.type != otRotatedParabola) WorkOutBounds(o, plain);
+  const SplineBounds& b = o.type != otRotatedParabola ? plain : KeptBoundsOf(i, o);
   // The curve's values may be far beyond the coordinates' range: their rounding counts.
-  double limit = best + 1.0 + kSlack + 1e-9 * (std::fabs(ymin) + std::fabs(ymax));
-  if (o.type != otRotatedParabola) return BoxBeyond(px, py, lo, ymin, hi, ymax, limit);
+  const double limit = best + 1.0 + kSlack + b.spread;
+  if (o.type != otRotatedParabola) return BoxBeyond(px, py, b.lo, b.ymin, b.hi, b.ymax, limit);
 
-  // Rotated: first without trigonometry, by the distance to the frame origin less the
-  // box's farthest corner from it; then, if that does not settle it, in the frame.
-  const double ex = Max(std::fabs(lo), std::fabs(hi));
-  const double ey = Max(std::fabs(ymin), std::fabs(ymax));
-  const double reach = std::sqrt(ex * ex + ey * ey);
-  const double toorigin = limit + reach;
+  // Rotated: first without the frame, by the distance to the frame origin less the box's
+  // farthest corner from it; then, if that does not settle it, in the frame.
+  const double toorigin = limit + b.reach;
   const double dx = px - o.ti, dy = py - o.tf;
   if (dx * dx + dy * dy >= toorigin * toorigin) return true;
-  const geom::Frame frame(o);
+  geom::Frame frame;
+  frame.c = b.c;
+  frame.s = b.s;
+  frame.ox = o.ti;
+  frame.oy = o.tf;
   double fx, fy;
   frame.ToFrame(px, py, fx, fy);
-  return BoxBeyond(fx, fy, lo, ymin, hi, ymax, limit);
+  return BoxBeyond(fx, fy, b.lo, b.ymin, b.hi, b.ymax, limit);
 }
 
 PassResult RunPass(ComputeClass& cc, int32_t px, int32_t py, int32_t n, const Filters& fl, int32_t skipa,
@@ -156,7 +218,7 @@ PassResult RunPass(ComputeClass& cc, int32_t px, int32_t py, int32_t n, const Fi
         d = g.arcresult.distance;
         break;
       default:  // parabola, rotated parabola
-        if (SplineCannotWin(o, px, py, r.bestdist)) continue;
+        if (SplineCannotWin(i, o, px, py, r.bestdist)) continue;
         d = cc.MinimumDistanceToSpline(o, px, py, true);
         break;
     }

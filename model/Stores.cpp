@@ -24,6 +24,38 @@ ObjectRecord* backuprouts = nullptr;
 ObjectRecord* undoobjects[UndoLevels] = {};
 ObjectRecord* undorouts[UndoLevels] = {};
 
+namespace {
+// The arrays behind the undo levels, one pair per level; undoobjects and undorouts point
+// into them.
+ObjectRecord* undoobjectarrays[UndoLevels] = {};
+ObjectRecord* undoroutarrays[UndoLevels] = {};
+
+// Points slot s of view at one of arrays that no slot points at, when another slot points
+// at the same array as s. There always is one: ten slots, ten arrays, two of the slots on
+// one array.
+void Own(ObjectRecord* (&view)[UndoLevels], ObjectRecord* const (&arrays)[UndoLevels], int s) {
+  auto used = [&](const ObjectRecord* a) { return std::find(std::begin(view), std::end(view), a) != std::end(view); };
+  bool shared = false;
+  for (int t = 0; t < UndoLevels; ++t) shared = shared || (t != s && view[t] == view[s]);
+  if (!shared) return;
+  for (ObjectRecord* a : arrays) {
+    if (used(a)) continue;
+    view[s] = a;
+    return;
+  }
+}
+}  // namespace
+
+void OwnUndoLevel(int s) {
+  Own(undoobjects, undoobjectarrays, s);
+  Own(undorouts, undoroutarrays, s);
+}
+
+void ShareUndoLevel(int to, int from) {
+  undoobjects[to] = undoobjects[from];
+  undorouts[to] = undorouts[from];
+}
+
 uint8_t routed[MaxObjects];
 int32_t routindex[MaxObjects];
 uint8_t selected[MaxObjects];
@@ -135,8 +167,10 @@ void AllocateRecordStores() {
   transmitrecords = NewArray();
   savedrouts = NewArray();
   backuprouts = NewArray();
-  for (auto& a : undoobjects) a = NewArray();
-  for (auto& a : undorouts) a = NewArray();
+  for (int s = 0; s < UndoLevels; ++s) {
+    undoobjects[s] = undoobjectarrays[s] = NewArray();
+    undorouts[s] = undoroutarrays[s] = NewArray();
+  }
 }
 
 void ReleaseRecordStores() {
@@ -145,13 +179,10 @@ void ReleaseRecordStores() {
     DeleteArray(*a);
     *a = nullptr;
   }
-  for (auto& a : undoobjects) {
-    DeleteArray(a);
-    a = nullptr;
-  }
-  for (auto& a : undorouts) {
-    DeleteArray(a);
-    a = nullptr;
+  for (int s = 0; s < UndoLevels; ++s) {
+    DeleteArray(undoobjectarrays[s]);
+    DeleteArray(undoroutarrays[s]);
+    undoobjectarrays[s] = undoroutarrays[s] = undoobjects[s] = undorouts[s] = nullptr;
   }
 }
 

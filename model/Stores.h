@@ -17,6 +17,8 @@ extern ObjectRecord* routs;            // the toolpath; 0 .. tracecnt-1 in cutti
 extern ObjectRecord* transmitrecords;  // routs of a saved project read for the order pages
 extern ObjectRecord* savedrouts;       // routs as last saved, with savedobjects
 extern ObjectRecord* backuprouts;      // kept with backupobjects
+// Undo level slot s's records. Two slots may point at the same arrays (an import fills
+// every level with one drawing): OwnUndoLevel(s) before writing them.
 extern ObjectRecord* undoobjects[UndoLevels];
 extern ObjectRecord* undorouts[UndoLevels];
 
@@ -49,6 +51,12 @@ ObjectRecord UndoRout(int s, int32_t i);
 uint8_t UndoRouted(int s, int32_t i);
 int32_t UndoRoutIndex(int s, int32_t i);
 uint8_t UndoLastResult(int s, int32_t i);
+
+// Gives slot s record arrays of its own if it shares them with another slot: arrays no
+// slot uses, whose contents are left as they were (the caller writes them whole).
+void OwnUndoLevel(int s);
+// Slot to shares slot from's record arrays (its own go back to the free ones).
+void ShareUndoLevel(int to, int from);
 
 // Empties the drawing stores: objects, the saved copies, the rout work records, every
 // undo level (marked blank) and the side arrays (records blank, links -1, marks 0, drawing-order

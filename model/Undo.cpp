@@ -25,12 +25,11 @@ void CopySide(T* to, const T* from) {
 // Level k (1 to 10) lives at index k - 1.
 int Slot(int level) { return level - 1; }
 
-// Slot to takes what slot from holds.
+// Slot to takes what slot from holds; the records are shared, not copied.
 void CopyLevel(int to, int from) {
   undoblank[to] = undoblank[from];
   if (undoblank[from]) return;
-  CopyRecords(undoobjects[to], undoobjects[from]);
-  CopyRecords(undorouts[to], undorouts[from]);
+  ShareUndoLevel(to, from);
   CopySide(undorouted[to], undorouted[from]);
   CopySide(undoroutindex[to], undoroutindex[from]);
   CopySide(undolastresult[to], undolastresult[from]);
@@ -46,6 +45,7 @@ void DrawObjectClass::Undo() {
   f->undolevel = k;
   const int s = Slot(k);
   undoblank[s] = 0;
+  OwnUndoLevel(s);
   CopyRecords(undoobjects[s], objects);
   f->undoobjnum[s] = f->objnum;
   CopyRecords(undorouts[s], routs);
@@ -53,6 +53,22 @@ void DrawObjectClass::Undo() {
   CopySide(undorouted[s], routed);
   CopySide(undoroutindex[s], routindex);
   CopySide(undolastresult[s], lastresult);
+}
+
+void DrawObjectClass::FillUndoRing() {
+  TRACE("DrawObjectClass::FillUndoRing");
+  ZentovaMainState* f = MainState;
+  OwnUndoLevel(0);
+  CopyRecords(undoobjects[0], objects);
+  CopyRecords(undorouts[0], routs);
+  for (int s = 0; s < UndoLevels; ++s) {
+    undoblank[s] = 0;
+    if (s > 0) ShareUndoLevel(s, 0);
+    f->undoobjnum[s] = f->objnum;
+    f->undotracecnt[s] = f->tracecnt;
+    CopySide(undorouted[s], routed);
+    CopySide(undoroutindex[s], routindex);
+  }
 }
 
 void ZentovaMainState::UndoClkfunc() {
