@@ -305,6 +305,11 @@ double ComputeClass::NearestSearch(int32_t px, int32_t py, bool inmachineunits, 
   return mindistance;
 }
 
+void ComputeClass::ForgetKeptNearestBounds() {
+  std::free(splinebounds);
+  splinebounds = nullptr;
+}
+
 double ComputeClass::MinimumDistanceConsideringAllObjects(int32_t px, int32_t py, bool inmachineunits) {
   TRACE("ComputeClass::MinimumDistanceConsideringAllObjects");
   return NearestSearch(px, py, inmachineunits, 0, -1);

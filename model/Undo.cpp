@@ -58,16 +58,17 @@ void DrawObjectClass::Undo() {
 void DrawObjectClass::FillUndoRing() {
   TRACE("DrawObjectClass::FillUndoRing");
   ZentovaMainState* f = MainState;
-  OwnUndoLevel(0);
+  // Every level takes level 1's arrays, written once.
+  for (int s = 1; s < UndoLevels; ++s) ShareUndoLevel(s, 0);
   CopyRecords(undoobjects[0], objects);
   CopyRecords(undorouts[0], routs);
   for (int s = 0; s < UndoLevels; ++s) {
     undoblank[s] = 0;
-    if (s > 0) ShareUndoLevel(s, 0);
     f->undoobjnum[s] = f->objnum;
     f->undotracecnt[s] = f->tracecnt;
     CopySide(undorouted[s], routed);
     CopySide(undoroutindex[s], routindex);
+    CopySide(undolastresult[s], lastresult);
   }
 }
 

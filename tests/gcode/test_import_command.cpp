@@ -116,10 +116,10 @@ TEST_F(ImportCommandTest, FillsTheUndoLevelsAndNeedsNoSave) {
   for (int s = 0; s < UndoLevels; ++s) {
     EXPECT_EQ(Form_Zentova->undoobjnum[s], 4);
     EXPECT_EQ(Form_Zentova->undotracecnt[s], 4);
-    EXPECT_TRUE(SameRecord(undoobjects[s][3], objects[3]));
-    EXPECT_TRUE(SameRecord(undorouts[s][3], routs[3]));
-    EXPECT_EQ(undorouted[s][3], 1);
-    EXPECT_EQ(undoroutindex[s][3], 3);
+    EXPECT_TRUE(SameRecord(UndoObject(s, 3), objects[3]));
+    EXPECT_TRUE(SameRecord(UndoRout(s, 3), routs[3]));
+    EXPECT_EQ(UndoRouted(s, 3), 1);
+    EXPECT_EQ(UndoRoutIndex(s, 3), 3);
   }
   // The offset moves every element, points included.
   Form_Zentova->offsetoriginfunc(-100, 50);

@@ -2,6 +2,7 @@
 // near-point copies; and the same winner as measuring every object.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -230,6 +231,79 @@ TEST_F(NearestTest, SameWinnerAsMeasuringEveryObject) {
       EXPECT_EQ(d, ref.distance);
     }
   }
+}
+
+// Everything a search leaves behind: the winner, its distance and every side result.
+struct Outcome {
+  int32_t nearobj;
+  double mindistance, distance;
+  int32_t near[12];
+  ArcDistanceResult arcs[3];
+  bool operator==(const Outcome& o) const {
+    auto same = [](const ArcDistanceResult& a, const ArcDistanceResult& b) {
+      return a.distance == b.distance && a.nearx == b.nearx && a.neary == b.neary && a.startx == b.startx &&
+             a.starty == b.starty && a.endx == b.endx && a.endy == b.endy;
+    };
+    return nearobj == o.nearobj && mindistance == o.mindistance && distance == o.distance &&
+           std::equal(near, near + 12, o.near) && same(arcs[0], o.arcs[0]) && same(arcs[1], o.arcs[1]) &&
+           same(arcs[2], o.arcs[2]);
+  }
+};
+
+Outcome Take(double mindistance) {
+  const GeometryResults& g = *Geo;
+  return {Form_Zentova->nearobj,
+          mindistance,
+          Compute->distance,
+          {g.linenearx, g.lineneary, g.splinenearx, g.splineneary, g.vertexx, g.vertexy, g.nearlinex, g.nearliney,
+           g.nearsplinex, g.nearspliney, g.nearvertexx, g.nearvertexy},
+          {g.nearestarcresult, g.arcresult, g.secondarcresult}};
+}
+
+// The bounds the search keeps of rotated parabolas follow every change of the records:
+// after random changes, plain and Shift searches leave exactly what they leave when
+// nothing was kept.
+TEST_F(NearestTest, KeptBoundsFollowChangedRecords) {
+  TForm_Zentova* f = Form_Zentova;
+  std::mt19937 rng(2024);
+  std::uniform_int_distribution<int32_t> pos(0, 40000), size(200, 20000), angle(-1296000, 1296000);
+  auto rotated = [&] {
+    const int32_t s = size(rng);
+    return Rotated(Parabola(-s, s / 2, s / 5, -s / 3, s, s), angle(rng), pos(rng), pos(rng));
+  };
+  for (int i = 0; i < 600; ++i) {
+    const int32_t x = pos(rng), y = pos(rng);
+    switch (i % 3) {
+      case 0: Add(rotated()); break;
+      case 1: Add(Line(x, y, x + size(rng) - 10000, y + size(rng) - 10000)); break;
+      case 2: Add(Circle(x, y, size(rng))); break;
+    }
+  }
+  for (int round = 0; round < 4; ++round) {
+    // Change some records in place: moved, turned, or another kind in the slot.
+    for (int k = 0; k < 150; ++k) {
+      ObjectRecord& o = objects[rng() % f->objnum];
+      switch (rng() % 4) {
+        case 0: o = rotated(); break;
+        case 1: o.ti += 500; break;
+        case 2: o.r += 3600; break;
+        case 3: o = Parabola(o.ti - 300, o.tf, o.ti, o.tf - 200, o.ti + 400, o.tf + 100); break;
+      }
+    }
+    for (const bool shift : {false, true}) {
+      f->shiftlatch = shift;
+      for (int q = 0; q < 40; ++q) {
+        const int32_t px = pos(rng), py = pos(rng);
+        SCOPED_TRACE(testing::Message() << "round " << round << " shift " << shift << " query " << px << "," << py);
+        const int32_t before = f->nearobj;
+        const Outcome kept = Take(Search(px, py));
+        Compute->ForgetKeptNearestBounds();
+        f->nearobj = before;
+        EXPECT_TRUE(Take(Search(px, py)) == kept);
+      }
+    }
+  }
+  f->shiftlatch = false;
 }
 
 }  // namespace

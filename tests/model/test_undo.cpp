@@ -72,6 +72,46 @@ TEST_F(UndoRing, ElevenPushesThenTenUndos) {
   EXPECT_EQ(f->undolevel, level % 10 + 1);
 }
 
+// An import fills every level with its drawing, one copy shared by all: undos, pushes onto
+// shared levels and undos again restore each drawing exactly.
+TEST_F(UndoRing, FilledLevelsShareOneCopyUntilWritten) {
+  TForm_Zentova* f = Form_Zentova;
+  Step(5);
+  DrawObject->FillUndoRing();
+  f->undolevel = 0;
+  for (int k : {6, 7}) {
+    Step(k);
+    DrawObject->Undo();
+  }
+  f->UndoClkfunc();
+  ExpectStep(6);
+  for (int n = 0; n < 2; ++n) {
+    f->UndoClkfunc();
+    ExpectStep(5);
+  }
+  // A new command onto a level that shares the imported drawing.
+  Step(8);
+  DrawObject->Undo();
+  Step(9);
+  DrawObject->Undo();
+  f->UndoClkfunc();
+  ExpectStep(8);
+  for (int n = 0; n < 10; ++n) {
+    SCOPED_TRACE(testing::Message() << "undo " << n);
+    f->UndoClkfunc();
+    ExpectStep(5);
+  }
+  // Eleven pushes take every level back from the shared copy.
+  for (int k = 1; k <= 11; ++k) {
+    Step(k);
+    DrawObject->Undo();
+  }
+  for (int expected : {10, 9, 8, 7, 6, 5, 4, 3, 2, 2}) {
+    f->UndoClkfunc();
+    ExpectStep(expected);
+  }
+}
+
 TEST_F(UndoRing, FirstPushAfterAResetUndoesToTheEmptyDrawing) {
   TForm_Zentova* f = Form_Zentova;
   Step(3);
