@@ -215,10 +215,13 @@ void TForm::SetHeight(int v) {
   LayoutClient();
 }
 
+// One resize and one layout: the client image grows once.
 void TForm::SetBounds(int l, int t, int w, int h) {
   window_->move(l, t);
-  SetWidth(w);
-  SetHeight(h);
+  const int framew = window_->frameGeometry().width() - window_->width();
+  const int frameh = window_->frameGeometry().height() - window_->height();
+  window_->resize(std::max(w - framew, 1), std::max(h - frameh, 1));
+  LayoutClient();
 }
 
 int TForm::ClientWidth() const { return client_->width(); }
