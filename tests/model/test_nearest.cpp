@@ -295,10 +295,13 @@ TEST_F(NearestTest, KeptBoundsFollowChangedRecords) {
       for (int q = 0; q < 40; ++q) {
         const int32_t px = pos(rng), py = pos(rng);
         SCOPED_TRACE(testing::Message() << "round " << round << " shift " << shift << " query " << px << "," << py);
+        // Both searches start from the same state: what a search does not measure it leaves.
         const int32_t before = f->nearobj;
+        const GeometryResults results = *Geo;
         const Outcome kept = Take(Search(px, py));
         Compute->ForgetKeptNearestBounds();
         f->nearobj = before;
+        *Geo = results;
         EXPECT_TRUE(Take(Search(px, py)) == kept);
       }
     }
