@@ -2,6 +2,7 @@
 // one step. The frame evaluates the cases once, resets the per-click state, runs the
 // step of every case that holds in the fixed block order, and ends with the mouse-move
 // refresh and the full repaint.
+#include "clickengine/ClickEngine.h"
 #include "clickengine/ClickSteps.h"
 #include "core/Executer.h"
 #include "core/KeyCommands.h"
@@ -147,22 +148,23 @@ void EndDump() {
 
 }  // namespace clk
 
-void TForm_Zentova::MseDwnClkEventfunc(int X, int Y) {
+namespace clickengine {
+void MseDwnClkEventfunc(TForm_Zentova& f, int X, int Y) {
   TRACE("TForm_Zentova::MseDwnClkEventfunc");
   ClickEvent e;
   e.X = X;
   e.Y = Y;
   e.rawX = X;
   e.rawY = Y;
-  e.context.wizardtoolcode = wizardtoolcodefunc();
-  e.context.bkgbitmaploaded = BackgroundBitmapLoaded();
-  e.cases = EvaluateClickCases(*this, e.context);
+  e.context.wizardtoolcode = f.wizardtoolcodefunc();
+  e.context.bkgbitmaploaded = f.BackgroundBitmapLoaded();
+  e.cases = EvaluateClickCases(f, e.context);
   const bool anycase = e.cases.Any();
-  const bool armed = CommandArmed(*this, e.cases);
+  const bool armed = CommandArmed(f, e.cases);
 
-  redopasteseg = redopastewin = redorotate = redoprotrudeseg = redoprotrudewin = false;
-  clickx = -1;
-  inputtransenter = false;
+  f.redopasteseg = f.redopastewin = f.redorotate = f.redoprotrudeseg = f.redoprotrudewin = false;
+  f.clickx = -1;
+  f.inputtransenter = false;
 
   if (statedumpon) StartDumps(e.cases);
 
@@ -178,16 +180,20 @@ void TForm_Zentova::MseDwnClkEventfunc(int X, int Y) {
 
   if (armed && !anycase) {
     for (int k = 0; k < 3; ++k) Beep();
-    if (!nothingselectedshown) {
+    if (!f.nothingselectedshown) {
       MessageBox(MessageTable[537], MessageTable[538], MB_OK);
-      refreshrequest = true;
-      nothingselectedshown = true;
+      f.refreshrequest = true;
+      f.nothingselectedshown = true;
     }
   }
 
   clk::EndDump();
-  MseMovedfunc(e.X, e.Y);
-  fullrefresh = true;
+  f.MseMovedfunc(e.X, e.Y);
+  f.fullrefresh = true;
   Attribute->UpdateFillExtArea();
-  fullrefresh = false;
+  f.fullrefresh = false;
 }
+}  // namespace clickengine
+
+// The main window's members of this file, each the function of the same name above.
+void TForm_Zentova::MseDwnClkEventfunc(int X, int Y) { clickengine::MseDwnClkEventfunc(*this, X, Y); }

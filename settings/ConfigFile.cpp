@@ -1,4 +1,5 @@
 // The settings file reader: the line table and the rule of each of the 44 lines.
+#include "settings/Settings.h"
 #include "settings/ConfigFile.h"
 
 #include <QFile>
@@ -357,22 +358,24 @@ bool ReadConfigFile(TForm_Zentova* f, const String& path) {
   return true;
 }
 
-bool TForm_Zentova::readconfigfilefunc() {
+namespace settings {
+bool readconfigfilefunc(TForm_Zentova& f) {
   TRACE("TForm_Zentova::readconfigfilefunc");
-  if (!ReadConfigFile(this, ProgramFile("config.txt"))) {
+  if (!ReadConfigFile(&f, ProgramFile("config.txt"))) {
     Beep();
     MessageBox(Attribute->MessageTable[501], Attribute->MessageTable[213], MB_OK);
-    refreshrequest = true;
+    f.refreshrequest = true;
     return false;
   }
   // The built-in work size is in centimetres: with inches chosen and no size of the
   // user's own, it is held in inches like every other length.
   if (!Conv->unitmetric) {
-    if (usedefaultwidth) workwidth *= InchPerCm;
-    if (usedefaultheight) workheight *= InchPerCm;
+    if (f.usedefaultwidth) f.workwidth *= InchPerCm;
+    if (f.usedefaultheight) f.workheight *= InchPerCm;
   }
   return true;
 }
+}  // namespace settings
 
 namespace {
 
@@ -466,3 +469,6 @@ bool WriteConfigFile(const TForm_Zentova* f, const String& path) {
   }
   return file.commit();
 }
+
+// The main window's members of this file, each the function of the same name above.
+bool TForm_Zentova::readconfigfilefunc() { return settings::readconfigfilefunc(*this); }

@@ -2,6 +2,7 @@
 // one setting held in the selected unit), the unit flags and every caption that names a
 // unit, in the Machine menu, the grid item, the entry windows, the page setup and the
 // configuration window.
+#include "settings/Settings.h"
 #include "core/Globals.h"
 #include "core/Zentova1.h"
 #include "model/Conv.h"
@@ -60,25 +61,35 @@ void SwitchUnit(TForm_Zentova* f, bool metric) {
 
 }  // namespace
 
-void TForm_Zentova::metricfunc() {
+namespace settings {
+void metricfunc(TForm_Zentova& f) {
   TRACE("TForm_Zentova::metricfunc");
-  SwitchUnit(this, true);
+  SwitchUnit(&f, true);
 }
 
-void TForm_Zentova::imperialfunc() {
+void imperialfunc(TForm_Zentova& f) {
   TRACE("TForm_Zentova::imperialfunc");
-  SwitchUnit(this, false);
+  SwitchUnit(&f, false);
 }
+}  // namespace settings
 
 // The Units menu also recomputes the work area's extent at the new scale.
-void TForm_Zentova::UnitMetricClickEvent(TObject* Sender) {
+namespace settings {
+void UnitMetricClickEvent(TForm_Zentova& f, TObject* Sender) {
   TRACE("TForm_Zentova::UnitMetricClickEvent");
-  metricfunc();
-  ComputeWorkPixels(this);
+  f.metricfunc();
+  ComputeWorkPixels(&f);
 }
 
-void TForm_Zentova::UnitImperialClickEvent(TObject* Sender) {
+void UnitImperialClickEvent(TForm_Zentova& f, TObject* Sender) {
   TRACE("TForm_Zentova::UnitImperialClickEvent");
-  imperialfunc();
-  ComputeWorkPixels(this);
+  f.imperialfunc();
+  ComputeWorkPixels(&f);
 }
+}  // namespace settings
+
+// The main window's members of this file, each the function of the same name above.
+void TForm_Zentova::metricfunc() { settings::metricfunc(*this); }
+void TForm_Zentova::imperialfunc() { settings::imperialfunc(*this); }
+void TForm_Zentova::UnitMetricClickEvent(TObject* Sender) { settings::UnitMetricClickEvent(*this, Sender); }
+void TForm_Zentova::UnitImperialClickEvent(TObject* Sender) { settings::UnitImperialClickEvent(*this, Sender); }
