@@ -2,6 +2,7 @@
 // one step. The frame evaluates the cases once, resets the per-click state, runs the
 // step of every case that holds in the fixed block order, and ends with the mouse-move
 // refresh and the full repaint.
+#include "input/Input.h"
 #include "clickengine/ClickEngine.h"
 #include "clickengine/ClickSteps.h"
 #include "core/Executer.h"
@@ -188,12 +189,37 @@ void MseDwnClkEventfunc(TForm_Zentova& f, int X, int Y) {
   }
 
   clk::EndDump();
-  f.MseMovedfunc(e.X, e.Y);
+  input::MseMovedfunc(f, e.X, e.Y);
   f.fullrefresh = true;
   Attribute->UpdateFillExtArea();
   f.fullrefresh = false;
+}
+
+// The mouse button in the drawing area: the left one clicks, the middle one shows the
+// object information, the right one cancels as ESC does.
+void MseDwnClkEvent(TForm_Zentova& f, TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {
+  TRACE("TForm_Zentova::MseDwnClkEvent");
+  if (f.objprop || f.Edit1->Visible()) {
+    // Hidden and shown again so that the panel comes back over the canvas.
+    TControl* lines[] = {f.Panel2, f.Edit1,  f.Edit2,  f.Edit3,  f.Edit4,  f.Edit5,  f.Edit6,  f.Edit7,  f.Edit8,  f.Edit9,
+                         f.Edit10, f.Edit12, f.Edit13, f.Edit14, f.Edit15, f.Edit16, f.Edit17, f.Edit18, f.Edit19, f.Edit20};
+    for (TControl* c : lines) c->Hide();
+    for (TControl* c : lines) c->Show();
+  }
+  f.justrouted = false;
+  if (Button == mbLeft) {
+    MseDwnClkEventfunc(f, X, Y);
+  } else if (Button == mbMiddle) {
+    input::MseDwnClkEventObjPropfunc(f, X, Y);
+  } else if (Button == mbRight) {
+    Word key = 27;
+    f.EscKeyPressfunc(key);
+  }
 }
 }  // namespace clickengine
 
 // The main window's members of this file, each the function of the same name above.
 void TForm_Zentova::MseDwnClkEventfunc(int X, int Y) { clickengine::MseDwnClkEventfunc(*this, X, Y); }
+void TForm_Zentova::MseDwnClkEvent(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {
+  clickengine::MseDwnClkEvent(*this, Sender, Button, Shift, X, Y);
+}

@@ -8,6 +8,7 @@
 // first, or after them. In front, the existing records and links move up once by the
 // number inserted and the existing links are raised by the number of rout elements
 // inserted in front of theirs.
+#include "input/Input.h"
 #include "files/Files.h"
 #include <algorithm>
 #include <cstring>
@@ -164,7 +165,7 @@ void mergefunc(TForm_Zentova& f) {
   if (f.inputtrans) {
     f.StaticText4->SetCaption(Text(150));
     f.pasteseg = true;
-    f.ShowInputParameterWindow();
+    input::ShowInputParameterWindow(f);
     f.SetEnabled(false);
   } else {
     f.StaticText4->SetCaption(Text(151));

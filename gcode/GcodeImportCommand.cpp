@@ -1,5 +1,7 @@
 // File > Import G-Code: reads a machine program into routed lines, arcs and points,
 // which replace the drawing; then the optional report and the origin offset.
+#include "input/Input.h"
+#include "files/Files.h"
 #include "gcode/Gcode.h"
 #include <algorithm>
 #include <cstring>
@@ -79,7 +81,7 @@ void ImportGCode1Click(TForm_Zentova& f, TObject* Sender) {
   f.fullrefresh = true;
   Attribute->UpdateFillExtArea();
   f.fullrefresh = false;
-  if (asktosave && f.cadmodifiedfunc() && !f.saveworkspacepromptfunc(TForm_Zentova::spImportGCode)) return;
+  if (asktosave && f.cadmodifiedfunc() && !files::saveworkspacepromptfunc(f, TForm_Zentova::spImportGCode)) return;
   const bool chosen = f.OpenDialog4->Execute();
   f.refreshrequest = true;
   if (!chosen) return;
@@ -119,7 +121,7 @@ void ShowOriginOffsetWindow(TForm_Zentova& f) {
   TRACE("TForm_Zentova::ShowOriginOffsetWindow");
   f.shiftallsel = true;
   f.StaticText4->SetCaption(Text(41));
-  f.ShowInputParameterWindow();
+  input::ShowInputParameterWindow(f);
   f.SetEnabled(false);
 }
 

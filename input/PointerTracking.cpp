@@ -222,26 +222,6 @@ void NearTest(TForm_Zentova* f, int X, int Y) {
 }  // namespace
 
 namespace input {
-void MseDwnClkEvent(TForm_Zentova& f, TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {
-  TRACE("TForm_Zentova::MseDwnClkEvent");
-  if (f.objprop || f.Edit1->Visible()) {
-    // Hidden and shown again so that the panel comes back over the canvas.
-    TControl* lines[] = {f.Panel2, f.Edit1,  f.Edit2,  f.Edit3,  f.Edit4,  f.Edit5,  f.Edit6,  f.Edit7,  f.Edit8,  f.Edit9,
-                         f.Edit10, f.Edit12, f.Edit13, f.Edit14, f.Edit15, f.Edit16, f.Edit17, f.Edit18, f.Edit19, f.Edit20};
-    for (TControl* c : lines) c->Hide();
-    for (TControl* c : lines) c->Show();
-  }
-  f.justrouted = false;
-  if (Button == mbLeft) {
-    CallHook(programhooks.click, f, X, Y);
-  } else if (Button == mbMiddle) {
-    f.MseDwnClkEventObjPropfunc(X, Y);
-  } else if (Button == mbRight) {
-    Word key = 27;
-    f.EscKeyPressfunc(key);
-  }
-}
-
 void MseMoved(TForm_Zentova& f, TObject* Sender, TShiftState Shift, int X, int Y) {
   TRACE("TForm_Zentova::MseMoved");
   f.MseMovedfunc(X, Y);
@@ -358,7 +338,6 @@ void MseWheelUp(TForm_Zentova& f, TObject* Sender, TShiftState Shift, TPoint Mou
 }  // namespace input
 
 // The main window's members of this file, each the function of the same name above.
-void TForm_Zentova::MseDwnClkEvent(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) { input::MseDwnClkEvent(*this, Sender, Button, Shift, X, Y); }
 void TForm_Zentova::MseMoved(TObject* Sender, TShiftState Shift, int X, int Y) { input::MseMoved(*this, Sender, Shift, X, Y); }
 void TForm_Zentova::MseMovedfunc(int X, int Y) { input::MseMovedfunc(*this, X, Y); }
 void TForm_Zentova::MseWheelDown(TObject* Sender, TShiftState Shift, TPoint MousePos, bool& Handled) { input::MseWheelDown(*this, Sender, Shift, MousePos, Handled); }

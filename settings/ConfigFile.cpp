@@ -1,4 +1,5 @@
 // The settings file reader: the line table and the rule of each of the 44 lines.
+#include "lang/Lang.h"
 #include "settings/Settings.h"
 #include "settings/ConfigFile.h"
 
@@ -251,9 +252,9 @@ int32_t InRange(int32_t v, int32_t low, int32_t high, int32_t otherwise) {
 void ApplyIntegerLine(TForm_Zentova* f, int line, int32_t v) {
   switch (line) {
     case 1:
-      if (v == 0) f->English1Click(f->English1);
-      else if (v == 1) f->French1Click(f->French1);
-      else if (v == 2) f->Spanish1Click(f->Spanish1);
+      if (v == 0) lang::English1Click(*f, f->English1);
+      else if (v == 1) lang::French1Click(*f, f->French1);
+      else if (v == 2) lang::Spanish1Click(*f, f->Spanish1);
       break;
     case 2:
       if (v == 0 || v == 1) {

@@ -2,6 +2,7 @@
 // words and the title, and shows, hides and re-captions the controls of the main
 // window, the configuration window, the pocket wizard and the material window that do
 // not belong to the kind. Every step only sets a value, so applying a kind twice equals applying it once.
+#include "toolpath/Toolpath.h"
 #include "settings/Settings.h"
 #include "core/Globals.h"
 #include "core/Zentova1.h"
@@ -96,7 +97,7 @@ void Milling(TForm_Zentova* f) {
   ShowSettingGroups(true, true, true);
   ShowPages({w->TabSheet2, w->TabSheet3}, true);
   ShowPages({w->TabSheet8, w->TabSheet9}, false);
-  f->pocketwizardkindfunc(false);
+  toolpath::pocketwizardkindfunc(*f, false);
   if (torchmode) PlasmaWording(f);
   f->ImportGerber1->SetVisible(false);
   f->ImportBMP2->SetVisible(false);
@@ -127,7 +128,7 @@ void Lathe(TForm_Zentova* f) {
   for (TControl* c : std::initializer_list<TControl*>{w->Label62, w->Label61, w->Edit19, w->Bevel5, w->Label75,
                                                       w->CheckBox22, w->Label74, w->Edit26, w->Panel39})
     c->Hide();
-  f->pocketwizardkindfunc(true);
+  toolpath::pocketwizardkindfunc(*f, true);
   w->Panel18->Hide();
   TForm_DesignSelect* m = Form_DesignSelect;
   m->Label1->Hide();

@@ -1,5 +1,7 @@
 // The Machine menu's work-area presets, Material Selection and the custom work size,
 // tool size and depth of cut, which take their values in the Input Parameters window.
+#include "toolpath/Toolpath.h"
+#include "input/Input.h"
 #include "settings/Settings.h"
 #include "core/Zentova1.h"
 #include "model/Conv.h"
@@ -65,7 +67,7 @@ void WorkCustom2Click(TForm_Zentova& f, TObject* Sender) {
   SaveTipAndShow(&f, 149);
   ArmInputMode(&f, &TForm_Zentova::workcustomsel);
   auto size = [metric](double v) { return metric ? FloatToStrF(v, ffFixed, 3, 1) : FloatToStrF(v, ffFixed, 5, 3); };
-  f.ShowInputParameterWindowFor(metric ? "X(cm):" : "X(in):", metric ? "Y(cm):" : "Y(in):", size(f.workwidth),
+  input::ShowInputParameterWindowFor(f, metric ? "X(cm):" : "X(in):", metric ? "Y(cm):" : "Y(in):", size(f.workwidth),
                               size(f.workheight));
 }
 
@@ -77,7 +79,7 @@ void DrillCustom1Click(TForm_Zentova& f, TObject* Sender) {
   const String label = machinekind >= 16 ? (metric ? "Width (cm):" : "Width (in):")
                                          : (metric ? "Diam.(cm):" : "Diam.(in):");
   ArmInputMode(&f, &TForm_Zentova::drillcustomsel);
-  f.ShowInputParameterWindowFor(label, String(), CustomLength(f.drilldiameter), String());
+  input::ShowInputParameterWindowFor(f, label, String(), CustomLength(f.drilldiameter), String());
 }
 }  // namespace settings
 
@@ -91,9 +93,9 @@ void DepthofCut1Click(TForm_Zentova& f, TObject* Sender) {
   f.DepthofCut500cm1->SetChecked(false);
   f.StaticText4->SetCaption(Attribute->MessageTable[191]);
   const String depth = CustomLength(f.depthofcut);
-  const String single = CustomLength(f.materialsinglecutslot());
+  const String single = CustomLength(toolpath::materialsinglecutslot(f));
   ArmInputMode(&f, &TForm_Zentova::depthofcutsel);
-  f.ShowInputParameterWindowFor(metric ? "Depth(cm):" : "Depth(in):", metric ? "Single DOC(cm):" : "Single DOC(in):",
+  input::ShowInputParameterWindowFor(f, metric ? "Depth(cm):" : "Depth(in):", metric ? "Single DOC(cm):" : "Single DOC(in):",
                               depth, single);
 }
 }  // namespace settings
