@@ -1,5 +1,7 @@
 #include "app/Entry.h"
 
+#include "app/Bindings.h"
+
 #include "core/Globals.h"
 #include "platform/Trace.h"
 #include "core/Zentova1.h"
@@ -25,26 +27,27 @@
 #include "toolpath/Pocket.h"
 
 void CreateProgramWindows() {
-  Application->CreateForm(Form_Zentova);
-  Application->CreateForm(Form_CircleParameters);
-  Application->CreateForm(Form_LineParameters);
-  Application->CreateForm(Form_ParabolicParameters);
-  Application->CreateForm(Form_PointParameters);
-  Application->CreateForm(Form_InputParameter);
-  Application->CreateForm(Form_DesignSelect);
-  Application->CreateForm(Form_ColourSelect);
-  Application->CreateForm(Form_ManualPageSetup);
-  Application->CreateForm(Form_PersoInfo);
-  Application->CreateForm(Form_AdditionalInfo);
-  Application->CreateForm(Form_VisaSend);
-  Application->CreateForm(Form_InfoReview);
-  Application->CreateForm(Form_ConfigPanel);
-  Application->CreateForm(Form_Pocket);
-  Application->CreateForm(Form_3DRendering);
-  Application->CreateForm(Form_Text);
-  Application->CreateForm(Form_ElecSymb);
-  Application->CreateForm(Form_Leader);
-  Application->CreateForm(Form_Hatch);
+  InstallProgramHooks();
+  Application->CreateForm(Form_Zentova, "Form_Zentova");
+  Application->CreateForm(Form_CircleParameters, "Form_CircleParameters");
+  Application->CreateForm(Form_LineParameters, "Form_LineParameters");
+  Application->CreateForm(Form_ParabolicParameters, "Form_ParabolicParameters");
+  Application->CreateForm(Form_PointParameters, "Form_PointParameters");
+  Application->CreateForm(Form_InputParameter, "Form_InputParameter");
+  Application->CreateForm(Form_DesignSelect, "Form_DesignSelect");
+  Application->CreateForm(Form_ColourSelect, "Form_ColourSelect");
+  Application->CreateForm(Form_ManualPageSetup, "Form_ManualPageSetup");
+  Application->CreateForm(Form_PersoInfo, "Form_PersoInfo");
+  Application->CreateForm(Form_AdditionalInfo, "Form_AdditionalInfo");
+  Application->CreateForm(Form_VisaSend, "Form_VisaSend");
+  Application->CreateForm(Form_InfoReview, "Form_InfoReview");
+  Application->CreateForm(Form_ConfigPanel, "Form_ConfigPanel");
+  Application->CreateForm(Form_Pocket, "Form_Pocket");
+  Application->CreateForm(Form_3DRendering, "Form_3DRendering");
+  Application->CreateForm(Form_Text, "Form_Text");
+  Application->CreateForm(Form_ElecSymb, "Form_ElecSymb");
+  Application->CreateForm(Form_Leader, "Form_Leader");
+  Application->CreateForm(Form_Hatch, "Form_Hatch");
 }
 
 int WinMain(const String& commandline) {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "input/Input.h"
 #include "clickengine/ClickSteps.h"
 #include "model/Conv.h"
 #include "model/DrawObject.h"
@@ -246,7 +247,7 @@ void AreaStep(ClickEvent& e) {
   if (obj.type != otLine && obj.type != otArc && obj.type != otParabola && obj.type != otRotatedParabola) return;
 
   Beep();
-  f.MseDwnClkEventObjPropfunc(e.X, e.Y);
+  input::MseDwnClkEventObjPropfunc(f, e.X, e.Y);
 
   const bool starting = f.areasegcount == 0;
   const int64_t chords = ChordCount(obj);

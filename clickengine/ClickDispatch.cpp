@@ -2,6 +2,8 @@
 // one step. The frame evaluates the cases once, resets the per-click state, runs the
 // step of every case that holds in the fixed block order, and ends with the mouse-move
 // refresh and the full repaint.
+#include "input/Input.h"
+#include "clickengine/ClickEngine.h"
 #include "clickengine/ClickSteps.h"
 #include "core/Executer.h"
 #include "core/KeyCommands.h"
@@ -147,22 +149,23 @@ void EndDump() {
 
 }  // namespace clk
 
-void TForm_Zentova::MseDwnClkEventfunc(int X, int Y) {
+namespace clickengine {
+void MseDwnClkEventfunc(TForm_Zentova& f, int X, int Y) {
   TRACE("TForm_Zentova::MseDwnClkEventfunc");
   ClickEvent e;
   e.X = X;
   e.Y = Y;
   e.rawX = X;
   e.rawY = Y;
-  e.context.wizardtoolcode = wizardtoolcodefunc();
-  e.context.bkgbitmaploaded = BackgroundBitmapLoaded();
-  e.cases = EvaluateClickCases(*this, e.context);
+  e.context.wizardtoolcode = f.wizardtoolcodefunc();
+  e.context.bkgbitmaploaded = f.BackgroundBitmapLoaded();
+  e.cases = EvaluateClickCases(f, e.context);
   const bool anycase = e.cases.Any();
-  const bool armed = CommandArmed(*this, e.cases);
+  const bool armed = CommandArmed(f, e.cases);
 
-  redopasteseg = redopastewin = redorotate = redoprotrudeseg = redoprotrudewin = false;
-  clickx = -1;
-  inputtransenter = false;
+  f.redopasteseg = f.redopastewin = f.redorotate = f.redoprotrudeseg = f.redoprotrudewin = false;
+  f.clickx = -1;
+  f.inputtransenter = false;
 
   if (statedumpon) StartDumps(e.cases);
 
@@ -178,16 +181,45 @@ void TForm_Zentova::MseDwnClkEventfunc(int X, int Y) {
 
   if (armed && !anycase) {
     for (int k = 0; k < 3; ++k) Beep();
-    if (!nothingselectedshown) {
+    if (!f.nothingselectedshown) {
       MessageBox(MessageTable[537], MessageTable[538], MB_OK);
-      refreshrequest = true;
-      nothingselectedshown = true;
+      f.refreshrequest = true;
+      f.nothingselectedshown = true;
     }
   }
 
   clk::EndDump();
-  MseMovedfunc(e.X, e.Y);
-  fullrefresh = true;
+  input::MseMovedfunc(f, e.X, e.Y);
+  f.fullrefresh = true;
   Attribute->UpdateFillExtArea();
-  fullrefresh = false;
+  f.fullrefresh = false;
+}
+
+// The mouse button in the drawing area: the left one clicks, the middle one shows the
+// object information, the right one cancels as ESC does.
+void MseDwnClkEvent(TForm_Zentova& f, TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {
+  TRACE("TForm_Zentova::MseDwnClkEvent");
+  if (f.objprop || f.Edit1->Visible()) {
+    // Hidden and shown again so that the panel comes back over the canvas.
+    TControl* lines[] = {f.Panel2, f.Edit1,  f.Edit2,  f.Edit3,  f.Edit4,  f.Edit5,  f.Edit6,  f.Edit7,  f.Edit8,  f.Edit9,
+                         f.Edit10, f.Edit12, f.Edit13, f.Edit14, f.Edit15, f.Edit16, f.Edit17, f.Edit18, f.Edit19, f.Edit20};
+    for (TControl* c : lines) c->Hide();
+    for (TControl* c : lines) c->Show();
+  }
+  f.justrouted = false;
+  if (Button == mbLeft) {
+    MseDwnClkEventfunc(f, X, Y);
+  } else if (Button == mbMiddle) {
+    input::MseDwnClkEventObjPropfunc(f, X, Y);
+  } else if (Button == mbRight) {
+    Word key = 27;
+    f.EscKeyPressfunc(key);
+  }
+}
+}  // namespace clickengine
+
+// The main window's members of this file, each the function of the same name above.
+void TForm_Zentova::MseDwnClkEventfunc(int X, int Y) { clickengine::MseDwnClkEventfunc(*this, X, Y); }
+void TForm_Zentova::MseDwnClkEvent(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {
+  clickengine::MseDwnClkEvent(*this, Sender, Button, Shift, X, Y);
 }

@@ -1,5 +1,6 @@
 // The lathe cycles and the tab placed by a click: drilling, tapping and threading at the
 // snapped contact point, a tab on the line nearest the click.
+#include "toolpath/Toolpath.h"
 #include "clickengine/ClickSteps.h"
 #include "model/DrawObject.h"
 #include "platform/Trace.h"
@@ -12,9 +13,9 @@ void CycleStep(ClickEvent& e) {
   int32_t sx, sy;
   WizardClickPoint(e, sx, sy);
   switch (e.context.wizardtoolcode) {
-    case 11: f.drillingcyclefunc(sx, sy); break;
-    case 12: f.tappingcyclefunc(sx, sy); break;
-    case 13: f.threadingcyclefunc(sx, sy); break;
+    case 11: toolpath::drillingcyclefunc(f, sx, sy); break;
+    case 12: toolpath::tappingcyclefunc(f, sx, sy); break;
+    case 13: toolpath::threadingcyclefunc(f, sx, sy); break;
     default: return;
   }
   f.refreshrequest = true;
@@ -26,7 +27,7 @@ void TabStep(ClickEvent& e) {
   int32_t sx, sy;
   WizardClickPoint(e, sx, sy);
   // A refused tab ends the click at once: the red tab circle stays until the next repaint.
-  const int32_t made = f.tabfunc(sx, sy, f.nearobj);
+  const int32_t made = toolpath::tabfunc(f, sx, sy, f.nearobj);
   if (made < 0) {
     f.refreshrequest = true;
     e.ended = true;

@@ -1,6 +1,7 @@
 // Attribute changes and rout erasing: the clicked object, or every object in a window,
 // takes the current tool, depth (or keep-out) and tap; or loses its rout element. The
 // break command has no window form: a click in window mode switches back to Segment.
+#include "input/Input.h"
 #include "clickengine/ClickSteps.h"
 #include "clickengine/EditRules.h"
 #include "model/DrawObject.h"
@@ -47,7 +48,7 @@ void ModifyObjectStep(ClickEvent& e) {
   if (f.nearobj < 0 || f.nearobj >= f.objnum) return;
   NewAttributes(f.nearobj);
   Beep();
-  if (InfoPanelShown()) f.MseDwnClkEventObjPropfunc(e.X, e.Y);
+  if (InfoPanelShown()) input::MseDwnClkEventObjPropfunc(f, e.X, e.Y);
   Tip(188);
   DrawObject->Undo();
 }
@@ -59,7 +60,7 @@ void EraseRoutObjectStep(ClickEvent& e) {
   edit::UnlinkRout(f.nearobj);
   edit::Refresh();
   Tip(189);
-  if (InfoPanelShown()) f.MseDwnClkEventObjPropfunc(e.X, e.Y);
+  if (InfoPanelShown()) input::MseDwnClkEventObjPropfunc(f, e.X, e.Y);
   DrawObject->Undo();
 }
 
@@ -74,13 +75,13 @@ void ModifyWindowStep(ClickEvent& e) {
     if (!edit::InWindow(objects[i], w)) continue;
     DrawRed(objects[i]);
     NewAttributes(i);
-    if (InfoPanelShown()) f.MseDwnClkEventObjPropfunc(e.X, e.Y);
+    if (InfoPanelShown()) input::MseDwnClkEventObjPropfunc(f, e.X, e.Y);
     if (beeps < 3) {
       Beep();
       ++beeps;
     }
   }
-  f.MseDwnClkEventObjPropfunc(e.X, e.Y);
+  input::MseDwnClkEventObjPropfunc(f, e.X, e.Y);
   DrawObject->Undo();
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "input/Input.h"
 #include "clickengine/ClickSteps.h"
 #include "clickengine/EditRules.h"
 #include "clickengine/EditSteps.h"
@@ -17,7 +18,7 @@ namespace {
 
 // The Input Parameters window asks for the rotation angle.
 void AskAngle(const char* label) {
-  F().ShowInputParameterWindowFor(label, String(), String(), String());
+  input::ShowInputParameterWindowFor(F(), label, String(), String(), String());
 }
 
 // Puts the pending copies of a rotation back on their sources (the preview may have

@@ -2,6 +2,7 @@
 // objects being placed follow the pointer. Each preview paints them over in the
 // background colour and moves their records; the mouse-move processing then draws the
 // whole drawing again.
+#include "clickengine/ClickEngine.h"
 #include <cmath>
 
 #include "clickengine/ClickSteps.h"
@@ -37,53 +38,60 @@ int32_t ToolPenWidth(const TForm_Zentova& f, double tooldiameter) {
 
 }  // namespace
 
-void TForm_Zentova::MveMergeObjfunc(int X, int Y) {
+namespace clickengine {
+void MveMergeObjfunc(TForm_Zentova& f, int X, int Y) {
   TRACE("TForm_Zentova::MveMergeObjfunc");
-  if (maincanvas) {
+  if (f.maincanvas) {
     clk::PenErase();
-    if (showroutarrows) DrawObject->DrawRoutingArrow(false);
-    for (int32_t i = 0; i < objnum; ++i) {
+    if (f.showroutarrows) DrawObject->DrawRoutingArrow(false);
+    for (int32_t i = 0; i < f.objnum; ++i) {
       if (!selected[i]) continue;
       int32_t w = 1;
-      if (routed[i] && showtoolwidth) {
-        w = ToolPenWidth(*this, objects[i].tooldiameter);
-        lastpenwidth = w;
+      if (routed[i] && f.showtoolwidth) {
+        w = ToolPenWidth(f, objects[i].tooldiameter);
+        f.lastpenwidth = w;
       }
-      maincanvas->Pen->Width = w;
+      f.maincanvas->Pen->Width = w;
       clk::DrawRecord(objects[i]);
     }
-    maincanvas->Pen->Width = 1;
+    f.maincanvas->Pen->Width = 1;
   }
-  edit::PointerToMachine(X, Y, targetx, targety);
-  const int32_t dx = targetx - dragx, dy = targety - dragy;
+  edit::PointerToMachine(X, Y, f.targetx, f.targety);
+  const int32_t dx = f.targetx - f.dragx, dy = f.targety - f.dragy;
   edit::TranslateSelected(dx, dy, false);
   edit::TranslateMergedRouts(dx, dy);
-  dragx = targetx, dragy = targety;
+  f.dragx = f.targetx, f.dragy = f.targety;
 }
 
-void TForm_Zentova::MveCopyObjfunc(int X, int Y) {
+void MveCopyObjfunc(TForm_Zentova& f, int X, int Y) {
   TRACE("TForm_Zentova::MveCopyObjfunc");
-  if (maincanvas) maincanvas->Pen->Width = 1;
+  if (f.maincanvas) f.maincanvas->Pen->Width = 1;
   edit::EraseMarkedObjects(selected);
-  edit::PointerToMachine(X, Y, targetx, targety);
-  edit::TranslateSelected(targetx - dragx, targety - dragy, false);
-  dragx = targetx, dragy = targety;
+  edit::PointerToMachine(X, Y, f.targetx, f.targety);
+  edit::TranslateSelected(f.targetx - f.dragx, f.targety - f.dragy, false);
+  f.dragx = f.targetx, f.dragy = f.targety;
 }
 
-void TForm_Zentova::MveRotateObjfunc(int X, int Y) {
+void MveRotateObjfunc(TForm_Zentova& f, int X, int Y) {
   TRACE("TForm_Zentova::MveRotateObjfunc");
-  if (maincanvas) maincanvas->Pen->Width = 1;
+  if (f.maincanvas) f.maincanvas->Pen->Width = 1;
   edit::EraseMarkedObjects(selected);
-  edit::PointerToMachine(X, Y, targetx, targety);
+  edit::PointerToMachine(X, Y, f.targetx, f.targety);
   // The pointer's direction from the centre; on the centre itself, 0.
-  const double A = edit::VectorAngle(static_cast<double>(targetx) - basex, static_cast<double>(targety) - basey);
-  const double delta = A - previewangle;
+  const double A = edit::VectorAngle(static_cast<double>(f.targetx) - f.basex, static_cast<double>(f.targety) - f.basey);
+  const double delta = A - f.previewangle;
   bool any = false;
-  for (int32_t i = 0; i < objnum; ++i) {
+  for (int32_t i = 0; i < f.objnum; ++i) {
     if (!selected[i] || objects[i].type < otParabola || objects[i].type > otPoint) continue;
     any = true;
     ObjectRecord out;
-    if (edit::Rotated(objects[i], basex, basey, delta, out)) objects[i] = out;
+    if (edit::Rotated(objects[i], f.basex, f.basey, delta, out)) objects[i] = out;
   }
-  previewangle = any ? A : 0;
+  f.previewangle = any ? A : 0;
 }
+}  // namespace clickengine
+
+// The main window's members of this file, each the function of the same name above.
+void TForm_Zentova::MveMergeObjfunc(int X, int Y) { clickengine::MveMergeObjfunc(*this, X, Y); }
+void TForm_Zentova::MveCopyObjfunc(int X, int Y) { clickengine::MveCopyObjfunc(*this, X, Y); }
+void TForm_Zentova::MveRotateObjfunc(int X, int Y) { clickengine::MveRotateObjfunc(*this, X, Y); }

@@ -1,6 +1,7 @@
 // The repeat of the last transform (F9): one more copy or move, rotation or protrusion,
 // made from the result of the previous one with the same displacement, angle about the
 // same centre, or absolute protrusion step.
+#include "clickengine/ClickEngine.h"
 #include <algorithm>
 #include <cmath>
 
@@ -111,15 +112,32 @@ int32_t ResultCount() {
 
 }  // namespace
 
-void TForm_Zentova::RedoClkfunc() {
+namespace clickengine {
+void RedoClkfunc(TForm_Zentova& f) {
   TRACE("TForm_Zentova::RedoClkfunc");
-  if (!redopasteseg && !redopastewin && !redorotate && !redoprotrudeseg && !redoprotrudewin) {
+  if (!f.redopasteseg && !f.redopastewin && !f.redorotate && !f.redoprotrudeseg && !f.redoprotrudewin) {
     NothingToRedo();
     return;
   }
-  if (redopasteseg && SourceThere() && Room(1)) RepeatOne(Kind::Translate);
-  if (redopastewin && Room(ResultCount())) RepeatWindow(Kind::Translate);
-  if (redorotate && Room(ResultCount())) RepeatWindow(Kind::Rotate);
-  if (redoprotrudeseg && SourceThere() && Room(1) && NextProtrusionFactor()) RepeatOne(Kind::Protrude);
-  if (redoprotrudewin && Room(ResultCount()) && NextProtrusionFactor()) RepeatWindow(Kind::Protrude);
+  if (f.redopasteseg && SourceThere() && Room(1)) RepeatOne(Kind::Translate);
+  if (f.redopastewin && Room(ResultCount())) RepeatWindow(Kind::Translate);
+  if (f.redorotate && Room(ResultCount())) RepeatWindow(Kind::Rotate);
+  if (f.redoprotrudeseg && SourceThere() && Room(1) && NextProtrusionFactor()) RepeatOne(Kind::Protrude);
+  if (f.redoprotrudewin && Room(ResultCount()) && NextProtrusionFactor()) RepeatWindow(Kind::Protrude);
 }
+
+void RedoMenuOnClickEvent(TForm_Zentova& f, TObject* Sender) {
+  TRACE("TForm_Zentova::RedoMenuOnClickEvent");
+  f.RedoClkfunc();
+}
+
+void Redo1Click(TForm_Zentova& f, TObject* Sender) {
+  TRACE("TForm_Zentova::Redo1Click");
+  f.RedoClkfunc();
+}
+}  // namespace clickengine
+
+// The main window's members of this file, each the function of the same name above.
+void TForm_Zentova::RedoClkfunc() { clickengine::RedoClkfunc(*this); }
+void TForm_Zentova::RedoMenuOnClickEvent(TObject* Sender) { clickengine::RedoMenuOnClickEvent(*this, Sender); }
+void TForm_Zentova::Redo1Click(TObject* Sender) { clickengine::Redo1Click(*this, Sender); }

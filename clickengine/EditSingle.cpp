@@ -1,6 +1,7 @@
 // Erase, copy and move of one picked object: the erase, the pick of the object to copy
 // (its pending copy appended), the base point shared by copy, merge and rotation, and
 // the paste that places the pending copy.
+#include "input/Input.h"
 #include "clickengine/ClickSteps.h"
 #include "clickengine/EditRules.h"
 #include "clickengine/EditSteps.h"
@@ -33,7 +34,7 @@ void CopySegmentStep(ClickEvent&) {
   if (f.inputtrans) {
     Tip(41);
     f.copysegsel = f.pasteseg = true;
-    f.ShowInputParameterWindow();
+    input::ShowInputParameterWindow(f);
   } else {
     Tip(42);
     f.oriset = f.drawline = f.copysegsel = true;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "input/Input.h"
 #include "clickengine/ClickSteps.h"
 #include "clickengine/EditRules.h"
 #include "clickengine/EditSteps.h"
@@ -91,7 +92,7 @@ void CopyWindowStep(ClickEvent&) {
   if (f.inputtrans) {
     Tip(75);
     f.copysegsel = f.pasteseg = true;
-    f.ShowInputParameterWindow();
+    input::ShowInputParameterWindow(f);
   } else {
     Tip(76);
     f.oriset = f.drawline = f.copysegsel = true;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <utility>
 
+#include "toolpath/Toolpath.h"
 #include "clickengine/Fillet.h"
 #include "model/Compute.h"
 #include "model/Conv.h"
@@ -210,7 +211,7 @@ bool OffsetTowardsClick(FilletStepState& s, int32_t i) {
   TRACE("fillet::OffsetTowardsClick");
   TForm_Zentova& f = F();
   const int32_t before = f.objnum;
-  f.offsetautosegmentfunc(s.kx, s.ky, i, 1, 0);
+  toolpath::offsetautosegmentfunc(f, s.kx, s.ky, i, 1, 0);
   return f.objnum > before;
 }
 

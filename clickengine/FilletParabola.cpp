@@ -5,6 +5,7 @@
 #include <cmath>
 #include <utility>
 
+#include "toolpath/Toolpath.h"
 #include "clickengine/Fillet.h"
 #include "model/Compute.h"
 #include "model/DrawObject.h"
@@ -107,7 +108,7 @@ void LineParabolaConstruction(FilletStepState& s) {
     L.y2 = Clamp32(1001LL * L.y2 - 1000LL * L.y1);
   }
   const int32_t before = f.objnum;
-  f.offsetautosegmentfunc(s.kx, s.ky, l, 1, 0);
+  toolpath::offsetautosegmentfunc(f, s.kx, s.ky, l, 1, 0);
   f.drilldiameter = dd;
   if (f.objnum == before) {
     s.failed = true;

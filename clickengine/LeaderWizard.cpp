@@ -1,6 +1,7 @@
 // The leader wizard's window: its controls, the pages and the identifier choice, the
 // dimension fields with the driving field, the insertion that arms a leader tool, Exit
 // and close, and the Wizard > Leader opener.
+#include "clickengine/ClickEngine.h"
 #include "clickengine/LeaderWizard.h"
 
 #include "clickengine/WizardFields.h"
@@ -193,20 +194,22 @@ void TForm_Leader::Prepare() {
   Edit3->Tag = 0;
 }
 
-void TForm_Zentova::LeaderOnClickEvent(TObject* Sender) {
+namespace clickengine {
+void LeaderOnClickEvent(TForm_Zentova& f, TObject* Sender) {
   TRACE("TForm_Zentova::LeaderOnClickEvent");
   TForm_Leader* w = Form_Leader;
   w->Prepare();
   w->Show();
   w->BringToFront();
-  SetEnabled(false);
+  f.SetEnabled(false);
   w->CameOnScreen();
 }
 
-void TForm_Zentova::resetleaderstepfunc() {
+void resetleaderstepfunc(TForm_Zentova& f) {
   TRACE("TForm_Zentova::resetleaderstepfunc");
   if (Form_Leader) Form_Leader->leaderstep = 0;
 }
+}  // namespace clickengine
 
 void TForm_Leader::CameOnScreen() {
   TRACE("TForm_Leader::CameOnScreen");
@@ -378,3 +381,7 @@ void TForm_Leader::LeaderOnCloseEvent(TObject* Sender, TCloseAction& Action) {
   Form_Zentova->SetEnabled(true);
   Form_Zentova->refreshrequest = true;
 }
+
+// The main window's members of this file, each the function of the same name above.
+void TForm_Zentova::LeaderOnClickEvent(TObject* Sender) { clickengine::LeaderOnClickEvent(*this, Sender); }
+void TForm_Zentova::resetleaderstepfunc() { clickengine::resetleaderstepfunc(*this); }

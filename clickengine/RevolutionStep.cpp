@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "toolpath/Toolpath.h"
 #include "clickengine/ClickSteps.h"
 #include "model/Compute.h"
 #include "model/Conv.h"
@@ -274,10 +275,10 @@ bool Rough(const Chain& ch, bool finishon, int32_t A, int32_t S, int32_t C, int3
     const int32_t objstart = f.objnum, routstart = f.tracecnt;
     if (!AppendPendingPoint()) return false;
     SetPending(px, py);
-    const bool cut = ch.inverted ? f.surfrevnextintobjdirinvfunc(endX, startX, startY, startline, maxY, ch.n1,
+    const bool cut = ch.inverted ? toolpath::surfrevnextintobjdirinvfunc(f, endX, startX, startY, startline, maxY, ch.n1,
                                                                  ch.n2, passline, static_cast<int32_t>(o),
                                                                  static_cast<int32_t>(s), finishon, A, px, py)
-                                 : f.surfrevnextintobjfunc(endX, startX, startY, startline, maxY, ch.n1, ch.n2,
+                                 : toolpath::surfrevnextintobjfunc(f, endX, startX, startY, startline, maxY, ch.n1, ch.n2,
                                                            passline, static_cast<int32_t>(o),
                                                            static_cast<int32_t>(s), finishon, A, px, py);
     if (!cut) {
@@ -366,7 +367,7 @@ void RevolutionStep(ClickEvent& e) {
   MarkChain(ch.n1, ch.n2, start);
 
   double roughcm, finishcm, clearcm, finishpasses;
-  f.revolutionparamsfunc(roughcm, finishcm, clearcm, finishpasses);
+  toolpath::revolutionparamsfunc(f, roughcm, finishcm, clearcm, finishpasses);
   const double mu = Conv->machineunitspercm;
   const bool allowance = finishcm > 0.01 && finishpasses > 0.1;
   const int32_t A = allowance ? RoundHalfAway(finishcm * finishpasses * mu) : 0;
@@ -379,7 +380,7 @@ void RevolutionStep(ClickEvent& e) {
     if (revcontour[i]) drawn.emplace_back(i, objects[i]);
   const bool shifted = allowance && A > 0;
   if (shifted) {
-    for (const auto& m : drawn) f.surfrevmovememberfunc(m.first, A);
+    for (const auto& m : drawn) toolpath::surfrevmovememberfunc(f, m.first, A);
     for (int32_t i = ch.n1; i < ch.n2; ++i)
       if (selected[i]) objects[i].y1 = Sat(int64_t(objects[i].y1) + A), objects[i].y2 = Sat(int64_t(objects[i].y2) + A);
   }
@@ -391,9 +392,9 @@ void RevolutionStep(ClickEvent& e) {
   const bool roughed = Rough(ch, allowance, A, S, C, px, py);
   if (roughed && shifted) {
     if (ch.inverted)
-      f.surfrevmainfinishdirinvfunc(ch.n1, 0, finishstep, finishstep, C, A, px, py);
+      toolpath::surfrevmainfinishdirinvfunc(f, ch.n1, 0, finishstep, finishstep, C, A, px, py);
     else
-      f.surfrevmainfinishfunc(ch.n1, 0, finishstep, finishstep, C, A, px, py);
+      toolpath::surfrevmainfinishfunc(f, ch.n1, 0, finishstep, finishstep, C, A, px, py);
   }
   if (shifted)
     for (const auto& m : drawn) objects[m.first] = m.second;

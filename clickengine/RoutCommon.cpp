@@ -1,4 +1,5 @@
 // Pieces shared by the routing, offset and pocket steps.
+#include "toolpath/Toolpath.h"
 #include "clickengine/RoutCommon.h"
 
 #include <algorithm>
@@ -45,7 +46,7 @@ bool WriteElement(int32_t i, bool reversed) {
   TForm_Zentova& f = clk::F();
   if (i < 0 || i >= f.objnum) return false;
   clk::PenRed();
-  return f.routelementfunc(i, reversed);
+  return toolpath::routelementfunc(f, i, reversed);
 }
 
 double LineDirection(double x1, double y1, double x2, double y2) {

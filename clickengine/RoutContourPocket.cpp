@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "toolpath/Toolpath.h"
 #include "clickengine/RoutCommon.h"
 #include "model/Compute.h"
 #include "model/Conv.h"
@@ -211,7 +212,7 @@ Measures ContourPocket::Measure() const {
 // was appended.
 bool ContourPocket::Offset(int32_t source) {
   const int32_t before = f_.objnum;
-  f_.offsetautosegmentfunc(f_.offsetrefx, f_.offsetrefy, source, 1, 0);
+  toolpath::offsetautosegmentfunc(f_, f_.offsetrefx, f_.offsetrefy, source, 1, 0);
   if (!sidesrecorded_) {
     side_ = f_.offsetchain.offsetside;
     sidesrecorded_ = true;
@@ -392,7 +393,7 @@ void ContourPocket::Run() {
   const ObjectRecord& start = objects[f_.nearobj];
   startatsecond_ = rout::Distance(cx, cy, rout::SecondEnd(start)) < rout::Distance(cx, cy, rout::FirstEnd(start));
 
-  const double w = f_.contourpocketwidthfunc();
+  const double w = toolpath::contourpocketwidthfunc(f_);
   int32_t n = 0;
   double dl = 0;
   if (w > 0) rout::PocketWidthPasses(w, d_, n, dl);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "toolpath/Toolpath.h"
 #include "clickengine/RoutCommon.h"
 #include "model/Compute.h"
 #include "model/Conv.h"
@@ -68,7 +69,7 @@ void OffsetParabola(int32_t p) {
     for (int32_t k = 0; k < count; ++k) {
       const int32_t i = downward ? last - k : first + k;
       if (k > 0) SideReference(objects[i], downward);
-      f.offsetautosegmentfunc(f.offsetrefx, f.offsetrefy, i, 1, 0);
+      toolpath::offsetautosegmentfunc(f, f.offsetrefx, f.offsetrefy, i, 1, 0);
     }
     std::fill(selected + first, selected + last + 1, 0);
     rout::RemoveSegments(first, last);
@@ -112,7 +113,7 @@ void OffsetObjectStep(ClickEvent& e) {
   if (objects[n].type == otParabola || objects[n].type == otRotatedParabola)
     OffsetParabola(n);
   else
-    f.offsetautosegmentfunc(f.offsetrefx, f.offsetrefy, n, 0, 0);
+    toolpath::offsetautosegmentfunc(f, f.offsetrefx, f.offsetrefy, n, 0, 0);
   DrawObject->Undo();
 }
 
@@ -143,7 +144,7 @@ void OffsetAutoWindowStep(ClickEvent&) {
         taken = end && o.r > T * 0.1 * 0.5;
       if (taken) selected[i] = 1;
     }
-    f.offsetautowindowfunc(0, 0, f.objnum, false);
+    toolpath::offsetautowindowfunc(f, 0, 0, f.objnum, false);
     return;
   }
   if (code != 2) return;
@@ -152,15 +153,15 @@ void OffsetAutoWindowStep(ClickEvent&) {
   int32_t xmin, ymin, xmax, ymax;
   WindowInMachineUnits(xmin, ymin, xmax, ymax);
   const int32_t r = TruncSat(f.drilldiameter * 0.5 * Conv->machineunitspercm);
-  switch (f.zigzagpatternfunc()) {
-    case 1: f.zigzag1pocketfunc(xmin, ymin, xmax, ymax, r); break;
-    case 2: f.zigzag2pocketfunc(xmin, ymin, xmax, ymax, r); break;
-    case 3: f.zigzag3pocketfunc(xmin, ymin, xmax, ymax, r); break;
-    case 4: f.zigzag4pocketfunc(xmin, ymin, xmax, ymax, r); break;
-    case 5: f.zigzag5pocketfunc(xmin, ymin, xmax, ymax, r); break;
-    case 6: f.zigzag6pocketfunc(xmin, ymin, xmax, ymax, r); break;
-    case 7: f.zigzag7pocketfunc(xmin, ymin, xmax, ymax, r); break;
-    case 8: f.zigzag8pocketfunc(xmin, ymin, xmax, ymax, r); break;
+  switch (toolpath::zigzagpatternfunc(f)) {
+    case 1: toolpath::zigzag1pocketfunc(f, xmin, ymin, xmax, ymax, r); break;
+    case 2: toolpath::zigzag2pocketfunc(f, xmin, ymin, xmax, ymax, r); break;
+    case 3: toolpath::zigzag3pocketfunc(f, xmin, ymin, xmax, ymax, r); break;
+    case 4: toolpath::zigzag4pocketfunc(f, xmin, ymin, xmax, ymax, r); break;
+    case 5: toolpath::zigzag5pocketfunc(f, xmin, ymin, xmax, ymax, r); break;
+    case 6: toolpath::zigzag6pocketfunc(f, xmin, ymin, xmax, ymax, r); break;
+    case 7: toolpath::zigzag7pocketfunc(f, xmin, ymin, xmax, ymax, r); break;
+    case 8: toolpath::zigzag8pocketfunc(f, xmin, ymin, xmax, ymax, r); break;
     default: break;
   }
   f.winoriset = false;

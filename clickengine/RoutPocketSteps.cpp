@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "toolpath/Toolpath.h"
 #include "clickengine/RoutCommon.h"
 #include "model/Compute.h"
 #include "model/Conv.h"
@@ -67,7 +68,7 @@ void CircularPocketStep(ClickEvent& e) {
   rout::ClickMachineWhole(e.X, e.Y, cx, cy);
 
   const double d = f.drilldiameter;
-  const double w = f.circularpocketwidthfunc();
+  const double w = toolpath::circularpocketwidthfunc(f);
   int32_t n = 0;
   double dl = 0;
   if (w > 0) rout::PocketWidthPasses(w, d, n, dl);
@@ -89,7 +90,7 @@ void CircularPocketStep(ClickEvent& e) {
     const int32_t before = f.objnum;
     // Each ring is a chain of its own: it is never joined to the ring before.
     f.offsetchain.toolstep = false;
-    f.offsetautosegmentfunc(cx, cy, f.nearobj, 1, 0);
+    toolpath::offsetautosegmentfunc(f, cx, cy, f.nearobj, 1, 0);
     f.drilldiameter = d;
     if (f.objnum == before) break;
     const int32_t k = f.objnum - 1;

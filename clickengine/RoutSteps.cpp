@@ -3,6 +3,8 @@
 // objects a window takes.
 #include <algorithm>
 
+#include "toolpath/Toolpath.h"
+#include "input/Input.h"
 #include "clickengine/RoutCommon.h"
 #include "model/DrawObject.h"
 #include "model/Messages.h"
@@ -52,7 +54,7 @@ void RoutProfilStep(ClickEvent& e) {
   Beep();
   double px, py;
   ClickMachineExact(e.X, e.Y, px, py);
-  f.automaticroutingfunc(px, py);
+  toolpath::automaticroutingfunc(f, px, py);
   TipText(ExportTip);
   DrawObject->Undo();
 }
@@ -75,7 +77,7 @@ void RoutProfilSemiAutoStep(ClickEvent& e) {
   Beep();
   std::fill(routs + f.tracecnt, routs + MaxObjects, blankrecord);
   f.justrouted = true;
-  if (f.Edit1 && f.Edit1->Visible()) f.MseDwnClkEventObjPropfunc(e.X, e.Y);
+  if (f.Edit1 && f.Edit1->Visible()) input::MseDwnClkEventObjPropfunc(f, e.X, e.Y);
   DrawObject->Undo();
 }
 
@@ -109,5 +111,5 @@ void RoutSemiAutoWindowStep(ClickEvent&) {
   }
   rout::End start;
   if (highest >= 0) start = rout::SecondEnd(routs[highest]);
-  f.routsemiautoinwindowfunc(start.x, start.y);
+  toolpath::routsemiautoinwindowfunc(f, start.x, start.y);
 }

@@ -6,6 +6,7 @@
 
 #include <QFile>
 
+#include "files/Files.h"
 #include "clickengine/TextWidths.h"
 #include "clickengine/TextWizard.h"
 #include "core/Zentova1.h"
@@ -104,18 +105,18 @@ void TForm_Text::InsertTextOnClickEvent(TObject* Sender) {
 
   // The first character (the terminating NUL of an empty text) at the origin.
   fontbasewidth = txtchrwidthcmfunc(textbuffer[0], TextFontCode);
-  f->appendfunc(txtchrfilenmefunc(textbuffer[0], TextFontCode), textscale, 0, true, f->mergefrontrouts, 0, 0,
+  files::appendfunc(*f, txtchrfilenmefunc(textbuffer[0], TextFontCode), textscale, 0, true, f->mergefrontrouts, 0, 0,
                 notrouted);
   // Each further character at the sum of the rounded advances before it.
   int64_t x = 0;
   for (int32_t i = 1; i < textlength; ++i) {
     x += RoundHalfAway(0.01 * textscale * fontbasewidth * Conv->machineunitspercm);
     const int32_t at = static_cast<int32_t>(std::clamp<int64_t>(x, INT32_MIN, INT32_MAX));
-    f->appendfunc(txtchrfilenmefunc(textbuffer[i], TextFontCode), textscale, 0, false, f->mergefrontrouts, at, 0,
+    files::appendfunc(*f, txtchrfilenmefunc(textbuffer[i], TextFontCode), textscale, 0, false, f->mergefrontrouts, at, 0,
                   notrouted);
     fontbasewidth = txtchrwidthcmfunc(textbuffer[i], TextFontCode);
   }
-  f->mergefunc();
+  files::mergefunc(*f);
   if (textlength == 0) return;
   f->refreshrequest = true;
   Hide();

@@ -1,5 +1,6 @@
 // The text wizard's window: its controls, the font choice, the size fields and the
 // driving field, Exit and close, and the Wizard > Text opener.
+#include "clickengine/ClickEngine.h"
 #include "clickengine/TextWizard.h"
 
 #include "clickengine/WizardFields.h"
@@ -109,13 +110,15 @@ void TForm_Text::ShowSizes() {
   Edit4->SetText(ShownLength(fontbasewidth * textscale / 100));
 }
 
-void TForm_Zentova::TextOnClickEvent(TObject* Sender) {
+namespace clickengine {
+void TextOnClickEvent(TForm_Zentova& f, TObject* Sender) {
   TRACE("TForm_Zentova::TextOnClickEvent");
   Form_Text->ShowSizes();
   Form_Text->Show();
   Form_Text->BringToFront();
-  SetEnabled(false);
+  f.SetEnabled(false);
 }
+}  // namespace clickengine
 
 void TForm_Text::ChooseFont(uint8_t font, double baseheight, double basewidth, const TBitmap& picture) {
   TRACE("TForm_Text::ChooseFont");
@@ -196,3 +199,6 @@ void TForm_Text::TextOnCloseEvent(TObject* Sender, TCloseAction& Action) {
   Form_Zentova->SetEnabled(true);
   Form_Zentova->refreshrequest = true;
 }
+
+// The main window's members of this file, each the function of the same name above.
+void TForm_Zentova::TextOnClickEvent(TObject* Sender) { clickengine::TextOnClickEvent(*this, Sender); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "input/Input.h"
 #include "clickengine/ClickSteps.h"
 #include "model/Conv.h"
 #include "model/DrawObject.h"
@@ -121,5 +122,5 @@ void ZoomWindowStep(ClickEvent& e) {
     }
     AnchorOnMachine(x, y);
   }
-  f.MseMovedfunc(f.lastmousepos.x, f.lastmousepos.y);
+  input::MseMovedfunc(f, f.lastmousepos.x, f.lastmousepos.y);
 }

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/Hooks.h"
 #include "core/ExitProgram.h"
 #include "core/Handover.h"
 #include "core/Zentova1.h"
@@ -23,7 +24,7 @@ bool MayEnd(TForm_Zentova* f, TForm_Zentova::SavePromptCaller caller) {
   f->EscKeyPressfunc(key);
   DrawObject->NotInDrawingMode();
   if (!f->cadmodifiedfunc()) return true;
-  return f->saveworkspacepromptfunc(caller);
+  return CallHook(programhooks.saveworkspaceprompt, *f, caller);
 }
 
 }  // namespace
@@ -56,7 +57,7 @@ void TForm_Zentova::cleardynamemallocexitappfunc() {
 
 void TForm_Zentova::endprogramfunc() {
   TRACE("TForm_Zentova::endprogramfunc");
-  release3dbuffersfunc();
+  CallHook(programhooks.release3dbuffers, *this);
   if (processendhook) processendhook();
   Hide();
   std::fflush(nullptr);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "core/Hooks.h"
 #include "core/Executer.h"
 #include "core/KeyCommands.h"
 #include "core/TraceFiles.h"
@@ -189,7 +190,7 @@ void StepBack::OffsetEnding() const {
   } else {
     s.copysegsel = s.copyseg = false;
     s.offsetchain.ResetForCommand();
-    s.resetleaderstepfunc();
+    CallHook(programhooks.resetleaderstep, s);
     DrawObject->NotInDrawingMode();
     s.drawline = false;
     switch (code) {
@@ -265,7 +266,7 @@ void TForm_Zentova::EscKeyPressfunc(Word& Key) {
     for (int i = 0, n = statedumpon ? 10 : 1; i < n; ++i) Beep();
   }
   if (statedumpon) StateDump(DumpKeyStart);
-  if (key == VK_F1) MseDwnClkEventObjPropfunc(lastmousepos.x, lastmousepos.y);
+  if (key == VK_F1) CallHook(programhooks.objectinfo, *this, lastmousepos.x, lastmousepos.y);
   if (key == VK_SHIFT) shiftlatch = true;
   if (key == VK_F5) {
     statuslineshown = !statuslineshown;
@@ -277,7 +278,7 @@ void TForm_Zentova::EscKeyPressfunc(Word& Key) {
     optionspanelshown = !optionspanelshown;
     Panel1->SetVisible(optionspanelshown);
   }
-  if (key == VK_F9) RedoClkfunc();
+  if (key == VK_F9) CallHook(programhooks.redo, *this);
   if (key == VK_ESCAPE) {
     EscStepBack(this);
     offsetchain.ResetForCommand();

@@ -1,7 +1,7 @@
 // The main window's form description: the window, its controls at their design places,
 // the dialogs and the timer, and the wiring of the window's events. The main menu is
 // made by MainMenus.cpp.
-#include "core/MainMenus.h"
+#include "core/Hooks.h"
 #include "core/Zentova1.h"
 
 namespace {
@@ -59,7 +59,7 @@ void TForm_Zentova::BuildLayout() {
   Font()->SetHeight(-11);
 
   // The menu first: the client area lies below its bar.
-  BuildMainMenu(this);
+  CallHook(programhooks.buildmainmenu, this);
   SetLeft(6);
   SetTop(11);
   SetClientWidth(883);
@@ -246,73 +246,6 @@ void TForm_Zentova::BuildLayout() {
   Timer1->Name = "Timer1";
   Timer1->SetInterval(250);
 
-  // ---- Events.
-  OnShow = [this](TObject* s) { Initialize(s); };
-  OnPaint = [this](TObject* s) { Border(s); };
-  OnClose = [this](TObject* s, TCloseAction& a) { CloseWindowClicked(s, a); };
-  OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { EscKeyPress(s, k, sh); };
-  OnResize = [this](TObject* s) { OnResizeEvent(s); };
-  OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) { MseDwnClkEvent(s, b, sh, x, y); };
-  OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) { MseMoved(s, sh, x, y); };
-  OnMouseWheelDown = [this](TObject* s, TShiftState sh, TPoint p, bool& h) { MseWheelDown(s, sh, p, h); };
-  OnMouseWheelUp = [this](TObject* s, TShiftState sh, TPoint p, bool& h) { MseWheelUp(s, sh, p, h); };
-
-  ScrollBar1->OnScroll = [this](TObject* s, TScrollCode c, int& p) { HoriScroll(s, c, p); };
-  ScrollBar2->OnScroll = [this](TObject* s, TScrollCode c, int& p) { VertScroll(s, c, p); };
-  BitBtn1->OnClick = [this](TObject* s) { CNCMILLOnClickEvent(s); };
-  Timer1->OnTimer = [this](TObject* s) { TimerEvent(s); };
-
-  Panel1->OnEnter = [this](TObject* s) { Panel1Entered(s); };
-  using MouseDown = void (TForm_Zentova::*)(TObject*, TMouseButton, TShiftState, int, int);
-  using Notify = void (TForm_Zentova::*)(TObject*);
-  struct OptionEvents {
-    TCheckBox* box;
-    MouseDown down;
-    Notify enter;
-  };
-  const OptionEvents options[] = {
-      {Rotation, &TForm_Zentova::OptionRotationMouseDwnEvent, &TForm_Zentova::RotationEnter},
-      {Translation, &TForm_Zentova::OptionTranslationMouseDwnEvent, &TForm_Zentova::TranslationEnter},
-      {Nearest, &TForm_Zentova::OptionNearestMouseDwnEvent, &TForm_Zentova::NearestEnter},
-      {Center, &TForm_Zentova::OptionCenterMouseDwnEvent, &TForm_Zentova::CenterEnter},
-      {Grid, &TForm_Zentova::OptionGridMouseDwnEvent, &TForm_Zentova::GridEnter},
-      {MidPoint, &TForm_Zentova::OptionMidPointMouseDwnEvent, &TForm_Zentova::MidPointEnter},
-      {EndPoint, &TForm_Zentova::OptionEndPointMouseDwnEvent, &TForm_Zentova::EndPointEnter},
-      {Vertex, &TForm_Zentova::OptionVertexMouseDwnEvent, &TForm_Zentova::VertexEnter},
-      {Tangent, &TForm_Zentova::OptionTangentMouseDwnEvent, &TForm_Zentova::TangentEnter},
-      {Point, &TForm_Zentova::OptionPointMouseDwnEvent, &TForm_Zentova::PointEnter},
-      {Intersection, &TForm_Zentova::OptionIntersectionMouseDwnEvent, &TForm_Zentova::IntersectionEnter},
-  };
-  for (const OptionEvents& o : options) {
-    const MouseDown down = o.down;
-    const Notify enter = o.enter;
-    o.box->OnMouseDown = [this, down](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
-      (this->*down)(s, b, sh, x, y);
-    };
-    o.box->OnEnter = [this, enter](TObject* s) { (this->*enter)(s); };
-  }
-  Image3->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
-    OptionSELECTMouseDwnEvent(s, b, sh, x, y);
-  };
-  Image4->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
-    OptionDUPLICATEMouseDwnEvent(s, b, sh, x, y);
-  };
-  Image5->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
-    Option2PTSTANGENTMouseDwnEvent(s, b, sh, x, y);
-  };
-
-  OpenDialog1->OnSelectionChange = [this](TObject* s) { OpenDialog1OnSelectionChange(s); };
-  OpenDialog2->OnSelectionChange = [this](TObject* s) { OpenDialog2OnSelectionChange(s); };
-
-  eBookPrevPageButton->OnClick = [this](TObject* s) { PreviousPageOnClickEvent(s); };
-  eBookNextPageButton->OnClick = [this](TObject* s) { NextPageOnClickEvent(s); };
-  eBookPrevChapterButton->OnClick = [this](TObject* s) { PreviousChapterOnClickEvent(s); };
-  eBookNextChapterButton->OnClick = [this](TObject* s) { NexChapterOnClickEvent(s); };
-  eBookListBox1->OnClick = [this](TObject* s) { eBookListBox1OnClickEvent(s); };
-  eBookButton1->OnClick = [this](TObject* s) { eBookButton1OnClickEvent(s); };
-  eBookButton2->OnClick = [this](TObject* s) { eBookButton2OnClickEvent(s); };
-  eBookEdit1->OnEnter = [this](TObject* s) { eBookEdit1OnEnterEvent(s); };
-  eBookEdit2->OnEnter = [this](TObject* s) { eBookEdit2OnEnterEvent(s); };
-
-  MainMenu1->OnChange = [this](TObject* s) { MainMenu1OnChangeEvent(s); };
+  // ---- Events: app/ wires the handlers.
+  CallHook(programhooks.wiremainwindow, this);
 }

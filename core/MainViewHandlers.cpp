@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "core/Hooks.h"
 #include "core/Bitmaps.h"
 #include "core/Zentova1.h"
 #include "model/Conv.h"
@@ -125,7 +126,7 @@ void ReanchorAndReplay(TForm_Zentova* f) {
     f->anchorscrollx = f->scrollx;
     f->anchorscrolly = f->scrolly;
   }
-  f->MseMovedfunc(f->lastmousepos.x, f->lastmousepos.y);
+  CallHook(programhooks.mousemoved, *f, f->lastmousepos.x, f->lastmousepos.y);
 }
 
 void SavePrezoom(TForm_Zentova* f) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "core/Hooks.h"
 #include "core/Bitmaps.h"
 #include "core/Globals.h"
 #include "core/Handover.h"
@@ -92,9 +93,9 @@ void TForm_Zentova::workareamenucheckfunc(double w, double h) {
 void TForm_Zentova::Initialize(TObject* Sender) {
   TRACE("TForm_Zentova::Initialize");
   // The machine kind of the installation, then its switches, words and controls.
-  readmachinekindfunc();
-  programversionsetfunc();
-  SetHelpMenuForMachineKind();
+  CallHook(programhooks.readmachinekind, *this);
+  CallHook(programhooks.programversionset, *this);
+  CallHook(programhooks.helpmenuforkind, *this);
 
   if (printmode) {
     PrintSetup1->SetEnabled(true);
@@ -107,23 +108,23 @@ void TForm_Zentova::Initialize(TObject* Sender) {
   if (millingmode) Export1->SetCaption("&Export '.rs' and G-Code '.nc' for CNC Milling");
   if (lathemode) Export2->SetCaption("E&xport '.rs' and G-Code '.nc' for CNC Lathe");
 
-  if (readconfigfilefunc()) loadaxispicturefunc();
-  readinstallationtorchfunc();
+  if (CallHook(programhooks.readconfigfile, *this)) loadaxispicturefunc();
+  CallHook(programhooks.readinstallationtorch, *this);
   // The torch mode gives the milling kind its plasma wording.
   if (torchmode) {
     // The kind's captions are English: the language of line 1 is applied again over them.
-    programversionsetfunc();
-    languagefunc(language);
+    CallHook(programhooks.programversionset, *this);
+    CallHook(programhooks.language, *this, language);
   }
   // The lathe's depth settings are the contour-of-revolution values of the pocket wizard.
-  if (lathemode) pocketlathedepthsfunc();
+  if (lathemode) CallHook(programhooks.pocketlathedepths, *this);
 
   const double inch = Conv->unitmetric ? 1.0 : 2.54;
   const double w = workwidth * inch;
   const double h = workheight * inch;
   workareamenucheckfunc(w, h);
-  if (Conv->unitmetric) UnitMetricClickEvent(Metric1);
-  else UnitImperialClickEvent(Imperial1);
+  if (Conv->unitmetric) CallHook(programhooks.unitmetric, *this, Metric1);
+  else CallHook(programhooks.unitimperial, *this, Imperial1);
   workwidthpixels = TruncSat(w * pixelspercm * zoom);
   workheightpixels = TruncSat(h * pixelspercm * zoom);
 
@@ -142,7 +143,7 @@ void TForm_Zentova::Initialize(TObject* Sender) {
   Attribute->UpdateFillExtArea();
   fullrefresh = false;
 
-  readcostratesfunc();
+  CallHook(programhooks.readcostrates, *this);
   opencommandlinefilefunc();
 
   Panel1->SetEnabled(false);
@@ -163,7 +164,7 @@ void TForm_Zentova::opencommandlinefilefunc() {
   DrawObject->NotInDrawingMode();
   const String path = CommandLinePath(commandlinefile);
   if (path.isEmpty()) return;
-  if (!openprojectfilefunc(path)) {
+  if (!CallHook(programhooks.openprojectfile, *this, path)) {
     refreshrequest = true;
     return;
   }

@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "core/Hooks.h"
 #include "core/Globals.h"
 #include "core/Handover.h"
 #include "core/TraceFiles.h"
@@ -136,7 +137,7 @@ void TForm_Zentova::TimerEvent(TObject* Sender) {
   Canvas()->LineTo(w, h);
   Canvas()->MoveTo(w, 0);
   Canvas()->LineTo(w, h);
-  UpdateProperties();
+  CallHook(programhooks.updateproperties, *this);
 
   if (Enabled() && refreshrequest) {
     Panel1->SetEnabled(false);

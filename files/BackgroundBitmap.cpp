@@ -2,6 +2,7 @@
 // picture and arms its placement (the next click in the drawing area fixes its
 // top-left corner); while a picture is shown it reads "Clear Background .&BMP" and
 // removes it.
+#include "files/Files.h"
 #include <QFile>
 
 #include "core/Bitmaps.h"
@@ -12,21 +13,22 @@
 
 using namespace projectcommand;
 
-void TForm_Zentova::ImportBMP1Click(TObject* Sender) {
+namespace files {
+void ImportBMP1Click(TForm_Zentova& f, TObject* Sender) {
   TRACE("TForm_Zentova::ImportBMP1Click");
-  if (BackgroundBitmapShown()) {
-    ImportBMP1->SetCaption("Load Background .&BMP");
-    SetBackgroundBitmapState(false, false);
+  if (f.BackgroundBitmapShown()) {
+    f.ImportBMP1->SetCaption("Load Background .&BMP");
+    f.SetBackgroundBitmapState(false, false);
     FullRepaint();
     return;
   }
   // A picture loaded earlier and not yet placed is dropped.
-  SetBackgroundBitmapState(false, false);
-  if (!OpenDialog5->Execute()) return;
-  refreshrequest = true;
-  const String path = OpenDialog5->FileName;
+  f.SetBackgroundBitmapState(false, false);
+  if (!f.OpenDialog5->Execute()) return;
+  f.refreshrequest = true;
+  const String path = f.OpenDialog5->FileName;
   if (!QFile(path).open(QIODevice::ReadOnly)) {
-    Warn(this, 212, 213);
+    Warn(&f, 212, 213);
     return;
   }
   try {
@@ -35,16 +37,20 @@ void TForm_Zentova::ImportBMP1Click(TObject* Sender) {
     ShowMessage("Could not load bitmap picture !");
     return;
   }
-  SetBackgroundBitmapState(true, false);
+  f.SetBackgroundBitmapState(true, false);
   DrawObject->NotInDrawingMode();
-  offsetauto = true;
-  SetWizardToolCode(15);
-  for (bool* flag : {&copyseg, &copysegsel, &pasteseg, &eraseseg, &breakseg, &breaksegsel, &mirrorseg,
-                     &mirrorsegsel, &drawpoint, &drawline, &drawcircle, &drawarc, &drawspline, &rotateseg,
-                     &routprof, &routprofsemiauto, &mergesel, &scalesel, &zoomwin, &winoriset, &modify,
-                     &eraserout, &protrusion})
+  f.offsetauto = true;
+  f.SetWizardToolCode(15);
+  for (bool* flag : {&f.copyseg, &f.copysegsel, &f.pasteseg, &f.eraseseg, &f.breakseg, &f.breaksegsel, &f.mirrorseg,
+                     &f.mirrorsegsel, &f.drawpoint, &f.drawline, &f.drawcircle, &f.drawarc, &f.drawspline, &f.rotateseg,
+                     &f.routprof, &f.routprofsemiauto, &f.mergesel, &f.scalesel, &f.zoomwin, &f.winoriset, &f.modify,
+                     &f.eraserout, &f.protrusion})
     *flag = false;
-  StepBack(this);
+  StepBack(&f);
   FullRepaint();
-  StaticText4->SetCaption("TIP : 'click to define the origin (0,0) top-left corner of the background bitmap.'");
+  f.StaticText4->SetCaption("TIP : 'click to define the origin (0,0) top-left corner of the background bitmap.'");
 }
+}  // namespace files
+
+// The main window's members of this file, each the function of the same name above.
+void TForm_Zentova::ImportBMP1Click(TObject* Sender) { files::ImportBMP1Click(*this, Sender); }

@@ -1,6 +1,7 @@
 // File > Export .DXF: writes the drawing's geometry into a DXF file that other CAD
 // programs read. The file is written through a temporary file and a rename, so a
 // failed write leaves an existing file as it was and says "File not saved.".
+#include "files/Files.h"
 #include "core/Globals.h"
 #include "files/DxfWriter.h"
 #include "files/ProjectCommand.h"
@@ -11,30 +12,35 @@
 
 using namespace projectcommand;
 
-void TForm_Zentova::FileExportDXFClickEvent(TObject* Sender) {
+namespace files {
+void FileExportDXFClickEvent(TForm_Zentova& f, TObject* Sender) {
   TRACE("TForm_Zentova::FileExportDXFClickEvent");
-  StepBack(this);
+  StepBack(&f);
   DrawObject->NotInDrawingMode();
-  if (RoutingRefused(this)) return;
-  const bool chosen = SaveDialog4->Execute();
+  if (RoutingRefused(&f)) return;
+  const bool chosen = f.SaveDialog4->Execute();
   if (!chosen) {
-    Warn(this, 218, 219);
+    Warn(&f, 218, 219);
     return;
   }
-  refreshrequest = true;
-  const String path = SaveDialog4->FileName;
-  if (!MayOverwrite(this, path)) return;
+  f.refreshrequest = true;
+  const String path = f.SaveDialog4->FileName;
+  if (!MayOverwrite(&f, path)) return;
   DxfWriteSettings s;
   s.metric = Conv->unitmetric;
   s.scale = s.metric ? Conv->cmpermachineunit * 10 : Conv->inchpermachineunit;
-  s.workwidth = workwidth;
-  s.workheight = workheight;
-  s.parabolastep = parabolaexportdeltax;
+  s.workwidth = f.workwidth;
+  s.workheight = f.workheight;
+  s.parabolastep = f.parabolaexportdeltax;
   // Kept between exports, so that a large drawing touches no fresh memory the next time.
   static std::string text;
-  DxfText(text, objects, objnum, s);
+  DxfText(text, objects, f.objnum, s);
   if (!WriteTextSafely(path, text)) {
-    Warn(this, 206, 207);
-    Warn(this, 218, 219);
+    Warn(&f, 206, 207);
+    Warn(&f, 218, 219);
   }
 }
+}  // namespace files
+
+// The main window's members of this file, each the function of the same name above.
+void TForm_Zentova::FileExportDXFClickEvent(TObject* Sender) { files::FileExportDXFClickEvent(*this, Sender); }

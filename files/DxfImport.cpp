@@ -5,6 +5,7 @@
 // The file is read in full before the drawing is touched: a file that cannot be read,
 // ends inside an entity, holds nothing the reader knows or more objects than the
 // stores take is refused with a message and the drawing stays as it was.
+#include "files/Files.h"
 #include <algorithm>
 #include <cmath>
 
@@ -150,27 +151,32 @@ DxfImportOutcome ImportDxfText(TForm_Zentova* f, const std::string& text, const 
   return result.measurementseen ? DxfImportOutcome::ImportedWithUnits : DxfImportOutcome::Imported;
 }
 
-void TForm_Zentova::ImportDXFClickEvent(TObject* Sender) {
+namespace files {
+void ImportDXFClickEvent(TForm_Zentova& f, TObject* Sender) {
   TRACE("TForm_Zentova::ImportDXFClickEvent");
-  StepBack(this);
+  StepBack(&f);
   DrawObject->NotInDrawingMode();
   FullRepaint();
-  if (cadmodifiedfunc() && !saveworkspacepromptfunc(spImportDXF)) return;
+  if (f.cadmodifiedfunc() && !f.saveworkspacepromptfunc(TForm_Zentova::spImportDXF)) return;
   handoverfilesent = false;
-  if (!OpenDialog3->Execute()) return;
-  refreshrequest = true;
-  const String path = OpenDialog3->FileName;
+  if (!f.OpenDialog3->Execute()) return;
+  f.refreshrequest = true;
+  const String path = f.OpenDialog3->FileName;
   static std::string text;
   if (!ReadWholeFile(path, text)) {
-    Warn(this, 212, 213);
+    Warn(&f, 212, 213);
     return;
   }
   String passedover;
-  const DxfImportOutcome outcome = ImportDxfText(this, text, path, &passedover);
+  const DxfImportOutcome outcome = ImportDxfText(&f, text, path, &passedover);
   if (outcome == DxfImportOutcome::Refused) return;
   FullRepaint();
   String closing = outcome == DxfImportOutcome::ImportedWithUnits ? Text(513) : String(ClosingWithoutUnits);
   if (!passedover.isEmpty()) closing += "\n\n" + passedover;
   MessageBox(closing, Text(514), MB_OK);
-  refreshrequest = true;
+  f.refreshrequest = true;
 }
+}  // namespace files
+
+// The main window's members of this file, each the function of the same name above.
+void TForm_Zentova::ImportDXFClickEvent(TObject* Sender) { files::ImportDXFClickEvent(*this, Sender); }

@@ -15,16 +15,6 @@
 
 namespace projectcommand {
 
-namespace {
-NewProjectHook newprojecthook = nullptr;
-}  // namespace
-
-void SetNewProjectHook(NewProjectHook hook) { newprojecthook = hook; }
-
-void RunNewProjectHook() {
-  if (newprojecthook) newprojecthook();
-}
-
 void StepBack(TForm_Zentova* f) {
   TRACE("projectcommand::StepBack");
   Word key = 27;

@@ -18,12 +18,6 @@ namespace projectcommand {
 // Steps the running command back as the ESC key does.
 void StepBack(TForm_Zentova* f);
 
-// What File > New resets in a window made above the project files (the parabola entry
-// window's "Horizontal Parabola" box): that window installs it when it is made.
-using NewProjectHook = void (*)();
-void SetNewProjectHook(NewProjectHook hook);
-void RunNewProjectHook();
-
 inline const String& Text(int slot) { return Attribute->MessageTable[slot]; }
 
 // A box with the text and caption of two message-table entries and an OK button; the

@@ -8,6 +8,8 @@
 // first, or after them. In front, the existing records and links move up once by the
 // number inserted and the existing links are raised by the number of rout elements
 // inserted in front of theirs.
+#include "input/Input.h"
+#include "files/Files.h"
 #include <algorithm>
 #include <cstring>
 
@@ -149,96 +151,103 @@ class LibraryTransform {
 
 }  // namespace
 
-void TForm_Zentova::mergefunc() {
+namespace files {
+void mergefunc(TForm_Zentova& f) {
   TRACE("TForm_Zentova::mergefunc");
   DrawObject->NotInDrawingMode();
-  mergesel = true;
-  for (bool* flag : {&copyseg, &copysegsel, &pasteseg, &eraseseg, &breakseg, &breaksegsel, &mirrorseg,
-                     &mirrorsegsel, &drawpoint, &drawline, &drawcircle, &drawarc, &drawspline, &rotateseg,
-                     &routprof, &routprofsemiauto, &scalesel, &zoomwin, &winoriset, &modify, &eraserout,
-                     &protrusion, &offsetauto})
+  f.mergesel = true;
+  for (bool* flag : {&f.copyseg, &f.copysegsel, &f.pasteseg, &f.eraseseg, &f.breakseg, &f.breaksegsel, &f.mirrorseg,
+                     &f.mirrorsegsel, &f.drawpoint, &f.drawline, &f.drawcircle, &f.drawarc, &f.drawspline, &f.rotateseg,
+                     &f.routprof, &f.routprofsemiauto, &f.scalesel, &f.zoomwin, &f.winoriset, &f.modify, &f.eraserout,
+                     &f.protrusion, &f.offsetauto})
     *flag = false;
   FullRepaint();
-  if (inputtrans) {
-    StaticText4->SetCaption(Text(150));
-    pasteseg = true;
-    ShowInputParameterWindow();
-    SetEnabled(false);
+  if (f.inputtrans) {
+    f.StaticText4->SetCaption(Text(150));
+    f.pasteseg = true;
+    input::ShowInputParameterWindow(f);
+    f.SetEnabled(false);
   } else {
-    StaticText4->SetCaption(Text(151));
-    oriset = true;
-    drawline = true;
+    f.StaticText4->SetCaption(Text(151));
+    f.oriset = true;
+    f.drawline = true;
   }
-  copyseg = true;
+  f.copyseg = true;
 }
 
-void TForm_Zentova::Merge1Click(TObject* Sender) {
+void Merge1Click(TForm_Zentova& f, TObject* Sender) {
   TRACE("TForm_Zentova::Merge1Click");
-  StepBack(this);
-  mergefrontrouts = -1;
-  ClearMarks(this);
-  BackUpStores(this);
+  StepBack(&f);
+  f.mergefrontrouts = -1;
+  ClearMarks(&f);
+  BackUpStores(&f);
   DrawObject->NotInDrawingMode();
-  const bool chosen = OpenDialog2->Execute();
-  RestoreStores(this);
+  const bool chosen = f.OpenDialog2->Execute();
+  RestoreStores(&f);
   if (!chosen) {
     FullRepaint();
     return;
   }
-  refreshrequest = true;
-  const String path = OpenDialog2->FileName;
+  f.refreshrequest = true;
+  const String path = f.OpenDialog2->FileName;
   ProjectContents& file = ProjectReadBuffer();
   // The file is judged by the drawing the merge makes, not by its own links alone.
-  if (!LoadProjectOrWarn(this, path, file, 216, 217, false)) return;
+  if (!LoadProjectOrWarn(&f, path, file, 216, 217, false)) return;
   if (!RoomFor(file, true)) return;
   const int answer = MessageBox(Text(495), Text(496), MB_YESNOCANCEL);
-  refreshrequest = true;
+  f.refreshrequest = true;
   if (answer != IDYES && answer != IDNO) return;
-  if (!MergedRoutingHolds(this, file, answer == IDYES)) {
-    WarnCorrupted(this, path);
+  if (!MergedRoutingHolds(&f, file, answer == IDYES)) {
+    WarnCorrupted(&f, path);
     return;
   }
-  mergebaseobjnum = objnum;
-  mergebasetracecnt = tracecnt;
+  f.mergebaseobjnum = f.objnum;
+  f.mergebasetracecnt = f.tracecnt;
   if (answer == IDYES) {
-    const int32_t infront = InsertInFront(this, file);
-    if (infront > 0) mergefrontrouts = infront;
+    const int32_t infront = InsertInFront(&f, file);
+    if (infront > 0) f.mergefrontrouts = infront;
   } else {
-    AppendAtEnd(this, file, false);
+    AppendAtEnd(&f, file, false);
   }
   handoverfilesent = false;
-  mergefunc();
+  f.mergefunc();
 }
 
-bool TForm_Zentova::appendfunc(const String& path, double percent, int32_t mode, bool first, int32_t frontrouts,
-                               int32_t dx, int32_t dy, bool notrouted) {
+bool appendfunc(TForm_Zentova& f, const String& path, double percent, int32_t mode, bool first, int32_t frontrouts, int32_t dx, int32_t dy, bool notrouted) {
   TRACE("TForm_Zentova::appendfunc");
-  StepBack(this);
-  const bool keepoutobjects = keepout && notrouted && mode == 0;
+  StepBack(&f);
+  const bool keepoutobjects = f.keepout && notrouted && mode == 0;
   if (first) {
-    mergefrontrouts = -1;
-    ClearMarks(this);
+    f.mergefrontrouts = -1;
+    ClearMarks(&f);
   }
   DrawObject->NotInDrawingMode();
-  refreshrequest = true;
+  f.refreshrequest = true;
   ProjectContents& file = ProjectReadBuffer();
-  if (!LoadProjectOrWarn(this, path, file, 216, 217)) return false;
+  if (!LoadProjectOrWarn(&f, path, file, 216, 217)) return false;
   if (mode != 0 && mode != 1) return false;
   const bool objectsonly = mode == 0 && notrouted;
   if (!RoomFor(file, !objectsonly)) return false;
   if (first) {
-    mergebaseobjnum = objnum;
-    mergebasetracecnt = tracecnt;
+    f.mergebaseobjnum = f.objnum;
+    f.mergebasetracecnt = f.tracecnt;
   }
   const LibraryTransform transform(percent, dx, dy);
-  for (ObjectRecord& r : file.objects) transform.Apply(r, drilldiameter, keepoutobjects ? KeepOutDepth : depthofcut);
-  for (ObjectRecord& r : file.routs) transform.Apply(r, drilldiameter, depthofcut);
+  for (ObjectRecord& r : file.objects) transform.Apply(r, f.drilldiameter, keepoutobjects ? KeepOutDepth : f.depthofcut);
+  for (ObjectRecord& r : file.routs) transform.Apply(r, f.drilldiameter, f.depthofcut);
   if (mode == 1) {
-    const int32_t infront = InsertInFront(this, file);
-    if (infront > 0) mergefrontrouts = std::max(frontrouts, 0) + infront;
+    const int32_t infront = InsertInFront(&f, file);
+    if (infront > 0) f.mergefrontrouts = std::max(frontrouts, 0) + infront;
   } else {
-    AppendAtEnd(this, file, objectsonly);
+    AppendAtEnd(&f, file, objectsonly);
   }
-  refreshrequest = true;
+  f.refreshrequest = true;
   return true;
 }
+}  // namespace files
+
+// The main window's members of this file, each the function of the same name above.
+void TForm_Zentova::mergefunc() { files::mergefunc(*this); }
+void TForm_Zentova::Merge1Click(TObject* Sender) { files::Merge1Click(*this, Sender); }
+bool TForm_Zentova::appendfunc(const String& path, double percent, int32_t mode, bool first, int32_t frontrouts,
+                               int32_t dx, int32_t dy, bool notrouted) { return files::appendfunc(*this, path, percent, mode, first, frontrouts, dx, dy, notrouted); }

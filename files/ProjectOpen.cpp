@@ -1,6 +1,7 @@
 // Opening a project: the reader that applies a project file to the live state, the one
 // entry that opens a path as the project (File > Open and the file named at start-up),
 // File > Open itself, and the live preview of the open and merge dialogs.
+#include "files/Files.h"
 #include "core/Globals.h"
 #include "files/ProjectCommand.h"
 #include "model/ProjectFormat.h"
@@ -87,82 +88,96 @@ void CopyRecords(ObjectRecord* to, const std::vector<ObjectRecord>& from) {
 }  // namespace
 
 // Applies a verified project file to a drawing that varinitnewcadproject has emptied.
-void TForm_Zentova::readcadfilefunc(const ProjectContents& file) {
+namespace files {
+void readcadfilefunc(TForm_Zentova& f, const ProjectContents& file) {
   TRACE("TForm_Zentova::readcadfilefunc");
-  if (file.hasheader) ApplyHeader(this, file.header);
+  if (file.hasheader) ApplyHeader(&f, file.header);
   CopyRecords(objects, file.objects);
   CopyRecords(routs, file.routs);
-  objnum = static_cast<int32_t>(file.objects.size());
-  tracecnt = static_cast<int32_t>(file.routs.size());
+  f.objnum = static_cast<int32_t>(file.objects.size());
+  f.tracecnt = static_cast<int32_t>(file.routs.size());
   for (size_t k = 0; k < file.links.size(); ++k) {
     routed[k] = file.links[k] >= 0;
     if (routed[k]) routindex[k] = file.links[k];
   }
 }
+}  // namespace files
 
 // Opens the file at path as the project. A file that cannot be read or does not verify
 // is reported and leaves the current project exactly as it was.
-bool TForm_Zentova::openprojectfilefunc(const String& path) {
+namespace files {
+bool openprojectfilefunc(TForm_Zentova& f, const String& path) {
   TRACE("TForm_Zentova::openprojectfilefunc");
   ProjectContents& file = ProjectReadBuffer();
-  if (!LoadProjectOrWarn(this, path, file, 212, 213)) return false;
-  varinitnewcadproject();
-  objnum = 0;
-  projectpath = path;
-  SetCaption("Zentova : " + path);
-  readcadfilefunc(file);
+  if (!LoadProjectOrWarn(&f, path, file, 212, 213)) return false;
+  f.varinitnewcadproject();
+  f.objnum = 0;
+  f.projectpath = path;
+  f.SetCaption("Zentova : " + path);
+  f.readcadfilefunc(file);
   TakeSavedSnapshot();
-  FillUndoLevels(this);
+  FillUndoLevels(&f);
   return true;
 }
 
-void TForm_Zentova::Open1Click(TObject* Sender) {
+void Open1Click(TForm_Zentova& f, TObject* Sender) {
   TRACE("TForm_Zentova::Open1Click");
-  StepBack(this);
+  StepBack(&f);
   DrawObject->NotInDrawingMode();
   FullRepaint();
-  if (cadmodifiedfunc() && !saveworkspacepromptfunc(spOpen)) return;
+  if (f.cadmodifiedfunc() && !f.saveworkspacepromptfunc(TForm_Zentova::spOpen)) return;
   handoverfilesent = false;
-  BackUpStores(this);
-  const bool chosen = OpenDialog1->Execute();
-  refreshrequest = true;
-  RestoreStores(this);
-  if (chosen) openprojectfilefunc(OpenDialog1->FileName);
+  BackUpStores(&f);
+  const bool chosen = f.OpenDialog1->Execute();
+  f.refreshrequest = true;
+  RestoreStores(&f);
+  if (chosen) f.openprojectfilefunc(f.OpenDialog1->FileName);
   FullRepaint();
-  StaticText4->SetCaption(Text(81));
+  f.StaticText4->SetCaption(Text(81));
 }
+}  // namespace files
 
 // Shows the file selected in the dialog in the drawing area, straight from the file into
 // the live stores; Open and Merge put the stores back when the dialog closes. Settings,
 // links, the path and the undo ring stay as they are.
-void TForm_Zentova::previewprojectfunc(TOpenDialog* dialog) {
+namespace files {
+void previewprojectfunc(TForm_Zentova& f, TOpenDialog* dialog) {
   TRACE("TForm_Zentova::previewprojectfunc");
   const String path = dialog->SelectedFileName();
   std::string& text = ProjectTextBuffer();
   if (!ReadWholeFile(path, text)) return;
   ProjectContents& file = ProjectReadBuffer();
   // The merge judges a file's links by the drawing it makes, after the dialog.
-  const bool checklinks = dialog != OpenDialog2;
+  const bool checklinks = dialog != f.OpenDialog2;
   if (!ProjectChecksumVerifies(text) || !ParseProjectText(text, file, checklinks)) {
-    WarnCorrupted(this, path);
+    WarnCorrupted(&f, path);
     return;
   }
   FullRepaint();
   CopyRecords(objects, file.objects);
   CopyRecords(routs, file.routs);
-  objnum = static_cast<int32_t>(file.objects.size());
-  tracecnt = static_cast<int32_t>(file.routs.size());
+  f.objnum = static_cast<int32_t>(file.objects.size());
+  f.tracecnt = static_cast<int32_t>(file.routs.size());
   for (const ObjectRecord& r : file.routs) DrawRecord(r);
   for (const ObjectRecord& r : file.objects) DrawRecord(r);
   FullRepaint();
 }
 
-void TForm_Zentova::OpenDialog1OnSelectionChange(TObject* Sender) {
+void OpenDialog1OnSelectionChange(TForm_Zentova& f, TObject* Sender) {
   TRACE("TForm_Zentova::OpenDialog1OnSelectionChange");
-  previewprojectfunc(OpenDialog1);
+  f.previewprojectfunc(f.OpenDialog1);
 }
 
-void TForm_Zentova::OpenDialog2OnSelectionChange(TObject* Sender) {
+void OpenDialog2OnSelectionChange(TForm_Zentova& f, TObject* Sender) {
   TRACE("TForm_Zentova::OpenDialog2OnSelectionChange");
-  previewprojectfunc(OpenDialog2);
+  f.previewprojectfunc(f.OpenDialog2);
 }
+}  // namespace files
+
+// The main window's members of this file, each the function of the same name above.
+void TForm_Zentova::readcadfilefunc(const ProjectContents& file) { files::readcadfilefunc(*this, file); }
+bool TForm_Zentova::openprojectfilefunc(const String& path) { return files::openprojectfilefunc(*this, path); }
+void TForm_Zentova::Open1Click(TObject* Sender) { files::Open1Click(*this, Sender); }
+void TForm_Zentova::previewprojectfunc(TOpenDialog* dialog) { files::previewprojectfunc(*this, dialog); }
+void TForm_Zentova::OpenDialog1OnSelectionChange(TObject* Sender) { files::OpenDialog1OnSelectionChange(*this, Sender); }
+void TForm_Zentova::OpenDialog2OnSelectionChange(TObject* Sender) { files::OpenDialog2OnSelectionChange(*this, Sender); }

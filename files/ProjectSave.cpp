@@ -5,6 +5,8 @@
 // target's folder, gets its checksum, and only a complete file is renamed over the
 // target. A failure at any point leaves the previous file as it was and the drawing
 // counted as modified.
+#include "files/Files.h"
+#include "input/ParabolicParameters.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -86,33 +88,34 @@ PromptTexts TextsFor(TForm_Zentova::SavePromptCaller caller) {
 
 }  // namespace
 
-bool TForm_Zentova::writecadfilefunc(FILE* stream) {
+namespace files {
+bool writecadfilefunc(TForm_Zentova& f, FILE* stream) {
   TRACE("TForm_Zentova::writecadfilefunc");
   ProjectHeader h;
-  h.materialkind = currentdesign.materialkind;
-  h.materialthickness = currentdesign.materialthickness;
-  h.materialcolour = currentdesign.materialcolour;
+  h.materialkind = f.currentdesign.materialkind;
+  h.materialthickness = f.currentdesign.materialthickness;
+  h.materialcolour = f.currentdesign.materialcolour;
   const double tocm = Conv->unitmetric ? 1.0 : 2.54;
-  h.workwidthcm = workwidth * tocm;
-  h.workheightcm = workheight * tocm;
-  h.smoothedges = smoothedges ? 1 : 0;
-  h.costsetting = costsetting;
+  h.workwidthcm = f.workwidth * tocm;
+  h.workheightcm = f.workheight * tocm;
+  h.smoothedges = f.smoothedges ? 1 : 0;
+  h.costsetting = f.costsetting;
   // Kept between saves, so that saving a large project again touches no fresh memory.
   static std::string text;
-  ProjectText(text, h, objects, objnum, routs, tracecnt, routed, routindex);
+  ProjectText(text, h, objects, f.objnum, routs, f.tracecnt, routed, routindex);
   return std::fwrite(text.data(), 1, text.size(), stream) == text.size() && std::fflush(stream) == 0;
 }
 
-int32_t TForm_Zentova::checkSumDouble(const String& path) {
+int32_t checkSumDouble(TForm_Zentova& f, const String& path) {
   TRACE("TForm_Zentova::checkSumDouble");
   std::string& text = ProjectTextBuffer();
   if (!ReadWholeFile(path, text)) return -1;
   return ProjectChecksum(text);
 }
 
-bool TForm_Zentova::writeCheckSumDouble(const String& path) {
+bool writeCheckSumDouble(TForm_Zentova& f, const String& path) {
   TRACE("TForm_Zentova::writeCheckSumDouble");
-  const int32_t sum = checkSumDouble(path);
+  const int32_t sum = f.checkSumDouble(path);
   if (sum == -1) return false;
   FILE* stream = std::fopen(QFile::encodeName(path).constData(), "ab");
   if (!stream) return false;
@@ -121,136 +124,145 @@ bool TForm_Zentova::writeCheckSumDouble(const String& path) {
   return std::fclose(stream) == 0 && written;
 }
 
-bool TForm_Zentova::verifyCheckSum(const String& path) {
+bool verifyCheckSum(TForm_Zentova& f, const String& path) {
   TRACE("TForm_Zentova::verifyCheckSum");
   std::string& text = ProjectTextBuffer();
   return ReadWholeFile(path, text) && ProjectChecksumVerifies(text);
 }
+}  // namespace files
 
 // Compares the drawing and the toolpath with the copies taken when the project was last
 // saved, opened or cleared, over every slot of both stores: free slots hold the blank
 // record, so a change of a count shows as a changed slot.
-bool TForm_Zentova::cadmodifiedfunc() {
-  TRACE("TForm_Zentova::cadmodifiedfunc");
-  const size_t bytes = sizeof(ObjectRecord) * MaxObjects;
-  return std::memcmp(objects, savedobjects, bytes) != 0 || std::memcmp(routs, savedrouts, bytes) != 0;
-}
-
-bool TForm_Zentova::saveworkspacepromptfunc(SavePromptCaller caller) {
+namespace files {
+bool saveworkspacepromptfunc(TForm_Zentova& f, TForm_Zentova::SavePromptCaller caller) {
   TRACE("TForm_Zentova::saveworkspacepromptfunc");
   const PromptTexts t = TextsFor(caller);
-  if (RoutingRefused(this)) return false;
+  if (RoutingRefused(&f)) return false;
   const int answer = MessageBox(Text(t.question), Text(t.questioncaption), MB_YESNOCANCEL);
-  refreshrequest = true;
+  f.refreshrequest = true;
   if (answer == IDNO) return true;
   if (answer != IDYES) return false;
-  if (!SaveDialog1->Execute()) {
-    refreshrequest = true;
+  if (!f.SaveDialog1->Execute()) {
+    f.refreshrequest = true;
     return false;
   }
-  refreshrequest = true;
-  const String path = SaveDialog1->FileName;
-  if (!MayOverwrite(this, path)) return false;
-  switch (WriteProjectSafely(this, path)) {
+  f.refreshrequest = true;
+  const String path = f.SaveDialog1->FileName;
+  if (!MayOverwrite(&f, path)) return false;
+  switch (WriteProjectSafely(&f, path)) {
     case Written::NotWritten:
-      Warn(this, t.notsaved, t.notsavedcaption);
+      Warn(&f, t.notsaved, t.notsavedcaption);
       return false;
     case Written::NoChecksum:
-      ChecksumNotAppended(this);
+      ChecksumNotAppended(&f);
       return false;
     case Written::Saved:
       break;
   }
   if (t.namesproject) {
-    projectpath = path;
-    ShowProjectPath(this);
+    f.projectpath = path;
+    ShowProjectPath(&f);
   }
   return true;
 }
 
-void TForm_Zentova::FileSaveAsClickEvent(TObject* Sender) {
+void FileSaveAsClickEvent(TForm_Zentova& f, TObject* Sender) {
   TRACE("TForm_Zentova::FileSaveAsClickEvent");
-  StepBack(this);
+  StepBack(&f);
   DrawObject->NotInDrawingMode();
-  if (RoutingRefused(this)) return;
-  const bool chosen = SaveDialog1->Execute();
-  refreshrequest = true;
+  if (RoutingRefused(&f)) return;
+  const bool chosen = f.SaveDialog1->Execute();
+  f.refreshrequest = true;
   if (!chosen) {
-    Warn(this, 218, 219);
+    Warn(&f, 218, 219);
     return;
   }
-  const String path = SaveDialog1->FileName;
-  if (!MayOverwrite(this, path)) return;
-  switch (WriteProjectSafely(this, path)) {
+  const String path = f.SaveDialog1->FileName;
+  if (!MayOverwrite(&f, path)) return;
+  switch (WriteProjectSafely(&f, path)) {
     case Written::NotWritten:
-      Warn(this, 206, 207);
-      Warn(this, 218, 219);
+      Warn(&f, 206, 207);
+      Warn(&f, 218, 219);
       return;
     case Written::NoChecksum:
-      ChecksumNotAppended(this);
+      ChecksumNotAppended(&f);
       return;
     case Written::Saved:
       break;
   }
   TakeSavedSnapshot();
-  projectpath = path;
-  ShowProjectPath(this);
+  f.projectpath = path;
+  ShowProjectPath(&f);
   handoverfilesent = false;
 }
 
-void TForm_Zentova::FileSaveClickEvent(TObject* Sender) {
+void FileSaveClickEvent(TForm_Zentova& f, TObject* Sender) {
   TRACE("TForm_Zentova::FileSaveClickEvent");
-  StepBack(this);
+  StepBack(&f);
   DrawObject->NotInDrawingMode();
-  if (RoutingRefused(this)) return;
-  if (projectpath.isEmpty()) {
-    const bool chosen = SaveDialog1->Execute();
-    refreshrequest = true;
+  if (RoutingRefused(&f)) return;
+  if (f.projectpath.isEmpty()) {
+    const bool chosen = f.SaveDialog1->Execute();
+    f.refreshrequest = true;
     if (!chosen) {
-      Warn(this, 218, 219);
+      Warn(&f, 218, 219);
       return;
     }
-    if (!MayOverwrite(this, SaveDialog1->FileName)) return;
-    projectpath = SaveDialog1->FileName;
+    if (!MayOverwrite(&f, f.SaveDialog1->FileName)) return;
+    f.projectpath = f.SaveDialog1->FileName;
   }
-  switch (WriteProjectSafely(this, projectpath)) {
+  switch (WriteProjectSafely(&f, f.projectpath)) {
     case Written::NotWritten:
-      Warn(this, 218, 219);
+      Warn(&f, 218, 219);
       return;
     case Written::NoChecksum:
-      ChecksumNotAppended(this);
+      ChecksumNotAppended(&f);
       return;
     case Written::Saved:
       break;
   }
   TakeSavedSnapshot();
-  ShowProjectPath(this);
+  ShowProjectPath(&f);
   handoverfilesent = false;
 }
 
-void TForm_Zentova::FileNewClickEvent(TObject* Sender) {
+void FileNewClickEvent(TForm_Zentova& f, TObject* Sender) {
   TRACE("TForm_Zentova::FileNewClickEvent");
-  StepBack(this);
+  StepBack(&f);
   DrawObject->NotInDrawingMode();
   FullRepaint();
-  if (cadmodifiedfunc() && !saveworkspacepromptfunc(spNew)) return;
+  if (f.cadmodifiedfunc() && !f.saveworkspacepromptfunc(TForm_Zentova::spNew)) return;
   handoverfilesent = false;
-  varinitnewcadobjects();
+  f.varinitnewcadobjects();
 
-  StaticText3->SetCaption(Text(266) + String(34, ' '));
-  StaticText2->SetWidth(216);
-  SnapMenu->SetChecked(false);
-  Grid1->SetChecked(false);
-  Grid1->SetCaption(language == 1 ? "Grille" : "Grid");
-  for (TControl* c : std::initializer_list<TControl*>{StaticText2, StaticText3, StaticText4, StaticText5, Shape1,
-                                                      Shape2})
+  f.StaticText3->SetCaption(Text(266) + String(34, ' '));
+  f.StaticText2->SetWidth(216);
+  f.SnapMenu->SetChecked(false);
+  f.Grid1->SetChecked(false);
+  f.Grid1->SetCaption(f.language == 1 ? "Grille" : "Grid");
+  for (TControl* c : std::initializer_list<TControl*>{f.StaticText2, f.StaticText3, f.StaticText4, f.StaticText5, f.Shape1,
+                                                      f.Shape2})
     c->Show();
-  statuslineshown = true;
-  SetCaption("Zentova");
-  StaticText4->SetCaption(Text(81));
-  RunNewProjectHook();
-  horizontalparabola = false;
-  ScrollBar1->SetPosition(0);
-  ScrollBar2->SetPosition(0);
+  f.statuslineshown = true;
+  f.SetCaption("Zentova");
+  f.StaticText4->SetCaption(Text(81));
+  // The parabola entry window's "Horizontal Parabola" box is unchecked; its handler
+  // then clears the flag.
+  if (Form_ParabolicParameters) Form_ParabolicParameters->CheckBox1HoriPara->SetChecked(false);
+  f.horizontalparabola = false;
+  f.ScrollBar1->SetPosition(0);
+  f.ScrollBar2->SetPosition(0);
   FullRepaint();
 }
+}  // namespace files
+
+// The main window's members of this file, each the function of the same name above.
+bool TForm_Zentova::writecadfilefunc(FILE* stream) { return files::writecadfilefunc(*this, stream); }
+int32_t TForm_Zentova::checkSumDouble(const String& path) { return files::checkSumDouble(*this, path); }
+bool TForm_Zentova::writeCheckSumDouble(const String& path) { return files::writeCheckSumDouble(*this, path); }
+bool TForm_Zentova::verifyCheckSum(const String& path) { return files::verifyCheckSum(*this, path); }
+bool TForm_Zentova::saveworkspacepromptfunc(TForm_Zentova::SavePromptCaller caller) { return files::saveworkspacepromptfunc(*this, caller); }
+void TForm_Zentova::FileSaveAsClickEvent(TObject* Sender) { files::FileSaveAsClickEvent(*this, Sender); }
+void TForm_Zentova::FileSaveClickEvent(TObject* Sender) { files::FileSaveClickEvent(*this, Sender); }
+void TForm_Zentova::FileNewClickEvent(TObject* Sender) { files::FileNewClickEvent(*this, Sender); }

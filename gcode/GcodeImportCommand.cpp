@@ -1,5 +1,8 @@
 // File > Import G-Code: reads a machine program into routed lines, arcs and points,
 // which replace the drawing; then the optional report and the origin offset.
+#include "input/Input.h"
+#include "files/Files.h"
+#include "gcode/Gcode.h"
 #include <algorithm>
 #include <cstring>
 
@@ -61,23 +64,24 @@ bool OfferReport(TForm_Zentova* f, const String& gcodepath, const gcodeimport::L
 
 }  // namespace
 
-void TForm_Zentova::ImportGCode1Click(TObject* Sender) {
+namespace gcode {
+void ImportGCode1Click(TForm_Zentova& f, TObject* Sender) {
   TRACE("TForm_Zentova::ImportGCode1Click");
   if (!gcodeimportmode) return;
   Word key = VK_ESCAPE;
-  EscKeyPress(this, key, TShiftState());
+  f.EscKeyPress(&f, key, TShiftState());
   DrawObject->NotInDrawingMode();
-  fullrefresh = true;
+  f.fullrefresh = true;
   Attribute->UpdateFillExtArea();
-  fullrefresh = false;
-  if (asktosave && cadmodifiedfunc() && !saveworkspacepromptfunc(spImportGCode)) return;
-  const bool chosen = OpenDialog4->Execute();
-  refreshrequest = true;
+  f.fullrefresh = false;
+  if (asktosave && f.cadmodifiedfunc() && !files::saveworkspacepromptfunc(f, TForm_Zentova::spImportGCode)) return;
+  const bool chosen = f.OpenDialog4->Execute();
+  f.refreshrequest = true;
   if (!chosen) return;
-  const String path = OpenDialog4->FileName;
+  const String path = f.OpenDialog4->FileName;
   gcodeimport::LineTable table;
   if (!table.Read(path)) {
-    Ask(this, Text(212), Text(213), MB_OK);
+    Ask(&f, Text(212), Text(213), MB_OK);
     return;
   }
   // The elements are built before the drawing is reset, so that a program too large
@@ -85,36 +89,36 @@ void TForm_Zentova::ImportGCode1Click(TObject* Sender) {
   GcodeImportBuilder builder(ImportSettings::FromMainWindow());
   for (std::size_t k = 0; k < table.Count() && !builder.Overflowed(); ++k) table.Mark(k) = builder.Line(table.Text(k));
   const int32_t count = builder.Overflowed() ? MaxObjects + 1 : int32_t(builder.Objects().size());
-  if (!Compute->RoomInStores(count - objnum, count - tracecnt)) return;
+  if (!Compute->RoomInStores(count - f.objnum, count - f.tracecnt)) return;
 
-  varinitnewcadobjects();
-  SetCaption("Zentova : " + path);
+  f.varinitnewcadobjects();
+  f.SetCaption("Zentova : " + path);
   std::copy(builder.Objects().begin(), builder.Objects().end(), objects);
   std::copy(builder.Routs().begin(), builder.Routs().end(), routs);
   for (int32_t k = 0; k < count; ++k) {
     routed[k] = 1;
     routindex[k] = k;
   }
-  objnum = tracecnt = count;
-  TakeAsSaved(this);
-  refreshrequest = true;
+  f.objnum = f.tracecnt = count;
+  TakeAsSaved(&f);
+  f.refreshrequest = true;
 
-  if (!OfferReport(this, path, table)) return;
-  if (Ask(this, "Would you like to offset the origin of the imported g-code ?",
+  if (!OfferReport(&f, path, table)) return;
+  if (Ask(&f, "Would you like to offset the origin of the imported g-code ?",
           "If the part is outside of the drawing area, offset the g-code origin to make the part visible !",
           MB_YESNO) == IDYES)
-    ShowOriginOffsetWindow();
+    f.ShowOriginOffsetWindow();
 }
 
-void TForm_Zentova::ShowOriginOffsetWindow() {
+void ShowOriginOffsetWindow(TForm_Zentova& f) {
   TRACE("TForm_Zentova::ShowOriginOffsetWindow");
-  shiftallsel = true;
-  StaticText4->SetCaption(Text(41));
-  ShowInputParameterWindow();
-  SetEnabled(false);
+  f.shiftallsel = true;
+  f.StaticText4->SetCaption(Text(41));
+  input::ShowInputParameterWindow(f);
+  f.SetEnabled(false);
 }
 
-void TForm_Zentova::offsetoriginfunc(int32_t sx, int32_t sy) {
+void offsetoriginfunc(TForm_Zentova& f, int32_t sx, int32_t sy) {
   TRACE("TForm_Zentova::offsetoriginfunc");
   auto shift = [&](ObjectRecord& o) {
     auto move = [](int32_t& v, int32_t d) { v = RoundHalfAway(double(v) - double(d)); };
@@ -139,6 +143,12 @@ void TForm_Zentova::offsetoriginfunc(int32_t sx, int32_t sy) {
       default: break;
     }
   };
-  for (int32_t k = 0; k < objnum; ++k) shift(objects[k]);
-  for (int32_t k = 0; k < tracecnt; ++k) shift(routs[k]);
+  for (int32_t k = 0; k < f.objnum; ++k) shift(objects[k]);
+  for (int32_t k = 0; k < f.tracecnt; ++k) shift(routs[k]);
 }
+}  // namespace gcode
+
+// The main window's members of this file, each the function of the same name above.
+void TForm_Zentova::ImportGCode1Click(TObject* Sender) { gcode::ImportGCode1Click(*this, Sender); }
+void TForm_Zentova::ShowOriginOffsetWindow() { gcode::ShowOriginOffsetWindow(*this); }
+void TForm_Zentova::offsetoriginfunc(int32_t sx, int32_t sy) { gcode::offsetoriginfunc(*this, sx, sy); }

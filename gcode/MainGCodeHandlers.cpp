@@ -1,6 +1,7 @@
 // The two G-code exports: the main window's menu handlers. The exports write the rout
 // script (".rs") and translate it into the controller's G-code (".nc").
 
+#include "gcode/Gcode.h"
 #include "core/Globals.h"
 #include "platform/Trace.h"
 #include "core/Zentova1.h"
@@ -106,23 +107,24 @@ void TooManyPassesMessage(int which) {
 
 }  // namespace
 
-void TForm_Zentova::Export1Click(TObject* Sender) {
+namespace gcode {
+void Export1Click(TForm_Zentova& f, TObject* Sender) {
   TRACE("TForm_Zentova::Export1Click");
   if (!millingmode) return;
-  if (!BeginExport(this, 497)) return;
+  if (!BeginExport(&f, 497)) return;
   const MillPassSettings passes = MillPassSettings::FromMainWindow();
   DrawObject->NotInDrawingMode();
   // A step so small that a chain would need more than the allowed passes would leave
   // the part under-cut: refused before anything is written.
-  if (const int which = TooManyPasses(routs, tracecnt, passes)) {
+  if (const int which = TooManyPasses(routs, f.tracecnt, passes)) {
     TooManyPassesMessage(which);
     return;
   }
   String scriptpath;
-  if (!gcodeexport::ChooseFile(SaveDialog2, scriptpath)) return;
-  depthofsinglecut = MillPassSettings::SingleCutInForce();
+  if (!gcodeexport::ChooseFile(f.SaveDialog2, scriptpath)) return;
+  f.depthofsinglecut = MillPassSettings::SingleCutInForce();
   const bool written = gcodeexport::WriteWhole(scriptpath, [&](OutText& out) {
-    MillScriptWriter(passes, out).Write(routs, tracecnt, routcontinuitytable);
+    MillScriptWriter(passes, out).Write(routs, f.tracecnt, routcontinuitytable);
     return true;
   });
   if (!written) {
@@ -130,20 +132,20 @@ void TForm_Zentova::Export1Click(TObject* Sender) {
     return;
   }
   bool scriptreadable = false;
-  const bool done = ScriptToGcode<MillTranslator>(this, scriptpath, scriptreadable);
-  if (done || !scriptreadable) DepthWarning(this);
+  const bool done = ScriptToGcode<MillTranslator>(&f, scriptpath, scriptreadable);
+  if (done || !scriptreadable) DepthWarning(&f);
 }
 
-void TForm_Zentova::Export2Click(TObject* Sender) {
+void Export2Click(TForm_Zentova& f, TObject* Sender) {
   TRACE("TForm_Zentova::Export2Click");
   if (!lathemode) return;
-  if (!BeginExport(this, 556)) return;
-  const double hold = routsteps::HoldToMachine(zholddistance);
+  if (!BeginExport(&f, 556)) return;
+  const double hold = routsteps::HoldToMachine(f.zholddistance);
   DrawObject->NotInDrawingMode();
   String scriptpath;
-  if (!gcodeexport::ChooseFile(SaveDialog2, scriptpath)) return;
+  if (!gcodeexport::ChooseFile(f.SaveDialog2, scriptpath)) return;
   const bool written = gcodeexport::WriteWhole(scriptpath, [&](OutText& out) {
-    WriteLatheScript(routs, tracecnt, routcontinuitytable, hold, out);
+    WriteLatheScript(routs, f.tracecnt, routcontinuitytable, hold, out);
     return true;
   });
   if (!written) {
@@ -151,5 +153,10 @@ void TForm_Zentova::Export2Click(TObject* Sender) {
     return;
   }
   bool scriptreadable = false;
-  ScriptToGcode<LatheTranslator>(this, scriptpath, scriptreadable);
+  ScriptToGcode<LatheTranslator>(&f, scriptpath, scriptreadable);
 }
+}  // namespace gcode
+
+// The main window's members of this file, each the function of the same name above.
+void TForm_Zentova::Export1Click(TObject* Sender) { gcode::Export1Click(*this, Sender); }
+void TForm_Zentova::Export2Click(TObject* Sender) { gcode::Export2Click(*this, Sender); }

@@ -1,6 +1,7 @@
 // The CNC MILL button: starts the machine-control program, hands it the saved project
 // and the window's position through the shared hand-over values, and minimises the
 // main window until the control program asks for it back.
+#include "help/Help.h"
 #include <QFileInfo>
 
 #include "core/Globals.h"
@@ -34,7 +35,8 @@ bool StartController() {
 
 }  // namespace
 
-void TForm_Zentova::CNCMILLOnClickEvent(TObject* Sender) {
+namespace help {
+void CNCMILLOnClickEvent(TForm_Zentova& f, TObject* Sender) {
   TRACE("TForm_Zentova::RuzizuvIZEOnClickEvent");
   SettingsStoreService& store = *services().settings;
   const String key = HandoverKey();
@@ -46,7 +48,7 @@ void TForm_Zentova::CNCMILLOnClickEvent(TObject* Sender) {
   // leaves the values as they were and the window where it is.
   if (!(HandoverFlags & HandoverControllerStarted)) {
     if (!StartController()) {
-      refreshrequest = true;
+      f.refreshrequest = true;
       return;
     }
     HandoverFlags |= HandoverControllerStarted;
@@ -54,9 +56,9 @@ void TForm_Zentova::CNCMILLOnClickEvent(TObject* Sender) {
 
   // The project is handed over once per save, and only when the file holds exactly
   // what is on screen.
-  if (!projectpath.isEmpty() && !cadmodifiedfunc() && !handoverfilesent && opened) {
+  if (!f.projectpath.isEmpty() && !f.cadmodifiedfunc() && !handoverfilesent && opened) {
     HandoverFlags |= HandoverPathSent;
-    handovervalues[3] = projectpath;
+    handovervalues[3] = f.projectpath;
     handoverfilesent = true;
   } else {
     HandoverFlags &= ~uint32_t(HandoverPathSent);
@@ -65,14 +67,18 @@ void TForm_Zentova::CNCMILLOnClickEvent(TObject* Sender) {
   HandoverFlags |= HandoverClicked;
   HandoverFlags &= ~uint32_t(HandoverWantWindow);
 
-  handovervalues[0] = String::number(Left());
-  handovervalues[1] = String::number(Top());
+  handovervalues[0] = String::number(f.Left());
+  handovervalues[1] = String::number(f.Top());
   handovervalues[2] = FormatHandoverFlags(HandoverFlags);
   if (store.KeyExists(key)) {
     for (int i = 0; i < 4; ++i) store.WriteString(key, handovernames[i], handovervalues[i]);
     handoverwritten = true;
-    SetWindowState(wsMinimized);
+    f.SetWindowState(wsMinimized);
     handoverminimised = true;
   }
-  refreshrequest = true;
+  f.refreshrequest = true;
 }
+}  // namespace help
+
+// The main window's members of this file, each the function of the same name above.
+void TForm_Zentova::CNCMILLOnClickEvent(TObject* Sender) { help::CNCMILLOnClickEvent(*this, Sender); }

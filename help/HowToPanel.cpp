@@ -1,5 +1,6 @@
 // The how-to panel (Help > How To > CAD > Move an Object) and the tutorial controls
 // that are never shown.
+#include "help/Help.h"
 #include <array>
 
 #include "core/Zentova1.h"
@@ -16,41 +17,57 @@ std::array<TControl*, 5> HowToPanelControls(TForm_Zentova* f) {
 
 }  // namespace
 
-void TForm_Zentova::MoveanObjectOnClickEvent(TObject* Sender) {
+namespace help {
+void MoveanObjectOnClickEvent(TForm_Zentova& f, TObject* Sender) {
   TRACE("TForm_Zentova::MoveanObjectOnClickEvent");
-  eBookPrevPageButton->SetCaption("Close How To");
-  eBookTopPageMainHeadingEdit->SetText("How to move an object.");
-  eBookTopPageMainDescriptionMemo->SetText(
+  f.eBookPrevPageButton->SetCaption("Close How To");
+  f.eBookTopPageMainHeadingEdit->SetText("How to move an object.");
+  f.eBookTopPageMainDescriptionMemo->SetText(
       "To move an object go to Edit->Paste|Move then select Segment or Window in the\r\n"
       "pannel then left click on the object or select a Window by (left click and release)\r\n"
       "then moving to define the Window and left click again. Then left click to define the\r\n"
       "initial point of translation and move to the final point.");
-  for (TControl* c : HowToPanelControls(this)) c->SetVisible(true);
-  for (TControl* c : HowToPanelControls(this)) c->SetEnabled(true);
+  for (TControl* c : HowToPanelControls(&f)) c->SetVisible(true);
+  for (TControl* c : HowToPanelControls(&f)) c->SetEnabled(true);
 }
 
-void TForm_Zentova::PreviousPageOnClickEvent(TObject* Sender) {
+void PreviousPageOnClickEvent(TForm_Zentova& f, TObject* Sender) {
   TRACE("TForm_Zentova::PreviousPageOnClickEvent");
-  for (TControl* c : HowToPanelControls(this)) c->SetVisible(false);
-  for (TControl* c : HowToPanelControls(this)) c->SetEnabled(false);
+  for (TControl* c : HowToPanelControls(&f)) c->SetVisible(false);
+  for (TControl* c : HowToPanelControls(&f)) c->SetEnabled(false);
 }
+}  // namespace help
 
 // The tutorial controls that are never shown: their handlers only record themselves.
 
-void TForm_Zentova::NextPageOnClickEvent(TObject* Sender) { TRACE("TForm_Zentova::NextPageOnClickEvent"); }
+namespace help {
+void NextPageOnClickEvent(TForm_Zentova& f, TObject* Sender) { TRACE("TForm_Zentova::NextPageOnClickEvent"); }
 
-void TForm_Zentova::PreviousChapterOnClickEvent(TObject* Sender) {
+void PreviousChapterOnClickEvent(TForm_Zentova& f, TObject* Sender) {
   TRACE("TForm_Zentova::PreviousChapterOnClickEvent");
 }
 
-void TForm_Zentova::NexChapterOnClickEvent(TObject* Sender) { TRACE("TForm_Zentova::NexChapterOnClickEvent"); }
+void NexChapterOnClickEvent(TForm_Zentova& f, TObject* Sender) { TRACE("TForm_Zentova::NexChapterOnClickEvent"); }
 
-void TForm_Zentova::eBookListBox1OnClickEvent(TObject* Sender) { TRACE("TForm_Zentova::eBookListBox1OnClickEvent"); }
+void eBookListBox1OnClickEvent(TForm_Zentova& f, TObject* Sender) { TRACE("TForm_Zentova::eBookListBox1OnClickEvent"); }
 
-void TForm_Zentova::eBookButton1OnClickEvent(TObject* Sender) { TRACE("TForm_Zentova::eBookButton1OnClickEvent"); }
+void eBookButton1OnClickEvent(TForm_Zentova& f, TObject* Sender) { TRACE("TForm_Zentova::eBookButton1OnClickEvent"); }
 
-void TForm_Zentova::eBookButton2OnClickEvent(TObject* Sender) { TRACE("TForm_Zentova::eBookButton2OnClickEvent"); }
+void eBookButton2OnClickEvent(TForm_Zentova& f, TObject* Sender) { TRACE("TForm_Zentova::eBookButton2OnClickEvent"); }
 
-void TForm_Zentova::eBookEdit1OnEnterEvent(TObject* Sender) { TRACE("TForm_Zentova::eBookEdit1OnEnterEvent"); }
+void eBookEdit1OnEnterEvent(TForm_Zentova& f, TObject* Sender) { TRACE("TForm_Zentova::eBookEdit1OnEnterEvent"); }
 
-void TForm_Zentova::eBookEdit2OnEnterEvent(TObject* Sender) { TRACE("TForm_Zentova::eBookEdit2OnEnterEvent"); }
+void eBookEdit2OnEnterEvent(TForm_Zentova& f, TObject* Sender) { TRACE("TForm_Zentova::eBookEdit2OnEnterEvent"); }
+}  // namespace help
+
+// The main window's members of this file, each the function of the same name above.
+void TForm_Zentova::MoveanObjectOnClickEvent(TObject* Sender) { help::MoveanObjectOnClickEvent(*this, Sender); }
+void TForm_Zentova::PreviousPageOnClickEvent(TObject* Sender) { help::PreviousPageOnClickEvent(*this, Sender); }
+void TForm_Zentova::NextPageOnClickEvent(TObject* Sender) { help::NextPageOnClickEvent(*this, Sender); }
+void TForm_Zentova::PreviousChapterOnClickEvent(TObject* Sender) { help::PreviousChapterOnClickEvent(*this, Sender); }
+void TForm_Zentova::NexChapterOnClickEvent(TObject* Sender) { help::NexChapterOnClickEvent(*this, Sender); }
+void TForm_Zentova::eBookListBox1OnClickEvent(TObject* Sender) { help::eBookListBox1OnClickEvent(*this, Sender); }
+void TForm_Zentova::eBookButton1OnClickEvent(TObject* Sender) { help::eBookButton1OnClickEvent(*this, Sender); }
+void TForm_Zentova::eBookButton2OnClickEvent(TObject* Sender) { help::eBookButton2OnClickEvent(*this, Sender); }
+void TForm_Zentova::eBookEdit1OnEnterEvent(TObject* Sender) { help::eBookEdit1OnEnterEvent(*this, Sender); }
+void TForm_Zentova::eBookEdit2OnEnterEvent(TObject* Sender) { help::eBookEdit2OnEnterEvent(*this, Sender); }

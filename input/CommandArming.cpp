@@ -1,6 +1,7 @@
 // The menu items and keys that arm a command for the click machine, the Draw menu's
 // entry windows, the selection mode, the option toggles and the view commands that
 // belong to command input.
+#include "input/Input.h"
 #include <algorithm>
 
 #include "core/Zentova1.h"
@@ -96,143 +97,147 @@ void FullRepaint(TForm_Zentova* f) {
 
 // ---- Commands.
 
-void TForm_Zentova::EraseSegmentClickEvent(TObject* Sender) {
+namespace input {
+void EraseSegmentClickEvent(TForm_Zentova& f, TObject* Sender) {
   TRACE("TForm_Zentova::EraseSegmentClickEvent");
-  StepBack(this);
-  ModeTip(this, 124, 125);
-  Arm(this, &TForm_Zentova::eraseseg, true);
+  StepBack(&f);
+  ModeTip(&f, 124, 125);
+  Arm(&f, &TForm_Zentova::eraseseg, true);
 }
 
-void TForm_Zentova::Copy1Click(TObject* Sender) {
+void Copy1Click(TForm_Zentova& f, TObject* Sender) {
   TRACE("TForm_Zentova::Copy1Click");
-  StepBack(this);
-  ModeTip(this, 141, 142);
-  Arm(this, &TForm_Zentova::copyseg, true);
+  StepBack(&f);
+  ModeTip(&f, 141, 142);
+  Arm(&f, &TForm_Zentova::copyseg, true);
 }
 
-void TForm_Zentova::Mirror1Click(TObject* Sender) {
+void Mirror1Click(TForm_Zentova& f, TObject* Sender) {
   TRACE("TForm_Zentova::Mirror1Click");
-  StepBack(this);
-  ModeTip(this, 143, 144);
-  Arm(this, &TForm_Zentova::mirrorseg, false);
+  StepBack(&f);
+  ModeTip(&f, 143, 144);
+  Arm(&f, &TForm_Zentova::mirrorseg, false);
 }
 
-void TForm_Zentova::Break1Click(TObject* Sender) {
+void Break1Click(TForm_Zentova& f, TObject* Sender) {
   TRACE("TForm_Zentova::Break1Click");
-  StepBack(this);
-  Tip(this, Text(145));
-  Arm(this, &TForm_Zentova::breakseg, true);
+  StepBack(&f);
+  Tip(&f, Text(145));
+  Arm(&f, &TForm_Zentova::breakseg, true);
 }
 
-void TForm_Zentova::Rotate1Click(TObject* Sender) {
+void Rotate1Click(TForm_Zentova& f, TObject* Sender) {
   TRACE("TForm_Zentova::Rotate1Click");
-  StepBack(this);
-  ModeTip(this, 146, 147);
-  Arm(this, &TForm_Zentova::rotateseg, false);
+  StepBack(&f);
+  ModeTip(&f, 146, 147);
+  Arm(&f, &TForm_Zentova::rotateseg, false);
 }
 
-void TForm_Zentova::ScaleClick(TObject* Sender) {
+void ScaleClick(TForm_Zentova& f, TObject* Sender) {
   TRACE("TForm_Zentova::ScaleClick");
-  StepBack(this);
-  Tip(this, Text(155));
-  Arm(this, &TForm_Zentova::scalesel, false);
-  AskFactor(this);
+  StepBack(&f);
+  Tip(&f, Text(155));
+  Arm(&f, &TForm_Zentova::scalesel, false);
+  AskFactor(&f);
 }
 
-void TForm_Zentova::Protrusion1Click(TObject* Sender) {
+void Protrusion1Click(TForm_Zentova& f, TObject* Sender) {
   TRACE("TForm_Zentova::Protrusion1Click");
-  StepBack(this);
+  StepBack(&f);
   MessageBox(Text(539), Text(540), MB_OK);
-  refreshrequest = true;
-  Tip(this, Text(155));
-  Arm(this, &TForm_Zentova::protrusion, false);
-  copyseg = drawline = oriset = true;
-  pickedobj = -1;
-  AskFactor(this);
+  f.refreshrequest = true;
+  Tip(&f, Text(155));
+  Arm(&f, &TForm_Zentova::protrusion, false);
+  f.copyseg = f.drawline = f.oriset = true;
+  f.pickedobj = -1;
+  AskFactor(&f);
 }
 
-void TForm_Zentova::Attributes1Click(TObject* Sender) {
+void Attributes1Click(TForm_Zentova& f, TObject* Sender) {
   TRACE("TForm_Zentova::Attributes1Click");
-  StepBack(this);
-  ModeTip(this, 171, 183);
-  Arm(this, &TForm_Zentova::modify, false);
+  StepBack(&f);
+  ModeTip(&f, 171, 183);
+  Arm(&f, &TForm_Zentova::modify, false);
 }
 
-void TForm_Zentova::AutoContOffsetClick(TObject* Sender) {
+void AutoContOffsetClick(TForm_Zentova& f, TObject* Sender) {
   TRACE("TForm_Zentova::AutoContOffsetClick");
-  StepBack(this);
-  Tip(this, Text(508));
-  offsetchain.ResetForCommand();
-  SetWizardToolCode(-1);
-  if (!winchk) {
+  StepBack(&f);
+  Tip(&f, Text(508));
+  f.offsetchain.ResetForCommand();
+  f.SetWizardToolCode(-1);
+  if (!f.winchk) {
     DrawObject->NotInDrawingMode();
-    drawline = false;
+    f.drawline = false;
   }
-  Arm(this, &TForm_Zentova::offsetauto, false, {&TForm_Zentova::drawline, &TForm_Zentova::copyseg});
-  if (winchk) {
-    copyseg = drawline = oriset = true;
-    pickedobj = -1;
+  Arm(&f, &TForm_Zentova::offsetauto, false, {&TForm_Zentova::drawline, &TForm_Zentova::copyseg});
+  if (f.winchk) {
+    f.copyseg = f.drawline = f.oriset = true;
+    f.pickedobj = -1;
   }
 }
 
-void TForm_Zentova::Routs1Click(TObject* Sender) {
+void Routs1Click(TForm_Zentova& f, TObject* Sender) {
   TRACE("TForm_Zentova::Routs1Click");
-  StepBack(this);
-  ShowRoutNote(this, 254, 255);
-  ModeTip(this, 173, 170);
-  Arm(this, &TForm_Zentova::eraserout, false);
+  StepBack(&f);
+  ShowRoutNote(&f, 254, 255);
+  ModeTip(&f, 173, 170);
+  Arm(&f, &TForm_Zentova::eraserout, false);
 }
 
-void TForm_Zentova::Rout1Click(TObject* Sender) {
+void Rout1Click(TForm_Zentova& f, TObject* Sender) {
   TRACE("TForm_Zentova::Rout1Click");
-  Rout1->SetChecked(!Rout1->Checked());
-  StepBack(this);
-  ShowRoutNote(this, 252, 253);
-  Tip(this, Text(148));
-  Arm(this, &TForm_Zentova::routprof, false);
+  f.Rout1->SetChecked(!f.Rout1->Checked());
+  StepBack(&f);
+  ShowRoutNote(&f, 252, 253);
+  Tip(&f, Text(148));
+  Arm(&f, &TForm_Zentova::routprof, false);
 }
 
-void TForm_Zentova::RoutSemiAutoClick(TObject* Sender) {
+void RoutSemiAutoClick(TForm_Zentova& f, TObject* Sender) {
   TRACE("TForm_Zentova::RoutSemiAutoClick");
-  StepBack(this);
-  if (!routdirectionshown && machinekind < 16) {
-    routdirectionshown = true;
-    ShowRoutNote(this, 460, 461);
+  StepBack(&f);
+  if (!f.routdirectionshown && machinekind < 16) {
+    f.routdirectionshown = true;
+    ShowRoutNote(&f, 460, 461);
     MessageBox(Text(499), Text(500), MB_OK);
-    refreshrequest = true;
+    f.refreshrequest = true;
   }
-  ModeTip(this, 153, 154);
-  Arm(this, &TForm_Zentova::routprofsemiauto, false);
+  ModeTip(&f, 153, 154);
+  Arm(&f, &TForm_Zentova::routprofsemiauto, false);
 }
+}  // namespace input
 
 // ---- The Draw menu: the entry windows.
 
-void TForm_Zentova::DrawLineClickEvent(TObject* Sender) {
+namespace input {
+void DrawLineClickEvent(TForm_Zentova& f, TObject* Sender) {
   TRACE("TForm_Zentova::DrawLineClickEvent");
-  ShowEntryWindow(this, Form_LineParameters);
+  ShowEntryWindow(&f, Form_LineParameters);
   Form_LineParameters->FocusFirstField();
 }
 
-void TForm_Zentova::DrawArcClickEvent(TObject* Sender) {
+void DrawArcClickEvent(TForm_Zentova& f, TObject* Sender) {
   TRACE("TForm_Zentova::DrawArcClickEvent");
-  maincanvas->Pen->Color = pencolorfunc(clBtnFace, 1);
-  maincanvas->MoveTo(orix, oriy);
-  maincanvas->LineTo(rubberendx, rubberendy);
-  ShowEntryWindow(this, Form_CircleParameters);
+  f.maincanvas->Pen->Color = f.pencolorfunc(clBtnFace, 1);
+  f.maincanvas->MoveTo(f.orix, f.oriy);
+  f.maincanvas->LineTo(f.rubberendx, f.rubberendy);
+  ShowEntryWindow(&f, Form_CircleParameters);
   Form_CircleParameters->FocusFirstField();
 }
 
-void TForm_Zentova::DrawSpineClickEvent(TObject* Sender) {
+void DrawSpineClickEvent(TForm_Zentova& f, TObject* Sender) {
   TRACE("TForm_Zentova::DrawSpineClickEvent");
-  ShowEntryWindow(this, Form_ParabolicParameters);
+  ShowEntryWindow(&f, Form_ParabolicParameters);
   if (!Form_ParabolicParameters->usemouse) Form_ParabolicParameters->Edit_X1->SetFocus();
 }
 
-void TForm_Zentova::DrawPointClickEvent(TObject* Sender) {
+void DrawPointClickEvent(TForm_Zentova& f, TObject* Sender) {
   TRACE("TForm_Zentova::DrawPointClickEvent");
-  ShowEntryWindow(this, Form_PointParameters);
+  ShowEntryWindow(&f, Form_PointParameters);
   if (!Form_PointParameters->usemouse) Form_PointParameters->Edit_X1->SetFocus();
 }
+}  // namespace input
 
 // ---- Selection mode.
 
@@ -279,131 +284,158 @@ void SetSelectionMode(TForm_Zentova* f, bool window) {
   f->Window1->SetChecked(window);
 }
 
-void TForm_Zentova::Segment1Click(TObject* Sender) {
+namespace input {
+void Segment1Click(TForm_Zentova& f, TObject* Sender) {
   TRACE("TForm_Zentova::Segment1Click");
-  if (winchk) SetSelectionMode(this, false);
+  if (f.winchk) SetSelectionMode(&f, false);
 }
 
-void TForm_Zentova::Window1Click(TObject* Sender) {
+void Window1Click(TForm_Zentova& f, TObject* Sender) {
   TRACE("TForm_Zentova::Window1Click");
-  if (!winchk) SetSelectionMode(this, true);
+  if (!f.winchk) SetSelectionMode(&f, true);
 }
+}  // namespace input
 
 // ---- Option toggles.
 
-void TForm_Zentova::Duplicate1Click(TObject* Sender) {
+namespace input {
+void Duplicate1Click(TForm_Zentova& f, TObject* Sender) {
   TRACE("TForm_Zentova::Duplicate1Click");
-  duplicate = !duplicate;
-  Duplicate1->SetChecked(duplicate);
+  f.duplicate = !f.duplicate;
+  f.Duplicate1->SetChecked(f.duplicate);
 }
 
-void TForm_Zentova::KeepOut1Click(TObject* Sender) {
+void KeepOut1Click(TForm_Zentova& f, TObject* Sender) {
   TRACE("TForm_Zentova::KeepOut1Click");
-  keepout = !keepout;
-  KeepOut1->SetChecked(keepout);
+  f.keepout = !f.keepout;
+  f.KeepOut1->SetChecked(f.keepout);
 }
 
-void TForm_Zentova::InputRotation1Click(TObject* Sender) {
+void InputRotation1Click(TForm_Zentova& f, TObject* Sender) {
   TRACE("TForm_Zentova::InputRotation1Click");
-  inputrot = !inputrot;
-  InputRotation1->SetChecked(inputrot);
+  f.inputrot = !f.inputrot;
+  f.InputRotation1->SetChecked(f.inputrot);
 }
 
-void TForm_Zentova::InputTranslation1Click(TObject* Sender) {
+void InputTranslation1Click(TForm_Zentova& f, TObject* Sender) {
   TRACE("TForm_Zentova::InputTranslation1Click");
-  inputtrans = !inputtrans;
-  InputTranslation1->SetChecked(inputtrans);
+  f.inputtrans = !f.inputtrans;
+  f.InputTranslation1->SetChecked(f.inputtrans);
   // A copy or merge waiting for its base point takes the translation at once.
-  if (inputtrans && oriset && drawline && (copysegsel || mergesel)) {
-    Tip(this, Text(157));
-    copysegsel = pasteseg = true;
-    ShowInputParameterWindow();
-    oriset = drawline = false;
+  if (f.inputtrans && f.oriset && f.drawline && (f.copysegsel || f.mergesel)) {
+    Tip(&f, Text(157));
+    f.copysegsel = f.pasteseg = true;
+    f.ShowInputParameterWindow();
+    f.oriset = f.drawline = false;
   }
 }
 
-void TForm_Zentova::Tangent2pts1Click(TObject* Sender) {
+void Tangent2pts1Click(TForm_Zentova& f, TObject* Sender) {
   TRACE("TForm_Zentova::Tangent2pts1Click");
-  tangent2pts = !tangent2pts;
-  Tangent2pts1->SetChecked(tangent2pts);
-  Label5->SetCaption(Text(tangent2pts ? 502 : 503));
-  if (!drawspline) return;
+  f.tangent2pts = !f.tangent2pts;
+  f.Tangent2pts1->SetChecked(f.tangent2pts);
+  f.Label5->SetCaption(Text(f.tangent2pts ? 502 : 503));
+  if (!f.drawspline) return;
   int tip = 0;
-  if (tangent2pts) {
-    if (!oriset && !pt2set) tip = 246;
-    else if (oriset && !pt2set) tip = 247;
-    else if (oriset && pt2set && snapon && !snapgrid) tip = 26;
+  if (f.tangent2pts) {
+    if (!f.oriset && !f.pt2set) tip = 246;
+    else if (f.oriset && !f.pt2set) tip = 247;
+    else if (f.oriset && f.pt2set && f.snapon && !f.snapgrid) tip = 26;
   } else {
-    if (oriset && pt2set) tip = 159;
-    else if (oriset) tip = 28;
-    else if (!pt2set) tip = 29;
+    if (f.oriset && f.pt2set) tip = 159;
+    else if (f.oriset) tip = 28;
+    else if (!f.pt2set) tip = 29;
   }
-  if (tip) Tip(this, Text(tip));
+  if (tip) Tip(&f, Text(tip));
 }
+}  // namespace input
 
 // ---- View commands.
 
-void TForm_Zentova::SnapMenuOnClickEvent(TObject* Sender) {
+namespace input {
+void SnapMenuOnClickEvent(TForm_Zentova& f, TObject* Sender) {
   TRACE("TForm_Zentova::SnapMenuOnClickEvent");
   Word key = VK_F3;
-  EscKeyPressfunc(key);
+  f.EscKeyPressfunc(key);
 }
 
-void TForm_Zentova::RedoMenuOnClickEvent(TObject* Sender) {
-  TRACE("TForm_Zentova::RedoMenuOnClickEvent");
-  RedoClkfunc();
-}
-
-void TForm_Zentova::Redo1Click(TObject* Sender) {
-  TRACE("TForm_Zentova::Redo1Click");
-  RedoClkfunc();
-}
-
-void TForm_Zentova::CANCELMenuOnClickEvent(TObject* Sender) {
+void CANCELMenuOnClickEvent(TForm_Zentova& f, TObject* Sender) {
   TRACE("TForm_Zentova::CANCELMenuOnClickEvent");
-  StepBack(this);
+  StepBack(&f);
 }
 
-void TForm_Zentova::Tip1Click(TObject* Sender) {
+void Tip1Click(TForm_Zentova& f, TObject* Sender) {
   TRACE("TForm_Zentova::Tip1Click");
-  statuslineshown = !statuslineshown;
-  SetStatusLinesVisible(this, statuslineshown);
-  FullRepaint(this);
+  f.statuslineshown = !f.statuslineshown;
+  SetStatusLinesVisible(&f, f.statuslineshown);
+  FullRepaint(&f);
 }
 
-void TForm_Zentova::RoutElements1Click(TObject* Sender) {
+void RoutElements1Click(TForm_Zentova& f, TObject* Sender) {
   TRACE("TForm_Zentova::RoutElements1Click");
-  showtoolwidth = !showtoolwidth;
-  RoutElements1->SetChecked(showtoolwidth);
-  ShowRoutArrow1->SetChecked(false);
-  showroutarrows = false;
-  FullRepaint(this);
+  f.showtoolwidth = !f.showtoolwidth;
+  f.RoutElements1->SetChecked(f.showtoolwidth);
+  f.ShowRoutArrow1->SetChecked(false);
+  f.showroutarrows = false;
+  FullRepaint(&f);
 }
 
-void TForm_Zentova::Refresh2Click(TObject* Sender) {
+void Refresh2Click(TForm_Zentova& f, TObject* Sender) {
   TRACE("TForm_Zentova::Refresh2Click");
-  const bool hide = statuslineshown;
+  const bool hide = f.statuslineshown;
   const bool button = hide && (machinekind == -5 || machinekind == -2);
-  if (hide) SetStatusLinesVisible(this, false);
-  if (button) BitBtn1->Hide();
-  StepBack(this);
-  for (Flag c : CommandFlags) this->*c = false;
-  for (Flag c : StepFlags) this->*c = false;
-  std::fill(std::begin(markerpoints), std::end(markerpoints), -1.0);
-  mirrorobj = -1;
-  SetWizardToolCode(-1);
+  if (hide) SetStatusLinesVisible(&f, false);
+  if (button) f.BitBtn1->Hide();
+  StepBack(&f);
+  for (Flag c : CommandFlags) f.*c = false;
+  for (Flag c : StepFlags) f.*c = false;
+  std::fill(std::begin(f.markerpoints), std::end(f.markerpoints), -1.0);
+  f.mirrorobj = -1;
+  f.SetWizardToolCode(-1);
   Compute->objectoutcheck();
-  FullRepaint(this);
-  if (hide) SetStatusLinesVisible(this, true);
-  if (button) BitBtn1->Show();
-  Tip(this, Text(156));
+  FullRepaint(&f);
+  if (hide) SetStatusLinesVisible(&f, true);
+  if (button) f.BitBtn1->Show();
+  Tip(&f, Text(156));
 }
 
-void TForm_Zentova::ZoomExtentClick(TObject* Sender) {
+void ZoomExtentClick(TForm_Zentova& f, TObject* Sender) {
   TRACE("TForm_Zentova::ZoomExtentClick");
   const double inch = Conv->unitmetric ? 1.0 : 2.54;
-  const double w = workwidth * inch * pixelspercm, h = workheight * inch * pixelspercm;
-  const double zx = (ClientWidth() - ScrollBar2->Width()) / w;
-  const double zy = (ClientHeight() - ScrollBar1->Height()) / h;
-  setzoomfunc(std::min(zx, zy), 0, 0);
+  const double w = f.workwidth * inch * f.pixelspercm, h = f.workheight * inch * f.pixelspercm;
+  const double zx = (f.ClientWidth() - f.ScrollBar2->Width()) / w;
+  const double zy = (f.ClientHeight() - f.ScrollBar1->Height()) / h;
+  f.setzoomfunc(std::min(zx, zy), 0, 0);
 }
+}  // namespace input
+
+// The main window's members of this file, each the function of the same name above.
+void TForm_Zentova::EraseSegmentClickEvent(TObject* Sender) { input::EraseSegmentClickEvent(*this, Sender); }
+void TForm_Zentova::Copy1Click(TObject* Sender) { input::Copy1Click(*this, Sender); }
+void TForm_Zentova::Mirror1Click(TObject* Sender) { input::Mirror1Click(*this, Sender); }
+void TForm_Zentova::Break1Click(TObject* Sender) { input::Break1Click(*this, Sender); }
+void TForm_Zentova::Rotate1Click(TObject* Sender) { input::Rotate1Click(*this, Sender); }
+void TForm_Zentova::ScaleClick(TObject* Sender) { input::ScaleClick(*this, Sender); }
+void TForm_Zentova::Protrusion1Click(TObject* Sender) { input::Protrusion1Click(*this, Sender); }
+void TForm_Zentova::Attributes1Click(TObject* Sender) { input::Attributes1Click(*this, Sender); }
+void TForm_Zentova::AutoContOffsetClick(TObject* Sender) { input::AutoContOffsetClick(*this, Sender); }
+void TForm_Zentova::Routs1Click(TObject* Sender) { input::Routs1Click(*this, Sender); }
+void TForm_Zentova::Rout1Click(TObject* Sender) { input::Rout1Click(*this, Sender); }
+void TForm_Zentova::RoutSemiAutoClick(TObject* Sender) { input::RoutSemiAutoClick(*this, Sender); }
+void TForm_Zentova::DrawLineClickEvent(TObject* Sender) { input::DrawLineClickEvent(*this, Sender); }
+void TForm_Zentova::DrawArcClickEvent(TObject* Sender) { input::DrawArcClickEvent(*this, Sender); }
+void TForm_Zentova::DrawSpineClickEvent(TObject* Sender) { input::DrawSpineClickEvent(*this, Sender); }
+void TForm_Zentova::DrawPointClickEvent(TObject* Sender) { input::DrawPointClickEvent(*this, Sender); }
+void TForm_Zentova::Segment1Click(TObject* Sender) { input::Segment1Click(*this, Sender); }
+void TForm_Zentova::Window1Click(TObject* Sender) { input::Window1Click(*this, Sender); }
+void TForm_Zentova::Duplicate1Click(TObject* Sender) { input::Duplicate1Click(*this, Sender); }
+void TForm_Zentova::KeepOut1Click(TObject* Sender) { input::KeepOut1Click(*this, Sender); }
+void TForm_Zentova::InputRotation1Click(TObject* Sender) { input::InputRotation1Click(*this, Sender); }
+void TForm_Zentova::InputTranslation1Click(TObject* Sender) { input::InputTranslation1Click(*this, Sender); }
+void TForm_Zentova::Tangent2pts1Click(TObject* Sender) { input::Tangent2pts1Click(*this, Sender); }
+void TForm_Zentova::SnapMenuOnClickEvent(TObject* Sender) { input::SnapMenuOnClickEvent(*this, Sender); }
+void TForm_Zentova::CANCELMenuOnClickEvent(TObject* Sender) { input::CANCELMenuOnClickEvent(*this, Sender); }
+void TForm_Zentova::Tip1Click(TObject* Sender) { input::Tip1Click(*this, Sender); }
+void TForm_Zentova::RoutElements1Click(TObject* Sender) { input::RoutElements1Click(*this, Sender); }
+void TForm_Zentova::Refresh2Click(TObject* Sender) { input::Refresh2Click(*this, Sender); }
+void TForm_Zentova::ZoomExtentClick(TObject* Sender) { input::ZoomExtentClick(*this, Sender); }

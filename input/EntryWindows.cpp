@@ -1,3 +1,4 @@
+#include "input/Input.h"
 #include "input/EntryWindows.h"
 
 #include "input/CircleParameters.h"
@@ -120,7 +121,8 @@ double LineDepth() {
 
 }  // namespace entry
 
-void TForm_Zentova::entryunitlabelsfunc() {
+namespace input {
+void entryunitlabelsfunc(TForm_Zentova& f) {
   TRACE("TForm_Zentova::entryunitlabelsfunc");
   const bool metric = Conv->unitmetric;
   const String x = metric ? "X(cm):" : "X(in):";
@@ -147,9 +149,13 @@ void TForm_Zentova::entryunitlabelsfunc() {
   }
   // The unit switch words the length and the radius its own way: French has its own
   // words, Spanish reads as English here.
-  const bool french = language == 1;
+  const bool french = f.language == 1;
   const char* length = french ? (metric ? "Longeur(cm)" : "Longeur(in)") : (metric ? "Length(cm)" : "Length(in)");
   const char* radius = french ? (metric ? "Rayon(cm):" : "Rayon(in)") : (metric ? "Radius(cm):" : "Radius(in):");
   if (line) line->Label4->SetCaption(length);
   if (circle) circle->Lbl_Radius->SetCaption(radius);
 }
+}  // namespace input
+
+// The main window's members of this file, each the function of the same name above.
+void TForm_Zentova::entryunitlabelsfunc() { input::entryunitlabelsfunc(*this); }

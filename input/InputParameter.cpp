@@ -1,8 +1,10 @@
+#include "input/Input.h"
 #include "input/InputParameter.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "core/Hooks.h"
 #include "core/Zentova1.h"
 #include "model/Compute.h"
 #include "model/Conv.h"
@@ -381,7 +383,7 @@ void TForm_InputParameter::TranslationContinue() {
   f->basex = f->basey = 0;
   f->targetx = convresult.machine.x1;
   f->targety = convresult.machine.y1;
-  f->MseDwnClkEventfunc(f->lastmousepos.x, f->lastmousepos.y);
+  CallHook(programhooks.click, *f, f->lastmousepos.x, f->lastmousepos.y);
 }
 
 void TForm_InputParameter::FilletContinue() {
@@ -480,14 +482,20 @@ void TForm_InputParameter::CloseWindowClickedfunc() {
 
 // ---- The main window's openers of the window.
 
-void TForm_Zentova::ShowInputParameterWindow() {
+namespace input {
+void ShowInputParameterWindow(TForm_Zentova& f) {
   TRACE("TForm_Zentova::ShowInputParameterWindow");
   const bool metric = Conv->unitmetric;
   Form_InputParameter->Open(metric ? "X(cm):" : "X(in):", metric ? "Y(cm):" : "Y(in):", String(), String());
 }
 
-void TForm_Zentova::ShowInputParameterWindowFor(const String& label1, const String& label2, const String& text1,
-                                                const String& text2) {
+void ShowInputParameterWindowFor(TForm_Zentova& f, const String& label1, const String& label2, const String& text1, const String& text2) {
   TRACE("TForm_Zentova::ShowInputParameterWindowFor");
   Form_InputParameter->Open(label1, label2, text1, text2);
 }
+}  // namespace input
+
+// The main window's members of this file, each the function of the same name above.
+void TForm_Zentova::ShowInputParameterWindow() { input::ShowInputParameterWindow(*this); }
+void TForm_Zentova::ShowInputParameterWindowFor(const String& label1, const String& label2, const String& text1,
+                                                const String& text2) { input::ShowInputParameterWindowFor(*this, label1, label2, text1, text2); }

@@ -1,10 +1,16 @@
 // The main window's input handlers that belong to the wizards and the repeat of the last
 // transform, still to be written: each records itself in the call trace and does nothing
 // else.
+#include "input/Input.h"
 #include "platform/Trace.h"
 #include "core/Zentova1.h"
 
-void TForm_Zentova::DrawContinuousOnClickEvent(TObject* Sender) { TRACE("TForm_Zentova::DrawContinuousOnClickEvent"); }
+namespace input {
+void DrawContinuousOnClickEvent(TForm_Zentova& f, TObject* Sender) { TRACE("TForm_Zentova::DrawContinuousOnClickEvent"); }
 
+void HatchOnClickEvent(TForm_Zentova& f, TObject* Sender) { TRACE("TForm_Zentova::HatchOnClickEvent"); }
+}  // namespace input
 
-void TForm_Zentova::HatchOnClickEvent(TObject* Sender) { TRACE("TForm_Zentova::HatchOnClickEvent"); }
+// The main window's members of this file, each the function of the same name above.
+void TForm_Zentova::DrawContinuousOnClickEvent(TObject* Sender) { input::DrawContinuousOnClickEvent(*this, Sender); }
+void TForm_Zentova::HatchOnClickEvent(TObject* Sender) { input::HatchOnClickEvent(*this, Sender); }

@@ -1,6 +1,7 @@
 // The object information panel: the properties of the object under the pointer (its
 // points in the user's units and axes, length, slopes, tool, depth, routing), or the
 // stock when no object is there; a second request without an object hides the panel.
+#include "input/Input.h"
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -255,33 +256,39 @@ void ShowStock(const InfoLines& lines) {
 
 }  // namespace
 
-void TForm_Zentova::MseDwnClkEventObjPropfunc(int32_t x, int32_t y) {
+namespace input {
+void MseDwnClkEventObjPropfunc(TForm_Zentova& f, int32_t x, int32_t y) {
   TRACE("TForm_Zentova::MseDwnClkEventObjPropfunc");
-  const InfoLines lines = Lines(this);
-  const int32_t index = nearobjinclrout;
-  const bool inside = index >= 0 && index < std::min<int32_t>(objnum, MaxObjects);
+  const InfoLines lines = Lines(&f);
+  const int32_t index = f.nearobjinclrout;
+  const bool inside = index >= 0 && index < std::min<int32_t>(f.objnum, MaxObjects);
   const int32_t type = inside ? objects[index].type : 0;
-  if (neardistinclrout < 10 && type >= 2 && type <= 6) {
-    ShowGauge(this, objects[index].depth);
-    infoobj = index;
-    SetPanelVisible(this, lines, true);
+  if (f.neardistinclrout < 10 && type >= 2 && type <= 6) {
+    ShowGauge(&f, objects[index].depth);
+    f.infoobj = index;
+    SetPanelVisible(&f, lines, true);
     ShowObject(lines, index);
-  } else if (objprop) {
-    SetGaugeVisible(this, false);
-    SetPanelVisible(this, lines, false);
-    objprop = false;
-    infoobj = -1;
+  } else if (f.objprop) {
+    SetGaugeVisible(&f, false);
+    SetPanelVisible(&f, lines, false);
+    f.objprop = false;
+    f.infoobj = -1;
   } else {
-    SetGaugeVisible(this, false);
-    SetPanelVisible(this, lines, true);
+    SetGaugeVisible(&f, false);
+    SetPanelVisible(&f, lines, true);
     ShowStock(lines);
-    objprop = true;
-    infoobj = -1;
+    f.objprop = true;
+    f.infoobj = -1;
   }
-  Tag = 2;
+  f.Tag = 2;
 }
 
-void TForm_Zentova::InfoF11Click(TObject* Sender) {
+void InfoF11Click(TForm_Zentova& f, TObject* Sender) {
   TRACE("TForm_Zentova::InfoF11Click");
-  MseDwnClkEventObjPropfunc(lastmousepos.x, lastmousepos.y);
+  f.MseDwnClkEventObjPropfunc(f.lastmousepos.x, f.lastmousepos.y);
 }
+}  // namespace input
+
+// The main window's members of this file, each the function of the same name above.
+void TForm_Zentova::MseDwnClkEventObjPropfunc(int32_t x, int32_t y) { input::MseDwnClkEventObjPropfunc(*this, x, y); }
+void TForm_Zentova::InfoF11Click(TObject* Sender) { input::InfoF11Click(*this, Sender); }

@@ -1,6 +1,5 @@
 #include "input/ParabolicParameters.h"
 
-#include "files/ProjectCommand.h"
 #include "input/EntryWindows.h"
 #include "model/ConstructionFlags.h"
 #include "model/DrawObject.h"
@@ -48,8 +47,6 @@ TForm_ParabolicParameters::TForm_ParabolicParameters() {
   OnMouseDown = [this](TObject* s, TMouseButton, TShiftState, int, int) { ClickEvent(s); };
   for (TLabel* l : {Label1, Label2, Label3, Label4, Label5, Label_Note})
     l->OnClick = [this](TObject* s) { ClickEvent(s); };
-  // File > New unchecks the box; its handler then clears the flag.
-  projectcommand::SetNewProjectHook([] { Form_ParabolicParameters->CheckBox1HoriPara->SetChecked(false); });
 }
 
 void ParabolicParametersAttributeClass::ThreePointsEntryActive() {

@@ -1,10 +1,12 @@
 // The drawing area's pointer: the mouse-down dispatch, the mouse-move processing (the
 // readout, the object under the cursor, the rubber bands of the running command, the
 // cursor shape) and the wheel.
+#include "input/Input.h"
 #include <QRect>
 #include <algorithm>
 #include <cmath>
 
+#include "core/Hooks.h"
 #include "core/Globals.h"
 #include "core/Zentova1.h"
 #include "model/Compute.h"
@@ -219,111 +221,93 @@ void NearTest(TForm_Zentova* f, int X, int Y) {
 
 }  // namespace
 
-void TForm_Zentova::MseDwnClkEvent(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {
-  TRACE("TForm_Zentova::MseDwnClkEvent");
-  if (objprop || Edit1->Visible()) {
-    // Hidden and shown again so that the panel comes back over the canvas.
-    TControl* lines[] = {Panel2, Edit1,  Edit2,  Edit3,  Edit4,  Edit5,  Edit6,  Edit7,  Edit8,  Edit9,
-                         Edit10, Edit12, Edit13, Edit14, Edit15, Edit16, Edit17, Edit18, Edit19, Edit20};
-    for (TControl* c : lines) c->Hide();
-    for (TControl* c : lines) c->Show();
-  }
-  justrouted = false;
-  if (Button == mbLeft) {
-    MseDwnClkEventfunc(X, Y);
-  } else if (Button == mbMiddle) {
-    MseDwnClkEventObjPropfunc(X, Y);
-  } else if (Button == mbRight) {
-    Word key = 27;
-    EscKeyPressfunc(key);
-  }
-}
-
-void TForm_Zentova::MseMoved(TObject* Sender, TShiftState Shift, int X, int Y) {
+namespace input {
+void MseMoved(TForm_Zentova& f, TObject* Sender, TShiftState Shift, int X, int Y) {
   TRACE("TForm_Zentova::MseMoved");
-  MseMovedfunc(X, Y);
+  f.MseMovedfunc(X, Y);
   Compute->endofmousemove();
 }
 
-void TForm_Zentova::MseMovedfunc(int X, int Y) {
+void MseMovedfunc(TForm_Zentova& f, int X, int Y) {
   TRACE("TForm_Zentova::MseMovedfunc");
-  lastmousepos.prevx = lastmousepos.x;
-  lastmousepos.prevy = lastmousepos.y;
-  lastmousepos.x = X;
-  lastmousepos.y = Y;
-  const bool linelive = oriset && drawline && !copyseg;
-  const bool circlelive = oriset && drawcircle;
-  if (X == lastmousepos.prevx && Y == lastmousepos.prevy && !firstpaintpending && !linelive && !circlelive) return;
-  if (!maincanvas) return;
+  f.lastmousepos.prevx = f.lastmousepos.x;
+  f.lastmousepos.prevy = f.lastmousepos.y;
+  f.lastmousepos.x = X;
+  f.lastmousepos.y = Y;
+  const bool linelive = f.oriset && f.drawline && !f.copyseg;
+  const bool circlelive = f.oriset && f.drawcircle;
+  if (X == f.lastmousepos.prevx && Y == f.lastmousepos.prevy && !f.firstpaintpending && !linelive && !circlelive) return;
+  if (!f.maincanvas) return;
 
-  const int32_t R = RoundHalfAway((workwidthpixels - 1) - vieworiginx * zoom);
-  const int32_t B = RoundHalfAway((workheightpixels - 1) - vieworiginy * zoom);
+  const int32_t R = RoundHalfAway((f.workwidthpixels - 1) - f.vieworiginx * f.zoom);
+  const int32_t B = RoundHalfAway((f.workheightpixels - 1) - f.vieworiginy * f.zoom);
   MoveFlags m;
 
-  mergedragging = copyseg && drawline && mergesel && oriset && pasteseg;
-  copydragging = copyseg && copysegsel && pasteseg && drawline && oriset;
-  rotatedragging = rotateseg && mirrorsegsel && pasteseg && drawline && oriset;
-  const bool dragging = mergedragging || copydragging || rotatedragging;
+  f.mergedragging = f.copyseg && f.drawline && f.mergesel && f.oriset && f.pasteseg;
+  f.copydragging = f.copyseg && f.copysegsel && f.pasteseg && f.drawline && f.oriset;
+  f.rotatedragging = f.rotateseg && f.mirrorsegsel && f.pasteseg && f.drawline && f.oriset;
+  const bool dragging = f.mergedragging || f.copydragging || f.rotatedragging;
   if (dragging) m.bandsdrawn = m.changedall = true;
 
-  if (X > R - scrollx || Y > B - scrolly)
+  if (X > R - f.scrollx || Y > B - f.scrolly)
     m.repaintneeded = true;
-  else if (lastmousepos.prevx > R - scrollx || lastmousepos.prevy > B - scrolly)
-    refreshrequest = true;
+  else if (f.lastmousepos.prevx > R - f.scrollx || f.lastmousepos.prevy > B - f.scrolly)
+    f.refreshrequest = true;
 
-  if (BackgroundBitmapShown() && m.bandsdrawn) DrawBackgroundPicture(this);
+  if (f.BackgroundBitmapShown() && m.bandsdrawn) DrawBackgroundPicture(&f);
   Attribute->UpdateDisplayOfCursorPosition(X, Y);
 
   // A line or window band drawn under the kept drawing leaves the objects as they are:
   // they need not be drawn again over it.
-  const bool thinband = maincanvas->Pen->Width <= 1 && maincanvas->Pen->Style == psSolid;
-  const bool lineorwindow = !circlelive && (linelive || OpeningWindow(this));
-  const QImage* under = lineorwindow && thinband && !dragging && !BackgroundBitmapShown() && !ScrollChangedSincePaint()
+  const bool thinband = f.maincanvas->Pen->Width <= 1 && f.maincanvas->Pen->Style == psSolid;
+  const bool lineorwindow = !circlelive && (linelive || OpeningWindow(&f));
+  const QImage* under = lineorwindow && thinband && !dragging && !f.BackgroundBitmapShown() && !ScrollChangedSincePaint()
                             ? CurrentKeptLayer()
                             : nullptr;
-  maincanvas->SetUnderlay(under);
-  rubberbandlive = oriset;
-  if (oriset) {
-    BackgroundUnderBand(this, m);
-    if (drawline) LineBand(this, X, Y, m);
-    if (drawcircle) CircleBand(this, X, Y, R, B, m);
+  f.maincanvas->SetUnderlay(under);
+  rubberbandlive = f.oriset;
+  if (f.oriset) {
+    BackgroundUnderBand(&f, m);
+    if (f.drawline) LineBand(&f, X, Y, m);
+    if (f.drawcircle) CircleBand(&f, X, Y, R, B, m);
   } else {
-    rubberradius = 0;
+    f.rubberradius = 0;
   }
-  if (OpeningWindow(this)) {
-    BackgroundUnderBand(this, m);
-    WindowBand(this, X, Y, m);
+  if (OpeningWindow(&f)) {
+    BackgroundUnderBand(&f, m);
+    WindowBand(&f, X, Y, m);
   }
-  maincanvas->SetUnderlay(nullptr);
+  f.maincanvas->SetUnderlay(nullptr);
   if (under && !m.changedall) m.bandsdrawn = false;
 
-  if (mergedragging) MveMergeObjfunc(X, Y);
-  if (copydragging) MveCopyObjfunc(X, Y);
-  if (rotatedragging) MveRotateObjfunc(X, Y);
-  if (m.bandsdrawn) RedrawUnderBands(this, m);
+  if (f.mergedragging) CallHook(programhooks.mergepreview, f, X, Y);
+  if (f.copydragging) CallHook(programhooks.copypreview, f, X, Y);
+  if (f.rotatedragging) CallHook(programhooks.rotatepreview, f, X, Y);
+  if (m.bandsdrawn) RedrawUnderBands(&f, m);
   if (m.repaintneeded || dragging)
     Attribute->UpdateFillExtArea();
   else
     Attribute->UpdateBorder();
 
-  Compute->ClosestGridPoint(X, Y, gridstep);
-  NearTest(this, X, Y);
-  if (neardist < 10 && snapon)
+  Compute->ClosestGridPoint(X, Y, f.gridstep);
+  NearTest(&f, X, Y);
+  if (f.neardist < 10 && f.snapon)
     Attribute->CursorTurnToCross();
   else
     Attribute->CursorTurnToDrag();
 
-  paintedzoom = zoom;
-  paintedoriginx = vieworiginx;
-  paintedoriginy = vieworiginy;
-  paintedscrollx = scrollx;
-  paintedscrolly = scrolly;
+  f.paintedzoom = f.zoom;
+  f.paintedoriginx = f.vieworiginx;
+  f.paintedoriginy = f.vieworiginy;
+  f.paintedscrollx = f.scrollx;
+  f.paintedscrolly = f.scrolly;
 
-  maincanvas->Pen->Color = clGreen;
+  f.maincanvas->Pen->Color = clGreen;
   for (int k = 0; k < 2; ++k)
-    if (markerpoints[2 * k] >= 0) DrawObject->Marking(markerpoints[2 * k], markerpoints[2 * k + 1]);
-  maincanvas->Pen->Color = pencolorfunc(clRed, 0);
+    if (f.markerpoints[2 * k] >= 0) DrawObject->Marking(f.markerpoints[2 * k], f.markerpoints[2 * k + 1]);
+  f.maincanvas->Pen->Color = f.pencolorfunc(clRed, 0);
 }
+}  // namespace input
 
 namespace {
 
@@ -341,12 +325,20 @@ void WheelScroll(TForm_Zentova* f, int delta) {
 
 }  // namespace
 
-void TForm_Zentova::MseWheelDown(TObject* Sender, TShiftState Shift, TPoint MousePos, bool& Handled) {
+namespace input {
+void MseWheelDown(TForm_Zentova& f, TObject* Sender, TShiftState Shift, TPoint MousePos, bool& Handled) {
   TRACE("TForm_Zentova::MseWheelDown");
-  WheelScroll(this, wheelscroll);
+  WheelScroll(&f, f.wheelscroll);
 }
 
-void TForm_Zentova::MseWheelUp(TObject* Sender, TShiftState Shift, TPoint MousePos, bool& Handled) {
+void MseWheelUp(TForm_Zentova& f, TObject* Sender, TShiftState Shift, TPoint MousePos, bool& Handled) {
   TRACE("TForm_Zentova::MseWheelUp");
-  WheelScroll(this, -wheelscroll);
+  WheelScroll(&f, -f.wheelscroll);
 }
+}  // namespace input
+
+// The main window's members of this file, each the function of the same name above.
+void TForm_Zentova::MseMoved(TObject* Sender, TShiftState Shift, int X, int Y) { input::MseMoved(*this, Sender, Shift, X, Y); }
+void TForm_Zentova::MseMovedfunc(int X, int Y) { input::MseMovedfunc(*this, X, Y); }
+void TForm_Zentova::MseWheelDown(TObject* Sender, TShiftState Shift, TPoint MousePos, bool& Handled) { input::MseWheelDown(*this, Sender, Shift, MousePos, Handled); }
+void TForm_Zentova::MseWheelUp(TObject* Sender, TShiftState Shift, TPoint MousePos, bool& Handled) { input::MseWheelUp(*this, Sender, Shift, MousePos, Handled); }

@@ -1,6 +1,7 @@
 // The side option panel: its boxes and pictures follow the option flags on every timer
 // tick, and each of its controls does what the matching Option, Select or Snap menu item
 // does.
+#include "input/Input.h"
 #include <map>
 
 #include "core/Bitmaps.h"
@@ -28,166 +29,202 @@ const TBitmap* ParabolaPicture(const TForm_Zentova* f) {
 
 }  // namespace
 
-void TForm_Zentova::UpdateProperties() {
+namespace input {
+void UpdateProperties(TForm_Zentova& f) {
   TRACE("ZentovaAttributeClass::UpdateProperties");
-  Rotation->SetChecked(inputrot);
-  Translation->SetChecked(inputtrans);
-  if (rotateseg)
-    ShowPicture(Image1, inputrot ? inpnumbitmap : inprotlinebitmap);
+  f.Rotation->SetChecked(f.inputrot);
+  f.Translation->SetChecked(f.inputtrans);
+  if (f.rotateseg)
+    ShowPicture(f.Image1, f.inputrot ? inpnumbitmap : inprotlinebitmap);
   else
-    ShowPicture(Image1, inputtrans ? inpnumbitmap : inptransbitmap);
-  const std::pair<TCheckBox*, bool> snaps[] = {{Nearest, snapnearest},   {Center, snapcenter},
-                                               {Grid, snapgrid},         {MidPoint, snapmidpoint},
-                                               {EndPoint, snapendpoint}, {Vertex, snapvertex},
-                                               {Tangent, snaptangent},   {Point, snappoint},
-                                               {Intersection, snapintersection}};
+    ShowPicture(f.Image1, f.inputtrans ? inpnumbitmap : inptransbitmap);
+  const std::pair<TCheckBox*, bool> snaps[] = {{f.Nearest, f.snapnearest},   {f.Center, f.snapcenter},
+                                               {f.Grid, f.snapgrid},         {f.MidPoint, f.snapmidpoint},
+                                               {f.EndPoint, f.snapendpoint}, {f.Vertex, f.snapvertex},
+                                               {f.Tangent, f.snaptangent},   {f.Point, f.snappoint},
+                                               {f.Intersection, f.snapintersection}};
   for (const auto& [box, on] : snaps) box->SetChecked(on);
-  ShowPicture(Image3, winchk ? selwinbitmap : selsegbitmap);
-  ShowPicture(Image4, duplicate ? duplionbitmap : duplioffbitmap);
-  ShowPicture(Image5, ParabolaPicture(this));
+  ShowPicture(f.Image3, f.winchk ? selwinbitmap : selsegbitmap);
+  ShowPicture(f.Image4, f.duplicate ? duplionbitmap : duplioffbitmap);
+  ShowPicture(f.Image5, ParabolaPicture(&f));
 }
 
-void TForm_Zentova::PropertiesF71Click(TObject* Sender) {
+void PropertiesF71Click(TForm_Zentova& f, TObject* Sender) {
   TRACE("TForm_Zentova::PropertiesF71Click");
-  optionspanelshown = !optionspanelshown;
-  Panel1->SetVisible(optionspanelshown);
+  f.optionspanelshown = !f.optionspanelshown;
+  f.Panel1->SetVisible(f.optionspanelshown);
 }
+}  // namespace input
 
 // ---- The panel's controls: the menu items' handlers.
 
-void TForm_Zentova::OptionRotationMouseDwnEvent(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {
+namespace input {
+void OptionRotationMouseDwnEvent(TForm_Zentova& f, TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {
   TRACE("TForm_Zentova::OptionRotationMouseDwnEvent");
-  InputRotation1Click(Sender);
+  f.InputRotation1Click(Sender);
 }
 
-void TForm_Zentova::OptionTranslationMouseDwnEvent(TObject* Sender, TMouseButton Button, TShiftState Shift, int X,
-                                                   int Y) {
+void OptionTranslationMouseDwnEvent(TForm_Zentova& f, TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {
   TRACE("TForm_Zentova::OptionTranslationMouseDwnEvent");
-  InputTranslation1Click(Sender);
+  f.InputTranslation1Click(Sender);
 }
 
-void TForm_Zentova::OptionNearestMouseDwnEvent(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {
+void OptionNearestMouseDwnEvent(TForm_Zentova& f, TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {
   TRACE("TForm_Zentova::OptionNearestMouseDwnEvent");
-  SnapNearestClickEvent(Sender);
+  f.SnapNearestClickEvent(Sender);
 }
 
-void TForm_Zentova::OptionCenterMouseDwnEvent(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {
+void OptionCenterMouseDwnEvent(TForm_Zentova& f, TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {
   TRACE("TForm_Zentova::OptionCenterMouseDwnEvent");
-  SnapCenterClickEvent(Sender);
+  f.SnapCenterClickEvent(Sender);
 }
 
-void TForm_Zentova::OptionGridMouseDwnEvent(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {
+void OptionGridMouseDwnEvent(TForm_Zentova& f, TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {
   TRACE("TForm_Zentova::OptionGridMouseDwnEvent");
-  SnapGridClickEvent(Sender);
+  f.SnapGridClickEvent(Sender);
 }
 
-void TForm_Zentova::OptionMidPointMouseDwnEvent(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {
+void OptionMidPointMouseDwnEvent(TForm_Zentova& f, TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {
   TRACE("TForm_Zentova::OptionMidPointMouseDwnEvent");
-  SnapMidPointClickEvent(Sender);
+  f.SnapMidPointClickEvent(Sender);
 }
 
-void TForm_Zentova::OptionEndPointMouseDwnEvent(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {
+void OptionEndPointMouseDwnEvent(TForm_Zentova& f, TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {
   TRACE("TForm_Zentova::OptionEndPointMouseDwnEvent");
-  SnapEndPointClickEvent(Sender);
+  f.SnapEndPointClickEvent(Sender);
 }
 
-void TForm_Zentova::OptionVertexMouseDwnEvent(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {
+void OptionVertexMouseDwnEvent(TForm_Zentova& f, TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {
   TRACE("TForm_Zentova::OptionVertexMouseDwnEvent");
-  SnapVertexClickEvent(Sender);
+  f.SnapVertexClickEvent(Sender);
 }
 
-void TForm_Zentova::OptionTangentMouseDwnEvent(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {
+void OptionTangentMouseDwnEvent(TForm_Zentova& f, TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {
   TRACE("TForm_Zentova::OptionTangentMouseDwnEvent");
-  Tangent1Click(Sender);
+  f.Tangent1Click(Sender);
 }
 
-void TForm_Zentova::OptionPointMouseDwnEvent(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {
+void OptionPointMouseDwnEvent(TForm_Zentova& f, TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {
   TRACE("TForm_Zentova::OptionPointMouseDwnEvent");
-  SnapPointClickEvent(Sender);
+  f.SnapPointClickEvent(Sender);
 }
 
-void TForm_Zentova::OptionIntersectionMouseDwnEvent(TObject* Sender, TMouseButton Button, TShiftState Shift, int X,
-                                                    int Y) {
+void OptionIntersectionMouseDwnEvent(TForm_Zentova& f, TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {
   TRACE("TForm_Zentova::OptionIntersectionMouseDwnEvent");
-  Intersection1Click(Sender);
+  f.Intersection1Click(Sender);
 }
 
-void TForm_Zentova::OptionSELECTMouseDwnEvent(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {
+void OptionSELECTMouseDwnEvent(TForm_Zentova& f, TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {
   TRACE("TForm_Zentova::OptionSELECTMouseDwnEvent");
-  SetSelectionMode(this, Segment1->Checked());
+  SetSelectionMode(&f, f.Segment1->Checked());
 }
 
-void TForm_Zentova::OptionDUPLICATEMouseDwnEvent(TObject* Sender, TMouseButton Button, TShiftState Shift, int X,
-                                                 int Y) {
+void OptionDUPLICATEMouseDwnEvent(TForm_Zentova& f, TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {
   TRACE("TForm_Zentova::OptionDUPLICATEMouseDwnEvent");
-  Duplicate1Click(Sender);
+  f.Duplicate1Click(Sender);
 }
 
-void TForm_Zentova::Option2PTSTANGENTMouseDwnEvent(TObject* Sender, TMouseButton Button, TShiftState Shift, int X,
-                                                   int Y) {
+void Option2PTSTANGENTMouseDwnEvent(TForm_Zentova& f, TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {
   TRACE("TForm_Zentova::Option2PTSTANGENTMouseDwnEvent");
-  Tangent2pts1Click(Sender);
+  f.Tangent2pts1Click(Sender);
 }
+}  // namespace input
 
 // ---- Focus: the next tick gives the keyboard back to the main window, where the keys
 // work.
 
-void TForm_Zentova::Panel1Entered(TObject* Sender) {
+namespace input {
+void Panel1Entered(TForm_Zentova& f, TObject* Sender) {
   TRACE("TForm_Zentova::Panel1Entered");
-  refreshrequest = true;
+  f.refreshrequest = true;
 }
 
-void TForm_Zentova::RotationEnter(TObject* Sender) {
+void RotationEnter(TForm_Zentova& f, TObject* Sender) {
   TRACE("TForm_Zentova::RotationEnter");
-  refreshrequest = true;
+  f.refreshrequest = true;
 }
 
-void TForm_Zentova::TranslationEnter(TObject* Sender) {
+void TranslationEnter(TForm_Zentova& f, TObject* Sender) {
   TRACE("TForm_Zentova::TranslationEnter");
-  refreshrequest = true;
+  f.refreshrequest = true;
 }
 
-void TForm_Zentova::NearestEnter(TObject* Sender) {
+void NearestEnter(TForm_Zentova& f, TObject* Sender) {
   TRACE("TForm_Zentova::NearestEnter");
-  refreshrequest = true;
+  f.refreshrequest = true;
 }
 
-void TForm_Zentova::CenterEnter(TObject* Sender) {
+void CenterEnter(TForm_Zentova& f, TObject* Sender) {
   TRACE("TForm_Zentova::CenterEnter");
-  refreshrequest = true;
+  f.refreshrequest = true;
 }
 
-void TForm_Zentova::GridEnter(TObject* Sender) {
+void GridEnter(TForm_Zentova& f, TObject* Sender) {
   TRACE("TForm_Zentova::GridEnter");
-  refreshrequest = true;
+  f.refreshrequest = true;
 }
 
-void TForm_Zentova::MidPointEnter(TObject* Sender) {
+void MidPointEnter(TForm_Zentova& f, TObject* Sender) {
   TRACE("TForm_Zentova::MidPointEnter");
-  refreshrequest = true;
+  f.refreshrequest = true;
 }
 
-void TForm_Zentova::EndPointEnter(TObject* Sender) {
+void EndPointEnter(TForm_Zentova& f, TObject* Sender) {
   TRACE("TForm_Zentova::EndPointEnter");
-  refreshrequest = true;
+  f.refreshrequest = true;
 }
 
-void TForm_Zentova::VertexEnter(TObject* Sender) {
+void VertexEnter(TForm_Zentova& f, TObject* Sender) {
   TRACE("TForm_Zentova::VertexEnter");
-  refreshrequest = true;
+  f.refreshrequest = true;
 }
 
-void TForm_Zentova::TangentEnter(TObject* Sender) {
+void TangentEnter(TForm_Zentova& f, TObject* Sender) {
   TRACE("TForm_Zentova::TangentEnter");
-  refreshrequest = true;
+  f.refreshrequest = true;
 }
 
-void TForm_Zentova::PointEnter(TObject* Sender) {
+void PointEnter(TForm_Zentova& f, TObject* Sender) {
   TRACE("TForm_Zentova::PointEnter");
-  refreshrequest = true;
+  f.refreshrequest = true;
 }
 
-void TForm_Zentova::IntersectionEnter(TObject* Sender) {
+void IntersectionEnter(TForm_Zentova& f, TObject* Sender) {
   TRACE("TForm_Zentova::IntersectionEnter");
-  refreshrequest = true;
+  f.refreshrequest = true;
 }
+}  // namespace input
+
+// The main window's members of this file, each the function of the same name above.
+void TForm_Zentova::UpdateProperties() { input::UpdateProperties(*this); }
+void TForm_Zentova::PropertiesF71Click(TObject* Sender) { input::PropertiesF71Click(*this, Sender); }
+void TForm_Zentova::OptionRotationMouseDwnEvent(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) { input::OptionRotationMouseDwnEvent(*this, Sender, Button, Shift, X, Y); }
+void TForm_Zentova::OptionTranslationMouseDwnEvent(TObject* Sender, TMouseButton Button, TShiftState Shift, int X,
+                                                   int Y) { input::OptionTranslationMouseDwnEvent(*this, Sender, Button, Shift, X, Y); }
+void TForm_Zentova::OptionNearestMouseDwnEvent(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) { input::OptionNearestMouseDwnEvent(*this, Sender, Button, Shift, X, Y); }
+void TForm_Zentova::OptionCenterMouseDwnEvent(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) { input::OptionCenterMouseDwnEvent(*this, Sender, Button, Shift, X, Y); }
+void TForm_Zentova::OptionGridMouseDwnEvent(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) { input::OptionGridMouseDwnEvent(*this, Sender, Button, Shift, X, Y); }
+void TForm_Zentova::OptionMidPointMouseDwnEvent(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) { input::OptionMidPointMouseDwnEvent(*this, Sender, Button, Shift, X, Y); }
+void TForm_Zentova::OptionEndPointMouseDwnEvent(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) { input::OptionEndPointMouseDwnEvent(*this, Sender, Button, Shift, X, Y); }
+void TForm_Zentova::OptionVertexMouseDwnEvent(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) { input::OptionVertexMouseDwnEvent(*this, Sender, Button, Shift, X, Y); }
+void TForm_Zentova::OptionTangentMouseDwnEvent(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) { input::OptionTangentMouseDwnEvent(*this, Sender, Button, Shift, X, Y); }
+void TForm_Zentova::OptionPointMouseDwnEvent(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) { input::OptionPointMouseDwnEvent(*this, Sender, Button, Shift, X, Y); }
+void TForm_Zentova::OptionIntersectionMouseDwnEvent(TObject* Sender, TMouseButton Button, TShiftState Shift, int X,
+                                                    int Y) { input::OptionIntersectionMouseDwnEvent(*this, Sender, Button, Shift, X, Y); }
+void TForm_Zentova::OptionSELECTMouseDwnEvent(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) { input::OptionSELECTMouseDwnEvent(*this, Sender, Button, Shift, X, Y); }
+void TForm_Zentova::OptionDUPLICATEMouseDwnEvent(TObject* Sender, TMouseButton Button, TShiftState Shift, int X,
+                                                 int Y) { input::OptionDUPLICATEMouseDwnEvent(*this, Sender, Button, Shift, X, Y); }
+void TForm_Zentova::Option2PTSTANGENTMouseDwnEvent(TObject* Sender, TMouseButton Button, TShiftState Shift, int X,
+                                                   int Y) { input::Option2PTSTANGENTMouseDwnEvent(*this, Sender, Button, Shift, X, Y); }
+void TForm_Zentova::Panel1Entered(TObject* Sender) { input::Panel1Entered(*this, Sender); }
+void TForm_Zentova::RotationEnter(TObject* Sender) { input::RotationEnter(*this, Sender); }
+void TForm_Zentova::TranslationEnter(TObject* Sender) { input::TranslationEnter(*this, Sender); }
+void TForm_Zentova::NearestEnter(TObject* Sender) { input::NearestEnter(*this, Sender); }
+void TForm_Zentova::CenterEnter(TObject* Sender) { input::CenterEnter(*this, Sender); }
+void TForm_Zentova::GridEnter(TObject* Sender) { input::GridEnter(*this, Sender); }
+void TForm_Zentova::MidPointEnter(TObject* Sender) { input::MidPointEnter(*this, Sender); }
+void TForm_Zentova::EndPointEnter(TObject* Sender) { input::EndPointEnter(*this, Sender); }
+void TForm_Zentova::VertexEnter(TObject* Sender) { input::VertexEnter(*this, Sender); }
+void TForm_Zentova::TangentEnter(TObject* Sender) { input::TangentEnter(*this, Sender); }
+void TForm_Zentova::PointEnter(TObject* Sender) { input::PointEnter(*this, Sender); }
+void TForm_Zentova::IntersectionEnter(TObject* Sender) { input::IntersectionEnter(*this, Sender); }

@@ -1,6 +1,7 @@
 // The Wizard menu's tools that the click machine runs through the automatic offset
 // (fillet, ellipse, square or rectangle, area) and the notes that point to the parts
 // library.
+#include "input/Input.h"
 #include "core/Zentova1.h"
 #include "model/Conv.h"
 #include "model/DrawObject.h"
@@ -42,23 +43,24 @@ void LibraryNote(const TForm_Zentova* f, const char* wording, const char* folder
 
 }  // namespace
 
-void TForm_Zentova::FilletOnClickEvent(TObject* Sender) {
+namespace input {
+void FilletOnClickEvent(TForm_Zentova& f, TObject* Sender) {
   TRACE("TForm_Zentova::FilletOnClickEvent");
-  if (!LaunchTool(this, ToolFillet,
+  if (!LaunchTool(&f, ToolFillet,
                   "Before creating a fillet, you must have:\n|Select| -> |Segment| checked in the main menu.",
                   "TIP : 'Enter the FILLET RADIUS'"))
     return;
-  ShowInputParameterWindowFor(Conv->unitmetric ? "Radius (cm):" : "Radius (in):", String(), String(), String());
+  f.ShowInputParameterWindowFor(Conv->unitmetric ? "Radius (cm):" : "Radius (in):", String(), String(), String());
 }
 
-void TForm_Zentova::EllipseOnClickEvent(TObject* Sender) {
+void EllipseOnClickEvent(TForm_Zentova& f, TObject* Sender) {
   TRACE("TForm_Zentova::EllipseOnClickEvent");
-  if (!LaunchTool(this, ToolEllipse,
+  if (!LaunchTool(&f, ToolEllipse,
                   "Before creating an ellipse, you must have:\n|Select| -> |Segment| checked in the main menu.",
                   "TIP : 'click to locate FIRST point of ELLIPSE box'"))
     return;
-  if (ellipsestepshown) return;
-  const double step = parabolaexportdeltax / Conv->machineunitspercm;
+  if (f.ellipsestepshown) return;
+  const double step = f.parabolaexportdeltax / Conv->machineunitspercm;
   if (Conv->unitmetric)
     ShowMessage("The ellipse step size was set to : " + FloatToStrF(step, ffFixed, 4, 2) +
                 "cm\nto use a different step size value go to\nthe menu item : [CONFIGURATION] then select\nthe "
@@ -67,50 +69,62 @@ void TForm_Zentova::EllipseOnClickEvent(TObject* Sender) {
     ShowMessage("The ellipse step size was set to : " + FloatToStrF(step / 2.54, ffFixed, 4, 2) +
                 "inch\nto use a different step size value go to\nthe menu item : [CONFIGURATION] then select\nthe "
                 "[TOLERANCE] tab and change the value\nof the [delta x increment] (2nd box from top).");
-  ellipsestepshown = true;
+  f.ellipsestepshown = true;
 }
 
-void TForm_Zentova::SquareRectOnClickEvent(TObject* Sender) {
+void SquareRectOnClickEvent(TForm_Zentova& f, TObject* Sender) {
   TRACE("TForm_Zentova::SquareRectOnClickEvent");
-  LaunchTool(this, ToolSquareRectangle,
+  LaunchTool(&f, ToolSquareRectangle,
              "Before creating a square/rect., you must have:\n|Select| -> |Segment| checked in the main menu.",
              "TIP : 'click to locate FIRST point of SQUARE/RECTANGLE'");
 }
 
-void TForm_Zentova::CalculateAreaOnClickEvent(TObject* Sender) {
+void CalculateAreaOnClickEvent(TForm_Zentova& f, TObject* Sender) {
   TRACE("TForm_Zentova::CalculateAreaOnClickEvent");
-  LaunchTool(this, ToolCalculateArea,
+  LaunchTool(&f, ToolCalculateArea,
              "Before calculating the area of a closed polygone, you must have:\n|Select| -> |Segment| checked in the "
              "main menu.",
              "TIP : 'click on the first segment of a closed POLYGONE'");
 }
 
-void TForm_Zentova::ElecSymbOnClickEvent(TObject* Sender) {
+void ElecSymbOnClickEvent(TForm_Zentova& f, TObject* Sender) {
   TRACE("TForm_Zentova::ElecSymbOnClickEvent");
-  LibraryNote(this, "To insert an eletrical symbol go to [File]->[Merge] then browse the parts library.",
+  LibraryNote(&f, "To insert an eletrical symbol go to [File]->[Merge] then browse the parts library.",
               "/library/electrical_symbol");
 }
 
-void TForm_Zentova::MechSymbOnClickEvent(TObject* Sender) {
+void MechSymbOnClickEvent(TForm_Zentova& f, TObject* Sender) {
   TRACE("TForm_Zentova::MechSymbOnClickEvent");
-  LibraryNote(this, "To insert a mechanical symbol go to [File]->[Merge] then browse the parts library.",
+  LibraryNote(&f, "To insert a mechanical symbol go to [File]->[Merge] then browse the parts library.",
               "/library/mechanical_symbol");
 }
 
-void TForm_Zentova::DraftingSymbOnClickEvent(TObject* Sender) {
+void DraftingSymbOnClickEvent(TForm_Zentova& f, TObject* Sender) {
   TRACE("TForm_Zentova::DraftingSymbOnClickEvent");
-  LibraryNote(this, "To insert a drafting symbol go to [File]->[Merge] then browse the parts library.",
+  LibraryNote(&f, "To insert a drafting symbol go to [File]->[Merge] then browse the parts library.",
               "/library/drafting_symbol");
 }
 
-void TForm_Zentova::FireAlarmSymbolOnClickEvent(TObject* Sender) {
+void FireAlarmSymbolOnClickEvent(TForm_Zentova& f, TObject* Sender) {
   TRACE("TForm_Zentova::FireAlarmSymbolOnClickEvent");
-  LibraryNote(this, "To insert a fire alarm symbol go to [File]->[Merge] then browse the parts library.",
+  LibraryNote(&f, "To insert a fire alarm symbol go to [File]->[Merge] then browse the parts library.",
               "/library/fire_alarm_symbol");
 }
 
-void TForm_Zentova::DrawingTemplateOnClickEvent(TObject* Sender) {
+void DrawingTemplateOnClickEvent(TForm_Zentova& f, TObject* Sender) {
   TRACE("TForm_Zentova::DrawingTemplateOnClickEvent");
-  LibraryNote(this, "To insert a drawing template go to [File]->[Merge] then browse the parts library.",
+  LibraryNote(&f, "To insert a drawing template go to [File]->[Merge] then browse the parts library.",
               "/library/drawing_template");
 }
+}  // namespace input
+
+// The main window's members of this file, each the function of the same name above.
+void TForm_Zentova::FilletOnClickEvent(TObject* Sender) { input::FilletOnClickEvent(*this, Sender); }
+void TForm_Zentova::EllipseOnClickEvent(TObject* Sender) { input::EllipseOnClickEvent(*this, Sender); }
+void TForm_Zentova::SquareRectOnClickEvent(TObject* Sender) { input::SquareRectOnClickEvent(*this, Sender); }
+void TForm_Zentova::CalculateAreaOnClickEvent(TObject* Sender) { input::CalculateAreaOnClickEvent(*this, Sender); }
+void TForm_Zentova::ElecSymbOnClickEvent(TObject* Sender) { input::ElecSymbOnClickEvent(*this, Sender); }
+void TForm_Zentova::MechSymbOnClickEvent(TObject* Sender) { input::MechSymbOnClickEvent(*this, Sender); }
+void TForm_Zentova::DraftingSymbOnClickEvent(TObject* Sender) { input::DraftingSymbOnClickEvent(*this, Sender); }
+void TForm_Zentova::FireAlarmSymbolOnClickEvent(TObject* Sender) { input::FireAlarmSymbolOnClickEvent(*this, Sender); }
+void TForm_Zentova::DrawingTemplateOnClickEvent(TObject* Sender) { input::DrawingTemplateOnClickEvent(*this, Sender); }

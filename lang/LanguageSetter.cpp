@@ -4,6 +4,7 @@
 // the prompt on the TIP line, the message table, the status line, the menu, the entry
 // windows, the unit-bearing Machine items and key legend, the other windows, the side
 // panel and the parabola label, and at last the same prompt again in the new language.
+#include "lang/Lang.h"
 #include <algorithm>
 
 #include "core/Globals.h"
@@ -70,49 +71,50 @@ const LanguagePack* PackOfLanguage(int32_t language) {
   }
 }
 
-void TForm_Zentova::languagesetterfunc(const LanguagePack& pack) {
+namespace lang {
+void languagesetterfunc(TForm_Zentova& f, const LanguagePack& pack) {
   TRACE("TForm_Zentova::languagesetterfunc");
-  English1->SetChecked(pack.language == 0);
-  French1->SetChecked(pack.language == 1);
-  Spanish1->SetChecked(pack.language == 2);
+  f.English1->SetChecked(pack.language == 0);
+  f.French1->SetChecked(pack.language == 1);
+  f.Spanish1->SetChecked(pack.language == 2);
 
   // The prompt on the TIP line is found among the texts of the language in force so far.
-  const int tipentry = TipEntry(StaticText4->Caption());
-  language = pack.language;
+  const int tipentry = TipEntry(f.StaticText4->Caption());
+  f.language = pack.language;
 
   // The whole table of the new language, taken over block by block below.
   std::vector<String> texts(MessageTableSize);
   pack.fillmessages(texts.data());
   CopyEntries(texts.data(), 0, 501);
-  metricprefix = MessageTable[267];
-  imperialprefix = MessageTable[268];
+  f.metricprefix = MessageTable[267];
+  f.imperialprefix = MessageTable[268];
 
   if (pack.padsnapstatus) {
-    StaticText3->SetCaption(MessageTable[snapon ? 264 : 265] + String(34, QLatin1Char(' ')));
-    StaticText3->SetWidth(216);
+    f.StaticText3->SetCaption(MessageTable[f.snapon ? 264 : 265] + String(34, QLatin1Char(' ')));
+    f.StaticText3->SetWidth(216);
   } else {
-    StaticText3->SetCaption(MessageTable[snapon ? 264 : 265]);
+    f.StaticText3->SetCaption(MessageTable[f.snapon ? 264 : 265]);
   }
 
   const bool design = machinekind >= 16;
   for (size_t i = 0; i < pack.menucount; ++i) {
     const MenuCaption& m = pack.menu[i];
     if (KindItem(m.gate) || !GateOpen(m.gate)) continue;
-    (this->*m.item)->SetCaption(PackText(design && m.design ? m.design : m.text));
+    (f.*m.item)->SetCaption(PackText(design && m.design ? m.design : m.text));
   }
-  WorkCustom2->SetCaption(PackText(pack.custombase[0]));
-  DrillCustom1->SetCaption(PackText(pack.custombase[1]));
-  DepthofCut1->SetCaption(PackText(pack.custombase[2]));
+  f.WorkCustom2->SetCaption(PackText(pack.custombase[0]));
+  f.DrillCustom1->SetCaption(PackText(pack.custombase[1]));
+  f.DepthofCut1->SetCaption(PackText(pack.custombase[2]));
 
   WriteEntryWindowTexts(pack);
 
-  unitcaptionsfunc(false);
-  StaticText5->SetCaption(PackText(pack.keylegend));
+  f.unitcaptionsfunc(false);
+  f.StaticText5->SetCaption(PackText(pack.keylegend));
 
   CopyEntriesIntoWindows();
 
-  TControl* const panel[15] = {Label2,   Rotation, Translation, Label3, Nearest,      Center, Grid,     MidPoint,
-                               EndPoint, Vertex,   Tangent,     Point,  Intersection, Label4, DUPLICATE};
+  TControl* const panel[15] = {f.Label2,   f.Rotation, f.Translation, f.Label3, f.Nearest,      f.Center, f.Grid,     f.MidPoint,
+                               f.EndPoint, f.Vertex,   f.Tangent,     f.Point,  f.Intersection, f.Label4, f.DUPLICATE};
   for (int i = 0; i < 15; ++i) {
     const String text = PackText(pack.panel[i]);
     if (auto* label = dynamic_cast<TLabel*>(panel[i])) label->SetCaption(text);
@@ -120,51 +122,64 @@ void TForm_Zentova::languagesetterfunc(const LanguagePack& pack) {
   }
 
   CopyEntries(texts.data(), 502, 503);
-  Label5->SetCaption(MessageTable[tangent2pts ? 502 : 503]);
+  f.Label5->SetCaption(MessageTable[f.tangent2pts ? 502 : 503]);
 
   for (size_t i = 0; i < pack.menucount; ++i) {
     const MenuCaption& m = pack.menu[i];
-    if (KindItem(m.gate) && GateOpen(m.gate)) (this->*m.item)->SetCaption(PackText(m.text));
+    if (KindItem(m.gate) && GateOpen(m.gate)) (f.*m.item)->SetCaption(PackText(m.text));
   }
 
   CopyEntries(texts.data(), 504, 562);
 
-  StaticText4->SetCaption(MessageTable[tipentry]);
+  f.StaticText4->SetCaption(MessageTable[tipentry]);
 }
 
-void TForm_Zentova::englishfunc(TForm_Zentova* form) {
+void englishfunc(TForm_Zentova& f, TForm_Zentova* form) {
   TRACE("TForm_Zentova::englishfunc");
   form->languagesetterfunc(EnglishPack);
 }
 
-void TForm_Zentova::frenchfunc(TForm_Zentova* form) {
+void frenchfunc(TForm_Zentova& f, TForm_Zentova* form) {
   TRACE("TForm_Zentova::frenchfunc");
   form->languagesetterfunc(FrenchPack);
 }
 
-void TForm_Zentova::spanishfunc(TForm_Zentova* form) {
+void spanishfunc(TForm_Zentova& f, TForm_Zentova* form) {
   TRACE("TForm_Zentova::spanishfunc");
   form->languagesetterfunc(SpanishPack);
 }
+}  // namespace lang
 
 // The Language menu runs its setter every time, also for the language in force; the choice
 // is not saved (the configuration window's SAVE does that).
-void TForm_Zentova::English1Click(TObject* Sender) {
+namespace lang {
+void English1Click(TForm_Zentova& f, TObject* Sender) {
   TRACE("TForm_Zentova::English1Click");
-  englishfunc(this);
+  f.englishfunc(&f);
 }
 
-void TForm_Zentova::French1Click(TObject* Sender) {
+void French1Click(TForm_Zentova& f, TObject* Sender) {
   TRACE("TForm_Zentova::French1Click");
-  frenchfunc(this);
+  f.frenchfunc(&f);
 }
 
-void TForm_Zentova::Spanish1Click(TObject* Sender) {
+void Spanish1Click(TForm_Zentova& f, TObject* Sender) {
   TRACE("TForm_Zentova::Spanish1Click");
-  spanishfunc(this);
+  f.spanishfunc(&f);
 }
 
-void TForm_Zentova::languagefunc(int32_t code) {
+void languagefunc(TForm_Zentova& f, int32_t code) {
   TRACE("TForm_Zentova::languagefunc");
-  if (const LanguagePack* pack = PackOfLanguage(code)) languagesetterfunc(*pack);
+  if (const LanguagePack* pack = PackOfLanguage(code)) f.languagesetterfunc(*pack);
 }
+}  // namespace lang
+
+// The main window's members of this file, each the function of the same name above.
+void TForm_Zentova::languagesetterfunc(const LanguagePack& pack) { lang::languagesetterfunc(*this, pack); }
+void TForm_Zentova::englishfunc(TForm_Zentova* form) { lang::englishfunc(*this, form); }
+void TForm_Zentova::frenchfunc(TForm_Zentova* form) { lang::frenchfunc(*this, form); }
+void TForm_Zentova::spanishfunc(TForm_Zentova* form) { lang::spanishfunc(*this, form); }
+void TForm_Zentova::English1Click(TObject* Sender) { lang::English1Click(*this, Sender); }
+void TForm_Zentova::French1Click(TObject* Sender) { lang::French1Click(*this, Sender); }
+void TForm_Zentova::Spanish1Click(TObject* Sender) { lang::Spanish1Click(*this, Sender); }
+void TForm_Zentova::languagefunc(int32_t code) { lang::languagefunc(*this, code); }

@@ -6,6 +6,7 @@
 // item shows its value only while it is the checked choice; otherwise it keeps its base
 // caption, so that it never shows a preset's value. Work sizes are written with one decimal
 // (three in inches) whatever their number of digits.
+#include "lang/Lang.h"
 #include "core/Zentova1.h"
 #include "lang/LanguagePack.h"
 #include "model/Conv.h"
@@ -26,26 +27,31 @@ String Length(double cm, bool metric, bool unitswitch, int switchprecision, int 
 
 }  // namespace
 
-void TForm_Zentova::unitcaptionsfunc(bool unitswitch) {
+namespace lang {
+void unitcaptionsfunc(TForm_Zentova& f, bool unitswitch) {
   TRACE("TForm_Zentova::unitcaptionsfunc");
-  const LanguagePack* pack = PackOfLanguage(language);
+  const LanguagePack* pack = PackOfLanguage(f.language);
   if (!pack) return;
   const bool cm = Conv->unitmetric != 0;
   const UnitCaptionTable& table = unitswitch ? pack->unitswitchcaptions : pack->settercaptions;
-  const UnitCaptionForms& f = cm ? table.cm : table.inch;
+  const UnitCaptionForms& texts = cm ? table.cm : table.inch;
   const String unit = cm ? QStringLiteral("cm") : QStringLiteral("\"");
 
-  Work12x16->SetCaption(PackText(f.work12x16));
-  Work24x32->SetCaption(PackText(f.work24x32));
-  BiteDremel181->SetCaption(PackText(f.tool3175));
-  if (f.tool4763) DrillDiameter04763cm1->SetCaption(PackText(f.tool4763));
-  DepthofCut500cm1->SetCaption(PackText(f.depth04));
-  if (WorkCustom2->Checked()) {
-    WorkCustom2->SetCaption(PackText(f.workcustom) + WorkSize(workwidth, cm) + (cm ? QStringLiteral("cmx") : unit + "x") +
-                            WorkSize(workheight, cm) + unit);
+  f.Work12x16->SetCaption(PackText(texts.work12x16));
+  f.Work24x32->SetCaption(PackText(texts.work24x32));
+  f.BiteDremel181->SetCaption(PackText(texts.tool3175));
+  if (texts.tool4763) f.DrillDiameter04763cm1->SetCaption(PackText(texts.tool4763));
+  f.DepthofCut500cm1->SetCaption(PackText(texts.depth04));
+  if (f.WorkCustom2->Checked()) {
+    f.WorkCustom2->SetCaption(PackText(texts.workcustom) + WorkSize(f.workwidth, cm) + (cm ? QStringLiteral("cmx") : unit + "x") +
+                            WorkSize(f.workheight, cm) + unit);
   }
-  if (DrillCustom1->Checked())
-    DrillCustom1->SetCaption(PackText(f.toolcustom) + Length(drilldiameter, cm, unitswitch, 5, 4) + unit);
-  if (DepthofCut1->Checked())
-    DepthofCut1->SetCaption(PackText(f.depthcustom) + Length(depthofcut, cm, unitswitch, 4, 2) + unit);
+  if (f.DrillCustom1->Checked())
+    f.DrillCustom1->SetCaption(PackText(texts.toolcustom) + Length(f.drilldiameter, cm, unitswitch, 5, 4) + unit);
+  if (f.DepthofCut1->Checked())
+    f.DepthofCut1->SetCaption(PackText(texts.depthcustom) + Length(f.depthofcut, cm, unitswitch, 4, 2) + unit);
 }
+}  // namespace lang
+
+// The main window's members of this file, each the function of the same name above.
+void TForm_Zentova::unitcaptionsfunc(bool unitswitch) { lang::unitcaptionsfunc(*this, unitswitch); }

@@ -4,22 +4,11 @@
 // window, so a control that a window does not have (yet) is simply left out.
 #include "lang/WindowTexts.h"
 
-#include "input/CircleParameters.h"
-#include "input/InputParameter.h"
-#include "input/LineParameters.h"
-#include "input/ParabolicParameters.h"
-#include "input/PointParameters.h"
 #include "model/Messages.h"
 #include "model/Conv.h"
-#include "order/AdditionalInfo.h"
-#include "order/InfoReview.h"
-#include "order/PersoInfo.h"
-#include "order/VisaSend.h"
+#include "platform/Forms.h"
 #include "platform/Trace.h"
 #include "platform/Vcl.h"
-#include "render/ManualPageSetup.h"
-#include "settings/ColourSelect.h"
-#include "settings/DesignSelect.h"
 
 namespace {
 
@@ -148,21 +137,24 @@ TControl* FindIn(TWinControl* parent, const QString& name) {
 }  // namespace
 
 TForm* LanguageWindow(LangWindow w) {
+  // The windows are found by their names, so that the language setters need not know the
+  // subsystems that make them.
+  const char* name = nullptr;
   switch (w) {
-    case LangWindow::Line: return Form_LineParameters;
-    case LangWindow::Point: return Form_PointParameters;
-    case LangWindow::Circle: return Form_CircleParameters;
-    case LangWindow::Parabola: return Form_ParabolicParameters;
-    case LangWindow::InputParameter: return Form_InputParameter;
-    case LangWindow::PageSetup: return Form_ManualPageSetup;
-    case LangWindow::Material: return Form_DesignSelect;
-    case LangWindow::Colour: return Form_ColourSelect;
-    case LangWindow::PersoInfo: return Form_PersoInfo;
-    case LangWindow::AdditionalInfo: return Form_AdditionalInfo;
-    case LangWindow::Payment: return Form_VisaSend;
-    case LangWindow::Review: return Form_InfoReview;
+    case LangWindow::Line: name = "Form_LineParameters"; break;
+    case LangWindow::Point: name = "Form_PointParameters"; break;
+    case LangWindow::Circle: name = "Form_CircleParameters"; break;
+    case LangWindow::Parabola: name = "Form_ParabolicParameters"; break;
+    case LangWindow::InputParameter: name = "Form_InputParameter"; break;
+    case LangWindow::PageSetup: name = "Form_ManualPageSetup"; break;
+    case LangWindow::Material: name = "Form_DesignSelect"; break;
+    case LangWindow::Colour: name = "Form_ColourSelect"; break;
+    case LangWindow::PersoInfo: name = "Form_PersoInfo"; break;
+    case LangWindow::AdditionalInfo: name = "Form_AdditionalInfo"; break;
+    case LangWindow::Payment: name = "Form_VisaSend"; break;
+    case LangWindow::Review: name = "Form_InfoReview"; break;
   }
-  return nullptr;
+  return name ? FindForm(QString::fromLatin1(name)) : nullptr;
 }
 
 TControl* FindWindowControl(LangWindow w, const char* name) {

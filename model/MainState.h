@@ -359,6 +359,16 @@ struct ZentovaMainState {
   bool offsetsideset = false;
   bool onceflags[5] = {};
 
+  // What the automatic-offset command does on its next clicks, as the wizards set it:
+  // -1 automatic offset, 0 to 13 the wizards' tools, 15 background picture placement.
+  int32_t WizardToolCode = -1;
+  // The background picture: loaded and waiting for placement, placed and shown, and its
+  // top-left corner in client pixels plus the scroll offsets at placement.
+  uint8_t bkgbitmaploaded = 0;
+  uint8_t bkgbitmapshown = 0;
+  int32_t bkgbitmapx = 0;
+  int32_t bkgbitmapy = 0;
+
   // The canvas the drawing is painted on: the main window's, set by the window.
   TCanvas* maincanvas = nullptr;
 

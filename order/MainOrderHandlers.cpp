@@ -1,4 +1,5 @@
 // Cost estimate and project transmission: the main window's Communicate menu.
+#include "order/Order.h"
 #include "platform/Trace.h"
 #include "order/CostRates.h"
 #include "core/Zentova1.h"
@@ -9,32 +10,39 @@
 #include "platform/Services.h"
 #include "render/ZentovaAttribute.h"
 
-void TForm_Zentova::ComputeCost1Click(TObject* Sender) {
+namespace order {
+void ComputeCost1Click(TForm_Zentova& f, TObject* Sender) {
   TRACE("TForm_Zentova::ComputeCost1Click");
-  costworkwidth = workwidth;
-  costworkheight = workheight;
-  costmaterialkind = currentdesign.materialkind;
-  costcolour = currentdesign.materialcolour;
-  costthickness = currentdesign.materialthickness;
-  double price = static_cast<double>(ComputeCostfunc(this, routs, tracecnt, smoothedges, false));
+  f.costworkwidth = f.workwidth;
+  f.costworkheight = f.workheight;
+  f.costmaterialkind = f.currentdesign.materialkind;
+  f.costcolour = f.currentdesign.materialcolour;
+  f.costthickness = f.currentdesign.materialthickness;
+  double price = static_cast<double>(ComputeCostfunc(&f, routs, f.tracecnt, f.smoothedges, false));
   // Two decimals whatever the size of the price.
   MessageBox(FloatToStrF(price, ffFixed, 18, 2) + "$", Attribute->MessageTable[466], MB_OK);
-  refreshrequest = true;
+  f.refreshrequest = true;
   if (!tracedisabled) {
-    ShowMessage(Attribute->MessageTable[494] + FloatToStrF(machiningtime, ffFixed, 6, 2) + "sec");
-    refreshrequest = true;
+    ShowMessage(Attribute->MessageTable[494] + FloatToStrF(f.machiningtime, ffFixed, 6, 2) + "sec");
+    f.refreshrequest = true;
   }
 }
 
-void TForm_Zentova::SendFile1Click(TObject* Sender) {
+void SendFile1Click(TForm_Zentova& f, TObject* Sender) {
   TRACE("TForm_Zentova::SendFile1Click");
-  Timer1->SetEnabled(false);
+  f.Timer1->SetEnabled(false);
   Form_PersoInfo->Show();
   Form_PersoInfo->BringToFront();
-  SetEnabled(false);
+  f.SetEnabled(false);
 }
 
-void TForm_Zentova::readcostratesfunc() {
+void readcostratesfunc(TForm_Zentova& f) {
   TRACE("TForm_Zentova::readcostratesfunc");
   readcostfilefunc();
 }
+}  // namespace order
+
+// The main window's members of this file, each the function of the same name above.
+void TForm_Zentova::ComputeCost1Click(TObject* Sender) { order::ComputeCost1Click(*this, Sender); }
+void TForm_Zentova::SendFile1Click(TObject* Sender) { order::SendFile1Click(*this, Sender); }
+void TForm_Zentova::readcostratesfunc() { order::readcostratesfunc(*this); }

@@ -1,6 +1,7 @@
 #include "platform/Forms.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -177,9 +178,23 @@ TForm::TForm() : TWinControl(nullptr) {
   ApplyFont();
   ApplyColor();
   LayoutClient();
+  LiveForms().push_back(this);
+}
+
+std::vector<TForm*>& TForm::LiveForms() {
+  static std::vector<TForm*> forms;
+  return forms;
+}
+
+TForm* FindForm(const String& name) {
+  for (TForm* f : TForm::LiveForms())
+    if (f->Name == name) return f;
+  return nullptr;
 }
 
 TForm::~TForm() {
+  std::vector<TForm*>& forms = LiveForms();
+  forms.erase(std::remove(forms.begin(), forms.end(), this), forms.end());
   // The window's controls go with it (~TWinControl), after the Qt window itself.
   delete menu_;
   menu_ = nullptr;

@@ -30,6 +30,9 @@ class TForm : public TWinControl {
   TForm();
   ~TForm() override;
 
+  // Every window that exists, in the order they were made.
+  static std::vector<TForm*>& LiveForms();
+
   QWidget* ContainerWidget() const override;
 
   String Caption() const { return caption_; }
@@ -124,6 +127,9 @@ class TForm : public TWinControl {
   std::vector<std::unique_ptr<TObject>> owned_;
 };
 
+// The window of the given name among those that exist, or null.
+TForm* FindForm(const String& name);
+
 class TApplication : public TObject {
  public:
   TApplication();
@@ -142,6 +148,12 @@ class TApplication : public TObject {
       throw;
     }
     if (!MainForm) MainForm = ref;
+  }
+  // The same, and gives the window its name, by which FindForm finds it.
+  template <class T>
+  void CreateForm(T*& ref, const char* name) {
+    CreateForm(ref);
+    ref->Name = name;
   }
   void Run();
   void ProcessMessages();

@@ -1,4 +1,5 @@
 // The 3D preview of the View menu.
+#include "preview3d/Preview3d.h"
 #include "platform/Trace.h"
 #include "core/Zentova1.h"
 #include "model/MachineKind.h"
@@ -7,21 +8,27 @@
 
 // Shows the 3D window; its buffers are made on the first use and kept. When the memory
 // is not there the user is told and the window stays closed; the next use tries again.
-void TForm_Zentova::N3DRendering1Click(TObject* Sender) {
+namespace preview3d {
+void N3DRendering1Click(TForm_Zentova& f, TObject* Sender) {
   TRACE("TForm_Zentova::N3DRendering1Click");
   if (!render3dmode) return;
   TForm_3DRendering* w = Form_3DRendering;
   if (!w->buffersallocated && !w->allocatebuffers()) {
     MessageBox("Not enough memory for the 3D preview.", "3D Rendering", MB_OK | MB_ICONSTOP);
-    refreshrequest = true;
+    f.refreshrequest = true;
     return;
   }
   w->Show();
   w->BringToFront();
 }
 
-void TForm_Zentova::release3dbuffersfunc() {
+void release3dbuffersfunc(TForm_Zentova& f) {
   TRACE("TForm_Zentova::release3dbuffersfunc");
   TForm_3DRendering* w = Form_3DRendering;
   if (w && w->buffersallocated) w->freebuffers();
 }
+}  // namespace preview3d
+
+// The main window's members of this file, each the function of the same name above.
+void TForm_Zentova::N3DRendering1Click(TObject* Sender) { preview3d::N3DRendering1Click(*this, Sender); }
+void TForm_Zentova::release3dbuffersfunc() { preview3d::release3dbuffersfunc(*this); }

@@ -26,10 +26,6 @@ TForm_3DRendering::TForm_3DRendering() {
   buffersallocated = false;
   polygondefined = false;
   cursorinpolygon = false;
-  bkgbitmapshown = 0;
-  bkgbitmaploaded = 0;
-  bkgbitmapx = 0;
-  bkgbitmapy = 0;
   gridsizei = 500;
   gridsizej = 500;
   gridsizek = 10;

@@ -64,13 +64,6 @@ class TForm_3DRendering : public TForm {
   // The drawing objects whose segments bound the outline polygon, in polygon order.
   std::vector<int32_t> polygonlines;
 
-  // The background picture: loaded and waiting for placement, placed and shown, and the
-  // client position of its top-left corner plus the scroll offsets at placement.
-  uint8_t bkgbitmaploaded = 0;
-  uint8_t bkgbitmapshown = 0;
-  int32_t bkgbitmapx = 0;
-  int32_t bkgbitmapy = 0;
-
   // ---- Buffers, made by the first View > 3D Rendering and kept to the end.
   bool buffersallocated = false;
   std::vector<Point3D> Point3DList;

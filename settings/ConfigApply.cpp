@@ -3,6 +3,7 @@
 // the rest; SAVE writes the settings in force into "config.txt".
 #include <cmath>
 
+#include "lang/Lang.h"
 #include "core/Zentova1.h"
 #include "model/Conv.h"
 #include "model/MachineKind.h"
@@ -55,9 +56,9 @@ void TForm_ConfigPanel::ApplyClickEvent(TObject* Sender) {
   const auto& messages = Attribute->MessageTable;
 
   // 1, 2: language and unit, so that every length is read in the unit the window shows.
-  if (RadioButton2->Checked()) f->French1Click(f->French1);
-  else if (RadioButton3->Checked()) f->Spanish1Click(f->Spanish1);
-  else f->English1Click(f->English1);
+  if (RadioButton2->Checked()) lang::French1Click(*f, f->French1);
+  else if (RadioButton3->Checked()) lang::Spanish1Click(*f, f->Spanish1);
+  else lang::English1Click(*f, f->English1);
   if (RadioButton4->Checked()) f->imperialfunc();
   else if (RadioButton5->Checked()) f->metricfunc();
   const bool metric = Conv->unitmetric;

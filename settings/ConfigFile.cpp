@@ -1,4 +1,6 @@
 // The settings file reader: the line table and the rule of each of the 44 lines.
+#include "lang/Lang.h"
+#include "settings/Settings.h"
 #include "settings/ConfigFile.h"
 
 #include <QFile>
@@ -250,9 +252,9 @@ int32_t InRange(int32_t v, int32_t low, int32_t high, int32_t otherwise) {
 void ApplyIntegerLine(TForm_Zentova* f, int line, int32_t v) {
   switch (line) {
     case 1:
-      if (v == 0) f->English1Click(f->English1);
-      else if (v == 1) f->French1Click(f->French1);
-      else if (v == 2) f->Spanish1Click(f->Spanish1);
+      if (v == 0) lang::English1Click(*f, f->English1);
+      else if (v == 1) lang::French1Click(*f, f->French1);
+      else if (v == 2) lang::Spanish1Click(*f, f->Spanish1);
       break;
     case 2:
       if (v == 0 || v == 1) {
@@ -357,22 +359,24 @@ bool ReadConfigFile(TForm_Zentova* f, const String& path) {
   return true;
 }
 
-bool TForm_Zentova::readconfigfilefunc() {
+namespace settings {
+bool readconfigfilefunc(TForm_Zentova& f) {
   TRACE("TForm_Zentova::readconfigfilefunc");
-  if (!ReadConfigFile(this, ProgramFile("config.txt"))) {
+  if (!ReadConfigFile(&f, ProgramFile("config.txt"))) {
     Beep();
     MessageBox(Attribute->MessageTable[501], Attribute->MessageTable[213], MB_OK);
-    refreshrequest = true;
+    f.refreshrequest = true;
     return false;
   }
   // The built-in work size is in centimetres: with inches chosen and no size of the
   // user's own, it is held in inches like every other length.
   if (!Conv->unitmetric) {
-    if (usedefaultwidth) workwidth *= InchPerCm;
-    if (usedefaultheight) workheight *= InchPerCm;
+    if (f.usedefaultwidth) f.workwidth *= InchPerCm;
+    if (f.usedefaultheight) f.workheight *= InchPerCm;
   }
   return true;
 }
+}  // namespace settings
 
 namespace {
 
@@ -466,3 +470,6 @@ bool WriteConfigFile(const TForm_Zentova* f, const String& path) {
   }
   return file.commit();
 }
+
+// The main window's members of this file, each the function of the same name above.
+bool TForm_Zentova::readconfigfilefunc() { return settings::readconfigfilefunc(*this); }

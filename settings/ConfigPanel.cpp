@@ -1,6 +1,7 @@
 // The configuration window's state: its two status labels, the quick-setting reset, the
 // page and unit captions, the copies between the mill and the lathe pages, the opening
 // (the controls filled from the settings) and the closing.
+#include "settings/Settings.h"
 #include "settings/ConfigPanel.h"
 
 #include <cmath>
@@ -259,7 +260,8 @@ void TForm_ConfigPanel::setcncmilltolathemillfunc() {
   }
 }
 
-void TForm_Zentova::configdispvalunitchangefunc() {
+namespace settings {
+void configdispvalunitchangefunc(TForm_Zentova& f) {
   TRACE("TForm_Zentova::configdispvalunitchangefunc");
   TForm_ConfigPanel* w = Form_ConfigPanel;
   const bool metric = w->DisplayMetric();
@@ -274,8 +276,8 @@ void TForm_Zentova::configdispvalunitchangefunc() {
     double held;
     const char* cm;
     const char* in;
-  } sizes[2] = {{usedefaultwidth, w->CheckBox6, w->EditWidth, workwidth, "58.7", "23.1"},
-                {usedefaultheight, w->CheckBox7, w->EditHeight, workheight, "38.4", "15.1"}};
+  } sizes[2] = {{f.usedefaultwidth, w->CheckBox6, w->EditWidth, f.workwidth, "58.7", "23.1"},
+                {f.usedefaultheight, w->CheckBox7, w->EditHeight, f.workheight, "38.4", "15.1"}};
   for (const auto& s : sizes) {
     s.box->SetChecked(s.usedefault);
     if (s.usedefault) LockEdit(s.edit, metric ? s.cm : s.in);
@@ -288,17 +290,17 @@ void TForm_Zentova::configdispvalunitchangefunc() {
     TEdit* edit;
     double cm;
     bool count;
-  } depths[4] = {{singlecutlinked, w->CheckBox3, w->Edit5, depthofsinglecut, false},
-                 {depthofcutlinked, w->CheckBox2, w->Edit4, depthofcut, false},
-                 {finishsinglecutlinked, w->CheckBox8, w->Edit6, finishsinglecut, false},
-                 {finishdepthlinked, w->CheckBox1, w->Edit2, finishdepth, lathemode != 0}};
+  } depths[4] = {{f.singlecutlinked, w->CheckBox3, w->Edit5, f.depthofsinglecut, false},
+                 {f.depthofcutlinked, w->CheckBox2, w->Edit4, f.depthofcut, false},
+                 {f.finishsinglecutlinked, w->CheckBox8, w->Edit6, f.finishsinglecut, false},
+                 {f.finishdepthlinked, w->CheckBox1, w->Edit2, f.finishdepth, lathemode != 0}};
   for (const auto& d : depths) {
     d.box->SetChecked(d.linked);
     if (d.linked) LockEdit(d.edit, metric ? "0.4" : "0.157");
     else OpenEdit(d.edit, DepthText(d.cm, metric || d.count));
   }
-  if (std::fabs(drilldiameter - 0.3175) < 0.0001 || std::fabs(drilldiameter - 0.47625) < 0.0001) {
-    TRadioButton* preset = std::fabs(drilldiameter - 0.3175) < 0.0001 ? w->RadioButton7 : w->RadioButton9;
+  if (std::fabs(f.drilldiameter - 0.3175) < 0.0001 || std::fabs(f.drilldiameter - 0.47625) < 0.0001) {
+    TRadioButton* preset = std::fabs(f.drilldiameter - 0.3175) < 0.0001 ? w->RadioButton7 : w->RadioButton9;
     for (TRadioButton* r : {w->RadioButton7, w->RadioButton9, w->RadioButton8})
       if (r != preset) r->SetChecked(false);
     preset->SetChecked(true);
@@ -307,73 +309,74 @@ void TForm_Zentova::configdispvalunitchangefunc() {
     w->RadioButton7->SetChecked(false);
     w->RadioButton9->SetChecked(false);
     w->RadioButton8->SetChecked(true);
-    OpenEdit(w->Edit3, DiameterText(drilldiameter, metric));
+    OpenEdit(w->Edit3, DiameterText(f.drilldiameter, metric));
   }
-  w->Edit29->SetText(DepthText(zholddistance, metric));
-  w->Edit7->SetText(torchmode ? IntToStr(torchondwell) : DepthText(clearance, metric));
+  w->Edit29->SetText(DepthText(f.zholddistance, metric));
+  w->Edit7->SetText(torchmode ? IntToStr(f.torchondwell) : DepthText(f.clearance, metric));
   const struct {
     double rate;
     TCheckBox* box;
     TEdit* edit;
-  } rates[3] = {{rapidrate, w->CheckBox13, w->Edit8}, {cuttingrate, w->CheckBox14, w->Edit9},
-                {downcutrate, w->CheckBox15, w->Edit10}};
+  } rates[3] = {{f.rapidrate, w->CheckBox13, w->Edit8}, {f.cuttingrate, w->CheckBox14, w->Edit9},
+                {f.downcutrate, w->CheckBox15, w->Edit10}};
   for (const auto& r : rates) {
     r.box->SetChecked(r.rate < 0);
     if (r.rate < 0) LockEdit(r.edit, String());
     else OpenEdit(r.edit, RateText(r.rate, metric));
   }
-  const double stepcm = parabolaexportdeltax / Conv->machineunitspercm;
+  const double stepcm = f.parabolaexportdeltax / Conv->machineunitspercm;
   w->Edit17->SetText(FloatToStrF(metric ? stepcm : stepcm * InchPerCm, ffFixed, 2, 4));
   w->RememberShown(w->Edit17);
 }
 
-void TForm_Zentova::Configuration1Click(TObject* Sender) {
+void Configuration1Click(TForm_Zentova& f, TObject* Sender) {
   TRACE("TForm_Zentova::Configuration1Click");
   TForm_ConfigPanel* w = Form_ConfigPanel;
-  CheckByValue({w->RadioButton1, w->RadioButton2, w->RadioButton3}, language);
+  CheckByValue({w->RadioButton1, w->RadioButton2, w->RadioButton3}, f.language);
   w->LanguageRBClickfunc();
   CheckEither(w->RadioButton4, w->RadioButton5, Conv->unitimperial);
   if (Conv->unitimperial) w->ImperialRBClickfunc();
   else w->MetricRBClickfunc();
-  configdispvalunitchangefunc();
-  CheckEither(w->RadioButton6, w->RadioButton10, firstroutlocation == 1);
-  w->Edit11->SetText(IntToStr(torchmode ? torchoffdwell : spindlerpm));
-  CheckEither(w->RadioButton21, w->RadioButton22, toolzorigin == 0);
-  w->CheckBox4->SetChecked(invertxy != 0);
-  w->CheckBox5->SetChecked(issuefeedrate != 0);
-  w->CheckBox12->SetChecked(issueg61g64 != 0);
-  CheckEither(w->RadioButton19, w->RadioButton20, gcodeshortstyle != 0);
-  w->CheckBox9->SetChecked(issuelinenumber);
-  w->CheckBox10->SetChecked(feedsameline);
-  w->CheckBox11->SetChecked(peckdrilling);
-  w->Edit12->SetText(FloatToStr(ellipsedeltadegree));
-  w->Edit14->SetText(FloatToStr(tracewidthcanvas));
-  w->Edit15->SetText(FloatToStr(tracewidthpaper));
-  w->Edit16->SetText(IntToStr(arrowlength));
-  w->Edit13->SetText(IntToStr(wheelscroll));
+  f.configdispvalunitchangefunc();
+  CheckEither(w->RadioButton6, w->RadioButton10, f.firstroutlocation == 1);
+  w->Edit11->SetText(IntToStr(torchmode ? f.torchoffdwell : f.spindlerpm));
+  CheckEither(w->RadioButton21, w->RadioButton22, f.toolzorigin == 0);
+  w->CheckBox4->SetChecked(f.invertxy != 0);
+  w->CheckBox5->SetChecked(f.issuefeedrate != 0);
+  w->CheckBox12->SetChecked(f.issueg61g64 != 0);
+  CheckEither(w->RadioButton19, w->RadioButton20, f.gcodeshortstyle != 0);
+  w->CheckBox9->SetChecked(f.issuelinenumber);
+  w->CheckBox10->SetChecked(f.feedsameline);
+  w->CheckBox11->SetChecked(f.peckdrilling);
+  w->Edit12->SetText(FloatToStr(f.ellipsedeltadegree));
+  w->Edit14->SetText(FloatToStr(f.tracewidthcanvas));
+  w->Edit15->SetText(FloatToStr(f.tracewidthpaper));
+  w->Edit16->SetText(IntToStr(f.arrowlength));
+  w->Edit13->SetText(IntToStr(f.wheelscroll));
   CheckByValue({w->RadioButton33, w->RadioButton34, w->RadioButton36, w->RadioButton35, w->RadioButton37,
                 w->RadioButton38},
-               canvasdrawcolor);
-  CheckByValue({w->RadioButton39, w->RadioButton40, w->RadioButton42, w->RadioButton41}, canvasbackcolor);
+               f.canvasdrawcolor);
+  CheckByValue({w->RadioButton39, w->RadioButton40, w->RadioButton42, w->RadioButton41}, f.canvasbackcolor);
   CheckByValue({w->RadioButton26, w->RadioButton27, w->RadioButton29, w->RadioButton28, w->RadioButton30},
-               printcolor);
-  CheckEither(w->RadioButton31, w->RadioButton32, printfilename);
-  CheckEither(w->RadioButtonLeftHanded, w->RadioButtonRightHanded, lefthanded);
+               f.printcolor);
+  CheckEither(w->RadioButton31, w->RadioButton32, f.printfilename);
+  CheckEither(w->RadioButtonLeftHanded, w->RadioButtonRightHanded, f.lefthanded);
   CheckByValue({w->RadioButtonTopLeft, w->RadioButtonBottomLeft, w->RadioButtonMiddle, w->RadioButtonTopRight,
                 w->RadioButtonBottomRight},
-               workspaceorigin);
-  CheckEither(w->RadioButtonDisplayPointYes, w->RadioButtonDisplayPointNo, displaypointcross);
-  CheckEither(w->RadioButtonPrintPointYes, w->RadioButtonPrintPointNo, printpointcross);
+               f.workspaceorigin);
+  CheckEither(w->RadioButtonDisplayPointYes, w->RadioButtonDisplayPointNo, f.displaypointcross);
+  CheckEither(w->RadioButtonPrintPointYes, w->RadioButtonPrintPointNo, f.printpointcross);
   CheckByValue({w->RadioButtonGCodeFileExtensionNC, w->RadioButtonGCodeFileExtensionNGC,
                 w->RadioButtonGCodeFileExtensionTAP, w->RadioButtonGCodeFileExtensionCNC,
                 w->RadioButtonGCodeFileExtensionTXT},
-               gcodeextension);
+               f.gcodeextension);
   w->setcncmilltolathemillfunc();
   w->applysettingtext(true);
   w->Show();
   w->BringToFront();
-  SetEnabled(false);
+  f.SetEnabled(false);
 }
+}  // namespace settings
 
 void TForm_ConfigPanel::closewindowfunc() {
   TRACE("TForm_ConfigPanel::closewindowfunc");
@@ -391,3 +394,7 @@ void TForm_ConfigPanel::CloseWindowClicked(TObject* Sender, TCloseAction& Action
   TRACE("TForm_ConfigPanel::CloseWindowClicked");
   closewindowfunc();
 }
+
+// The main window's members of this file, each the function of the same name above.
+void TForm_Zentova::configdispvalunitchangefunc() { settings::configdispvalunitchangefunc(*this); }
+void TForm_Zentova::Configuration1Click(TObject* Sender) { settings::Configuration1Click(*this, Sender); }

@@ -2,6 +2,8 @@
 // words and the title, and shows, hides and re-captions the controls of the main
 // window, the configuration window, the pocket wizard and the material window that do
 // not belong to the kind. Every step only sets a value, so applying a kind twice equals applying it once.
+#include "toolpath/Toolpath.h"
+#include "settings/Settings.h"
 #include "core/Globals.h"
 #include "core/Zentova1.h"
 #include "model/MachineKind.h"
@@ -95,7 +97,7 @@ void Milling(TForm_Zentova* f) {
   ShowSettingGroups(true, true, true);
   ShowPages({w->TabSheet2, w->TabSheet3}, true);
   ShowPages({w->TabSheet8, w->TabSheet9}, false);
-  f->pocketwizardkindfunc(false);
+  toolpath::pocketwizardkindfunc(*f, false);
   if (torchmode) PlasmaWording(f);
   f->ImportGerber1->SetVisible(false);
   f->ImportBMP2->SetVisible(false);
@@ -126,7 +128,7 @@ void Lathe(TForm_Zentova* f) {
   for (TControl* c : std::initializer_list<TControl*>{w->Label62, w->Label61, w->Edit19, w->Bevel5, w->Label75,
                                                       w->CheckBox22, w->Label74, w->Edit26, w->Panel39})
     c->Hide();
-  f->pocketwizardkindfunc(true);
+  toolpath::pocketwizardkindfunc(*f, true);
   w->Panel18->Hide();
   TForm_DesignSelect* m = Form_DesignSelect;
   m->Label1->Hide();
@@ -183,24 +185,31 @@ void Diagnostic(TForm_Zentova* f) {
 
 }  // namespace
 
-void TForm_Zentova::programversionsetfunc() {
+namespace settings {
+void programversionsetfunc(TForm_Zentova& f) {
   TRACE("TForm_Zentova::programversionsetfunc");
-  if (machinekind == KindDiagnostic) Diagnostic(this);
-  else if (machinekind == KindMilling) Milling(this);
-  else if (machinekind == KindLathe) Lathe(this);
-  else if (machinekind >= FirstDesignKind) Design(this);
+  if (machinekind == KindDiagnostic) Diagnostic(&f);
+  else if (machinekind == KindMilling) Milling(&f);
+  else if (machinekind == KindLathe) Lathe(&f);
+  else if (machinekind >= FirstDesignKind) Design(&f);
 }
 
-void TForm_Zentova::readmachinekindfunc() {
+void readmachinekindfunc(TForm_Zentova& f) {
   TRACE("TForm_Zentova::readmachinekindfunc");
-  const String text = ReadRegistryStringHKLM(registrytitle, "MachineKind");
+  const String text = TForm_Zentova::ReadRegistryStringHKLM(registrytitle, "MachineKind");
   int code = 0;
   if (!text.isEmpty() && TryStrToInt(text, code)) machinekind = code;
 }
 
-void TForm_Zentova::readinstallationtorchfunc() {
+void readinstallationtorchfunc(TForm_Zentova& f) {
   TRACE("TForm_Zentova::readinstallationtorchfunc");
-  const String text = ReadRegistryStringHKLM(registrytitle, "TorchMode");
+  const String text = TForm_Zentova::ReadRegistryStringHKLM(registrytitle, "TorchMode");
   if (text == "1") torchmode = 1;
   else if (text == "0") torchmode = 0;
 }
+}  // namespace settings
+
+// The main window's members of this file, each the function of the same name above.
+void TForm_Zentova::programversionsetfunc() { settings::programversionsetfunc(*this); }
+void TForm_Zentova::readmachinekindfunc() { settings::readmachinekindfunc(*this); }
+void TForm_Zentova::readinstallationtorchfunc() { settings::readinstallationtorchfunc(*this); }

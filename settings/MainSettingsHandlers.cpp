@@ -1,5 +1,8 @@
 // The Machine menu's work-area presets, Material Selection and the custom work size,
 // tool size and depth of cut, which take their values in the Input Parameters window.
+#include "toolpath/Toolpath.h"
+#include "input/Input.h"
+#include "settings/Settings.h"
 #include "core/Zentova1.h"
 #include "model/Conv.h"
 #include "model/MachineKind.h"
@@ -9,29 +12,31 @@
 #include "settings/DesignSelect.h"
 #include "settings/WorkArea.h"
 
-void TForm_Zentova::MaterialSelect(TObject* Sender) {
+namespace settings {
+void MaterialSelect(TForm_Zentova& f, TObject* Sender) {
   TRACE("TForm_Zentova::MaterialSelect");
   // The window's show step runs at every showing, not only the first.
   Form_DesignSelect->FormShow(Form_DesignSelect);
   Form_DesignSelect->Show();
   Form_DesignSelect->BringToFront();
-  SetEnabled(false);
+  f.SetEnabled(false);
 }
 
-void TForm_Zentova::Work12x16Click(TObject* Sender) {
+void Work12x16Click(TForm_Zentova& f, TObject* Sender) {
   TRACE("TForm_Zentova::Work12x16Click");
-  ApplyWorkPreset(this, WorkPresetSmall);
+  ApplyWorkPreset(&f, WorkPresetSmall);
 }
 
-void TForm_Zentova::Work24x32Click(TObject* Sender) {
+void Work24x32Click(TForm_Zentova& f, TObject* Sender) {
   TRACE("TForm_Zentova::Work24x32Click");
-  Work24x32func();
+  f.Work24x32func();
 }
 
-void TForm_Zentova::Work24x32func() {
+void Work24x32func(TForm_Zentova& f) {
   TRACE("TForm_Zentova::Work24x32func");
-  ApplyWorkPreset(this, WorkPresetLarge);
+  ApplyWorkPreset(&f, WorkPresetLarge);
 }
+}  // namespace settings
 
 namespace {
 
@@ -55,38 +60,51 @@ String CustomLength(double cm) { return FloatToStrF(Conv->unitmetric ? cm : cm /
 
 }  // namespace
 
-void TForm_Zentova::WorkCustom2Click(TObject* Sender) {
+namespace settings {
+void WorkCustom2Click(TForm_Zentova& f, TObject* Sender) {
   TRACE("TForm_Zentova::WorkCustom2Click");
   const bool metric = Conv->unitmetric;
-  SaveTipAndShow(this, 149);
-  ArmInputMode(this, &TForm_Zentova::workcustomsel);
+  SaveTipAndShow(&f, 149);
+  ArmInputMode(&f, &TForm_Zentova::workcustomsel);
   auto size = [metric](double v) { return metric ? FloatToStrF(v, ffFixed, 3, 1) : FloatToStrF(v, ffFixed, 5, 3); };
-  ShowInputParameterWindowFor(metric ? "X(cm):" : "X(in):", metric ? "Y(cm):" : "Y(in):", size(workwidth),
-                              size(workheight));
+  input::ShowInputParameterWindowFor(f, metric ? "X(cm):" : "X(in):", metric ? "Y(cm):" : "Y(in):", size(f.workwidth),
+                              size(f.workheight));
 }
 
-void TForm_Zentova::DrillCustom1Click(TObject* Sender) {
+void DrillCustom1Click(TForm_Zentova& f, TObject* Sender) {
   TRACE("TForm_Zentova::DrillCustom1Click");
   const bool metric = Conv->unitmetric;
-  SaveTipAndShow(this, 152);
+  SaveTipAndShow(&f, 152);
   // In the design kinds the tool size is a line width.
   const String label = machinekind >= 16 ? (metric ? "Width (cm):" : "Width (in):")
                                          : (metric ? "Diam.(cm):" : "Diam.(in):");
-  ArmInputMode(this, &TForm_Zentova::drillcustomsel);
-  ShowInputParameterWindowFor(label, String(), CustomLength(drilldiameter), String());
+  ArmInputMode(&f, &TForm_Zentova::drillcustomsel);
+  input::ShowInputParameterWindowFor(f, label, String(), CustomLength(f.drilldiameter), String());
 }
+}  // namespace settings
 
 // The depth items' marks change at once; the window's Continue or close writes the caption.
-void TForm_Zentova::DepthofCut1Click(TObject* Sender) {
+namespace settings {
+void DepthofCut1Click(TForm_Zentova& f, TObject* Sender) {
   TRACE("TForm_Zentova::DepthofCut1Click");
   const bool metric = Conv->unitmetric;
-  Attribute->savedtiptext = StaticText4->Caption();
-  DepthofCut1->SetChecked(true);
-  DepthofCut500cm1->SetChecked(false);
-  StaticText4->SetCaption(Attribute->MessageTable[191]);
-  const String depth = CustomLength(depthofcut);
-  const String single = CustomLength(materialsinglecutslot());
-  ArmInputMode(this, &TForm_Zentova::depthofcutsel);
-  ShowInputParameterWindowFor(metric ? "Depth(cm):" : "Depth(in):", metric ? "Single DOC(cm):" : "Single DOC(in):",
+  Attribute->savedtiptext = f.StaticText4->Caption();
+  f.DepthofCut1->SetChecked(true);
+  f.DepthofCut500cm1->SetChecked(false);
+  f.StaticText4->SetCaption(Attribute->MessageTable[191]);
+  const String depth = CustomLength(f.depthofcut);
+  const String single = CustomLength(toolpath::materialsinglecutslot(f));
+  ArmInputMode(&f, &TForm_Zentova::depthofcutsel);
+  input::ShowInputParameterWindowFor(f, metric ? "Depth(cm):" : "Depth(in):", metric ? "Single DOC(cm):" : "Single DOC(in):",
                               depth, single);
 }
+}  // namespace settings
+
+// The main window's members of this file, each the function of the same name above.
+void TForm_Zentova::MaterialSelect(TObject* Sender) { settings::MaterialSelect(*this, Sender); }
+void TForm_Zentova::Work12x16Click(TObject* Sender) { settings::Work12x16Click(*this, Sender); }
+void TForm_Zentova::Work24x32Click(TObject* Sender) { settings::Work24x32Click(*this, Sender); }
+void TForm_Zentova::Work24x32func() { settings::Work24x32func(*this); }
+void TForm_Zentova::WorkCustom2Click(TObject* Sender) { settings::WorkCustom2Click(*this, Sender); }
+void TForm_Zentova::DrillCustom1Click(TObject* Sender) { settings::DrillCustom1Click(*this, Sender); }
+void TForm_Zentova::DepthofCut1Click(TObject* Sender) { settings::DepthofCut1Click(*this, Sender); }

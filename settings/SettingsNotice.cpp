@@ -1,10 +1,16 @@
 // The configuration window's notice that the current settings differ from the saved
 // ones, for the windows that change a setting outside the configuration window.
+#include "settings/Settings.h"
 #include "core/Zentova1.h"
 #include "platform/Trace.h"
 #include "settings/ConfigPanel.h"
 
-void TForm_Zentova::settingsnotsavedfunc() {
+namespace settings {
+void settingsnotsavedfunc(TForm_Zentova& f) {
   TRACE("TForm_Zentova::settingsnotsavedfunc");
   if (Form_ConfigPanel) Form_ConfigPanel->savesettingtext(false);
 }
+}  // namespace settings
+
+// The main window's members of this file, each the function of the same name above.
+void TForm_Zentova::settingsnotsavedfunc() { settings::settingsnotsavedfunc(*this); }

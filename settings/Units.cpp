@@ -2,6 +2,9 @@
 // one setting held in the selected unit), the unit flags and every caption that names a
 // unit, in the Machine menu, the grid item, the entry windows, the page setup and the
 // configuration window.
+#include "lang/Lang.h"
+#include "input/Input.h"
+#include "settings/Settings.h"
 #include "core/Globals.h"
 #include "core/Zentova1.h"
 #include "model/Conv.h"
@@ -39,13 +42,13 @@ void SwitchUnit(TForm_Zentova* f, bool metric) {
   f->Imperial1->SetChecked(!metric);
   // 5: the Machine-menu captions of the language in force; a custom item only while
   // it is checked.
-  f->unitcaptionsfunc(true);
+  lang::unitcaptionsfunc(*f, true);
   // 6: the grid item by its step.
   static const int steps[7] = {1, 2, 5, 10, 20, 25, 50};
   for (int i = 0; i < 7; ++i)
     if (f->gridstep == steps[i]) f->Grid1->SetCaption(Attribute->MessageTable[(metric ? 417 : 424) + i]);
   // 7: the entry windows' labels and the page setup's unit.
-  f->entryunitlabelsfunc();
+  input::entryunitlabelsfunc(*f);
   if (TForm_ManualPageSetup* page = Form_ManualPageSetup) page->MetricSelect->SetText(metric ? "cm" : "in");
   // 8: the configuration window's unit labels.
   if (TForm_ConfigPanel* w = Form_ConfigPanel) {
@@ -55,30 +58,40 @@ void SwitchUnit(TForm_Zentova* f, bool metric) {
   }
   // 9: the information panel, refilled in the new unit when it is shown.
   f->objprop = false;
-  if (f->Edit1->Visible()) f->MseDwnClkEventObjPropfunc(f->lastmousepos.x, f->lastmousepos.y);
+  if (f->Edit1->Visible()) input::MseDwnClkEventObjPropfunc(*f, f->lastmousepos.x, f->lastmousepos.y);
 }
 
 }  // namespace
 
-void TForm_Zentova::metricfunc() {
+namespace settings {
+void metricfunc(TForm_Zentova& f) {
   TRACE("TForm_Zentova::metricfunc");
-  SwitchUnit(this, true);
+  SwitchUnit(&f, true);
 }
 
-void TForm_Zentova::imperialfunc() {
+void imperialfunc(TForm_Zentova& f) {
   TRACE("TForm_Zentova::imperialfunc");
-  SwitchUnit(this, false);
+  SwitchUnit(&f, false);
 }
+}  // namespace settings
 
 // The Units menu also recomputes the work area's extent at the new scale.
-void TForm_Zentova::UnitMetricClickEvent(TObject* Sender) {
+namespace settings {
+void UnitMetricClickEvent(TForm_Zentova& f, TObject* Sender) {
   TRACE("TForm_Zentova::UnitMetricClickEvent");
-  metricfunc();
-  ComputeWorkPixels(this);
+  f.metricfunc();
+  ComputeWorkPixels(&f);
 }
 
-void TForm_Zentova::UnitImperialClickEvent(TObject* Sender) {
+void UnitImperialClickEvent(TForm_Zentova& f, TObject* Sender) {
   TRACE("TForm_Zentova::UnitImperialClickEvent");
-  imperialfunc();
-  ComputeWorkPixels(this);
+  f.imperialfunc();
+  ComputeWorkPixels(&f);
 }
+}  // namespace settings
+
+// The main window's members of this file, each the function of the same name above.
+void TForm_Zentova::metricfunc() { settings::metricfunc(*this); }
+void TForm_Zentova::imperialfunc() { settings::imperialfunc(*this); }
+void TForm_Zentova::UnitMetricClickEvent(TObject* Sender) { settings::UnitMetricClickEvent(*this, Sender); }
+void TForm_Zentova::UnitImperialClickEvent(TObject* Sender) { settings::UnitImperialClickEvent(*this, Sender); }

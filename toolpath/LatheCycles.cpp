@@ -1,6 +1,7 @@
 // The lathe cycles placed at a contact point: drilling with pecks, tapping and
 // threading. Every object of a cycle is at once a drawing object and a rout element,
 // appended in cutting order, so the cycle is ready for export without routing.
+#include "toolpath/Toolpath.h"
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -129,7 +130,8 @@ bool Commit(const CycleBuilder& c) {
 
 }  // namespace
 
-bool TForm_Zentova::drillingcyclefunc(int32_t sx, int32_t sy) {
+namespace toolpath {
+bool drillingcyclefunc(TForm_Zentova& f, int32_t sx, int32_t sy) {
   TRACE("TForm_Zentova::drillingcyclefunc");
   const TForm_Pocket* p = Form_Pocket;
   const int32_t A = Units(p->DrillDepth), B = Units(p->DrillAboveContact), C = Units(p->PeckDepth1),
@@ -191,7 +193,7 @@ bool TForm_Zentova::drillingcyclefunc(int32_t sx, int32_t sy) {
   return Commit(build(s));
 }
 
-bool TForm_Zentova::tappingcyclefunc(int32_t sx, int32_t sy) {
+bool tappingcyclefunc(TForm_Zentova& f, int32_t sx, int32_t sy) {
   TRACE("TForm_Zentova::tappingcyclefunc");
   const TForm_Pocket* p = Form_Pocket;
   const int32_t TA = Units(p->TapDepth), TB = Units(p->TapAboveContact);
@@ -213,7 +215,7 @@ bool TForm_Zentova::tappingcyclefunc(int32_t sx, int32_t sy) {
   return Commit(c);
 }
 
-bool TForm_Zentova::threadingcyclefunc(int32_t sx, int32_t sy) {
+bool threadingcyclefunc(TForm_Zentova& f, int32_t sx, int32_t sy) {
   TRACE("TForm_Zentova::threadingcyclefunc");
   const TForm_Pocket* p = Form_Pocket;
   const int32_t TL = Units(p->ThreadLength), TI = Units(p->ThreadAboveContact), TK = Units(p->ThreadDepth),
@@ -254,3 +256,9 @@ bool TForm_Zentova::threadingcyclefunc(int32_t sx, int32_t sy) {
   c.Point(sx, sy + TI);
   return Commit(c);
 }
+}  // namespace toolpath
+
+// The main window's members of this file, each the function of the same name above.
+bool TForm_Zentova::drillingcyclefunc(int32_t sx, int32_t sy) { return toolpath::drillingcyclefunc(*this, sx, sy); }
+bool TForm_Zentova::tappingcyclefunc(int32_t sx, int32_t sy) { return toolpath::tappingcyclefunc(*this, sx, sy); }
+bool TForm_Zentova::threadingcyclefunc(int32_t sx, int32_t sy) { return toolpath::threadingcyclefunc(*this, sx, sy); }

@@ -2,6 +2,7 @@
 // smoothing, with their exclusive check groups, and the helpers the entry windows share
 // with the menu (material maximum, tool pen width, custom depth caption, finishing
 // values after a depth change).
+#include "toolpath/Toolpath.h"
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -41,164 +42,234 @@ void Warn(int32_t slot) {
 
 }  // namespace
 
-double TForm_Zentova::materialmaxdepthfunc(double othermax) {
+namespace toolpath {
+double materialmaxdepthfunc(TForm_Zentova& f, double othermax) {
   TRACE("TForm_Zentova::materialmaxdepthfunc");
-  switch (currentdesign.materialkind) {
+  switch (f.currentdesign.materialkind) {
     case 1:
       return 1.4;
     case 2:
     case 5:
       return 1.0;
     case 3:
-      return std::fabs(drilldiameter - 0.3175) < 0.0001 || std::fabs(drilldiameter - 0.47625) < 0.0001 ? 2.54 : 6.0;
+      return std::fabs(f.drilldiameter - 0.3175) < 0.0001 || std::fabs(f.drilldiameter - 0.47625) < 0.0001 ? 2.54 : 6.0;
     default:
       return othermax;
   }
 }
 
-double& TForm_Zentova::materialsinglecutslot() {
+double& materialsinglecutslot(TForm_Zentova& f) {
   TRACE("TForm_Zentova::materialsinglecutslot");
-  switch (currentdesign.materialkind) {
+  switch (f.currentdesign.materialkind) {
     case 1:
-      return materialsinglecut[0];
+      return f.materialsinglecut[0];
     case 2:
     case 5:
-      return materialsinglecut[1];
+      return f.materialsinglecut[1];
     case 3:
-      return materialsinglecut[2];
+      return f.materialsinglecut[2];
     default:
-      return materialsinglecut[3];
+      return f.materialsinglecut[3];
   }
 }
 
-void TForm_Zentova::toolpenwidthfunc() {
+void toolpenwidthfunc(TForm_Zentova& f) {
   TRACE("TForm_Zentova::toolpenwidthfunc");
-  int32_t w = RoundHalfAway(drilldiameter * 3.1496062992 * 6.3611730386);
+  int32_t w = RoundHalfAway(f.drilldiameter * 3.1496062992 * 6.3611730386);
   if (w % 2 == 0) --w;
-  toolwidthpixels = std::max(w, 1);
+  f.toolwidthpixels = std::max(w, 1);
 }
 
-void TForm_Zentova::depthofcutcaptionfunc() {
+void depthofcutcaptionfunc(TForm_Zentova& f) {
   TRACE("TForm_Zentova::depthofcutcaptionfunc");
   const String head = Attribute->MessageTable[433];
   if (Conv->unitmetric)
-    DepthofCut1->SetCaption(head + FloatToStrF(depthofcut, ffFixed, 4, 2) + "cm");
+    f.DepthofCut1->SetCaption(head + FloatToStrF(f.depthofcut, ffFixed, 4, 2) + "cm");
   else
-    DepthofCut1->SetCaption(head + FloatToStrF(depthofcut / 2.54, ffFixed, 5, 3) + "\"");
+    f.DepthofCut1->SetCaption(head + FloatToStrF(f.depthofcut / 2.54, ffFixed, 5, 3) + "\"");
 }
 
-void TForm_Zentova::finishafterdepthfunc() {
+void finishafterdepthfunc(TForm_Zentova& f) {
   TRACE("TForm_Zentova::finishafterdepthfunc");
-  finishsinglecutlinked = false;
-  finishdepthlinked = false;
-  finishsinglecut = depthofsinglecut;
-  finishdepth = std::max(maxfinishdepthfunc(), depthofcut);
-  if (!finishnoticeshown) {
+  f.finishsinglecutlinked = false;
+  f.finishdepthlinked = false;
+  f.finishsinglecut = f.depthofsinglecut;
+  f.finishdepth = std::max(f.maxfinishdepthfunc(), f.depthofcut);
+  if (!f.finishnoticeshown) {
     MessageBox(kFinishNotice, "Take Notice !", MB_OK);
-    finishnoticeshown = true;
+    f.finishnoticeshown = true;
   }
 }
 
-double TForm_Zentova::maxfinishdepthfunc() {
+double maxfinishdepthfunc(TForm_Zentova& f) {
   TRACE("TForm_Zentova::maxfinishdepthfunc");
   double deepest = 0.0;
-  for (int32_t i = 0; i < objnum; ++i) deepest = std::max(deepest, objects[i].depth);
+  for (int32_t i = 0; i < f.objnum; ++i) deepest = std::max(deepest, objects[i].depth);
   return deepest;
 }
 
-void TForm_Zentova::presettoolfunc(TMenuItem* item, double diameter) {
+void presettoolfunc(TForm_Zentova& f, TMenuItem* item, double diameter) {
   TRACE("TForm_Zentova::presettoolfunc");
-  for (TMenuItem* m : {BiteDremel181, DrillDiameter04763cm1, DrillCustom1}) m->SetChecked(m == item);
-  DrillCustom1->SetCaption(Attribute->MessageTable[464]);
-  drilldiameter = diameter;
-  if (DepthofCut1->Checked()) {
-    const double most = materialmaxdepthfunc(6.0);
-    if (depthofcut > most) {
-      depthofcut = most;
-      depthofcutcaptionfunc();
+  for (TMenuItem* m : {f.BiteDremel181, f.DrillDiameter04763cm1, f.DrillCustom1}) m->SetChecked(m == item);
+  f.DrillCustom1->SetCaption(Attribute->MessageTable[464]);
+  f.drilldiameter = diameter;
+  if (f.DepthofCut1->Checked()) {
+    const double most = f.materialmaxdepthfunc(6.0);
+    if (f.depthofcut > most) {
+      f.depthofcut = most;
+      f.depthofcutcaptionfunc();
       Warn(480);
     }
   }
-  toolpenwidthfunc();
-  fullrefresh = true;
+  f.toolpenwidthfunc();
+  f.fullrefresh = true;
   Attribute->UpdateFillExtArea();
-  fullrefresh = false;
+  f.fullrefresh = false;
 }
 
-void TForm_Zentova::BiteDremel181Click(TObject* Sender) {
+void BiteDremel181Click(TForm_Zentova& f, TObject* Sender) {
   TRACE("TForm_Zentova::BiteDremel181Click");
-  presettoolfunc(BiteDremel181, 0.3175);
+  f.presettoolfunc(f.BiteDremel181, 0.3175);
 }
 
-void TForm_Zentova::DrillDiameter04763cm1Click(TObject* Sender) {
+void DrillDiameter04763cm1Click(TForm_Zentova& f, TObject* Sender) {
   TRACE("TForm_Zentova::DrillDiameter04763cm1Click");
   if (machinekind < 16) {
     Beep();
     Warn(476);
   }
-  presettoolfunc(DrillDiameter04763cm1, 0.47625);
+  f.presettoolfunc(f.DrillDiameter04763cm1, 0.47625);
 }
 
-void TForm_Zentova::DepthofCut500cm1Click(TObject* Sender) {
+void DepthofCut500cm1Click(TForm_Zentova& f, TObject* Sender) {
   TRACE("TForm_Zentova::DepthofCut500cm1Click");
-  DepthofCut500cm1->SetChecked(true);
-  DepthofCut1->SetChecked(false);
-  DepthofCut1->SetCaption(Attribute->MessageTable[465]);
-  depthofcut = 0.4;
-  depthofsinglecut = 0.4;
-  materialsinglecutslot() = 0.4;
-  finishafterdepthfunc();
+  f.DepthofCut500cm1->SetChecked(true);
+  f.DepthofCut1->SetChecked(false);
+  f.DepthofCut1->SetCaption(Attribute->MessageTable[465]);
+  f.depthofcut = 0.4;
+  f.depthofsinglecut = 0.4;
+  f.materialsinglecutslot() = 0.4;
+  f.finishafterdepthfunc();
 }
 
-void TForm_Zentova::tapselectfunc(int32_t tap) {
+void tapselectfunc(TForm_Zentova& f, int32_t tap) {
   TRACE("TForm_Zentova::tapselectfunc");
   bool refused = false;
-  if (TapNeedsSmallDrill(tap) && std::fabs(drilldiameter - 0.47625) < 0.01) {
+  if (TapNeedsSmallDrill(tap) && std::fabs(f.drilldiameter - 0.47625) < 0.01) {
     Warn(492);
     refused = true;
   }
-  if (currentdesign.materialkind == 3) {
+  if (f.currentdesign.materialkind == 3) {
     Warn(474);
     refused = true;
   }
   if (refused) return;
-  tapnumber = tap;
-  none1->SetChecked(tap == 0);
-  const auto items = TapItems(this);
+  f.tapnumber = tap;
+  f.none1->SetChecked(tap == 0);
+  const auto items = TapItems(&f);
   for (int32_t i = 0; i < 18; ++i) items[i]->SetChecked(i + 1 == tap);
 }
 
-void TForm_Zentova::none1Click(TObject* Sender) {
+void none1Click(TForm_Zentova& f, TObject* Sender) {
   TRACE("TForm_Zentova::none1Click");
-  tapnumber = 0;
-  none1->SetChecked(true);
-  for (TMenuItem* m : TapItems(this)) m->SetChecked(false);
+  f.tapnumber = 0;
+  f.none1->SetChecked(true);
+  for (TMenuItem* m : TapItems(&f)) m->SetChecked(false);
 }
 
-void TForm_Zentova::Tap11Click(TObject* Sender) { TRACE("TForm_Zentova::Tap11Click"); tapselectfunc(1); }
-void TForm_Zentova::Tap21Click(TObject* Sender) { TRACE("TForm_Zentova::Tap21Click"); tapselectfunc(2); }
-void TForm_Zentova::Tap31Click(TObject* Sender) { TRACE("TForm_Zentova::Tap31Click"); tapselectfunc(3); }
-void TForm_Zentova::Tap41Click(TObject* Sender) { TRACE("TForm_Zentova::Tap41Click"); tapselectfunc(4); }
-void TForm_Zentova::Tap51Click(TObject* Sender) { TRACE("TForm_Zentova::Tap51Click"); tapselectfunc(5); }
-void TForm_Zentova::Tap61Click(TObject* Sender) { TRACE("TForm_Zentova::Tap61Click"); tapselectfunc(6); }
-void TForm_Zentova::Tap71Click(TObject* Sender) { TRACE("TForm_Zentova::Tap71Click"); tapselectfunc(7); }
-void TForm_Zentova::Tap81Click(TObject* Sender) { TRACE("TForm_Zentova::Tap81Click"); tapselectfunc(8); }
-void TForm_Zentova::Tap91Click(TObject* Sender) { TRACE("TForm_Zentova::Tap91Click"); tapselectfunc(9); }
-void TForm_Zentova::Tap101Click(TObject* Sender) { TRACE("TForm_Zentova::Tap101Click"); tapselectfunc(10); }
-void TForm_Zentova::Tap111Click(TObject* Sender) { TRACE("TForm_Zentova::Tap111Click"); tapselectfunc(11); }
-void TForm_Zentova::Tap121Click(TObject* Sender) { TRACE("TForm_Zentova::Tap121Click"); tapselectfunc(12); }
-void TForm_Zentova::Tap131Click(TObject* Sender) { TRACE("TForm_Zentova::Tap131Click"); tapselectfunc(13); }
-void TForm_Zentova::Tap141Click(TObject* Sender) { TRACE("TForm_Zentova::Tap141Click"); tapselectfunc(14); }
-void TForm_Zentova::Tap151Click(TObject* Sender) { TRACE("TForm_Zentova::Tap151Click"); tapselectfunc(15); }
-void TForm_Zentova::Tap161Click(TObject* Sender) { TRACE("TForm_Zentova::Tap161Click"); tapselectfunc(16); }
-void TForm_Zentova::Tap171Click(TObject* Sender) { TRACE("TForm_Zentova::Tap171Click"); tapselectfunc(17); }
-void TForm_Zentova::Tap181Click(TObject* Sender) { TRACE("TForm_Zentova::Tap181Click"); tapselectfunc(18); }
+void Tap11Click(TForm_Zentova& f, TObject* Sender) { TRACE("TForm_Zentova::Tap11Click"); f.tapselectfunc(1); }
+}  // namespace toolpath
+namespace toolpath {
+void Tap21Click(TForm_Zentova& f, TObject* Sender) { TRACE("TForm_Zentova::Tap21Click"); f.tapselectfunc(2); }
+}  // namespace toolpath
+namespace toolpath {
+void Tap31Click(TForm_Zentova& f, TObject* Sender) { TRACE("TForm_Zentova::Tap31Click"); f.tapselectfunc(3); }
+}  // namespace toolpath
+namespace toolpath {
+void Tap41Click(TForm_Zentova& f, TObject* Sender) { TRACE("TForm_Zentova::Tap41Click"); f.tapselectfunc(4); }
+}  // namespace toolpath
+namespace toolpath {
+void Tap51Click(TForm_Zentova& f, TObject* Sender) { TRACE("TForm_Zentova::Tap51Click"); f.tapselectfunc(5); }
+}  // namespace toolpath
+namespace toolpath {
+void Tap61Click(TForm_Zentova& f, TObject* Sender) { TRACE("TForm_Zentova::Tap61Click"); f.tapselectfunc(6); }
+}  // namespace toolpath
+namespace toolpath {
+void Tap71Click(TForm_Zentova& f, TObject* Sender) { TRACE("TForm_Zentova::Tap71Click"); f.tapselectfunc(7); }
+}  // namespace toolpath
+namespace toolpath {
+void Tap81Click(TForm_Zentova& f, TObject* Sender) { TRACE("TForm_Zentova::Tap81Click"); f.tapselectfunc(8); }
+}  // namespace toolpath
+namespace toolpath {
+void Tap91Click(TForm_Zentova& f, TObject* Sender) { TRACE("TForm_Zentova::Tap91Click"); f.tapselectfunc(9); }
+}  // namespace toolpath
+namespace toolpath {
+void Tap101Click(TForm_Zentova& f, TObject* Sender) { TRACE("TForm_Zentova::Tap101Click"); f.tapselectfunc(10); }
+}  // namespace toolpath
+namespace toolpath {
+void Tap111Click(TForm_Zentova& f, TObject* Sender) { TRACE("TForm_Zentova::Tap111Click"); f.tapselectfunc(11); }
+}  // namespace toolpath
+namespace toolpath {
+void Tap121Click(TForm_Zentova& f, TObject* Sender) { TRACE("TForm_Zentova::Tap121Click"); f.tapselectfunc(12); }
+}  // namespace toolpath
+namespace toolpath {
+void Tap131Click(TForm_Zentova& f, TObject* Sender) { TRACE("TForm_Zentova::Tap131Click"); f.tapselectfunc(13); }
+}  // namespace toolpath
+namespace toolpath {
+void Tap141Click(TForm_Zentova& f, TObject* Sender) { TRACE("TForm_Zentova::Tap141Click"); f.tapselectfunc(14); }
+}  // namespace toolpath
+namespace toolpath {
+void Tap151Click(TForm_Zentova& f, TObject* Sender) { TRACE("TForm_Zentova::Tap151Click"); f.tapselectfunc(15); }
+}  // namespace toolpath
+namespace toolpath {
+void Tap161Click(TForm_Zentova& f, TObject* Sender) { TRACE("TForm_Zentova::Tap161Click"); f.tapselectfunc(16); }
+}  // namespace toolpath
+namespace toolpath {
+void Tap171Click(TForm_Zentova& f, TObject* Sender) { TRACE("TForm_Zentova::Tap171Click"); f.tapselectfunc(17); }
+}  // namespace toolpath
+namespace toolpath {
+void Tap181Click(TForm_Zentova& f, TObject* Sender) { TRACE("TForm_Zentova::Tap181Click"); f.tapselectfunc(18); }
 
-void TForm_Zentova::SmoothEdges1Click(TObject* Sender) {
+void SmoothEdges1Click(TForm_Zentova& f, TObject* Sender) {
   TRACE("TForm_Zentova::SmoothEdges1Click");
-  const bool on = !SmoothEdges1->Checked();
-  SmoothEdges1->SetChecked(on);
-  smoothedges = on;
+  const bool on = !f.SmoothEdges1->Checked();
+  f.SmoothEdges1->SetChecked(on);
+  f.smoothedges = on;
 }
 
-void TForm_Zentova::MachineMenuClicked(TObject* Sender) { TRACE("TForm_Zentova::MachineMenuClicked"); }
+void MachineMenuClicked(TForm_Zentova& f, TObject* Sender) { TRACE("TForm_Zentova::MachineMenuClicked"); }
+}  // namespace toolpath
+
+// The main window's members of this file, each the function of the same name above.
+double TForm_Zentova::materialmaxdepthfunc(double othermax) { return toolpath::materialmaxdepthfunc(*this, othermax); }
+double& TForm_Zentova::materialsinglecutslot() { return toolpath::materialsinglecutslot(*this); }
+void TForm_Zentova::toolpenwidthfunc() { toolpath::toolpenwidthfunc(*this); }
+void TForm_Zentova::depthofcutcaptionfunc() { toolpath::depthofcutcaptionfunc(*this); }
+void TForm_Zentova::finishafterdepthfunc() { toolpath::finishafterdepthfunc(*this); }
+double TForm_Zentova::maxfinishdepthfunc() { return toolpath::maxfinishdepthfunc(*this); }
+void TForm_Zentova::presettoolfunc(TMenuItem* item, double diameter) { toolpath::presettoolfunc(*this, item, diameter); }
+void TForm_Zentova::BiteDremel181Click(TObject* Sender) { toolpath::BiteDremel181Click(*this, Sender); }
+void TForm_Zentova::DrillDiameter04763cm1Click(TObject* Sender) { toolpath::DrillDiameter04763cm1Click(*this, Sender); }
+void TForm_Zentova::DepthofCut500cm1Click(TObject* Sender) { toolpath::DepthofCut500cm1Click(*this, Sender); }
+void TForm_Zentova::tapselectfunc(int32_t tap) { toolpath::tapselectfunc(*this, tap); }
+void TForm_Zentova::none1Click(TObject* Sender) { toolpath::none1Click(*this, Sender); }
+void TForm_Zentova::Tap11Click(TObject* Sender) { toolpath::Tap11Click(*this, Sender); }
+void TForm_Zentova::Tap21Click(TObject* Sender) { toolpath::Tap21Click(*this, Sender); }
+void TForm_Zentova::Tap31Click(TObject* Sender) { toolpath::Tap31Click(*this, Sender); }
+void TForm_Zentova::Tap41Click(TObject* Sender) { toolpath::Tap41Click(*this, Sender); }
+void TForm_Zentova::Tap51Click(TObject* Sender) { toolpath::Tap51Click(*this, Sender); }
+void TForm_Zentova::Tap61Click(TObject* Sender) { toolpath::Tap61Click(*this, Sender); }
+void TForm_Zentova::Tap71Click(TObject* Sender) { toolpath::Tap71Click(*this, Sender); }
+void TForm_Zentova::Tap81Click(TObject* Sender) { toolpath::Tap81Click(*this, Sender); }
+void TForm_Zentova::Tap91Click(TObject* Sender) { toolpath::Tap91Click(*this, Sender); }
+void TForm_Zentova::Tap101Click(TObject* Sender) { toolpath::Tap101Click(*this, Sender); }
+void TForm_Zentova::Tap111Click(TObject* Sender) { toolpath::Tap111Click(*this, Sender); }
+void TForm_Zentova::Tap121Click(TObject* Sender) { toolpath::Tap121Click(*this, Sender); }
+void TForm_Zentova::Tap131Click(TObject* Sender) { toolpath::Tap131Click(*this, Sender); }
+void TForm_Zentova::Tap141Click(TObject* Sender) { toolpath::Tap141Click(*this, Sender); }
+void TForm_Zentova::Tap151Click(TObject* Sender) { toolpath::Tap151Click(*this, Sender); }
+void TForm_Zentova::Tap161Click(TObject* Sender) { toolpath::Tap161Click(*this, Sender); }
+void TForm_Zentova::Tap171Click(TObject* Sender) { toolpath::Tap171Click(*this, Sender); }
+void TForm_Zentova::Tap181Click(TObject* Sender) { toolpath::Tap181Click(*this, Sender); }
+void TForm_Zentova::SmoothEdges1Click(TObject* Sender) { toolpath::SmoothEdges1Click(*this, Sender); }
+void TForm_Zentova::MachineMenuClicked(TObject* Sender) { toolpath::MachineMenuClicked(*this, Sender); }

@@ -1,5 +1,6 @@
 // The joins of an offset chain: the previous offset segment and the new one are
 // extended or trimmed at the ends that their sources share, so that they meet.
+#include "toolpath/Toolpath.h"
 #include "toolpath/OffsetJoins.h"
 
 #include <algorithm>
@@ -349,14 +350,18 @@ int JoinOffsetSegments(const ObjectRecord& current, bool newisarc, double radius
   return pairing;
 }
 
-}  // namespace toolpath
 
-void TForm_Zentova::offsetextendsegment3func(int32_t obj) {
+void offsetextendsegment3func(TForm_Zentova& f, int32_t obj) {
   TRACE("TForm_Zentova::offsetextendsegment3func");
   toolpath::JoinOffsetSegments(obj, false, 0.0, -1, -1);
 }
 
-void TForm_Zentova::offsetextendsegment4func(int32_t obj, double radius) {
+void offsetextendsegment4func(TForm_Zentova& f, int32_t obj, double radius) {
   TRACE("TForm_Zentova::offsetextendsegment4func");
   toolpath::JoinOffsetSegments(obj, true, radius, -1, -1);
 }
+}  // namespace toolpath
+
+// The main window's members of this file, each the function of the same name above.
+void TForm_Zentova::offsetextendsegment3func(int32_t obj) { toolpath::offsetextendsegment3func(*this, obj); }
+void TForm_Zentova::offsetextendsegment4func(int32_t obj, double radius) { toolpath::offsetextendsegment4func(*this, obj, radius); }

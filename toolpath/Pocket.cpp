@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "platform/Trace.h"
+#include "core/Hooks.h"
 #include "core/Zentova1.h"
 #include "model/Conv.h"
 #include "model/DrawObject.h"
@@ -226,7 +227,7 @@ bool TForm_Pocket::ValidatePage(int page) {
         m->finishdepth = NumFinishPass;
         m->singlecutlinked = m->depthofcutlinked = m->finishsinglecutlinked = m->finishdepthlinked = false;
         // The configuration panel shows the settings as changed and not yet saved.
-        m->settingsnotsavedfunc();
+        CallHook(programhooks.settingsnotsaved, *m);
       }
       return true;
     case 4:
@@ -281,7 +282,7 @@ void TForm_Pocket::CreatePocketClicked(TObject* Sender) {
                      &m->drawspline, &m->rotateseg, &m->routprof, &m->routprofsemiauto, &m->mergesel, &m->scalesel,
                      &m->winoriset, &m->zoomwin, &m->protrusion})
     *flag = false;
-  WizardToolCode = kToolOfPage[page];
+  m->WizardToolCode = kToolOfPage[page];
   m->StaticText4->SetCaption(kFirstPrompt[page]);
   if (page == 2) {
     m->drawline = m->copyseg = false;

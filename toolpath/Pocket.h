@@ -11,7 +11,6 @@
 struct PocketParameters {
   // What the automatic-offset command does on its next clicks (-1 automatic offset,
   // 0..13 the wizard tools, 15 background picture placement).
-  int32_t WizardToolCode = -1;
   // The operations' parameters: lengths in cm, pitches in mm (the sign gives the
   // spindle direction), the dwell in seconds. A negative ring or pocket size means none.
   double CircPockRngVal = -1;

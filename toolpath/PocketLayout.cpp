@@ -1,5 +1,6 @@
 // The pocket wizard's window: its eight pages with their edits, labels and boxes, and
 // the main window's opener that fills them for the unit and the machine kind.
+#include "toolpath/Toolpath.h"
 #include "platform/Trace.h"
 #include "core/Zentova1.h"
 #include "model/Conv.h"
@@ -218,7 +219,8 @@ void TForm_Pocket::LayOut() {
   RadioButton1->OnClick = [this](TObject* s) { TopBottomLeftRightOnClickEvent(s); };
 }
 
-void TForm_Zentova::pocketwizardkindfunc(bool lathe) {
+namespace toolpath {
+void pocketwizardkindfunc(TForm_Zentova& f, bool lathe) {
   TRACE("TForm_Zentova::pocketwizardkindfunc");
   TForm_Pocket* p = Form_Pocket;
   p->SetCaption(lathe ? "Contour of Revolution and Operations" : "Pocket Wizard and Tab");
@@ -240,16 +242,16 @@ void TForm_Zentova::pocketwizardkindfunc(bool lathe) {
   }
 }
 
-void TForm_Zentova::pocketlathedepthsfunc() {
+void pocketlathedepthsfunc(TForm_Zentova& f) {
   TRACE("TForm_Zentova::pocketlathedepthsfunc");
   TForm_Pocket* p = Form_Pocket;
-  p->DepthRoughContRev = depthofsinglecut;
-  p->DepthFinishContRev = finishsinglecut;
-  p->OutMatClearContRev = depthofcut;
-  p->NumFinishPass = finishdepth;
+  p->DepthRoughContRev = f.depthofsinglecut;
+  p->DepthFinishContRev = f.finishsinglecut;
+  p->OutMatClearContRev = f.depthofcut;
+  p->NumFinishPass = f.finishdepth;
 }
 
-void TForm_Zentova::Pocket1Click(TObject* Sender) {
+void Pocket1Click(TForm_Zentova& f, TObject* Sender) {
   TRACE("TForm_Zentova::Pocket1Click");
   TForm_Pocket* p = Form_Pocket;
   const bool metric = Conv->unitmetric;
@@ -262,14 +264,14 @@ void TForm_Zentova::Pocket1Click(TObject* Sender) {
   p->EditLabel[3]->SetCaption(captions[3]);
   p->EditLabel[4]->SetCaption(captions[4]);
   const bool automatic = p->CheckBox1->Checked();
-  TForm_Pocket::ShowValue(p->Edit3, (automatic ? drilldiameter : p->TabWidth) * k);
-  TForm_Pocket::ShowValue(p->Edit4, (automatic ? depthofcut * 0.5 : p->TabDepth) * k);
+  TForm_Pocket::ShowValue(p->Edit3, (automatic ? f.drilldiameter : p->TabWidth) * k);
+  TForm_Pocket::ShowValue(p->Edit4, (automatic ? f.depthofcut * 0.5 : p->TabDepth) * k);
 
   TTabSheet* lathepages[4] = {p->RevolutionSheet, p->DrillingSheet, p->TappingSheet, p->ThreadingSheet};
   TEdit* latheedits[4] = {p->EditDepthRoughContRev, p->EditDepthFinishContRev, p->EditOutMatClearContRev,
                           p->EditNumFinishPass};
   if (lathemode) {
-    pocketlathedepthsfunc();
+    f.pocketlathedepthsfunc();
     const char* unit = metric ? "(cm):" : "(in):";
     p->LabelDepthRoughContRev->SetCaption(String("In Material Depth Per Pass Roughing ") + unit);
     p->LabelDepthFinishContRev->SetCaption(String("In Material Depth Per Pass Finishing ") + unit);
@@ -307,5 +309,11 @@ void TForm_Zentova::Pocket1Click(TObject* Sender) {
   }
   p->Show();
   p->BringToFront();
-  SetEnabled(false);
+  f.SetEnabled(false);
 }
+}  // namespace toolpath
+
+// The main window's members of this file, each the function of the same name above.
+void TForm_Zentova::pocketwizardkindfunc(bool lathe) { toolpath::pocketwizardkindfunc(*this, lathe); }
+void TForm_Zentova::pocketlathedepthsfunc() { toolpath::pocketlathedepthsfunc(*this); }
+void TForm_Zentova::Pocket1Click(TObject* Sender) { toolpath::Pocket1Click(*this, Sender); }

@@ -2,6 +2,7 @@
 // allowance before roughing, come back one finishing step per pass, and each pass traces
 // them member by member from the start side (lines as lines, arcs and parabolas as
 // copies of themselves) between an approach and a retract point.
+#include "toolpath/Toolpath.h"
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -193,9 +194,10 @@ bool FinishingCall(int sign, int32_t firstcopy, int32_t passstep, int32_t finish
 
 }  // namespace
 
-void TForm_Zentova::surfrevmovememberfunc(int32_t i, int32_t dy) {
+namespace toolpath {
+void surfrevmovememberfunc(TForm_Zentova& f, int32_t i, int32_t dy) {
   TRACE("TForm_Zentova::surfrevmovememberfunc");
-  if (i < 0 || i >= objnum || i >= MaxObjects) return;
+  if (i < 0 || i >= f.objnum || i >= MaxObjects) return;
   ObjectRecord& o = objects[i];
   switch (o.type) {
     case otLine:
@@ -209,23 +211,23 @@ void TForm_Zentova::surfrevmovememberfunc(int32_t i, int32_t dy) {
       DrawObject->Spline(o);
       break;
     case otParabola: {
-      if (objnum < 0 || objnum >= MaxObjects) break;
+      if (f.objnum < 0 || f.objnum >= MaxObjects) break;
       // The rebuild borrows the pending record; it is given back as it was either way.
-      const ObjectRecord pending = objects[objnum];
-      ObjectRecord& slot = objects[objnum];
+      const ObjectRecord pending = objects[f.objnum];
+      ObjectRecord& slot = objects[f.objnum];
       slot.tooldiameter = o.tooldiameter;
-      slot.depth = keepout ? KeepOutDepth : o.depth;
+      slot.depth = f.keepout ? KeepOutDepth : o.depth;
       slot.tap = o.tap;
       DrawObject->SpineUsing3Points(o.x1, double(o.y1) + dy, o.xc, double(o.yc) + dy, o.x2, double(o.y2) + dy,
                                     true, false);
       if (invalidparabola) {
         invalidparabola = false;
       } else {
-        objects[i] = objects[objnum - 1];
+        objects[i] = objects[f.objnum - 1];
         DrawObject->Spline(objects[i]);
-        Compute->DeleteObjectFromArray(objnum - 1);
+        Compute->DeleteObjectFromArray(f.objnum - 1);
       }
-      objects[objnum] = pending;
+      objects[f.objnum] = pending;
       break;
     }
     default:
@@ -233,18 +235,24 @@ void TForm_Zentova::surfrevmovememberfunc(int32_t i, int32_t dy) {
   }
 }
 
-bool TForm_Zentova::surfrevmainfinishfunc(int32_t firstcopy, int32_t depthdone, int32_t passstep,
-                                          int32_t finishstep, int32_t outclearance, int32_t finishallowance,
-                                          int32_t& curx, int32_t& cury) {
+bool surfrevmainfinishfunc(TForm_Zentova& f, int32_t firstcopy, int32_t depthdone, int32_t passstep, int32_t finishstep, int32_t outclearance, int32_t finishallowance, int32_t& curx, int32_t& cury) {
   TRACE("TForm_Zentova::surfrevmainfinishfunc");
   (void)depthdone;
   return FinishingCall(1, firstcopy, passstep, finishstep, outclearance, finishallowance, curx, cury);
 }
 
-bool TForm_Zentova::surfrevmainfinishdirinvfunc(int32_t firstcopy, int32_t depthdone, int32_t passstep,
-                                                int32_t finishstep, int32_t outclearance, int32_t finishallowance,
-                                                int32_t& curx, int32_t& cury) {
+bool surfrevmainfinishdirinvfunc(TForm_Zentova& f, int32_t firstcopy, int32_t depthdone, int32_t passstep, int32_t finishstep, int32_t outclearance, int32_t finishallowance, int32_t& curx, int32_t& cury) {
   TRACE("TForm_Zentova::surfrevmainfinishdirinvfunc");
   (void)depthdone;
   return FinishingCall(-1, firstcopy, passstep, finishstep, outclearance, finishallowance, curx, cury);
 }
+}  // namespace toolpath
+
+// The main window's members of this file, each the function of the same name above.
+void TForm_Zentova::surfrevmovememberfunc(int32_t i, int32_t dy) { toolpath::surfrevmovememberfunc(*this, i, dy); }
+bool TForm_Zentova::surfrevmainfinishfunc(int32_t firstcopy, int32_t depthdone, int32_t passstep,
+                                          int32_t finishstep, int32_t outclearance, int32_t finishallowance,
+                                          int32_t& curx, int32_t& cury) { return toolpath::surfrevmainfinishfunc(*this, firstcopy, depthdone, passstep, finishstep, outclearance, finishallowance, curx, cury); }
+bool TForm_Zentova::surfrevmainfinishdirinvfunc(int32_t firstcopy, int32_t depthdone, int32_t passstep,
+                                                int32_t finishstep, int32_t outclearance, int32_t finishallowance,
+                                                int32_t& curx, int32_t& cury) { return toolpath::surfrevmainfinishdirinvfunc(*this, firstcopy, depthdone, passstep, finishstep, outclearance, finishallowance, curx, cury); }

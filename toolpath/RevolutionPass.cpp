@@ -1,3 +1,4 @@
+#include "toolpath/Toolpath.h"
 #include "toolpath/RevolutionPass.h"
 
 #include <algorithm>
@@ -78,10 +79,8 @@ void SetPendingStart(int32_t x, int32_t y) {
   objects[n].y1 = y;
 }
 
-}  // namespace toolpath
 
-void TForm_Zentova::revolutionparamsfunc(double& roughstep, double& finishstep, double& clearance,
-                                         double& finishpasses) {
+void revolutionparamsfunc(TForm_Zentova& f, double& roughstep, double& finishstep, double& clearance, double& finishpasses) {
   TRACE("TForm_Zentova::revolutionparamsfunc");
   const TForm_Pocket* p = Form_Pocket;
   roughstep = p->DepthRoughContRev;
@@ -89,3 +88,8 @@ void TForm_Zentova::revolutionparamsfunc(double& roughstep, double& finishstep, 
   clearance = p->OutMatClearContRev;
   finishpasses = p->NumFinishPass;
 }
+}  // namespace toolpath
+
+// The main window's members of this file, each the function of the same name above.
+void TForm_Zentova::revolutionparamsfunc(double& roughstep, double& finishstep, double& clearance,
+                                         double& finishpasses) { toolpath::revolutionparamsfunc(*this, roughstep, finishstep, clearance, finishpasses); }

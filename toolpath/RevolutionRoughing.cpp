@@ -6,6 +6,7 @@
 //
 // The pass towards smaller x and its direction-inverted twin are one algorithm: every
 // comparison of x values goes through the key s * x.
+#include "toolpath/Toolpath.h"
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -385,11 +386,8 @@ bool RoughingCall(int sign, const PassArgs& a, int32_t& curx, int32_t& cury) {
 
 }  // namespace
 
-bool TForm_Zentova::surfrevnextintobjfunc(int32_t passendx, int32_t passstartx, int32_t startendy,
-                                          int32_t startcopy, int32_t contourmaxy, int32_t firstcopy,
-                                          int32_t endcopy, ObjectRecord passline, int32_t depthdone,
-                                          int32_t passstep, uint8_t finishon, int32_t finishallowance,
-                                          int32_t& curx, int32_t& cury) {
+namespace toolpath {
+bool surfrevnextintobjfunc(TForm_Zentova& f, int32_t passendx, int32_t passstartx, int32_t startendy, int32_t startcopy, int32_t contourmaxy, int32_t firstcopy, int32_t endcopy, ObjectRecord passline, int32_t depthdone, int32_t passstep, uint8_t finishon, int32_t finishallowance, int32_t& curx, int32_t& cury) {
   TRACE("TForm_Zentova::surfrevnextintobjfunc");
   (void)depthdone;
   const PassArgs a{passendx, passstartx, startendy, startcopy,       contourmaxy,    firstcopy,
@@ -397,14 +395,23 @@ bool TForm_Zentova::surfrevnextintobjfunc(int32_t passendx, int32_t passstartx, 
   return RoughingCall(1, a, curx, cury);
 }
 
-bool TForm_Zentova::surfrevnextintobjdirinvfunc(int32_t passendx, int32_t passstartx, int32_t startendy,
-                                                int32_t startcopy, int32_t contourmaxy, int32_t firstcopy,
-                                                int32_t endcopy, ObjectRecord passline, int32_t depthdone,
-                                                int32_t passstep, uint8_t finishon, int32_t finishallowance,
-                                                int32_t& curx, int32_t& cury) {
+bool surfrevnextintobjdirinvfunc(TForm_Zentova& f, int32_t passendx, int32_t passstartx, int32_t startendy, int32_t startcopy, int32_t contourmaxy, int32_t firstcopy, int32_t endcopy, ObjectRecord passline, int32_t depthdone, int32_t passstep, uint8_t finishon, int32_t finishallowance, int32_t& curx, int32_t& cury) {
   TRACE("TForm_Zentova::surfrevnextintobjdirinvfunc");
   (void)depthdone;
   const PassArgs a{passendx, passstartx, startendy, startcopy,       contourmaxy,    firstcopy,
                    endcopy,  passline,   passstep,  finishon, finishallowance};
   return RoughingCall(-1, a, curx, cury);
 }
+}  // namespace toolpath
+
+// The main window's members of this file, each the function of the same name above.
+bool TForm_Zentova::surfrevnextintobjfunc(int32_t passendx, int32_t passstartx, int32_t startendy,
+                                          int32_t startcopy, int32_t contourmaxy, int32_t firstcopy,
+                                          int32_t endcopy, ObjectRecord passline, int32_t depthdone,
+                                          int32_t passstep, uint8_t finishon, int32_t finishallowance,
+                                          int32_t& curx, int32_t& cury) { return toolpath::surfrevnextintobjfunc(*this, passendx, passstartx, startendy, startcopy, contourmaxy, firstcopy, endcopy, passline, depthdone, passstep, finishon, finishallowance, curx, cury); }
+bool TForm_Zentova::surfrevnextintobjdirinvfunc(int32_t passendx, int32_t passstartx, int32_t startendy,
+                                                int32_t startcopy, int32_t contourmaxy, int32_t firstcopy,
+                                                int32_t endcopy, ObjectRecord passline, int32_t depthdone,
+                                                int32_t passstep, uint8_t finishon, int32_t finishallowance,
+                                                int32_t& curx, int32_t& cury) { return toolpath::surfrevnextintobjdirinvfunc(*this, passendx, passstartx, startendy, startcopy, contourmaxy, firstcopy, endcopy, passline, depthdone, passstep, finishon, finishallowance, curx, cury); }

@@ -5,6 +5,7 @@
 //
 // The walks over coinciding ends use an index of the end points that yields the
 // candidates in index order, so they find the same objects a scan in index order finds.
+#include "toolpath/Toolpath.h"
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
@@ -247,30 +248,31 @@ void AutomaticRouting::Run(double px, double py) {
 
 }  // namespace
 
-void TForm_Zentova::automaticroutingfunc(double px, double py) {
+namespace toolpath {
+void automaticroutingfunc(TForm_Zentova& f, double px, double py) {
   TRACE("TForm_Zentova::automaticroutingfunc");
   AutomaticRouting().Run(px, py);
 }
 
-bool TForm_Zentova::routelementfunc(int32_t i, bool reversed) {
+bool routelementfunc(TForm_Zentova& f, int32_t i, bool reversed) {
   TRACE("TForm_Zentova::routelementfunc");
-  if (maincanvas) maincanvas->Pen->Width = toolwidthpixels;
+  if (f.maincanvas) f.maincanvas->Pen->Width = f.toolwidthpixels;
   const bool written = toolpath::WriteElement(i, reversed);
-  if (maincanvas) maincanvas->Pen->Width = 1;
+  if (f.maincanvas) f.maincanvas->Pen->Width = 1;
   return written;
 }
 
-double TForm_Zentova::circularpocketwidthfunc() {
+double circularpocketwidthfunc(TForm_Zentova& f) {
   TRACE("TForm_Zentova::circularpocketwidthfunc");
   return Form_Pocket ? Form_Pocket->CircPockRngVal : -1;
 }
 
-double TForm_Zentova::contourpocketwidthfunc() {
+double contourpocketwidthfunc(TForm_Zentova& f) {
   TRACE("TForm_Zentova::contourpocketwidthfunc");
   return Form_Pocket ? Form_Pocket->ContPockRngVal : -1;
 }
 
-int32_t TForm_Zentova::zigzagpatternfunc() {
+int32_t zigzagpatternfunc(TForm_Zentova& f) {
   TRACE("TForm_Zentova::zigzagpatternfunc");
   if (!Form_Pocket) return 0;
   const TRadioButton* buttons[] = {Form_Pocket->RadioButton1, Form_Pocket->RadioButton2, Form_Pocket->RadioButton3,
@@ -280,3 +282,11 @@ int32_t TForm_Zentova::zigzagpatternfunc() {
     if (buttons[k] && buttons[k]->Checked()) return k + 1;
   return 0;
 }
+}  // namespace toolpath
+
+// The main window's members of this file, each the function of the same name above.
+void TForm_Zentova::automaticroutingfunc(double px, double py) { toolpath::automaticroutingfunc(*this, px, py); }
+bool TForm_Zentova::routelementfunc(int32_t i, bool reversed) { return toolpath::routelementfunc(*this, i, reversed); }
+double TForm_Zentova::circularpocketwidthfunc() { return toolpath::circularpocketwidthfunc(*this); }
+double TForm_Zentova::contourpocketwidthfunc() { return toolpath::contourpocketwidthfunc(*this); }
+int32_t TForm_Zentova::zigzagpatternfunc() { return toolpath::zigzagpatternfunc(*this); }

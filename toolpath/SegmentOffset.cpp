@@ -1,5 +1,6 @@
 // The tool-radius offset of one line or arc, on the side of a given point, and the
 // chain it builds with the offsets made before: joins, closing, removal of the source.
+#include "toolpath/Toolpath.h"
 #include <cmath>
 #include <cstdlib>
 
@@ -115,7 +116,7 @@ void Refuse(int textslot, bool& warned) {
 void EndStep(uint8_t keepsource) {
   TForm_Zentova* f = Form_Zentova;
   f->offsetchain.prevoffsetside = f->offsetchain.offsetside;
-  const int32_t code = Form_Pocket ? Form_Pocket->WizardToolCode : -1;
+  const int32_t code = Form_Zentova->WizardToolCode;
   if (keepsource == 0 && code < 0) f->StaticText4->SetCaption(Attribute->MessageTable[507]);
 }
 
@@ -355,14 +356,17 @@ OffsetMade OffsetSegment(double px, double py, int32_t source, uint8_t keepsourc
   return OffsetMade::kSegment;
 }
 
-}  // namespace toolpath
 
-void TForm_Zentova::offsetautosegmentfunc(double px, double py, int32_t source, uint8_t keepsource,
-                                          uint8_t breakonsidechange) {
+void offsetautosegmentfunc(TForm_Zentova& f, double px, double py, int32_t source, uint8_t keepsource, uint8_t breakonsidechange) {
   TRACE("TForm_Zentova::offsetautosegmentfunc");
   // A collapsed arc that meets no other object is offset on its own; one at a corner
   // waits for a neighbour's offset to reach across it.
-  const bool alone = source >= 0 && source < objnum && objects[source].type == otArc &&
+  const bool alone = source >= 0 && source < f.objnum && objects[source].type == otArc &&
                      objects[source].r < toolpath::ToolRadiusUnits() + 0.5 && Isolated(source);
   toolpath::OffsetSegment(px, py, source, keepsource, breakonsidechange, alone);
 }
+}  // namespace toolpath
+
+// The main window's members of this file, each the function of the same name above.
+void TForm_Zentova::offsetautosegmentfunc(double px, double py, int32_t source, uint8_t keepsource,
+                                          uint8_t breakonsidechange) { toolpath::offsetautosegmentfunc(*this, px, py, source, keepsource, breakonsidechange); }

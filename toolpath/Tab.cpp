@@ -1,6 +1,7 @@
 // A tab: a short stretch of a line cut less deep than the rest, so that the material
 // under it holds the part in the stock. The picked line is split into the part before
 // the tab, the tab line and the part after it.
+#include "toolpath/Toolpath.h"
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -53,17 +54,18 @@ Crossing CrossSegment(const ObjectRecord& L, double cx, double cy, double r) {
 
 }  // namespace
 
-int32_t TForm_Zentova::tabfunc(int32_t sx, int32_t sy, int32_t picked) {
+namespace toolpath {
+int32_t tabfunc(TForm_Zentova& f, int32_t sx, int32_t sy, int32_t picked) {
   TRACE("TForm_Zentova::tabfunc");
   const TForm_Pocket* p = Form_Pocket;
   const bool automatic = p->CheckBox1->Checked();
-  const double W = automatic ? 2 * drilldiameter * Conv->machineunitspercm
-                             : (p->TabWidth + drilldiameter) * Conv->machineunitspercm;
+  const double W = automatic ? 2 * f.drilldiameter * Conv->machineunitspercm
+                             : (p->TabWidth + f.drilldiameter) * Conv->machineunitspercm;
   const int32_t h = RoundHalfAway(W / 2);
-  const double tabdepth = automatic ? depthofcut * 0.5 : p->TabDepth;
+  const double tabdepth = automatic ? f.depthofcut * 0.5 : p->TabDepth;
 
-  if (picked < 0 || picked >= objnum || picked >= MaxObjects) {
-    StaticText4->SetCaption(kTabTip);
+  if (picked < 0 || picked >= f.objnum || picked >= MaxObjects) {
+    f.StaticText4->SetCaption(kTabTip);
     return 0;
   }
   const ObjectRecord L = objects[picked];
@@ -79,7 +81,7 @@ int32_t TForm_Zentova::tabfunc(int32_t sx, int32_t sy, int32_t picked) {
   if (L.type == otLine) {
     const Crossing c = CrossSegment(L, sx, sy, h);
     if (c.count == 0) {
-      StaticText4->SetCaption(kTabTip);
+      f.StaticText4->SetCaption(kTabTip);
       return 0;
     }
     if (c.count == 1) {
@@ -104,7 +106,7 @@ int32_t TForm_Zentova::tabfunc(int32_t sx, int32_t sy, int32_t picked) {
       const int32_t k = routindex[picked];
       Compute->DeleteRoutObjectFromArray(k, picked, false);
       routed[picked] = 0;
-      for (int32_t i = 0; i < objnum; ++i)
+      for (int32_t i = 0; i < f.objnum; ++i)
         if (routindex[i] > k) routindex[i] -= 1;
       routindex[picked] = -1;
     }
@@ -123,10 +125,14 @@ int32_t TForm_Zentova::tabfunc(int32_t sx, int32_t sy, int32_t picked) {
     toolpath::AppendGeometry(tab, true);
     Beep();
     Beep();
-    StaticText4->SetCaption(kTabTip);
+    f.StaticText4->SetCaption(kTabTip);
     return 1;
   }
   if (L.type == otArc || L.type == otParabola || L.type == otRotatedParabola) ShowMessage(kNotALine);
-  StaticText4->SetCaption(kTabTip);
+  f.StaticText4->SetCaption(kTabTip);
   return 0;
 }
+}  // namespace toolpath
+
+// The main window's members of this file, each the function of the same name above.
+int32_t TForm_Zentova::tabfunc(int32_t sx, int32_t sy, int32_t picked) { return toolpath::tabfunc(*this, sx, sy, picked); }

@@ -1,6 +1,7 @@
 // The window offset: the tool-radius offset of every chain of the selected objects,
 // starting at the focus object on the side of the focus click, with parabolas walked
 // as temporary line segments and the sources removed unless duplicate is on.
+#include "toolpath/Toolpath.h"
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -523,7 +524,12 @@ void WindowOffset::Run(bool given, int32_t x, int32_t y) {
 
 }  // namespace
 
-void TForm_Zentova::offsetautowindowfunc(int32_t x, int32_t y, int32_t count, bool given) {
+namespace toolpath {
+void offsetautowindowfunc(TForm_Zentova& f, int32_t x, int32_t y, int32_t count, bool given) {
   TRACE("TForm_Zentova::offsetautowindowfunc");
-  WindowOffset(std::clamp<int32_t>(count, 0, std::min<int32_t>(objnum, MaxObjects))).Run(given, x, y);
+  WindowOffset(std::clamp<int32_t>(count, 0, std::min<int32_t>(f.objnum, MaxObjects))).Run(given, x, y);
 }
+}  // namespace toolpath
+
+// The main window's members of this file, each the function of the same name above.
+void TForm_Zentova::offsetautowindowfunc(int32_t x, int32_t y, int32_t count, bool given) { toolpath::offsetautowindowfunc(*this, x, y, count, given); }

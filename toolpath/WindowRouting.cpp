@@ -1,6 +1,7 @@
 // Semi-automatic routing in a window: every unrouted selected object becomes a rout
 // element, chain after chain, each chain entered at the end nearer to where the last
 // cut ended and each object cut in the direction of its chain.
+#include "toolpath/Toolpath.h"
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -197,7 +198,12 @@ void WindowRouting::Run(int32_t x, int32_t y) {
 
 }  // namespace
 
-void TForm_Zentova::routsemiautoinwindowfunc(int32_t x, int32_t y) {
+namespace toolpath {
+void routsemiautoinwindowfunc(TForm_Zentova& f, int32_t x, int32_t y) {
   TRACE("TForm_Zentova::routsemiautoinwindowfunc");
   WindowRouting().Run(x, y);
 }
+}  // namespace toolpath
+
+// The main window's members of this file, each the function of the same name above.
+void TForm_Zentova::routsemiautoinwindowfunc(int32_t x, int32_t y) { toolpath::routsemiautoinwindowfunc(*this, x, y); }

@@ -21,7 +21,7 @@ class BackgroundBitmap : public ProjectTest {
     EXPECT_TRUE(img.save(path, "BMP"));
     return path;
   }
-  static bool Loaded() { return Form_3DRendering->bkgbitmaploaded != 0; }
+  static bool Loaded() { return Form_Zentova->bkgbitmaploaded != 0; }
 };
 
 TEST_F(BackgroundBitmap, LoadArmsThePlacementAndRemoveClearsIt) {
@@ -33,7 +33,7 @@ TEST_F(BackgroundBitmap, LoadArmsThePlacementAndRemoveClearsIt) {
   EXPECT_FALSE(f->BackgroundBitmapShown());
   EXPECT_EQ(backgroundbitmap->Image().width(), 30);
   EXPECT_TRUE(f->offsetauto);
-  EXPECT_EQ(Form_Pocket->WizardToolCode, 15);
+  EXPECT_EQ(Form_Zentova->WizardToolCode, 15);
   EXPECT_FALSE(f->drawline || f->copyseg || f->zoomwin);
   EXPECT_EQ(f->StaticText4->Caption(),
             "TIP : 'click to define the origin (0,0) top-left corner of the background bitmap.'");

@@ -123,10 +123,10 @@ TEST_F(ViewCommands, ArrowToggleTurnsShowRoutOff) {
 TEST_F(ViewCommands, FullRepaintDrawsThePlacedBackgroundPictureShiftedByTheScroll) {
   backgroundbitmap->SetSize(12, 8);
   backgroundbitmap->MutableImage().fill(QColor::fromRgb(ColorToRgb(clBlue)));
-  Form_3DRendering->bkgbitmapx = 60, Form_3DRendering->bkgbitmapy = 50;
+  Form_Zentova->bkgbitmapx = 60, Form_Zentova->bkgbitmapy = 50;
   f->scrollx = f->paintedscrollx = 10, f->scrolly = f->paintedscrolly = 20;
   for (const bool placed : {false, true}) {
-    Form_3DRendering->bkgbitmapshown = placed;
+    Form_Zentova->bkgbitmapshown = placed;
     f->fullrefresh = true;
     Attribute->UpdateFillExtArea();
     f->fullrefresh = false;

@@ -123,13 +123,13 @@ TEST_F(PocketWizardTest, PocketSizesAgainstTheTool) {
   p->PocketPageControl->SetActivePageIndex(0);
   p->CreatePocketClicked(nullptr);  // no donut size: nothing read
   EXPECT_DOUBLE_EQ(p->CircPockRngVal, -1);
-  EXPECT_EQ(p->WizardToolCode, 0);
+  EXPECT_EQ(Form_Zentova->WizardToolCode, 0);
 
   ResetPocketWizard();
   p->PocketPageControl->SetActivePageIndex(1);
   p->EditContPockRngVal->SetText("0.3175");
   p->CreatePocketClicked(nullptr);
-  EXPECT_EQ(p->WizardToolCode, 1);
+  EXPECT_EQ(Form_Zentova->WizardToolCode, 1);
   EXPECT_DOUBLE_EQ(p->ContPockRngVal, 0.3175);
 
   ResetPocketWizard();
@@ -188,11 +188,11 @@ TEST_F(PocketWizardTest, SelectionModeRefusalsAndArming) {
     if (c.code < 0) {
       EXPECT_EQ(LastBox(), c.text);
       EXPECT_FALSE(f->offsetauto);
-      EXPECT_EQ(p->WizardToolCode, -1);
+      EXPECT_EQ(Form_Zentova->WizardToolCode, -1);
     } else {
       EXPECT_TRUE(Fakes().messages->boxes.empty());
       EXPECT_TRUE(f->offsetauto);
-      EXPECT_EQ(p->WizardToolCode, c.code);
+      EXPECT_EQ(Form_Zentova->WizardToolCode, c.code);
       EXPECT_EQ(f->StaticText4->Caption().toStdString(), c.text);
       EXPECT_EQ(f->copysegsel, c.code == 2);
       EXPECT_EQ(f->oriset, c.code == 2);
@@ -229,7 +229,7 @@ TEST_F(PocketWizardTest, TabAutomaticShowsToolAndHalfDepthAndReadsNoEdit) {
   p->Edit3->SetText("junk");
   p->PocketPageControl->SetActivePageIndex(4);
   p->CreatePocketClicked(nullptr);
-  EXPECT_EQ(p->WizardToolCode, 9);
+  EXPECT_EQ(Form_Zentova->WizardToolCode, 9);
   EXPECT_DOUBLE_EQ(p->TabWidth, 0.3175);
 }
 

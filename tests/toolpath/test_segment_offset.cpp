@@ -116,7 +116,7 @@ TEST_F(SegmentOffsetTest, CollapsedArcAtACornerWaitsForItsNeighbour) {
     SCOPED_TRACE(r);
     ResetProgramState();
     f->duplicate = false;
-    Form_Pocket->WizardToolCode = -1;
+    Form_Zentova->WizardToolCode = -1;
     const ObjectRecord arc = Arc(10000, 10000, r, 0, 648000);
     const ObjectRecord side = Line(10000 - r, 10000, 10000 - r, 2000);
     Put({arc, side});
@@ -172,7 +172,7 @@ TEST_F(SegmentOffsetTest, TightRoundCornersBecomeSharp) {
         // Each source clicked on its inner side (an arc at its centre) and removed once
         // its offset is made.
         f->duplicate = false;
-        Form_Pocket->WizardToolCode = -1;
+        Form_Zentova->WizardToolCode = -1;
         for (int m : way.order) {
           const ObjectRecord& o = drawn[m];
           int32_t at = 0;
@@ -375,7 +375,7 @@ TEST_F(SegmentOffsetTest, SourceRemovalKeepsChainIndices) {
   RouteAsIs(0);
   RouteAsIs(2);
   f->duplicate = false;
-  Form_Pocket->WizardToolCode = -1;
+  Form_Zentova->WizardToolCode = -1;
   Offset(1, 7000, 1000, 0);
   EXPECT_EQ(f->objnum, 4);
   EXPECT_EQ(f->offsetchain.prevoffsetindex, 3);

@@ -2,7 +2,7 @@
 // shortcut, check mark, visibility and handler. The language setters, the unit switch,
 // the machine kind and the start-up rewrite captions and states later; nothing is added
 // or removed after this.
-#include "core/MainMenus.h"
+#include "app/MainMenus.h"
 
 #include "core/Zentova1.h"
 

@@ -1,0 +1,3 @@
+#include "core/Hooks.h"
+
+ProgramHooks programhooks;

@@ -1,0 +1,99 @@
+// The entry points of toolpath: routing, offsets, pockets, tabs and the wizards' cycles.
+// Each main-window member whose body lives in this folder forwards to the function of
+// the same name here, which takes the main window first.
+#pragma once
+
+#include "core/Zentova1.h"
+
+namespace toolpath {
+
+// toolpath/LatheCycles.cpp
+bool drillingcyclefunc(TForm_Zentova& f, int32_t sx, int32_t sy);
+bool tappingcyclefunc(TForm_Zentova& f, int32_t sx, int32_t sy);
+bool threadingcyclefunc(TForm_Zentova& f, int32_t sx, int32_t sy);
+
+// toolpath/MachineMenu.cpp
+double materialmaxdepthfunc(TForm_Zentova& f, double othermax);
+double& materialsinglecutslot(TForm_Zentova& f);
+void toolpenwidthfunc(TForm_Zentova& f);
+void depthofcutcaptionfunc(TForm_Zentova& f);
+void finishafterdepthfunc(TForm_Zentova& f);
+double maxfinishdepthfunc(TForm_Zentova& f);
+void presettoolfunc(TForm_Zentova& f, TMenuItem* item, double diameter);
+void BiteDremel181Click(TForm_Zentova& f, TObject* Sender);
+void DrillDiameter04763cm1Click(TForm_Zentova& f, TObject* Sender);
+void DepthofCut500cm1Click(TForm_Zentova& f, TObject* Sender);
+void tapselectfunc(TForm_Zentova& f, int32_t tap);
+void none1Click(TForm_Zentova& f, TObject* Sender);
+void Tap11Click(TForm_Zentova& f, TObject* Sender);
+void Tap21Click(TForm_Zentova& f, TObject* Sender);
+void Tap31Click(TForm_Zentova& f, TObject* Sender);
+void Tap41Click(TForm_Zentova& f, TObject* Sender);
+void Tap51Click(TForm_Zentova& f, TObject* Sender);
+void Tap61Click(TForm_Zentova& f, TObject* Sender);
+void Tap71Click(TForm_Zentova& f, TObject* Sender);
+void Tap81Click(TForm_Zentova& f, TObject* Sender);
+void Tap91Click(TForm_Zentova& f, TObject* Sender);
+void Tap101Click(TForm_Zentova& f, TObject* Sender);
+void Tap111Click(TForm_Zentova& f, TObject* Sender);
+void Tap121Click(TForm_Zentova& f, TObject* Sender);
+void Tap131Click(TForm_Zentova& f, TObject* Sender);
+void Tap141Click(TForm_Zentova& f, TObject* Sender);
+void Tap151Click(TForm_Zentova& f, TObject* Sender);
+void Tap161Click(TForm_Zentova& f, TObject* Sender);
+void Tap171Click(TForm_Zentova& f, TObject* Sender);
+void Tap181Click(TForm_Zentova& f, TObject* Sender);
+void SmoothEdges1Click(TForm_Zentova& f, TObject* Sender);
+void MachineMenuClicked(TForm_Zentova& f, TObject* Sender);
+
+// toolpath/OffsetJoins.cpp
+void offsetextendsegment3func(TForm_Zentova& f, int32_t obj);
+void offsetextendsegment4func(TForm_Zentova& f, int32_t obj, double radius);
+
+// toolpath/PocketLayout.cpp
+void pocketwizardkindfunc(TForm_Zentova& f, bool lathe);
+void pocketlathedepthsfunc(TForm_Zentova& f);
+void Pocket1Click(TForm_Zentova& f, TObject* Sender);
+
+// toolpath/RevolutionFinishing.cpp
+void surfrevmovememberfunc(TForm_Zentova& f, int32_t i, int32_t dy);
+bool surfrevmainfinishfunc(TForm_Zentova& f, int32_t firstcopy, int32_t depthdone, int32_t passstep, int32_t finishstep, int32_t outclearance, int32_t finishallowance, int32_t& curx, int32_t& cury);
+bool surfrevmainfinishdirinvfunc(TForm_Zentova& f, int32_t firstcopy, int32_t depthdone, int32_t passstep, int32_t finishstep, int32_t outclearance, int32_t finishallowance, int32_t& curx, int32_t& cury);
+
+// toolpath/RevolutionPass.cpp
+void revolutionparamsfunc(TForm_Zentova& f, double& roughstep, double& finishstep, double& clearance, double& finishpasses);
+
+// toolpath/RevolutionRoughing.cpp
+bool surfrevnextintobjfunc(TForm_Zentova& f, int32_t passendx, int32_t passstartx, int32_t startendy, int32_t startcopy, int32_t contourmaxy, int32_t firstcopy, int32_t endcopy, ObjectRecord passline, int32_t depthdone, int32_t passstep, uint8_t finishon, int32_t finishallowance, int32_t& curx, int32_t& cury);
+bool surfrevnextintobjdirinvfunc(TForm_Zentova& f, int32_t passendx, int32_t passstartx, int32_t startendy, int32_t startcopy, int32_t contourmaxy, int32_t firstcopy, int32_t endcopy, ObjectRecord passline, int32_t depthdone, int32_t passstep, uint8_t finishon, int32_t finishallowance, int32_t& curx, int32_t& cury);
+
+// toolpath/Routing.cpp
+void automaticroutingfunc(TForm_Zentova& f, double px, double py);
+bool routelementfunc(TForm_Zentova& f, int32_t i, bool reversed);
+double circularpocketwidthfunc(TForm_Zentova& f);
+double contourpocketwidthfunc(TForm_Zentova& f);
+int32_t zigzagpatternfunc(TForm_Zentova& f);
+
+// toolpath/SegmentOffset.cpp
+void offsetautosegmentfunc(TForm_Zentova& f, double px, double py, int32_t source, uint8_t keepsource, uint8_t breakonsidechange);
+
+// toolpath/Tab.cpp
+int32_t tabfunc(TForm_Zentova& f, int32_t sx, int32_t sy, int32_t picked);
+
+// toolpath/WindowOffset.cpp
+void offsetautowindowfunc(TForm_Zentova& f, int32_t x, int32_t y, int32_t count, bool given);
+
+// toolpath/WindowRouting.cpp
+void routsemiautoinwindowfunc(TForm_Zentova& f, int32_t x, int32_t y);
+
+// toolpath/ZigZagPocket.cpp
+void zigzag1pocketfunc(TForm_Zentova& f, int32_t xmin, int32_t ymin, int32_t xmax, int32_t ymax, int32_t r);
+void zigzag2pocketfunc(TForm_Zentova& f, int32_t xmin, int32_t ymin, int32_t xmax, int32_t ymax, int32_t r);
+void zigzag3pocketfunc(TForm_Zentova& f, int32_t xmin, int32_t ymin, int32_t xmax, int32_t ymax, int32_t r);
+void zigzag4pocketfunc(TForm_Zentova& f, int32_t xmin, int32_t ymin, int32_t xmax, int32_t ymax, int32_t r);
+void zigzag5pocketfunc(TForm_Zentova& f, int32_t xmin, int32_t ymin, int32_t xmax, int32_t ymax, int32_t r);
+void zigzag6pocketfunc(TForm_Zentova& f, int32_t xmin, int32_t ymin, int32_t xmax, int32_t ymax, int32_t r);
+void zigzag7pocketfunc(TForm_Zentova& f, int32_t xmin, int32_t ymin, int32_t xmax, int32_t ymax, int32_t r);
+void zigzag8pocketfunc(TForm_Zentova& f, int32_t xmin, int32_t ymin, int32_t xmax, int32_t ymax, int32_t r);
+
+}  // namespace toolpath
