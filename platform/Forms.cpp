@@ -180,6 +180,10 @@ TForm::TForm() : TWinControl(nullptr) {
 }
 
 TForm::~TForm() {
+  if (Application) {
+    std::erase(Application->forms_, this);
+    if (Application->MainForm == this) Application->MainForm = nullptr;
+  }
   // The window's controls go with it (~TWinControl), after the Qt window itself.
   delete menu_;
   menu_ = nullptr;

@@ -142,7 +142,11 @@ class TApplication : public TObject {
       throw;
     }
     if (!MainForm) MainForm = ref;
+    forms_.push_back(ref);
   }
+  // The windows made by CreateForm that still exist, in the order they were made.
+  int FormCount() const { return static_cast<int>(forms_.size()); }
+  TForm* Forms(int i) const { return forms_.at(static_cast<size_t>(i)); }
   void Run();
   void ProcessMessages();
   void Terminate();
@@ -152,7 +156,9 @@ class TApplication : public TObject {
   TForm* MainForm = nullptr;
 
  private:
+  friend class TForm;
   String title_;
+  std::vector<TForm*> forms_;
 };
 
 extern TApplication* Application;
