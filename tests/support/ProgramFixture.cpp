@@ -130,6 +130,11 @@ void EnsureProgramWindows() {
   v.Keep(static_cast<PocketParameters&>(*Form_Pocket));
   v.Keep(static_cast<TextWizardValues&>(*Form_Text));
   v.Keep(static_cast<LeaderWizardValues&>(*Form_Leader));
+  for (bool* flag : {&Form_LineParameters->usemouse, &Form_PointParameters->usemouse,
+                     &Form_ParabolicParameters->usemouse, &Form_CircleParameters->usemouse,
+                     &Form_CircleParameters->threepointmode}) {
+    v.Keep(*flag);
+  }
   v.Keep(LineParametersAttribute->text);
   v.Keep(PointParametersAttribute->text);
   v.Keep(ParabolicParametersAttribute->text);
