@@ -178,23 +178,20 @@ TForm::TForm() : TWinControl(nullptr) {
   ApplyFont();
   ApplyColor();
   LayoutClient();
-  LiveForms().push_back(this);
-}
-
-std::vector<TForm*>& TForm::LiveForms() {
-  static std::vector<TForm*> forms;
-  return forms;
 }
 
 TForm* FindForm(const String& name) {
-  for (TForm* f : TForm::LiveForms())
-    if (f->Name == name) return f;
+  if (!Application) return nullptr;
+  for (int i = 0; i < Application->FormCount(); ++i)
+    if (Application->Forms(i)->Name == name) return Application->Forms(i);
   return nullptr;
 }
 
 TForm::~TForm() {
-  std::vector<TForm*>& forms = LiveForms();
-  forms.erase(std::remove(forms.begin(), forms.end(), this), forms.end());
+  if (Application) {
+    std::erase(Application->forms_, this);
+    if (Application->MainForm == this) Application->MainForm = nullptr;
+  }
   // The window's controls go with it (~TWinControl), after the Qt window itself.
   delete menu_;
   menu_ = nullptr;

@@ -30,9 +30,6 @@ class TForm : public TWinControl {
   TForm();
   ~TForm() override;
 
-  // Every window that exists, in the order they were made.
-  static std::vector<TForm*>& LiveForms();
-
   QWidget* ContainerWidget() const override;
 
   String Caption() const { return caption_; }
@@ -127,7 +124,7 @@ class TForm : public TWinControl {
   std::vector<std::unique_ptr<TObject>> owned_;
 };
 
-// The window of the given name among those that exist, or null.
+// The window of the given name among those CreateForm made that still exist, or null.
 TForm* FindForm(const String& name);
 
 class TApplication : public TObject {
@@ -148,6 +145,7 @@ class TApplication : public TObject {
       throw;
     }
     if (!MainForm) MainForm = ref;
+    forms_.push_back(ref);
   }
   // The same, and gives the window its name, by which FindForm finds it.
   template <class T>
@@ -155,6 +153,9 @@ class TApplication : public TObject {
     CreateForm(ref);
     ref->Name = name;
   }
+  // The windows made by CreateForm that still exist, in the order they were made.
+  int FormCount() const { return static_cast<int>(forms_.size()); }
+  TForm* Forms(int i) const { return forms_.at(static_cast<size_t>(i)); }
   void Run();
   void ProcessMessages();
   void Terminate();
@@ -164,7 +165,9 @@ class TApplication : public TObject {
   TForm* MainForm = nullptr;
 
  private:
+  friend class TForm;
   String title_;
+  std::vector<TForm*> forms_;
 };
 
 extern TApplication* Application;

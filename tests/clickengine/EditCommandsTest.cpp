@@ -129,7 +129,8 @@ TEST_F(EditCommandsTest, WindowCopyAndMoveWithRepeat) {
     EXPECT_EQ(objects[first + 2].xc, U(140) + dx);
     for (int i = 0; i < f->objnum; ++i) EXPECT_EQ(lastresult[i], i >= first ? 1 : 0) << i;
     int marked = 0;  // only the level this paste pushed holds marks
-    for (int k = 0; k < 10; ++k) marked += std::count(undolastresult[k], undolastresult[k] + MaxObjects, 1) > 0;
+    for (int k = 0; k < 10; ++k)
+      marked += !undoblank[k] && std::count(undolastresult[k], undolastresult[k] + MaxObjects, 1) > 0;
     EXPECT_EQ(marked, 1);
     EXPECT_EQ(routindex[0], duplicate ? 1 : 0);  // the line at 400 keeps its rout element
     RunClickScript({Key(VK_F9).Objects(duplicate ? 10 : 4)});

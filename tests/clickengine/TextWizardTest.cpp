@@ -179,8 +179,11 @@ TEST_F(TextWizardTest, WidthKeptFromTheLastCharacterCanRefuseTheNextInsertion) {
   Type(w.Edit2, "10000");
   Insert("Wi");
   EXPECT_DOUBLE_EQ(w.fontbasewidth, 0.46896);
-  // textwidth (100 x 1.05516) is now above 100 times the width kept.
+  // textwidth (100 x 1.05516) is now above 100 times the width kept. The drawing starts
+  // afresh; the wizard keeps its values.
+  const TextWizardValues kept = w;
   ResetProgramState();
+  static_cast<TextWizardValues&>(w) = kept;
   Fakes().messages->okBoxesAnswerThemselves = true;
   Insert("A");
   EXPECT_EQ(Boxes(InvalidSize), 1);

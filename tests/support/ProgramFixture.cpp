@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <algorithm>
+#include <functional>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -10,72 +12,66 @@
 #include "core/Globals.h"
 #include "core/Handover.h"
 #include "core/TraceFiles.h"
+#include "clickengine/LeaderWizard.h"
+#include "clickengine/TextWizard.h"
 #include "core/Zentova1.h"
+#include "input/CircleParameters.h"
+#include "input/InputParameter.h"
+#include "input/LineParameters.h"
+#include "input/ParabolicParameters.h"
+#include "input/PointParameters.h"
+#include "model/ConstructionFlags.h"
 #include "model/Conv.h"
+#include "model/GeoResults.h"
+#include "model/GeometryDetail.h"
+#include "model/MachineKind.h"
 #include "model/DesignAttributes.h"
 #include "model/Messages.h"
 #include "model/Stores.h"
+#include "order/VisaSend.h"
 #include "platform/Trace.h"
+#include "preview3d/Rendering3d.h"
 #include "platform/Vcl.h"
 #include "render/KeptLayer.h"
 #include "render/Zoom.h"
+#include "render/ZentovaAttribute.h"
+#include "settings/DesignSelect.h"
+#include "toolpath/Pocket.h"
+#include "support/ControlSnapshot.h"
 #include "support/FakeServices.h"
 
 namespace {
 
-// Everything a test can change, as it stood after the windows were made.
+// Copies of values a test can change, each put back by plain assignment.
+class KeptValues {
+ public:
+  template <class T>
+  void Keep(T& var) {
+    restores_.push_back([&var, value = var] { var = value; });
+  }
+  template <class T, size_t N>
+  void Keep(T (&array)[N]) {
+    restores_.push_back([&array, values = std::vector<T>(std::begin(array), std::end(array))] {
+      std::copy(values.begin(), values.end(), array);
+    });
+  }
+  void Restore() const {
+    for (const auto& restore : restores_) restore();
+  }
+
+ private:
+  std::vector<std::function<void()>> restores_;
+};
+
+// Everything a test can change, as it stood after the windows were made: the windows'
+// controls and menus, and the program's globals.
 struct Pristine {
-  ZentovaMainState state;
-  convcl conv;
-  String messages[MessageTableSize];
-  std::vector<std::pair<TMenuItem*, bool>> checkmarks;
-  // The texts a language setter rewrites: menu captions, the main window's labels and
-  // boxes, the width of the snap status.
-  std::vector<std::pair<TMenuItem*, String>> menucaptions;
-  // Which menu items the machine kind shows and enables.
-  struct MenuState {
-    TMenuItem* item;
-    bool visible, enabled;
-  };
-  std::vector<MenuState> menustates;
-  std::vector<std::pair<TLabel*, String>> labels;
-  std::vector<std::pair<TTwoStateButton*, String>> boxes;
-  int snapstatuswidth = 0;
-  bool tracedisabled = false;
-  int32_t tracedepth = -1;
-  int32_t tracepos = 0;
-  int32_t machinekind = 6;
-  uint8_t millingmode = 0, lathemode = 0, designmode = 0, torchmode = 0, asktosave = 1;
-  uint8_t smoothedgesmode = 0;
-  bool handoverfilesent = false;
+  ControlSnapshot controls;
+  KeptValues values;
 };
 
 bool windowsMade = false;
 Pristine* pristine = nullptr;
-
-void CollectCheckmarks(TMenuItem* item, std::vector<std::pair<TMenuItem*, bool>>& out) {
-  out.emplace_back(item, item->Checked());
-  for (int i = 0; i < item->Count(); ++i) CollectCheckmarks(item->Items(i), out);
-}
-
-void CollectCaptions(TMenuItem* item, std::vector<std::pair<TMenuItem*, String>>& out) {
-  out.emplace_back(item, item->Caption());
-  for (int i = 0; i < item->Count(); ++i) CollectCaptions(item->Items(i), out);
-}
-
-void CollectMenuStates(TMenuItem* item, std::vector<Pristine::MenuState>& out) {
-  out.push_back({item, item->Visible(), item->Enabled()});
-  for (int i = 0; i < item->Count(); ++i) CollectMenuStates(item->Items(i), out);
-}
-
-void CollectTexts(TWinControl* parent, Pristine& p) {
-  for (int i = 0; i < parent->ControlCount(); ++i) {
-    TControl* c = parent->Controls(i);
-    if (auto* l = dynamic_cast<TLabel*>(c)) p.labels.emplace_back(l, l->Caption());
-    if (auto* b = dynamic_cast<TTwoStateButton*>(c)) p.boxes.emplace_back(b, b->Caption());
-    if (auto* w = dynamic_cast<TWinControl*>(c)) CollectTexts(w, p);
-  }
-}
 
 }  // namespace
 
@@ -94,59 +90,90 @@ void EnsureProgramWindows() {
   windowsMade = true;
   CreateProgramWindows();
   pristine = new Pristine;
-  pristine->state = *Form_Zentova;
-  pristine->conv = *Conv;
-  std::copy(std::begin(MessageTable), std::end(MessageTable), pristine->messages);
-  TMainMenu* menu = Form_Zentova->MainMenu1;
-  for (int i = 0; i < menu->Count(); ++i) CollectCheckmarks(menu->Items(i), pristine->checkmarks);
-  for (int i = 0; i < menu->Count(); ++i) CollectCaptions(menu->Items(i), pristine->menucaptions);
-  for (int i = 0; i < menu->Count(); ++i) CollectMenuStates(menu->Items(i), pristine->menustates);
-  CollectTexts(Form_Zentova, *pristine);
-  pristine->snapstatuswidth = Form_Zentova->StaticText3->Width();
-  pristine->tracedisabled = tracedisabled;
-  pristine->tracedepth = tracedepth;
-  pristine->tracepos = tracepos;
-  pristine->machinekind = machinekind;
-  pristine->millingmode = millingmode;
-  pristine->lathemode = lathemode;
-  pristine->designmode = designmode;
-  pristine->torchmode = torchmode;
-  pristine->asktosave = asktosave;
-  pristine->smoothedgesmode = smoothedgesmode;
-  pristine->handoverfilesent = handoverfilesent;
+  pristine->controls = ControlSnapshot::Take();
+  KeptValues& v = pristine->values;
+  // The main window's state, the unit converter, the texts and the geometry results.
+  v.Keep(static_cast<ZentovaMainState&>(*Form_Zentova));
+  v.Keep(*Conv);
+  v.Keep(convresult);
+  v.Keep(*Geo);
+  v.Keep(MessageTable);
+  v.Keep(Attribute->unittext);
+  v.Keep(Attribute->worktext);
+  v.Keep(Attribute->savedtiptext);
+  v.Keep(Attribute->positiontext);
+  v.Keep(editiontitle);
+  v.Keep(drillcaption);
+  v.Keep(depthcaption);
+  // The call trace.
+  v.Keep(tracedisabled);
+  v.Keep(tracedepth);
+  v.Keep(tracepos);
+  // The machine kind and its switches.
+  v.Keep(machinekind);
+  v.Keep(millingmode);
+  v.Keep(lathemode);
+  v.Keep(designmode);
+  v.Keep(torchmode);
+  v.Keep(asktosave);
+  v.Keep(smoothedgesmode);
+  v.Keep(handoverfilesent);
+  // The construction checks' flags.
+  v.Keep(invalidparabola);
+  v.Keep(invalidroutparabola);
+  v.Keep(invalidarc);
+  v.Keep(invalidcentroid);
+  v.Keep(geom::marchblockskip);
+  // The other windows' own values: the wizards' parameters, the entry windows' last
+  // texts, the order page, the design window and the 3D window's polygon and background
+  // picture.
+  v.Keep(static_cast<PocketParameters&>(*Form_Pocket));
+  v.Keep(static_cast<TextWizardValues&>(*Form_Text));
+  v.Keep(static_cast<LeaderWizardValues&>(*Form_Leader));
+  for (bool* flag : {&Form_LineParameters->usemouse, &Form_PointParameters->usemouse,
+                     &Form_ParabolicParameters->usemouse, &Form_CircleParameters->usemouse,
+                     &Form_CircleParameters->threepointmode}) {
+    v.Keep(*flag);
+  }
+  v.Keep(LineParametersAttribute->text);
+  v.Keep(PointParametersAttribute->text);
+  v.Keep(ParabolicParametersAttribute->text);
+  v.Keep(CircleParametersAttribute->text);
+  for (String* text : {&Form_InputParameter->valuetext, &Form_InputParameter->widthtext, &Form_InputParameter->heighttext,
+                       &Form_InputParameter->sizetext, &Form_InputParameter->depthtext,
+                       &Form_InputParameter->singledepthtext}) {
+    v.Keep(*text);
+  }
+  TForm_VisaSend* visa = Form_VisaSend;
+  v.Keep(visa->cardtype);
+  for (bool* flag : {&visa->costcomputed, &visa->sendarmed, &visa->visasendactivated, &visa->transmitabort,
+                     &visa->exchangerunning, &visa->freshactivation}) {
+    v.Keep(*flag);
+  }
+  v.Keep(Form_DesignSelect->saveddesign);
+  v.Keep(Form_DesignSelect->thicknessunitmetric);
+  v.Keep(Form_DesignSelect->keepcurrentdesign);
+  TForm_3DRendering* r = Form_3DRendering;
+  v.Keep(r->polygonx);
+  v.Keep(r->polygony);
+  v.Keep(r->polyfirst);
+  v.Keep(r->polycount);
+  v.Keep(r->polygoncount);
+  v.Keep(r->polygondefined);
+  v.Keep(r->cursorinpolygon);
+  v.Keep(r->polygonlines);
+  for (int32_t* at : {&r->viewoffsetx, &r->viewoffsety}) v.Keep(*at);
 }
 
 void ResetProgramState(int32_t usedrecords) {
   EnsureProgramWindows();
   TForm_Zentova* f = Form_Zentova;
-  const Pristine& p = *pristine;
-  static_cast<ZentovaMainState&>(*f) = p.state;
+  pristine->controls.Restore();
+  pristine->values.Restore();
   ClearDrawingStores(usedrecords);
-  DropKeptLayer();
+  SetKeptLayerEnabled(true);
   for (ZoomState& z : zoomhistory) z = ZoomState{1.0, 0.0, 0.0};
-  *Conv = p.conv;
-  std::copy(std::begin(p.messages), std::end(p.messages), MessageTable);
-  for (const auto& [item, checked] : p.checkmarks) item->SetChecked(checked);
-  for (const auto& [item, caption] : p.menucaptions) item->SetCaption(caption);
-  for (const Pristine::MenuState& m : p.menustates) {
-    m.item->SetVisible(m.visible);
-    m.item->SetEnabled(m.enabled);
-  }
-  for (const auto& [label, caption] : p.labels) label->SetCaption(caption);
-  for (const auto& [box, caption] : p.boxes) box->SetCaption(caption);
-  f->StaticText3->SetWidth(p.snapstatuswidth);
-  tracedisabled = p.tracedisabled;
-  tracedepth = p.tracedepth;
-  tracepos = p.tracepos;
-  machinekind = p.machinekind;
-  millingmode = p.millingmode;
-  lathemode = p.lathemode;
-  designmode = p.designmode;
-  torchmode = p.torchmode;
-  asktosave = p.asktosave;
-  smoothedgesmode = p.smoothedgesmode;
   printmode = dxfexportmode = render3dmode = gcodeimportmode = 1;
-  handoverfilesent = p.handoverfilesent;
   // The timer's, the hand-over's and the diagnostic keys' globals, and the process end.
   HandoverFlags = 0;
   handoverwritten = false;

@@ -14,12 +14,11 @@ String TestSettingsFile();
 // with the program folder of the build).
 void EnsureProgramWindows();
 
-// Puts back everything a test can change to the state after construction: the main
-// state, the stores, the zoom history, the unit converter, the message table, the menu
-// items' check marks, captions, visibility and enabling, the call trace's switch and
-// position, the machine kind and its switches; and empties the fakes' scripts and
-// records. Only the store slots before usedrecords are emptied: the caller knows no
-// later slot was written.
+// Puts back everything a test can change to the state after construction: every
+// window's controls and menu items (without running their handlers), the main state, the
+// unit converter, the message table and the other globals of the program, the stores,
+// the zoom history; and empties the fakes' scripts and records. Only the store slots
+// before usedrecords are emptied: the caller knows no later slot was written.
 void ResetProgramState(int32_t usedrecords = MaxObjects);
 
 class ProgramEnvironment : public ::testing::Environment {

@@ -94,6 +94,14 @@ Rs274Run RunRs274OnFile(const std::string& path) {
       run.moves.push_back(m);
     }
   }
+  // An interpreter that did not end well says so even when it printed nothing.
+  if (!finished || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+    run.output += QString("rs274 %1 (exit code %2): %3\n")
+                      .arg(finished ? "ended" : "did not end within a minute")
+                      .arg(p.exitCode())
+                      .arg(p.errorString())
+                      .toStdString();
+  }
   return run;
 }
 
