@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "platform/Trace.h"
+#include "model/Repaint.h"
 #include "model/MainState.h"
 #include "model/Compute.h"
 #include "model/Stores.h"
@@ -106,7 +107,7 @@ bool DrawObjectClass::ArcsFromIntersection(int32_t px, int32_t py, bool deleteso
   if (!Compute->RoomInStores(deletesource ? 1 : 2)) return false;
   if (deletesource) {
     Pen(clBtnFace, true);
-    Circle(arc);
+    PaintRecord(arc);
     Compute->DeleteObjectFromArray(f->breakobj);
   }
   const int32_t Ds = RoundHalfAway(D * 3600);
@@ -120,7 +121,7 @@ bool DrawObjectClass::ArcsFromIntersection(int32_t px, int32_t py, bool deleteso
     o.tooldiameter = arc.tooldiameter;
     o.depth = arc.depth;
     o.tap = 0;
-    Circle(o);
+    PaintRecord(o);
     ++f->objnum;
   };
   append(arc.x1, arc.y1, px, py, arc.ti, Ds);
@@ -140,7 +141,7 @@ bool DrawObjectClass::SplinesFromIntersection(int32_t px, int32_t py, bool delet
   if (!Compute->RoomInStores(deletesource ? 1 : 2)) return false;
   if (deletesource) {
     Pen(clBtnFace, true);
-    Spline(p);
+    PaintRecord(p);
     Compute->DeleteObjectFromArray(f->breakobj);
   }
   Pen(clRed, false);
@@ -152,7 +153,7 @@ bool DrawObjectClass::SplinesFromIntersection(int32_t px, int32_t py, bool delet
     o.tooldiameter = p.tooldiameter;
     o.depth = p.depth;
     o.tap = 0;
-    Spline(o);
+    PaintRecord(o);
     ++f->objnum;
   };
   append(p.x1, p.y1, m.x1, m.y1, px, py);
@@ -175,17 +176,17 @@ bool DrawObjectClass::RotatedSplinesFromIntersection(int32_t px, int32_t py) {
   objects[f->objnum + 1] = p;
   f->objnum += 2;
   Pen(clBtnFace, true);
-  Spline(p);
+  PaintRecord(p);
   Compute->DeleteObjectFromArray(f->breakobj);
 
   Pen(clRed, false);
   ObjectRecord& first = objects[f->objnum - 2];
   first.xc = m.x1, first.yc = m.y1;
   first.x2 = px, first.y2 = py;
-  Spline(first);
+  PaintRecord(first);
   ObjectRecord& second = objects[f->objnum - 1];
   second.x1 = px, second.y1 = py;
   second.xc = m.x2, second.yc = m.y2;
-  Spline(second);
+  PaintRecord(second);
   return true;
 }

@@ -27,9 +27,16 @@ uint8_t gcodeimportmode = 1;
 
 namespace {
 FullRepaintHook repainthook = nullptr;
-}
+RecordPaintHook recordpainthook = nullptr;
+}  // namespace
 
 void SetFullRepaintHook(FullRepaintHook hook) { repainthook = hook; }
+
+void SetRecordPaintHook(RecordPaintHook hook) { recordpainthook = hook; }
+
+void PaintRecord(const ObjectRecord& rec) {
+  if (recordpainthook) recordpainthook(rec);
+}
 
 void FullRepaint() {
   if (!repainthook || !MainState) return;

@@ -10,3 +10,12 @@ void SetFullRepaintHook(FullRepaintHook hook);
 
 // Clears and repaints the whole drawing area (fullrefresh is set around the painter).
 void FullRepaint();
+
+// One record drawn with the canvas pen the caller has set, by the rendering's primitive of
+// its kind, as the model shows or erases a record it changed (a break, a three-point arc,
+// the objects a store check removes). The rendering installs the painter with the full
+// repaint; until then nothing is drawn.
+struct ObjectRecord;
+using RecordPaintHook = void (*)(const ObjectRecord&);
+void SetRecordPaintHook(RecordPaintHook hook);
+void PaintRecord(const ObjectRecord& rec);

@@ -168,12 +168,7 @@ void ComputeClass::objectoutcheck() {
     outsidemark[i] = Outside(lim, o);
     if (!outsidemark[i]) continue;
     ++removedobjects;
-    switch (o.type) {
-      case otPoint: DrawObject->Point(o); break;
-      case otLine: DrawObject->Line(o); break;
-      case otArc: DrawObject->Circle(o); break;
-      default: DrawObject->Spline(o); break;
-    }
+    PaintRecord(o);
     if (routed[i] && routindex[i] >= 0 && routindex[i] < t) removedroutmark[routindex[i]] = 1;
   }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "model/Repaint.h"
 #include "model/MachineKind.h"
 #include "platform/Trace.h"
 #include "model/MainState.h"
@@ -190,7 +191,7 @@ void DrawObjectClass::ArcUsing3Points(double ax, double ay, double bx, double by
   }
 
   if (valid) {
-    DrawObject->Circle(slot);
+    PaintRecord(slot);
     ++f->objnum;
     invalidarc = false;
     return;
