@@ -21,6 +21,14 @@ bool Blank(char c) { return c == ' ' || c == '\t'; }
 bool Digit(char c) { return c >= '0' && c <= '9'; }
 char Upper(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }
 
+// Steps over the comment that opens at p: the position after its ")", or npos when it
+// runs to the end of the line (a comment ends with its line).
+std::size_t incomment(std::string_view line, std::size_t p) {
+  TRACE("incomment");
+  const std::size_t close = line.find(')', p + 1);
+  return close == std::string_view::npos ? close : close + 1;
+}
+
 struct Number {
   bool ok = false;
   double value = 0;
@@ -179,10 +187,8 @@ GcodeBlock ScanGcodeLine(std::string_view line, bool lathe, bool invertxy) {
   while (p < n) {
     const char c = line[p];
     if (c == '(') {
-      // A comment ends at its ")" or with its line.
-      const std::size_t close = line.find(')', p + 1);
-      if (close == std::string_view::npos) break;
-      p = close + 1;
+      p = incomment(line, p);
+      if (p == std::string_view::npos) break;
       continue;
     }
     if (c == ';') break;
@@ -233,6 +239,17 @@ ImportSettings ImportSettings::FromMainWindow() {
   s.originy = s.lefthanded ? -y0 : y0;
   s.tooldiameter = f->drilldiameter;
   return s;
+}
+
+bool GcodeBlock::GcodeWordAbsent(int slot) const {
+  TRACE("GcodeBlock::GcodeWordAbsent");
+  return !given[slot];
+}
+
+int32_t GcodeImportBuilder::alreadyindwgobjfunc(const Key& key) const {
+  TRACE("GcodeImportBuilder::alreadyindwgobjfunc");
+  const auto it = seen_.find(key);
+  return it == seen_.end() ? -1 : it->second;
 }
 
 bool GcodeImportBuilder::Key::operator==(const Key& o) const { return std::memcmp(w, o.w, sizeof w) == 0; }
@@ -288,7 +305,7 @@ bool GcodeImportBuilder::Target(const GcodeBlock& b, int64_t (&to)[3], double (&
   for (int k = 0; k < 3; ++k) {
     to[k] = cur[k];
     exact[k] = exact_[k];
-    if (!b.given[k]) continue;
+    if (b.GcodeWordAbsent(k)) continue;
     float v;
     if (!Convert(b.value[k], v)) return false;
     exact[k] = Moved(exact_[k], v);
@@ -383,7 +400,7 @@ ImportMark GcodeImportBuilder::Arc(const GcodeBlock& b) {
   // The programmed end, exact, and relative to the exact start.
   double end[2] = {exact_[0], exact_[1]};
   for (int k = 0; k < 2; ++k) {
-    if (!b.given[k]) continue;
+    if (b.GcodeWordAbsent(k)) continue;
     float v;
     if (!Convert(b.value[k], v)) return ImportMark::Nothing;
     end[k] = Moved(exact_[k], v);
@@ -456,9 +473,7 @@ ImportMark GcodeImportBuilder::Append(const ObjectRecord& obj, const ObjectRecor
   if (feed && s_.nodepth && depth == 0) depth = blankrecord.depth;
   const Key key{{obj.x1, obj.y1, obj.x2, obj.y2, obj.xc, obj.yc, obj.r, obj.ti, obj.tf, obj.type}};
   if (dedupe) {
-    const auto it = seen_.find(key);
-    if (it != seen_.end()) {
-      const int32_t d = it->second;
+    if (const int32_t d = alreadyindwgobjfunc(key); d >= 0) {
       if (depth > objects_[std::size_t(d)].depth) {
         objects_[std::size_t(d)].depth = depth;
         routs_[std::size_t(d)].depth = depth;

@@ -32,6 +32,8 @@ struct GcodeBlock {
   int plane = 0;          // 0 none, 17, 18 or 19
   bool given[SlotCount] = {};
   double value[SlotCount] = {};
+  // No word of the line filled the slot.
+  bool GcodeWordAbsent(int slot) const;
   bool badword = false;   // a coordinate word without a readable number, a parameter,
                           // an expression or a program-flow (O) word
   bool axiscode = false;  // a code that takes the axis words for itself (G10, G28,
@@ -98,6 +100,8 @@ class GcodeImportBuilder {
   struct KeyHash {
     std::size_t operator()(const Key& k) const;
   };
+  // The index of the earlier object with the same ten words, -1 when there is none.
+  int32_t alreadyindwgobjfunc(const Key& key) const;
 
   ImportSettings s_;
   bool absolute_ = false;

@@ -61,22 +61,22 @@ void WriteLatheScript(const ObjectRecord* elements, int32_t count, const int32_t
         break;
       case otLine:
         if (cutting) out.Printf("%d %d r %d 0 %d\n", e.x2 - e.x1, e.y2 - e.y1, cont, tap);
-        else routscript::Move(out, e.x2, e.y2);
+        else routscript::RoutScriptMove(out, e.x2, e.y2);
         break;
       case otArc:
         if (cutting) out.Printf("%d %d c %d %d %d %d 0\n", e.x1 - e.xc, e.y1 - e.yc, e.r, e.ti, e.tf, cont);
-        else routscript::Move(out, e.x2, e.y2);
+        else routscript::RoutScriptMove(out, e.x2, e.y2);
         break;
       case otParabola:
         if (cutting) out.Printf("%d %d p %d %d %d %d %d 0\n", e.x1, e.y1, e.xc, e.yc, e.x2, e.y2, cont);
-        else routscript::Move(out, e.x2, e.y2);
+        else routscript::RoutScriptMove(out, e.x2, e.y2);
         break;
       case otRotatedParabola:
         if (cutting) {
           out.Printf("%d %d q %d %d %d %d %d %d 0\n", e.x1, e.y1, e.xc, e.yc, e.x2, e.y2, e.r, cont);
         } else {
           const RoutPoint end = routsteps::EndPoint(e);
-          routscript::Move(out, end.x, end.y);
+          routscript::RoutScriptMove(out, end.x, end.y);
         }
         break;
       default: continue;

@@ -22,6 +22,20 @@
 
 namespace {
 
+// The translation of a whole script by the export's translator.
+template <class Translator>
+bool TranslateWith(routscript::LineReader& reader, const GcodeSettings& settings, OutText& out) {
+  TRACE("TranslateWith");
+  Translator t(settings, out);
+  return routscript::TranslateLines(reader, t);
+}
+
+template <>
+bool TranslateWith<MillTranslator>(routscript::LineReader& reader, const GcodeSettings& settings, OutText& out) {
+  TRACE("TranslateWith");
+  return translateroutscriptfunc(reader, settings, out);
+}
+
 // Reads the script back and translates it line by line into the G-code file.
 template <class Translator>
 bool TranslateScript(const String& scriptpath, const String& ncpath) {
@@ -30,13 +44,8 @@ bool TranslateScript(const String& scriptpath, const String& ncpath) {
   if (!script) return false;
   const GcodeSettings settings = GcodeSettings::FromMainWindow();
   const bool ok = gcodeexport::WriteWhole(ncpath, [&](OutText& out) {
-    Translator t(settings, out);
-    t.Header();
     routscript::LineReader reader(script);
-    std::string line;
-    while (reader.Next(line)) t.Line(line.c_str());
-    t.End();
-    return !reader.Failed();
+    return TranslateWith<Translator>(reader, settings, out);
   });
   std::fclose(script);
   return ok;
@@ -124,7 +133,7 @@ void Export1Click(TForm_Zentova& f, TObject* Sender) {
   if (!gcodeexport::ChooseFile(f.SaveDialog2, scriptpath)) return;
   f.depthofsinglecut = MillPassSettings::SingleCutInForce();
   const bool written = gcodeexport::WriteWhole(scriptpath, [&](OutText& out) {
-    MillScriptWriter(passes, out).Write(routs, f.tracecnt, routcontinuitytable);
+    writeroutscriptfunc(routs, f.tracecnt, routcontinuitytable, passes, out);
     return true;
   });
   if (!written) {

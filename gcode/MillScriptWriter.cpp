@@ -93,21 +93,17 @@ void MillScriptWriter::StartChain(int32_t x, int32_t y) {
   sumx_ = sumy_ = 0;
   H_ = 0;
   K_ = finishing_ ? int32_t(std::min<int64_t>(int64_t(s_.finishdepth) + s_.finishstep, INT32_MAX)) : s_.singlecut;
-  routscript::Move(out_, x, y);
+  routscript::RoutScriptMove(out_, x, y);
 }
 
 void MillScriptWriter::Emit(const Buffered& b, int32_t cut, int32_t prev) {
   TRACE("MillScriptWriter::Emit");
   const int32_t* f = b.f;
   switch (b.kind) {
-    case 'r': out_.Printf("%d %d r %d %d %d\n", f[0], f[1], f[2], cut, prev); break;
-    case 'c': out_.Printf("%d %d c %d %d %d %d %d %d\n", f[0], f[1], f[2], f[3], f[4], f[5], cut, prev); break;
-    case 'p':
-      out_.Printf("%d %d p %d %d %d %d %d %d %d\n", f[0], f[1], f[2], f[3], f[4], f[5], f[6], cut, prev);
-      break;
-    default:
-      out_.Printf("%d %d q %d %d %d %d %d %d %d %d\n", f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], cut, prev);
-      break;
+    case 'r': routscript::RoutScriptLine(out_, f[0], f[1], f[2], cut, prev); break;
+    case 'c': routscript::RoutScriptArc(out_, f[0], f[1], f[2], f[3], f[4], f[5], cut, prev); break;
+    case 'p': routscript::RoutScriptParabola(out_, f, f[6], cut, prev); break;
+    default: routscript::RoutScriptRotatedParabola(out_, f, f[6], f[7], cut, prev); break;
   }
 }
 
@@ -224,7 +220,7 @@ void MillScriptWriter::EndChain() {
         // that does not start where the tool stands (after a tab or a rapid element
         // left out, or a pass that ended elsewhere) is reached with a move too.
         const bool restart = firstdue && (!closed || s_.peckdrilling);
-        if (restart || sx != toolx || sy != tooly) routscript::Move(out_, chainx_ + sx, chainy_ + sy);
+        if (restart || sx != toolx || sy != tooly) routscript::RoutScriptMove(out_, chainx_ + sx, chainy_ + sy);
         firstdue = false;
         Emit(b, cut, P);
         toolx = b.offx;
@@ -235,4 +231,10 @@ void MillScriptWriter::EndChain() {
     }
     if (last) break;
   }
+}
+
+void writeroutscriptfunc(const ObjectRecord* elements, int32_t count, const int32_t* continuity,
+                         const MillPassSettings& settings, OutText& out) {
+  TRACE("writeroutscriptfunc");
+  MillScriptWriter(settings, out).Write(elements, count, continuity);
 }

@@ -68,3 +68,8 @@ class MillScriptWriter {
   int32_t H_ = 0;  // deepest line of the chain
   int32_t K_ = 0;  // pass depth
 };
+
+// The milling script of elements 0 .. count-1 with their continuity codes, in depth
+// passes as the settings ask.
+void writeroutscriptfunc(const ObjectRecord* elements, int32_t count, const int32_t* continuity,
+                         const MillPassSettings& settings, OutText& out);

@@ -49,10 +49,16 @@ void MillTranslator::Line(const char* line) {
       ParabolaRecord(p, rotation, rotated, cont, cut, prev);
       break;
     }
-    default: break;  // shifts: nothing depends on them
+    case 'x': RoutScriptShiftX(rec.first); break;
+    case 'y': RoutScriptShiftY(rec.first); break;
+    default: break;
   }
   previousrecord_ = rec.letter;
 }
+
+void MillTranslator::RoutScriptShiftX(int32_t n) { TRACE("MillTranslator::RoutScriptShiftX"); }
+
+void MillTranslator::RoutScriptShiftY(int32_t n) { TRACE("MillTranslator::RoutScriptShiftY"); }
 
 void MillTranslator::TorchOn() {
   TRACE("MillTranslator::TorchOn");
@@ -203,4 +209,10 @@ void MillTranslator::End() {
   }
   if (spindlestarted_ && s_.spindlerpm != 0) e_.Block(e_.M(5));
   e_.Block(e_.M(2));
+}
+
+bool translateroutscriptfunc(routscript::LineReader& script, const GcodeSettings& settings, OutText& out) {
+  TRACE("translateroutscriptfunc");
+  MillTranslator t(settings, out);
+  return routscript::TranslateLines(script, t);
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "gcode/GcodeDialect.h"
+#include "gcode/RoutScript.h"
 
 class MillTranslator {
  public:
@@ -29,6 +30,9 @@ class MillTranslator {
   void LineRecord(int32_t dx, int32_t dy, int32_t cont, int32_t cut, int32_t prev);
   void ArcRecord(int32_t dx, int32_t dy, int32_t r, int32_t ti, int32_t tf, int32_t cont, int32_t cut, int32_t prev);
   void ParabolaRecord(const int32_t p[6], int32_t rotation, bool rotated, int32_t cont, int32_t cut, int32_t prev);
+  // The shift records: accepted, and nothing is written for them.
+  void RoutScriptShiftX(int32_t n);
+  void RoutScriptShiftY(int32_t n);
 
   const GcodeSettings& s_;
   GcodeEmitter e_;
@@ -41,3 +45,7 @@ class MillTranslator {
   // The last feed step was the rapid one: the next cut sets the cutting feed.
   bool rapidfeed_ = false;
 };
+
+// The milling G-code of a whole script: the header, the blocks of every line, the end.
+// False when the script could not be read to its end.
+bool translateroutscriptfunc(routscript::LineReader& script, const GcodeSettings& settings, OutText& out);

@@ -7,14 +7,32 @@
 #include <string>
 
 #include "gcode/OutText.h"
+#include "platform/Trace.h"
 
 namespace routscript {
 
 // ---- Writing (milling form; the lathe form leaves the depths out) ----
-void Move(OutText& out, int32_t x, int32_t y);
+// A rapid move to an absolute point: "x y m".
+void RoutScriptMove(OutText& out, int32_t x, int32_t y);
 void MoveWithTap(OutText& out, int32_t x, int32_t y, int32_t tap);
+// A line relative to the current point, with its continuity code and the depth it cuts
+// below the depth reached before: "dx dy r cont cut prev".
+void RoutScriptLine(OutText& out, int32_t dx, int32_t dy, int32_t cont, int32_t cut, int32_t prev);
+// An arc from the current point; dx, dy is the start relative to the centre, ti and tf
+// the start and end angles in 1/3600 degree: "dx dy c r ti tf cont cut prev".
+void RoutScriptArc(OutText& out, int32_t dx, int32_t dy, int32_t r, int32_t ti, int32_t tf, int32_t cont,
+                   int32_t cut, int32_t prev);
+// A parabola by its start, middle and end points (absolute): "x1 y1 p xc yc x2 y2 cont cut prev".
+void RoutScriptParabola(OutText& out, const int32_t p[6], int32_t cont, int32_t cut, int32_t prev);
+// A parabola in its own frame with its rotation in 1/3600 degree:
+// "x1 y1 q xc yc x2 y2 r cont cut prev".
+void RoutScriptRotatedParabola(OutText& out, const int32_t p[6], int32_t r, int32_t cont, int32_t cut,
+                               int32_t prev);
 
 // ---- Reading ----
+
+// The shift records "n x" and "n y" have no writer; a translator reads them as
+// RoutScriptShiftX and RoutScriptShiftY.
 
 // One line taken apart: the first number, the second number when the line has one,
 // and the record letter; fields after the letter are read with NextField.
@@ -51,5 +69,17 @@ class LineReader {
  private:
   std::FILE* file_;
 };
+
+// A whole script through a translator: its header, every line, its end. False when the
+// script could not be read to its end.
+template <class Translator>
+bool TranslateLines(LineReader& reader, Translator& t) {
+  TRACE("routscript::TranslateLines");
+  t.Header();
+  std::string line;
+  while (reader.Next(line)) t.Line(line.c_str());
+  t.End();
+  return !reader.Failed();
+}
 
 }  // namespace routscript

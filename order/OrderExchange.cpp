@@ -77,9 +77,7 @@ void TForm_VisaSend::sendorderfunc() {
     qsizetype length = 0;
     for (int i = 0; i < LengthEntry; ++i) length += e[i].size();
     e[LengthEntry] = QByteArray::number(static_cast<qlonglong>(length));
-    std::unique_ptr<TcpConnection> connection = services().tcp->NewConnection();
-    outcome = TransmitOrder(*connection, settings, e, NameList(names), files);
-    serverreply = outcome.orderid;
+    outcome = ClientOnConnect(settings, NameList(names), files);
   }
   WipeCardSecrets();
   transmitabort = !outcome.accepted;
@@ -92,12 +90,25 @@ void TForm_VisaSend::sendorderfunc() {
     Form_InfoReview->Hide();
     orderpages::ReturnToMainWindow();
   } else {
-    // The order stays on the page for another Send.
-    ShowMessage(FailureText(outcome.errorcode, outcome.cause, outcome.filesacknowledged));
-    f->refreshrequest = true;
-    SetEnabled(true);
-    BringToFront();
+    ClientOnError(outcome);
   }
   sendarmed = false;
   exchangerunning = false;
+}
+
+OrderOutcome TForm_VisaSend::ClientOnConnect(const OrderSettings& settings, const QByteArray& names,
+                                             const QList<QByteArray>& files) {
+  TRACE("TForm_VisaSend::ClientOnConnect");
+  std::unique_ptr<TcpConnection> connection = services().tcp->NewConnection();
+  OrderOutcome outcome = TransmitOrder(*connection, settings, TransmissionRecord, names, files);
+  serverreply = outcome.orderid;
+  return outcome;
+}
+
+void TForm_VisaSend::ClientOnError(const OrderOutcome& outcome) {
+  TRACE("TForm_VisaSend::ClientOnError");
+  ShowMessage(FailureText(outcome.errorcode, outcome.cause, outcome.filesacknowledged));
+  Form_Zentova->refreshrequest = true;
+  SetEnabled(true);
+  BringToFront();
 }

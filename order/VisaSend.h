@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <cstdint>
 
+#include "order/OrderProtocol.h"
 #include "platform/Vcl.h"
 
 class TForm_VisaSend : public TForm {
@@ -76,6 +77,11 @@ class TForm_VisaSend : public TForm {
 
   // Runs the exchange with the order server (OrderExchange.cpp).
   void sendorderfunc();
+  // The exchange over the connection, from the server's "Start" on; the order
+  // identifier becomes the server's last reply.
+  OrderOutcome ClientOnConnect(const OrderSettings& settings, const QByteArray& names, const QList<QByteArray>& files);
+  // A failed exchange: the failure message, and the order stays on the page for another Send.
+  void ClientOnError(const OrderOutcome& outcome);
   // Overwrites and empties the card number and the security code, in the edits and in
   // the order header.
   void WipeCardSecrets();

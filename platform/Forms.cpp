@@ -125,8 +125,10 @@ class FormWindow : public QWidget {
 
  protected:
   void changeEvent(QEvent* ev) override {
-    if (ev->type() == QEvent::ActivationChange && isActiveWindow() && f_->OnActivate)
-      Guard([&] { f_->OnActivate(f_); });
+    if (ev->type() == QEvent::ActivationChange) {
+      const TNotifyEvent& handler = isActiveWindow() ? f_->OnActivate : f_->OnDeactivate;
+      if (handler) Guard([&] { handler(f_); });
+    }
     QWidget::changeEvent(ev);
   }
 

@@ -80,6 +80,7 @@ class TForm : public TWinControl {
   TNotifyEvent OnPaint;
   TNotifyEvent OnResize;
   TNotifyEvent OnActivate;
+  TNotifyEvent OnDeactivate;
   TCloseEvent OnClose;
   TCloseQueryEvent OnCloseQuery;
   TKeyEvent OnKeyDown;

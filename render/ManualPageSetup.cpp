@@ -5,6 +5,7 @@
 
 #include "model/MainState.h"
 #include "model/Messages.h"
+#include "platform/Services.h"
 #include "platform/Trace.h"
 
 TForm_ManualPageSetup* Form_ManualPageSetup = nullptr;
@@ -76,6 +77,8 @@ TForm_ManualPageSetup::TForm_ManualPageSetup() {
 
   Style->OnChange = [this](TObject* s) { StyleChange(s); };
   Button1->OnClick = [this](TObject* s) { Button1Click(s); };
+  WidthField->OnExit = [this](TObject* s) { WidthExit(s); };
+  HeightField->OnExit = [this](TObject* s) { HeightExit(s); };
   OnClose = [this](TObject* s, TCloseAction& a) { CloseWindowClicked(s, a); };
   FormCreate(this);
 }
@@ -97,8 +100,35 @@ void TForm_ManualPageSetup::StyleChange(TObject* Sender) {
     for (int entry : {368, 369, 370}) lines->Add(MessageTable[entry]);
 }
 
+// A custom paper size field holds digits and "." only; the first other character is
+// reported once.
+static void CheckSizeField(const TEdit* field) {
+  TRACE("CheckSizeField");
+  for (QChar c : field->Text())
+    if (!(c >= u'0' && c <= u'9') && c != u'.') {
+      ShowMessage(MessageTable[363]);
+      return;
+    }
+}
+
+void TForm_ManualPageSetup::WidthExit(TObject* Sender) {
+  TRACE("TForm_ManualPageSetup::WidthExit");
+  CheckSizeField(WidthField);
+}
+
+void TForm_ManualPageSetup::HeightExit(TObject* Sender) {
+  TRACE("TForm_ManualPageSetup::HeightExit");
+  CheckSizeField(HeightField);
+}
+
 void TForm_ManualPageSetup::Button1Click(TObject* Sender) {
   TRACE("TForm_ManualPageSetup::Button1Click");
+  // A custom paper size needs both of its fields.
+  if (RadioButton2->Checked() && (WidthField->Text().isEmpty() || HeightField->Text().isEmpty())) {
+    Beep();
+    ShowMessage(MessageTable[364]);
+    return;
+  }
   MainState->pagesetdone = 1;
   Hide();
   ReturnToMainWindow();

@@ -30,6 +30,9 @@ class TForm_ManualPageSetup : public TForm {
   void FormCreate(TObject* Sender);
   void StyleChange(TObject* Sender);
   void Button1Click(TObject* Sender);
+  // The custom size fields report a character that is neither a digit nor ".".
+  void WidthExit(TObject* Sender);
+  void HeightExit(TObject* Sender);
   void CloseWindowClicked(TObject* Sender, TCloseAction& Action);
 
   // The style printing uses: true when "Fit to Page" is selected.

@@ -23,11 +23,20 @@ TForm_ColourSelect::TForm_ColourSelect() {
     TButton** button;
     const char* name;
     int row, column;
+    void (TForm_ColourSelect::*click)(TObject*);
   } grid[12] = {
-      {&DarkBlue, "DarkBlue", 3, 0}, {&LightBlue, "LightBlue", 0, 1}, {&Red, "Red", 1, 2},
-      {&Button3, "Button3", 1, 0},   {&Button2, "Button2", 1, 1},     {&Button4, "Button4", 3, 2},
-      {&Button1, "Button1", 0, 2},   {&Button5, "Button5", 2, 1},     {&Button6, "Button6", 3, 1},
-      {&Button7, "Button7", 2, 0},   {&Button8, "Button8", 2, 2},     {&Button9, "Button9", 0, 0},
+      {&DarkBlue, "DarkBlue", 3, 0, &TForm_ColourSelect::DarkBlueClick},
+      {&LightBlue, "LightBlue", 0, 1, &TForm_ColourSelect::LightBlueClick},
+      {&Red, "Red", 1, 2, &TForm_ColourSelect::RedClick},
+      {&Button3, "Button3", 1, 0, &TForm_ColourSelect::Button3Click},
+      {&Button2, "Button2", 1, 1, &TForm_ColourSelect::Button2Click},
+      {&Button4, "Button4", 3, 2, &TForm_ColourSelect::Button4Click},
+      {&Button1, "Button1", 0, 2, &TForm_ColourSelect::Button1Click},
+      {&Button5, "Button5", 2, 1, &TForm_ColourSelect::Button5Click},
+      {&Button6, "Button6", 3, 1, &TForm_ColourSelect::Button6Click},
+      {&Button7, "Button7", 2, 0, &TForm_ColourSelect::Button7Click},
+      {&Button8, "Button8", 2, 2, &TForm_ColourSelect::Button8Click},
+      {&Button9, "Button9", 0, 0, &TForm_ColourSelect::Button9Click},
   };
   for (int i = 0; i < 12; ++i) {
     const int left = 16 + grid[i].column * 92;
@@ -40,8 +49,8 @@ TForm_ColourSelect::TForm_ColourSelect() {
       // A swatch that cannot be read stays empty; the button still works.
     }
     Place(this, *grid[i].button, grid[i].name, left - 4, top + 29, 81, 25);
-    const int code = i + 1;
-    (*grid[i].button)->OnClick = [this, code](TObject*) { ColourClick(code); };
+    auto click = grid[i].click;
+    (*grid[i].button)->OnClick = [this, click](TObject* s) { (this->*click)(s); };
     if (grid[i].row == 3) {
       (*grid[i].button)->Hide();
       (*grid[i].button)->SetEnabled(false);
@@ -89,4 +98,54 @@ void TForm_ColourSelect::CloseWindowClicked(TObject* Sender, TCloseAction& Actio
   Hide();
   Form_DesignSelect->SetEnabled(true);
   Form_DesignSelect->BringToFront();
+}
+
+// The colour buttons, in code order.
+void TForm_ColourSelect::DarkBlueClick(TObject* Sender) {
+  TRACE("TForm_ColourSelect::DarkBlueClick");
+  ColourClick(1);
+}
+void TForm_ColourSelect::LightBlueClick(TObject* Sender) {
+  TRACE("TForm_ColourSelect::LightBlueClick");
+  ColourClick(2);
+}
+void TForm_ColourSelect::RedClick(TObject* Sender) {
+  TRACE("TForm_ColourSelect::RedClick");
+  ColourClick(3);
+}
+void TForm_ColourSelect::Button3Click(TObject* Sender) {
+  TRACE("TForm_ColourSelect::Button3Click");
+  ColourClick(4);
+}
+void TForm_ColourSelect::Button2Click(TObject* Sender) {
+  TRACE("TForm_ColourSelect::Button2Click");
+  ColourClick(5);
+}
+void TForm_ColourSelect::Button4Click(TObject* Sender) {
+  TRACE("TForm_ColourSelect::Button4Click");
+  ColourClick(6);
+}
+void TForm_ColourSelect::Button1Click(TObject* Sender) {
+  TRACE("TForm_ColourSelect::Button1Click");
+  ColourClick(7);
+}
+void TForm_ColourSelect::Button5Click(TObject* Sender) {
+  TRACE("TForm_ColourSelect::Button5Click");
+  ColourClick(8);
+}
+void TForm_ColourSelect::Button6Click(TObject* Sender) {
+  TRACE("TForm_ColourSelect::Button6Click");
+  ColourClick(9);
+}
+void TForm_ColourSelect::Button7Click(TObject* Sender) {
+  TRACE("TForm_ColourSelect::Button7Click");
+  ColourClick(10);
+}
+void TForm_ColourSelect::Button8Click(TObject* Sender) {
+  TRACE("TForm_ColourSelect::Button8Click");
+  ColourClick(11);
+}
+void TForm_ColourSelect::Button9Click(TObject* Sender) {
+  TRACE("TForm_ColourSelect::Button9Click");
+  ColourClick(12);
 }

@@ -29,6 +29,19 @@ class TForm_ColourSelect : public TForm {
   TButton* ColourButton(int32_t code) const;
   // What every colour button does with its code.
   void ColourClick(int32_t code);
+  // The click handlers of the buttons, in code order.
+  void DarkBlueClick(TObject* Sender);
+  void LightBlueClick(TObject* Sender);
+  void RedClick(TObject* Sender);
+  void Button3Click(TObject* Sender);
+  void Button2Click(TObject* Sender);
+  void Button4Click(TObject* Sender);
+  void Button1Click(TObject* Sender);
+  void Button5Click(TObject* Sender);
+  void Button6Click(TObject* Sender);
+  void Button7Click(TObject* Sender);
+  void Button8Click(TObject* Sender);
+  void Button9Click(TObject* Sender);
   void CloseWindowClicked(TObject* Sender, TCloseAction& Action);
   void SetTexts();
 };

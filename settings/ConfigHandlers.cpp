@@ -324,47 +324,271 @@ void TForm_ConfigPanel::WireHandlers() {
       c->OnClick = [this, h](TObject* s) { (this->*h)(s); };
     }
 
-  // Edits with a lathe twin (A), with an unlinked mill twin (B), and the controls of the
-  // rate page (C), with the flag that keeps them idle during a unit change.
-  const struct {
-    ChangeKind kind;
-    TEdit* mill;
-    TEdit* lathe;
-    TCheckBox* link;
-    bool idle;
-  } edits[] = {
-      {ChangeKind::CopyText, EditWidth, Edit1, nullptr, true},
-      {ChangeKind::CopyText, EditHeight, Edit18, nullptr, true},
-      {ChangeKind::CopyText, Edit5, Edit21, nullptr, true},
-      {ChangeKind::CopyText, Edit6, Edit22, nullptr, true},
-      {ChangeKind::CopyText, Edit3, Edit23, nullptr, true},
-      {ChangeKind::CopyAndUnlink, Edit2, Edit28, CheckBox1, true},
-      {ChangeKind::CopyAndUnlink, Edit4, Edit27, CheckBox2, true},
-      {ChangeKind::CopyRatePage, Edit7, Edit19, nullptr, true},
-      {ChangeKind::CopyRatePage, Edit11, Edit20, nullptr, false},
-      {ChangeKind::CopyRatePage, Edit8, Edit24, nullptr, true},
-      {ChangeKind::CopyRatePage, Edit9, Edit25, nullptr, true},
-      {ChangeKind::CopyRatePage, Edit10, Edit26, nullptr, true},
+  // Each control's change or click handler; a twin on the lathe page shares its mill
+  // control's handler.
+  using Handler = void (TForm_ConfigPanel::*)(TObject*);
+  const std::pair<std::vector<TEdit*>, Handler> changes[] = {
+      {{EditWidth, Edit1}, &TForm_ConfigPanel::EditWidthOnChangeEvent},
+      {{EditHeight, Edit18}, &TForm_ConfigPanel::EditHeightOnChangeEvent},
+      {{Edit5, Edit21}, &TForm_ConfigPanel::Edit5OnChangeEvent},
+      {{Edit6, Edit22}, &TForm_ConfigPanel::Edit6OnChangeEvent},
+      {{Edit3, Edit23}, &TForm_ConfigPanel::Edit3OnChangeEvent},
+      {{Edit2, Edit28}, &TForm_ConfigPanel::Edit2OnChangeEvent},
+      {{Edit4, Edit27}, &TForm_ConfigPanel::Edit4OnChangeEvent},
+      {{Edit7, Edit19}, &TForm_ConfigPanel::HeightOnChangeEvent},
+      {{Edit11, Edit20}, &TForm_ConfigPanel::Edit11OnChangeEvent},
+      {{Edit8, Edit24}, &TForm_ConfigPanel::Edit8OnChangeEvent},
+      {{Edit9, Edit25}, &TForm_ConfigPanel::Edit9OnChangeEvent},
+      {{Edit10, Edit26}, &TForm_ConfigPanel::Edit10OnChangeEvent},
+      {{Edit12}, &TForm_ConfigPanel::Edit12OnChangeEvent},
+      {{Edit17}, &TForm_ConfigPanel::Edit17OnChangeEvent},
+      {{Edit14}, &TForm_ConfigPanel::Edit14OnChangeEvent},
+      {{Edit15}, &TForm_ConfigPanel::Edit15OnChangeEvent},
+      {{Edit16}, &TForm_ConfigPanel::Edit16OnChangeEvent},
+      {{Edit13}, &TForm_ConfigPanel::Edit13OnChangeEvent},
+      {{Edit29}, &TForm_ConfigPanel::Edit29OnChangeEvent},
   };
-  for (const auto& e : edits) {
-    auto fire = [this, e](TObject*) { ChangeEvent(e.kind, e.mill, e.lathe, e.link, e.idle); };
-    e.mill->OnChange = fire;
-    e.lathe->OnChange = fire;
-  }
-  for (TRadioButton* r : {RadioButton6, RadioButton60, RadioButton10, RadioButton61, RadioButton21, RadioButton62,
-                          RadioButton22, RadioButton63})
-    r->OnClick = [this](TObject*) { ChangeEvent(ChangeKind::CopyRatePage, nullptr, nullptr, nullptr, false); };
-  // Controls without a twin: they only mark the settings not current.
-  auto mark = [this](TObject*) { ChangeEvent(ChangeKind::MarkOnly, nullptr, nullptr, nullptr, false); };
-  for (TCheckBox* c : {CheckBox4, CheckBox5, CheckBox12, CheckBox9, CheckBox10, CheckBox11}) c->OnClick = mark;
-  for (TEdit* e : {Edit12, Edit17, Edit14, Edit15, Edit16, Edit13, Edit29}) e->OnChange = mark;
-  for (TRadioButton* r :
-       {RadioButton19, RadioButton20, RadioButton33, RadioButton34, RadioButton36, RadioButton35, RadioButton37,
-        RadioButton38, RadioButton39, RadioButton40, RadioButton42, RadioButton41, RadioButton26, RadioButton27,
-        RadioButton29, RadioButton28, RadioButton30, RadioButton31, RadioButton32, RadioButtonLeftHanded,
-        RadioButtonRightHanded, RadioButtonTopLeft, RadioButtonBottomLeft, RadioButtonMiddle, RadioButtonTopRight,
-        RadioButtonBottomRight, RadioButtonGCodeFileExtensionNC, RadioButtonGCodeFileExtensionNGC,
-        RadioButtonGCodeFileExtensionTAP, RadioButtonGCodeFileExtensionCNC, RadioButtonGCodeFileExtensionTXT,
-        RadioButtonDisplayPointYes, RadioButtonDisplayPointNo, RadioButtonPrintPointYes, RadioButtonPrintPointNo})
-    r->OnClick = mark;
+  for (const auto& [controls, handler] : changes)
+    for (TEdit* c : controls) {
+      auto h = handler;
+      c->OnChange = [this, h](TObject* s) { (this->*h)(s); };
+    }
+  const std::pair<std::vector<TControl*>, Handler> marks[] = {
+      {{RadioButton6, RadioButton60}, &TForm_ConfigPanel::FirstRoutLocOnClickEvent},
+      {{RadioButton10, RadioButton61}, &TForm_ConfigPanel::ZTRoutLocOnClickEvent},
+      {{RadioButton21, RadioButton62}, &TForm_ConfigPanel::RadioButton21OnClickEvent},
+      {{RadioButton22, RadioButton63}, &TForm_ConfigPanel::RadioButton22OnClickEvent},
+      {{CheckBox4}, &TForm_ConfigPanel::CheckBox4OnClickEvent},
+      {{CheckBox5}, &TForm_ConfigPanel::CheckBox5OnClickEvent},
+      {{CheckBox12}, &TForm_ConfigPanel::CheckBox12OnClickEvent},
+      {{RadioButton19}, &TForm_ConfigPanel::RadioButton19OnClickEvent},
+      {{RadioButton20}, &TForm_ConfigPanel::RadioButton20OnClickEvent},
+      {{CheckBox9}, &TForm_ConfigPanel::CheckBox9OnClickEvent},
+      {{CheckBox10}, &TForm_ConfigPanel::CheckBox10OnClickEvent},
+      {{CheckBox11}, &TForm_ConfigPanel::CheckBox11OnClickEvent},
+      {{RadioButton33}, &TForm_ConfigPanel::RadioButtton33OnClickEvent},
+      {{RadioButton34}, &TForm_ConfigPanel::RadioButton34OnClickEvent},
+      {{RadioButton36}, &TForm_ConfigPanel::RadioButton36OnClickEvent},
+      {{RadioButton35}, &TForm_ConfigPanel::RadioButton35OnClickEvent},
+      {{RadioButton37}, &TForm_ConfigPanel::RadioButton37OnClickEvent},
+      {{RadioButton38}, &TForm_ConfigPanel::RadioButton38OnClickEvent},
+      {{RadioButton39}, &TForm_ConfigPanel::RadioButton39OnClickEvent},
+      {{RadioButton40}, &TForm_ConfigPanel::RadioButton40OnClickEvent},
+      {{RadioButton42}, &TForm_ConfigPanel::RadioButton42OnClickEvent},
+      {{RadioButton41}, &TForm_ConfigPanel::RadioButton41OnClickEvent},
+      {{RadioButton26}, &TForm_ConfigPanel::RadioButton26OnClickEvent},
+      {{RadioButton27}, &TForm_ConfigPanel::RadioButton27OnClickEvent},
+      {{RadioButton29}, &TForm_ConfigPanel::RadioButton29OnClickEvent},
+      {{RadioButton28}, &TForm_ConfigPanel::RadioButton28OnClickEvent},
+      {{RadioButton30}, &TForm_ConfigPanel::RadioButton30OnClickEvent},
+      // The print-name radios also serve the optional panels: the first radio of each
+      // panel shares "Yes", the others share "No".
+      {{RadioButton31, RadioButtonLeftHanded, RadioButtonTopLeft, RadioButtonGCodeFileExtensionNC,
+        RadioButtonDisplayPointYes, RadioButtonPrintPointYes},
+       &TForm_ConfigPanel::RadioButton31OnClickEvent},
+      {{RadioButton32, RadioButtonRightHanded, RadioButtonBottomLeft, RadioButtonMiddle, RadioButtonTopRight,
+        RadioButtonBottomRight, RadioButtonGCodeFileExtensionNGC, RadioButtonGCodeFileExtensionTAP,
+        RadioButtonGCodeFileExtensionCNC, RadioButtonGCodeFileExtensionTXT, RadioButtonDisplayPointNo,
+        RadioButtonPrintPointNo},
+       &TForm_ConfigPanel::RadioButton32OnClickEvent},
+  };
+  for (const auto& [controls, handler] : marks)
+    for (TControl* c : controls) {
+      auto h = handler;
+      c->OnClick = [this, h](TObject* s) { (this->*h)(s); };
+    }
+}
+
+// The change handlers of the controls, each one of the kinds of ChangeEvent.
+void TForm_ConfigPanel::EditWidthOnChangeEvent(TObject* Sender) {
+  TRACE("TForm_ConfigPanel::EditWidthOnChangeEvent");
+  ChangeEvent(ChangeKind::CopyText, EditWidth, Edit1, nullptr, true);
+}
+void TForm_ConfigPanel::EditHeightOnChangeEvent(TObject* Sender) {
+  TRACE("TForm_ConfigPanel::EditHeightOnChangeEvent");
+  ChangeEvent(ChangeKind::CopyText, EditHeight, Edit18, nullptr, true);
+}
+void TForm_ConfigPanel::Edit5OnChangeEvent(TObject* Sender) {
+  TRACE("TForm_ConfigPanel::Edit5OnChangeEvent");
+  ChangeEvent(ChangeKind::CopyText, Edit5, Edit21, nullptr, true);
+}
+void TForm_ConfigPanel::Edit6OnChangeEvent(TObject* Sender) {
+  TRACE("TForm_ConfigPanel::Edit6OnChangeEvent");
+  ChangeEvent(ChangeKind::CopyText, Edit6, Edit22, nullptr, true);
+}
+void TForm_ConfigPanel::Edit3OnChangeEvent(TObject* Sender) {
+  TRACE("TForm_ConfigPanel::Edit3OnChangeEvent");
+  ChangeEvent(ChangeKind::CopyText, Edit3, Edit23, nullptr, true);
+}
+void TForm_ConfigPanel::Edit2OnChangeEvent(TObject* Sender) {
+  TRACE("TForm_ConfigPanel::Edit2OnChangeEvent");
+  ChangeEvent(ChangeKind::CopyAndUnlink, Edit2, Edit28, CheckBox1, true);
+}
+void TForm_ConfigPanel::Edit4OnChangeEvent(TObject* Sender) {
+  TRACE("TForm_ConfigPanel::Edit4OnChangeEvent");
+  ChangeEvent(ChangeKind::CopyAndUnlink, Edit4, Edit27, CheckBox2, true);
+}
+void TForm_ConfigPanel::FirstRoutLocOnClickEvent(TObject* Sender) {
+  TRACE("TForm_ConfigPanel::FirstRoutLocOnClickEvent");
+  ChangeEvent(ChangeKind::CopyRatePage, nullptr, nullptr, nullptr, false);
+}
+void TForm_ConfigPanel::ZTRoutLocOnClickEvent(TObject* Sender) {
+  TRACE("TForm_ConfigPanel::ZTRoutLocOnClickEvent");
+  ChangeEvent(ChangeKind::CopyRatePage, nullptr, nullptr, nullptr, false);
+}
+void TForm_ConfigPanel::HeightOnChangeEvent(TObject* Sender) {
+  TRACE("TForm_ConfigPanel::HeightOnChangeEvent");
+  ChangeEvent(ChangeKind::CopyRatePage, nullptr, nullptr, nullptr, true);
+}
+void TForm_ConfigPanel::Edit11OnChangeEvent(TObject* Sender) {
+  TRACE("TForm_ConfigPanel::Edit11OnChangeEvent");
+  ChangeEvent(ChangeKind::CopyRatePage, nullptr, nullptr, nullptr, false);
+}
+void TForm_ConfigPanel::RadioButton21OnClickEvent(TObject* Sender) {
+  TRACE("TForm_ConfigPanel::RadioButton21OnClickEvent");
+  ChangeEvent(ChangeKind::CopyRatePage, nullptr, nullptr, nullptr, false);
+}
+void TForm_ConfigPanel::RadioButton22OnClickEvent(TObject* Sender) {
+  TRACE("TForm_ConfigPanel::RadioButton22OnClickEvent");
+  ChangeEvent(ChangeKind::CopyRatePage, nullptr, nullptr, nullptr, false);
+}
+void TForm_ConfigPanel::Edit8OnChangeEvent(TObject* Sender) {
+  TRACE("TForm_ConfigPanel::Edit8OnChangeEvent");
+  ChangeEvent(ChangeKind::CopyRatePage, nullptr, nullptr, nullptr, true);
+}
+void TForm_ConfigPanel::Edit9OnChangeEvent(TObject* Sender) {
+  TRACE("TForm_ConfigPanel::Edit9OnChangeEvent");
+  ChangeEvent(ChangeKind::CopyRatePage, nullptr, nullptr, nullptr, true);
+}
+void TForm_ConfigPanel::Edit10OnChangeEvent(TObject* Sender) {
+  TRACE("TForm_ConfigPanel::Edit10OnChangeEvent");
+  ChangeEvent(ChangeKind::CopyRatePage, nullptr, nullptr, nullptr, true);
+}
+void TForm_ConfigPanel::CheckBox4OnClickEvent(TObject* Sender) {
+  TRACE("TForm_ConfigPanel::CheckBox4OnClickEvent");
+  ChangeEvent(ChangeKind::MarkOnly, nullptr, nullptr, nullptr, false);
+}
+void TForm_ConfigPanel::CheckBox5OnClickEvent(TObject* Sender) {
+  TRACE("TForm_ConfigPanel::CheckBox5OnClickEvent");
+  ChangeEvent(ChangeKind::MarkOnly, nullptr, nullptr, nullptr, false);
+}
+void TForm_ConfigPanel::CheckBox12OnClickEvent(TObject* Sender) {
+  TRACE("TForm_ConfigPanel::CheckBox12OnClickEvent");
+  ChangeEvent(ChangeKind::MarkOnly, nullptr, nullptr, nullptr, false);
+}
+void TForm_ConfigPanel::RadioButton19OnClickEvent(TObject* Sender) {
+  TRACE("TForm_ConfigPanel::RadioButton19OnClickEvent");
+  ChangeEvent(ChangeKind::MarkOnly, nullptr, nullptr, nullptr, false);
+}
+void TForm_ConfigPanel::RadioButton20OnClickEvent(TObject* Sender) {
+  TRACE("TForm_ConfigPanel::RadioButton20OnClickEvent");
+  ChangeEvent(ChangeKind::MarkOnly, nullptr, nullptr, nullptr, false);
+}
+void TForm_ConfigPanel::CheckBox9OnClickEvent(TObject* Sender) {
+  TRACE("TForm_ConfigPanel::CheckBox9OnClickEvent");
+  ChangeEvent(ChangeKind::MarkOnly, nullptr, nullptr, nullptr, false);
+}
+void TForm_ConfigPanel::CheckBox10OnClickEvent(TObject* Sender) {
+  TRACE("TForm_ConfigPanel::CheckBox10OnClickEvent");
+  ChangeEvent(ChangeKind::MarkOnly, nullptr, nullptr, nullptr, false);
+}
+void TForm_ConfigPanel::CheckBox11OnClickEvent(TObject* Sender) {
+  TRACE("TForm_ConfigPanel::CheckBox11OnClickEvent");
+  ChangeEvent(ChangeKind::MarkOnly, nullptr, nullptr, nullptr, false);
+}
+void TForm_ConfigPanel::Edit12OnChangeEvent(TObject* Sender) {
+  TRACE("TForm_ConfigPanel::Edit12OnChangeEvent");
+  ChangeEvent(ChangeKind::MarkOnly, nullptr, nullptr, nullptr, false);
+}
+void TForm_ConfigPanel::Edit17OnChangeEvent(TObject* Sender) {
+  TRACE("TForm_ConfigPanel::Edit17OnChangeEvent");
+  ChangeEvent(ChangeKind::MarkOnly, nullptr, nullptr, nullptr, false);
+}
+void TForm_ConfigPanel::Edit14OnChangeEvent(TObject* Sender) {
+  TRACE("TForm_ConfigPanel::Edit14OnChangeEvent");
+  ChangeEvent(ChangeKind::MarkOnly, nullptr, nullptr, nullptr, false);
+}
+void TForm_ConfigPanel::Edit15OnChangeEvent(TObject* Sender) {
+  TRACE("TForm_ConfigPanel::Edit15OnChangeEvent");
+  ChangeEvent(ChangeKind::MarkOnly, nullptr, nullptr, nullptr, false);
+}
+void TForm_ConfigPanel::Edit16OnChangeEvent(TObject* Sender) {
+  TRACE("TForm_ConfigPanel::Edit16OnChangeEvent");
+  ChangeEvent(ChangeKind::MarkOnly, nullptr, nullptr, nullptr, false);
+}
+void TForm_ConfigPanel::Edit13OnChangeEvent(TObject* Sender) {
+  TRACE("TForm_ConfigPanel::Edit13OnChangeEvent");
+  ChangeEvent(ChangeKind::MarkOnly, nullptr, nullptr, nullptr, false);
+}
+void TForm_ConfigPanel::Edit29OnChangeEvent(TObject* Sender) {
+  TRACE("TForm_ConfigPanel::Edit29OnChangeEvent");
+  ChangeEvent(ChangeKind::MarkOnly, nullptr, nullptr, nullptr, false);
+}
+void TForm_ConfigPanel::RadioButtton33OnClickEvent(TObject* Sender) {
+  TRACE("TForm_ConfigPanel::RadioButtton33OnClickEvent");
+  ChangeEvent(ChangeKind::MarkOnly, nullptr, nullptr, nullptr, false);
+}
+void TForm_ConfigPanel::RadioButton34OnClickEvent(TObject* Sender) {
+  TRACE("TForm_ConfigPanel::RadioButton34OnClickEvent");
+  ChangeEvent(ChangeKind::MarkOnly, nullptr, nullptr, nullptr, false);
+}
+void TForm_ConfigPanel::RadioButton36OnClickEvent(TObject* Sender) {
+  TRACE("TForm_ConfigPanel::RadioButton36OnClickEvent");
+  ChangeEvent(ChangeKind::MarkOnly, nullptr, nullptr, nullptr, false);
+}
+void TForm_ConfigPanel::RadioButton35OnClickEvent(TObject* Sender) {
+  TRACE("TForm_ConfigPanel::RadioButton35OnClickEvent");
+  ChangeEvent(ChangeKind::MarkOnly, nullptr, nullptr, nullptr, false);
+}
+void TForm_ConfigPanel::RadioButton37OnClickEvent(TObject* Sender) {
+  TRACE("TForm_ConfigPanel::RadioButton37OnClickEvent");
+  ChangeEvent(ChangeKind::MarkOnly, nullptr, nullptr, nullptr, false);
+}
+void TForm_ConfigPanel::RadioButton38OnClickEvent(TObject* Sender) {
+  TRACE("TForm_ConfigPanel::RadioButton38OnClickEvent");
+  ChangeEvent(ChangeKind::MarkOnly, nullptr, nullptr, nullptr, false);
+}
+void TForm_ConfigPanel::RadioButton39OnClickEvent(TObject* Sender) {
+  TRACE("TForm_ConfigPanel::RadioButton39OnClickEvent");
+  ChangeEvent(ChangeKind::MarkOnly, nullptr, nullptr, nullptr, false);
+}
+void TForm_ConfigPanel::RadioButton40OnClickEvent(TObject* Sender) {
+  TRACE("TForm_ConfigPanel::RadioButton40OnClickEvent");
+  ChangeEvent(ChangeKind::MarkOnly, nullptr, nullptr, nullptr, false);
+}
+void TForm_ConfigPanel::RadioButton42OnClickEvent(TObject* Sender) {
+  TRACE("TForm_ConfigPanel::RadioButton42OnClickEvent");
+  ChangeEvent(ChangeKind::MarkOnly, nullptr, nullptr, nullptr, false);
+}
+void TForm_ConfigPanel::RadioButton41OnClickEvent(TObject* Sender) {
+  TRACE("TForm_ConfigPanel::RadioButton41OnClickEvent");
+  ChangeEvent(ChangeKind::MarkOnly, nullptr, nullptr, nullptr, false);
+}
+void TForm_ConfigPanel::RadioButton26OnClickEvent(TObject* Sender) {
+  TRACE("TForm_ConfigPanel::RadioButton26OnClickEvent");
+  ChangeEvent(ChangeKind::MarkOnly, nullptr, nullptr, nullptr, false);
+}
+void TForm_ConfigPanel::RadioButton27OnClickEvent(TObject* Sender) {
+  TRACE("TForm_ConfigPanel::RadioButton27OnClickEvent");
+  ChangeEvent(ChangeKind::MarkOnly, nullptr, nullptr, nullptr, false);
+}
+void TForm_ConfigPanel::RadioButton29OnClickEvent(TObject* Sender) {
+  TRACE("TForm_ConfigPanel::RadioButton29OnClickEvent");
+  ChangeEvent(ChangeKind::MarkOnly, nullptr, nullptr, nullptr, false);
+}
+void TForm_ConfigPanel::RadioButton28OnClickEvent(TObject* Sender) {
+  TRACE("TForm_ConfigPanel::RadioButton28OnClickEvent");
+  ChangeEvent(ChangeKind::MarkOnly, nullptr, nullptr, nullptr, false);
+}
+void TForm_ConfigPanel::RadioButton30OnClickEvent(TObject* Sender) {
+  TRACE("TForm_ConfigPanel::RadioButton30OnClickEvent");
+  ChangeEvent(ChangeKind::MarkOnly, nullptr, nullptr, nullptr, false);
+}
+void TForm_ConfigPanel::RadioButton31OnClickEvent(TObject* Sender) {
+  TRACE("TForm_ConfigPanel::RadioButton31OnClickEvent");
+  ChangeEvent(ChangeKind::MarkOnly, nullptr, nullptr, nullptr, false);
+}
+void TForm_ConfigPanel::RadioButton32OnClickEvent(TObject* Sender) {
+  TRACE("TForm_ConfigPanel::RadioButton32OnClickEvent");
+  ChangeEvent(ChangeKind::MarkOnly, nullptr, nullptr, nullptr, false);
 }

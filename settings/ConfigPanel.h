@@ -366,11 +366,85 @@ class TForm_ConfigPanel : public TForm {
   // text, B copies it and unlinks, C copies the whole lathe rate page, D only marks.
   enum class ChangeKind { CopyText, CopyAndUnlink, CopyRatePage, MarkOnly };
   void ChangeEvent(ChangeKind kind, TEdit* mill, TEdit* lathe, TCheckBox* link, bool idlewhileconverting);
+  // The change handlers by control, each one of the kinds above.
+  void EditWidthOnChangeEvent(TObject* Sender);
+  void EditHeightOnChangeEvent(TObject* Sender);
+  void Edit5OnChangeEvent(TObject* Sender);
+  void Edit6OnChangeEvent(TObject* Sender);
+  void Edit3OnChangeEvent(TObject* Sender);
+  void Edit2OnChangeEvent(TObject* Sender);
+  void Edit4OnChangeEvent(TObject* Sender);
+  void FirstRoutLocOnClickEvent(TObject* Sender);
+  void ZTRoutLocOnClickEvent(TObject* Sender);
+  void HeightOnChangeEvent(TObject* Sender);
+  void Edit11OnChangeEvent(TObject* Sender);
+  void RadioButton21OnClickEvent(TObject* Sender);
+  void RadioButton22OnClickEvent(TObject* Sender);
+  void Edit8OnChangeEvent(TObject* Sender);
+  void Edit9OnChangeEvent(TObject* Sender);
+  void Edit10OnChangeEvent(TObject* Sender);
+  void CheckBox4OnClickEvent(TObject* Sender);
+  void CheckBox5OnClickEvent(TObject* Sender);
+  void CheckBox12OnClickEvent(TObject* Sender);
+  void RadioButton19OnClickEvent(TObject* Sender);
+  void RadioButton20OnClickEvent(TObject* Sender);
+  void CheckBox9OnClickEvent(TObject* Sender);
+  void CheckBox10OnClickEvent(TObject* Sender);
+  void CheckBox11OnClickEvent(TObject* Sender);
+  void Edit12OnChangeEvent(TObject* Sender);
+  void Edit17OnChangeEvent(TObject* Sender);
+  void Edit14OnChangeEvent(TObject* Sender);
+  void Edit15OnChangeEvent(TObject* Sender);
+  void Edit16OnChangeEvent(TObject* Sender);
+  void Edit13OnChangeEvent(TObject* Sender);
+  void Edit29OnChangeEvent(TObject* Sender);
+  void RadioButtton33OnClickEvent(TObject* Sender);
+  void RadioButton34OnClickEvent(TObject* Sender);
+  void RadioButton36OnClickEvent(TObject* Sender);
+  void RadioButton35OnClickEvent(TObject* Sender);
+  void RadioButton37OnClickEvent(TObject* Sender);
+  void RadioButton38OnClickEvent(TObject* Sender);
+  void RadioButton39OnClickEvent(TObject* Sender);
+  void RadioButton40OnClickEvent(TObject* Sender);
+  void RadioButton42OnClickEvent(TObject* Sender);
+  void RadioButton41OnClickEvent(TObject* Sender);
+  void RadioButton26OnClickEvent(TObject* Sender);
+  void RadioButton27OnClickEvent(TObject* Sender);
+  void RadioButton29OnClickEvent(TObject* Sender);
+  void RadioButton28OnClickEvent(TObject* Sender);
+  void RadioButton30OnClickEvent(TObject* Sender);
+  void RadioButton31OnClickEvent(TObject* Sender);
+  void RadioButton32OnClickEvent(TObject* Sender);
 
   // Quick settings.
   void QuickSettingMaterial(int row);
   void QuickSettingMotor(int row);
   void QuickSettingController(int row);
+  // The preset radios: materials, motors and controllers, in the rows of the presets.
+  void SoftPlasticOnClickEvent(TObject* Sender);
+  void HardPlasticOnClickEvent(TObject* Sender);
+  void PlasticBoardOnClickEvent(TObject* Sender);
+  void HardWoodOnClickEvent(TObject* Sender);
+  void AluminumOnClickEvent(TObject* Sender);
+  void SteelOnClickEvent(TObject* Sender);
+  void STPXYZOnClickEvent(TObject* Sender);
+  void STPXYSRVZOnClickEvent(TObject* Sender);
+  void SRVXYSTPZOnClickEvent(TObject* Sender);
+  void SRVXYZOnClickEvent(TObject* Sender);
+  void TarnbixOnClickEvent(TObject* Sender);
+  void Mach3OnClickEvent(TObject* Sender);
+  void Mach4OnClickEvent(TObject* Sender);
+  void EMC2OnClickEvent(TObject* Sender);
+  void ELU860OnClickEvent(TObject* Sender);
+  void MAXNCOnClickEvent(TObject* Sender);
+  void FanucOnClickEvent(TObject* Sender);
+  void HaasOnClickEvent(TObject* Sender);
+  void MazakOnClickEvent(TObject* Sender);
+  void TorchMateOnClickEvent(TObject* Sender);
+  void FlashCutCNCOnClickEvent(TObject* Sender);
+  void DeskCNCOnClickEvent(TObject* Sender);
+  void TurboCNCOnClickEvent(TObject* Sender);
+  void USBCNCOnClickEvent(TObject* Sender);
 
  private:
   std::map<TEdit*, String> shown_;

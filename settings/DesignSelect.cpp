@@ -148,6 +148,8 @@ TForm_DesignSelect::TForm_DesignSelect() {
   Button1->OnClick = [this](TObject* s) { Button1Click(s); };
   Button2->OnClick = [this](TObject* s) { Button2Click(s); };
   OnClose = [this](TObject* s, TCloseAction& a) { CloseWindowClicked(s, a); };
+  OnActivate = [this](TObject* s) { FormActivate(s); };
+  OnDeactivate = [this](TObject* s) { FormDeactivate(s); };
 }
 
 void TForm_DesignSelect::SetTexts() {
@@ -180,6 +182,10 @@ void TForm_DesignSelect::ShowColourPicture(const String& file) {
     ShowMessage(e.Message);
   }
 }
+
+void TForm_DesignSelect::FormActivate(TObject* Sender) { TRACE("TForm_DesignSelect::FormActivate"); }
+
+void TForm_DesignSelect::FormDeactivate(TObject* Sender) { TRACE("TForm_DesignSelect::FormDeactivate"); }
 
 void TForm_DesignSelect::FormShow(TObject* Sender) {
   TRACE("TForm_DesignSelect::FormShow");

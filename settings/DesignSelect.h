@@ -45,6 +45,9 @@ class TForm_DesignSelect : public TForm {
   bool keepcurrentdesign = false;
 
   void FormShow(TObject* Sender);
+  // Activation and deactivation have no effect.
+  void FormActivate(TObject* Sender);
+  void FormDeactivate(TObject* Sender);
   void CloseWindowClicked(TObject* Sender, TCloseAction& Action);
   void PlasticClick(TObject* Sender);
   void AluminiumClick(TObject* Sender);

@@ -1,6 +1,8 @@
 // The quick-setting presets: a material, a motor and a controller pick fill the rate
 // edits, the spindle speed and the G-code options as if the user had typed them; APPLY
 // makes them the settings. Each pick shows its picture from the program folder.
+#include <utility>
+
 #include "core/Bitmaps.h"
 #include "core/Zentova1.h"
 #include "model/MachineKind.h"
@@ -147,14 +149,135 @@ void TForm_ConfigPanel::QuickSettingController(int row) {
   applysettingtext(false);
 }
 
+// The preset radios, each a row of its family.
+void TForm_ConfigPanel::SoftPlasticOnClickEvent(TObject* Sender) {
+  TRACE("TForm_ConfigPanel::SoftPlasticOnClickEvent");
+  QuickSettingMaterial(0);
+}
+void TForm_ConfigPanel::HardPlasticOnClickEvent(TObject* Sender) {
+  TRACE("TForm_ConfigPanel::HardPlasticOnClickEvent");
+  QuickSettingMaterial(1);
+}
+void TForm_ConfigPanel::PlasticBoardOnClickEvent(TObject* Sender) {
+  TRACE("TForm_ConfigPanel::PlasticBoardOnClickEvent");
+  QuickSettingMaterial(2);
+}
+void TForm_ConfigPanel::HardWoodOnClickEvent(TObject* Sender) {
+  TRACE("TForm_ConfigPanel::HardWoodOnClickEvent");
+  QuickSettingMaterial(3);
+}
+void TForm_ConfigPanel::AluminumOnClickEvent(TObject* Sender) {
+  TRACE("TForm_ConfigPanel::AluminumOnClickEvent");
+  QuickSettingMaterial(4);
+}
+void TForm_ConfigPanel::SteelOnClickEvent(TObject* Sender) {
+  TRACE("TForm_ConfigPanel::SteelOnClickEvent");
+  QuickSettingMaterial(5);
+}
+void TForm_ConfigPanel::STPXYZOnClickEvent(TObject* Sender) {
+  TRACE("TForm_ConfigPanel::STPXYZOnClickEvent");
+  QuickSettingMotor(0);
+}
+void TForm_ConfigPanel::STPXYSRVZOnClickEvent(TObject* Sender) {
+  TRACE("TForm_ConfigPanel::STPXYSRVZOnClickEvent");
+  QuickSettingMotor(1);
+}
+void TForm_ConfigPanel::SRVXYSTPZOnClickEvent(TObject* Sender) {
+  TRACE("TForm_ConfigPanel::SRVXYSTPZOnClickEvent");
+  QuickSettingMotor(2);
+}
+void TForm_ConfigPanel::SRVXYZOnClickEvent(TObject* Sender) {
+  TRACE("TForm_ConfigPanel::SRVXYZOnClickEvent");
+  QuickSettingMotor(3);
+}
+void TForm_ConfigPanel::TarnbixOnClickEvent(TObject* Sender) {
+  TRACE("TForm_ConfigPanel::TarnbixOnClickEvent");
+  QuickSettingController(0);
+}
+void TForm_ConfigPanel::Mach3OnClickEvent(TObject* Sender) {
+  TRACE("TForm_ConfigPanel::Mach3OnClickEvent");
+  QuickSettingController(1);
+}
+void TForm_ConfigPanel::Mach4OnClickEvent(TObject* Sender) {
+  TRACE("TForm_ConfigPanel::Mach4OnClickEvent");
+  QuickSettingController(2);
+}
+void TForm_ConfigPanel::EMC2OnClickEvent(TObject* Sender) {
+  TRACE("TForm_ConfigPanel::EMC2OnClickEvent");
+  QuickSettingController(3);
+}
+void TForm_ConfigPanel::ELU860OnClickEvent(TObject* Sender) {
+  TRACE("TForm_ConfigPanel::ELU860OnClickEvent");
+  QuickSettingController(4);
+}
+void TForm_ConfigPanel::MAXNCOnClickEvent(TObject* Sender) {
+  TRACE("TForm_ConfigPanel::MAXNCOnClickEvent");
+  QuickSettingController(5);
+}
+void TForm_ConfigPanel::FanucOnClickEvent(TObject* Sender) {
+  TRACE("TForm_ConfigPanel::FanucOnClickEvent");
+  QuickSettingController(6);
+}
+void TForm_ConfigPanel::HaasOnClickEvent(TObject* Sender) {
+  TRACE("TForm_ConfigPanel::HaasOnClickEvent");
+  QuickSettingController(7);
+}
+void TForm_ConfigPanel::MazakOnClickEvent(TObject* Sender) {
+  TRACE("TForm_ConfigPanel::MazakOnClickEvent");
+  QuickSettingController(8);
+}
+void TForm_ConfigPanel::TorchMateOnClickEvent(TObject* Sender) {
+  TRACE("TForm_ConfigPanel::TorchMateOnClickEvent");
+  QuickSettingController(9);
+}
+void TForm_ConfigPanel::FlashCutCNCOnClickEvent(TObject* Sender) {
+  TRACE("TForm_ConfigPanel::FlashCutCNCOnClickEvent");
+  QuickSettingController(10);
+}
+void TForm_ConfigPanel::DeskCNCOnClickEvent(TObject* Sender) {
+  TRACE("TForm_ConfigPanel::DeskCNCOnClickEvent");
+  QuickSettingController(11);
+}
+void TForm_ConfigPanel::TurboCNCOnClickEvent(TObject* Sender) {
+  TRACE("TForm_ConfigPanel::TurboCNCOnClickEvent");
+  QuickSettingController(12);
+}
+void TForm_ConfigPanel::USBCNCOnClickEvent(TObject* Sender) {
+  TRACE("TForm_ConfigPanel::USBCNCOnClickEvent");
+  QuickSettingController(13);
+}
+
 void TForm_ConfigPanel::WireQuickSettings() {
   TRACE("TForm_ConfigPanel::WireQuickSettings");
-  TRadioButton* materials[6] = {RadioButton15, RadioButton16, RadioButton18, RadioButton55, RadioButton17, RadioButton23};
-  for (int i = 0; i < 6; ++i) materials[i]->OnClick = [this, i](TObject*) { QuickSettingMaterial(i); };
-  TRadioButton* motors[4] = {RadioButton24, RadioButton43, RadioButton25, RadioButton44};
-  for (int i = 0; i < 4; ++i) motors[i]->OnClick = [this, i](TObject*) { QuickSettingMotor(i); };
-  TRadioButton* controllers[14] = {RadioButton46, RadioButton11, RadioButton48, RadioButton12, RadioButton47,
-                                   RadioButton49, RadioButton14, RadioButton45, RadioButton52, RadioButton13,
-                                   RadioButton50, RadioButton53, RadioButton54, RadioButton51};
-  for (int i = 0; i < 14; ++i) controllers[i]->OnClick = [this, i](TObject*) { QuickSettingController(i); };
+  using Handler = void (TForm_ConfigPanel::*)(TObject*);
+  const std::pair<TRadioButton*, Handler> presets[] = {
+      {RadioButton15, &TForm_ConfigPanel::SoftPlasticOnClickEvent},
+      {RadioButton16, &TForm_ConfigPanel::HardPlasticOnClickEvent},
+      {RadioButton18, &TForm_ConfigPanel::PlasticBoardOnClickEvent},
+      {RadioButton55, &TForm_ConfigPanel::HardWoodOnClickEvent},
+      {RadioButton17, &TForm_ConfigPanel::AluminumOnClickEvent},
+      {RadioButton23, &TForm_ConfigPanel::SteelOnClickEvent},
+      {RadioButton24, &TForm_ConfigPanel::STPXYZOnClickEvent},
+      {RadioButton43, &TForm_ConfigPanel::STPXYSRVZOnClickEvent},
+      {RadioButton25, &TForm_ConfigPanel::SRVXYSTPZOnClickEvent},
+      {RadioButton44, &TForm_ConfigPanel::SRVXYZOnClickEvent},
+      {RadioButton46, &TForm_ConfigPanel::TarnbixOnClickEvent},
+      {RadioButton11, &TForm_ConfigPanel::Mach3OnClickEvent},
+      {RadioButton48, &TForm_ConfigPanel::Mach4OnClickEvent},
+      {RadioButton12, &TForm_ConfigPanel::EMC2OnClickEvent},
+      {RadioButton47, &TForm_ConfigPanel::ELU860OnClickEvent},
+      {RadioButton49, &TForm_ConfigPanel::MAXNCOnClickEvent},
+      {RadioButton14, &TForm_ConfigPanel::FanucOnClickEvent},
+      {RadioButton45, &TForm_ConfigPanel::HaasOnClickEvent},
+      {RadioButton52, &TForm_ConfigPanel::MazakOnClickEvent},
+      {RadioButton13, &TForm_ConfigPanel::TorchMateOnClickEvent},
+      {RadioButton50, &TForm_ConfigPanel::FlashCutCNCOnClickEvent},
+      {RadioButton53, &TForm_ConfigPanel::DeskCNCOnClickEvent},
+      {RadioButton54, &TForm_ConfigPanel::TurboCNCOnClickEvent},
+      {RadioButton51, &TForm_ConfigPanel::USBCNCOnClickEvent},
+  };
+  for (const auto& [radio, handler] : presets) {
+    auto h = handler;
+    radio->OnClick = [this, h](TObject* s) { (this->*h)(s); };
+  }
 }
