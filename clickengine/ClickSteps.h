@@ -98,6 +98,10 @@ struct SnapChoice {
   void First(bool on, int32_t px, int32_t py, double dist);
   void Next(bool on, int32_t px, int32_t py, double dist);
 };
+// The choice rule: the first candidate (first set) is taken when its kind is on, whatever
+// its distance; a later one when its kind is on and its distance is strictly below the
+// best so far, so that equal distances keep the earlier candidate.
+void SnapCandidateRule(SnapChoice& s, bool first, bool on, int32_t px, int32_t py, double dist);
 // The snap point of nearobj as a first point (no tangents): lines, arcs and circles,
 // parabolas and the point object; kx, ky the unrounded click in machine units.
 SnapChoice FirstPointCandidates(double kx, double ky);

@@ -13,19 +13,17 @@
 
 namespace clk {
 
-void SnapChoice::First(bool on, int32_t px, int32_t py, double dist) {
-  if (!on) return;
-  chosen = true;
-  best = dist;
-  x = px, y = py;
+void SnapCandidateRule(SnapChoice& s, bool first, bool on, int32_t px, int32_t py, double dist) {
+  TRACE("clk::SnapCandidateRule");
+  if (!on || (!first && !(dist < s.best))) return;
+  s.chosen = true;
+  s.best = dist;
+  s.x = px, s.y = py;
 }
 
-void SnapChoice::Next(bool on, int32_t px, int32_t py, double dist) {
-  if (!on || !(dist < best)) return;
-  chosen = true;
-  best = dist;
-  x = px, y = py;
-}
+void SnapChoice::First(bool on, int32_t px, int32_t py, double dist) { SnapCandidateRule(*this, true, on, px, py, dist); }
+
+void SnapChoice::Next(bool on, int32_t px, int32_t py, double dist) { SnapCandidateRule(*this, false, on, px, py, dist); }
 
 namespace {
 

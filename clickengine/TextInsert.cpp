@@ -30,10 +30,10 @@ double TForm_Text::txtchrwidthcmfunc(char32_t c, uint8_t fontcode) {
   switch (fontcode) {
     case 0:
     case 64:
-    case 128: return CharacterWidthCm(c, StrokeFont::Outline);
+    case 128: return CharacterWidthTable(c, StrokeFont::Outline);
     case 1:
     case 65:
-    case 129: return CharacterWidthCm(c, StrokeFont::Verdana);
+    case 129: return CharacterWidthTable(c, StrokeFont::Verdana);
     default: return UnknownCharacterWidth;
   }
 }

@@ -56,8 +56,8 @@ const WidthTable& Verdana() {
 
 }  // namespace
 
-double CharacterWidthCm(char32_t c, StrokeFont font) {
-  TRACE("CharacterWidthCm");
+double CharacterWidthTable(char32_t c, StrokeFont font) {
+  TRACE("CharacterWidthTable");
   if (c < 32 || c > 126) return UnknownCharacterWidth;
   return font == StrokeFont::Outline ? Outline()[c] : Verdana()[c];
 }

@@ -14,4 +14,4 @@ constexpr double UnknownCharacterWidth = 3.65;
 // Character height at 100 %, cm.
 constexpr double StrokeFontBaseHeight(StrokeFont f) { return f == StrokeFont::Outline ? 1.4 : 2.54; }
 
-double CharacterWidthCm(char32_t c, StrokeFont font);
+double CharacterWidthTable(char32_t c, StrokeFont font);

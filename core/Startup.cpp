@@ -59,14 +59,9 @@ void TForm_Zentova::loadaxispicturefunc() {
   ImageAxis->Picture()->Assign(axisbitmap);
 }
 
-String RemoveQuote(const String& text) {
-  if (text.size() < 2) return String();
-  return text.mid(1, text.size() - 2);
-}
-
 String CommandLinePath(const String& commandline) {
   if (commandline.size() >= 2 && commandline.startsWith('"') && commandline.endsWith('"'))
-    return RemoveQuote(commandline);
+    return ZentovaAttributeClass::removeQuote(commandline);
   return commandline;
 }
 

@@ -3,9 +3,6 @@
 
 #include "platform/Types.h"
 
-// The text without its first and its last character; empty when shorter than two.
-String RemoveQuote(const String& text);
-
 // The project path of the command line: a path in matching double quotes loses them;
 // anything else is taken as given.
 String CommandLinePath(const String& commandline);

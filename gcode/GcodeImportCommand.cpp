@@ -51,7 +51,7 @@ bool OfferReport(TForm_Zentova* f, const String& gcodepath, const gcodeimport::L
   const String path = f->SaveDialog5->FileName;
   if (gcodeexport::FileExists(path) && Ask(f, Text(403), Text(404), MB_YESNO) != IDYES) return false;
   const bool written = gcodeexport::WriteWhole(path, [&](OutText& out) {
-    gcodeimport::WriteReport(gcodepath, table, out);
+    gcodeimport::GcodeImportReport(gcodepath, table, out);
     return true;
   });
   if (!written) {

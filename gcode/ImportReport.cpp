@@ -46,8 +46,8 @@ std::string_view LineTable::Whole(std::size_t k) const {
   return std::string_view(text_).substr(s.start, s.length + s.ending);
 }
 
-void WriteReport(const String& gcodepath, const LineTable& table, OutText& out) {
-  TRACE("gcodeimport::WriteReport");
+void GcodeImportReport(const String& gcodepath, const LineTable& table, OutText& out) {
+  TRACE("gcodeimport::GcodeImportReport");
   out.Put("Zentova \"TM\" CAD-CAM Orvanel Report for Imported G-Code file :\n");
   out.Put(gcodepath.toStdString());
   out.Put("\n\nA marking is placed before each g-code line. The meaning of the marking is as follow:\n\n");

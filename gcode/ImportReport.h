@@ -38,6 +38,6 @@ class LineTable {
 };
 
 // The report: header, the file's path, the legend, then every line with its mark.
-void WriteReport(const String& gcodepath, const LineTable& table, OutText& out);
+void GcodeImportReport(const String& gcodepath, const LineTable& table, OutText& out);
 
 }  // namespace gcodeimport

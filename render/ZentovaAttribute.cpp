@@ -28,3 +28,9 @@ ZentovaAttributeClass::ZentovaAttributeClass() {
   SetFullRepaintHook(&RepaintDrawing);
   SetRecordPaintHook(&PaintRecordOfKind);
 }
+
+String ZentovaAttributeClass::removeQuote(const String& text) {
+  TRACE("ZentovaAttributeClass::removeQuote");
+  if (text.size() < 2) return String();
+  return text.mid(1, text.size() - 2);
+}

@@ -13,6 +13,10 @@ class ZentovaAttributeClass {
   // Installs the full repaint as the model's repaint.
   ZentovaAttributeClass();
 
+  // The text without its first and its last character; a text of fewer than two
+  // characters gives the empty text.
+  static String removeQuote(const String& text);
+
   String unittext;
   String worktext;
   // The texts of the current language (model/Messages.h), reached through the attribute

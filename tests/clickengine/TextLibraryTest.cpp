@@ -38,7 +38,7 @@ TEST_F(TextLibraryTest, BothFontsAreCompleteLinesOnlyAndInsideTheirAdvance) {
       EXPECT_TRUE(file.routs.empty());
       EXPECT_EQ(file.linkedcount, 0);
       EXPECT_EQ(file.objects.empty(), c == 32);
-      const double advance = CharacterWidthCm(c, sf) * UnitsPerCm;
+      const double advance = CharacterWidthTable(c, sf) * UnitsPerCm;
       int32_t top = INT32_MAX, bottom = INT32_MIN;
       for (const ObjectRecord& r : file.objects) {
         EXPECT_EQ(r.type, otLine);
@@ -59,10 +59,10 @@ TEST_F(TextLibraryTest, BothFontsAreCompleteLinesOnlyAndInsideTheirAdvance) {
 
 TEST_F(TextLibraryTest, WidthTablesGiveTheUnknownAdvanceOnlyToTheClosingBracket) {
   for (StrokeFont f : {StrokeFont::Outline, StrokeFont::Verdana})
-    for (char32_t c = 32; c <= 126; ++c) EXPECT_EQ(CharacterWidthCm(c, f) == UnknownCharacterWidth, c == ']') << static_cast<int>(c);
-  EXPECT_EQ(CharacterWidthCm(U'é', StrokeFont::Outline), UnknownCharacterWidth);
-  EXPECT_DOUBLE_EQ(CharacterWidthCm('%', StrokeFont::Verdana), 3.64384);
-  EXPECT_DOUBLE_EQ(CharacterWidthCm('\\', StrokeFont::Outline), 1.1724);
+    for (char32_t c = 32; c <= 126; ++c) EXPECT_EQ(CharacterWidthTable(c, f) == UnknownCharacterWidth, c == ']') << static_cast<int>(c);
+  EXPECT_EQ(CharacterWidthTable(U'é', StrokeFont::Outline), UnknownCharacterWidth);
+  EXPECT_DOUBLE_EQ(CharacterWidthTable('%', StrokeFont::Verdana), 3.64384);
+  EXPECT_DOUBLE_EQ(CharacterWidthTable('\\', StrokeFont::Outline), 1.1724);
 }
 
 TEST_F(TextLibraryTest, PicturesAcknowledgementAndSymbolFoldersShip) {

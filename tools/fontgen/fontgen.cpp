@@ -103,7 +103,7 @@ struct Placed {
 Placed Place(const Glyph& g, char32_t c, StrokeFont font) {
   Placed p;
   p.scale = StrokeFontBaseHeight(font) * UnitsPerCm / CapHeight;
-  p.advance = std::floor(CharacterWidthCm(c, font) * UnitsPerCm);
+  p.advance = std::floor(CharacterWidthTable(c, font) * UnitsPerCm);
   p.left = g.left;
   const int span = std::max(1, g.right - g.left);
   p.xscale = std::min(p.scale, p.advance / span);
@@ -174,7 +174,7 @@ QImage FontPicture(const std::vector<Glyph>& glyphs, StrokeFont font) {
       const char32_t c = static_cast<unsigned char>(*t);
       for (const ObjectRecord& r : Lines(glyphs[c - 32], c, font))
         p.drawLine(QPointF(x + r.x1 * k, top + r.y1 * k), QPointF(x + r.x2 * k, top + r.y2 * k));
-      x += CharacterWidthCm(c, font) * pixelspercm;
+      x += CharacterWidthTable(c, font) * pixelspercm;
     }
   };
   const double size = font == StrokeFont::Outline ? 24 : 13.2;
