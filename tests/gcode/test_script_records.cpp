@@ -7,6 +7,7 @@
 #include "gcode/LatheTranslator.h"
 #include "gcode/ParabolaSteps.h"
 #include "gcode/RoutScript.h"
+#include "support/Rs274.h"
 
 TEST(RoutScriptTest, ReadingRules) {
   struct Row {
@@ -176,4 +177,36 @@ TEST(ParabolaStepsTest, ParabolaLongerThanAnyWorkAreaStepsAtMost20000Times) {
   EXPECT_LE(calls, 20001);
   EXPECT_GT(calls, 19000);
   EXPECT_EQ(lastx, 2000000000.0);
+}
+
+// Each record's writer writes the line its reader takes apart, the shift records are read
+// and write nothing, and the translated program is one the interpreter runs.
+TEST_F(ScriptRecordsTest, RecordWritersMakeLinesTheTranslatorReads) {
+  OutText script;
+  const int32_t parabola[6] = {28800, 14400, 36000, 21600, 43200, 14400};
+  routscript::RoutScriptMove(script, 1440, 2880);
+  routscript::RoutScriptLine(script, 14400, 0, 0, 1000, 0);
+  routscript::RoutScriptArc(script, -7200, 0, 7200, 648000, 0, 1, 1000, 0);
+  routscript::RoutScriptParabola(script, parabola, 1, 1000, 0);
+  routscript::RoutScriptRotatedParabola(script, parabola, 324000, 0, 1000, 0);
+  EXPECT_EQ(script.text(),
+            "1440 2880 m\n"
+            "14400 0 r 0 1000 0\n"
+            "-7200 0 c 7200 648000 0 1 1000 0\n"
+            "28800 14400 p 36000 21600 43200 14400 1 1000 0\n"
+            "28800 14400 q 36000 21600 43200 14400 324000 0 1000 0\n");
+
+  const char letters[] = {'m', 'r', 'c', 'p', 'q'};
+  std::istringstream lines(script.text());
+  std::string line;
+  for (char letter : letters) {
+    ASSERT_TRUE(std::getline(lines, line));
+    routscript::Record rec;
+    EXPECT_TRUE(routscript::Parse(line.c_str(), rec)) << line;
+    EXPECT_EQ(rec.letter, letter) << line;
+  }
+
+  const std::string gcode = MillGcodeText(script.text());
+  EXPECT_EQ(MillGcodeText("500 x\n" + script.text() + "-300 y\n"), gcode);
+  EXPECT_FALSE(RunRs274(gcode, true).empty());
 }
