@@ -34,5 +34,7 @@ int main(int argc, char** argv) {
   String error;
   TakeKindOption(args, error);
   Application = new TApplication;
-  return WinMain(args.join(' '));
+  const int code = WinMain(args.join(' '));
+  FinalizeMainUnitGlobals();
+  return code;
 }

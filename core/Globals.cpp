@@ -58,3 +58,14 @@ void InitializeMainUnitGlobals() {
   Compute = new ComputeClass;
   DrawObject = new DrawObjectClass;
 }
+
+void FinalizeMainUnitGlobals() {
+  TRACE("FinalizeMainUnitGlobals");
+  for (String& s : handovervalues) s = String();
+  for (String& s : handovernames) s = String();
+  depthcaption = drillcaption = editiontitle = registrytitle = producttext = versionstring = tippadding = String();
+  delete[] routlinetable;
+  routlinetable = nullptr;
+  for (String& s : statedumpfiles) s = String();
+  tracefilename = String();
+}

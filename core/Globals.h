@@ -41,6 +41,9 @@ extern bool handoverminimised;
 // Makes the stores and texts above, the record arrays, the bitmaps and the unit
 // converter, in their fixed order. Runs once; later calls do nothing.
 void InitializeMainUnitGlobals();
+// Releases, in the reverse order, the texts and the rout-line table it made, when the
+// message loop returns normally (the program's own exits end the process before).
+void FinalizeMainUnitGlobals();
 
 // 1 while the running command has its first point placed and the mouse-move handler
 // draws a rubber band from it; the timer's first paint waits for it to clear.
