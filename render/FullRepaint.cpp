@@ -106,7 +106,7 @@ void ZentovaAttributeClass::UpdateFillExtArea() {
   if (s->statuslineshown) Polyline(canvas, {{0, g.readouttop - 1}, {framer, g.readouttop - 1}});
 
   // Rubber bands and the border.
-  DrawLiveRubberBands();
+  s->linewindowcirclemousedrawfunc();
   UpdateBorder();
 
   // Marker points.
@@ -135,9 +135,9 @@ void ZentovaAttributeClass::UpdateBorder() {
   Polyline(canvas, {{0, 0}, {0, y}, {x, y}, {x, 0}, {0, 0}});
 }
 
-void DrawLiveRubberBands() {
+void ZentovaMainState::linewindowcirclemousedrawfunc() {
   TRACE("TForm_Zentova::linewindowcirclemousedrawfunc");
-  ZentovaMainState* s = MainState;
+  ZentovaMainState* s = this;
   TCanvas* canvas = s->maincanvas;
   if (!canvas) return;
   const int ax = s->orix - (s->scrollx - s->anchorscrollx), ay = s->oriy - (s->scrolly - s->anchorscrolly);

@@ -267,18 +267,6 @@ int SharedEndPairing(const ObjectRecord& c, const ObjectRecord& p, int prevend, 
   return kNoPairing;
 }
 
-int JoinOffsetSegments(int32_t obj, bool newisarc, double radius, int prevend, int currentend) {
-  TRACE("toolpath::JoinOffsetSegments");
-  TForm_Zentova* f = Form_Zentova;
-  if (f->objnum < 0 || f->objnum >= MaxObjects) return kNoPairing;
-  if (obj >= f->objnum) {  // a stale index names no source: nothing is shared
-    f->offsetchain.toolstep = false;
-    return kNoPairing;
-  }
-  const ObjectRecord current = obj >= 0 ? objects[obj] : f->offsetchain.firstsourcerecord;
-  return JoinOffsetSegments(current, newisarc, radius, prevend, currentend);
-}
-
 int JoinOffsetSegments(const ObjectRecord& current, bool newisarc, double radius, int prevend, int currentend) {
   TForm_Zentova* f = Form_Zentova;
   OffsetChainState& ch = f->offsetchain;
@@ -350,15 +338,29 @@ int JoinOffsetSegments(const ObjectRecord& current, bool newisarc, double radius
   return pairing;
 }
 
+namespace {
 
-void offsetextendsegment3func(TForm_Zentova& f, int32_t obj) {
-  TRACE("TForm_Zentova::offsetextendsegment3func");
-  toolpath::JoinOffsetSegments(obj, false, 0.0, -1, -1);
+// The join with the current source given by its index (negative: firstsourcerecord).
+int JoinSourceAt(TForm_Zentova& f, int32_t obj, bool newisarc, double radius, int prevend, int currentend) {
+  if (f.objnum < 0 || f.objnum >= MaxObjects) return kNoPairing;
+  if (obj >= f.objnum) {  // a stale index names no source: nothing is shared
+    f.offsetchain.toolstep = false;
+    return kNoPairing;
+  }
+  const ObjectRecord current = obj >= 0 ? objects[obj] : f.offsetchain.firstsourcerecord;
+  return JoinOffsetSegments(current, newisarc, radius, prevend, currentend);
 }
 
-void offsetextendsegment4func(TForm_Zentova& f, int32_t obj, double radius) {
+}  // namespace
+
+int offsetextendsegment3func(TForm_Zentova& f, int32_t obj, int prevend, int currentend) {
+  TRACE("TForm_Zentova::offsetextendsegment3func");
+  return JoinSourceAt(f, obj, false, 0.0, prevend, currentend);
+}
+
+int offsetextendsegment4func(TForm_Zentova& f, int32_t obj, double radius, int prevend, int currentend) {
   TRACE("TForm_Zentova::offsetextendsegment4func");
-  toolpath::JoinOffsetSegments(obj, true, radius, -1, -1);
+  return JoinSourceAt(f, obj, true, radius, prevend, currentend);
 }
 }  // namespace toolpath
 
