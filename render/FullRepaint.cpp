@@ -93,7 +93,7 @@ void ZentovaAttributeClass::UpdateFillExtArea() {
   // Outside the work rectangle.
   const int ox = std::max<int64_t>(0, int64_t(X) - s->scrollx + 1);
   const int oy = std::max<int64_t>(0, int64_t(Y) - s->scrolly + 1);
-  const TColor outside = machinekind >= 16 ? buttonface : s->pencolorfunc(clRed, 0);
+  const TColor outside = machinekind >= FirstDesignKind ? buttonface : s->pencolorfunc(clRed, 0);
   canvas->Brush->Color = outside;
   if (ox < right) Fill(canvas, ox + 4, 0, right, bottom);
   if (oy < bottom) Fill(canvas, 1, oy + 4, right, bottom);
@@ -121,7 +121,7 @@ void ZentovaAttributeClass::UpdateBorder() {
   ZentovaMainState* s = MainState;
   TCanvas* canvas = s->maincanvas;
   if (!canvas) return;
-  if (s->scrollx < s->paintedscrollx || s->scrolly < s->paintedscrolly || machinekind >= 16) {
+  if (s->scrollx < s->paintedscrollx || s->scrolly < s->paintedscrolly || machinekind >= FirstDesignKind) {
     const double wp = TruncSat(WorkCm(s->workwidth) * s->pixelspercm * s->paintedzoom) - 1;
     const double hp = TruncSat(WorkCm(s->workheight) * s->pixelspercm * s->paintedzoom) - 1;
     const int x = RoundHalfAway(wp - s->paintedoriginx * s->paintedzoom) - s->paintedscrollx;
