@@ -8,6 +8,7 @@
 
 #include "input/Input.h"
 #include "clickengine/ClickSteps.h"
+#include "model/Angles.h"
 #include "model/Conv.h"
 #include "model/DrawObject.h"
 #include "model/Stores.h"
@@ -56,9 +57,8 @@ std::vector<Pt> ChordPoints(const ObjectRecord& o) {
   std::vector<Pt> pts;
   pts.push_back({o.x1, o.y1});
   if (o.type == otArc) {
-    const double pi = 3.14159265359;
     for (int64_t a = static_cast<int64_t>(o.ti) + 54000; a < o.tf; a += 54000) {
-      const double t = a / 3600.0 * pi / 180.0;
+      const double t = a / 3600.0 * ProgramPi / 180.0;
       pts.push_back({RoundHalfAway(o.xc + o.r * std::cos(t)), RoundHalfAway(o.yc + o.r * std::sin(t))});
     }
     pts.push_back({o.x2, o.y2});
@@ -170,7 +170,7 @@ bool HoldsGlobalMark(int32_t k) {
   if (k < 0 || static_cast<int64_t>(k) + 2 >= f.objnum) return false;
   const ObjectRecord &c = objects[k], &v = objects[k + 1], &h = objects[k + 2];
   const int32_t R = GlobalMarkRadius;
-  return c.type == otArc && c.r == R && c.ti == 0 && c.tf == 1296000 && c.x1 == c.xc + R && c.y1 == c.yc &&
+  return c.type == otArc && c.r == R && c.ti == 0 && c.tf == FullCircle && c.x1 == c.xc + R && c.y1 == c.yc &&
          v.type == otLine && v.x1 == c.xc && v.x2 == c.xc && v.y1 == c.yc - R && v.y2 == c.yc + R &&
          h.type == otLine && h.y1 == c.yc && h.y2 == c.yc && h.x1 == c.xc - R && h.x2 == c.xc + R;
 }
@@ -190,7 +190,7 @@ void WriteGlobalMark(int32_t gx, int32_t gy) {
     r.tap = f.tapnumber;
   };
   ObjectRecord& c = slot[0];
-  c.type = otArc, c.xc = gx, c.yc = gy, c.r = R, c.ti = 0, c.tf = 1296000;
+  c.type = otArc, c.xc = gx, c.yc = gy, c.r = R, c.ti = 0, c.tf = FullCircle;
   c.x1 = c.x2 = gx + R, c.y1 = c.y2 = gy;
   ObjectRecord& v = slot[1];
   v.type = otLine, v.x1 = v.x2 = gx, v.y1 = gy - R, v.y2 = gy + R;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "clickengine/ClickSteps.h"
+#include "model/Angles.h"
 #include "model/Compute.h"
 #include "model/Conv.h"
 #include "model/DrawObject.h"
@@ -241,7 +242,7 @@ void RemoveObject(int32_t i) {
 }
 
 void PlaceFramePoint(const ObjectRecord& o, double x, double y, double& wx, double& wy) {
-  const double t = o.r / 3600.0 * 3.14159265359 / 180.0;
+  const double t = o.r / 3600.0 * ProgramPi / 180.0;
   wx = o.ti + x * std::cos(t) - y * std::sin(t);
   wy = o.tf + x * std::sin(t) + y * std::cos(t);
 }

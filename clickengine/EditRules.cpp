@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "clickengine/ClickSteps.h"
+#include "model/Angles.h"
 #include "model/Compute.h"
 #include "model/ConstructionFlags.h"
 #include "model/Conv.h"
@@ -22,8 +23,7 @@ namespace edit {
 
 namespace {
 
-constexpr double Pi = 3.14159265359;
-constexpr double Radian = Pi / 180.0;
+constexpr double Radian = ProgramPi / 180.0;
 
 struct Pt {
   double x = 0;
@@ -166,10 +166,10 @@ bool Translated(const ObjectRecord& src, int32_t dx, int32_t dy, bool newobject,
 
 int32_t AngleUnits(double degrees) {
   double a = degrees * 3600.0;
-  if (a > 648000.0)
-    a -= 1296000.0;
-  else if (a < -648000.0)
-    a += 1296000.0;
+  if (a > FullCircle / 2)
+    a -= FullCircle;
+  else if (a < -FullCircle / 2)
+    a += FullCircle;
   return RoundHalfAway(a);
 }
 
@@ -342,11 +342,11 @@ bool Mirrored(const ObjectRecord& src, const ObjectRecord& axis, ObjectRecord& o
       }
       const Pt v = FrameOrigin(src), o = mirror(v.x, v.y);
       double lm = VectorAngle(static_cast<double>(axis.x2) - axis.x1, static_cast<double>(axis.y2) - axis.y1) * 3600.0;
-      if (lm > 648000.0)
-        lm -= 1296000.0;
-      else if (lm < -648000.0)
-        lm += 1296000.0;
-      const int32_t rr = RoundHalfAway(2.0 * lm - r - 648000.0);
+      if (lm > FullCircle / 2)
+        lm -= FullCircle;
+      else if (lm < -FullCircle / 2)
+        lm += FullCircle;
+      const int32_t rr = RoundHalfAway(2.0 * lm - r - FullCircle / 2);
       const double t = rr / 3600.0 * Radian, c = std::cos(t), s = std::sin(t);
       double pts[6];
       for (int j = 0; j < 3; ++j) {

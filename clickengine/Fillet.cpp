@@ -7,6 +7,7 @@
 
 #include "toolpath/Toolpath.h"
 #include "clickengine/Fillet.h"
+#include "model/Angles.h"
 #include "model/Compute.h"
 #include "model/Conv.h"
 #include "model/ConstructionFlags.h"
@@ -23,7 +24,6 @@ namespace fillet {
 
 namespace {
 
-constexpr double Pi = 3.14159265359;
 // Temporary objects of the worst case: two offsets and the offset routine's scratch slot,
 // two construction lines, two end tangents, the pieces of two splits and the arc.
 constexpr int32_t WorstCaseTemporaries = 12;
@@ -194,7 +194,7 @@ void Ends(const ObjectRecord& o, IPoint& p1, IPoint& p2) {
 double DirectionAngle(double ax, double ay, double bx, double by) {
   if (std::fabs(bx - ax) < 1e-6) return by > ay ? 90.0 : -90.0;
   if (std::fabs(by - ay) < 1e-6) return bx > ax ? 0.0 : 180.0;
-  double a = std::atan((by - ay) / (bx - ax)) * 180.0 / Pi;
+  double a = std::atan((by - ay) / (bx - ax)) * 180.0 / ProgramPi;
   if (bx < ax && by > ay) a += 180.0;
   if (bx < ax && by < ay) a -= 180.0;
   return a;
@@ -234,7 +234,7 @@ bool Centre(FilletStepState& s) {
 
 int32_t ConstructionLine(const FilletStepState& s, double alpha) {
   TRACE("fillet::ConstructionLine");
-  const double t = alpha * Pi / 180.0;
+  const double t = alpha * ProgramPi / 180.0;
   ObjectRecord l = NewObject(otLine);
   l.x2 = RoundHalfAway(s.c.x + 2.0 * s.R * std::cos(t));
   l.y2 = RoundHalfAway(s.c.y + 2.0 * s.R * std::sin(t));
@@ -271,7 +271,7 @@ void FinishFillet(FilletStepState& s) {
   bool arcmade = false;
   if (!s.failed && f.objnum < MaxObjects) {
     const double mx = (static_cast<double>(s.t1.x) + s.t2.x) / 2.0, my = (static_cast<double>(s.t1.y) + s.t2.y) / 2.0;
-    const double phi = DirectionAngle(s.c.x, s.c.y, mx, my) * Pi / 180.0;
+    const double phi = DirectionAngle(s.c.x, s.c.y, mx, my) * ProgramPi / 180.0;
     const double qx = s.c.x + s.Rint * std::cos(phi), qy = s.c.y + s.Rint * std::sin(phi);
     ObjectRecord& slot = objects[f.objnum];
     slot = blankrecord;

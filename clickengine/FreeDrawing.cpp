@@ -2,6 +2,7 @@
 // parabolas through three points, and points. A click lands where it is, or on the
 // nearest grid point with the grid snap.
 #include "clickengine/ClickSteps.h"
+#include "model/Angles.h"
 #include "model/Conv.h"
 #include "model/ConstructionFlags.h"
 #include "model/DrawObject.h"
@@ -118,7 +119,7 @@ void AppendFullCircle(int32_t r) {
   c.x1 = c.x2 = f.firstpointx + r;
   c.y1 = c.y2 = f.firstpointy;
   c.ti = 0;
-  c.tf = 1296000;
+  c.tf = FullCircle;
   Append(c);
   DrawRed(c);
   DrawObject->Undo();

@@ -5,6 +5,7 @@
 
 #include "clickengine/LeaderSteps.h"
 #include "clickengine/LeaderWizard.h"
+#include "model/Angles.h"
 #include "model/Compute.h"
 #include "model/Conv.h"
 #include "model/DrawObject.h"
@@ -55,7 +56,7 @@ int32_t Units(double cm) { return RoundHalfAway(cm * Conv->machineunitspercm); }
 double Direction(double dx, double dy) {
   if (std::fabs(dx) < 1e-6) return dy > 0 ? 90 : -90;
   if (std::fabs(dy) < 1e-6) return dx > 0 ? 0 : 180;
-  return std::atan(dy / dx) * 180 / 3.14159265359;
+  return std::atan(dy / dx) * 180 / ProgramPi;
 }
 
 }  // namespace leader
@@ -100,7 +101,7 @@ void Measure(const ClickEvent& e) {
   const int32_t sx = swap ? slot.x2 : slot.x1, sy = swap ? slot.y2 : slot.y1;
   const int32_t tx = swap ? slot.x1 : slot.x2, ty = swap ? slot.y1 : slot.y2;
   const double dx = double(tx) - sx, dy = double(ty) - sy;
-  const double theta = leader::Direction(dx, dy) * 3.14159265359 / 180;
+  const double theta = leader::Direction(dx, dy) * ProgramPi / 180;
 
   const int32_t wl = leader::Units(w.leaderarrowwidth), hh = leader::Units(w.leaderarrowheight / 2);
   const int32_t cs = leader::Units(w.leaderspacing / 2), dv = leader::Units(w.leaderverticalheight);

@@ -6,6 +6,7 @@
 
 #include "clickengine/LeaderSteps.h"
 #include "clickengine/LeaderWizard.h"
+#include "model/Angles.h"
 #include "model/Compute.h"
 #include "model/Conv.h"
 #include "model/GeoResults.h"
@@ -20,7 +21,6 @@ namespace {
 const char* const FirstTip = "TIP : 'click to locate the point of LEADER REFERENCE'";
 const char* const ElbowTip = "TIP : 'click to locate ELBOW point of LEADER REFERENCE'";
 const char* const ArrowTip = "TIP : 'click to LOCATE the ARROW point of LEADER REFERENCE'";
-constexpr int32_t FullCircle = 1296000;
 
 int32_t AppendLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, bool draw = true) {
   TRACE("AppendLine");
@@ -35,7 +35,7 @@ int32_t AppendLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, bool draw = t
 double LeaderDirection(double dx, double dy) {
   if (std::fabs(dx) < 1e-6 && std::fabs(dy) < 1e-6) return 0;
   if (std::fabs(dx) < 1e-6 || std::fabs(dy) < 1e-6) return leader::Direction(dx, dy);
-  const double t = std::atan(dy / dx) * 180 / 3.14159265359;
+  const double t = std::atan(dy / dx) * 180 / ProgramPi;
   if (dx > 0) return dy > 0 ? t : -std::fabs(t);
   return dy > 0 ? t + 180 : t - 180;
 }
@@ -94,7 +94,7 @@ void Reference(const ClickEvent& e) {
     objects[leaderline].x2 = ex;
     objects[leaderline].y2 = ey;
     DrawRed(objects[leaderline]);
-    const double theta = LeaderDirection(double(ex) - p2x, double(ey) - p2y) * 3.14159265359 / 180;
+    const double theta = LeaderDirection(double(ex) - p2x, double(ey) - p2y) * ProgramPi / 180;
     const double ox = hb * std::sin(theta), oy = -hb * std::cos(theta);
     const int32_t q1x = RoundHalfAway(ex + ox), q1y = RoundHalfAway(ey + oy);
     const int32_t q2x = RoundHalfAway(ex - ox), q2y = RoundHalfAway(ey - oy);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/Angles.h"
 #include "model/Conv.h"
 #include "model/GeoResults.h"
 #include "model/Stores.h"
@@ -50,10 +51,9 @@ bool WriteElement(int32_t i, bool reversed) {
 }
 
 double LineDirection(double x1, double y1, double x2, double y2) {
-  const double pi = 3.14159265359;
   if (std::fabs(x2 - x1) < 1e-6) return y2 <= y1 ? -90.0 : 90.0;
   if (std::fabs(y2 - y1) < 1e-6) return x2 <= x1 ? 180.0 : 0.0;
-  double t = std::atan((y2 - y1) / (x2 - x1)) * 180.0 / pi;
+  double t = std::atan((y2 - y1) / (x2 - x1)) * 180.0 / ProgramPi;
   if (x2 > x1 && y2 < y1)
     t = -std::fabs(t);
   else if (x2 < x1 && y2 > y1)
@@ -64,7 +64,7 @@ double LineDirection(double x1, double y1, double x2, double y2) {
 }
 
 void OffsetVector(double theta, double r, double& ox, double& oy) {
-  const double a = theta * 3.14159265359 / 180.0;
+  const double a = theta * ProgramPi / 180.0;
   ox = r * std::sin(a);
   oy = -r * std::cos(a);
 }

@@ -6,6 +6,7 @@
 
 #include "toolpath/Toolpath.h"
 #include "clickengine/RoutCommon.h"
+#include "model/Angles.h"
 #include "model/Compute.h"
 #include "model/Conv.h"
 #include "model/DrawObject.h"
@@ -101,7 +102,7 @@ void CircularPocketStep(ClickEvent& e) {
     const ObjectRecord& made = objects[k];
     if (i == 0) h = (static_cast<double>(made.r) - arc.r) * 0.5;
     f.nearobj = k;
-    const double a = made.ti / 3600.0 * 3.14159265359 / 180.0;
+    const double a = made.ti / 3600.0 * ProgramPi / 180.0;
     cx = made.xc + (made.r + h) * std::cos(a);
     cy = made.yc + (made.r + h) * std::sin(a);
     if (made.type != otArc || made.r < rt) break;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "clickengine/ClickSteps.h"
+#include "model/Angles.h"
 #include "model/Compute.h"
 #include "model/Conv.h"
 #include "model/GeoResults.h"
@@ -69,7 +70,7 @@ void ChainStart(double& u, double& v) {
   }
 }
 
-// Angle of (dx, dy) in 1/3600 degree within -648000 to 648000.
+// Angle of (dx, dy) in 1/3600 degree within -648000 to 648000 (half a turn either way).
 double AngleUnits(double dx, double dy) {
   double a;
   if (std::fabs(dx) < Eps) {
@@ -84,18 +85,18 @@ double AngleUnits(double dx, double dy) {
     else a = -t;
   }
   a *= 3600.0;
-  while (a > 648000.0) a -= 1296000.0;
-  while (a < -648000.0) a += 1296000.0;
+  while (a > FullCircle / 2) a -= FullCircle;
+  while (a < -FullCircle / 2) a += FullCircle;
   return a;
 }
 
 bool OnArc(const ObjectRecord& o, double x, double y) {
   const double ang = AngleUnits(x - o.xc, y - o.yc);
   double ti = o.ti;
-  while (ti > 648000.0) ti -= 1296000.0;
-  while (ti < -648000.0) ti += 1296000.0;
+  while (ti > FullCircle / 2) ti -= FullCircle;
+  while (ti < -FullCircle / 2) ti += FullCircle;
   double off = ang - ti;
-  if (ti >= 0 && ang < 0) off += 1296000.0;
+  if (ti >= 0 && ang < 0) off += FullCircle;
   return off >= 0 && off <= static_cast<double>(o.tf) - o.ti;
 }
 
@@ -157,7 +158,7 @@ bool ParabolaTangent(const ObjectRecord& o, double kx, double ky, int32_t& tx, i
   double cu = kx, cv = ky;
   const bool rotated = o.type == otRotatedParabola;
   if (rotated) {
-    const double t = o.r / 3600.0 * 3.14159265359 / 180.0;
+    const double t = o.r / 3600.0 * ProgramPi / 180.0;
     const double c = std::cos(t), s = std::sin(t);
     auto toframe = [&](double px, double py, double& fx, double& fy) {
       fx = c * (px - o.ti) + s * (py - o.tf);

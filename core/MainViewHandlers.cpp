@@ -426,11 +426,6 @@ void TForm_Zentova::VertScrollfunc() {
   ScrollRedraw(this, scrolly, paintedscrolly, ScrollBar2->Position());
 }
 
-void TForm_Zentova::linewindowcirclemousedrawfunc() {
-  TRACE("TForm_Zentova::linewindowcirclemousedrawfunc");
-  DrawLiveRubberBands();
-}
-
 // ---- Routing arrows.
 
 void TForm_Zentova::DisplayRoutArrowClicked(TObject* Sender) {

@@ -4,10 +4,11 @@
 // setter; both call FillEnglishMessageTable, so the two always hold the same texts. Texts
 // that name the tool word, the depth word, the version or the edition title read those
 // globals when the table is filled. Entries with two wordings depend on the machine kind:
-// the machining kinds route objects, the design-only kinds (16 and above) apply line widths.
+// the machining kinds route objects, the design-only kinds (FirstDesignKind and above) apply line widths.
 #include "core/MessageTexts.h"
 
 #include "core/Globals.h"
+#include "model/MachineKind.h"
 
 // Placeholder contact data of whoever ships the program.
 String MakerWebAddress() { return QStringLiteral("www.zentova.example"); }
@@ -24,7 +25,7 @@ String VersionInformation(const String& prefix, const String& release) {
 
 void FillEnglishMessageTable(String* table) {
   String* const t = table;
-  const bool machining = machinekind < 16;
+  const bool machining = machinekind < FirstDesignKind;
   t[0] = QStringLiteral("TIP : 'click to locate FIRST point of LINE'");
   t[1] = QStringLiteral("TIP : 'click to locate OTHER point of LINE'");
   t[2] = QStringLiteral("TIP : 'click to locate OTHER point of LINE'");

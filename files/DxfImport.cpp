@@ -13,6 +13,7 @@
 #include "files/DxfImport.h"
 #include "files/DxfReader.h"
 #include "files/ProjectCommand.h"
+#include "model/Angles.h"
 #include "model/ProjectFormat.h"
 #include "model/DrawObject.h"
 #include "model/Stores.h"
@@ -47,9 +48,9 @@ void MirrorArc(ObjectRecord& o, int64_t m) {
   const int32_t x1 = o.x2, y1 = Mirror(o.y2, m), x2 = o.x1, y2 = Mirror(o.y1, m);
   int64_t ti = -static_cast<int64_t>(o.tf), tf = -static_cast<int64_t>(o.ti);
   // Whole turns that bring the start angle into (-180, 180] degrees.
-  const int64_t above = ti - 1 + 648000;
-  const int64_t turns = above / 1296000 - (above % 1296000 < 0 ? 1 : 0);
-  ti -= turns * 1296000, tf -= turns * 1296000;
+  const int64_t above = ti - 1 + FullCircle / 2;
+  const int64_t turns = above / FullCircle - (above % FullCircle < 0 ? 1 : 0);
+  ti -= turns * FullCircle, tf -= turns * FullCircle;
   o.yc = Mirror(o.yc, m);
   o.x1 = x1, o.y1 = y1, o.x2 = x2, o.y2 = y2;
   o.ti = static_cast<int32_t>(ti), o.tf = static_cast<int32_t>(tf);

@@ -14,14 +14,14 @@
 
 #include "files/DxfSpline.h"
 
+#include "model/Angles.h"
+#include "model/Conv.h"
 #include "platform/Numbers.h"
 #include "platform/Trace.h"
 
 namespace {
 
-constexpr double PiTwelve = 3.14159265359;        // degrees to radians
 constexpr double InversePi = 0.3183098861837907;  // radians to degrees
-constexpr double MachineUnitsPerCm = 5669.29133858;
 constexpr double MachineUnitsPerInch = 14400.0;
 // Largest coordinate taken, in machine units: placing and mirroring sums stay within int32.
 constexpr double CoordinateBound = 400000000.0;
@@ -628,13 +628,13 @@ void Reader::Ellipse() {
     if (vx < 0 && vy > 0) theta += 180;
     if (vx < 0 && vy < 0) theta -= 180;
   }
-  const double th = theta * PiTwelve * (1.0 / 180);
+  const double th = theta * ProgramPi * (1.0 / 180);
   const double ct = std::cos(th), st = std::sin(th);
   auto at = [&](double t) {
     const double u = a * std::cos(t), v = b * std::sin(t);
     return Pt{Round(cx + u * ct - v * st), Round(cy + u * st + v * ct)};
   };
-  const double step = s_.ellipsedeltadegree * PiTwelve * (1.0 / 180);
+  const double step = s_.ellipsedeltadegree * ProgramPi * (1.0 / 180);
   if (!(step > 0)) return;
   const double limit = std::ceil((t1 - t0) / step) + 1;
   Pt previous = at(t0);
@@ -686,7 +686,7 @@ void Reader::Circle() {
   if (r <= 0) return;
   ObjectRecord& rec = Add(otArc);
   rec.xc = c.x, rec.yc = c.y, rec.r = r;
-  rec.ti = 0, rec.tf = 1296000;
+  rec.ti = 0, rec.tf = FullCircle;
   rec.x1 = rec.x2 = c.x + r;
   rec.y1 = rec.y2 = c.y;
 }
@@ -701,7 +701,7 @@ void Reader::Arc() {
   const double e = FindValue("51");
   if (s > e && s > 0) s -= 360;
   const double cx = Scale(x), cy = Scale(y), rr = Scale(radius);
-  const double sr = s * PiTwelve * (1.0 / 180), er = e * PiTwelve * (1.0 / 180);
+  const double sr = s * ProgramPi * (1.0 / 180), er = e * ProgramPi * (1.0 / 180);
   const Pt start{Round(cx + rr * std::cos(sr)), Round(cy + rr * std::sin(sr))};
   const Pt end{Round(cx + rr * std::cos(er)), Round(cy + rr * std::sin(er))};
   const Pt c{Round(cx), Round(cy)};

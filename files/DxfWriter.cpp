@@ -7,12 +7,12 @@
 #include <cstdio>
 #include <vector>
 
+#include "model/Angles.h"
 #include "platform/Numbers.h"
 #include "platform/Trace.h"
 
 namespace {
 
-constexpr double PiTwelve = 3.14159265359;
 constexpr int32_t FirstHandle = 256;
 
 class Lines {
@@ -56,7 +56,7 @@ struct IPt {
 
 // A point of a rotated parabola's own frame turned and moved into place.
 IPt Place(const ObjectRecord& o, double x, double y) {
-  const double t = o.r / 3600.0 * PiTwelve / 180;
+  const double t = o.r / 3600.0 * ProgramPi / 180;
   return {RoundHalfAway(x * std::cos(t) - y * std::sin(t) + o.ti), RoundHalfAway(x * std::sin(t) + y * std::cos(t) + o.tf)};
 }
 
@@ -143,7 +143,7 @@ void DxfText(std::string& text, const ObjectRecord* objects, int32_t count, cons
   for (int32_t i = 0; i < count; ++i) {
     const ObjectRecord& o = objects[i];
     if (!Exported(o)) continue;
-    const bool circle = o.type == otArc && static_cast<int64_t>(o.tf) - o.ti == 1296000;
+    const bool circle = o.type == otArc && static_cast<int64_t>(o.tf) - o.ti == FullCircle;
     const char* name = o.type == otPoint ? "POINT" : o.type == otLine ? "LINE" : o.type == otArc ? (circle ? "CIRCLE" : "ARC") : "LWPOLYLINE";
     const char* subclass = o.type == otPoint ? "AcDbPoint" : o.type == otLine ? "AcDbLine" : o.type == otArc ? "AcDbCircle" : "AcDbPolyline";
     out << "0" << name << "5";

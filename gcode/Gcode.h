@@ -10,7 +10,6 @@ namespace gcode {
 // gcode/GcodeImportCommand.cpp
 void ImportGCode1Click(TForm_Zentova& f, TObject* Sender);
 void ShowOriginOffsetWindow(TForm_Zentova& f);
-void offsetoriginfunc(TForm_Zentova& f, int32_t sx, int32_t sy);
 
 // gcode/MainGCodeHandlers.cpp
 void Export1Click(TForm_Zentova& f, TObject* Sender);

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "model/Angles.h"
+#include "model/Conv.h"
 #include "platform/Trace.h"
 #include "core/Zentova1.h"
 #include "model/MachineKind.h"
@@ -13,9 +15,8 @@
 namespace {
 
 // Machine units per centimetre as the reader holds it, and the reader's range.
-constexpr float ReaderUnitsPerCm = 5669.2915f;
+constexpr float ReaderUnitsPerCm = static_cast<float>(MachineUnitsPerCm);
 constexpr double ReaderLimit = 999999.0;
-constexpr double ReaderPi = 3.14159265359;
 
 bool Blank(char c) { return c == ' ' || c == '\t'; }
 bool Digit(char c) { return c >= '0' && c <= '9'; }
@@ -434,7 +435,7 @@ ImportMark GcodeImportBuilder::Arc(const GcodeBlock& b) {
   const double cy = (s_.lefthanded ? double(s_.originy) + exact_[1] : double(s_.originy) - exact_[1]) + dj;
   const int64_t xc = Round(cx), yc = Round(cy);
   const int64_t t0 = Round(a0 * 3600), t1 = Round(a1 * 3600);
-  const double t = (double(t1) / 3600.0) * ReaderPi / 180.0;
+  const double t = (double(t1) / 3600.0) * ProgramPi / 180.0;
   const int64_t px = Round(cx + R * std::cos(t)), py = Round(cy + R * std::sin(t));
   if (!InStore(xc) || !InStore(yc) || !InStore(px) || !InStore(py)) return ImportMark::Nothing;
   FixReference();

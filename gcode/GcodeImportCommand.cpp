@@ -15,7 +15,6 @@
 #include "model/Compute.h"
 #include "model/Conv.h"
 #include "model/DrawObject.h"
-#include "model/GeometryDetail.h"
 #include "model/MachineKind.h"
 #include "model/Stores.h"
 #include "platform/Keys.h"
@@ -118,37 +117,8 @@ void ShowOriginOffsetWindow(TForm_Zentova& f) {
   f.SetEnabled(false);
 }
 
-void offsetoriginfunc(TForm_Zentova& f, int32_t sx, int32_t sy) {
-  TRACE("TForm_Zentova::offsetoriginfunc");
-  auto shift = [&](ObjectRecord& o) {
-    auto move = [](int32_t& v, int32_t d) { v = RoundHalfAway(double(v) - double(d)); };
-    switch (o.type) {
-      case otLine:
-      case otPoint:
-        move(o.x1, sx), move(o.y1, sy), move(o.x2, sx), move(o.y2, sy);
-        break;
-      case otArc:
-      case otParabola:
-        move(o.x1, sx), move(o.y1, sy), move(o.x2, sx), move(o.y2, sy);
-        move(o.xc, sx), move(o.yc, sy);
-        if (o.type == otParabola) {
-          const geom::Quadratic q = geom::ThroughStoredPoints(o);
-          o.a = q.a, o.b = q.b, o.c = q.c;
-        }
-        break;
-      case otRotatedParabola:
-        // Its points lie in its own frame, which is placed by (ti, tf).
-        move(o.ti, sx), move(o.tf, sy);
-        break;
-      default: break;
-    }
-  };
-  for (int32_t k = 0; k < f.objnum; ++k) shift(objects[k]);
-  for (int32_t k = 0; k < f.tracecnt; ++k) shift(routs[k]);
-}
 }  // namespace gcode
 
 // The main window's members of this file, each the function of the same name above.
 void TForm_Zentova::ImportGCode1Click(TObject* Sender) { gcode::ImportGCode1Click(*this, Sender); }
 void TForm_Zentova::ShowOriginOffsetWindow() { gcode::ShowOriginOffsetWindow(*this); }
-void TForm_Zentova::offsetoriginfunc(int32_t sx, int32_t sy) { gcode::offsetoriginfunc(*this, sx, sy); }

@@ -115,7 +115,7 @@ void LatheTranslator::Line(const char* line) {
       Cutting();
       const double cm = s_.cmpermachineunit;
       const double A = dx * cm, B = dy * cm, R = r * cm;
-      const double t = (tf / 3600.0) * routsteps::Pi / 180.0;
+      const double t = (tf / 3600.0) * ProgramPi / 180.0;
       const double ex = e_.OutCm(R * std::cos(t) - A), ey = e_.OutCm(R * std::sin(t) - B);
       const double ci = e_.OutCm(-A), cj = e_.OutCm(-B);
       if (s_.g61g64 && cont == 1) e_.Block("G64");

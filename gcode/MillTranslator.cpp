@@ -166,7 +166,7 @@ void MillTranslator::ArcRecord(int32_t dx, int32_t dy, int32_t r, int32_t ti, in
   const double cm = s_.cmpermachineunit;
   const double A = dx * cm, B = ddy * cm, R = r * cm;
   const double a = ti / 3600.0, b = tf / 3600.0;
-  const double br = b * routsteps::Pi / 180.0;
+  const double br = b * ProgramPi / 180.0;
   const double ex = e_.OutCm(R * std::cos(br) - A), ey = e_.OutCm(R * std::sin(br) - B);
   const double ci = e_.OutCm(-A), cj = e_.OutCm(-B);
   if (s_.g61g64 && cont == 1) e_.Block("G64");

@@ -17,7 +17,7 @@ ParabolaSteps::ParabolaSteps(const int32_t p[6], int ysign, bool rotated, int32_
     valid_ = std::isfinite(a_) && std::isfinite(b_) && std::isfinite(c_);
   }
   if (rotated_) {
-    const double t = (rotation / 3600.0) * routsteps::Pi / 180.0;
+    const double t = (rotation / 3600.0) * ProgramPi / 180.0;
     cos_ = std::cos(t);
     sin_ = std::sin(t);
   }

@@ -26,7 +26,7 @@ int32_t RoundLong(long double v) {
 
 RoutPoint RotatedPoint(const ObjectRecord& e, int32_t x, int32_t y) {
   TRACE("routsteps::RotatedPoint");
-  const double a = (e.r / 3600.0) * Pi / 180.0;
+  const double a = (e.r / 3600.0) * ProgramPi / 180.0;
   const double c = std::cos(a), s = std::sin(a);
   return {RoundHalfAway(e.ti + x * c - y * s), RoundHalfAway(e.tf + x * s + y * c)};
 }

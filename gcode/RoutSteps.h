@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "model/Angles.h"
 #include "model/ObjectRecord.h"
 
 namespace routsteps {
@@ -13,7 +14,6 @@ namespace routsteps {
 // 1/2.54 as the depth conversions hold it, in extended precision.
 constexpr long double InchPerCm = 0.39370078740157479763L;
 // pi as the exporters take it for degrees to radians.
-constexpr double Pi = 3.14159265359;
 
 struct RoutPoint {
   int32_t x = 0;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "input/EntryWindows.h"
+#include "model/Angles.h"
 #include "model/ConstructionFlags.h"
 #include "model/Conv.h"
 #include "model/DrawObject.h"
@@ -17,7 +18,6 @@ CircleParametersAttributeClass* CircleParametersAttribute = &circleattributes;
 
 namespace {
 
-constexpr double Pi = 3.14159265359;
 
 }  // namespace
 
@@ -155,8 +155,8 @@ void CircleParametersAttributeClass::GetCenterPointPlusRadiusData() {
     begin = f->usertoaxistdfunc(begin);
     end = f->usertoaxistdfunc(end);
     if (begin > end) std::swap(begin, end);
-    x1 = xc + r * std::cos(begin * Pi / 180), y1 = yc + r * std::sin(begin * Pi / 180);
-    x2 = xc + r * std::cos(end * Pi / 180), y2 = yc + r * std::sin(end * Pi / 180);
+    x1 = xc + r * std::cos(begin * ProgramPi / 180), y1 = yc + r * std::sin(begin * ProgramPi / 180);
+    x2 = xc + r * std::cos(end * ProgramPi / 180), y2 = yc + r * std::sin(end * ProgramPi / 180);
     // An arc turns at most once around.
     valid = end - begin <= 360 && entry::InWorkArea(x1, y1) && entry::InWorkArea(x2, y2) &&
             entry::InWorkArea(xc, yc);

@@ -197,7 +197,7 @@ void Rout1Click(TForm_Zentova& f, TObject* Sender) {
 void RoutSemiAutoClick(TForm_Zentova& f, TObject* Sender) {
   TRACE("TForm_Zentova::RoutSemiAutoClick");
   StepBack(&f);
-  if (!f.routdirectionshown && machinekind < 16) {
+  if (!f.routdirectionshown && machinekind < FirstDesignKind) {
     f.routdirectionshown = true;
     ShowRoutNote(&f, 460, 461);
     MessageBox(Text(499), Text(500), MB_OK);

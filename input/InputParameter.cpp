@@ -9,6 +9,7 @@
 #include "model/Compute.h"
 #include "model/Conv.h"
 #include "model/DrawObject.h"
+#include "model/OriginOffset.h"
 #include "model/Stores.h"
 #include "platform/FloatFormat.h"
 #include "platform/Numbers.h"
@@ -416,17 +417,7 @@ void TForm_InputParameter::OffsetContinue() {
     MessageBox(Text(232), Text(233), MB_OK);
   } else {
     Conv->UserToMachine(x, y, 0, 0, 0, 0, 0, 0, 0, 3);
-    const int64_t sx = convresult.machine.x1, sy = convresult.machine.y1;
-    // Lines, arcs and points move (an imported drill plunge is a point and must stay
-    // with the contour it belongs to); parabolas, which an import never makes, stay.
-    auto shift = [&](ObjectRecord& o) {
-      if (o.type != 3 && o.type != 4 && o.type != 6) return;
-      auto move = [](int32_t& v, int64_t d) { v = static_cast<int32_t>(std::clamp<int64_t>(v - d, INT32_MIN, INT32_MAX)); };
-      move(o.x1, sx), move(o.x2, sx), move(o.y1, sy), move(o.y2, sy);
-      if (o.type == 4) move(o.xc, sx), move(o.yc, sy);
-    };
-    for (int32_t k = 0; k < std::clamp<int32_t>(f->objnum, 0, MaxObjects); ++k) shift(objects[k]);
-    for (int32_t k = 0; k < std::clamp<int32_t>(f->tracecnt, 0, MaxObjects); ++k) shift(routs[k]);
+    OffsetDrawingOrigin(*f, convresult.machine.x1, convresult.machine.y1);
   }
   Tip(Text(91));
   f->refreshrequest = true;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "input/EntryWindows.h"
+#include "model/Angles.h"
 #include "model/Conv.h"
 #include "platform/Trace.h"
 #include "render/ZentovaAttribute.h"
@@ -13,7 +14,6 @@ LineParametersAttributeClass* LineParametersAttribute = &lineattributes;
 
 namespace {
 
-constexpr double Pi = 3.14159265359;
 
 
 }  // namespace
@@ -125,7 +125,7 @@ void LineParametersAttributeClass::GetOnePointData() {
   double x2 = 0, y2 = 0;
   if (valid) {
     entry::ToInternalAxes(x1, y1);
-    angle = f->usertoaxistdfunc(angle) * Pi / 180;
+    angle = f->usertoaxistdfunc(angle) * ProgramPi / 180;
     x2 = x1 + length * std::cos(angle);
     y2 = y1 + length * std::sin(angle);
     // The end point may fall a rounding residue short of the edge.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/Zentova1.h"
+#include "model/Angles.h"
 #include "model/Conv.h"
 #include "model/MachineKind.h"
 #include "model/Stores.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr double Pi = 3.14159265359;
 
 const String& Text(int entry) { return Attribute->MessageTable[entry]; }
 
@@ -37,7 +37,7 @@ double Direction(double x1, double y1, double x2, double y2, double t) {
   const double dx = x2 - x1, dy = y2 - y1;
   if (std::fabs(dx) < 1e-6) return y2 > y1 ? 90 : -90;
   if (std::fabs(dy) < 1e-6) return x2 > x1 ? 0 : 180;
-  const double a = std::atan(t) * 180 / Pi;
+  const double a = std::atan(t) * 180 / ProgramPi;
   if (x2 > x1 && y2 > y1) return a;
   if (x2 > x1 && y2 < y1) return -std::fabs(a);
   if (x2 < x1 && y2 > y1) return a + 180;
@@ -225,7 +225,7 @@ void ShowObject(const InfoLines& lines, int32_t index) {
       const double shownti = f->axistousertdfunc(ti), showntf = f->axistousertdfunc(tf);
       lines.Set(9, "ti = " + Fixed(shownti));
       lines.Set(10, "tf = " + Fixed(showntf));
-      lines.Set(12, "Lenght = " + Fixed(r * (showntf - shownti) * Pi / 180));
+      lines.Set(12, "Lenght = " + Fixed(r * (showntf - shownti) * ProgramPi / 180));
       const bool reversed = isrouted && placed.ti > placed.tf;
       const double si = OnceWrapped(reversed ? ti + 90 : ti - 90);
       const double sf = OnceWrapped(reversed ? tf - 90 : tf + 90);

@@ -96,7 +96,7 @@ void languagesetterfunc(TForm_Zentova& f, const LanguagePack& pack) {
     f.StaticText3->SetCaption(MessageTable[f.snapon ? 264 : 265]);
   }
 
-  const bool design = machinekind >= 16;
+  const bool design = machinekind >= FirstDesignKind;
   for (size_t i = 0; i < pack.menucount; ++i) {
     const MenuCaption& m = pack.menu[i];
     if (KindItem(m.gate) || !GateOpen(m.gate)) continue;

@@ -484,7 +484,7 @@ void FillFrenchMessageTable(String* table) {
   FillEnglishMessageTable(t);
   for (const MessageText& m : FrenchTexts) t[m.index] = QString::fromUtf8(m.text);
   // The custom tool prefix of the information panel names a width for the design-only kinds.
-  t[432] = machinekind < 16 ? QStringLiteral("Mèche : Personnaliser ") : QStringLiteral("Largeur : Personnaliser ");
+  t[432] = machinekind < FirstDesignKind ? QStringLiteral("Mèche : Personnaliser ") : QStringLiteral("Largeur : Personnaliser ");
   t[167] = QStringLiteral(
                "S.V.P. Veullez nous contacter pour vous assurer que la grandeur de mèche sur mesure est "
                "disponible! ") +

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "model/Angles.h"
 #include "platform/Trace.h"
 #include "model/Repaint.h"
 #include "model/MainState.h"
@@ -55,7 +56,6 @@ void Pen(TColor colour, bool background) {
   pen->Color = f->pencolorfunc(colour, background ? 1 : 0);
 }
 
-constexpr double kPi = 3.14159265359;
 
 }  // namespace
 
@@ -92,13 +92,13 @@ bool DrawObjectClass::ArcsFromIntersection(int32_t px, int32_t py, bool deleteso
   auto halfOnArc = [&](int32_t endx, double endangle, int32_t endtheta, bool lowerWhenFlat) {
     double N;
     if (std::llabs(int64_t{endx} - px) >= 5) N = (static_cast<double>(px) + endx) / 2;
-    else N = arc.xc + r * std::cos((endangle + D) / 2 * kPi / 180);
+    else N = arc.xc + r * std::cos((endangle + D) / 2 * ProgramPi / 180);
     const double h = std::sqrt(std::max(0.0, r * r - (N - arc.xc) * (N - arc.xc)));
     const bool upper = Compute->PointWithinArcAngularRange(arc, N, arc.yc + h);
     const bool lower = Compute->PointWithinArcAngularRange(arc, N, arc.yc - h);
     int64_t t = endtheta;
-    if (t > 648000) t -= 1296000;
-    else if (t < -648000) t += 1296000;
+    if (t > FullCircle / 2) t -= FullCircle;
+    else if (t < -FullCircle / 2) t += FullCircle;
     if (std::llabs(t) > 1440) return upper || lower;
     return lowerWhenFlat ? lower : upper;
   };

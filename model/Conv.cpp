@@ -7,8 +7,8 @@ convcl* Conv = nullptr;
 ConvResult convresult;
 
 convcl::convcl()
-    : cmpermachineunit(1.0 / 5669.29133858),
-      machineunitspercm(5669.29133858),
+    : cmpermachineunit(1.0 / MachineUnitsPerCm),
+      machineunitspercm(MachineUnitsPerCm),
       inchpermachineunit(1.0 / 14400.0),
       machineunitsperinch(14400.0),
       unitmetric(true),

@@ -26,11 +26,14 @@ struct ConvResult {
 };
 extern ConvResult convresult;
 
+// Machine units per centimetre (14400 per inch), to the digits the program fixes.
+constexpr double MachineUnitsPerCm = 5669.29133858;
+
 class convcl {
  public:
   convcl();
-  double cmpermachineunit;     // 1 / 5669.29133858
-  double machineunitspercm;    // 5669.29133858
+  double cmpermachineunit;     // 1 / MachineUnitsPerCm
+  double machineunitspercm;    // MachineUnitsPerCm
   double pixeltomachine = 0;   // machine units per unzoomed pixel
   double machinetopixel = 0;   // unzoomed pixels per machine unit
   double inchpermachineunit;   // 1 / 14400

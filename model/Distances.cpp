@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "model/Angles.h"
 #include "platform/Trace.h"
 #include "model/Compute.h"
 #include "model/Conv.h"
@@ -135,7 +136,7 @@ void ComputeClass::MinimumDistanceToCircle(const ObjectRecord& o, int32_t px, in
   if (span < 0) span += 360.0;
   // A full turn whatever its start angle (the folding above would make a circle that
   // starts at a negative angle empty), and start angles beyond one turn.
-  if (static_cast<int64_t>(o.tf) - o.ti >= 1296000) span = 360.0;
+  if (static_cast<int64_t>(o.tf) - o.ti >= FullCircle) span = 360.0;
   if (offset < 0 || offset >= 360.0) offset = std::fmod(std::fmod(offset, 360.0) + 360.0, 360.0);
 
   const double dc = std::sqrt(dx * dx + dy * dy);

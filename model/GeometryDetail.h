@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "model/Angles.h"
 #include "model/ObjectRecord.h"
 
 namespace geom {
@@ -15,8 +16,6 @@ namespace geom {
 // tests and the benchmark compare the two.
 extern bool marchblockskip;
 
-// pi as the frame rotations of rotated parabolas take it.
-constexpr double kFramePi = 3.14159265359;
 // Radians per degree and degrees per radian of the arc code.
 constexpr double kRadPerDeg = 0.017453292519944444;
 constexpr double kDegPerRad = 57.29577951307855;
@@ -49,7 +48,7 @@ struct Frame {
 
   Frame() = default;  // the identity
   explicit Frame(const ObjectRecord& o) {
-    const double theta = o.r / 3600.0 * kFramePi / 180.0;
+    const double theta = o.r / 3600.0 * ProgramPi / 180.0;
     c = std::cos(theta);
     s = std::sin(theta);
     ox = o.ti;
@@ -154,16 +153,16 @@ inline bool WithinArcRange(const ObjectRecord& o, double px, double py) {
       t = -t;
   }
   double u = t * 3600.0;
-  if (u > 648000.0)
-    u -= 1296000.0;
-  else if (u < -648000.0)
-    u += 1296000.0;
+  if (u > FullCircle / 2)
+    u -= FullCircle;
+  else if (u < -FullCircle / 2)
+    u += FullCircle;
   double A = u - o.ti;
-  if (A > 1296000.0)
-    A -= 1296000.0;
-  else if (A < -1296000.0)
-    A += 1296000.0;
-  if (A < 0) A += 1296000.0;
+  if (A > FullCircle)
+    A -= FullCircle;
+  else if (A < -FullCircle)
+    A += FullCircle;
+  if (A < 0) A += FullCircle;
   const double span = static_cast<double>(o.tf) - static_cast<double>(o.ti);
   return A >= -360.0 && A <= span + 360.0;
 }

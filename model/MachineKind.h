@@ -3,7 +3,11 @@
 
 #include <cstdint>
 
-extern int32_t machinekind;  // 6 at start; 0 = diagnostic kind; >= 16 design only
+extern int32_t machinekind;  // 6 at start; 0 = diagnostic kind; FirstDesignKind and up design only
+
+// The first of the design-only machine kinds: every kind from here on draws and prints
+// but does not machine.
+constexpr int32_t FirstDesignKind = 16;
 extern uint8_t millingmode;
 extern uint8_t lathemode;
 extern uint8_t designmode;

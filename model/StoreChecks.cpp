@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "model/Angles.h"
 #include "platform/Trace.h"
 #include "model/MainState.h"
 #include "model/Repaint.h"
@@ -71,7 +72,7 @@ bool Outside(const WorkLimits& lim, const ObjectRecord& o) {
       return EndsOutside(lim, o.x1, o.y1, o.x2, o.y2);
     case otRotatedParabola: {
       // The two ends placed in the drawing from the parabola's own frame.
-      const double theta = o.r / 3600.0 * 3.14159265359 / 180.0;
+      const double theta = o.r / 3600.0 * ProgramPi / 180.0;
       const double c = std::cos(theta), s = std::sin(theta);
       const int64_t ex1 = RoundHalfAway(o.ti + o.x1 * c - o.y1 * s);
       const int64_t ey1 = RoundHalfAway(o.tf + o.x1 * s + o.y1 * c);

@@ -10,7 +10,6 @@
 #include <iterator>
 #include <new>
 #include <thread>
-#include <utility>
 #include <vector>
 
 ObjectRecord* objects = nullptr;
@@ -117,13 +116,6 @@ namespace {
 constexpr std::size_t StoreBytes = sizeof(ObjectRecord) * MaxObjects;
 constexpr std::size_t HugePage = std::size_t{2} << 20;
 
-// The mapping behind each store, to be given back whole.
-struct Mapping {
-  void* base;
-  std::size_t bytes;
-};
-std::vector<std::pair<ObjectRecord*, Mapping>> mappings;
-
 // A store of zero pages from the kernel, on huge-page boundaries and marked for huge pages:
 // untouched it costs no memory, and its first use faults in a few large pages instead of
 // thousands of small ones.
@@ -137,22 +129,7 @@ ObjectRecord* NewArray() {
   if (base == MAP_FAILED) throw std::bad_alloc();
   const auto start = (reinterpret_cast<std::uintptr_t>(base) + HugePage - 1) & ~(HugePage - 1);
   madvise(reinterpret_cast<void*>(start), StoreBytes, MADV_HUGEPAGE);
-  auto* records = reinterpret_cast<ObjectRecord*>(start);
-  mappings.push_back({records, Mapping{base, bytes}});
-  return records;
-}
-
-void DeleteArray(ObjectRecord* records) {
-#if defined(__SANITIZE_ADDRESS__)
-  delete[] records;
-  return;
-#endif
-  for (auto it = mappings.begin(); it != mappings.end(); ++it) {
-    if (it->first != records) continue;
-    munmap(it->second.base, it->second.bytes);
-    mappings.erase(it);
-    return;
-  }
+  return reinterpret_cast<ObjectRecord*>(start);
 }
 
 }  // namespace
@@ -172,18 +149,3 @@ void AllocateRecordStores() {
     undorouts[s] = undoroutarrays[s] = NewArray();
   }
 }
-
-void ReleaseRecordStores() {
-  for (ObjectRecord** a : {&objects, &savedobjects, &backupobjects, &routworkrecords, &routs, &transmitrecords,
-                           &savedrouts, &backuprouts}) {
-    DeleteArray(*a);
-    *a = nullptr;
-  }
-  for (int s = 0; s < UndoLevels; ++s) {
-    DeleteArray(undoobjectarrays[s]);
-    DeleteArray(undoroutarrays[s]);
-    undoobjectarrays[s] = undoroutarrays[s] = undoobjects[s] = undorouts[s] = nullptr;
-  }
-}
-
-bool RecordStoresAllocated() { return objects != nullptr; }

@@ -65,8 +65,6 @@ void ShareUndoLevel(int to, int from);
 // are emptied (the rest must be empty already).
 void ClearDrawingStores(int32_t used = MaxObjects);
 
-// Allocates the 28 record arrays in their fixed order. Runs once.
+// Allocates the 28 record arrays in their fixed order. Runs once; they live as long as
+// the program.
 void AllocateRecordStores();
-// Releases them (the program's end).
-void ReleaseRecordStores();
-bool RecordStoresAllocated();

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "model/Angles.h"
 #include "platform/Trace.h"
 #include "model/Conv.h"
 #include "platform/Numbers.h"
@@ -115,7 +116,7 @@ bool StoreThreePointArc(const ThreePointArc& a, bool machineunits, int32_t toler
   rec.type = otArc;
 
   // The stored ends must agree with the centre, radius and angles.
-  const double k = 3.14159265359 / 180.0 / 3600.0;
+  const double k = ProgramPi / 180.0 / 3600.0;
   auto near = [&](int32_t angle, int32_t x, int32_t y) {
     const int64_t qx = RoundHalfAway(rec.xc + rec.r * std::cos(angle * k));
     const int64_t qy = RoundHalfAway(rec.yc + rec.r * std::sin(angle * k));

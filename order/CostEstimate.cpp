@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "model/Angles.h"
 #include "platform/Trace.h"
 #include "core/Zentova1.h"
 #include "model/Conv.h"
@@ -15,7 +16,7 @@ namespace {
 // The simulation counts time in ticks of its own; these turn them into seconds.
 constexpr float kZTick = 0.000209524f;
 constexpr float kXYTick = 0.000167619f;
-constexpr float kMachineUnitsPerCm = 5669.2915f;
+constexpr float kMachineUnitsPerCm = static_cast<float>(MachineUnitsPerCm);
 
 // Speed and acceleration limits of one material, in machine units per tick.
 struct MotionLimits {
@@ -87,7 +88,7 @@ struct Point32 {
 // A rotated parabola's point of its own frame, placed in the drawing.
 Point32 TurnedPoint(const ObjectRecord& e, int32_t x, int32_t y) {
   TRACE("TurnedPoint");
-  double t = e.r / 3600.0 * 3.14159265359 / 180.0;
+  double t = e.r / 3600.0 * ProgramPi / 180.0;
   return {RoundHalfAway(e.ti + x * std::cos(t) - y * std::sin(t)),
           RoundHalfAway(e.tf + x * std::sin(t) + y * std::cos(t))};
 }
@@ -146,7 +147,7 @@ class CostSimulation {
       case otPoint: return {0, 0, -1.0f, de};
       case otArc: {
         float len = static_cast<float>(std::llabs(static_cast<int64_t>(e.tf) - e.ti)) * static_cast<float>(e.r) *
-                    2.0f * 3.14159f / 1296000.0f;
+                    2.0f * 3.14159f / FullCircle;
         if (!std::isfinite(len)) len = 0.001f;
         return {e.x2 - e.x1, e.y2 - e.y1, AtLeastFloor(len), de};
       }

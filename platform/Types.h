@@ -13,9 +13,13 @@ using TColor = int32_t;  // 0x00BBGGRR, or a system colour (high byte 0xFF)
 using Word = uint16_t;
 using Byte = uint8_t;
 
-// Base of every object of the window layer.
+// Base of every object of the window layer. Objects are not copied: a control deletes
+// the widgets and controls it owns, and a copy would delete them a second time.
 class TObject {
  public:
+  TObject() = default;
+  TObject(const TObject&) = delete;
+  TObject& operator=(const TObject&) = delete;
   virtual ~TObject() = default;
   QString Name;
   int Tag = 0;

@@ -3,6 +3,7 @@
 // edges left out and faces flood-filled.
 #include <cmath>
 
+#include "model/Angles.h"
 #include "platform/Trace.h"
 #include "core/Zentova1.h"
 #include "model/Compute.h"
@@ -37,7 +38,7 @@ bool SeedCandidates(IPt a, IPt b, IPt out[2]) {
   circle.yc = RoundHalfAway(my);
   circle.r = 2;
   circle.ti = 0;
-  circle.tf = 1296000;
+  circle.tf = FullCircle;
   circle.x1 = circle.x2 = circle.xc + 2;
   circle.y1 = circle.y2 = circle.yc;
   if (Compute->FindIntersectionLineArc(LineRecord(a, b), circle, mx, my) >= 1.0) return false;

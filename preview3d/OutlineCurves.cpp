@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/Angles.h"
 #include "platform/Trace.h"
 #include "core/Zentova1.h"
 #include "model/Compute.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265359;
 // The most points one loop of a figure may have: both loops and the side paths of a
 // figure share the window's 1,000 polygon vertices when it is drawn.
 constexpr int kMaxLoopPoints = (TForm_3DRendering::MaxPolygonVertices - 8) / 2;
@@ -36,7 +36,7 @@ double DepthPixels(const ObjectRecord& r) { return r.depth * Form_Zentova->pixel
 
 // The point at angle a degrees on a circle of screen centre c and radius R.
 Px OnCircle(Px c, double R, double a) {
-  const double t = a * kPi / 180;
+  const double t = a * ProgramPi / 180;
   return {c.x + R * std::cos(t), c.y + R * std::sin(t)};
 }
 
@@ -137,7 +137,7 @@ void TForm_3DRendering::Line3D_case3(ObjectRecord element, int32_t cutradius, in
   ObjectRecord circle = element;
   circle.type = otArc;
   circle.ti = 0;
-  circle.tf = 1296000;
+  circle.tf = FullCircle;
   circle.r = cutradius;
   auto along = [&](double cx, double cy, double& px, double& py) {
     circle.xc = RoundHalfAway(cx);
@@ -151,7 +151,7 @@ void TForm_3DRendering::Line3D_case3(ObjectRecord element, int32_t cutradius, in
   double Psx, Psy, Pex, Pey;
   if (cutradius <= 0 || !along(Sx, Sy, Psx, Psy) || !along(Ex, Ey, Pex, Pey)) return;
   auto rot = [](double dx, double dy, double deg, double ox, double oy) {
-    const double t = deg * kPi / 180;
+    const double t = deg * ProgramPi / 180;
     return Px{ox + dx * std::cos(t) - dy * std::sin(t), oy + dx * std::sin(t) + dy * std::cos(t)};
   };
   const double dsx = Psx - Sx, dsy = Psy - Sy, dex = Pex - Ex, dey = Pey - Ey;

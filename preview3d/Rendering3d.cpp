@@ -18,6 +18,7 @@ TForm_3DRendering::TForm_3DRendering() {
     Rendering3DOnMseDwnClkEvent(s, b, sh, x, y);
   };
   OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) { Rendering3DMouseMove(s, sh, x, y); };
+  OnClick = [this](TObject* s) { Rendering3DClickEvent(s); };
   OnShow = [this](TObject* s) { Rendering3DOnShowEvent(s); };
   OnClose = [this](TObject* s, TCloseAction& a) { Rendering3DCloseEvent(s, a); };
   point3dcount = 0;

@@ -93,7 +93,7 @@ void ZentovaAttributeClass::UpdateFillExtArea() {
   // Outside the work rectangle.
   const int ox = std::max<int64_t>(0, int64_t(X) - s->scrollx + 1);
   const int oy = std::max<int64_t>(0, int64_t(Y) - s->scrolly + 1);
-  const TColor outside = machinekind >= 16 ? buttonface : s->pencolorfunc(clRed, 0);
+  const TColor outside = machinekind >= FirstDesignKind ? buttonface : s->pencolorfunc(clRed, 0);
   canvas->Brush->Color = outside;
   if (ox < right) Fill(canvas, ox + 4, 0, right, bottom);
   if (oy < bottom) Fill(canvas, 1, oy + 4, right, bottom);
@@ -106,7 +106,7 @@ void ZentovaAttributeClass::UpdateFillExtArea() {
   if (s->statuslineshown) Polyline(canvas, {{0, g.readouttop - 1}, {framer, g.readouttop - 1}});
 
   // Rubber bands and the border.
-  DrawLiveRubberBands();
+  s->linewindowcirclemousedrawfunc();
   UpdateBorder();
 
   // Marker points.
@@ -121,7 +121,7 @@ void ZentovaAttributeClass::UpdateBorder() {
   ZentovaMainState* s = MainState;
   TCanvas* canvas = s->maincanvas;
   if (!canvas) return;
-  if (s->scrollx < s->paintedscrollx || s->scrolly < s->paintedscrolly || machinekind >= 16) {
+  if (s->scrollx < s->paintedscrollx || s->scrolly < s->paintedscrolly || machinekind >= FirstDesignKind) {
     const double wp = TruncSat(WorkCm(s->workwidth) * s->pixelspercm * s->paintedzoom) - 1;
     const double hp = TruncSat(WorkCm(s->workheight) * s->pixelspercm * s->paintedzoom) - 1;
     const int x = RoundHalfAway(wp - s->paintedoriginx * s->paintedzoom) - s->paintedscrollx;
@@ -135,9 +135,9 @@ void ZentovaAttributeClass::UpdateBorder() {
   Polyline(canvas, {{0, 0}, {0, y}, {x, y}, {x, 0}, {0, 0}});
 }
 
-void DrawLiveRubberBands() {
+void ZentovaMainState::linewindowcirclemousedrawfunc() {
   TRACE("TForm_Zentova::linewindowcirclemousedrawfunc");
-  ZentovaMainState* s = MainState;
+  ZentovaMainState* s = this;
   TCanvas* canvas = s->maincanvas;
   if (!canvas) return;
   const int ax = s->orix - (s->scrollx - s->anchorscrollx), ay = s->oriy - (s->scrolly - s->anchorscrolly);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "model/Angles.h"
 #include "model/Conv.h"
 #include "model/DrawObject.h"
 #include "model/MainState.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr double Pi = 3.14159265359;
 
 struct Quadratic {
   double A = 0, B = 0, C = 0;
@@ -67,7 +67,7 @@ void ParabolaFigure(TCanvas* canvas, const ObjectRecord& rec, const ConvDoubleRe
   } else {
     u1 = p.x1 * v.z, w1 = p.y1 * v.z, u2 = p.xc * v.z, w2 = p.yc * v.z, u3 = p.x2 * v.z, w3 = p.y2 * v.z;
     const double m = Conv->machinetopixel;
-    const double t = rec.r / 3600.0 * Pi / 180;
+    const double t = rec.r / 3600.0 * ProgramPi / 180;
     place.rotated = true;
     place.ct = std::cos(t);
     place.st = std::sin(t);

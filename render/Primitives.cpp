@@ -11,6 +11,7 @@
 
 #include <QImage>
 
+#include "model/Angles.h"
 #include "model/Conv.h"
 #include "model/DrawObject.h"
 #include "model/MainState.h"
@@ -20,7 +21,6 @@
 
 namespace {
 
-constexpr double Pi = 3.14159265359;
 
 // Runs the figure in the passes the switches select; the pen colour of entry comes
 // back after the erase pass.
@@ -79,7 +79,7 @@ void ClippedSegment(TCanvas* canvas, double p1x, double p1y, double p2x, double 
 
 // The vertex of an arc at angle alpha (degrees), in absolute pixels.
 TPoint ArcVertex(double cx, double cy, double rho, double alpha) {
-  const double a = alpha * Pi / 180;
+  const double a = alpha * ProgramPi / 180;
   return TPoint{RoundHalfAway(cx + rho * std::cos(a)), RoundHalfAway(cy + rho * std::sin(a))};
 }
 
@@ -117,11 +117,11 @@ void ArcFigure(TCanvas* canvas, const ConvDoubleRecord& c, const PassView& v, co
   struct Steps {
     double c[362], s[362];
     Steps() {
-      for (int k = 0; k < 362; ++k) c[k] = std::cos(k * Pi / 180), s[k] = std::sin(k * Pi / 180);
+      for (int k = 0; k < 362; ++k) c[k] = std::cos(k * ProgramPi / 180), s[k] = std::sin(k * ProgramPi / 180);
     }
   };
   static const Steps steps;
-  const double c0 = std::cos(a0 * Pi / 180), s0 = std::sin(a0 * Pi / 180);
+  const double c0 = std::cos(a0 * ProgramPi / 180), s0 = std::sin(a0 * ProgramPi / 180);
   // The printer joins every vertex: they go to it as one polyline.
   std::vector<TPoint> joined;
   int k = 1;

@@ -3,6 +3,7 @@
 // the tool arrives, and the approach from the machine origin.
 #include <cmath>
 
+#include "model/Angles.h"
 #include "model/Conv.h"
 #include "model/DrawObject.h"
 #include "model/MainState.h"
@@ -13,14 +14,13 @@
 
 namespace {
 
-constexpr double Pi = 3.14159265359;
 
 // Machine units to the length unit of the angle computations (cm or inches).
 double ToUnit(double v) { return Conv->unitmetric ? v * Conv->cmpermachineunit : v / 14400.0; }
 
 // The angle in degrees of the direction from P to Q by the quadrant rules.
 double QuadrantAngle(double dx, double dy, double slope) {
-  const double a = std::atan(slope) * 180 / Pi;
+  const double a = std::atan(slope) * 180 / ProgramPi;
   if (dx > 0 && dy > 0) return a;
   if (dx > 0 && dy < 0) return -std::fabs(a);
   if (dx < 0 && dy > 0) return a + 180;
@@ -53,7 +53,7 @@ double ParabolaTangentAngle(const ObjectRecord& e) {
 
 // A point of a rotated parabola's own frame placed in the drawing, unrounded.
 void FramePoint(const ObjectRecord& e, double x, double y, double& ox, double& oy) {
-  const double t = e.r / 3600.0 * Pi / 180;
+  const double t = e.r / 3600.0 * ProgramPi / 180;
   ox = e.ti + x * std::cos(t) - y * std::sin(t);
   oy = e.tf + x * std::sin(t) + y * std::cos(t);
 }
@@ -88,7 +88,7 @@ double ElementAngle(const ObjectRecord& e) {
 
 // The arrowhead at a tip (view units) with barbs of the given length, at one view.
 void ArrowFigure(TCanvas* canvas, double tipx, double tipy, double angle, double length, const PassView& v) {
-  const double a1 = (angle - 157.5) * Pi / 180, a2 = (angle + 157.5) * Pi / 180;
+  const double a1 = (angle - 157.5) * ProgramPi / 180, a2 = (angle + 157.5) * ProgramPi / 180;
   const double px = (tipx - v.ox) * v.z, py = (tipy - v.oy) * v.z;
   const int tx = RoundHalfAway(px) - v.sx, ty = RoundHalfAway(py) - v.sy;
   for (double a : {a1, a2}) {

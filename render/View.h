@@ -79,6 +79,3 @@ inline int32_t AbsPixel(double v, double origin, double z) { return RoundHalfAwa
 
 // The background colour of the canvas, as the erase passes use it.
 TColor BackgroundColour();
-
-// The live rubber bands of the running command (line, window, circle previews).
-void DrawLiveRubberBands();

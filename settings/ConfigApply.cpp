@@ -24,8 +24,15 @@ namespace {
 // Lengths and rates of this size or more would not fit a settings line.
 constexpr double MaxLength = 1000000.0;
 
+// A typed length in centimetres, read in the unit just applied.
+double Cm(double v) { return Conv->unitmetric ? v : v * 2.54; }
+
+String Inch() { return QStringLiteral("\""); }
+
+}  // namespace
+
 // One APPLY run: the refusal flag and the reading of edits.
-struct ApplyRun {
+struct TForm_ConfigPanel::ApplyRun {
   bool invalid = false;
 
   // The number of an edit; false (nothing read) for an empty text, a text that is not
@@ -42,29 +49,11 @@ struct ApplyRun {
   static void Accept(TEdit* e) { e->SetColor(clWhite); }
 };
 
-// The unit the settings are in after the unit step: a typed length in centimetres.
-double Cm(double v) { return Conv->unitmetric ? v : v * 2.54; }
-
-String Inch() { return QStringLiteral("\""); }
-
-}  // namespace
-
-void TForm_ConfigPanel::ApplyClickEvent(TObject* Sender) {
-  TRACE("TForm_ConfigPanel::ApplyClickEvent");
+// The work area. A size text the window wrote itself is not read back: its display
+// format rounds (23.125 in shows as "23.1"), so the size in force stays.
+void TForm_ConfigPanel::ApplyWorkArea(ApplyRun& run) {
   TForm_Zentova* f = Form_Zentova;
-  ApplyRun run;
-  const auto& messages = Attribute->MessageTable;
-
-  // 1, 2: language and unit, so that every length is read in the unit the window shows.
-  if (RadioButton2->Checked()) lang::French1Click(*f, f->French1);
-  else if (RadioButton3->Checked()) lang::Spanish1Click(*f, f->Spanish1);
-  else lang::English1Click(*f, f->English1);
-  if (RadioButton4->Checked()) f->imperialfunc();
-  else if (RadioButton5->Checked()) f->metricfunc();
   const bool metric = Conv->unitmetric;
-
-  // 3: work area. A size text the window wrote itself is not read back: its display
-  // format rounds (23.125 in shows as "23.1"), so the size in force stays.
   f->usedefaultwidth = CheckBox6->Checked();
   f->usedefaultheight = CheckBox7->Checked();
   if (f->usedefaultwidth && f->usedefaultheight) {
@@ -94,8 +83,11 @@ void TForm_ConfigPanel::ApplyClickEvent(TObject* Sender) {
       CheckWorkAreaPreset(f);
     }
   }
+}
 
-  // 4: roughing depth per pass.
+// The roughing depth per pass, linked to the default or typed.
+void TForm_ConfigPanel::ApplyRoughingDepthPerPass(ApplyRun& run) {
+  TForm_Zentova* f = Form_Zentova;
   f->singlecutlinked = CheckBox3->Checked();
   if (f->singlecutlinked) {
     f->depthofsinglecut = 0.4;
@@ -113,8 +105,14 @@ void TForm_ConfigPanel::ApplyClickEvent(TObject* Sender) {
       ApplyRun::Accept(Edit5);
     }
   }
+}
 
-  // 5: depth of cut.
+// The depth of cut, linked to the default or typed; a typed one becomes the Machine
+// menu's custom item.
+void TForm_ConfigPanel::ApplyDepthOfCut(ApplyRun& run) {
+  TForm_Zentova* f = Form_Zentova;
+  const auto& messages = Attribute->MessageTable;
+  const bool metric = Conv->unitmetric;
   f->depthofcutlinked = CheckBox2->Checked();
   if (f->depthofcutlinked) {
     f->depthofcut = 0.4;
@@ -133,8 +131,11 @@ void TForm_ConfigPanel::ApplyClickEvent(TObject* Sender) {
       ApplyRun::Accept(Edit4);
     }
   }
+}
 
-  // 6: finishing depth per pass.
+// The finishing depth per pass.
+void TForm_ConfigPanel::ApplyFinishingDepthPerPass(ApplyRun& run) {
+  TForm_Zentova* f = Form_Zentova;
   f->finishsinglecutlinked = CheckBox8->Checked();
   if (f->finishsinglecutlinked) {
     f->finishsinglecut = 0.4;
@@ -147,8 +148,13 @@ void TForm_ConfigPanel::ApplyClickEvent(TObject* Sender) {
       ApplyRun::Accept(Edit6);
     }
   }
+}
 
-  // 7: finish depth of cut (in the lathe kind, the number of finish passes).
+// The finish depth of cut (in the lathe kind, the number of finish passes); milling
+// needs it at least as deep as one roughing pass.
+void TForm_ConfigPanel::ApplyFinishDepthOfCut(ApplyRun& run) {
+  TForm_Zentova* f = Form_Zentova;
+  const bool metric = Conv->unitmetric;
   f->finishdepthlinked = CheckBox1->Checked();
   if (f->finishdepthlinked) {
     f->finishdepth = 0.4;
@@ -168,8 +174,13 @@ void TForm_ConfigPanel::ApplyClickEvent(TObject* Sender) {
       }
     }
   }
+}
 
-  // 8: tool diameter.
+// The tool diameter: one of the two standard tools, or a custom one within range.
+void TForm_ConfigPanel::ApplyToolDiameter(ApplyRun& run) {
+  TForm_Zentova* f = Form_Zentova;
+  const auto& messages = Attribute->MessageTable;
+  const bool metric = Conv->unitmetric;
   if (RadioButton7->Checked() || RadioButton9->Checked()) {
     const bool first = RadioButton7->Checked();
     f->BiteDremel181->SetChecked(first);
@@ -196,8 +207,11 @@ void TForm_ConfigPanel::ApplyClickEvent(TObject* Sender) {
       ApplyRun::Accept(Edit3);
     }
   }
+}
 
-  // 9: first rout location.
+// Where the rout starts.
+void TForm_ConfigPanel::ApplyFirstRoutLocation() {
+  TForm_Zentova* f = Form_Zentova;
   if (RadioButton6->Checked()) {
     RadioButton10->SetChecked(false);
     f->firstroutlocation = 1;
@@ -205,19 +219,24 @@ void TForm_ConfigPanel::ApplyClickEvent(TObject* Sender) {
     RadioButton10->SetChecked(true);
     f->firstroutlocation = 3;
   }
+}
 
-  // 10: distance for holding the Z axis.
-  {
-    double v = 0;
-    if (!ApplyRun::Read(Edit29, v) || v >= MaxLength) {
-      run.Refuse(Edit29);
-    } else {
-      f->zholddistance = v > 0 ? Cm(v) : 0.0;
-      ApplyRun::Accept(Edit29);
-    }
+// The distance over which the Z axis is held up between cuts.
+void TForm_ConfigPanel::ApplyZHoldDistance(ApplyRun& run) {
+  TForm_Zentova* f = Form_Zentova;
+  double v = 0;
+  if (!ApplyRun::Read(Edit29, v) || v >= MaxLength) {
+    run.Refuse(Edit29);
+  } else {
+    f->zholddistance = v > 0 ? Cm(v) : 0.0;
+    ApplyRun::Accept(Edit29);
   }
+}
 
-  // 11, 12: clearance and spindle speed, or the torch dwells in milliseconds.
+// The clearance and the spindle speed, or in the torch kind the torch's on and off
+// dwells in milliseconds.
+void TForm_ConfigPanel::ApplyClearanceAndSpindle(ApplyRun& run) {
+  TForm_Zentova* f = Form_Zentova;
   auto dwell = [&](TEdit* e, int32_t& setting) {
     int v = 0;
     if (!TryStrToInt(e->Text(), v) || v < 0 || v > 1000000) {
@@ -249,11 +268,17 @@ void TForm_ConfigPanel::ApplyClickEvent(TObject* Sender) {
       ApplyRun::Accept(Edit11);
     }
   }
+}
 
-  // 13: tool Z origin.
+// Where the tool's Z origin is: the clearance height or the work surface.
+void TForm_ConfigPanel::ApplyToolZOrigin() {
+  TForm_Zentova* f = Form_Zentova;
   f->toolzorigin = RadioButton21->Checked() ? 0 : 1;
+}
 
-  // 14: rates.
+// The rapid, cutting and plunge rates: each the controller's own (-1) or typed.
+void TForm_ConfigPanel::ApplyRates(ApplyRun& run) {
+  TForm_Zentova* f = Form_Zentova;
   const struct {
     TCheckBox* box;
     TEdit* edit;
@@ -273,8 +298,11 @@ void TForm_ConfigPanel::ApplyClickEvent(TObject* Sender) {
       ApplyRun::Accept(r.edit);
     }
   }
+}
 
-  // 15: G-code options.
+// The options of the written G-code.
+void TForm_ConfigPanel::ApplyGcodeOptions() {
+  TForm_Zentova* f = Form_Zentova;
   f->invertxy = CheckBox4->Checked() ? 1 : 0;
   f->issuefeedrate = CheckBox5->Checked() ? 1 : 0;
   f->issueg61g64 = CheckBox12->Checked() ? 1 : 0;
@@ -282,24 +310,29 @@ void TForm_ConfigPanel::ApplyClickEvent(TObject* Sender) {
   f->issuelinenumber = CheckBox9->Checked();
   f->feedsameline = CheckBox10->Checked();
   f->peckdrilling = CheckBox11->Checked();
+}
 
-  // 16: ellipse step, an angle.
-  {
-    double v = 0;
-    if (!ApplyRun::Read(Edit12, v) || v < 0 || v > 360) {
-      run.Refuse(Edit12);
-    } else {
-      f->ellipsedeltadegree = v;
-      ApplyRun::Accept(Edit12);
-      if (f->ellipsedeltadegree < 0.1) {
-        f->ellipsedeltadegree = 0.1;
-        Edit12->SetText("0.1");
-      }
+// The step of the ellipse export, an angle of at least 0.1 degree.
+void TForm_ConfigPanel::ApplyEllipseStep(ApplyRun& run) {
+  TForm_Zentova* f = Form_Zentova;
+  double v = 0;
+  if (!ApplyRun::Read(Edit12, v) || v < 0 || v > 360) {
+    run.Refuse(Edit12);
+  } else {
+    f->ellipsedeltadegree = v;
+    ApplyRun::Accept(Edit12);
+    if (f->ellipsedeltadegree < 0.1) {
+      f->ellipsedeltadegree = 0.1;
+      Edit12->SetText("0.1");
     }
   }
+}
 
-  // 17: parabola export step, in machine units. Like the work size, a text the window
-  // wrote itself keeps the step in force.
+// The parabola export step, in machine units. Like the work size, a text the window
+// wrote itself keeps the step in force.
+void TForm_ConfigPanel::ApplyParabolaStep(ApplyRun& run) {
+  TForm_Zentova* f = Form_Zentova;
+  const bool metric = Conv->unitmetric;
   if (Edit17->Text() != ShownText(Edit17)) {
     double v = 0;
     const bool read = ApplyRun::Read(Edit17, v);
@@ -313,8 +346,11 @@ void TForm_ConfigPanel::ApplyClickEvent(TObject* Sender) {
   } else {
     ApplyRun::Accept(Edit17);
   }
+}
 
-  // 18, 19: trace widths; outside 0.5 to 1.5 they become 1.0.
+// The trace widths on screen and on paper; outside 0.5 to 1.5 they become 1.0.
+void TForm_ConfigPanel::ApplyTraceWidths(ApplyRun& run) {
+  TForm_Zentova* f = Form_Zentova;
   for (auto [edit, width] : {std::pair<TEdit*, double*>{Edit14, &f->tracewidthcanvas}, {Edit15, &f->tracewidthpaper}}) {
     double v = 0;
     if (!ApplyRun::Read(edit, v)) {
@@ -328,38 +364,44 @@ void TForm_ConfigPanel::ApplyClickEvent(TObject* Sender) {
       edit->SetText("1.0");
     }
   }
+}
 
-  // 20: arrow length, 2 to 20 pixels, else 8.
-  {
-    double v = 0;
-    if (!ApplyRun::Read(Edit16, v)) {
-      run.Refuse(Edit16);
-    } else {
-      f->arrowlength = TruncSat(v);
-      ApplyRun::Accept(Edit16);
-      if (f->arrowlength < 2 || f->arrowlength > 20) {
-        f->arrowlength = 8;
-        Edit16->SetText("8");
-      }
+// The routing arrows' length, 2 to 20 pixels, else 8.
+void TForm_ConfigPanel::ApplyArrowLength(ApplyRun& run) {
+  TForm_Zentova* f = Form_Zentova;
+  double v = 0;
+  if (!ApplyRun::Read(Edit16, v)) {
+    run.Refuse(Edit16);
+  } else {
+    f->arrowlength = TruncSat(v);
+    ApplyRun::Accept(Edit16);
+    if (f->arrowlength < 2 || f->arrowlength > 20) {
+      f->arrowlength = 8;
+      Edit16->SetText("8");
     }
   }
+}
 
-  // 21: wheel scroll, at most 100.
-  {
-    double v = 0;
-    if (!ApplyRun::Read(Edit13, v) || !(v > 0)) {
-      run.Refuse(Edit13);
-    } else {
-      f->wheelscroll = TruncSat(v);
-      ApplyRun::Accept(Edit13);
-      if (f->wheelscroll > 100) {
-        f->wheelscroll = 100;
-        Edit13->SetText("100");
-      }
+// The mouse wheel's scroll, at most 100.
+void TForm_ConfigPanel::ApplyWheelScroll(ApplyRun& run) {
+  TForm_Zentova* f = Form_Zentova;
+  double v = 0;
+  if (!ApplyRun::Read(Edit13, v) || !(v > 0)) {
+    run.Refuse(Edit13);
+  } else {
+    f->wheelscroll = TruncSat(v);
+    ApplyRun::Accept(Edit13);
+    if (f->wheelscroll > 100) {
+      f->wheelscroll = 100;
+      Edit13->SetText("100");
     }
   }
+}
 
-  // 22: the radio groups: the first checked radio's value, or the group's last value.
+// The radio groups (colours, print options, user axes, point crosses, G-code file
+// extension): the first checked radio's value, or the group's last value.
+void TForm_ConfigPanel::ApplyRadioGroups() {
+  TForm_Zentova* f = Form_Zentova;
   auto first = [](std::initializer_list<std::pair<TRadioButton*, int>> radios, int none) {
     for (const auto& [r, v] : radios)
       if (r->Checked()) return v;
@@ -383,17 +425,54 @@ void TForm_ConfigPanel::ApplyClickEvent(TObject* Sender) {
                              {RadioButtonGCodeFileExtensionTAP, 2}, {RadioButtonGCodeFileExtensionCNC, 3},
                              {RadioButtonGCodeFileExtensionTXT, 4}},
                             0);
+}
 
-  // 23: the axis picture of the coordinate system and origin.
-  f->loadaxispicturefunc();
+// The language and the unit come first, so that every length is read in the unit the
+// window shows.
+void TForm_ConfigPanel::ApplyLanguageAndUnit() {
+  TForm_Zentova* f = Form_Zentova;
+  if (RadioButton2->Checked()) lang::French1Click(*f, f->French1);
+  else if (RadioButton3->Checked()) lang::Spanish1Click(*f, f->Spanish1);
+  else lang::English1Click(*f, f->English1);
+  if (RadioButton4->Checked()) f->imperialfunc();
+  else if (RadioButton5->Checked()) f->metricfunc();
+}
 
-  // 24, 25: the lathe twins.
+// The lathe kind keeps its page's twins of the mill page's edits equal to them.
+void TForm_ConfigPanel::ApplyLatheTwins() {
   if (lathemode)
     for (auto [from, to] : {std::pair{EditWidth, Edit1}, {EditHeight, Edit18}, {Edit5, Edit21}, {Edit6, Edit22}})
       FullCopy(from, to);
   setcncmilltolathemillfunc();
+}
 
-  // 26: the outcome.
+void TForm_ConfigPanel::ApplyClickEvent(TObject* Sender) {
+  TRACE("TForm_ConfigPanel::ApplyClickEvent");
+  ApplyRun run;
+  ApplyLanguageAndUnit();
+  ApplyWorkArea(run);
+  ApplyRoughingDepthPerPass(run);
+  ApplyDepthOfCut(run);
+  ApplyFinishingDepthPerPass(run);
+  ApplyFinishDepthOfCut(run);
+  ApplyToolDiameter(run);
+  ApplyFirstRoutLocation();
+  ApplyZHoldDistance(run);
+  ApplyClearanceAndSpindle(run);
+  ApplyToolZOrigin();
+  ApplyRates(run);
+  ApplyGcodeOptions();
+  ApplyEllipseStep(run);
+  ApplyParabolaStep(run);
+  ApplyTraceWidths(run);
+  ApplyArrowLength(run);
+  ApplyWheelScroll(run);
+  ApplyRadioGroups();
+  // The axis picture shows the coordinate system and origin just chosen.
+  Form_Zentova->loadaxispicturefunc();
+  ApplyLatheTwins();
+
+  // What was refused stays red and is not applied; the rest is now in force.
   if (run.invalid) {
     MessageBox("User input(s) invalid entry or out of range value. The invalid input(s) are shown in red. The invalid "
                "input(s) will not be applied. Please correct the invalid input(s) and click [APPLY] again.",

@@ -448,6 +448,29 @@ class TForm_ConfigPanel : public TForm {
 
  private:
   std::map<TEdit*, String> shown_;
+  // APPLY, one settings group at a time in the order the handler calls them; a group
+  // that reads edits paints a refused one red and marks the run.
+  struct ApplyRun;
+  void ApplyLanguageAndUnit();
+  void ApplyWorkArea(ApplyRun& run);
+  void ApplyRoughingDepthPerPass(ApplyRun& run);
+  void ApplyDepthOfCut(ApplyRun& run);
+  void ApplyFinishingDepthPerPass(ApplyRun& run);
+  void ApplyFinishDepthOfCut(ApplyRun& run);
+  void ApplyToolDiameter(ApplyRun& run);
+  void ApplyFirstRoutLocation();
+  void ApplyZHoldDistance(ApplyRun& run);
+  void ApplyClearanceAndSpindle(ApplyRun& run);
+  void ApplyToolZOrigin();
+  void ApplyRates(ApplyRun& run);
+  void ApplyGcodeOptions();
+  void ApplyEllipseStep(ApplyRun& run);
+  void ApplyParabolaStep(ApplyRun& run);
+  void ApplyTraceWidths(ApplyRun& run);
+  void ApplyArrowLength(ApplyRun& run);
+  void ApplyWheelScroll(ApplyRun& run);
+  void ApplyRadioGroups();
+  void ApplyLatheTwins();
   void BuildPage1();
   void BuildPage2();
   void BuildPage3();

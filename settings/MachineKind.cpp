@@ -16,11 +16,10 @@
 
 namespace {
 
-// The kind codes; every code above 15 is a design-only kind.
+// The kind codes of the machining kinds (the design-only kinds start at FirstDesignKind).
 constexpr int32_t KindDiagnostic = 0;
 constexpr int32_t KindMilling = 5;
 constexpr int32_t KindLathe = 6;
-constexpr int32_t FirstDesignKind = 16;
 
 void FeatureSwitches() {
   asktosave = 1;

@@ -76,7 +76,7 @@ void DrillCustom1Click(TForm_Zentova& f, TObject* Sender) {
   const bool metric = Conv->unitmetric;
   SaveTipAndShow(&f, 152);
   // In the design kinds the tool size is a line width.
-  const String label = machinekind >= 16 ? (metric ? "Width (cm):" : "Width (in):")
+  const String label = machinekind >= FirstDesignKind ? (metric ? "Width (cm):" : "Width (in):")
                                          : (metric ? "Diam.(cm):" : "Diam.(in):");
   ArmInputMode(&f, &TForm_Zentova::drillcustomsel);
   input::ShowInputParameterWindowFor(f, label, String(), CustomLength(f.drilldiameter), String());

@@ -19,15 +19,15 @@ namespace {
 constexpr double InchPerCm = 0.3937007874015748;
 
 void SwitchUnit(TForm_Zentova* f, bool metric) {
-  // 1: the scale.
+  // The screen scale of the new unit.
   f->pixelspercm = metric ? 20.0 : 50.0 / 2.54;
   f->cmperpixel = metric ? 0.05 : 0.0508;
   Conv->SetPixelFactors(f->pixelspercm, f->cmperpixel);
-  // 2: the repaint at the new scale, before the size and the flags change.
+  // The drawing repainted at the new scale, before the size and the flags change.
   f->fullrefresh = true;
   Attribute->UpdateFillExtArea();
   f->fullrefresh = false;
-  // 3: the work size only when the unit really changes.
+  // The work size, held in the selected unit, converts only when the unit really changes.
   if (metric && Conv->unitimperial) {
     f->workwidth *= 2.54;
     f->workheight *= 2.54;
@@ -35,28 +35,28 @@ void SwitchUnit(TForm_Zentova* f, bool metric) {
     f->workwidth *= InchPerCm;
     f->workheight *= InchPerCm;
   }
-  // 4: the flags and the menu marks.
+  // The unit flags and the menu marks.
   Conv->unitmetric = metric;
   Conv->unitimperial = !metric;
   f->Metric1->SetChecked(metric);
   f->Imperial1->SetChecked(!metric);
-  // 5: the Machine-menu captions of the language in force; a custom item only while
-  // it is checked.
+  // The Machine-menu captions in the language in force; a custom item only while it is
+  // checked.
   lang::unitcaptionsfunc(*f, true);
-  // 6: the grid item by its step.
+  // The grid item's caption, by its step.
   static const int steps[7] = {1, 2, 5, 10, 20, 25, 50};
   for (int i = 0; i < 7; ++i)
     if (f->gridstep == steps[i]) f->Grid1->SetCaption(Attribute->MessageTable[(metric ? 417 : 424) + i]);
-  // 7: the entry windows' labels and the page setup's unit.
+  // The entry windows' labels and the page setup's unit.
   input::entryunitlabelsfunc(*f);
   if (TForm_ManualPageSetup* page = Form_ManualPageSetup) page->MetricSelect->SetText(metric ? "cm" : "in");
-  // 8: the configuration window's unit labels.
+  // The configuration window's unit labels.
   if (TForm_ConfigPanel* w = Form_ConfigPanel) {
     if (metric) w->MetricRBClickfunc();
     else w->ImperialRBClickfunc();
     w->Label54->SetCaption(metric ? "cm   :" : "inch :");
   }
-  // 9: the information panel, refilled in the new unit when it is shown.
+  // The information panel, refilled in the new unit when it is shown.
   f->objprop = false;
   if (f->Edit1->Visible()) input::MseDwnClkEventObjPropfunc(*f, f->lastmousepos.x, f->lastmousepos.y);
 }

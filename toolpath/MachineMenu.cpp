@@ -134,7 +134,7 @@ void BiteDremel181Click(TForm_Zentova& f, TObject* Sender) {
 
 void DrillDiameter04763cm1Click(TForm_Zentova& f, TObject* Sender) {
   TRACE("TForm_Zentova::DrillDiameter04763cm1Click");
-  if (machinekind < 16) {
+  if (machinekind < FirstDesignKind) {
     Beep();
     Warn(476);
   }

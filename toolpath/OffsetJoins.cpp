@@ -1,5 +1,6 @@
 // The joins of an offset chain: the previous offset segment and the new one are
 // extended or trimmed at the ends that their sources share, so that they meet.
+#include "model/Angles.h"
 #include "toolpath/Toolpath.h"
 #include "toolpath/OffsetJoins.h"
 
@@ -19,8 +20,6 @@
 namespace toolpath {
 namespace {
 
-constexpr double kFullCircle = 1296000.0;
-
 // The angular window an arc may take at a join: its angles widened at the moving end
 // by one tool diameter of arc length (never past a whole turn).
 struct ArcWindow {
@@ -30,20 +29,20 @@ struct ArcWindow {
 
 ArcWindow WidenedWindow(const ObjectRecord& arc, int movingend, double radius) {
   ArcWindow w{static_cast<double>(arc.ti), static_cast<double>(arc.tf)};
-  const double gap = kFullCircle - (w.tf - w.ti);
+  const double gap = FullCircle - (w.tf - w.ti);
   double ext = radius > 0 ? ToolDiameterUnits() / radius * 57.29577951307855 * 3600.0 : gap;
   ext = std::min(ext, gap);
   if (movingend == 0) {
     w.ti -= ext;
-    if (w.ti < -kFullCircle) {
-      w.ti += kFullCircle;
-      if (w.ti > w.tf) w.tf += kFullCircle;
+    if (w.ti < -FullCircle) {
+      w.ti += FullCircle;
+      if (w.ti > w.tf) w.tf += FullCircle;
     }
   } else {
     w.tf += ext;
-    if (w.tf > kFullCircle) {
-      w.tf -= kFullCircle;
-      if (w.tf < w.ti) w.ti -= kFullCircle;
+    if (w.tf > FullCircle) {
+      w.tf -= FullCircle;
+      if (w.tf < w.ti) w.ti -= FullCircle;
     }
   }
   return w;
@@ -65,10 +64,10 @@ ObjectRecord ExtendedLine(const ObjectRecord& line, int movingend) {
 }
 
 // The arc's whole circle, as the intersections take it.
-ObjectRecord FullCircle(const ObjectRecord& arc) {
+ObjectRecord WholeCircleOf(const ObjectRecord& arc) {
   ObjectRecord c = arc;
   c.ti = 0;
-  c.tf = static_cast<int32_t>(kFullCircle);
+  c.tf = FullCircle;
   c.x1 = c.x2 = arc.xc + arc.r;
   c.y1 = c.y2 = arc.yc;
   return c;
@@ -147,9 +146,9 @@ void MoveArcEnd(ObjectRecord& arc, int movingend, ArcWindow w, int32_t px, int32
   // The turn of the crossing from the other end, in the arc's direction from there.
   const double sign = movingend == 1 ? 1.0 : -1.0;
   while (sign * (a * 3600.0 - fixedangle) < 0) a += sign * 360.0;
-  while (sign * (a * 3600.0 - fixedangle) >= kFullCircle) a -= sign * 360.0;
+  while (sign * (a * 3600.0 - fixedangle) >= FullCircle) a -= sign * 360.0;
   const double turn = sign * (a * 3600.0 - fixedangle);
-  if (!inside(a) && turn > own && turn - own > kFullCircle - turn) {
+  if (!inside(a) && turn > own && turn - own > FullCircle - turn) {
     a = fixedangle / 3600.0;
     SetEnd(arc, movingend, EndX(arc, 1 - movingend), EndY(arc, 1 - movingend));
   }
@@ -207,7 +206,7 @@ bool RoundCorner(const ObjectRecord& prevsource, int prevmoving, const ObjectRec
   arc.r = RoundHalfAway(t);
   const double start = fromprev ? ta : tb, turn = fromprev ? sweep : 360.0 - sweep;
   double ti = RoundHalfAway(start * 3600.0), tf = RoundHalfAway((start + turn) * 3600.0);
-  if (tf > kFullCircle) ti -= kFullCircle, tf -= kFullCircle;
+  if (tf > FullCircle) ti -= FullCircle, tf -= FullCircle;
   arc.ti = static_cast<int32_t>(ti);
   arc.tf = static_cast<int32_t>(tf);
   const ObjectRecord &first = fromprev ? prev : nw, &second = fromprev ? nw : prev;
@@ -267,18 +266,6 @@ int SharedEndPairing(const ObjectRecord& c, const ObjectRecord& p, int prevend, 
   return kNoPairing;
 }
 
-int JoinOffsetSegments(int32_t obj, bool newisarc, double radius, int prevend, int currentend) {
-  TRACE("toolpath::JoinOffsetSegments");
-  TForm_Zentova* f = Form_Zentova;
-  if (f->objnum < 0 || f->objnum >= MaxObjects) return kNoPairing;
-  if (obj >= f->objnum) {  // a stale index names no source: nothing is shared
-    f->offsetchain.toolstep = false;
-    return kNoPairing;
-  }
-  const ObjectRecord current = obj >= 0 ? objects[obj] : f->offsetchain.firstsourcerecord;
-  return JoinOffsetSegments(current, newisarc, radius, prevend, currentend);
-}
-
 int JoinOffsetSegments(const ObjectRecord& current, bool newisarc, double radius, int prevend, int currentend) {
   TForm_Zentova* f = Form_Zentova;
   OffsetChainState& ch = f->offsetchain;
@@ -296,8 +283,8 @@ int JoinOffsetSegments(const ObjectRecord& current, bool newisarc, double radius
   if (!(prevline || prevarc) || (newisarc && nw.type != otArc) || (!newisarc && nw.type != otLine)) return pairing;
 
   // Lines are lengthened at their moving ends; arcs take their whole circles.
-  const ObjectRecord prevext = prevline ? ExtendedLine(prev, prevmoving) : FullCircle(prev);
-  const ObjectRecord newext = newisarc ? FullCircle(nw) : ExtendedLine(nw, newmoving);
+  const ObjectRecord prevext = prevline ? ExtendedLine(prev, prevmoving) : WholeCircleOf(prev);
+  const ObjectRecord newext = newisarc ? WholeCircleOf(nw) : ExtendedLine(nw, newmoving);
   const double rx = EndX(prev, prevmoving), ry = EndY(prev, prevmoving);
   bool found = false;
   int32_t px = 0, py = 0;
@@ -350,15 +337,29 @@ int JoinOffsetSegments(const ObjectRecord& current, bool newisarc, double radius
   return pairing;
 }
 
+namespace {
 
-void offsetextendsegment3func(TForm_Zentova& f, int32_t obj) {
-  TRACE("TForm_Zentova::offsetextendsegment3func");
-  toolpath::JoinOffsetSegments(obj, false, 0.0, -1, -1);
+// The join with the current source given by its index (negative: firstsourcerecord).
+int JoinSourceAt(TForm_Zentova& f, int32_t obj, bool newisarc, double radius, int prevend, int currentend) {
+  if (f.objnum < 0 || f.objnum >= MaxObjects) return kNoPairing;
+  if (obj >= f.objnum) {  // a stale index names no source: nothing is shared
+    f.offsetchain.toolstep = false;
+    return kNoPairing;
+  }
+  const ObjectRecord current = obj >= 0 ? objects[obj] : f.offsetchain.firstsourcerecord;
+  return JoinOffsetSegments(current, newisarc, radius, prevend, currentend);
 }
 
-void offsetextendsegment4func(TForm_Zentova& f, int32_t obj, double radius) {
+}  // namespace
+
+int offsetextendsegment3func(TForm_Zentova& f, int32_t obj, int prevend, int currentend) {
+  TRACE("TForm_Zentova::offsetextendsegment3func");
+  return JoinSourceAt(f, obj, false, 0.0, prevend, currentend);
+}
+
+int offsetextendsegment4func(TForm_Zentova& f, int32_t obj, double radius, int prevend, int currentend) {
   TRACE("TForm_Zentova::offsetextendsegment4func");
-  toolpath::JoinOffsetSegments(obj, true, radius, -1, -1);
+  return JoinSourceAt(f, obj, true, radius, prevend, currentend);
 }
 }  // namespace toolpath
 

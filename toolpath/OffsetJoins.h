@@ -24,15 +24,14 @@ inline int CurrentEndOf(int pairing) { return pairing == kStartEnd || pairing ==
 // it to that end (-1: any). kNoPairing when they share none or are the same object.
 int SharedEndPairing(const ObjectRecord& c, const ObjectRecord& p, int prevend, int currentend);
 
-// Joins the new segment objects[objnum] to the previous one. Where the two cannot meet
-// at a corner that turns away from the tool, an arc of the tool radius about the corner
-// joins them: it takes the slot objects[objnum], objnum goes up by one and the new
-// segment follows in the next slot. obj is the current source
-// (negative: firstsourcerecord); newisarc picks the arc join with the unrounded radius.
-// prevend / currentend restrict the pairing to that end (-1: any). Returns the pairing
-// used, or kNoPairing (then toolstep is 0).
-int JoinOffsetSegments(int32_t obj, bool newisarc, double radius, int prevend, int currentend);
-// The same with the current source given as a record.
+// Joins the new segment objects[objnum] to the previous one, with current the current
+// source. Where the two cannot meet at a corner that turns away from the tool, an arc of
+// the tool radius about the corner joins them: it takes the slot objects[objnum], objnum
+// goes up by one and the new segment follows in the next slot. newisarc picks the arc
+// join with the unrounded radius. prevend / currentend restrict the pairing to that end
+// (-1: any). Returns the pairing used, or kNoPairing (then toolstep is 0). The line join
+// and the arc join of the offset commands (offsetextendsegment3func and
+// offsetextendsegment4func, in Toolpath.h) take the current source by its index.
 int JoinOffsetSegments(const ObjectRecord& current, bool newisarc, double radius, int prevend, int currentend);
 
 }  // namespace toolpath

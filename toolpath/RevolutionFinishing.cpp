@@ -2,6 +2,7 @@
 // allowance before roughing, come back one finishing step per pass, and each pass traces
 // them member by member from the start side (lines as lines, arcs and parabolas as
 // copies of themselves) between an approach and a retract point.
+#include "model/Angles.h"
 #include "toolpath/Toolpath.h"
 #include <algorithm>
 #include <cmath>
@@ -27,7 +28,7 @@ using Pt = toolpath::RevPt;
 int32_t LargestY(const ObjectRecord& o) {
   double top = std::max(o.y1, o.y2);
   if (o.type == otArc) {
-    for (int64_t a = 324000 - 1296000; a <= int64_t(o.tf); a += 1296000)
+    for (int64_t a = 324000 - FullCircle; a <= int64_t(o.tf); a += FullCircle)
       if (a >= o.ti) top = std::max(top, double(o.yc) + o.r);
   } else if (o.type == otParabola && o.a != 0) {
     const double xv = -o.b / (2 * o.a);
@@ -38,7 +39,7 @@ int32_t LargestY(const ObjectRecord& o) {
     toolpath::PlacedPoint(o, o.x2, o.y2, qx, qy);
     top = std::max(py, qy);
     // y in the drawing along the frame's x: tf + x sin t + (a x^2 + b x + c) cos t.
-    const double t = o.r * 3.14159265359 / (3600.0 * 180.0), s = std::sin(t), c = std::cos(t);
+    const double t = o.r * ProgramPi / (3600.0 * 180.0), s = std::sin(t), c = std::cos(t);
     if (o.a * c != 0) {
       const double x = -(s + o.b * c) / (2 * o.a * c);
       if (x > o.x1 && x < o.x2) top = std::max(top, o.tf + x * s + (o.a * x * x + o.b * x + o.c) * c);

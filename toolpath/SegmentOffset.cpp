@@ -152,6 +152,13 @@ int ClosingEnd(const ObjectRecord& src, int currentjoined) {
   return nearest;
 }
 
+// The line join or the arc join, by the kind of the new segment objects[objnum].
+int JoinNewSegment(int32_t source, bool newisarc, double radius, int prevend, int currentend) {
+  TForm_Zentova& f = *Form_Zentova;
+  return newisarc ? toolpath::offsetextendsegment4func(f, source, radius, prevend, currentend)
+                  : toolpath::offsetextendsegment3func(f, source, prevend, currentend);
+}
+
 // Joins the last segment, objects[prevoffsetindex] made from src, to the chain's first
 // one. The join works on a copy in the slot after the drawing, which moves up a slot
 // where the join rounds the corner with an arc of its own.
@@ -162,7 +169,7 @@ void CloseChain(const ObjectRecord& src, int currentjoined, int closingend, doub
   if (ch.chainjoincount >= 2) {
     objects[scratch] = ch.firstoffsetrecord;
     const bool arc = objects[scratch].type == otArc;
-    toolpath::JoinOffsetSegments(-1, arc, ch.firstoffsetradius, closingend, 1 - ch.firstsourcejoinedend);
+    JoinNewSegment(-1, arc, ch.firstoffsetradius, closingend, 1 - ch.firstsourcejoinedend);
     ch.firstoffsetrecord = objects[f->objnum];
     if (ch.firstoffsetindex >= 0 && ch.firstoffsetindex < MaxObjects) objects[ch.firstoffsetindex] = ch.firstoffsetrecord;
     toolpath::SetPenColour(clRed, false);
@@ -324,7 +331,7 @@ OffsetMade OffsetSegment(double px, double py, int32_t source, uint8_t keepsourc
   int pairing = toolpath::kNoPairing;
   if (ch.toolstep) {
     const int prevfree = ch.prevsourcejoinedend < 0 ? -1 : 1 - ch.prevsourcejoinedend;
-    pairing = toolpath::JoinOffsetSegments(source, newisarc, made.radius, prevfree, -1);
+    pairing = JoinNewSegment(source, newisarc, made.radius, prevfree, -1);
   }
   int currentjoined = -1;
   if (!ch.toolstep) {

@@ -1,6 +1,7 @@
 // A tab: a short stretch of a line cut less deep than the rest, so that the material
 // under it holds the part in the stock. The picked line is split into the part before
 // the tab, the tab line and the part after it.
+#include "model/Angles.h"
 #include "toolpath/Toolpath.h"
 #include <cmath>
 #include <cstdint>
@@ -73,7 +74,7 @@ int32_t tabfunc(TForm_Zentova& f, int32_t sx, int32_t sy, int32_t picked) {
   circle.xc = sx, circle.yc = sy, circle.r = h;
   circle.x1 = circle.x2 = sx + h;
   circle.y1 = circle.y2 = sy;
-  circle.ti = 0, circle.tf = 1296000;
+  circle.ti = 0, circle.tf = FullCircle;
   circle.tooldiameter = L.tooldiameter;
   toolpath::SetPenColour(clRed, false);
   DrawObject->Circle(circle);

@@ -47,8 +47,11 @@ void SmoothEdges1Click(TForm_Zentova& f, TObject* Sender);
 void MachineMenuClicked(TForm_Zentova& f, TObject* Sender);
 
 // toolpath/OffsetJoins.cpp
-void offsetextendsegment3func(TForm_Zentova& f, int32_t obj);
-void offsetextendsegment4func(TForm_Zentova& f, int32_t obj, double radius);
+// The line join and the arc join of a new offset segment objects[objnum] to the previous
+// one (JoinOffsetSegments in OffsetJoins.h); obj is the current source's index, negative
+// for firstsourcerecord. Return the pairing used, or kNoPairing.
+int offsetextendsegment3func(TForm_Zentova& f, int32_t obj, int prevend = -1, int currentend = -1);
+int offsetextendsegment4func(TForm_Zentova& f, int32_t obj, double radius, int prevend = -1, int currentend = -1);
 
 // toolpath/PocketLayout.cpp
 void pocketwizardkindfunc(TForm_Zentova& f, bool lathe);

@@ -39,7 +39,7 @@ int32_t EndTolerance() {
 double DirectionDegrees(double dx, double dy) {
   if (std::fabs(dx) < 1e-6) return dy > 0 ? 90.0 : -90.0;
   if (std::fabs(dy) < 1e-6) return dx > 0 ? 0.0 : 180.0;
-  double t = std::atan(dy / dx) * 180.0 / kPi;
+  double t = std::atan(dy / dx) * 180.0 / ProgramPi;
   if (dx > 0 && dy < 0)
     t = -std::fabs(t);
   else if (dx < 0 && dy > 0)

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "model/Angles.h"
 #include "model/ObjectRecord.h"
 #include "platform/Graphics.h"
 
@@ -23,8 +24,7 @@ int32_t EndTolerance();
 // for a horizontal difference, else the arctangent placed in its quadrant.
 double DirectionDegrees(double dx, double dy);
 // Degrees to radians as the whole toolpath code turns them.
-constexpr double kPi = 3.14159265359;
-inline double Radians(double degrees) { return degrees * kPi / 180.0; }
+inline double Radians(double degrees) { return degrees * ProgramPi / 180.0; }
 
 // The first (e 0) or second (e 1) end of a record, as stored.
 inline int32_t EndX(const ObjectRecord& o, int e) { return e ? o.x2 : o.x1; }

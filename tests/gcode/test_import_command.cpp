@@ -9,6 +9,7 @@
 #include "GcodeKit.h"
 #include "core/Globals.h"
 #include "core/Zentova1.h"
+#include "input/InputParameter.h"
 #include "model/Stores.h"
 #include "render/ZentovaAttribute.h"
 #include "support/FakeServices.h"
@@ -121,12 +122,21 @@ TEST_F(ImportCommandTest, FillsTheUndoLevelsAndNeedsNoSave) {
     EXPECT_EQ(UndoRouted(s, 3), 1);
     EXPECT_EQ(UndoRoutIndex(s, 3), 3);
   }
-  // The offset moves every element, points included.
-  Form_Zentova->offsetoriginfunc(-100, 50);
-  EXPECT_EQ(objects[0].x1, 100);
-  EXPECT_EQ(objects[0].y1, -50);
-  EXPECT_EQ(routs[3].xc, 8604);
-  EXPECT_EQ(objects[3].x1, 11439);
+  // The typed offset moves every element whole, the plunge point included.
+  TForm_InputParameter* w = Form_InputParameter;
+  ASSERT_TRUE(w->Visible());
+  ASSERT_EQ(w->Label1->Caption(), "X(cm):");
+  const ObjectRecord point = objects[0], arc = routs[3];
+  w->Edit_X1->SetText("-1");
+  w->Edit_X2->SetText("0.5");
+  w->Butn_ContinueClickEventfunc();
+  EXPECT_FALSE(Form_Zentova->shiftallsel);
+  EXPECT_EQ(objects[0].type, otPoint);
+  EXPECT_EQ(objects[0].x1, point.x1 + 5669);
+  EXPECT_EQ(objects[0].y2, point.y2 - 2835);
+  EXPECT_EQ(routs[3].xc, arc.xc + 5669);
+  EXPECT_EQ(routs[3].y1, arc.y1 - 2835);
+  EXPECT_EQ(objects[3].xc, routs[3].xc);
 }
 
 TEST_F(ImportCommandTest, RefusedOverwriteEndsTheCommand) {
