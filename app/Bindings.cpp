@@ -30,7 +30,7 @@ void InstallProgramHooks() {
   h.unitimperial = settings::UnitImperialClickEvent;
   h.pocketlathedepths = toolpath::pocketlathedepthsfunc;
   h.readcostrates = order::readcostratesfunc;
-  h.openprojectfile = files::openprojectfilefunc;
+  h.openprojectfile = [](TForm_Zentova& f, const String& path) { return files::openprojectfilefunc(f, path, true); };
 
   h.saveworkspaceprompt = files::saveworkspacepromptfunc;
   h.release3dbuffers = preview3d::release3dbuffersfunc;

@@ -155,3 +155,10 @@ void TForm_Zentova::varinitnewcadproject() {
   fullrefresh = false;
   StaticText4->SetCaption("TIP : 'select a MENU Command'");
 }
+
+// At start-up the command line's project is read over the fresh window with the reset
+// of every other project that is read.
+void TForm_Zentova::startupresetfunc() {
+  TRACE("TForm_Zentova::startupresetfunc");
+  varinitnewcadproject();
+}

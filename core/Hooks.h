@@ -16,8 +16,8 @@ struct ProgramHooks {
   void (*buildmainmenu)(TForm_Zentova*) = nullptr;
   void (*wiremainwindow)(TForm_Zentova*) = nullptr;
   // Start-up: the installation's machine kind, its switches, words and help menu, the
-  // settings file, the torch, the language, the inch units, the cost rates and a project
-  // to open.
+  // settings file, the torch, the language, the inch units, the cost rates and the
+  // command line's project to open.
   void (*readmachinekind)(TForm_Zentova&) = nullptr;
   void (*programversionset)(TForm_Zentova&) = nullptr;
   void (*helpmenuforkind)(TForm_Zentova&) = nullptr;

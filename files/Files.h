@@ -23,7 +23,8 @@ bool appendfunc(TForm_Zentova& f, const String& path, double percent, int32_t mo
 
 // files/ProjectOpen.cpp
 void readcadfilefunc(TForm_Zentova& f, const ProjectContents& file);
-bool openprojectfilefunc(TForm_Zentova& f, const String& path);
+// With atstartup, the project named on the command line, read with the start-up reset.
+bool openprojectfilefunc(TForm_Zentova& f, const String& path, bool atstartup = false);
 void Open1Click(TForm_Zentova& f, TObject* Sender);
 void previewprojectfunc(TForm_Zentova& f, TOpenDialog* dialog);
 void OpenDialog1OnSelectionChange(TForm_Zentova& f, TObject* Sender);

@@ -106,11 +106,12 @@ void readcadfilefunc(TForm_Zentova& f, const ProjectContents& file) {
 // Opens the file at path as the project. A file that cannot be read or does not verify
 // is reported and leaves the current project exactly as it was.
 namespace files {
-bool openprojectfilefunc(TForm_Zentova& f, const String& path) {
+bool openprojectfilefunc(TForm_Zentova& f, const String& path, bool atstartup) {
   TRACE("TForm_Zentova::openprojectfilefunc");
   ProjectContents& file = ProjectReadBuffer();
   if (!LoadProjectOrWarn(&f, path, file, 212, 213)) return false;
-  f.varinitnewcadproject();
+  if (atstartup) f.startupresetfunc();
+  else f.varinitnewcadproject();
   f.objnum = 0;
   f.projectpath = path;
   f.SetCaption("Zentova : " + path);

@@ -3,7 +3,9 @@
 
 #include <cmath>
 
+#include "core/Globals.h"
 #include "model/ProjectFormat.h"
+#include "platform/Trace.h"
 #include "files/ProjectFixture.h"
 
 namespace {
@@ -17,6 +19,28 @@ TEST_F(ProjectTest, EmptyProjectIsWrittenByteForByte) {
   EXPECT_EQ(ReadBytes(path), kEmptyBody + "27789620");
   EXPECT_EQ(Form_Zentova->Caption(), "Zentova : " + path);
   EXPECT_EQ(Form_Zentova->projectpath, path);
+}
+
+// The project named on the command line, in quotes, is read over whatever the stores
+// hold, through the start-up reset.
+TEST_F(ProjectTest, CommandLineProjectIsReadWithTheStartUpReset) {
+  Add(LineRecord(144000, 144000, 288000, 144000), true);
+  const String path = Path("start.cad");
+  SaveAs(path);
+  TForm_Zentova* f = Form_Zentova;
+  Add(PointRecord(5, 5));
+  commandlinefile = "\"" + path + "\"";
+  tracedisabled = 0;
+  tracepos = 0;
+  f->opencommandlinefilefunc();
+  EXPECT_EQ(f->objnum, 1);
+  EXPECT_EQ(f->tracecnt, 1);
+  EXPECT_EQ(f->Caption(), "Zentova : " + path);
+  EXPECT_EQ(f->projectpath, path);
+  bool reset = false;
+  for (int32_t i = 0; i < std::min<int32_t>(tracepos, TraceTableSize); ++i)
+    reset = reset || std::string(tracenames[i]) == "TForm_Zentova::startupresetfunc";
+  EXPECT_TRUE(reset);
 }
 
 TEST_F(ProjectTest, RoutedLineProjectIsWrittenByteForByteAndReadBack) {
