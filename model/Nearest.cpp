@@ -18,6 +18,7 @@
 #include "model/Conv.h"
 #include "model/GeoResults.h"
 #include "model/GeometryDetail.h"
+#include "model/NearestIndex.h"
 #include "model/Stores.h"
 
 namespace {
@@ -182,61 +183,138 @@ bool SplineCannotWin(int32_t i, const ObjectRecord& o, double px, double py, dou
   return BoxBeyond(fx, fy, b.lo, b.ymin, b.hi, b.ymax, limit);
 }
 
-PassResult RunPass(ComputeClass& cc, int32_t px, int32_t py, int32_t n, const Filters& fl, int32_t skipa,
-                   int32_t skipb, bool shiftpass) {
+// One pass of a search: every object is offered to Consider, in slot order by the plain
+// scan or cell by cell through the grid. Equal distances go to the lower slot whatever the
+// order the objects come in.
+struct Pass {
+  ComputeClass& cc;
+  GeometryResults& g;
+  int32_t px, py;
+  const Filters& fl;
+  int32_t skipa, skipb;
+  bool shiftpass;
   PassResult r;
-  GeometryResults& g = *Geo;
-  for (int32_t i = 0; i < n; ++i) {
+  // The best distances so far, kept apart from r so that they stay in registers.
+  double best = kNothing, pointbest = kNothing;
+
+  // The object's distance, leaving its near points in g.
+  double Measure(const ObjectRecord& o) {
+    switch (o.type) {
+      case otPoint: return cc.MinimumDistanceToPoint(o, px, py, true);
+      case otLine: return cc.MinimumDistanceToLine(o, px, py, true);
+      case otArc: cc.MinimumDistanceToCircle(o, px, py, true); return g.arcresult.distance;
+      default: return cc.MinimumDistanceToSpline(o, px, py, true);
+    }
+  }
+
+  void TakeBest(int32_t i, double d) {
+    best = r.bestdist = d;
+    r.best = i;
+    r.linex = g.linenearx;
+    r.liney = g.lineneary;
+    r.splinex = g.splinenearx;
+    r.spliney = g.splineneary;
+    r.vertexx = g.vertexx;
+    r.vertexy = g.vertexy;
+    r.arc = g.arcresult;
+    if (shiftpass) g.secondarcresult = g.arcresult;
+  }
+
+  void Consider(int32_t i) {
     const ObjectRecord& o = objects[i];
     const int32_t type = o.type;
-    if (type < otParabola || type > otPoint) continue;
-    if (i == skipa || i == skipb) continue;
-    if (fl.skiprouted && routed[i]) continue;
-    if (fl.onlyselected && !selected[i]) continue;
-    if (fl.skipselected && selected[i]) continue;
-    double d;
+    if (type < otParabola || type > otPoint) return;
+    if (i == skipa || i == skipb) return;
+    if (fl.skiprouted && routed[i]) return;
+    if (fl.onlyselected && !selected[i]) return;
+    if (fl.skipselected && selected[i]) return;
     switch (type) {
       case otPoint: {
         // Measured only when it could be the nearest object or the nearest point.
         const double dx = px - static_cast<double>(o.x1), dy = py - static_cast<double>(o.y1);
-        const double limit = std::max(r.bestdist, r.pointdist) + kSlack;
-        if (dx * dx + dy * dy >= limit * limit) continue;
-        d = cc.MinimumDistanceToPoint(o, px, py, true);
-        if (d < r.pointdist) {
-          r.pointdist = d;
-          r.point = i;
-        }
+        const double limit = std::max(best, pointbest) + kSlack;
+        if (dx * dx + dy * dy >= limit * limit) return;
         break;
       }
       case otLine:
-        if (LineCannotWin(o, px, py, r.bestdist)) continue;
-        d = cc.MinimumDistanceToLine(o, px, py, true);
+        if (LineCannotWin(o, px, py, best)) return;
         break;
       case otArc:
-        if (ArcCannotWin(o, px, py, r.bestdist)) continue;
-        cc.MinimumDistanceToCircle(o, px, py, true);
-        d = g.arcresult.distance;
+        if (ArcCannotWin(o, px, py, best)) return;
         break;
       default:  // parabola, rotated parabola
-        if (SplineCannotWin(i, o, px, py, r.bestdist)) continue;
-        d = cc.MinimumDistanceToSpline(o, px, py, true);
+        if (SplineCannotWin(i, o, px, py, best)) return;
         break;
     }
+    const double d = Measure(o);
     cc.distance = d;
-    if (d < r.bestdist) {
-      r.bestdist = d;
-      r.best = i;
-      r.linex = g.linenearx;
-      r.liney = g.lineneary;
-      r.splinex = g.splinenearx;
-      r.spliney = g.splineneary;
-      r.vertexx = g.vertexx;
-      r.vertexy = g.vertexy;
-      r.arc = g.arcresult;
-      if (shiftpass) g.secondarcresult = g.arcresult;
+    if (type == otPoint && (d < pointbest || (d == pointbest && i < r.point))) {
+      pointbest = r.pointdist = d;
+      r.point = i;
     }
+    if (d < best || (d == best && i < r.best)) TakeBest(i, d);
   }
-  return r;
+};
+
+PassResult RunPass(ComputeClass& cc, int32_t px, int32_t py, int32_t n, const Filters& fl, int32_t skipa,
+                   int32_t skipb, bool shiftpass) {
+  Pass pass{cc, *Geo, px, py, fl, skipa, skipb, shiftpass, {}};
+  for (int32_t i = 0; i < n; ++i) pass.Consider(i);
+  return pass.r;
+}
+
+// The box of the points the search may measure on an object, widened past every allowance
+// of the tests above, so that an object outside it by some distance is farther than that.
+constexpr double kGridSlack = 64.0;
+bool SearchedBox(int32_t i, const ObjectRecord& o, nearest::Box& box) {
+  switch (o.type) {
+    case otPoint: box = {double(o.x1), double(o.y1), double(o.x1), double(o.y1)}; break;
+    case otLine: box = {Min(o.x1, o.x2), Min(o.y1, o.y2), Max(o.x1, o.x2), Max(o.y1, o.y2)}; break;
+    case otArc: {
+      const double r = std::fabs(static_cast<double>(o.r));
+      box = {o.xc - r, o.yc - r, o.xc + r, o.yc + r};
+      break;
+    }
+    case otParabola: {
+      SplineBounds b;
+      WorkOutBounds(o, b);
+      const double more = 1.0 + b.spread;
+      box = {b.lo - more, b.ymin - more, b.hi + more, b.ymax + more};
+      break;
+    }
+    case otRotatedParabola: {
+      const SplineBounds& b = KeptBoundsOf(i, o);
+      const double reach = b.reach + 1.0 + b.spread;
+      box = {o.ti - reach, o.tf - reach, o.ti + reach, o.tf + reach};
+      break;
+    }
+    default: return false;
+  }
+  box.x0 -= kGridSlack;
+  box.y0 -= kGridSlack;
+  box.x1 += kGridSlack;
+  box.y1 += kGridSlack;
+  return true;
+}
+
+nearest::Grid grid;
+
+// The pass through the grid: the same winners, distances and near points as the plain
+// scan. A point object is looked for out to pointreach past the best, as far as it could
+// still win by the point margin. What the measurements leave in g besides the winner's
+// copies is of the last object measured, which differs from the plain scan's: nothing
+// reads it after a search.
+PassResult GridPass(ComputeClass& cc, int32_t px, int32_t py, int32_t n, const Filters& fl, int32_t skipa,
+                    int32_t skipb, bool shiftpass, double pointreach) {
+  Pass pass{cc, *Geo, px, py, fl, skipa, skipb, shiftpass, {}};
+  grid.NewSearch();
+  const auto offer = [&](int32_t i) {
+    if (i < n && !grid.Met(i)) pass.Consider(i);
+  };
+  for (const int32_t i : grid.Loose()) offer(i);
+  for (const int32_t i : grid.Wide()) offer(i);
+  grid.WalkCells(px, py, [&] { return pass.best + pointreach + kSlack; }, offer);
+  return pass.r;
 }
 
 void TakeCopies(const PassResult& p) {
@@ -275,7 +353,15 @@ double ComputeClass::NearestSearch(int32_t px, int32_t py, bool inmachineunits, 
   // A point object wins when it is within about two pixels of the best.
   const double margin = f->pointpickmargin / f->zoom;
 
-  const PassResult p = RunPass(*this, px, py, n, fl, excluded, -1, false);
+  // A large drawing is searched through the grid while the grid follows the records.
+  const bool gridded = n >= nearest::gridfrom && grid.Follow(objects, n, SearchedBox);
+  const double pointreach = margin > 0 ? margin : 0.0;
+  const auto pass = [&](int32_t skipb, bool shiftpass) {
+    return gridded ? GridPass(*this, px, py, n, fl, excluded, skipb, shiftpass, pointreach)
+                   : RunPass(*this, px, py, n, fl, excluded, skipb, shiftpass);
+  };
+
+  const PassResult p = pass(-1, false);
   if (p.best >= 0) {
     TakeCopies(p);
     g.nearestarcresult = p.arc;
@@ -290,7 +376,7 @@ double ComputeClass::NearestSearch(int32_t px, int32_t py, bool inmachineunits, 
   // Shift held: pass over the nearest object and take the next one.
   if (f->shiftlatch) {
     distance = 1000001.0;
-    const PassResult s = RunPass(*this, px, py, n, fl, excluded, f->nearobj, true);
+    const PassResult s = pass(f->nearobj, true);
     if (s.best >= 0) {
       TakeCopies(s);
       g.nearestarcresult = g.secondarcresult;
@@ -308,6 +394,7 @@ double ComputeClass::NearestSearch(int32_t px, int32_t py, bool inmachineunits, 
 void ComputeClass::ForgetKeptNearestBounds() {
   std::free(splinebounds);
   splinebounds = nullptr;
+  grid.Forget();
 }
 
 double ComputeClass::MinimumDistanceConsideringAllObjects(int32_t px, int32_t py, bool inmachineunits) {

@@ -4,10 +4,12 @@
 
 #include <cmath>
 #include <random>
+#include <string>
 
 #include "core/Zentova1.h"
 #include "model/Compute.h"
 #include "model/GeometryDetail.h"
+#include "model/NearestIndex.h"
 #include "model/Stores.h"
 #include "support/BenchMain.h"
 
@@ -91,10 +93,13 @@ void FillDrawing() {
 }
 
 // One mouse move: the unfiltered search, then the command's filtered one (here the
-// automatic rout command, which passes over routed objects).
+// automatic rout command, which passes over routed objects). The second argument 1 runs
+// the plain scan instead of the grid, for comparison.
 void BM_MouseMoveNearestSearches(benchmark::State& state) {
   FillDrawing();
   TForm_Zentova* f = Form_Zentova;
+  const int32_t gridfrom = nearest::gridfrom;
+  if (state.range(1)) nearest::gridfrom = INT32_MAX;
   f->routprof = true;
   f->shiftlatch = state.range(0) != 0;
   std::mt19937 rng(11);
@@ -107,9 +112,25 @@ void BM_MouseMoveNearestSearches(benchmark::State& state) {
   }
   f->routprof = false;
   f->shiftlatch = false;
-  state.SetLabel(state.range(0) ? "Shift held" : "");
+  nearest::gridfrom = gridfrom;
+  state.SetLabel(std::string(state.range(0) ? "Shift held" : "") + (state.range(1) ? " plain scan" : ""));
 }
-BENCHMARK(BM_MouseMoveNearestSearches)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MouseMoveNearestSearches)->Args({0, 0})->Args({1, 0})->Args({0, 1})->Args({1, 1})->Unit(benchmark::kMillisecond);
+
+// The first search after the drawing changed wholesale: the grid made from nothing (what a
+// mouse move pays once after an import, an open or an undo).
+void BM_NearestGridBuild100k(benchmark::State& state) {
+  FillDrawing();
+  std::mt19937 rng(11);
+  std::uniform_int_distribution<int32_t> px(0, kWidth), py(0, kHeight);
+  for (auto _ : state) {
+    state.PauseTiming();
+    Compute->ForgetKeptNearestBounds();
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(Compute->MinimumDistanceConsideringAllObjectsInclRout(px(rng), py(rng), true));
+  }
+}
+BENCHMARK(BM_NearestGridBuild100k)->Unit(benchmark::kMillisecond);
 
 // Two full circles crossing twice: 1,296,001 samples of the plain march.
 void BM_CircleCircleIntersection(benchmark::State& state) {

@@ -9,6 +9,7 @@
 #include "core/Zentova1.h"
 #include "model/Compute.h"
 #include "model/GeoResults.h"
+#include "model/NearestIndex.h"
 #include "model/Stores.h"
 #include "support/ProgramFixture.h"
 #include "tests/model/GeometryRecords.h"
@@ -19,6 +20,11 @@ namespace {
 
 class NearestTest : public ProgramTest {
  protected:
+  void TearDown() override {
+    nearest::gridfrom = kGridFrom;
+    ProgramTest::TearDown();
+  }
+  static inline const int32_t kGridFrom = nearest::gridfrom;
   void Add(const ObjectRecord& o) { objects[Form_Zentova->objnum++] = o; }
   double Search(int32_t x, int32_t y) { return Compute->MinimumDistanceConsideringAllObjects(x, y, true); }
 };
@@ -199,12 +205,14 @@ Reference ReferenceSearch(int32_t px, int32_t py, int32_t previous) {
   return {best, bd};
 }
 
+// By the plain scan and through the grid.
 TEST_F(NearestTest, SameWinnerAsMeasuringEveryObject) {
   TForm_Zentova* f = Form_Zentova;
   std::mt19937 rng(12345);
   // A sparse drawing, and a crowded one where many objects come close to the best.
-  for (const int32_t spread : {300000, 6000}) {
-    SCOPED_TRACE(testing::Message() << "spread " << spread);
+  for (const auto& [spread, gridfrom] : {std::pair{300000, 0}, {6000, 0}, {300000, INT32_MAX}, {6000, INT32_MAX}}) {
+    SCOPED_TRACE(testing::Message() << "spread " << spread << " grid from " << gridfrom);
+    nearest::gridfrom = gridfrom;
     f->objnum = 0;
     std::uniform_int_distribution<int32_t> pos(0, spread), size(200, 20000), angle(-1296000, 1296000);
     for (int i = 0; i < 3000; ++i) {
@@ -307,6 +315,138 @@ TEST_F(NearestTest, KeptBoundsFollowChangedRecords) {
     }
   }
   f->shiftlatch = false;
+}
+
+// What a search leaves that the commands read: the object, the distance, and the near
+// points of the object's own kind (a point object has none).
+struct Answer {
+  int32_t nearobj, pickobj;
+  double distance;
+  int32_t near[6];
+  ArcDistanceResult arc;
+};
+
+Answer Ask(double distance) {
+  const TForm_Zentova& f = *Form_Zentova;
+  const GeometryResults& g = *Geo;
+  Answer a{f.nearobj, f.pickobj, distance, {}, {}};
+  if (f.nearobj < 0 || f.nearobj >= f.objnum) return a;
+  switch (objects[f.nearobj].type) {
+    case otLine: a.near[0] = g.nearlinex, a.near[1] = g.nearliney; break;
+    case otArc: a.arc = g.nearestarcresult; break;
+    case otParabola:
+    case otRotatedParabola:
+      a.near[2] = g.nearsplinex, a.near[3] = g.nearspliney, a.near[4] = g.nearvertexx, a.near[5] = g.nearvertexy;
+      break;
+  }
+  return a;
+}
+
+void ExpectSame(const Answer& grid, const Answer& plain) {
+  EXPECT_EQ(grid.nearobj, plain.nearobj);
+  EXPECT_EQ(grid.pickobj, plain.pickobj);
+  EXPECT_EQ(grid.distance, plain.distance);
+  EXPECT_TRUE(std::equal(grid.near, grid.near + 6, plain.near));
+  EXPECT_EQ(grid.arc.distance, plain.arc.distance);
+  EXPECT_EQ(grid.arc.nearx, plain.arc.nearx);
+  EXPECT_EQ(grid.arc.neary, plain.arc.neary);
+}
+
+// The grid answers as the plain scan does while the drawing changes under it: records
+// moved or turned into another kind in place (a few, and then most of them), objects added
+// and removed at the end, copies lying on one another (equal distances), with every
+// command filter, Shift held, and the cursor far outside the drawing.
+TEST_F(NearestTest, GridAnswersAsThePlainScanWhileTheDrawingChanges) {
+  TForm_Zentova* f = Form_Zentova;
+  std::mt19937 rng(77);
+  std::uniform_int_distribution<int32_t> pos(0, 120000), size(200, 30000), angle(-1296000, 1296000);
+  // Nothing lies around the middle of the drawing, so that a search from there walks
+  // several rings of cells.
+  auto any = [&]() -> ObjectRecord {
+    int32_t x, y;
+    do x = pos(rng), y = pos(rng);
+    while (std::abs(x - 60000) < 30000 && std::abs(y - 60000) < 30000);
+    const int32_t s = size(rng);
+    switch (rng() % 6) {
+      case 0: return Line(x, y, x + size(rng) - 15000, y + size(rng) - 15000);
+      case 1: return Circle(x, y, s / 2);
+      case 2: {
+        const int32_t ti = angle(rng) / 2;
+        return Arc(x, y, s / 2, ti, ti + std::abs(angle(rng)) / 2 + 1);
+      }
+      case 3: return Parabola(x - s / 2, y + s / 3, x + s / 10, y - s / 4, x + s / 2, y + s / 2);
+      case 4: return Rotated(Parabola(-s / 2, s / 3, s / 10, -s / 4, s / 2, s / 2), angle(rng), x, y);
+      default: return Point(x, y);
+    }
+  };
+  f->objnum = 0;
+  for (int i = 0; i < 4000; ++i) Add(any());
+  // A long line across everything, a circle round everything, and copies of a few objects.
+  Add(Line(-500000, 60000, 700000, 61000));
+  Add(Circle(60000, 60000, 400000));
+  for (int i = 0; i < 40; ++i) Add(objects[rng() % 4000]);
+  // Copies of lines and points, added later: equal distances between an object in the
+  // cells and one searched besides them.
+  auto copy = [&] {
+    for (;;) {
+      const ObjectRecord& o = objects[rng() % 4000];
+      if (o.type == otLine || o.type == otPoint) return o;
+    }
+  };
+
+  auto query = [&](const char* what, int32_t px, int32_t py) {
+    SCOPED_TRACE(testing::Message() << what << " query " << px << "," << py << " objects " << f->objnum);
+    const int32_t before = f->nearobj;
+    const GeometryResults results = *Geo;
+    nearest::gridfrom = 0;
+    const Answer grid = Ask(Search(px, py));
+    f->nearobj = f->pickobj = before;
+    *Geo = results;
+    nearest::gridfrom = INT32_MAX;
+    const Answer plain = Ask(Search(px, py));
+    ExpectSame(grid, plain);
+  };
+  struct Round {
+    const char* what;
+    int changes;  // records changed in place
+    int added;    // objects added (negative: removed) at the end
+  };
+  for (const Round round : {Round{"as made", 0, 0}, {"a few changed", 30, 0}, {"most changed", 3000, 0},
+                            {"unchanged since", 0, 0}, {"added", 0, 200}, {"removed", 0, -900},
+                            {"some changed and added", 100, 600}}) {
+    for (int k = 0; k < round.changes; ++k) {
+      ObjectRecord& o = objects[rng() % f->objnum];
+      if (rng() % 2) {
+        o = any();
+      } else {
+        o.x1 += 700, o.x2 += 700, o.xc += 700, o.ti += 700;
+      }
+    }
+    for (int k = 0; k < round.added; ++k) Add(k % 4 == 0 ? copy() : any());
+    if (round.added < 0) f->objnum += round.added;
+    for (int k = 0; k < f->objnum; ++k) routed[k] = rng() % 7 == 0, selected[k] = rng() % 3 == 0;
+    for (int q = 0; q < 30; ++q) {
+      f->shiftlatch = q % 2 == 1;
+      f->routprof = q % 5 == 2;
+      f->copydragging = q % 5 == 3;
+      f->routprofsemiauto = f->winchk = q % 5 == 4;
+      query(round.what, pos(rng), pos(rng));
+    }
+    f->shiftlatch = f->routprof = f->copydragging = f->routprofsemiauto = f->winchk = false;
+    // Far outside, and on an object's own point.
+    query(round.what, -900000, 2000000);
+    query(round.what, -400000, 500000);
+    const ObjectRecord& o = objects[rng() % f->objnum];
+    query(round.what, o.x1, o.y1);
+    query(round.what, 59000 + static_cast<int32_t>(rng() % 2000), 61000);
+    // On the last copies added.
+    for (int k = 0, found = 0; k < round.added && found < 8; k += 4) {
+      const ObjectRecord& c = objects[f->objnum - round.added + k];
+      if (c.type != otLine && c.type != otPoint) continue;
+      query(round.what, c.x1 + 100, c.y1 + 100);
+      ++found;
+    }
+  }
 }
 
 }  // namespace
