@@ -90,9 +90,13 @@ void Grid::WalkCells(double px, double py, Limit&& limit, Visit&& visit) const {
   const double fx = std::floor((px - x0_) / size_), fy = std::floor((py - y0_) / size_);
   const int32_t cx = fx < 0 ? 0 : fx >= nx_ ? nx_ - 1 : static_cast<int32_t>(fx);
   const int32_t cy = fy < 0 ? 0 : fy >= ny_ ? ny_ - 1 : static_cast<int32_t>(fy);
-  // With the cursor over the grid, every cell of ring k lies outside the square of the
-  // rings before it, whose edges bound how near such a cell can be.
-  const bool over = fx >= 0 && fx < nx_ && fy >= 0 && fy < ny_;
+  // Every cell of ring k lies outside the square of the rings before it. Its edges bound
+  // how near such a cell is to q, the grid's point nearest the cursor; and since the grid
+  // is convex, a cell is at least as far from the cursor as from q, and farther by the
+  // cursor's distance from the grid.
+  const double qx = std::fmin(std::fmax(px, x0_), x0_ + nx_ * size_);
+  const double qy = std::fmin(std::fmax(py, y0_), y0_ + ny_ * size_);
+  const double outside2 = (px - qx) * (px - qx) + (py - qy) * (py - qy);
   int32_t rings = cx;
   if (nx_ - 1 - cx > rings) rings = nx_ - 1 - cx;
   if (cy > rings) rings = cy;
@@ -108,11 +112,11 @@ void Grid::WalkCells(double px, double py, Limit&& limit, Visit&& visit) const {
   for (int32_t k = 0; k <= rings; ++k) {
     const double lim = limit();
     if (!(lim >= 0)) return;
-    if (over && k > 0) {
-      const double left = px - (x0_ + (cx - k + 1) * size_), right = x0_ + (cx + k) * size_ - px;
-      const double below = py - (y0_ + (cy - k + 1) * size_), above = y0_ + (cy + k) * size_ - py;
-      const double nearest = std::fmin(std::fmin(left, right), std::fmin(below, above));
-      if (nearest >= lim) return;
+    if (k > 0) {
+      const double left = qx - (x0_ + (cx - k + 1) * size_), right = x0_ + (cx + k) * size_ - qx;
+      const double below = qy - (y0_ + (cy - k + 1) * size_), above = y0_ + (cy + k) * size_ - qy;
+      const double nearest = std::fmax(0.0, std::fmin(std::fmin(left, right), std::fmin(below, above)));
+      if (outside2 + nearest * nearest >= lim * lim) return;
     }
     const int32_t i0 = cx - k, i1 = cx + k, j0 = cy - k, j1 = cy + k;
     const int32_t ci0 = i0 < 0 ? 0 : i0, ci1 = i1 >= nx_ ? nx_ - 1 : i1;
