@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
@@ -23,6 +24,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
+#include <iterator>
 
 #include "platform/Dispatch.h"
 
@@ -884,21 +886,40 @@ void TPageControl::SetActivePageIndex(int i) {
   if (OnChange) Guard([&] { OnChange(this); });
 }
 
+namespace {
+// The player's bar. Its buttons get their pictures when it is first shown: looking them
+// up in the icon theme takes a while, and the bar is hidden most of the time.
+class PlayerBar : public QFrame {
+ protected:
+  void showEvent(QShowEvent* ev) override {
+    if (!pictured_) {
+      pictured_ = true;
+      static const QStyle::StandardPixmap icons[] = {
+          QStyle::SP_MediaPlay,         QStyle::SP_MediaPause,        QStyle::SP_MediaStop,
+          QStyle::SP_MediaSkipForward,  QStyle::SP_MediaSkipBackward, QStyle::SP_MediaSeekForward,
+          QStyle::SP_MediaSeekBackward, QStyle::SP_DialogNoButton,    QStyle::SP_ArrowUp};
+      const auto buttons = findChildren<QToolButton*>(Qt::FindDirectChildrenOnly);
+      for (int i = 0; i < buttons.size() && i < static_cast<int>(std::size(icons)); ++i)
+        buttons[i]->setIcon(style()->standardIcon(icons[i]));
+    }
+    QFrame::showEvent(ev);
+  }
+
+ private:
+  bool pictured_ = false;
+};
+}  // namespace
+
 // A bar of the player's nine buttons. Nothing is ever opened in it, so the buttons stay
 // disabled.
 TMediaPlayer::TMediaPlayer(TWinControl* parent) : TControl(parent) {
-  auto* w = new QFrame;
+  auto* w = new PlayerBar;
   w->setFrameStyle(QFrame::Panel | QFrame::Raised);
   auto* row = new QHBoxLayout(w);
   row->setContentsMargins(1, 1, 1, 1);
   row->setSpacing(1);
-  const QStyle::StandardPixmap icons[] = {
-      QStyle::SP_MediaPlay,         QStyle::SP_MediaPause,        QStyle::SP_MediaStop,
-      QStyle::SP_MediaSkipForward,  QStyle::SP_MediaSkipBackward, QStyle::SP_MediaSeekForward,
-      QStyle::SP_MediaSeekBackward, QStyle::SP_DialogNoButton,    QStyle::SP_ArrowUp};
-  for (QStyle::StandardPixmap icon : icons) {
+  for (int i = 0; i < 9; ++i) {
     auto* b = new QToolButton(w);
-    b->setIcon(w->style()->standardIcon(icon));
     b->setEnabled(false);
     b->setFocusPolicy(Qt::NoFocus);
     row->addWidget(b);
