@@ -854,17 +854,32 @@ void TPageControl::AddPage(TTabSheet* p) {
 
 void TPageControl::RebuildTabs() {
   syncing_ = true;
-  while (tabs_->count() > 0) tabs_->removeTab(0);
+  // The tabs there are stay where they already show the first visible pages in order (a
+  // page added last, a caption or an enabled state changed); the rest are made again.
+  int kept = 0;
+  for (TTabSheet* p : pages_) {
+    if (!p->TabVisible()) continue;
+    if (kept == tabs_->count() || tabs_->widget(kept) != p->Widget()) break;
+    tabs_->setTabText(kept, p->Caption());
+    tabs_->setTabEnabled(kept, p->Enabled());
+    ++kept;
+  }
+  while (tabs_->count() > kept) tabs_->removeTab(kept);
+  int visible = 0;
   for (TTabSheet* p : pages_) {
     if (!p->TabVisible()) {
       p->Widget()->hide();
       continue;
     }
+    if (visible++ < kept) continue;
     int idx = tabs_->addTab(p->Widget(), p->Caption());
     tabs_->setTabEnabled(idx, p->Enabled());
   }
+  // As when every tab is made again: the active page's tab, or else the first.
   if (active_ >= 0 && active_ < PageCount() && pages_[static_cast<size_t>(active_)]->TabVisible())
     tabs_->setCurrentWidget(pages_[static_cast<size_t>(active_)]->Widget());
+  else if (tabs_->count() > 0)
+    tabs_->setCurrentIndex(0);
   syncing_ = false;
 }
 
