@@ -113,8 +113,8 @@ class SettingsStoreService {
   virtual bool ValueExists(const String& key, const String& name) = 0;
   virtual String ReadString(const String& key, const String& name) = 0;
   virtual void WriteString(const String& key, const String& name, const String& value) = 0;
-  // Writes values[i] under names[i], all of one key at once: a reader never sees some of
-  // them written and not the others, and the store is written once.
+  // Writes values[i] under names[i] of one key. The program's store writes them all at
+  // once: a reader never sees some of them written and not the others.
   virtual void WriteStrings(const String& key, std::span<const String> names, std::span<const String> values) {
     for (std::size_t i = 0; i < names.size() && i < values.size(); ++i) WriteString(key, names[i], values[i]);
   }
