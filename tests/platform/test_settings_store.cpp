@@ -62,7 +62,7 @@ TEST(IniSettingsStore, ValuesWrittenTogetherAllReachTheFile) {
   store->WriteStrings(kHandoverKey, names, values);
 
   auto later = MakeIniSettingsStore(file);
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(later->ReadString(kHandoverKey, names[i]), values[i]) << names[i];
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(later->ReadString(kHandoverKey, names[i]), values[i]) << names[i].toStdString();
   EXPECT_EQ(later->ReadString(kHandoverKey, "kelpar4"), "none");
 }
 
