@@ -20,7 +20,6 @@ String tippadding;
 String handovernames[4];
 String handovervalues[4];
 String commandlinefile;
-String* routlinetable = nullptr;
 bool handoverfilesent = false;
 bool handoverwritten = false;
 int32_t handoverpollcount = 0;
@@ -42,8 +41,6 @@ void InitializeMainUnitGlobals() {
   Executer = new ExecuterClass;
   tracefilename = String();
   for (String& s : statedumpfiles) s = String();
-  // The rout-script lines.
-  routlinetable = new String[MaxRoutLines];
   // Texts.
   tippadding = String(89, ' ');
   versionstring = "1.1.74.6";
@@ -64,8 +61,6 @@ void FinalizeMainUnitGlobals() {
   for (String& s : handovervalues) s = String();
   for (String& s : handovernames) s = String();
   depthcaption = drillcaption = editiontitle = registrytitle = producttext = versionstring = tippadding = String();
-  delete[] routlinetable;
-  routlinetable = nullptr;
   for (String& s : statedumpfiles) s = String();
   tracefilename = String();
 }

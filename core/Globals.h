@@ -4,8 +4,6 @@
 #include "model/MachineKind.h"
 #include "platform/Types.h"
 
-constexpr int MaxRoutLines = 100000;
-
 // Version and title texts.
 extern String versionstring;   // "1.1.74.6"
 extern String producttext;     // "CAD-CAM"
@@ -21,9 +19,6 @@ extern String handovervalues[4];
 
 // The command-line text exactly as given (without the program's own name).
 extern String commandlinefile;
-
-// The buffered rout-script lines of one chain (G-code export, cost estimate).
-extern String* routlinetable;
 
 // The current project path was handed over to the machine-control program; the project
 // commands clear it when the project changes, so that it is handed over again.

@@ -48,8 +48,7 @@ void WriteExitHandover() {
   handovervalues[2] = FormatHandoverFlags(HandoverFlags);
   handovervalues[3] = "none";
   if (!store || !store->KeyExists(key)) return;
-  store->WriteString(key, handovernames[2], handovervalues[2]);
-  store->WriteString(key, handovernames[3], handovervalues[3]);
+  store->WriteStrings(key, std::span(handovernames).subspan(2), std::span(handovervalues).subspan(2));
 }
 
 uint32_t ParseHandoverFlags(const String& text) {

@@ -185,7 +185,7 @@ void TForm_Zentova::registerhandoverfunc() {
   handovervalues[2] = FormatHandoverFlags(HandoverFlags);
   handovervalues[3] = "none";
   if (!store || !store->KeyExists(key)) return;
-  for (int i = 0; i < 4; ++i) store->WriteString(key, handovernames[i], handovervalues[i]);
+  store->WriteStrings(key, handovernames, handovervalues);
   handoverwritten = true;
 }
 

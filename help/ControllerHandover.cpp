@@ -71,7 +71,7 @@ void CNCMILLOnClickEvent(TForm_Zentova& f, TObject* Sender) {
   handovervalues[1] = String::number(f.Top());
   handovervalues[2] = FormatHandoverFlags(HandoverFlags);
   if (store.KeyExists(key)) {
-    for (int i = 0; i < 4; ++i) store.WriteString(key, handovernames[i], handovervalues[i]);
+    store.WriteStrings(key, handovernames, handovervalues);
     handoverwritten = true;
     f.SetWindowState(wsMinimized);
     handoverminimised = true;

@@ -1,16 +1,18 @@
 #include "model/Stores.h"
 
-#include <sys/mman.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <initializer_list>
 #include <iterator>
+#include <memory>
 #include <new>
 #include <thread>
 #include <vector>
+
+#include "platform/Pages.h"
 
 ObjectRecord* objects = nullptr;
 ObjectRecord* savedobjects = nullptr;
@@ -77,30 +79,69 @@ uint8_t UndoRouted(int s, int32_t i) { return undoblank[s] ? 0 : undorouted[s][i
 int32_t UndoRoutIndex(int s, int32_t i) { return undoblank[s] ? -1 : undoroutindex[s][i]; }
 uint8_t UndoLastResult(int s, int32_t i) { return undoblank[s] ? 0 : undolastresult[s][i]; }
 
+namespace {
+
+constexpr std::size_t StoreBytes = sizeof(ObjectRecord) * MaxObjects;
+
+// One store's worth of blank records, written on a thread of its own from when the stores
+// are made (the window system's start leaves the processor idle) until the first clear
+// maps them over the stores.
+std::future<std::unique_ptr<PatternPages>> blankrecordsmade;
+
+const PatternPages* BlankRecords() {
+  static const std::unique_ptr<PatternPages> pages =
+      blankrecordsmade.valid() ? blankrecordsmade.get()
+                               : std::make_unique<PatternPages>(&blankrecord, sizeof blankrecord, StoreBytes);
+  return pages.get();
+}
+
+// The stores are as AllocateRecordStores made them: no clear has run since.
+bool storesasmade = false;
+
+// Maps the blank records over a store (at its own address): it reads as blank again and
+// the pages it had written are given back. False where it cannot (the caller writes the
+// blank records).
+bool Reblank(ObjectRecord* store) {
+#if defined(__SANITIZE_ADDRESS__)
+  // The stores are on the sanitizer's heap.
+  return false;
+#endif
+  const PatternPages* blank = BlankRecords();
+  return blank->Made() && blank->MapOver(store);
+}
+
+}  // namespace
+
 void ClearDrawingStores(int32_t used) {
   used = std::clamp(used, 0, MaxObjects);
-  // Each store is cut into slices filled by several threads at once: the first touch of
-  // the stores' pages is most of the program's start.
+  // The first full clear finds the stores as they were made, not yet written: it maps the
+  // blank records over the record stores and gives the side arrays' pages back, so that
+  // an empty drawing costs no memory (a page is copied when first written). Later clears
+  // write over the pages already there, cut into slices filled by several threads at
+  // once: the first touch of the pages is most of the cost.
+  const bool asmade = storesasmade && used == MaxObjects;
+  storesasmade = false;
   std::vector<std::function<void()>> jobs;
+  std::size_t bytes = 0;
   auto fill = [&](auto* first, auto* last, auto value) {
     const std::ptrdiff_t n = last - first, slice = std::max<std::ptrdiff_t>(1, MaxObjects / 4);
+    bytes += static_cast<std::size_t>(n) * sizeof(value);
     for (std::ptrdiff_t k = 0; k < n; k += slice)
       jobs.push_back([=] { std::fill(first + k, first + std::min(n, k + slice), value); });
   };
   std::fill(std::begin(undoblank), std::end(undoblank), uint8_t{1});
-  fill(objects, objects + used, blankrecord);
-  fill(savedobjects, savedobjects + used, blankrecord);
-  fill(routworkrecords, routworkrecords + used, blankrecord);
-  fill(routed, routed + used, uint8_t{0});
-  fill(routs, routs + used, blankrecord);
-  fill(savedrouts, savedrouts + used, blankrecord);
+  for (ObjectRecord* store : {objects, savedobjects, routworkrecords, routs, savedrouts})
+    if (!asmade || !Reblank(store)) fill(store, store + used, blankrecord);
+  for (uint8_t* side : {routed, selected, copyset, lastresult, repeatresult, revcontour, chainvisited})
+    if (!asmade || !ZeroPages(side, MaxObjects)) fill(side, side + used, uint8_t{0});
   fill(routindex, routindex + used, int32_t{-1});
-  for (uint8_t* side : {selected, copyset, lastresult, repeatresult, revcontour, chainvisited})
-    fill(side, side + used, uint8_t{0});
   fill(todraw, todraw + used, uint8_t{1});
   fill(todrawprint, todrawprint + used, uint8_t{1});
+  // Threads pay off from a quarter of the five record stores on: below, starting them
+  // costs more than the writing (the side arrays alone take a few milliseconds).
+  constexpr std::size_t ThreadedBytes = 5 * sizeof(ObjectRecord) * (MaxObjects / 4);
   const unsigned threads =
-      used < MaxObjects / 4 ? 1u : std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
+      bytes < ThreadedBytes ? 1u : std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
   std::atomic<std::size_t> next{0};
   auto worker = [&] {
     for (std::size_t j; (j = next.fetch_add(1)) < jobs.size();) jobs[j]();
@@ -113,9 +154,6 @@ void ClearDrawingStores(int32_t used) {
 
 namespace {
 
-constexpr std::size_t StoreBytes = sizeof(ObjectRecord) * MaxObjects;
-constexpr std::size_t HugePage = std::size_t{2} << 20;
-
 // A store of zero pages from the kernel, on huge-page boundaries and marked for huge pages:
 // untouched it costs no memory, and its first use faults in a few large pages instead of
 // thousands of small ones.
@@ -124,18 +162,20 @@ ObjectRecord* NewArray() {
   // Under the address sanitizer the stores stay on its heap, where it sees their bounds.
   return new ObjectRecord[MaxObjects];
 #endif
-  const std::size_t bytes = StoreBytes + HugePage;
-  void* base = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  if (base == MAP_FAILED) throw std::bad_alloc();
-  const auto start = (reinterpret_cast<std::uintptr_t>(base) + HugePage - 1) & ~(HugePage - 1);
-  madvise(reinterpret_cast<void*>(start), StoreBytes, MADV_HUGEPAGE);
-  return reinterpret_cast<ObjectRecord*>(start);
+  void* store = NewLargeBuffer(StoreBytes);
+  if (!store) throw std::bad_alloc();
+  return static_cast<ObjectRecord*>(store);
 }
 
 }  // namespace
 
 void AllocateRecordStores() {
   if (objects) return;
+  storesasmade = true;
+#if !defined(__SANITIZE_ADDRESS__)
+  blankrecordsmade = std::async(std::launch::async,
+                                [] { return std::make_unique<PatternPages>(&blankrecord, sizeof blankrecord, StoreBytes); });
+#endif
   objects = NewArray();
   savedobjects = NewArray();
   backupobjects = NewArray();

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
@@ -23,6 +24,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
+#include <iterator>
 
 #include "platform/Dispatch.h"
 
@@ -852,17 +854,32 @@ void TPageControl::AddPage(TTabSheet* p) {
 
 void TPageControl::RebuildTabs() {
   syncing_ = true;
-  while (tabs_->count() > 0) tabs_->removeTab(0);
+  // The tabs there are stay where they already show the first visible pages in order (a
+  // page added last, a caption or an enabled state changed); the rest are made again.
+  int kept = 0;
+  for (TTabSheet* p : pages_) {
+    if (!p->TabVisible()) continue;
+    if (kept == tabs_->count() || tabs_->widget(kept) != p->Widget()) break;
+    tabs_->setTabText(kept, p->Caption());
+    tabs_->setTabEnabled(kept, p->Enabled());
+    ++kept;
+  }
+  while (tabs_->count() > kept) tabs_->removeTab(kept);
+  int visible = 0;
   for (TTabSheet* p : pages_) {
     if (!p->TabVisible()) {
       p->Widget()->hide();
       continue;
     }
+    if (visible++ < kept) continue;
     int idx = tabs_->addTab(p->Widget(), p->Caption());
     tabs_->setTabEnabled(idx, p->Enabled());
   }
+  // As when every tab is made again: the active page's tab, or else the first.
   if (active_ >= 0 && active_ < PageCount() && pages_[static_cast<size_t>(active_)]->TabVisible())
     tabs_->setCurrentWidget(pages_[static_cast<size_t>(active_)]->Widget());
+  else if (tabs_->count() > 0)
+    tabs_->setCurrentIndex(0);
   syncing_ = false;
 }
 
@@ -884,21 +901,40 @@ void TPageControl::SetActivePageIndex(int i) {
   if (OnChange) Guard([&] { OnChange(this); });
 }
 
+namespace {
+// The player's bar. Its buttons get their pictures when it is first shown: looking them
+// up in the icon theme takes a while, and the bar is hidden most of the time.
+class PlayerBar : public QFrame {
+ protected:
+  void showEvent(QShowEvent* ev) override {
+    if (!pictured_) {
+      pictured_ = true;
+      static const QStyle::StandardPixmap icons[] = {
+          QStyle::SP_MediaPlay,         QStyle::SP_MediaPause,        QStyle::SP_MediaStop,
+          QStyle::SP_MediaSkipForward,  QStyle::SP_MediaSkipBackward, QStyle::SP_MediaSeekForward,
+          QStyle::SP_MediaSeekBackward, QStyle::SP_DialogNoButton,    QStyle::SP_ArrowUp};
+      const auto buttons = findChildren<QToolButton*>(Qt::FindDirectChildrenOnly);
+      for (int i = 0; i < buttons.size() && i < static_cast<int>(std::size(icons)); ++i)
+        buttons[i]->setIcon(style()->standardIcon(icons[i]));
+    }
+    QFrame::showEvent(ev);
+  }
+
+ private:
+  bool pictured_ = false;
+};
+}  // namespace
+
 // A bar of the player's nine buttons. Nothing is ever opened in it, so the buttons stay
 // disabled.
 TMediaPlayer::TMediaPlayer(TWinControl* parent) : TControl(parent) {
-  auto* w = new QFrame;
+  auto* w = new PlayerBar;
   w->setFrameStyle(QFrame::Panel | QFrame::Raised);
   auto* row = new QHBoxLayout(w);
   row->setContentsMargins(1, 1, 1, 1);
   row->setSpacing(1);
-  const QStyle::StandardPixmap icons[] = {
-      QStyle::SP_MediaPlay,         QStyle::SP_MediaPause,        QStyle::SP_MediaStop,
-      QStyle::SP_MediaSkipForward,  QStyle::SP_MediaSkipBackward, QStyle::SP_MediaSeekForward,
-      QStyle::SP_MediaSeekBackward, QStyle::SP_DialogNoButton,    QStyle::SP_ArrowUp};
-  for (QStyle::StandardPixmap icon : icons) {
+  for (int i = 0; i < 9; ++i) {
     auto* b = new QToolButton(w);
-    b->setIcon(w->style()->standardIcon(icon));
     b->setEnabled(false);
     b->setFocusPolicy(Qt::NoFocus);
     row->addWidget(b);

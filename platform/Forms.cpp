@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <algorithm>
+#include <utility>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -15,6 +16,7 @@
 
 #include "platform/Dispatch.h"
 #include "platform/Menus.h"
+#include "platform/Pages.h"
 #include "platform/Services.h"
 
 TApplication* Application = nullptr;
@@ -25,6 +27,25 @@ void HandleException(const String& message) {
   else
     MessageBox(message, QString(), MB_OK | MB_ICONSTOP);
 }
+
+namespace {
+// An image of the window's size: a large one on memory of its own in huge pages, which its
+// first fill faults in a few at a time.
+QImage NewImage(int w, int h) {
+  const std::size_t bytes = std::size_t(w) * std::size_t(h) * 4;
+  if (bytes < (std::size_t{1} << 20)) return QImage(w, h, QImage::Format_RGB32);
+  void* buffer = NewLargeBuffer(bytes);
+  if (!buffer) return QImage(w, h, QImage::Format_RGB32);
+  return QImage(
+      static_cast<uchar*>(buffer), w, h, w * 4, QImage::Format_RGB32,
+      [](void* info) {
+        auto* held = static_cast<std::pair<void*, std::size_t>*>(info);
+        FreeLargeBuffer(held->first, held->second);
+        delete held;
+      },
+      new std::pair<void*, std::size_t>(buffer, bytes));
+}
+}  // namespace
 
 // The client area: shows the window's persistent image and passes on the mouse.
 class ClientArea : public QWidget {
@@ -37,21 +58,55 @@ class ClientArea : public QWidget {
   QImage image;
   bool updatepending = false;  // an update was asked for and has not been painted yet
 
+  // The image only grows, each growth filled with the window's colour of the time. It is
+  // made when first drawn on, read or painted: until then only the sizes it grew to and
+  // their colours are kept, so that a window never shown costs no image, and the image
+  // made at last is the one the growths one by one would have given.
   void EnsureImage(int w, int h) {
-    if (w <= image.width() && h <= image.height() && !image.isNull()) return;
-    QImage next(std::max(w, image.width()), std::max(h, image.height()), QImage::Format_RGB32);
-    next.fill(ColorToRgb(f_->Color()));
-    if (!image.isNull()) {
-      QPainter p(&next);
-      p.drawImage(0, 0, image);
+    if (image.isNull()) {
+      const Growth last = growths_.empty() ? Growth{0, 0, 0} : growths_.back();
+      const int nw = std::max(w, last.w), nh = std::max(h, last.h);
+      if (nw <= 0 || nh <= 0 || (nw == last.w && nh == last.h)) return;
+      if (growths_.empty() && f_->canvas_) f_->canvas_->MakeImageOnFirstUse([this] { MakeImage(); });
+      growths_.push_back({nw, nh, ColorToRgb(f_->Color())});
+      return;
     }
-    image = next;
-    if (f_->canvas_) f_->canvas_->Retarget(&image);
+    if (w <= image.width() && h <= image.height()) return;
+    // An image in use grows at once.
+    growths_.push_back({std::max(w, image.width()), std::max(h, image.height()), ColorToRgb(f_->Color())});
+    MakeImage();
+  }
+
+  // Makes the image of the growths kept: what the image there is holds stays, and each
+  // growth fills the rows it added, right of the image before it and below it.
+  void MakeImage() {
+    if (growths_.empty()) return;
+    QImage made = NewImage(growths_.back().w, growths_.back().h);
+    int w = image.width(), h = image.height();
+    for (int y = 0; y < h; ++y) {
+      const QRgb* old = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+      std::copy(old, old + w, reinterpret_cast<QRgb*>(made.scanLine(y)));
+    }
+    for (const Growth& g : growths_) {
+      for (int y = 0; y < g.h; ++y) {
+        QRgb* row = reinterpret_cast<QRgb*>(made.scanLine(y));
+        std::fill(row + (y < h ? w : 0), row + g.w, g.fill);
+      }
+      w = g.w;
+      h = g.h;
+    }
+    growths_.clear();
+    image = made;
+    if (f_->canvas_) {
+      f_->canvas_->MakeImageOnFirstUse(nullptr);
+      f_->canvas_->Retarget(&image);
+    }
   }
 
  protected:
   void paintEvent(QPaintEvent* ev) override {
     updatepending = false;
+    MakeImage();
     QPainter p(this);
     p.drawImage(ev->rect(), image, ev->rect());
   }
@@ -82,7 +137,12 @@ class ClientArea : public QWidget {
   }
 
  private:
+  struct Growth {
+    int w, h;
+    QRgb fill;
+  };
   TForm* f_;
+  std::vector<Growth> growths_;
 };
 
 // The top-level window: menu bar on top, client area below.
@@ -388,7 +448,10 @@ void TForm::SetMenu(TMainMenu* m) {
   LayoutClient();
 }
 
-const QImage& TForm::ClientImage() const { return client_->image; }
+const QImage& TForm::ClientImage() const {
+  client_->MakeImage();
+  return client_->image;
+}
 
 void TForm::HandleShow() {
   if (shownOnce_) return;

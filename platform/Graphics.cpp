@@ -153,6 +153,12 @@ void TCanvas::Changed() {
   if (OnChange) OnChange();
 }
 
+void TCanvas::MakeImage() const {
+  const std::function<void()> make = std::move(make_);
+  make_ = nullptr;
+  make();
+}
+
 QRect TCanvas::Area() const {
   if (!image_) return QRect();
   return clip_.isNull() ? image_->rect() : clip_.intersected(image_->rect());
@@ -168,6 +174,7 @@ void TCanvas::LineTo(int x, int y) {
   TPoint from = pen_pos_;
   pen_pos_ = TPoint{x, y};
   if (Pen->Style == psClear) return;
+  Ready();
   if (bounds_) {
     const int reach = Pen->Width / 2 + 1;
     Touch(std::min(from.x, x) - reach, std::min(from.y, y) - reach, std::max(from.x, x) + reach,
@@ -396,6 +403,7 @@ void TCanvas::WideLine(int x0, int y0, int x1, int y1) {
 
 void TCanvas::PolylineTo(const std::vector<TPoint>& points) {
   if (points.empty()) return;
+  Ready();
   QPainter* p = image_ ? nullptr : Painter();
   if (!p || Pen->Style == psClear) {
     for (const TPoint& q : points) LineTo(q.x, q.y);
@@ -465,6 +473,7 @@ bool TCanvas::CurveQuadTo(double cx, double cy, double x, double y) {
 }
 
 void TCanvas::SetPixel(int x, int y, TColor c) {
+  Ready();
   if (bounds_) Touch(x, y, x, y);
   if (image_) {
     if (!Area().contains(x, y)) return;
@@ -477,6 +486,7 @@ void TCanvas::SetPixel(int x, int y, TColor c) {
 }
 
 TColor TCanvas::GetPixel(int x, int y) const {
+  Ready();
   if (!image_ || x < 0 || y < 0 || x >= image_->width() || y >= image_->height()) return -1;
   return RgbToColor(reinterpret_cast<const QRgb*>(image_->constScanLine(y))[x]);
 }
@@ -499,6 +509,7 @@ void WithPainter(QImage* img, QPainter* ext, const QRect& clip, F&& f) {
 }  // namespace
 
 void TCanvas::FloodFill(int x, int y, TColor c, TFillStyle style) {
+  Ready();
   if (!image_ || x < 0 || y < 0 || x >= image_->width() || y >= image_->height()) return;
   const QRgb target = ColorToRgb(c) | 0xFF000000u;
   const QRgb paint = ColorToRgb(Brush->Color) | 0xFF000000u;
@@ -539,6 +550,7 @@ void TCanvas::FillRect(const TRect& r) {
   if (r.Right <= r.Left || r.Bottom <= r.Top) return;
   QColor col = QColor::fromRgb(ColorToRgb(Brush->Color));
   if (Brush->Style == bsClear) return;
+  Ready();
   if (image_) {
     QRect rect = QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top).intersected(Area());
     if (rect.isEmpty()) return;
@@ -572,6 +584,7 @@ static void OutlineAndFill(QPainter& p, const TPen& pen, const TBrush& brush) {
 }
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+  Ready();
   if (bounds_) {
     const int reach = Pen->Width / 2 + 1;
     Touch(std::min(x1, x2) - reach, std::min(y1, y2) - reach, std::max(x1, x2) + reach, std::max(y1, y2) + reach);
@@ -584,6 +597,7 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
 }
 
 void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
+  Ready();
   if (bounds_) {
     const int reach = Pen->Width / 2 + 1;
     Touch(std::min(x1, x2) - reach, std::min(y1, y2) - reach, std::max(x1, x2) + reach, std::max(y1, y2) + reach);
@@ -597,11 +611,13 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
 
 void TCanvas::Draw(int x, int y, TGraphic* g) {
   if (!g || g->Empty()) return;
+  Ready();
   WithPainter(image_, Painter(), clip_, [&](QPainter& p) { p.drawImage(x, y, g->Image()); });
   Changed();
 }
 
 void TCanvas::TextOut(int x, int y, const String& text) {
+  Ready();
   WithPainter(image_, Painter(), clip_, [&](QPainter& p) {
     QFont f = CanvasFont(*Font);
     p.setFont(f);

@@ -224,10 +224,14 @@ class TCanvas {
   QRect ClipRect() const { return clip_; }
 
   // The image drawn on, for canvases that draw on an image; null for the printer.
-  QImage* Image() const { return image_; }
+  QImage* Image() const {
+    Ready();
+    return image_;
+  }
   // Sends the drawing to another image of the same size (a layer its caller keeps);
   // returns the image drawn on before, to be given back the same way.
   QImage* Redirect(QImage* img) {
+    Ready();
     QImage* previous = image_;
     image_ = img;
     return previous;
@@ -241,6 +245,9 @@ class TCanvas {
   const QImage* Underlay() const { return under_; }
   // Called after every drawing call (the window schedules a repaint of its image).
   std::function<void()> OnChange;
+  // For an image made when it is first needed: make runs once, before the next call that
+  // draws on the image or reads it (a null make forgets one not run yet).
+  void MakeImageOnFirstUse(std::function<void()> make) { make_ = std::move(make); }
 
  protected:
   // Canvases on an image.
@@ -258,6 +265,11 @@ class TCanvas {
   QRect Area() const;
   void Touch(int l, int t, int r, int b);
   bool CurveOnPainter(const QPainterPath& path);
+  void Ready() const {
+    if (make_) MakeImage();
+  }
+  void MakeImage() const;
+  mutable std::function<void()> make_;
   QImage* image_ = nullptr;
   QRect* bounds_ = nullptr;
   const QImage* under_ = nullptr;

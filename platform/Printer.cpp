@@ -24,19 +24,20 @@ class PageCanvas : public TCanvas {
   QPainter* painter_;
 };
 
-// A printer of Qt: the system's printer that the dialogs set up, or a PDF file.
+// A printer of Qt: the system's printer that the dialogs set up (looked for when first
+// used: finding the printers takes a while), or a PDF file.
 class QtPrinterService : public PrinterService {
  public:
-  explicit QtPrinterService(QPrinter* printer) : printer_(printer) {}
+  QtPrinterService() = default;
   explicit QtPrinterService(std::unique_ptr<QPrinter> owned) : printer_(owned.get()), owned_(std::move(owned)) {}
 
   QPainter* BeginDoc(const String& title, String& error) override {
-    printer_->setDocName(title);
+    Device().setDocName(title);
     painter_ = std::make_unique<QPainter>();
-    if (!painter_->begin(printer_)) {
+    if (!painter_->begin(&Device())) {
       painter_.reset();
-      error = ToFile() ? QStringLiteral("The file %1 cannot be written.").arg(printer_->outputFileName())
-                       : QStringLiteral("The printer %1 cannot start a document.").arg(printer_->printerName());
+      error = ToFile() ? QStringLiteral("The file %1 cannot be written.").arg(Device().outputFileName())
+                       : QStringLiteral("The printer %1 cannot start a document.").arg(Device().printerName());
       return nullptr;
     }
     return painter_.get();
@@ -45,13 +46,13 @@ class QtPrinterService : public PrinterService {
   bool EndDoc(String& error) override {
     const bool ended = painter_ && painter_->end();
     painter_.reset();
-    if (!ended || printer_->printerState() == QPrinter::Error || printer_->printerState() == QPrinter::Aborted) {
-      error = ToFile() ? QStringLiteral("The file %1 could not be written.").arg(printer_->outputFileName())
-                       : QStringLiteral("The printer %1 did not take the document.").arg(printer_->printerName());
+    if (!ended || Device().printerState() == QPrinter::Error || Device().printerState() == QPrinter::Aborted) {
+      error = ToFile() ? QStringLiteral("The file %1 could not be written.").arg(Device().outputFileName())
+                       : QStringLiteral("The printer %1 did not take the document.").arg(Device().printerName());
       return false;
     }
-    if (ToFile() && QFileInfo(printer_->outputFileName()).size() <= 0) {
-      error = QStringLiteral("The file %1 could not be written.").arg(printer_->outputFileName());
+    if (ToFile() && QFileInfo(Device().outputFileName()).size() <= 0) {
+      error = QStringLiteral("The file %1 could not be written.").arg(Device().outputFileName());
       return false;
     }
     return true;
@@ -59,16 +60,20 @@ class QtPrinterService : public PrinterService {
 
   void Abort() override {
     if (!painter_) return;
-    printer_->abort();
+    Device().abort();
     if (painter_->isActive()) painter_->end();
     painter_.reset();
     // A file holds at most a part of the page: it goes.
-    if (ToFile()) QFile::remove(printer_->outputFileName());
+    if (ToFile()) QFile::remove(Device().outputFileName());
   }
 
  private:
-  bool ToFile() const { return printer_->outputFormat() == QPrinter::PdfFormat; }
-  QPrinter* printer_;
+  QPrinter& Device() {
+    if (!printer_) printer_ = &SystemPrinter();
+    return *printer_;
+  }
+  bool ToFile() { return Device().outputFormat() == QPrinter::PdfFormat; }
+  QPrinter* printer_ = nullptr;
   std::unique_ptr<QPrinter> owned_;
   std::unique_ptr<QPainter> painter_;
 };
@@ -92,7 +97,7 @@ QPrinter& SystemPrinter() {
   return *printer;
 }
 
-std::shared_ptr<PrinterService> MakeSystemPrinter() { return std::make_shared<QtPrinterService>(&SystemPrinter()); }
+std::shared_ptr<PrinterService> MakeSystemPrinter() { return std::make_shared<QtPrinterService>(); }
 
 std::shared_ptr<PrinterService> MakePdfFilePrinter(const String& path, const QPageSize& size,
                                                    QPageLayout::Orientation orientation, const QMarginsF& marginsmm,

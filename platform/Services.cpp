@@ -187,6 +187,11 @@ class IniSettingsStore : public SettingsStoreService {
     settings_.setValue(Group(key) + "/" + name, value);
     settings_.sync();
   }
+  void WriteStrings(const String& key, std::span<const String> names, std::span<const String> values) override {
+    for (std::size_t i = 0; i < names.size() && i < values.size(); ++i)
+      settings_.setValue(Group(key) + "/" + names[i], values[i]);
+    settings_.sync();
+  }
 
  private:
   static QString Group(const String& key) {

@@ -8,6 +8,7 @@
 #include <QPageSize>
 #include <QStringList>
 #include <memory>
+#include <span>
 
 class QPainter;
 
@@ -112,6 +113,11 @@ class SettingsStoreService {
   virtual bool ValueExists(const String& key, const String& name) = 0;
   virtual String ReadString(const String& key, const String& name) = 0;
   virtual void WriteString(const String& key, const String& name, const String& value) = 0;
+  // Writes values[i] under names[i] of one key. The program's store writes them all at
+  // once: a reader never sees some of them written and not the others.
+  virtual void WriteStrings(const String& key, std::span<const String> names, std::span<const String> values) {
+    for (std::size_t i = 0; i < names.size() && i < values.size(); ++i) WriteString(key, names[i], values[i]);
+  }
 };
 
 // The services in force. Tests install fakes; the program installs the real ones.

@@ -290,6 +290,8 @@ bool DrawThroughKeptLayer() {
   ZentovaMainState* s = MainState;
   TCanvas* canvas = s ? s->maincanvas : nullptr;
   if (!Usable(canvas) || s->erasepass || !s->drawpass) return false;
+  // An empty drawing has nothing worth keeping: its arrows and grid are drawn directly.
+  if (s->objnum <= 0 && s->tracecnt <= 0) return false;
   KeptDrawing& k = Kept();
   const Brought how = BringUpToDate(canvas, true);
   Composite(k.layer, canvas);

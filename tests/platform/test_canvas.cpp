@@ -208,3 +208,40 @@ TEST(Pictures, LoadByExtension) {
 }
 
 }  // namespace
+
+namespace {
+
+// A window's image grows with the window, each growth filled with the window's colour of
+// its time, and keeps what was drawn: the same whether it is first drawn on or read
+// before the growths or only after them.
+TEST(ClientImage, GrowsTheSameWhetherFirstUsedBeforeOrAfterItsGrowths) {
+  TForm early, late;
+  for (TForm* f : {&early, &late}) {
+    f->SetClientWidth(300);
+    f->SetClientHeight(200);
+  }
+  early.Canvas()->Pen->Color = clBlack;
+  early.Canvas()->MoveTo(5, 5);
+  early.Canvas()->LineTo(40, 5);
+  for (TForm* f : {&early, &late}) {
+    f->SetColor(clRed);
+    f->SetClientWidth(1100);
+    f->SetColor(clBlue);
+    f->SetClientHeight(900);
+    f->SetColor(clGreen);
+    f->SetClientWidth(1200);
+  }
+  late.Canvas()->Pen->Color = clBlack;
+  late.Canvas()->MoveTo(5, 5);
+  late.Canvas()->LineTo(40, 5);
+  const QImage& a = early.ClientImage();
+  const QImage& b = late.ClientImage();
+  ASSERT_EQ(a.size(), QSize(1200, 900));
+  EXPECT_EQ(a, b);
+  EXPECT_EQ(RgbToColor(a.pixel(20, 5)), clBlack);
+  EXPECT_EQ(RgbToColor(a.pixel(1050, 10)), clRed);
+  EXPECT_EQ(RgbToColor(a.pixel(10, 850)), clBlue);
+  EXPECT_EQ(RgbToColor(a.pixel(1150, 850)), clGreen);
+}
+
+}  // namespace

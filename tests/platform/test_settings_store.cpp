@@ -49,4 +49,21 @@ TEST(IniSettingsStore, ValuesOfACreatedKeyReadBackAndCreatingAgainKeepsThem) {
   EXPECT_FALSE(later->ValueExists(kHandoverKey, "kelpar1"));
 }
 
+// Several values written in one go reach the file together, next to those already there.
+TEST(IniSettingsStore, ValuesWrittenTogetherAllReachTheFile) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const String file = dir.filePath("settings.ini");
+  auto store = MakeIniSettingsStore(file);
+  store->CreateKey(kHandoverKey);
+  store->WriteString(kHandoverKey, "kelpar4", "none");
+  const String names[] = {"kelpar1", "kelpar2", "kelpar3"};
+  const String values[] = {"12", "-3", "0x1c"};
+  store->WriteStrings(kHandoverKey, names, values);
+
+  auto later = MakeIniSettingsStore(file);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(later->ReadString(kHandoverKey, names[i]), values[i]) << names[i].toStdString();
+  EXPECT_EQ(later->ReadString(kHandoverKey, "kelpar4"), "none");
+}
+
 }  // namespace

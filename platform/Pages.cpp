@@ -1,0 +1,86 @@
+#include "platform/Pages.h"
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <new>
+#include <vector>
+
+PatternPages::PatternPages(const void* pattern, std::size_t patternbytes, std::size_t bytes) : bytes_(bytes) {
+  if (patternbytes == 0 || bytes == 0) return;
+  const int fd = memfd_create("pattern pages", MFD_CLOEXEC);
+  if (fd < 0) return;
+  // Written in blocks of whole copies of about 64 KiB.
+  const std::size_t copies = std::max<std::size_t>(1, (std::size_t{64} << 10) / patternbytes);
+  std::vector<char> block(copies * patternbytes);
+  for (std::size_t k = 0; k < copies; ++k) std::memcpy(block.data() + k * patternbytes, pattern, patternbytes);
+  for (std::size_t at = 0; at < bytes;) {
+    const std::size_t in = at % block.size();
+    const ssize_t n = pwrite(fd, block.data() + in, std::min(block.size() - in, bytes - at), static_cast<off_t>(at));
+    if (n <= 0) {
+      close(fd);
+      return;
+    }
+    at += static_cast<std::size_t>(n);
+  }
+  file_ = fd;
+}
+
+PatternPages::~PatternPages() {
+  if (file_ >= 0) close(file_);
+}
+
+bool PatternPages::MapOver(void* at) const {
+  if (file_ >= 0 && mmap(at, bytes_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_FIXED, file_, 0) != MAP_FAILED)
+    return true;
+  // A mapping that failed may have taken the region's pages away: zero pages take their
+  // place.
+  if (mmap(at, bytes_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0) == MAP_FAILED)
+    throw std::bad_alloc();
+  return false;
+}
+
+namespace {
+constexpr std::size_t HugePage = std::size_t{2} << 20;
+
+std::size_t WholePages(std::size_t bytes) {
+  const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+  return (bytes + page - 1) / page * page;
+}
+}  // namespace
+
+void* NewLargeBuffer(std::size_t bytes) {
+  if (bytes == 0) return nullptr;
+  const std::size_t length = WholePages(bytes);
+  void* base = mmap(nullptr, length + HugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (base == MAP_FAILED) return nullptr;
+  // What lies before the first huge-page boundary and after the buffer goes back.
+  const auto from = reinterpret_cast<std::uintptr_t>(base);
+  const std::uintptr_t start = (from + HugePage - 1) & ~(HugePage - 1);
+  if (start > from) munmap(base, start - from);
+  const std::uintptr_t end = start + length, to = from + length + HugePage;
+  if (to > end) munmap(reinterpret_cast<void*>(end), to - end);
+  madvise(reinterpret_cast<void*>(start), length, MADV_HUGEPAGE);
+  return reinterpret_cast<void*>(start);
+}
+
+void FreeLargeBuffer(void* buffer, std::size_t bytes) {
+  if (buffer) munmap(buffer, WholePages(bytes));
+}
+
+bool ZeroPages(void* first, std::size_t bytes) {
+  const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  const auto begin = reinterpret_cast<std::uintptr_t>(first), end = begin + bytes;
+  const std::uintptr_t inner = (begin + page - 1) / page * page, outer = end / page * page;
+  if (inner < outer && madvise(reinterpret_cast<void*>(inner), outer - inner, MADV_DONTNEED) != 0) return false;
+  if (inner >= outer) {
+    std::memset(first, 0, bytes);
+    return true;
+  }
+  std::memset(first, 0, inner - begin);
+  std::memset(reinterpret_cast<void*>(outer), 0, end - outer);
+  return true;
+}
