@@ -4,10 +4,8 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
-#include <future>
 #include <initializer_list>
 #include <iterator>
-#include <memory>
 #include <new>
 #include <thread>
 #include <vector>
@@ -83,42 +81,19 @@ namespace {
 
 constexpr std::size_t StoreBytes = sizeof(ObjectRecord) * MaxObjects;
 
-// One store's worth of blank records, written on a thread of its own from when the stores
-// are made (the window system's start leaves the processor idle) until the first clear
-// maps them over the stores.
-std::future<std::unique_ptr<PatternPages>> blankrecordsmade;
-
-const PatternPages* BlankRecords() {
-  static const std::unique_ptr<PatternPages> pages =
-      blankrecordsmade.valid() ? blankrecordsmade.get()
-                               : std::make_unique<PatternPages>(&blankrecord, sizeof blankrecord, StoreBytes);
-  return pages.get();
-}
-
 // The stores are as AllocateRecordStores made them: no clear has run since.
 bool storesasmade = false;
-
-// Maps the blank records over a store (at its own address): it reads as blank again and
-// the pages it had written are given back. False where it cannot (the caller writes the
-// blank records).
-bool Reblank(ObjectRecord* store) {
-#if defined(__SANITIZE_ADDRESS__)
-  // The stores are on the sanitizer's heap.
-  return false;
-#endif
-  const PatternPages* blank = BlankRecords();
-  return blank->Made() && blank->MapOver(store);
-}
 
 }  // namespace
 
 void ClearDrawingStores(int32_t used) {
   used = std::clamp(used, 0, MaxObjects);
-  // The first full clear finds the stores as they were made, not yet written: it maps the
-  // blank records over the record stores and gives the side arrays' pages back, so that
-  // an empty drawing costs no memory (a page is copied when first written). Later clears
-  // write over the pages already there, cut into slices filled by several threads at
-  // once: the first touch of the pages is most of the cost.
+  // The first full clear finds the stores as they were made, not yet written: the side
+  // arrays that are blank when zero keep their zero pages from the kernel. The record
+  // stores are written, cut into slices filled by several threads at once: the first
+  // touch of the pages is most of the cost. (Mapping blank records over them instead
+  // would save their memory until used, but leave them on small pages, which slows every
+  // later command over a large drawing.)
   const bool asmade = storesasmade && used == MaxObjects;
   storesasmade = false;
   std::vector<std::function<void()>> jobs;
@@ -131,7 +106,7 @@ void ClearDrawingStores(int32_t used) {
   };
   std::fill(std::begin(undoblank), std::end(undoblank), uint8_t{1});
   for (ObjectRecord* store : {objects, savedobjects, routworkrecords, routs, savedrouts})
-    if (!asmade || !Reblank(store)) fill(store, store + used, blankrecord);
+    fill(store, store + used, blankrecord);
   for (uint8_t* side : {routed, selected, copyset, lastresult, repeatresult, revcontour, chainvisited})
     if (!asmade || !ZeroPages(side, MaxObjects)) fill(side, side + used, uint8_t{0});
   fill(routindex, routindex + used, int32_t{-1});
@@ -172,10 +147,6 @@ ObjectRecord* NewArray() {
 void AllocateRecordStores() {
   if (objects) return;
   storesasmade = true;
-#if !defined(__SANITIZE_ADDRESS__)
-  blankrecordsmade = std::async(std::launch::async,
-                                [] { return std::make_unique<PatternPages>(&blankrecord, sizeof blankrecord, StoreBytes); });
-#endif
   objects = NewArray();
   savedobjects = NewArray();
   backupobjects = NewArray();

@@ -9,40 +9,6 @@
 #include <new>
 #include <vector>
 
-PatternPages::PatternPages(const void* pattern, std::size_t patternbytes, std::size_t bytes) : bytes_(bytes) {
-  if (patternbytes == 0 || bytes == 0) return;
-  const int fd = memfd_create("pattern pages", MFD_CLOEXEC);
-  if (fd < 0) return;
-  // Written in blocks of whole copies of about 64 KiB.
-  const std::size_t copies = std::max<std::size_t>(1, (std::size_t{64} << 10) / patternbytes);
-  std::vector<char> block(copies * patternbytes);
-  for (std::size_t k = 0; k < copies; ++k) std::memcpy(block.data() + k * patternbytes, pattern, patternbytes);
-  for (std::size_t at = 0; at < bytes;) {
-    const std::size_t in = at % block.size();
-    const ssize_t n = pwrite(fd, block.data() + in, std::min(block.size() - in, bytes - at), static_cast<off_t>(at));
-    if (n <= 0) {
-      close(fd);
-      return;
-    }
-    at += static_cast<std::size_t>(n);
-  }
-  file_ = fd;
-}
-
-PatternPages::~PatternPages() {
-  if (file_ >= 0) close(file_);
-}
-
-bool PatternPages::MapOver(void* at) const {
-  if (file_ >= 0 && mmap(at, bytes_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_FIXED, file_, 0) != MAP_FAILED)
-    return true;
-  // A mapping that failed may have taken the region's pages away: zero pages take their
-  // place.
-  if (mmap(at, bytes_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0) == MAP_FAILED)
-    throw std::bad_alloc();
-  return false;
-}
-
 namespace {
 constexpr std::size_t HugePage = std::size_t{2} << 20;
 
