@@ -22,16 +22,6 @@ namespace {
 
 const char* const kMissing = "sel_win.bmp";
 
-bool CopyFolder(const QString& from, const QString& to) {
-  QDir src(from);
-  if (!QDir().mkpath(to)) return false;
-  for (const QFileInfo& fi : src.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
-    const QString target = to + "/" + fi.fileName();
-    if (fi.isDir() ? !CopyFolder(fi.filePath(), target) : !QFile::copy(fi.filePath(), target)) return false;
-  }
-  return true;
-}
-
 // Counts the timer ticks the call trace saw since position from.
 int TimerTicksSince(int32_t from) {
   int n = 0;

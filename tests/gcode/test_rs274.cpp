@@ -1,8 +1,14 @@
 // The written G-code run through LinuxCNC's interpreter: every file runs without an
 // error, and its motions stay on the routed contour, at the pass depths, at the
 // feeds of the settings, in every dialect.
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <cmath>
 #include <functional>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "GcodeKit.h"
 #include "support/MillingMoves.h"
@@ -181,6 +187,35 @@ TEST_F(Rs274Test, LatheFilesRun) {
       }
       EXPECT_TRUE(sawsync);
       EXPECT_TRUE(sawarc);
+    }
+  }
+}
+
+// Runs of the interpreter started side by side, as the test binaries of a parallel
+// ctest start them: every one ends normally and reads the whole program.
+TEST(Rs274Runs, EightAtOnceAllEndNormally) {
+  ASSERT_FALSE(QStandardPaths::findExecutable("rs274").isEmpty()) << "rs274 (linuxcnc-uspace) is missing";
+  QTemporaryDir dir;
+  const QString path = dir.filePath("shaft.ngc");
+  {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    std::string text = "G18 G21 G90 G40\nT1 M6\nS800 M3\nG0 X20 Z2\n";
+    for (int pass = 0; pass < 200; ++pass)
+      text += "G1 X" + std::to_string(19 - pass * 0.05) + " F100\nG1 Z-30\nG0 X21\nG0 Z2\n";
+    text += "G2 X10 Z-5 R10\nG33 Z-20 K1.5\nG0 X30\nM5\nM2\n";
+    file.write(text.data(), qint64(text.size()));
+  }
+  constexpr int kAtOnce = 8, kRounds = 4;
+  for (int round = 0; round < kRounds; ++round) {
+    std::vector<Rs274Run> runs(kAtOnce);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < kAtOnce; ++i)
+      threads.emplace_back([&runs, &path, i] { runs[i] = RunRs274OnFile(path.toStdString()); });
+    for (std::thread& t : threads) t.join();
+    for (int i = 0; i < kAtOnce; ++i) {
+      EXPECT_TRUE(runs[i].accepted) << "round " << round << ", run " << i << ": " << runs[i].output;
+      EXPECT_EQ(runs[i].moves.size(), runs[0].moves.size()) << "round " << round << ", run " << i;
     }
   }
 }

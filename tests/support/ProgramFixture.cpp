@@ -1,6 +1,8 @@
 #include "support/ProgramFixture.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <functional>
 #include <iterator>
@@ -74,6 +76,32 @@ bool windowsMade = false;
 Pristine* pristine = nullptr;
 
 }  // namespace
+
+bool CopyFolder(const QString& from, const QString& to) {
+  QDir src(from);
+  if (!QDir().mkpath(to)) return false;
+  for (const QFileInfo& fi : src.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+    const QString target = to + "/" + fi.fileName();
+    if (fi.isDir() ? !CopyFolder(fi.filePath(), target) : !QFile::copy(fi.filePath(), target)) return false;
+  }
+  return true;
+}
+
+std::string MakePrivateFolders(const QString& under) {
+  const QString home = under + "/home";
+  if (!QDir().mkpath(home)) return "cannot make " + home.toStdString();
+  qputenv("HOME", QFile::encodeName(home));
+  qunsetenv("XDG_CONFIG_HOME");
+  qunsetenv("XDG_CACHE_HOME");
+  qunsetenv("XDG_DATA_HOME");
+  const QByteArray built = qgetenv("ZENTOVA_PROGRAMFOLDER");
+  if (built.isEmpty()) return std::string();
+  const QString copy = under + "/programfolder";
+  if (!CopyFolder(QFile::decodeName(built), copy))
+    return "cannot copy the program folder " + built.toStdString() + " to " + copy.toStdString();
+  qputenv("ZENTOVA_PROGRAMFOLDER", QFile::encodeName(copy));
+  return std::string();
+}
 
 void ProgramEnvironment::SetUp() {
   InitializeMainUnitGlobals();

@@ -4,11 +4,24 @@
 
 #include <gtest/gtest.h>
 
+#include <QString>
+#include <string>
+
 #include "model/ObjectRecord.h"
 #include "platform/Types.h"
 
 // The settings store file of this test binary.
 String TestSettingsFile();
+
+// Copies a folder with everything below it; false when anything could not be copied.
+bool CopyFolder(const QString& from, const QString& to);
+
+// Gives this test binary a home folder and a copy of the build's program folder of its
+// own (ZENTOVA_PROGRAMFOLDER then names the copy), so that binaries run side by side
+// share no file: not the outside programs' files in the home folder, not a settings
+// file saved into the program folder, not the folder a rebuild lays out again.
+// Returns what went wrong, or an empty text.
+std::string MakePrivateFolders(const QString& under);
 
 // Makes the global stores and the 20 windows once (the main window's constructor runs
 // with the program folder of the build).

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -35,9 +36,20 @@ Rs274Run RunRs274OnFile(const std::string& path) {
     run.output = "rs274 is not installed (Debian package linuxcnc-uspace, scripts/deps.sh installs it)";
     return run;
   }
+  // rs274 truncates and maps $HOME/.tool.mmap: two runs sharing a home cut each other's
+  // mapping and one dies of SIGBUS. Every run gets a home and a working folder of its own.
+  QTemporaryDir home;
+  if (!home.isValid()) {
+    run.output = "no temporary folder for rs274's home: " + home.errorString().toStdString();
+    return run;
+  }
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("HOME", home.path());
   QProcess p;
+  p.setProcessEnvironment(env);
+  p.setWorkingDirectory(home.path());
   p.setStandardInputFile(QProcess::nullDevice());
-  p.start(exe, {"-g", QString::fromStdString(path)});
+  p.start(exe, {"-g", QFileInfo(QString::fromStdString(path)).absoluteFilePath()});
   const bool finished = p.waitForFinished(60000);
   if (!finished) p.kill(), p.waitForFinished();
   const std::string out = p.readAllStandardOutput().toStdString();
