@@ -8,6 +8,9 @@ ZENTOVA_PACKAGES+=(fonts-dejavu-extra)
 ZENTOVA_PACKAGES+=(linuxcnc-uspace)
 # ezdxf, the DXF reader and writer the DXF tests check against (run by /usr/bin/python3).
 ZENTOVA_PACKAGES+=(python3-ezdxf)
+# shapely, the exact geometry the toolpath tests check the interpreted programs with
+# (run by /usr/bin/python3).
+ZENTOVA_PACKAGES+=(python3-shapely)
 # pdftoppm, which turns the printed PDF pages into images for the printing tests.
 ZENTOVA_PACKAGES+=(poppler-utils)
 # The Hershey stroke fonts the letters of the part library are drawn from.
