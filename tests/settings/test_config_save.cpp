@@ -42,7 +42,8 @@ class ConfigSaveTest : public SettingsTest {
 
 // The shipped file is the defaults with the settings of a standard controller: a
 // clearance of 0.5 cm, cutting at 60 cm/min and plunging at 20 cm/min with the feed words
-// written, the right-handed frame with its origin at the bottom left.
+// written, Z0 at the work surface, the right-handed frame with its origin at the bottom
+// left.
 TEST_F(ConfigSaveTest, TheShippedFileIsTheDefaultsSetForAStandardController) {
   Save();
   const QStringList expected = QString("0 0 0.500000 0.158750 0.317500 -1 -1 0.000000 2 -1.000000 -1.000000 -1.000000 "
@@ -60,6 +61,7 @@ TEST_F(ConfigSaveTest, TheShippedFileIsTheDefaultsSetForAStandardController) {
   f->cuttingrate = 60;
   f->downcutrate = 20;
   f->issuefeedrate = 1;
+  f->toolzorigin = 1;
   f->lefthanded = false;
   f->workspaceorigin = 1;
   Save();
