@@ -18,6 +18,7 @@
 #include "platform/Numbers.h"
 #include "platform/Trace.h"
 #include "render/ZentovaAttribute.h"
+#include "toolpath/Toolpath.h"
 
 namespace edit {
 
@@ -453,17 +454,7 @@ void RemoveMarked(const uint8_t* mark) {
   for (size_t j = gone.size(); j-- > 0;) f.offsetchain.ObjectRemoved(gone[j]);
 }
 
-void UnlinkRout(int32_t i) {
-  TRACE("edit::UnlinkRout");
-  TForm_Zentova& f = clk::F();
-  if (i < 0 || i >= f.objnum || !routed[i]) return;
-  const int32_t ri = routindex[i];
-  Compute->DeleteRoutObjectFromArray(ri, i, false);
-  routed[i] = 0;
-  for (int32_t k = 0; k < f.objnum; ++k)
-    if (routindex[k] > ri) --routindex[k];
-  routindex[i] = -1;
-}
+void UnlinkRout(int32_t i) { toolpath::UnlinkRout(i); }
 
 void ClearLastResults() {
   TRACE("edit::ClearLastResults");

@@ -96,7 +96,9 @@ class ContourPocket {
   bool full_ = false;
   bool currentreversed_ = false;  // the walk runs along the current object from its second end
   std::vector<int32_t> members_;  // the contour being offset, in index order
+  std::vector<int32_t> contour_;  // the drawn contour the pocket was picked on
   std::vector<geom::Piece> part_;  // the picked contour, which no pass may cut into
+  int32_t firstelement_ = 0;       // the pocket's first rout element
 };
 
 // How far beside a member's end its side reference point lies: a tool radius, but for an
@@ -363,6 +365,9 @@ void ContourPocket::Finish() {
   std::fill(selected, selected + MaxObjects, 0);
   f_.routprof = false;
   if (segfirst_ >= 0) rout::RemoveSegments(segfirst_, seglast_);
+  // The drawn contour bounds the pocket: no routing may cut it along its own line.
+  if (f_.tracecnt > firstelement_)
+    for (int32_t i : contour_) toolpath::KeepBoundary(i);
   DrawObject->Undo();
 }
 
@@ -382,6 +387,9 @@ void ContourPocket::Run() {
     ShowMessage(KeepOutMembers);
     f_.refreshrequest = true;
   }
+  firstelement_ = f_.tracecnt;
+  for (int32_t i = 0; i < f_.objnum; ++i)
+    if (selected[i]) contour_.push_back(i);
   if (!ReplaceParabolas(picked)) {
     std::fill(selected, selected + MaxObjects, 0);
     f_.keepout = keepout_;

@@ -74,6 +74,7 @@ void OffsetParabola(int32_t p) {
     std::fill(selected + first, selected + last + 1, 0);
     rout::RemoveSegments(first, last);
     if (!f.duplicate) RemoveObject(p);
+    else toolpath::KeepBoundary(p);
   }
   FullRepaint();
 }

@@ -78,6 +78,7 @@ void CircularPocketStep(ClickEvent& e) {
   const double imperial = Conv->unitimperial ? 2.54 : 1.0;
   const double W = std::trunc(f.workwidth * imperial * mu), H = std::trunc(f.workheight * imperial * mu);
   double reached = 0, h = 0;
+  const int32_t first = f.objnum;
   for (int32_t i = 0; i < kPocketPassLimit; ++i) {
     if (w > 0) {
       if (w - 1e-6 <= reached || i > n) break;
@@ -109,5 +110,7 @@ void CircularPocketStep(ClickEvent& e) {
     auto out = [](double v, double hi) { return v < 0 || v > hi; };
     if (out(made.x1, W) || out(made.y1, H) || out(made.xc, W) || out(made.yc, H)) break;
   }
+  // The picked circle bounds the pocket: no routing may cut it along its own line.
+  if (f.objnum > first) toolpath::KeepBoundary(picked);
   DrawObject->Undo();
 }

@@ -273,6 +273,13 @@ void RemoveSource(int32_t source, const ObjectRecord& src) {
   toolpath::SetPenColour(clRed, false);
 }
 
+// The source once its offset is made: removed, or kept (duplicate on) as the boundary the
+// offset protects.
+void DoneWithSource(int32_t source, const ObjectRecord& src) {
+  if (Form_Zentova->duplicate) toolpath::KeepBoundary(source);
+  else RemoveSource(source, src);
+}
+
 }  // namespace
 
 namespace toolpath {
@@ -316,7 +323,7 @@ OffsetMade OffsetSegment(double px, double py, int32_t source, uint8_t keepsourc
   if (m == Made::kCollapsed) {
     if (breakonsidechange && ch.offsetside != ch.prevoffsetside) ch.toolstep = false;
     if (LeaveOut(src)) {
-      if (keepsource == 0 && !f->duplicate) RemoveSource(source, src);
+      if (keepsource == 0) DoneWithSource(source, src);
       EndStep(keepsource);
       return OffsetMade::kLeftOut;
     }
@@ -358,7 +365,7 @@ OffsetMade OffsetSegment(double px, double py, int32_t source, uint8_t keepsourc
 
   // Closing: the chain has come back to its first source's free end.
   CloseIfBack(src, currentjoined, made.radius);
-  if (keepsource == 0 && !f->duplicate) RemoveSource(source, src);
+  if (keepsource == 0) DoneWithSource(source, src);
   EndStep(keepsource);
   return OffsetMade::kSegment;
 }

@@ -80,6 +80,15 @@ int32_t zigzagpatternfunc(TForm_Zentova& f);
 // toolpath/SegmentOffset.cpp
 void offsetautosegmentfunc(TForm_Zentova& f, double px, double py, int32_t source, uint8_t keepsource, uint8_t breakonsidechange);
 
+// toolpath/ToolpathElements.cpp
+// Takes the rout element of object i out of the toolpath (later elements and links
+// renumbered); nothing for an object without one.
+void UnlinkRout(int32_t i);
+// The boundary an automatic offset or a pocket keeps beside its toolpath, in the kinds
+// that route: keep-out from now on, so that no routing cuts the drawn line, without the
+// rout element it had. Elsewhere (lathe, design) the object stays as it is.
+void KeepBoundary(int32_t i);
+
 // toolpath/Tab.cpp
 int32_t tabfunc(TForm_Zentova& f, int32_t sx, int32_t sy, int32_t picked);
 

@@ -11,6 +11,8 @@
 #include "model/Stores.h"
 #include "platform/Numbers.h"
 #include "model/DrawObject.h"
+#include "model/MachineKind.h"
+#include "toolpath/Toolpath.h"
 
 namespace toolpath {
 
@@ -152,6 +154,28 @@ bool WriteElement(int32_t i, bool reversed) {
   routed[i] = 1;
   DrawRecord(objects[i]);
   return true;
+}
+
+void UnlinkRout(int32_t i) {
+  TRACE("toolpath::UnlinkRout");
+  TForm_Zentova* f = Form_Zentova;
+  if (i < 0 || i >= f->objnum || !routed[i]) return;
+  const int32_t ri = routindex[i];
+  Compute->DeleteRoutObjectFromArray(ri, i, false);
+  routed[i] = 0;
+  for (int32_t k = 0; k < f->objnum; ++k)
+    if (routindex[k] > ri) --routindex[k];
+  routindex[i] = -1;
+}
+
+void KeepBoundary(int32_t i) {
+  TRACE("toolpath::KeepBoundary");
+  TForm_Zentova* f = Form_Zentova;
+  if (!millingmode || i < 0 || i >= f->objnum) return;
+  UnlinkRout(i);
+  objects[i].depth = KeepOutDepth;
+  // The keep-out colour comes with the next repaint.
+  f->refreshrequest = true;
 }
 
 void RemoveObjects(const uint8_t* remove) {

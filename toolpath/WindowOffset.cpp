@@ -88,7 +88,9 @@ class WindowOffset {
   void WalkFrom(int32_t start);
   toolpath::OffsetMade Offset(int32_t source, bool chordwhenalone = false);
   void RemoveTemporarySegments();
+  bool Source(int32_t i) const;
   void RemoveSources();
+  void KeepSources();
   void EndState(bool given);
 
   TForm_Zentova* f_;
@@ -447,8 +449,14 @@ void WindowOffset::RemoveTemporarySegments() {
   toolpath::RemoveObjects(remove.data());
 }
 
-// Removes the selected lines, arcs and parabolas whose offset was made, each with its
-// rout element; points and the rest stay.
+// The selected lines, arcs and parabolas whose offset was made.
+bool WindowOffset::Source(int32_t i) const {
+  const ObjectRecord& o = objects[i];
+  const bool kind = o.type == otLine || o.type == otArc || IsParabola(o);
+  return selected[i] && kind && offsetmade_[i];
+}
+
+// Removes the sources, each with its rout element; points and the rest stay.
 void WindowOffset::RemoveSources() {
   TRACE("WindowOffset::RemoveSources");
   std::vector<uint8_t> remove(MaxObjects, 0);
@@ -456,13 +464,19 @@ void WindowOffset::RemoveSources() {
   toolpath::SetPenColour(clBtnFace, true);
   for (int32_t i = 0; i < f_->objnum && i < count_; ++i) {
     const ObjectRecord& o = objects[i];
-    const bool kind = o.type == otLine || o.type == otArc || IsParabola(o);
-    if (!selected[i] || !kind || !offsetmade_[i]) continue;
+    if (!Source(i)) continue;
     if (o.type == otLine || o.type == otArc) toolpath::DrawRecord(o);
     remove[i] = 1;
     any = true;
   }
   if (any) toolpath::RemoveObjects(remove.data());
+}
+
+// Keeps the sources (duplicate on) as the boundary their offsets protect.
+void WindowOffset::KeepSources() {
+  TRACE("WindowOffset::KeepSources");
+  for (int32_t i = 0; i < f_->objnum && i < count_; ++i)
+    if (Source(i)) toolpath::KeepBoundary(i);
 }
 
 void WindowOffset::EndState(bool given) {
@@ -519,6 +533,7 @@ void WindowOffset::Run(bool given, int32_t x, int32_t y) {
   if (full_) DropUnfinishedChain();
   RemoveTemporarySegments();
   if (!f_->duplicate) RemoveSources();
+  else KeepSources();
   EndState(given);
 }
 

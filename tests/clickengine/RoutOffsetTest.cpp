@@ -5,7 +5,10 @@
 #include "ClickTestSupport.h"
 #include "RoutTestSupport.h"
 #include "model/Compute.h"
+#include "model/DrawObject.h"
 #include "model/GeometryRecords.h"
+#include "model/MachineKind.h"
+#include "model/Stores.h"
 #include "support/ClickScript.h"
 #include "support/DrawingStores.h"
 #include "support/FakeServices.h"
@@ -90,9 +93,11 @@ TEST_F(RoutOffsetTest, ParabolaOffsetThroughChordsThatAreRemovedAgain) {
 
 TEST_F(RoutOffsetTest, WindowOffsetFromTheFocusClick) {
   // A square of 200 px and two short lines: 44 units is not taken, 46 is.
-  PutDrawing({LineRec(U(100), U(100), U(300), U(100)), LineRec(U(300), U(100), U(300), U(300)),
-              LineRec(U(300), U(300), U(100), U(300)), LineRec(U(100), U(300), U(100), U(100)),
-              LineRec(U(400), U(100), U(400) + 44, U(100)), LineRec(U(400), U(200), U(400) + 46, U(200))});
+  const std::vector<ObjectRecord> drawing = {
+      LineRec(U(100), U(100), U(300), U(100)), LineRec(U(300), U(100), U(300), U(300)),
+      LineRec(U(300), U(300), U(100), U(300)), LineRec(U(100), U(300), U(100), U(100)),
+      LineRec(U(400), U(100), U(400) + 44, U(100)), LineRec(U(400), U(200), U(400) + 46, U(200))};
+  PutDrawing(drawing);
   f->winchk = true;
   f->parabolaexportdeltax = 1000;  // the tolerance is a quarter of the tool
   RunClickScript({
@@ -107,8 +112,10 @@ TEST_F(RoutOffsetTest, WindowOffsetFromTheFocusClick) {
       Arm([this] { FirstCorner(50, 50); }),
       Click(450, 350).Tip(508).Undos(1),
   });
-  // The square offset inward, and the longer short line.
+  // The square offset inward, and the longer short line; in the milling kind the kept
+  // sources would be keep-out, here (no kind that routes) they stay as drawn.
   EXPECT_EQ(f->objnum, 6 + 4 + 1);
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(objects[i].depth, blankrecord.depth) << i;
   for (int i = 6; i < 10; ++i) {
     EXPECT_GT(objects[i].x1, U(100));
     EXPECT_LT(objects[i].x1, U(300));
@@ -116,6 +123,13 @@ TEST_F(RoutOffsetTest, WindowOffsetFromTheFocusClick) {
   // Empty window: the focus object alone is offset.
   RunClickScript({Click(150, 150).Tip(505), Arm([this] { FirstCorner(600, 600); }),
                   Click(650, 650).Tip(508).Objects(12).Undos(1)});
+  // In the milling kind the lines whose offsets were made are kept out of routing; the
+  // short line the window did not take is not.
+  millingmode = 1;
+  PutDrawing(drawing);
+  RunClickScript({Click(150, 150).Tip(505), Arm([this] { FirstCorner(50, 50); }),
+                  Click(450, 350).Objects(11).Undos(1)});
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(objects[i].depth == KeepOutDepth, i != 4) << i;
 }
 
 TEST_F(RoutOffsetTest, ZigZagWindowClearsTheWindowOnly) {
@@ -137,6 +151,50 @@ TEST_F(RoutOffsetTest, ZigZagWindowClearsTheWindowOnly) {
     b->SetChecked(false);
   const int32_t made = f->objnum;
   RunClickScript({Arm([this] { FirstCorner(300, 300); }), Click(100, 150).Objects(made).Undos(1)});
+}
+
+
+// The source an automatic offset keeps (Duplicate on) is the edge of the part: in the
+// kinds that route it becomes keep-out, and loses a rout element it had, in the undo level
+// of the offset; with Duplicate off it goes; in the lathe and design kinds it stays.
+TEST_F(RoutOffsetTest, TheKeptSourceIsKeptOutOfRoutingWhereTheKindRoutes) {
+  struct Case {
+    const char* what;
+    uint8_t milling;
+    bool duplicate, routed;
+    int objects;  // after the offset
+    bool keptout;
+  };
+  const Case cases[] = {
+      {"milling, Duplicate on", 1, true, false, 2, true},
+      {"milling, Duplicate on, the source routed", 1, true, true, 2, true},
+      {"milling, Duplicate off", 1, false, false, 1, false},
+      {"lathe or design, Duplicate on", 0, true, false, 2, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    millingmode = c.milling;
+    f->duplicate = c.duplicate;
+    ObjectRecord line = LineRec(U(100), U(200), U(300), U(200));
+    line.depth = 0.6;
+    PutDrawing({line});
+    if (c.routed) {
+      routs[0] = line;
+      routed[0] = 1, routindex[0] = 0, f->tracecnt = 1;
+    }
+    DrawObject->Undo();  // the drawing as a drawing command leaves it
+    RunClickScript({Arm([this] { ArmOffset(); }), Click(200, 195).Objects(c.objects).Undos(1)});
+    const ObjectRecord& kept = objects[0];
+    EXPECT_EQ(kept.depth, c.keptout ? KeepOutDepth : 0.6);
+    EXPECT_EQ(f->tracecnt, c.keptout ? 0 : int(c.routed));
+    EXPECT_EQ(routed[0] != 0, c.routed && !c.keptout);
+    if (!c.keptout) continue;
+    // One undo gives back the line as drawn, with its rout element.
+    f->Undo2->Click();
+    EXPECT_EQ(f->objnum, 1);
+    EXPECT_TRUE(SameRecord(objects[0], line));
+    EXPECT_EQ(f->tracecnt, int(c.routed));
+  }
 }
 
 }  // namespace

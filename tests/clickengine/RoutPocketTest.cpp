@@ -6,6 +6,7 @@
 #include "ClickTestSupport.h"
 #include "RoutTestSupport.h"
 #include "model/Compute.h"
+#include "model/MachineKind.h"
 #include "model/GeometryRecords.h"
 #include "support/ClickScript.h"
 #include "support/DrawingStores.h"
@@ -57,7 +58,10 @@ class RoutPocketTest : public ClickScriptTest {
   }
 };
 
+// In the milling kind the circle the pocket is made in bounds it: it is kept out of
+// routing, so that no routing cuts it along its own line.
 TEST_F(RoutPocketTest, CircularPocketInsideClearsTheDisc) {
+  millingmode = 1;
   PutDrawing({georec::Circle(150000, 100000, 5669)});
   // Clicked inside, above the circle's start: every element reversed.
   RunClickScript({Arm([] { ArmTool(0, PocketTip); }),
@@ -72,6 +76,7 @@ TEST_F(RoutPocketTest, CircularPocketInsideClearsTheDisc) {
   }
   ExpectSweepClears(routtest::Ring(150000, 100000, 0, 5669), 0, t, 120);
   EXPECT_FALSE(Compute->integritycheck());
+  EXPECT_EQ(objects[0].depth, KeepOutDepth);
 }
 
 TEST_F(RoutPocketTest, CircularRingOfTheWizardWidth) {
@@ -129,6 +134,8 @@ TEST_F(RoutPocketTest, ContourPocketsLeaveNoIsland) {
        {{100000, 100000}, {111339, 100000}, {111339, 104000}, {105000, 104000}, {105000, 111339}, {100000, 111339}},
        101500, 100800},
   };
+  // The milling kind: the contour the pocket is made in is kept out of routing.
+  millingmode = 1;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     PutDrawing(Contour(c.v));
@@ -140,6 +147,7 @@ TEST_F(RoutPocketTest, ContourPocketsLeaveNoIsland) {
     EXPECT_EQ(routs[0].y1, routs[0].y2);
     EXPECT_LT(routs[0].x1, routs[0].x2);
     for (int i = 0; i < n; ++i) EXPECT_EQ(routed[i], 0);
+    for (int i = 0; i < n; ++i) EXPECT_EQ(objects[i].depth, KeepOutDepth) << i;
     ExpectSweepClears(routtest::Polygon(c.v), 0, t, 200);
     EXPECT_FALSE(Compute->integritycheck());
   }
