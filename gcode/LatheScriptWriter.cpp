@@ -1,12 +1,86 @@
 #include "gcode/LatheScriptWriter.h"
 
-#include "platform/Trace.h"
+#include <algorithm>
+#include <cmath>
+
+#include "core/Zentova1.h"
+#include "gcode/ParabolaSteps.h"
 #include "gcode/RoutScript.h"
 #include "gcode/RoutSteps.h"
+#include "model/Compute.h"
+#include "model/Conv.h"
+#include "model/Stores.h"
+#include "platform/Numbers.h"
+#include "platform/Trace.h"
 
 using routsteps::RoutPoint;
 
 namespace {
+
+// How near the ends of a rapid (machine units) the outline may be met without the rapid
+// counting as running through the part: a rapid to the contact point of a cycle ends on
+// the part.
+constexpr double kEndTolerance = 2.0;
+
+// The fractions along the straight move from a to b (its length len) at which it meets
+// outline object o away from its ends; a stretch along a line of the outline counts once,
+// at its middle.
+void Meetings(RoutPoint a, RoutPoint b, const ObjectRecord& o, std::vector<double>& ts) {
+  const double dx = double(b.x) - a.x, dy = double(b.y) - a.y;
+  if (o.type == otArc) {
+    const double fx = double(a.x) - o.xc, fy = double(a.y) - o.yc;
+    const double A = dx * dx + dy * dy, B = 2 * (fx * dx + fy * dy), C = fx * fx + fy * fy - double(o.r) * o.r;
+    const double disc = B * B - 4 * A * C;
+    if (A <= 0 || disc < 0) return;
+    for (const double sign : {-1.0, 1.0}) {
+      const double t = (-B + sign * std::sqrt(disc)) / (2 * A);
+      if (t > 0 && t < 1 && Compute->PointWithinArcAngularRange(o, a.x + t * dx, a.y + t * dy)) ts.push_back(t);
+    }
+    return;
+  }
+  const double ex = double(o.x2) - o.x1, ey = double(o.y2) - o.y1;
+  const double wx = double(o.x1) - a.x, wy = double(o.y1) - a.y;
+  const double den = dx * ey - dy * ex;
+  const double len2 = dx * dx + dy * dy;
+  if (std::fabs(den) < 1e-9 * std::max(1.0, len2)) {
+    // Parallel: along the line only when on it, over the part of the move it spans.
+    if (len2 <= 0 || std::fabs(wx * dy - wy * dx) / std::sqrt(len2) > kEndTolerance) return;
+    const double u1 = (wx * dx + wy * dy) / len2, u2 = ((double(o.x2) - a.x) * dx + (double(o.y2) - a.y) * dy) / len2;
+    const double lo = std::max(0.0, std::min(u1, u2)), hi = std::min(1.0, std::max(u1, u2));
+    if (lo < hi) ts.push_back((lo + hi) / 2);
+    return;
+  }
+  const double t = (wx * ey - wy * ex) / den, u = (wx * dy - wy * dx) / den;
+  if (t > 0 && t < 1 && u >= 0 && u <= 1) ts.push_back(t);
+}
+
+// True when the straight rapid from a to b meets the part's outline anywhere but at its
+// own ends.
+bool Crosses(const LathePart& part, RoutPoint a, RoutPoint b) {
+  const double len = std::hypot(double(b.x) - a.x, double(b.y) - a.y);
+  if (len <= 2 * kEndTolerance) return false;
+  std::vector<double> ts;
+  for (const ObjectRecord& o : part.outline) Meetings(a, b, o, ts);
+  for (const double t : ts)
+    if (t * len > kEndTolerance && (1 - t) * len > kEndTolerance) return true;
+  return false;
+}
+
+// The rapid from a to b as the positioning move it is: out to the clearance diameter,
+// along Z and in, when it would run through the part or moves along both axes; the
+// legs written here, the move to b itself left to the caller. A move along X alone (out
+// of a groove, in to a contact point) stays as it is, and so does one from where the tool
+// cannot go straight out (in a drilled hole, under a shoulder): the way out would run
+// through the part.
+void GoRound(const LathePart& part, RoutPoint a, RoutPoint b, OutText& out) {
+  if (part.outline.empty() || a.x == b.x) return;
+  if (a.y == b.y && !Crosses(part, a, b)) return;
+  const int32_t clear = std::max({part.clearance, a.y, b.y});
+  const RoutPoint out1{a.x, clear}, out2{b.x, clear};
+  if (Crosses(part, a, out1)) return;
+  if (out1 != a) routscript::RoutScriptMove(out, out1.x, out1.y);
+  if (out2 != out1 && out2 != b) routscript::RoutScriptMove(out, out2.x, out2.y);
+}
 
 enum class DepthClass { Cutting, Rapid, KeepOut };
 
@@ -19,8 +93,65 @@ DepthClass ClassOf(double depth) {
 
 }  // namespace
 
+LathePart LathePartOfDrawing(double clearancecm) {
+  TRACE("LathePartOfDrawing");
+  LathePart part;
+  const TForm_Zentova* f = Form_Zentova;
+  const int32_t n = std::clamp<int32_t>(f->objnum, 0, MaxObjects);
+  double far = -1e300;
+  auto line = [&](double x1, double y1, double x2, double y2) {
+    ObjectRecord r = blankrecord;
+    r.type = otLine;
+    r.x1 = RoundHalfAway(x1), r.y1 = RoundHalfAway(y1), r.x2 = RoundHalfAway(x2), r.y2 = RoundHalfAway(y2);
+    part.outline.push_back(r);
+    far = std::max({far, double(r.y1), double(r.y2)});
+  };
+  for (int32_t i = 0; i < n; ++i) {
+    const ObjectRecord& o = objects[i];
+    // The toolpath's own objects (elements and cycles) are not the part; keep-out ones are.
+    if (routed[i] && o.depth > -1.0) continue;
+    switch (o.type) {
+      case otLine: line(o.x1, o.y1, o.x2, o.y2); break;
+      case otArc: {
+        part.outline.push_back(o);
+        far = std::max({far, double(o.y1), double(o.y2)});
+        if (Compute->PointWithinArcAngularRange(o, o.xc, double(o.yc) + o.r)) far = std::max(far, double(o.yc) + o.r);
+        break;
+      }
+      case otParabola:
+      case otRotatedParabola: {
+        // Its chords, as the program cuts a parabola.
+        const int32_t p[6] = {o.x1, o.y1, o.xc, o.yc, o.x2, o.y2};
+        const ParabolaSteps steps(p, 1, false, 0);
+        const bool rotated = o.type == otRotatedParabola;
+        auto place = [&](double x, double y, double& px, double& py) {
+          if (!rotated) {
+            px = x, py = y;
+            return;
+          }
+          const RoutPoint q = routsteps::RotatedPoint(o, RoundHalfAway(x), RoundHalfAway(y));
+          px = q.x, py = q.y;
+        };
+        double qx, qy;
+        place(steps.StartX(), steps.StartY(), qx, qy);
+        steps.ForEach([&](double x, double y) {
+          double px, py;
+          place(x, y, px, py);
+          line(qx, qy, px, py);
+          qx = px, qy = py;
+        });
+        break;
+      }
+      default: break;
+    }
+  }
+  if (!part.outline.empty())
+    part.clearance = RoundHalfAway(std::min(far + std::max(clearancecm, 0.0) * Conv->machineunitspercm, 2.0e9));
+  return part;
+}
+
 void WriteLatheScript(const ObjectRecord* elements, int32_t count, const int32_t* continuity, double hold,
-                      OutText& out) {
+                      const LathePart& part, OutText& out) {
   TRACE("WriteLatheScript");
   // Where the tool stands after the last record written; none before the first.
   bool haveprevious = false;
@@ -44,6 +175,7 @@ void WriteLatheScript(const ObjectRecord* elements, int32_t count, const int32_t
             const ObjectRecord& n = elements[i + 1];
             if (n.type == otPoint && n.x1 == S.x && n.y1 == S.y && n.tap > 0) movetap = n.tap;
           }
+          GoRound(part, previousend, S, out);
           routscript::MoveWithTap(out, S.x, S.y, movetap);
           break;
         }
@@ -55,29 +187,30 @@ void WriteLatheScript(const ObjectRecord* elements, int32_t count, const int32_t
     if (dc == DepthClass::KeepOut) continue;
     const int32_t cont = continuity[i];
     const bool cutting = dc == DepthClass::Cutting;
+    // An element passed rapidly: a rapid from its start to its end.
+    auto rapid = [&](RoutPoint end) {
+      GoRound(part, S, end, out);
+      routscript::RoutScriptMove(out, end.x, end.y);
+    };
     switch (e.type) {
       case otPoint:
         if (!cutting) routscript::MoveWithTap(out, e.x2, e.y2, e.tap);
         break;
       case otLine:
         if (cutting) out.Printf("%d %d r %d 0 %d\n", e.x2 - e.x1, e.y2 - e.y1, cont, tap);
-        else routscript::RoutScriptMove(out, e.x2, e.y2);
+        else rapid(routsteps::EndPoint(e));
         break;
       case otArc:
         if (cutting) out.Printf("%d %d c %d %d %d %d 0\n", e.x1 - e.xc, e.y1 - e.yc, e.r, e.ti, e.tf, cont);
-        else routscript::RoutScriptMove(out, e.x2, e.y2);
+        else rapid(routsteps::EndPoint(e));
         break;
       case otParabola:
         if (cutting) out.Printf("%d %d p %d %d %d %d %d 0\n", e.x1, e.y1, e.xc, e.yc, e.x2, e.y2, cont);
-        else routscript::RoutScriptMove(out, e.x2, e.y2);
+        else rapid(routsteps::EndPoint(e));
         break;
       case otRotatedParabola:
-        if (cutting) {
-          out.Printf("%d %d q %d %d %d %d %d %d 0\n", e.x1, e.y1, e.xc, e.yc, e.x2, e.y2, e.r, cont);
-        } else {
-          const RoutPoint end = routsteps::EndPoint(e);
-          routscript::RoutScriptMove(out, end.x, end.y);
-        }
+        if (cutting) out.Printf("%d %d q %d %d %d %d %d %d 0\n", e.x1, e.y1, e.xc, e.yc, e.x2, e.y2, e.r, cont);
+        else rapid(routsteps::EndPoint(e));
         break;
       default: continue;
     }

@@ -154,7 +154,7 @@ void Export2Click(TForm_Zentova& f, TObject* Sender) {
   String scriptpath;
   if (!gcodeexport::ChooseFile(f.SaveDialog2, scriptpath)) return;
   const bool written = gcodeexport::WriteWhole(scriptpath, [&](OutText& out) {
-    WriteLatheScript(routs, f.tracecnt, routcontinuitytable, hold, out);
+    WriteLatheScript(routs, f.tracecnt, routcontinuitytable, hold, LathePartOfDrawing(f.clearance), out);
     return true;
   });
   if (!written) {

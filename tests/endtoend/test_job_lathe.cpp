@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -272,7 +273,13 @@ TEST_F(LatheJob, ShaftFromDrawingToInterpreterAndBack) {
     EXPECT_TRUE(found) << "rout element (" << e.x1 << "," << e.y1 << ")-(" << e.x2 << "," << e.y2 << ") type "
                        << e.type;
   }
+  // The rapids between the operations come back as points too: those out at the
+  // clearance diameter, beyond the largest radius drawn (the shaft is the first four
+  // objects), are the corners of the way round.
+  double farthest = 0;
+  for (int i = 0; i < 4; ++i) farthest = std::max({farthest, double(done.objects[i].y1), double(done.objects[i].y2)});
   for (const ObjectRecord& o : imported) {
+    if (o.type == otPoint && o.y1 > farthest + kTol) continue;
     double best = 1e30;
     for (const ObjectRecord& e : done.routs) best = std::min({best, ToEnds(e, o.x1, o.y1), ToEnds(e, o.x2, o.y2)});
     EXPECT_LE(best, kTol) << "imported (" << o.x1 << "," << o.y1 << ")-(" << o.x2 << "," << o.y2 << ")";

@@ -64,7 +64,8 @@ std::string LatheScriptText() {
   routcontinuityfunc();
   OutText out;
   WriteLatheScript(routs, Form_Zentova->tracecnt, routcontinuitytable,
-                   routsteps::HoldToMachine(Form_Zentova->zholddistance), out);
+                   routsteps::HoldToMachine(Form_Zentova->zholddistance), LathePartOfDrawing(Form_Zentova->clearance),
+                   out);
   return out.text();
 }
 
