@@ -30,12 +30,14 @@
 #include "support/FakeServices.h"
 #include "support/MillingMoves.h"
 #include "support/Rs274.h"
+#include "support/ToolSweep.h"
 #include "toolpath/Pocket.h"
 #include "toolpath/PocketReset.h"
 
 namespace {
 
 using jobs::Step;
+using jobs::Stores;
 
 constexpr double kTol = 0.01;  // mm; the interpreter prints four decimals
 
@@ -179,15 +181,25 @@ class FirstJob : public jobs::JobTest {
     return RunRs274(jobs::ReadText(nc), false);
   }
 
-  static std::vector<Step> DrawPlate() {
-    std::vector<Step> steps;
-    const std::vector<Pt>& o = kPlate.outline;
+  // The closed outline typed line by line (mm on the machine, typed in cm).
+  static void TypeOutline(const std::vector<Pt>& o, std::vector<Step>& steps) {
     for (size_t i = 0; i < o.size(); ++i) {
       const Pt a = o[i], b = o[(i + 1) % o.size()];
       steps.push_back(Line(a.x / 10, a.y / 10, b.x / 10, b.y / 10));
     }
+  }
+
+  // The plate's six lines, objects 0 to 5, and its hole, object 6.
+  static std::vector<Step> TypePlate() {
+    std::vector<Step> steps;
+    TypeOutline(kPlate.outline, steps);
     const auto& [c, r] = kPlate.holes[0];
     steps.push_back(Circle(c.x / 10, c.y / 10, r / 10));
+    return steps;
+  }
+
+  static std::vector<Step> DrawPlate() {
+    std::vector<Step> steps = TypePlate();
     // Machine > Rout Automatically from the hole, so that it is cut before the outline
     // frees the part.
     steps.push_back({"Machine > Rout Automatically: a click on the hole", [] {
@@ -233,13 +245,15 @@ TEST_F(FirstJob, MillingCutsTheLPlateAsDrawn) {
   const std::vector<CanonMove> moves = ExportMilling();
   ASSERT_FALSE(moves.empty());
 
-  // Z0 is the clearance height, 0.5 cm above the stock.
-  ExpectRapidsAboveStock(moves, -5.0, 5.0);
+  // Z0 is the stock's top face, where the machinist touches off; the rapids 0.5 cm above it.
+  EXPECT_EQ(f->toolzorigin, 1);
+  ExpectRapidsAboveStock(moves, 0.0, 5.0);
   ExpectCutsOnPart(moves, kPlate);
   ExpectAllReached(CheckMilling(moves, true));
-  double deepest = 0;
-  for (const CanonMove& m : moves) deepest = std::min(deepest, m.z);
-  EXPECT_NEAR(deepest, -5.0 - f->depthofcut * 10, kTol) << "the plate is cut through its depth";
+  double deepest = 0, highest = -1e30;
+  for (const CanonMove& m : moves) deepest = std::min(deepest, m.z), highest = std::max(highest, m.z);
+  EXPECT_NEAR(deepest, -f->depthofcut * 10, kTol) << "the plate is cut through its depth below the stock top";
+  EXPECT_NEAR(highest, 5.0, kTol) << "the rapids 0.5 cm above the stock top";
 }
 
 TEST_F(FirstJob, PlasmaCutsTheLPlateAsDrawnWithTheTorchOffForEveryRapid) {
@@ -310,7 +324,7 @@ doc.saveas(sys.argv[1])
   for (const CanonMove& m : moves)
     if (m.kind != CanonMove::Traverse) minx = std::min(minx, m.x), miny = std::min(miny, m.y);
   ExpectCutsOnPart(moves, bracket.Moved(minx, miny));
-  ExpectRapidsAboveStock(moves, -5.0, 5.0);
+  ExpectRapidsAboveStock(moves, 0.0, 5.0);
 }
 
 // The lathe works in its own frame whatever the file's frame lines say: Z along the
@@ -385,6 +399,309 @@ TEST_F(FirstJob, LatheTurnsTheSteppedShaftAsDrawn) {
     z0 = m.z, x0 = m.x;
   }
   for (size_t i = 0; i < reached.size(); ++i) EXPECT_TRUE(reached[i]) << "the finish does not reach segment " << i;
+}
+
+
+// Where a point of the machine (mm, as typed) lies in the drawing, read from the plate's
+// first two lines: its foot from (20, 20) to (100, 20) and its right edge up to (100, 50).
+void MachineToDrawing(Pt p, double& x, double& y) {
+  const ObjectRecord &foot = objects[0], &edge = objects[1];
+  x = foot.x1 + (p.x - 20) * (double(foot.x2) - foot.x1) / 80;
+  y = edge.y1 + (p.y - 20) * (double(edge.y2) - edge.y1) / 30;
+}
+
+// The interpreted moves as the tool's centre runs them in the XY plane (mm): each cut
+// below the stock's top, a line or an arc.
+std::vector<sweep::Piece> CutsBelowTheTop(const std::vector<CanonMove>& moves) {
+  std::vector<sweep::Piece> cuts;
+  sweep::Pt at{0, 0};
+  double z = 0;
+  for (const CanonMove& m : moves) {
+    const sweep::Pt to{m.x, m.y};
+    if (m.kind != CanonMove::Traverse && std::max(z, m.z) < -kTol) {
+      if (m.kind == CanonMove::Arc) {
+        const sweep::Pt c{m.c1, m.c2};
+        const double t0 = std::atan2(at.y - c.y, at.x - c.x);
+        double t1 = std::atan2(to.y - c.y, to.x - c.x);
+        // The turn the interpreter reports: counter-clockwise for a positive one, a
+        // whole circle when it ends where it began.
+        if (m.rotation > 0) {
+          while (t1 <= t0 + 1e-12) t1 += 2 * sweep::kPi;
+        } else {
+          while (t1 >= t0 - 1e-12) t1 -= 2 * sweep::kPi;
+        }
+        cuts.push_back(sweep::ArcPiece(c, sweep::Dist(at, c), t0, t1));
+      } else if (sweep::Dist(at, to) > 1e-9) {
+        cuts.push_back(sweep::Segment(at, to));
+      }
+    }
+    at = to, z = m.z;
+  }
+  return cuts;
+}
+
+// The plate, its hole and a rectangular pocket in its foot as the user prepares them: the
+// outline and the hole each offset by the tool's radius with Edit > Automatic Contour
+// Offseting (Duplicate on, as a new installation starts), a contour pocket in the
+// rectangle, two tabs on the outline's offset, Rout Automatically. The drawn lines the
+// offsets and the pocket keep beside their toolpath are the part's edges: the part comes
+// out of the drawn size, the hole and the pocket too.
+TEST_F(FirstJob, MillingOffsetsAndPocketKeepThePartItsDrawnSize) {
+  TForm_Zentova* f = Form_Zentova;
+  TForm_Pocket* wizard = Form_Pocket;
+  Start("milling");
+  ASSERT_TRUE(f->duplicate);
+  const std::vector<Pt> pocket = {{65, 28}, {90, 28}, {90, 42}, {65, 42}};
+  const double r = f->drilldiameter * 10 / 2;  // the tool's radius, mm
+  const double k = Conv->machineunitspercm / 10;  // drawing units per mm
+  auto click = [](Pt p) {
+    double x, y;
+    MachineToDrawing(p, x, y);
+    ClickAt(x, y);
+  };
+  auto keptout = [f](int first, int last) {
+    for (int i = first; i <= last; ++i) {
+      EXPECT_EQ(objects[i].depth, KeepOutDepth) << "object " << i << " is cut along its own line";
+      EXPECT_FALSE(routed[i]) << "object " << i;
+    }
+    EXPECT_TRUE(f->duplicate) << "the source is kept";
+  };
+
+  std::vector<Step> steps = TypePlate();
+  TypeOutline(pocket, steps);  // objects 7 to 10
+  steps.push_back({"Edit > Automatic Contour Offseting", [] { Menu(Form_Zentova->AutomaticContourOffseting1); }});
+  const std::vector<Pt>& o = kPlate.outline;
+  for (size_t i = 0; i < o.size(); ++i) {
+    // Half a millimetre outside the middle of the edge (the outline runs counter-clockwise).
+    const Pt a = o[i], b = o[(i + 1) % o.size()];
+    const double len = std::hypot(b.x - a.x, b.y - a.y);
+    const Pt side{(a.x + b.x) / 2 + 0.5 * (b.y - a.y) / len, (a.y + b.y) / 2 - 0.5 * (b.x - a.x) / len};
+    steps.push_back({"a click just outside the next edge of the plate", [=] { click(side); }, true,
+                     [=] { keptout(int(i), int(i)); }});
+  }
+  const Pt c = kPlate.holes[0].first;
+  const double hole = kPlate.holes[0].second;
+  Stores beforehole;
+  steps.push_back({"a click just inside the hole",
+                   [&] {
+                     beforehole = Stores::Take();
+                     click({c.x + hole - 0.5, c.y});
+                   },
+                   true, [&] {
+                     keptout(6, 6);
+                     const ObjectRecord made = objects[f->objnum - 1];
+                     EXPECT_EQ(made.type, otArc);
+                     EXPECT_NEAR(made.r, (hole - r) * k, 1);
+                     // One undo level gives back the hole as drawn, without its offset, and
+                     // the click makes both again.
+                     const Stores after = Stores::Take();
+                     Menu(f->Undo2);
+                     EXPECT_EQ(jobs::Difference(Stores::Take(), beforehole), "");
+                     click({c.x + hole - 0.5, c.y});
+                     EXPECT_EQ(jobs::Difference(Stores::Take(), after), "");
+                   }});
+  steps.push_back({"Wizard > Hole | Pocket | Tab: a contour pocket, a click just inside the rectangle's lower edge",
+                   [&] {
+                     Menu(f->Pocket1);
+                     wizard->PocketPageControl->SetActivePage(wizard->ContourSheet);
+                     wizard->Button1->Click();
+                     click({77.5, 28.5});
+                   },
+                   true, [&] {
+                     keptout(7, 10);
+                     EXPECT_GT(f->tracecnt, 4) << "the pocket's passes";
+                   }});
+  for (const double along : {20 + 80 / 3.0, 20 + 160 / 3.0})
+    steps.push_back({"Wizard > Hole | Pocket | Tab: a tab, a click on the offset of the plate's foot", [&, along] {
+                       Menu(f->Pocket1);
+                       wizard->PocketPageControl->SetActivePage(wizard->TabSheet1);
+                       wizard->Button1->Click();
+                       click({along, 20 - r});
+                     },
+                     true, [&] { EXPECT_EQ(objects[f->objnum - 1].depth, wizard->TabDepth); }});
+  steps.push_back({"Machine > Rout Automatically: a click on the hole's offset",
+                   [&] {
+                     Menu(f->Rout1);
+                     Answers({IDOK, IDYES});  // it may take long; it replaces the pocket's routs
+                     click({c.x + hole - r, c.y});
+                   },
+                   true, [&] {
+                     // Every object but the eleven drawn lines and the circle, each once.
+                     EXPECT_EQ(f->tracecnt, f->objnum - 11);
+                     EXPECT_FALSE(Compute->integritycheck());
+                     keptout(0, 10);
+                   }});
+  Run(steps);
+  ASSERT_FALSE(HasFailure());
+  const std::vector<CanonMove> moves = ExportMilling();
+  ASSERT_FALSE(moves.empty());
+  ExpectRapidsAboveStock(moves, 0.0, 5.0);
+  ExpectAllReached(CheckMilling(moves, true));
+
+  // The material is the plate less its hole and its pocket. No cut reaches into it, and
+  // the cuts come up to every edge: the middle of each edge of the plate and of the
+  // pocket, the hole all round, and the whole pocket but its corners, which a round tool
+  // leaves.
+  sweep::Region material;
+  for (const std::vector<Pt>* outline : {&o, &pocket})
+    for (size_t i = 0; i < outline->size(); ++i) {
+      const Pt a = (*outline)[i], b = (*outline)[(i + 1) % outline->size()];
+      material.border.push_back(sweep::Segment({a.x, a.y}, {b.x, b.y}));
+    }
+  material.border.push_back(sweep::ArcPiece({c.x, c.y}, hole, 0, 2 * sweep::kPi));
+  const std::vector<sweep::Piece> cuts = CutsBelowTheTop(moves);
+  ASSERT_FALSE(cuts.empty());
+  for (const sweep::Piece& cut : cuts) {
+    sweep::Pt where;
+    const double reach = sweep::DeepestReach(material, cut, r, false, kTol, &where);
+    EXPECT_LE(reach, kTol) << "the tool cuts " << reach << " mm into the part at X" << where.x << " Y" << where.y;
+  }
+  auto reached = [&](sweep::Pt p) {
+    double nearest = 1e30;
+    for (const sweep::Piece& cut : cuts) nearest = std::min(nearest, sweep::PieceDistance(cut, p));
+    return nearest <= r + kTol;
+  };
+  for (const std::vector<Pt>* outline : {&o, &pocket})
+    for (size_t i = 0; i < outline->size(); ++i) {
+      const Pt a = (*outline)[i], b = (*outline)[(i + 1) % outline->size()];
+      EXPECT_TRUE(reached({(a.x + b.x) / 2, (a.y + b.y) / 2})) << "the edge from X" << a.x << " Y" << a.y
+                                                                << " is not cut to size";
+    }
+  for (int q = 0; q < 16; ++q) {
+    const double t = q * sweep::kPi / 8;
+    EXPECT_TRUE(reached({c.x + hole * std::cos(t), c.y + hole * std::sin(t)})) << "the hole at " << q * 22.5 << " deg";
+  }
+  for (double x = pocket[0].x + 0.5; x <= pocket[2].x - 0.5 + 1e-9; x += 0.5)
+    for (double y = pocket[0].y + 0.5; y <= pocket[2].y - 0.5 + 1e-9; y += 0.5)
+      EXPECT_TRUE(reached({x, y})) << "the pocket is not cleared at X" << x << " Y" << y;
+
+  // The plate is cut through its depth below the stock's top, the pocket as deep.
+  double deepest = 0;
+  for (const CanonMove& m : moves) deepest = std::min(deepest, m.z);
+  EXPECT_NEAR(deepest, -f->depthofcut * 10, kTol);
+}
+
+
+// The stepped shaft of the lathe with every operation the wizard offers one after the
+// other: roughing and finishing, a thread on the small diameter, a peck drill into the
+// end face. Every rapid the program makes stays out of the shaft (the drilled hole aside):
+// from one operation to the next the tool goes out to the clearance diameter, along Z,
+// then in, one axis at a time.
+TEST_F(FirstJob, LatheRapidsGoRoundTheShaftBetweenOperations) {
+  TForm_Zentova* f = Form_Zentova;
+  TForm_Pocket* wizard = Form_Pocket;
+  Start("lathe");
+  // (z, radius) in mm: the large diameter from the chuck side, the shoulder, the small
+  // diameter, the end face down to the axis.
+  const std::vector<Pt> profile = {{100, 15}, {140, 15}, {140, 10}, {200, 10}, {200, 0}};
+  const String rs = dir_.filePath("shaft.rs"), nc = dir_.filePath("shaft.nc");
+  std::vector<Step> steps;
+  for (size_t i = 0; i + 1 < profile.size(); ++i)
+    steps.push_back(Line(profile[i].x / 10, profile[i].y / 10, profile[i + 1].x / 10, profile[i + 1].y / 10));
+  steps.push_back({"Wizard > Contour of Revolution: roughing by 0.4 cm, two finishing passes of 0.1 cm; a click on "
+                   "the small diameter",
+                   [&] {
+                     Menu(f->Pocket1);
+                     wizard->PocketPageControl->SetActivePage(wizard->RevolutionSheet);
+                     wizard->EditDepthRoughContRev->SetText("0.4");
+                     wizard->EditDepthFinishContRev->SetText("0.1");
+                     wizard->EditOutMatClearContRev->SetText("0.5");
+                     wizard->EditNumFinishPass->SetText("2");
+                     wizard->Button1->Click();
+                     ClickAt((objects[2].x1 + objects[2].x2) / 2.0, objects[2].y1);
+                   },
+                   true, [&] { EXPECT_GT(f->tracecnt, 3); }});
+  steps.push_back({"Wizard > Threading Operation: 1.0 cm of thread 0.1 cm deep at 1.5 mm, 0.5 cm above the "
+                   "contact; a click on the small diameter at Z 16 cm, cut right to left",
+                   [&] {
+                     Menu(f->Pocket1);
+                     wizard->PocketPageControl->SetActivePage(wizard->ThreadingSheet);
+                     wizard->Edit15->SetText("1.0");
+                     wizard->Edit16->SetText("0.5");
+                     wizard->Edit17->SetText("0.1");
+                     wizard->Edit18->SetText("1.5");
+                     wizard->Button1->Click();
+                     Answers({IDYES});
+                     const ObjectRecord& small = objects[2];
+                     ClickAt(small.x1 + (small.x2 - small.x1) * (160.0 - 140) / 60, small.y1);
+                   },
+                   true});
+  steps.push_back({"Wizard > Drilling Cycle: the wizard's pecks; a click on the end of the shaft at the axis, "
+                   "drilled right to left",
+                   [&] {
+                     Menu(f->Pocket1);
+                     wizard->PocketPageControl->SetActivePage(wizard->DrillingSheet);
+                     wizard->Button1->Click();
+                     Answers({IDYES});
+                     ClickAt(objects[3].x2, objects[3].y2);
+                   },
+                   true});
+  steps.push_back({"Machine > Export for the lathe", [&] {
+                     Answers({IDOK});
+                     Paths({rs, nc});
+                     Menu(f->Export2);
+                   }});
+  Run(steps);
+  ASSERT_FALSE(HasFailure());
+  const std::vector<CanonMove> moves = RunRs274(jobs::ReadText(nc), false);
+  ASSERT_FALSE(moves.empty());
+
+  // The shaft's radius at Z, none beyond its ends; the drilled hole along the axis from
+  // the end face.
+  auto radius = [&](double z) {
+    double r = -1;
+    for (size_t i = 0; i + 1 < profile.size(); ++i) {
+      const Pt a = profile[i], b = profile[i + 1];
+      if (a.y == b.y && z > std::min(a.x, b.x) + kTol && z < std::max(a.x, b.x) - kTol) r = std::max(r, a.y);
+    }
+    return r;
+  };
+  const double drill = f->drilldiameter * 10 / 2, drilled = 200 - wizard->DrillDepth * 10;
+  // The thread's groove, 1 mm deep from Z 16 cm to Z 15 cm, which its retracts leave.
+  auto material = [&](double z, double x) {
+    return x < radius(z) - kTol && !(x <= drill && z >= drilled - kTol) && !(x >= 9 - kTol && z >= 150 - kTol && z <= 160 + kTol);
+  };
+  int rapids = 0, threads = 0;
+  bool drilledtothedepth = false;
+  double z0 = moves[0].z, x0 = moves[0].x;
+  for (size_t k = 0; k < moves.size(); ++k) {
+    const CanonMove& m = moves[k];
+    SCOPED_TRACE(testing::Message() << "move " << k << " to X" << m.x << " Z" << m.z);
+    EXPECT_GE(m.x, -kTol) << "a negative radius";
+    if (m.kind == CanonMove::Traverse) {
+      ++rapids;
+      // The first move starts wherever the machine stands; every other rapid keeps to
+      // one axis and out of the shaft.
+      if (k > 0) {
+        EXPECT_TRUE(std::fabs(m.z - z0) <= kTol || std::fabs(m.x - x0) <= kTol)
+            << "a rapid along both axes from X" << x0 << " Z" << z0;
+        for (int s = 0; s <= 200; ++s) {
+          const double z = z0 + (m.z - z0) * s / 200, x = x0 + (m.x - x0) * s / 200;
+          EXPECT_FALSE(material(z, x)) << "the rapid runs through the shaft at X" << x << " Z" << z;
+          if (material(z, x)) break;
+        }
+      }
+    } else {
+      threads += k > 0 && m.a != moves[k - 1].a;
+      drilledtothedepth = drilledtothedepth || (std::fabs(m.x) <= kTol && std::fabs(m.z - drilled) <= kTol);
+    }
+    z0 = m.z, x0 = m.x;
+  }
+  EXPECT_GT(rapids, 4);
+  EXPECT_EQ(threads, 2) << "the thread cut and its synchronised return";
+  EXPECT_TRUE(drilledtothedepth);
+  // From the thread to the drill: out to the clearance diameter, at least 0.5 cm beyond
+  // the largest one, along Z to the drill's start, then in to the axis.
+  bool roundtothedrill = false;
+  for (size_t k = 3; k < moves.size(); ++k) {
+    const CanonMove &a = moves[k - 2], &b = moves[k - 1], &c = moves[k];
+    roundtothedrill = roundtothedrill ||
+                      (a.kind == CanonMove::Traverse && b.kind == CanonMove::Traverse && c.kind == CanonMove::Traverse &&
+                       std::fabs(moves[k - 3].z - 160) <= kTol && std::fabs(a.z - 160) <= kTol && a.x >= 20 - kTol &&
+                       std::fabs(b.x - a.x) <= kTol && std::fabs(b.z - 210) <= kTol && std::fabs(c.x) <= kTol &&
+                       std::fabs(c.z - 210) <= kTol);
+  }
+  EXPECT_TRUE(roundtothedrill) << "no rapid out beyond X20 from Z160, along to Z210 and in to the axis";
 }
 
 }  // namespace
