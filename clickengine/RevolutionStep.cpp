@@ -13,6 +13,7 @@
 
 #include "toolpath/Toolpath.h"
 #include "clickengine/ClickSteps.h"
+#include "model/Angles.h"
 #include "model/Compute.h"
 #include "model/Conv.h"
 #include "model/DrawObject.h"
@@ -38,6 +39,13 @@ const char* const KeepOutPicked =
 const char* const KeepOutMembers =
     "The contour of revolution selected includes\n'Keep Out of Routing' object(s)\n,these objects will be "
     "excluded\nwhen creating the contour of revolution.";
+
+const char* const Undercut =
+    "This contour of revolution has an undercut:\npart of its border faces the axis,\nwhere the tool cannot reach "
+    "it.\nNothing was made. Redraw the contour so that\nno face turns toward the axis, then click again.";
+const char* const NothingMade =
+    "The contour of revolution made no pass:\nthe contour leaves no stock that the tool\ncan reach from the "
+    "clearance. Nothing was made.";
 
 constexpr int32_t kMaxInt = std::numeric_limits<int32_t>::max();
 constexpr int32_t kMinInt = std::numeric_limits<int32_t>::min();
@@ -141,7 +149,137 @@ std::vector<ObjectRecord> CollectContour(int32_t clicked, bool& keepoutmet) {
   return bridges;
 }
 
-// The working copies as lines: line members copied whole, then the chords of every curve.
+// An arc whose circle holds the part (which lies on the smaller-y side of the contour): it
+// bulges away from the axis, and its chords would run through the part.
+bool ConvexArc(const ObjectRecord& o) {
+  if (o.type != otArc) return false;
+  const double mid = (double(o.ti) + o.tf) / 2 / 3600.0 * ProgramPi / 180.0;
+  return std::sin(mid) > 0;
+}
+
+// The points of a convex arc's working copies: its ends and, for each of its equal
+// pieces of at most 15 degrees, the corner where the tangents at the piece's ends meet,
+// one unit further out so that the rounded corners stay outside as well. Every segment
+// between them lies outside the circle, so roughing along them never enters the arc.
+std::vector<Pt> OutsidePoints(const ObjectRecord& o) {
+  TRACE("OutsidePoints");
+  const int64_t n = ChordCount(o);
+  const double k = ProgramPi / 180.0 / 3600.0;
+  const double piece = (double(o.tf) - o.ti) * k / double(n), out = o.r / std::cos(piece / 2) + 1;
+  std::vector<Pt> pts{{o.x1, o.y1}};
+  for (int64_t i = 0; i < n; ++i) {
+    const double t = o.ti * k + (double(i) + 0.5) * piece;
+    pts.push_back({RoundHalfAway(o.xc + out * std::cos(t)), RoundHalfAway(o.yc + out * std::sin(t))});
+  }
+  pts.push_back({o.x2, o.y2});
+  return pts;
+}
+
+// The working copies a member takes: a line one, a curve its chords, a convex arc the
+// segments around it.
+int64_t CopyCount(const ObjectRecord& o) {
+  if (o.type == otLine) return 1;
+  return ConvexArc(o) ? ChordCount(o) + 1 : ChordCount(o);
+}
+
+// The border of the contour for the undercut test: lines, arcs (counter-clockwise from
+// t0 to t1, radians) and parabolas as their chords.
+struct Edge {
+  bool arc = false;
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0, xc = 0, yc = 0, r = 0, t0 = 0, t1 = 0;
+};
+
+bool WithinArc(const Edge& e, double t) {
+  double a = std::fmod(t - e.t0, 2 * ProgramPi);
+  if (a < 0) a += 2 * ProgramPi;
+  return a <= e.t1 - e.t0;
+}
+
+// How often the ray from (x, y) towards larger y meets the border.
+int Crossings(const std::vector<Edge>& border, double x, double y) {
+  int n = 0;
+  for (const Edge& e : border) {
+    if (!e.arc) {
+      if (e.x1 == e.x2 || x < std::min(e.x1, e.x2) || x >= std::max(e.x1, e.x2)) continue;
+      n += e.y1 + (x - e.x1) * (e.y2 - e.y1) / (e.x2 - e.x1) > y;
+      continue;
+    }
+    const double dx = x - e.xc;
+    if (std::fabs(dx) >= e.r) continue;
+    const double h = std::sqrt(e.r * e.r - dx * dx);
+    for (const double yy : {e.yc + h, e.yc - h}) n += yy > y && WithinArc(e, std::atan2(yy - e.yc, dx));
+  }
+  return n;
+}
+
+// Whether part of the border faces the axis: the part (the side a ray towards larger y
+// leaves an odd number of times) lies above it, so the tool coming from the clearance
+// cannot reach it. An arc turning past an upright tangent always has such a part; a
+// level line at the contour's lowest y is its floor, which the passes never go below.
+bool HasUndercut(const std::vector<int32_t>& members, const std::vector<ObjectRecord>& bridges) {
+  TRACE("HasUndercut");
+  std::vector<Edge> border;
+  std::vector<double> xs;
+  auto line = [&](double x1, double y1, double x2, double y2) {
+    Edge e;
+    e.x1 = x1, e.y1 = y1, e.x2 = x2, e.y2 = y2;
+    border.push_back(e);
+    xs.push_back(x1), xs.push_back(x2);
+  };
+  const double k = ProgramPi / 180.0 / 3600.0;
+  for (int32_t i : members) {
+    const ObjectRecord& o = objects[i];
+    if (o.type == otLine) {
+      line(o.x1, o.y1, o.x2, o.y2);
+    } else if (o.type == otArc) {
+      Edge e;
+      e.arc = true;
+      e.x1 = o.x1, e.y1 = o.y1, e.x2 = o.x2, e.y2 = o.y2, e.xc = o.xc, e.yc = o.yc, e.r = o.r;
+      e.t0 = o.ti * k, e.t1 = std::max(o.tf, o.ti) * k;
+      border.push_back(e);
+      xs.push_back(o.x1), xs.push_back(o.x2);
+    } else {
+      const std::vector<Pt> pts = ChordPoints(o);
+      for (size_t n = 1; n < pts.size(); ++n) line(pts[n - 1].x, pts[n - 1].y, pts[n].x, pts[n].y);
+    }
+  }
+  for (const ObjectRecord& b : bridges) line(b.x1, b.y1, b.x2, b.y2);
+  double floor = std::numeric_limits<double>::infinity();
+  for (const Edge& e : border) floor = std::min({floor, e.y1, e.y2});
+
+  // A point of the edge away from every end (a ray through an end would count it
+  // twice), and whether the part lies just above it.
+  auto facesaxis = [&](const Edge& e) {
+    for (const double f : {0.4937, 0.4413, 0.5531, 0.3719, 0.6271}) {
+      double x, y;
+      if (e.arc) {
+        const double t = e.t0 + f * (e.t1 - e.t0);
+        x = e.xc + e.r * std::cos(t), y = e.yc + e.r * std::sin(t);
+      } else {
+        x = e.x1 + f * (e.x2 - e.x1), y = e.y1 + f * (e.y2 - e.y1);
+      }
+      bool clear = true;
+      for (const double v : xs) clear = clear && std::fabs(v - x) > 1.0;
+      if (clear) return Crossings(border, x, y + 0.01) % 2 == 1;
+    }
+    return false;
+  };
+  for (const Edge& e : border) {
+    if (e.arc) {
+      // An upright tangent inside the arc: 0 or 180 degrees strictly between its ends.
+      for (double t = -2 * ProgramPi; t < 6 * ProgramPi; t += ProgramPi)
+        if (t > e.t0 + 1e-9 && t < e.t1 - 1e-9) return true;
+      if (facesaxis(e)) return true;
+      continue;
+    }
+    if (e.x1 == e.x2 || (e.y1 == floor && e.y2 == floor)) continue;
+    if (facesaxis(e)) return true;
+  }
+  return false;
+}
+
+// The working copies as lines: line members copied whole, then the chords of every curve
+// (around a convex arc, the segments outside it).
 std::vector<ObjectRecord> WorkingCopies(int32_t n1, int32_t clicked) {
   TRACE("WorkingCopies");
   std::vector<int32_t> members{clicked};
@@ -155,7 +293,7 @@ std::vector<ObjectRecord> WorkingCopies(int32_t n1, int32_t clicked) {
       continue;
     }
     if (!ContourKind(o.type)) continue;
-    const std::vector<Pt> pts = ChordPoints(o);
+    const std::vector<Pt> pts = ConvexArc(o) ? OutsidePoints(o) : ChordPoints(o);
     for (size_t k = 1; k < pts.size(); ++k) chords.push_back(LineFrom(pts[k - 1], pts[k]));
   }
   lines.insert(lines.end(), chords.begin(), chords.end());
@@ -330,11 +468,21 @@ void RevolutionStep(ClickEvent& e) {
     f.refreshrequest = true;
   }
 
+  // A contour the tool cannot follow from the outside is refused before anything is made.
+  std::vector<int32_t> members;
+  for (int32_t i = 0; i < n0; ++i)
+    if (revcontour[i]) members.push_back(i);
+  if (HasUndercut(members, bridges)) {
+    for (int32_t i = 0; i < n0; ++i) revcontour[i] = 0;
+    Refuse(Undercut);
+    return;
+  }
+
   // Everything the click appends before the passes must fit, else nothing is appended.
   const int32_t n1 = n0 + static_cast<int32_t>(bridges.size());
   int64_t copies = 0;
   for (int32_t i = 0; i < n0; ++i)
-    if (revcontour[i]) copies += objects[i].type == otLine ? 1 : ChordCount(objects[i]);
+    if (revcontour[i]) copies += CopyCount(objects[i]);
   copies += static_cast<int64_t>(bridges.size());
   if (int64_t(bridges.size()) + copies > MaxObjects || !Room(static_cast<int32_t>(bridges.size() + copies))) return;
   for (const ObjectRecord& b : bridges) {
@@ -389,6 +537,7 @@ void RevolutionStep(ClickEvent& e) {
   f.fullrefresh = false;
 
   int32_t px = 0, py = 0;
+  const int32_t tracestart = f.tracecnt;
   const bool roughed = Rough(ch, allowance, A, S, C, px, py);
   if (roughed && shifted) {
     if (ch.inverted)
@@ -399,6 +548,17 @@ void RevolutionStep(ClickEvent& e) {
   if (shifted)
     for (const auto& m : drawn) objects[m.first] = m.second;
   for (int32_t i = 0; i < ch.n2; ++i) selected[i] = 0;
+  // Passes that cut nothing (only their approach and retract points) are no toolpath: the
+  // click is taken back whole and says so.
+  bool cut = false;
+  for (int32_t k = tracestart; k < f.tracecnt && !cut; ++k) cut = routs[k].type != otPoint;
+  if (roughed && !cut) {
+    for (int32_t i = n0; i < f.objnum; ++i) revcontour[i] = 0;
+    DropFrom(n0, tracestart);
+    if (f.objnum < MaxObjects) objects[f.objnum] = blankrecord;
+    Refuse(NothingMade);
+    return;
+  }
   // The free slot the passes used as their pending record is left blank again.
   if (f.objnum < MaxObjects) objects[f.objnum] = blankrecord;
   DrawObject->Undo();

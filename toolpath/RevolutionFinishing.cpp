@@ -114,10 +114,15 @@ bool Finishing::Pass(int32_t step, Pt& cur) {
       ymin = std::min(ymin, p.y), ymax = std::max(ymax, p.y);
     }
   }
-  const int32_t startx = s_ > 0 ? xmax : xmin, endx = s_ > 0 ? xmin : xmax;
+  const int32_t startx = s_ > 0 ? xmax : xmin;
+  // The pass starts on the member at the start side; an end face there (an upright
+  // member) first, whichever was drawn first, so that it is finished too.
   int first = -1;
-  for (size_t n = 0; n < members_.size() && first < 0; ++n)
-    if (e1s[n].x == startx || e2s[n].x == startx) first = static_cast<int>(n);
+  for (size_t n = 0; n < members_.size(); ++n) {
+    if (e1s[n].x != startx && e2s[n].x != startx) continue;
+    const bool upright = e1s[n].x == e2s[n].x;
+    if (first < 0 || (upright && e1s[first].x != e2s[first].x)) first = static_cast<int>(n);
+  }
 
   toolpath::RevolutionPass pass;
   const Pt held = cur;
@@ -134,7 +139,9 @@ bool Finishing::Pass(int32_t step, Pt& cur) {
     std::vector<uint8_t> visited(members_.size(), 0);
     visited[first] = 1;
     int prev = first;
-    while (K(cur.x) > K(endx) && !pass.Overflow()) {
+    // On to the far end, and down an end face there: each member leads on from the one
+    // before without turning back.
+    while (!pass.Overflow()) {
       const Pt t1 = e1s[prev], t2 = e2s[prev];
       Pt joint;
       auto leads = [&](Pt nearend, Pt farend) {

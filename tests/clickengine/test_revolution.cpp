@@ -312,7 +312,6 @@ TEST_F(RevolutionTest, BranchingAndSelfTouchingContoursEnd) {
   drawn.push_back(LineRec(30000, 25669, 30000, 20000));
   drawn.push_back(LineRec(30000, 20000, 30000, 20000));
   drawn.push_back(PointRec(30000, 25669));
-  drawn.push_back(LineRec(30000, 25669, 25000, 30000));
   PutDrawing(drawn);
   ClickAt(35000, 20000);
   EXPECT_GE(Passes(), 4);
@@ -320,6 +319,15 @@ TEST_F(RevolutionTest, BranchingAndSelfTouchingContoursEnd) {
   ExpectUnchanged(drawn);
   // The zero-length line never joins the contour.
   EXPECT_EQ(revcontour[4], 0);
+  // A branch leaning out over the outer run makes the run a face toward the axis under
+  // it: the click is refused with a message and changes nothing.
+  drawn.push_back(LineRec(30000, 25669, 25000, 30000));
+  PutDrawing(drawn, MaxObjects);
+  RunClickScript({Arm([] { ArmTool(3, "TIP"); }), Answer(IDOK),
+                  Click(UnitsToClientX(35000), UnitsToClientY(20000))
+                      .Objects(int(drawn.size())).Routs(0).Beeps(3).Boxes(1).Undos(0)});
+  EXPECT_TRUE(Fakes().messages->boxes.back().text.contains("undercut"));
+  ExpectUnchanged(drawn);
 }
 
 TEST_F(RevolutionTest, KeepOutMembersAreLeftOutWithOneNotice) {

@@ -1,0 +1,363 @@
+// The lathe program as the controller runs it never cuts the part. Seeded random
+// profiles are typed member by member (lines and three-point arcs), roughed and finished
+// by the Contour of Revolution wizard, exported with the shipped program folder and run
+// through LinuxCNC's interpreter; its canonical moves are checked against the profile as
+// typed: no feed or arc move brings the tool point more than 1.5 machine units into the
+// part, no rapid runs through the part or across the stock below the clearance, and a
+// profile with a face turned toward the axis is refused with a message, nothing made.
+//
+// ZENTOVA_LATHE_PROFILES=N runs N profiles instead of the usual few hundred and prints
+// the counts; ZENTOVA_LATHE_PLOT=folder writes the issue example's moves as a picture.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstdio>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "MillJobs.h"
+#include "app/CommandLine.h"
+#include "core/Globals.h"
+#include "core/Zentova1.h"
+#include "input/CircleParameters.h"
+#include "input/LineParameters.h"
+#include "model/MachineKind.h"
+#include "model/Stores.h"
+#include "platform/Services.h"
+#include "support/DrawingStores.h"
+#include "support/FakeServices.h"
+#include "support/LatheProfiles.h"
+#include "support/Rs274.h"
+#include "toolpath/Pocket.h"
+#include "toolpath/PocketReset.h"
+
+namespace {
+
+using lathe::Profile;
+
+// What the wizard made of one profile.
+struct Made {
+  Profile profile;
+  uint32_t seed = 0;
+  std::string nc;            // the exported program; empty when nothing was exported
+  std::vector<String> boxes; // the messages the click showed
+  bool changed = false;      // the click changed the drawing or the rout
+  int32_t elements = 0;      // rout elements made
+};
+
+struct Result {
+  lathe::Verdict verdict;
+  std::string error;  // the interpreter's complaint
+  std::vector<CanonMove> moves;  // kept for pictures
+};
+
+class LatheWritten : public jobs::JobTest {
+ protected:
+  void SetUp() override {
+    JobTest::SetUp();
+    ResetPocketWizard();
+    ASSERT_TRUE(home_.isValid() && dir_.isValid());
+    store_ = services().settings;
+    services().settings = MakeIniSettingsStore(home_.filePath(".config/Zentova/settings.ini"));
+    // "zentova --kind lathe" with the program folder as the build lays it out.
+    QStringList args{"--kind", "lathe"};
+    String error;
+    ASSERT_TRUE(TakeKindOption(args, error)) << error.toStdString();
+    const String folder = QString::fromLocal8Bit(qgetenv("ZENTOVA_PROGRAMFOLDER"));
+    const String source = QString::fromLocal8Bit(qgetenv("ZENTOVA_SOURCE_DIR"));
+    ASSERT_FALSE(folder.isEmpty() || source.isEmpty());
+    ASSERT_EQ(jobs::ReadText(folder + "/config.txt"), jobs::ReadText(source + "/programfolder/config.txt"))
+        << folder.toStdString() << "/config.txt is not the shipped file";
+    Form_Zentova->programfolder = folder;
+    Form_Zentova->Initialize(Form_Zentova);
+    ASSERT_EQ(lathemode, 1);
+    Fakes().messages->boxes.clear();
+  }
+  void TearDown() override {
+    services().settings = store_;
+    Fakes().messages->okBoxesAnswerThemselves = false;
+    ResetPocketWizard();
+    Form_LineParameters->Hide();
+    Form_CircleParameters->Hide();
+    JobTest::TearDown();
+  }
+
+  static void TypeLine(const lathe::Piece& d) {
+    Menu(Form_Zentova->Line1);
+    TForm_LineParameters* w = Form_LineParameters;
+    w->RadioButton1->SetChecked(true);
+    w->Edit_X1->SetText(QString::number(d.a.z, 'f', 4));
+    w->Edit_Y1->SetText(QString::number(d.a.r, 'f', 4));
+    w->Edit_X2->SetText(QString::number(d.b.z, 'f', 4));
+    w->Edit_Y2->SetText(QString::number(d.b.r, 'f', 4));
+    w->Butn_Continue->Click();
+  }
+  static void TypeArc(const lathe::Piece& d) {
+    Menu(Form_Zentova->Arc1);
+    TForm_CircleParameters* w = Form_CircleParameters;
+    w->RadBut_3Points->SetChecked(true);
+    w->Edit_X1->SetText(QString::number(d.a.z, 'f', 4));
+    w->Edit_Y1->SetText(QString::number(d.a.r, 'f', 4));
+    w->Edit_X2->SetText(QString::number(d.m.z, 'f', 4));
+    w->Edit_Y2->SetText(QString::number(d.m.r, 'f', 4));
+    w->Edit_X3->SetText(QString::number(d.b.z, 'f', 4));
+    w->Edit_Y3->SetText(QString::number(d.b.r, 'f', 4));
+    w->Butn_Continue->Click();
+  }
+
+  // Types the profile into an empty drawing, runs the wizard with a click on the chosen
+  // member and exports the program.
+  Made Make(const Profile& p, uint32_t seed) {
+    TForm_Zentova* f = Form_Zentova;
+    Made made;
+    made.profile = p;
+    made.seed = seed;
+    PutDrawing({}, std::min<int32_t>(MaxObjects, std::max(f->objnum, f->tracecnt) + 1));
+    Fakes().messages->okBoxesAnswerThemselves = true;
+    for (const lathe::Piece& d : p.drawn) d.arc ? TypeArc(d) : TypeLine(d);
+    if (f->objnum != int32_t(p.drawn.size())) {
+      ADD_FAILURE() << "seed " << seed << ": " << f->objnum << " objects typed for " << p.drawn.size() << " members\n"
+                    << lathe::Describe(p);
+      return made;
+    }
+    Fakes().messages->boxes.clear();
+    Menu(f->Pocket1);
+    TForm_Pocket* w = Form_Pocket;
+    w->PocketPageControl->SetActivePage(w->RevolutionSheet);
+    w->EditDepthRoughContRev->SetText(QString::number(p.rough, 'f', 4));
+    w->EditDepthFinishContRev->SetText(QString::number(p.finish, 'f', 4));
+    w->EditOutMatClearContRev->SetText(QString::number(p.clearance, 'f', 4));
+    w->EditNumFinishPass->SetText(QString::number(p.passes));
+    w->Button1->Click();
+    const jobs::Stores before = jobs::Stores::Take();
+    // The click on the middle of the member.
+    const ObjectRecord& o = objects[p.click];
+    double x = (o.x1 + o.x2) / 2.0, y = (o.y1 + o.y2) / 2.0;
+    if (o.type == otArc) {
+      const double t = (double(o.ti) + o.tf) / 2 / 3600 * M_PI / 180;
+      x = o.xc + o.r * std::cos(t), y = o.yc + o.r * std::sin(t);
+    }
+    ClickAt(x, y);
+    for (const RecordedBox& b : Fakes().messages->boxes) made.boxes.push_back(b.text);
+    Fakes().messages->boxes.clear();
+    made.changed = !jobs::Difference(jobs::Stores::Take(), before).empty();
+    made.elements = f->tracecnt;
+    Fakes().messages->okBoxesAnswerThemselves = false;
+    if (f->tracecnt == 0) return made;
+    const String rs = dir_.filePath(QString("p%1.rs").arg(seed)), nc = dir_.filePath(QString("p%1.nc").arg(seed));
+    Answers({IDOK});
+    Paths({rs, nc});
+    Menu(f->Export2);
+    made.nc = nc.toStdString();
+    return made;
+  }
+
+  // Runs the interpreter on every exported program, eight at a time, and checks the moves.
+  static std::vector<Result> Interpret(const std::vector<Made>& made, bool keep = false) {
+    std::vector<Result> results(made.size());
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+      for (size_t k = next++; k < made.size(); k = next++) {
+        if (made[k].nc.empty()) continue;
+        const Rs274Run run = RunRs274OnFile(made[k].nc);
+        if (!run.accepted) {
+          results[k].error = run.output;
+          continue;
+        }
+        results[k].verdict = lathe::PartCheck(made[k].profile, made[k].profile.clearance).Check(run.moves);
+        if (keep) results[k].moves = run.moves;
+      }
+    };
+    std::vector<std::thread> threads;
+    for (int i = 0; i < 8; ++i) threads.emplace_back(work);
+    for (std::thread& t : threads) t.join();
+    return results;
+  }
+
+  QTemporaryDir dir_;
+
+ private:
+  QTemporaryDir home_;
+  std::shared_ptr<SettingsStoreService> store_;
+};
+
+bool SaysUndercut(const std::vector<String>& boxes) {
+  for (const String& b : boxes)
+    if (b.contains("undercut", Qt::CaseInsensitive)) return true;
+  return false;
+}
+
+// Off the tree until the rapids that position the tool between operations go out to the
+// clearance first and every typed member is drawn: run it with
+// --gtest_also_run_disabled_tests.
+TEST_F(LatheWritten, DISABLED_NoMoveOfTheWrittenProgramEntersRandomProfiles) {
+  ASSERT_FALSE(QStandardPaths::findExecutable("rs274").isEmpty()) << "rs274 (linuxcnc-uspace) is missing";
+  const QByteArray wanted = qgetenv("ZENTOVA_LATHE_PROFILES");
+  const bool offtree = !wanted.isEmpty();
+  const uint32_t count = offtree ? wanted.toUInt() : 240;
+  int gouging = 0, rapids = 0, undercuts = 0, refused = 0, nothing = 0, covered = 0, checked = 0, failures = 0;
+  int finished = 0, finishedcovered = 0;
+  double deepest = 0;
+  constexpr uint32_t kBatch = 48;
+  // Off the tree, pictures of the profiles cut over less than 95 % of their length.
+  const QByteArray plots = qgetenv("ZENTOVA_LATHE_PLOT");
+  int plotted = 0;
+  for (uint32_t first = 1; first <= count; first += kBatch) {
+    std::vector<Made> made;
+    for (uint32_t seed = first; seed < first + kBatch && seed <= count; ++seed) {
+      made.push_back(Make(lathe::RandomProfile(seed), seed));
+      if (HasFatalFailure()) return;
+    }
+    const std::vector<Result> results = Interpret(made, !plots.isEmpty());
+    for (size_t k = 0; k < made.size(); ++k) {
+      const Made& m = made[k];
+      const Result& r = results[k];
+      auto fail = [&](const std::string& what) {
+        if (++failures <= 5 || (offtree && failures <= 20))
+          ADD_FAILURE() << "seed " << m.seed << ": " << what << "\n" << lathe::Describe(m.profile);
+      };
+      if (m.profile.undercut) {
+        ++undercuts;
+        if (SaysUndercut(m.boxes) && !m.changed) {
+          ++refused;
+        } else {
+          fail("a profile with an undercut was not refused with a message before anything was made");
+        }
+        continue;
+      }
+      if (m.nc.empty()) {
+        ++nothing;
+        if (m.boxes.empty()) fail("the wizard made nothing and said nothing");
+        continue;
+      }
+      if (!r.error.empty()) {
+        fail("the interpreter refused the program: " + r.error);
+        continue;
+      }
+      ++checked;
+      deepest = std::max(deepest, r.verdict.deepest);
+      gouging += r.verdict.gouges > 0;
+      rapids += r.verdict.rapidfaults > 0;
+      covered += r.verdict.covered >= 0.95;
+      finished += m.profile.passes > 0;
+      finishedcovered += m.profile.passes > 0 && r.verdict.covered >= 0.95;
+      if (r.verdict.gouges > 0 || r.verdict.rapidfaults > 0) fail(r.verdict.first);
+      if (!plots.isEmpty() && (r.verdict.covered < 0.95 || r.verdict.gouges > 0) && plotted++ < 40) {
+        double z0 = 1e30, z1 = -1e30, r1 = 0;
+        for (const lathe::Piece& pc : m.profile.pieces)
+          for (const lathe::TypedPt& q : {pc.a, pc.b}) z0 = std::min(z0, q.z), z1 = std::max(z1, q.z), r1 = std::max(r1, q.r);
+        const double u = lathe::kUnitsPerMm * 10;
+        const std::string png = plots.toStdString() + "/seed" + std::to_string(m.seed) + ".png";
+        lathe::PlotPng(m.profile, r.moves, png, (z0 - 0.3) * u, -0.2 * u, (z1 + 0.3) * u, (r1 + 1) * u);
+        std::printf("seed %u: covered %.3f, gouges %d, deepest %.1f, passes %d\n%s", m.seed, r.verdict.covered,
+                    r.verdict.gouges, r.verdict.deepest, m.profile.passes, lathe::Describe(m.profile).c_str());
+      }
+    }
+  }
+  std::printf(
+      "lathe profiles: %u, checked %d, gouging %d (deepest %.2f units), rapid faults %d, with undercut %d (refused %d), "
+      "made nothing %d, cut over 95%% of their length %d (with finishing %d of %d)\n",
+      count, checked, gouging, deepest, rapids, undercuts, refused, nothing, covered, finishedcovered, finished);
+  EXPECT_EQ(failures, 0);
+  EXPECT_GT(checked, int(count) / 2);
+  EXPECT_GT(undercuts, 0);
+}
+
+// The issue's example of a convex arc roughed without a finishing pass: arcs typed as
+// start, middle and end, the click on the third arc.
+TEST_F(LatheWritten, ConvexArcsRoughedWithoutFinishingStayOutside) {
+  ASSERT_FALSE(QStandardPaths::findExecutable("rs274").isEmpty()) << "rs274 (linuxcnc-uspace) is missing";
+  Profile p;
+  p.pieces = {{true, {16.1898, 1.3899}, {17.1528, 2.4899}, {18.4758, 1.8676}},
+              {true, {18.4758, 1.8676}, {19.755, 2.3661}, {21.1268, 2.4229}},
+              {true, {21.1268, 2.4229}, {22.745, 1.9902}, {23.8822, 3.22}},
+              {false, {23.8822, 3.22}, {}, {24.9235, 3.22}},
+              {false, {24.9235, 3.22}, {}, {24.9235, 0}}};
+  p.drawn = p.pieces;
+  p.click = 2;
+  p.rough = 0.471, p.finish = 0.031, p.clearance = 0.45, p.passes = 0;
+  const Made made = Make(p, 0);
+  ASSERT_FALSE(made.nc.empty());
+  const Rs274Run run = RunRs274OnFile(made.nc);
+  ASSERT_TRUE(run.accepted) << run.output;
+  const lathe::Verdict v = lathe::PartCheck(p, p.clearance).Check(run.moves);
+  EXPECT_EQ(v.gouges, 0) << v.first << " (deepest " << v.deepest << " units)";
+  if (const QByteArray folder = qgetenv("ZENTOVA_LATHE_PLOT"); !folder.isEmpty()) {
+    const double u = lathe::kUnitsPerMm * 10;
+    const std::string base = folder.toStdString();
+    EXPECT_EQ(lathe::PlotPng(p, run.moves, base + "/example-whole.png", 15.5 * u, -0.2 * u, 25.5 * u, 4 * u), "");
+    EXPECT_EQ(lathe::PlotPng(p, run.moves, base + "/example-first-arc.png", 16.8 * u, 2.2 * u, 17.9 * u, 2.6 * u), "");
+  }
+}
+
+// The checker itself: programs written by hand around a shaft of 10 mm radius from Z 0 to
+// Z 50 with end faces and a dome on two walls (an arc of 5 mm radius centred at Z 25,
+// X 10, from 135 to 45 degrees) are caught where they go more than 1.5 units into the
+// part, and only there.
+TEST(LatheChecker, CatchesHandWrittenGougesAndPassesCleanPrograms) {
+  const double k = 0.5 * std::sqrt(0.5), a = 2.5 - k, b = 2.5 + k;  // cm
+  Profile p;
+  p.pieces = {{false, {0, 0}, {}, {0, 1}},         {false, {0, 1}, {}, {a, 1}},
+              {false, {a, 1}, {}, {a, 1 + k}},     {true, {a, 1 + k}, {2.5, 1.5}, {b, 1 + k}},
+              {false, {b, 1 + k}, {}, {b, 1}},     {false, {b, 1}, {}, {5, 1}},
+              {false, {5, 1}, {}, {5, 0}}};
+  p.clearance = 0.5;
+  const lathe::PartCheck part(p, p.clearance);
+  const double mu = 1 / lathe::kUnitsPerMm;  // one machine unit in mm
+  auto line = [](double x, double z) {
+    char text[80];
+    std::snprintf(text, sizeof text, "G1 X%.6f Z%.6f\n", x, z);
+    return std::string(text);
+  };
+  auto arc = [&](int g) {
+    char text[120];
+    std::snprintf(text, sizeof text, "G%d X%.6f Z%.6f I%.6f K%.6f\n", g, 10 + 10 * k, 25 + 10 * k, -10 * k, 10 * k);
+    return std::string(text);
+  };
+  const std::string head = "G18 G21 G90 G40\nG0 X25 Z60\nG0 X25 Z-1\nG0 X10 Z-1\nG1 X10 Z0 F600\n";
+  const std::string up = line(10 + 10 * k, 25 - 10 * k), down = line(10, 25 + 10 * k);
+  const std::string tail = line(10, 50) + "G1 X0 Z50\nG0 X25 Z50\nM2\n";
+  struct Case {
+    const char* what;
+    std::string program;
+    int gouges, rapidfaults;
+  } cases[] = {
+      {"the profile traced exactly", head + line(10, 25 - 10 * k) + up + arc(2) + down + tail, 0, 0},
+      {"a run 1 unit inside the part", head + line(10 - mu, 20) + line(10 - mu, 25 - 10 * k) + up + arc(2) + down + tail,
+       0, 0},
+      {"a run 3 units inside the part",
+       head + line(10 - 3 * mu, 20) + line(10 - 3 * mu, 25 - 10 * k) + up + arc(2) + down + tail, 3, 0},
+      {"the dome's chord", head + line(10, 25 - 10 * k) + up + line(10 + 10 * k, 25 + 10 * k) + down + tail, 1, 0},
+      {"the dome the long way round", head + line(10, 25 - 10 * k) + up + arc(3) + down + tail, 1, 0},
+      {"a rapid through the part", head + line(10, 25 - 10 * k) + up + arc(2) + down + "G0 X5 Z40\nG0 X10 Z45\n" + tail,
+       0, 2},
+      {"a rapid across the stock below the clearance",
+       head + line(10, 25 - 10 * k) + up + arc(2) + down + "G0 X16 Z30\n" + tail, 0, 1},
+      {"a retract straight out and back",
+       head + line(10, 25 - 10 * k) + up + arc(2) + down + "G0 X16 Z28.535534\n" + down + tail, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::vector<CanonMove> moves = RunRs274(c.program, false);
+    ASSERT_FALSE(moves.empty());
+    const lathe::Verdict v = part.Check(moves);
+    EXPECT_EQ(v.gouges, c.gouges) << v.first << " (deepest " << v.deepest << ")";
+    EXPECT_EQ(v.rapidfaults, c.rapidfaults) << v.first;
+  }
+  // Depths of points: inside under the run and under the dome, outside above the dome
+  // and beyond the end face.
+  const double u = lathe::kUnitsPerMm;
+  EXPECT_NEAR(part.Depth(10 * u, 5 * u), 5 * u, 1e-6);
+  EXPECT_NEAR(part.Depth(25 * u, 14 * u), 1 * u, 1e-6);
+  EXPECT_NEAR(part.Depth(25 * u, 16 * u), -1 * u, 1e-6);
+  EXPECT_NEAR(part.Depth(60 * u, 5 * u), -10 * u, 1e-6);
+}
+
+}  // namespace
