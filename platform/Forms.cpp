@@ -17,6 +17,7 @@
 #include "platform/Dispatch.h"
 #include "platform/Menus.h"
 #include "platform/Pages.h"
+#include "platform/ModalOwner.h"
 #include "platform/Services.h"
 
 TApplication* Application = nullptr;
@@ -405,8 +406,39 @@ void TForm::SetCursor(TCursor c) {
   client_->setCursor(CursorShapeOf(c));
 }
 
+QWidget* ModalOwner() {
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  if (Application && Application->MainForm) return Application->MainForm->ContainerWidget()->window();
+  return nullptr;
+}
+
+namespace {
+
+// A window shown stays in front of its owner, as the window manager keeps a transient
+// window over its parent: the program's window active at the showing, or the main
+// window when none is or when the active one already stays in front of this window.
+void KeepInFrontOfOwner(TForm* form) {
+  if (!Application || !Application->MainForm || Application->MainForm == form) return;
+  QWidget* window = form->ContainerWidget()->window();
+  QWidget* owner = Application->MainForm->ContainerWidget()->window();
+  window->winId();
+  owner->winId();
+  QWidget* active = QApplication::activeWindow();
+  if (active && active != window && dynamic_cast<FormWindow*>(active)) {
+    active->winId();
+    bool loop = false;
+    for (const QWindow* w = active->windowHandle(); w && !loop; w = w->transientParent())
+      loop = w == window->windowHandle();
+    if (!loop) owner = active;
+  }
+  window->windowHandle()->setTransientParent(owner->windowHandle());
+}
+
+}  // namespace
+
 void TForm::Show() {
   visible_ = true;
+  KeepInFrontOfOwner(this);
   switch (pendingState_) {
     case wsMinimized: window_->showMinimized(); break;
     case wsMaximized: window_->showMaximized(); break;
