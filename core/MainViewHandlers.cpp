@@ -6,6 +6,7 @@
 
 #include "core/Hooks.h"
 #include "core/Bitmaps.h"
+#include "core/KeyCommands.h"
 #include "core/Zentova1.h"
 #include "model/Conv.h"
 #include "model/DrawObject.h"
@@ -69,6 +70,15 @@ constexpr int GridCaptionOff = 431;
 
 }  // namespace
 
+void DrawMarks(TForm_Zentova* f) {
+  for (int k = 0; k < 2; ++k) {
+    if (f->markerpoints[2 * k] < 0) continue;
+    f->maincanvas->Pen->Color = clGreen;
+    DrawObject->Marking(f->markerpoints[2 * k], f->markerpoints[2 * k + 1]);
+    f->maincanvas->Pen->Color = f->pencolorfunc(clRed, 0);
+  }
+}
+
 // ---- Shared steps of the view commands.
 
 namespace {
@@ -85,14 +95,7 @@ void Repaint() {
   Form_Zentova->fullrefresh = false;
 }
 
-void Markers(TForm_Zentova* f) {
-  for (int k = 0; k < 2; ++k) {
-    if (f->markerpoints[2 * k] < 0) continue;
-    f->maincanvas->Pen->Color = clGreen;
-    DrawObject->Marking(f->markerpoints[2 * k], f->markerpoints[2 * k + 1]);
-    f->maincanvas->Pen->Color = f->pencolorfunc(clRed, 0);
-  }
-}
+void Markers(TForm_Zentova* f) { DrawMarks(f); }
 
 void CancelZoomWindowPrompt(TForm_Zentova* f) {
   f->zoomwin = false;
