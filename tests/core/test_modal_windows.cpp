@@ -56,6 +56,7 @@ TEST_F(ModalWindows, EveryWindowStaysInFrontOfTheMainWindow) {
 // main window it disables.
 TEST_F(ModalWindows, LineParametersAndTheConfigurationPanelBelongToTheMainWindow) {
   TForm_Zentova* f = Form_Zentova;
+  Fakes().messages->okBoxesAnswerThemselves = true;
   f->Line1->Click();
   ASSERT_TRUE(Form_LineParameters->Visible());
   EXPECT_FALSE(f->Enabled());

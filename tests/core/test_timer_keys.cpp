@@ -54,10 +54,10 @@ TEST_F(TimerTest, CapacityWarningsShowTheHighestLevelReachedOnce) {
       {"past 95 %, then 99 %", {95001, 90001, 99001}, {414, 415}},
   };
   ASSERT_NE(Application, nullptr);
-  Application->SetTitle("Zentova Orvanel CNC Milling");
   for (const Row& r : rows) {
     SCOPED_TRACE(r.story);
     ResetProgramState();
+    Application->SetTitle("Zentova Orvanel CNC Milling");
     Fakes().messages->okBoxesAnswerThemselves = true;
     // A tick that runs behind a box must not show it again.
     Fakes().messages->whileOpen = [this] { Tick(); };

@@ -179,6 +179,7 @@ TEST_F(DesignJob, TextLeaderPrintAndLanguages) {
   // is found as the darkest row near there at the middle of the line; its dark run
   // across that row, less the pen's thickness down the column (the round caps), is its
   // length.
+  ASSERT_EQ(f->workspaceorigin, 0);
   DrawingBox extent;
   ASSERT_TRUE(DrawingExtent(objects, f->objnum, extent));
   const double mmpermachine = 10 / Conv->machineunitspercm;

@@ -61,6 +61,7 @@ class PrintToPdf : public RenderTest {
     services().printer = MakePdfFilePrinter(pdf, QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                             QMarginsF(Margin, Margin, Margin, Margin), 600);
     f->SetCaption("Zentova : /home/user/bracket.cad");
+    f->workspaceorigin = 0;  // the page over the drawing from its top left corner
     // The work-area frame, a 10 cm square at (2, 2) cm and a 4 in circle about (7.5, 19) cm.
     const double W = f->workwidth, H = f->workheight;
     Put({LineCm(0, 0, W, 0), LineCm(W, 0, W, H), LineCm(W, H, 0, H), LineCm(0, H, 0, 0),

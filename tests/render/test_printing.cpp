@@ -33,6 +33,7 @@ class Printing : public RenderTest {
     page->Hide();
     f->SetEnabled(true);
     f->SetCaption("Zentova : /tmp/part.cad");
+    f->workspaceorigin = 0;  // the page over the drawing from its top left corner
   }
   void TearDown() override {
     page->Style->SetItemIndex(0);
