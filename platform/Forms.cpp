@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QScreen>
 #include <QWindow>
 
@@ -161,9 +162,10 @@ class FormWindow : public QWidget {
 
  protected:
   void showEvent(QShowEvent*) override {
-    if (windowHandle() && !filterInstalled_) {
+    // Once per native window: a change of the window's kind makes a new one.
+    if (windowHandle() && windowHandle() != filtered_) {
       windowHandle()->installEventFilter(this);
-      filterInstalled_ = true;
+      filtered_ = windowHandle();
     }
     f_->HandleShow();
   }
@@ -195,7 +197,7 @@ class FormWindow : public QWidget {
 
  private:
   TForm* f_;
-  bool filterInstalled_ = false;
+  QPointer<QWindow> filtered_;
 };
 
 // Passes keys typed anywhere in a window to the window's OnKeyDown, unless a control
@@ -421,6 +423,14 @@ void KeepInFrontOfOwner(TForm* form) {
   if (!Application || !Application->MainForm || Application->MainForm == form) return;
   QWidget* window = form->ContainerWidget()->window();
   QWidget* owner = Application->MainForm->ContainerWidget()->window();
+  // A dialog window, with the usual buttons: X11 names the owner (WM_TRANSIENT_FOR) of
+  // dialog windows only.
+  if (window->windowType() != Qt::Dialog) {
+    const QRect geometry = window->geometry();
+    window->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    window->setGeometry(geometry);
+  }
   window->winId();
   owner->winId();
   QWidget* active = QApplication::activeWindow();

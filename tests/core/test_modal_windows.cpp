@@ -42,6 +42,9 @@ TEST_F(ModalWindows, EveryWindowStaysInFrontOfTheMainWindow) {
     QWindow* main = Handle(f);
     ASSERT_TRUE(w && main);
     EXPECT_EQ(main->transientParent(), nullptr) << "the main window belongs to no other";
+    // X11 names the owner (WM_TRANSIENT_FOR) of dialog windows only.
+    EXPECT_EQ(form->ContainerWidget()->window()->windowType(), Qt::Dialog);
+    EXPECT_NE(f->ContainerWidget()->window()->windowType(), Qt::Dialog);
     int steps = 0;
     const QWindow* owner = w->transientParent();
     while (owner && owner != main && ++steps < 30) owner = owner->transientParent();
