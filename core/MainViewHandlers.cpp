@@ -391,13 +391,14 @@ void TForm_Zentova::Reset1Click(TObject* Sender) {
 void TForm_Zentova::HoriScroll(TObject* Sender, TScrollCode ScrollCode, int& ScrollPos) {
   TRACE("TForm_Zentova::HoriScroll");
   ScrollBar1->SetMax(std::max(0, ScrollBar1->Width() - 48));
-  if (ScrollBar1->Position() != paintedscrollx) scrollpending = true;
+  // The bar takes ScrollPos after this handler: an arrow's step is in it, not yet in Position.
+  if (ScrollPos != paintedscrollx) scrollpending = true;
 }
 
 void TForm_Zentova::VertScroll(TObject* Sender, TScrollCode ScrollCode, int& ScrollPos) {
   TRACE("TForm_Zentova::VertScroll");
   ScrollBar2->SetMax(std::max(0, ScrollBar2->Height() - 48));
-  if (ScrollBar2->Position() != paintedscrolly) scrollpending = true;
+  if (ScrollPos != paintedscrolly) scrollpending = true;
 }
 
 namespace {
