@@ -392,13 +392,13 @@ void TForm_Zentova::HoriScroll(TObject* Sender, TScrollCode ScrollCode, int& Scr
   TRACE("TForm_Zentova::HoriScroll");
   ScrollBar1->SetMax(std::max(0, ScrollBar1->Width() - 48));
   // The bar takes ScrollPos after this handler: an arrow's step is in it, not yet in Position.
-  if (ScrollPos != paintedscrollx) scrollpending = true;
+  if (ScrollPos != paintedscrollx || ScrollBar1->Position() != paintedscrollx) scrollpending = true;
 }
 
 void TForm_Zentova::VertScroll(TObject* Sender, TScrollCode ScrollCode, int& ScrollPos) {
   TRACE("TForm_Zentova::VertScroll");
   ScrollBar2->SetMax(std::max(0, ScrollBar2->Height() - 48));
-  if (ScrollPos != paintedscrolly) scrollpending = true;
+  if (ScrollPos != paintedscrolly || ScrollBar2->Position() != paintedscrolly) scrollpending = true;
 }
 
 namespace {
