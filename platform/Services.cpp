@@ -54,6 +54,12 @@ void KeepTitleWhole(QMessageBox& box, const String& caption) {
   QFont titlefont = label->font();
   titlefont.setBold(true);  // window titles are often bold, and never narrower
   const int needed = QFontMetrics(titlefont).horizontalAdvance(caption) + 120;
+  // A text wider than that makes the box wide enough (wrapped at Qt's width, at least
+  // the title's); only a narrower one needs the room.
+  int widest = 0;
+  for (const String& line : label->text().split('\n'))
+    widest = std::max(widest, QFontMetrics(label->font()).horizontalAdvance(line));
+  if (widest >= needed) return;
   const int limit = screen->availableGeometry().width() - 120;
   label->setMinimumWidth(std::max(label->minimumWidth(), std::min(needed, limit)));
 }

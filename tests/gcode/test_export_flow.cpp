@@ -232,7 +232,7 @@ TEST_F(ExportFlowTest, ThePlasmaExportHelpNamesNoDepthOfCut) {
     SCOPED_TRACE(torch ? "plasma" : "milling");
     torchmode = torch;
     Boxes().clear();
-    Fakes().messages->Script(IDOK);
+    Fakes().messages->okBoxesAnswerThemselves = true;  // the help, then "File not saved."
     Fakes().fileDialogs->ScriptCancel();
     Form_Zentova->Export1Click(nullptr);
     ASSERT_GE(Boxes().size(), 1u);
