@@ -12,10 +12,15 @@
 int main(int argc, char** argv) {
   InitializeMainUnitGlobals();
   PrepareApplication();
-  // A wrong "--kind" is refused before anything starts, where no window can open too.
+  // "--help", a wrong "--kind" and an unknown option are answered before anything
+  // starts, where no window can open too.
   {
     QStringList given, rest;
     for (int i = 1; i < argc; ++i) given << QString::fromLocal8Bit(argv[i]);
+    if (WantsHelp(given)) {
+      std::fputs(CommandLineUsage().toLocal8Bit().constData(), stdout);
+      return 0;
+    }
     const InstallationKind* kind = nullptr;
     String error;
     if (!ParseKindOption(given, kind, rest, error)) {

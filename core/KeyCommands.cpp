@@ -3,6 +3,7 @@
 // step. Called with 27 it is the cancel path of the whole program.
 #include <algorithm>
 #include <initializer_list>
+#include <iterator>
 
 #include "core/Hooks.h"
 #include "core/Executer.h"
@@ -280,8 +281,18 @@ void TForm_Zentova::EscKeyPressfunc(Word& Key) {
   }
   if (key == VK_F9) CallHook(programhooks.redo, *this);
   if (key == VK_ESCAPE) {
+    double before[4];
+    std::copy(std::begin(markerpoints), std::end(markerpoints), before);
     EscStepBack(this);
     offsetchain.ResetForCommand();
+    // The marks the step back took away leave the screen with a repaint; those it kept
+    // are drawn again.
+    if (!std::equal(std::begin(markerpoints), std::end(markerpoints), before)) {
+      fullrefresh = true;
+      Attribute->UpdateFillExtArea();
+      fullrefresh = false;
+    }
+    if (maincanvas) DrawMarks(this);
   }
   if (key == VK_F3) {
     snapon = !snapon;

@@ -18,3 +18,6 @@ enum : int { DumpClickStart = 0, DumpClickEnd = 1, DumpKeyStart = 2, DumpKeyEnd 
 // ESC's step back of the running command to its first step: the rules that hold, in
 // order, then the first ending that applies.
 void EscStepBack(TForm_Zentova* f);
+
+// The marks of the running command's points (green crosses) drawn over the drawing.
+void DrawMarks(TForm_Zentova* f);

@@ -74,6 +74,12 @@ void TForm_Zentova::BuildLayout() {
   ScrollBar2->Name = "ScrollBar2";
   ScrollBar2->SetAlign(alRight);
   ScrollBar2->SetBounds(866, 0, 17, 587);
+  // An arrow moves the view by the mouse wheel's usual step, a click beside the slider by
+  // ten of them.
+  for (TScrollBar* bar : {ScrollBar1, ScrollBar2}) {
+    bar->SetSmallChange(10);
+    bar->SetLargeChange(100);
+  }
 
   // The status line: the two backgrounds below the four texts.
   Block(this, Shape1, "Shape1", 0, 507, 217, 18, clWhite);
@@ -232,7 +238,7 @@ void TForm_Zentova::BuildLayout() {
   Dialog(this, SaveDialog3, "SaveDialog3", "\"nc Files\"|*.nc", "Save to nc Format", "txt");
   Dialog(this, OpenDialog3, "OpenDialog3", "\"dxf Files\"|*.dxf", "Open dxf Format File", "txt");
   Dialog(this, SaveDialog4, "SaveDialog4", "\"dxf Files\"|*.dxf", "Save to dxf Format", "dxf");
-  Dialog(this, OpenDialog4, "OpenDialog4", "\"nc Files\"|*.nc", "Open nc Format File", "txt");
+  Dialog(this, OpenDialog4, "OpenDialog4", "\"G-code Files\"|*.nc;*.ngc;*.tap", "Open nc Format File", "txt");
   Dialog(this, SaveDialog5, "SaveDialog5", "\"txt Files\"|*.txt", "Save File to txt Format", "txt", savedialogoptions);
   Dialog(this, OpenDialog5, "OpenDialog5", "\"bmp Files\"|*.bmp", "Open bmp Format File", "txt");
   PrinterSetupDialog1 = Own(new TPrinterSetupDialog);

@@ -6,6 +6,7 @@
 
 #include "core/Hooks.h"
 #include "core/Bitmaps.h"
+#include "core/KeyCommands.h"
 #include "core/Zentova1.h"
 #include "model/Conv.h"
 #include "model/DrawObject.h"
@@ -69,6 +70,15 @@ constexpr int GridCaptionOff = 431;
 
 }  // namespace
 
+void DrawMarks(TForm_Zentova* f) {
+  for (int k = 0; k < 2; ++k) {
+    if (f->markerpoints[2 * k] < 0) continue;
+    f->maincanvas->Pen->Color = clGreen;
+    DrawObject->Marking(f->markerpoints[2 * k], f->markerpoints[2 * k + 1]);
+    f->maincanvas->Pen->Color = f->pencolorfunc(clRed, 0);
+  }
+}
+
 // ---- Shared steps of the view commands.
 
 namespace {
@@ -85,14 +95,7 @@ void Repaint() {
   Form_Zentova->fullrefresh = false;
 }
 
-void Markers(TForm_Zentova* f) {
-  for (int k = 0; k < 2; ++k) {
-    if (f->markerpoints[2 * k] < 0) continue;
-    f->maincanvas->Pen->Color = clGreen;
-    DrawObject->Marking(f->markerpoints[2 * k], f->markerpoints[2 * k + 1]);
-    f->maincanvas->Pen->Color = f->pencolorfunc(clRed, 0);
-  }
-}
+void Markers(TForm_Zentova* f) { DrawMarks(f); }
 
 void CancelZoomWindowPrompt(TForm_Zentova* f) {
   f->zoomwin = false;
@@ -388,13 +391,14 @@ void TForm_Zentova::Reset1Click(TObject* Sender) {
 void TForm_Zentova::HoriScroll(TObject* Sender, TScrollCode ScrollCode, int& ScrollPos) {
   TRACE("TForm_Zentova::HoriScroll");
   ScrollBar1->SetMax(std::max(0, ScrollBar1->Width() - 48));
-  if (ScrollBar1->Position() != paintedscrollx) scrollpending = true;
+  // The bar takes ScrollPos after this handler: an arrow's step is in it, not yet in Position.
+  if (ScrollPos != paintedscrollx || ScrollBar1->Position() != paintedscrollx) scrollpending = true;
 }
 
 void TForm_Zentova::VertScroll(TObject* Sender, TScrollCode ScrollCode, int& ScrollPos) {
   TRACE("TForm_Zentova::VertScroll");
   ScrollBar2->SetMax(std::max(0, ScrollBar2->Height() - 48));
-  if (ScrollBar2->Position() != paintedscrolly) scrollpending = true;
+  if (ScrollPos != paintedscrolly || ScrollBar2->Position() != paintedscrolly) scrollpending = true;
 }
 
 namespace {

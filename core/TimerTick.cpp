@@ -56,11 +56,29 @@ void PollHandover(TForm_Zentova* f) {
   handoverpollcount = 0;
 }
 
-void WarnCapacity(TForm_Zentova* f, bool& warned, int32_t above, int slot) {
-  if (warned || f->objnum <= above) return;
-  warned = true;  // before the box: a tick behind the box must not warn again
-  ShowMessage(Attribute->MessageTable[slot]);
-  f->refreshrequest = true;
+// The highest capacity level the drawing has passed, in one box under the program's
+// title, once: the levels below it count as warned with it, so that a drawing that
+// jumps past several levels at once (an import) gets one box, not one per level.
+void WarnCapacity(TForm_Zentova* f) {
+  struct Level {
+    bool& warned;
+    int32_t above;
+    int slot;
+  };
+  const Level levels[] = {{f->capacitywarned99, 99000, 415},
+                          {f->capacitywarned95, 95000, 414},
+                          {f->capacitywarned90, 90000, 413}};
+  for (const Level& level : levels) {
+    if (f->objnum <= level.above) continue;
+    if (level.warned) return;
+    // Before the box: a tick behind the box must not warn again.
+    for (const Level& lower : levels)
+      if (lower.above <= level.above) lower.warned = true;
+    MessageBox(Attribute->MessageTable[level.slot], Application ? Application->Title() : String(),
+               MB_OK | MB_ICONWARNING);
+    f->refreshrequest = true;
+    return;
+  }
 }
 
 void Repaint(TForm_Zentova* f) {
@@ -125,9 +143,9 @@ void TForm_Zentova::TimerEvent(TObject* Sender) {
       for (int i = 0; i < 3; ++i) Beep();
   }
 
-  WarnCapacity(this, capacitywarned90, 90000, 413);
-  WarnCapacity(this, capacitywarned95, 95000, 414);
-  WarnCapacity(this, capacitywarned99, 99000, 415);
+  WarnCapacity(this);
+  // "Rout Automatically" is check-marked only while it is the running command.
+  if (Rout1->Checked() && !routprof) Rout1->SetChecked(false);
 
   // The border of the drawing area.
   const int w = ClientWidth() - ScrollBar2->Width() - 1;

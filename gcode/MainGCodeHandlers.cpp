@@ -14,6 +14,7 @@
 #include "gcode/RoutScript.h"
 #include "gcode/RoutSteps.h"
 #include "model/Compute.h"
+#include "model/MachineKind.h"
 #include "model/Stores.h"
 #include "platform/FloatFormat.h"
 #include "platform/Keys.h"
@@ -81,7 +82,19 @@ bool BeginExport(TForm_Zentova* f, int helptext) {
     MessageBox(Attribute->MessageTable[535], Attribute->MessageTable[536], MB_OK);
     return false;
   }
-  MessageBox(Attribute->MessageTable[helptext], Attribute->MessageTable[helptext + 1], MB_OK);
+  // The torch cuts through in one pass: the plasma kind has no depth of cut to send the
+  // user to.
+  if (torchmode && helptext == 497)
+    MessageBox(QStringLiteral("Prior to creating your rout script and g-code files, you must rout your objects.\n\n"
+                              "<First go to : Menu | Machine -> Rout Semi-Automatically (Ctrl+T)> then click on the "
+                              "objects that you would like to have cut.\n\n"
+                              "The torch cuts through the plate in one pass: there is no depth of cut to set. The "
+                              "kerf width is chosen under Menu | Machine -> Kerf Width.\n\n"
+                              "<Then go to : Menu | Machine -> Export '.rs' and G-Code '.nc'>\n\n"
+                              "note : If you omitted these steps just press 'Cancel' at the File Save Prompt."),
+               QStringLiteral("Rout your objects before exporting !"), MB_OK);
+  else
+    MessageBox(Attribute->MessageTable[helptext], Attribute->MessageTable[helptext + 1], MB_OK);
   f->refreshrequest = true;
   routcontinuityfunc();
   return true;

@@ -187,11 +187,13 @@ void Routs1Click(TForm_Zentova& f, TObject* Sender) {
 
 void Rout1Click(TForm_Zentova& f, TObject* Sender) {
   TRACE("TForm_Zentova::Rout1Click");
-  f.Rout1->SetChecked(!f.Rout1->Checked());
   StepBack(&f);
   ShowRoutNote(&f, 252, 253);
   Tip(&f, Text(148));
   Arm(&f, &TForm_Zentova::routprof, false);
+  // Checked while the command waits for its clicks; the timer clears the mark when the
+  // command ends.
+  f.Rout1->SetChecked(f.routprof);
 }
 
 void RoutSemiAutoClick(TForm_Zentova& f, TObject* Sender) {

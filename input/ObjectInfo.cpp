@@ -45,6 +45,15 @@ double Direction(double x1, double y1, double x2, double y2, double t) {
 }
 
 // One turn at most brought back into -360 .. 360.
+// A direction as the panel shows it, in (-180, 180] degrees as a line's is.
+double Heading(double degrees) {
+  if (!std::isfinite(degrees)) return degrees;
+  double d = std::fmod(degrees, 360.0);
+  if (d > 180) d -= 360;
+  if (d <= -180) d += 360;
+  return d;
+}
+
 double OnceWrapped(double degrees) {
   if (degrees > 360) return degrees - 360;
   if (degrees < -360) return degrees + 360;
@@ -206,8 +215,8 @@ void ShowObject(const InfoLines& lines, int32_t index) {
         n = 15;
       }
       lines.Set(n, length);
-      lines.Set(n + 1, Text(440) + Slope(f->axistousertdfunc(s1)));
-      lines.Set(n + 2, Text(441) + Slope(f->axistousertdfunc(s3)));
+      lines.Set(n + 1, Text(440) + Slope(Heading(f->axistousertdfunc(s1))));
+      lines.Set(n + 2, Text(441) + Slope(Heading(f->axistousertdfunc(s3))));
       tail = n + 3;
       break;
     }
@@ -225,12 +234,13 @@ void ShowObject(const InfoLines& lines, int32_t index) {
       const double shownti = f->axistousertdfunc(ti), showntf = f->axistousertdfunc(tf);
       lines.Set(9, "ti = " + Fixed(shownti));
       lines.Set(10, "tf = " + Fixed(showntf));
-      lines.Set(12, "Lenght = " + Fixed(r * (showntf - shownti) * ProgramPi / 180));
+      // The arc's length whatever way it turns on the screen or as routed.
+      lines.Set(12, "Lenght = " + Fixed(std::fabs(r * (tf - ti)) * ProgramPi / 180));
       const bool reversed = isrouted && placed.ti > placed.tf;
       const double si = OnceWrapped(reversed ? ti + 90 : ti - 90);
       const double sf = OnceWrapped(reversed ? tf - 90 : tf + 90);
-      lines.Set(13, Text(444) + Slope(f->axistousertdfunc(si)));
-      lines.Set(14, Text(445) + Slope(f->axistousertdfunc(sf)));
+      lines.Set(13, Text(444) + Slope(Heading(f->axistousertdfunc(si))));
+      lines.Set(14, Text(445) + Slope(Heading(f->axistousertdfunc(sf))));
       tail = 15;
       break;
     }

@@ -755,10 +755,12 @@ TScrollBar::TScrollBar(TWinControl* parent, TScrollBarKind kind) : TWinControl(p
     }
     int pos = bar_->sliderPosition();
     if (OnScroll) Guard([&] { OnScroll(this, code, pos); });
-    if (pos != position_) {
-      position_ = pos;
-      if (OnChange) Guard([&] { OnChange(this); });
-    }
+    const bool moved = pos != position_;
+    position_ = pos;
+    // The bar shows the position taken, also when the handler set the range again (which
+    // puts the bar back to the old position): the next arrow click goes on from here.
+    ApplyRange();
+    if (moved && OnChange) Guard([&] { OnChange(this); });
   });
   Attach(bar_);
 }
@@ -766,7 +768,9 @@ TScrollBar::TScrollBar(TWinControl* parent, TScrollBarKind kind) : TWinControl(p
 void TScrollBar::ApplyRange() {
   syncing_ = true;
   bar_->setRange(min_, std::max(min_, max_ - std::max(page_ - 1, 0)));
-  bar_->setPageStep(std::max(page_, 1));
+  // A page size is the step of a click beside the slider; without one the large change
+  // stays that step.
+  if (page_ > 0) bar_->setPageStep(page_);
   bar_->setValue(position_);
   syncing_ = false;
 }

@@ -11,12 +11,14 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QScreen>
 #include <QWindow>
 
 #include "platform/Dispatch.h"
 #include "platform/Menus.h"
 #include "platform/Pages.h"
+#include "platform/ModalOwner.h"
 #include "platform/Services.h"
 
 TApplication* Application = nullptr;
@@ -160,9 +162,10 @@ class FormWindow : public QWidget {
 
  protected:
   void showEvent(QShowEvent*) override {
-    if (windowHandle() && !filterInstalled_) {
+    // Once per native window: a change of the window's kind makes a new one.
+    if (windowHandle() && windowHandle() != filtered_) {
       windowHandle()->installEventFilter(this);
-      filterInstalled_ = true;
+      filtered_ = windowHandle();
     }
     f_->HandleShow();
   }
@@ -194,7 +197,7 @@ class FormWindow : public QWidget {
 
  private:
   TForm* f_;
-  bool filterInstalled_ = false;
+  QPointer<QWindow> filtered_;
 };
 
 // Passes keys typed anywhere in a window to the window's OnKeyDown, unless a control
@@ -405,8 +408,47 @@ void TForm::SetCursor(TCursor c) {
   client_->setCursor(CursorShapeOf(c));
 }
 
+QWidget* ModalOwner() {
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  if (Application && Application->MainForm) return Application->MainForm->ContainerWidget()->window();
+  return nullptr;
+}
+
+namespace {
+
+// A window shown stays in front of its owner, as the window manager keeps a transient
+// window over its parent: the program's window active at the showing, or the main
+// window when none is or when the active one already stays in front of this window.
+void KeepInFrontOfOwner(TForm* form) {
+  if (!Application || !Application->MainForm || Application->MainForm == form) return;
+  QWidget* window = form->ContainerWidget()->window();
+  QWidget* owner = Application->MainForm->ContainerWidget()->window();
+  // A dialog window, with the usual buttons: X11 names the owner (WM_TRANSIENT_FOR) of
+  // dialog windows only.
+  if (window->windowType() != Qt::Dialog) {
+    const QRect geometry = window->geometry();
+    window->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    window->setGeometry(geometry);
+  }
+  window->winId();
+  owner->winId();
+  QWidget* active = QApplication::activeWindow();
+  if (active && active != window && dynamic_cast<FormWindow*>(active)) {
+    active->winId();
+    bool loop = false;
+    for (const QWindow* w = active->windowHandle(); w && !loop; w = w->transientParent())
+      loop = w == window->windowHandle();
+    if (!loop) owner = active;
+  }
+  window->windowHandle()->setTransientParent(owner->windowHandle());
+}
+
+}  // namespace
+
 void TForm::Show() {
   visible_ = true;
+  KeepInFrontOfOwner(this);
   switch (pendingState_) {
     case wsMinimized: window_->showMinimized(); break;
     case wsMaximized: window_->showMaximized(); break;

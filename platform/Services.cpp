@@ -22,6 +22,8 @@
 #include <QUrl>
 
 #include "platform/Dialogs.h"
+#include "platform/Forms.h"
+#include "platform/ModalOwner.h"
 #include "platform/Printer.h"
 
 namespace {
@@ -43,15 +45,35 @@ void KeepLinesWhole(QMessageBox& box, const String& text) {
   if (widest + 120 <= limit) label->setMinimumWidth(widest + 2);
 }
 
+// The box is at least as wide as its title, with room for the window's buttons, so that
+// the window manager does not cut the title short; within the width the screen allows.
+void KeepTitleWhole(QMessageBox& box, const String& caption) {
+  auto* label = box.findChild<QLabel*>("qt_msgbox_label");
+  QScreen* screen = QGuiApplication::primaryScreen();
+  if (!label || !screen || caption.isEmpty()) return;
+  QFont titlefont = label->font();
+  titlefont.setBold(true);  // window titles are often bold, and never narrower
+  const int needed = QFontMetrics(titlefont).horizontalAdvance(caption) + 120;
+  // A text wider than that makes the box wide enough (wrapped at Qt's width, at least
+  // the title's); only a narrower one needs the room.
+  int widest = 0;
+  for (const String& line : label->text().split('\n'))
+    widest = std::max(widest, QFontMetrics(label->font()).horizontalAdvance(line));
+  if (widest >= needed) return;
+  const int limit = screen->availableGeometry().width() - 120;
+  label->setMinimumWidth(std::max(label->minimumWidth(), std::min(needed, limit)));
+}
+
 // Message boxes with Qt: plain text, the buttons asked for, no icon unless asked.
 class QtMessages : public MessageService {
  public:
   int MessageBox(const String& text, const String& caption, int flags) override {
-    QMessageBox box(QApplication::activeWindow());
+    QMessageBox box(ModalOwner());
     box.setTextFormat(Qt::PlainText);
     box.setText(text);
     box.setWindowTitle(caption);
     KeepLinesWhole(box, text);
+    KeepTitleWhole(box, caption);
     int icon = flags & 0xF0;
     if (icon == MB_ICONSTOP) box.setIcon(QMessageBox::Critical);
     else if (icon == MB_ICONQUESTION) box.setIcon(QMessageBox::Question);
@@ -97,7 +119,10 @@ class QtMessages : public MessageService {
   }
 
   void ShowMessage(const String& text) override {
-    MessageBox(text, QApplication::applicationDisplayName(), MB_OK);
+    // Under the program's title (the edition of the kind in use) once it has one.
+    const String title = Application && !Application->Title().isEmpty() ? Application->Title()
+                                                                         : QApplication::applicationDisplayName();
+    MessageBox(text, title, MB_OK);
   }
 
   void Beep() override { QApplication::beep(); }
@@ -106,7 +131,7 @@ class QtMessages : public MessageService {
 class QtFileDialogs : public FileDialogService {
  public:
   bool Execute(const FileDialogRequest& req, String& chosen) override {
-    QFileDialog dlg(QApplication::activeWindow(), req.title);
+    QFileDialog dlg(ModalOwner(), req.title);
     // The preview of the open dialogs needs the dialog's own selection signals.
     dlg.setOption(QFileDialog::DontUseNativeDialog, true);
     dlg.setAcceptMode(req.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -139,11 +164,11 @@ class QtFileDialogs : public FileDialogService {
 class QtPrintDialogs : public PrintDialogService {
  public:
   bool ExecutePrint() override {
-    QPrintDialog dlg(&SystemPrinter(), QApplication::activeWindow());
+    QPrintDialog dlg(&SystemPrinter(), ModalOwner());
     return dlg.exec() == QDialog::Accepted;
   }
   bool ExecutePrinterSetup() override {
-    QPageSetupDialog dlg(&SystemPrinter(), QApplication::activeWindow());
+    QPageSetupDialog dlg(&SystemPrinter(), ModalOwner());
     return dlg.exec() == QDialog::Accepted;
   }
 };

@@ -415,10 +415,13 @@ void TForm_ConfigPanel::ApplyRadioGroups() {
                          {RadioButton30, 4}},
                         0);
   f->printfilename = first({{RadioButton31, 1}, {RadioButton32, 0}}, 1);
-  f->lefthanded = first({{RadioButtonLeftHanded, 1}, {RadioButtonRightHanded, 0}}, 1);
-  f->workspaceorigin = first({{RadioButtonTopLeft, 0}, {RadioButtonBottomLeft, 1}, {RadioButtonMiddle, 2},
-                              {RadioButtonTopRight, 3}, {RadioButtonBottomRight, 4}},
-                             0);
+  // The lathe kind draws in its own frame: it offers neither group and keeps the frame.
+  if (!(lathemode && !millingmode)) {
+    f->lefthanded = first({{RadioButtonLeftHanded, 1}, {RadioButtonRightHanded, 0}}, 1);
+    f->workspaceorigin = first({{RadioButtonTopLeft, 0}, {RadioButtonBottomLeft, 1}, {RadioButtonMiddle, 2},
+                                {RadioButtonTopRight, 3}, {RadioButtonBottomRight, 4}},
+                               0);
+  }
   f->displaypointcross = first({{RadioButtonDisplayPointYes, 1}, {RadioButtonDisplayPointNo, 0}}, 1);
   f->printpointcross = first({{RadioButtonPrintPointYes, 1}, {RadioButtonPrintPointNo, 0}}, 0);
   f->gcodeextension = first({{RadioButtonGCodeFileExtensionNC, 0}, {RadioButtonGCodeFileExtensionNGC, 1},

@@ -39,8 +39,8 @@ void FeatureControls(TForm_Zentova* f) {
 
 void ShowSettingGroups(bool coordinates, bool origin, bool extension) {
   TForm_ConfigPanel* w = Form_ConfigPanel;
-  if (coordinates) w->PanelCoordinateSystem->Show();
-  if (origin) w->PanelOriginLocation->Show();
+  w->PanelCoordinateSystem->SetVisible(coordinates);
+  w->PanelOriginLocation->SetVisible(origin);
   if (extension) w->PanelGCodeFileExtension->Show();
 }
 
@@ -134,7 +134,8 @@ void Lathe(TForm_Zentova* f) {
   m->ThickMatEdit->Hide();
   m->Thickness->Hide();
   f->Lathe1->SetVisible(true);
-  ShowSettingGroups(true, true, true);
+  // The lathe's own frame: the coordinate system and the origin are not its to choose.
+  ShowSettingGroups(false, false, true);
   f->ImportGerber1->SetVisible(false);
   f->ImportBMP2->SetVisible(false);
 }
@@ -191,6 +192,8 @@ void programversionsetfunc(TForm_Zentova& f) {
   else if (machinekind == KindMilling) Milling(&f);
   else if (machinekind == KindLathe) Lathe(&f);
   else if (machinekind >= FirstDesignKind) Design(&f);
+  // The program's title, which message boxes show, is the edition of the kind in use.
+  if (Application && !editiontitle.isEmpty()) Application->SetTitle(editiontitle);
 }
 
 void readmachinekindfunc(TForm_Zentova& f) {

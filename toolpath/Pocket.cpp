@@ -387,12 +387,10 @@ void TForm_Pocket::TopBottomLeftRightOnClickEvent(TObject* Sender) {
   const String folder = Form_Zentova->programfolder;
   const String path = folder.isEmpty() ? String("pocket_zigzag_pic5.bmp") : folder + "/pocket_zigzag_pic5.bmp";
   InitializePocketUnitGlobals();
-  // A missing or unreadable picture keeps the preview as it was.
-  try {
-    TBitmap loaded;
-    loaded.LoadFromFile(path);
-    zigzagpicture->Assign(&loaded);
-    Image12->Picture()->Assign(zigzagpicture);
-  } catch (const std::exception&) {
-  }
+  // A missing or unreadable picture keeps the preview as it was and reaches the error
+  // handler, which says which file it is.
+  TBitmap loaded;
+  loaded.LoadFromFile(path);
+  zigzagpicture->Assign(&loaded);
+  Image12->Picture()->Assign(zigzagpicture);
 }

@@ -99,6 +99,45 @@ TEST_F(KindOptionTest, AWrongNameIsRefusedWithTheValidOnesAndChangesNothing) {
   }
 }
 
+// "--help" asks for the usage; an option the program does not know is an error with the
+// usage, never a project name; Qt's own options and anything after "--" pass on.
+TEST_F(KindOptionTest, HelpAndUnknownOptions) {
+  const struct {
+    QStringList args;
+    bool help, accepted;
+    QStringList rest;
+  } rows[] = {
+      {{"--help"}, true, false, {}},
+      {{"-h"}, true, false, {}},
+      {{"part.cad", "--help"}, true, false, {}},
+      {{"--", "--help"}, false, true, {"--help"}},
+      {{"--verbose"}, false, false, {}},
+      {{"-x", "part.cad"}, false, false, {}},
+      {{"--kind", "milling", "--helpme"}, false, false, {}},
+      {{"-style", "fusion", "part.cad"}, false, true, {"-style", "fusion", "part.cad"}},
+      {{"--platform=offscreen", "part.cad"}, false, true, {"--platform=offscreen", "part.cad"}},
+      {{"--", "-odd name.cad"}, false, true, {"-odd name.cad"}},
+      {{"-"}, false, true, {"-"}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.args.join(' ').toStdString());
+    EXPECT_EQ(WantsHelp(row.args), row.help);
+    if (row.help) continue;
+    QStringList args = row.args;
+    String error;
+    EXPECT_EQ(TakeKindOption(args, error), row.accepted) << error.toStdString();
+    if (row.accepted) {
+      EXPECT_EQ(args, row.rest);
+    } else {
+      EXPECT_TRUE(error.startsWith("Unknown option")) << error.toStdString();
+      EXPECT_TRUE(error.contains(CommandLineUsage()));
+      EXPECT_EQ(args, row.args);
+    }
+  }
+  for (const char* word : {"Usage: zentova", "--kind", "lathe, milling, plasma, design", "--help", "project.cad"})
+    EXPECT_TRUE(CommandLineUsage().contains(word)) << word;
+}
+
 // A later start without the option applies the kept kind: its code before the windows
 // are shown, its torch over line 37 of "config.txt".
 TEST_F(KindOptionTest, TheKindIsKeptAcrossStarts) {
@@ -180,6 +219,21 @@ TEST(KindOptionProgram, TheProgramRefusesAWrongKindAndKeepsAGoodOne) {
   }
   refused({"--kind", "router"});
   EXPECT_EQ(MakeIniSettingsStore(ini)->ReadString(registrytitle, "MachineKind"), "5");
+
+  // "--help" prints the usage and ends well; an unknown option ends with the usage as an
+  // error. Neither opens a window, nor needs a display.
+  for (const bool help : {true, false}) {
+    SCOPED_TRACE(help ? "--help" : "--frobnicate");
+    QProcess p;
+    p.setProcessEnvironment(headless);
+    p.start(exe, {help ? "--help" : "--frobnicate", "part.cad"});
+    EXPECT_TRUE(p.waitForFinished(60000));
+    const QString out = QString::fromLocal8Bit(p.readAllStandardOutput());
+    const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+    EXPECT_EQ(p.exitCode(), help ? 0 : 2) << err.toStdString();
+    EXPECT_TRUE((help ? out : err).contains(CommandLineUsage())) << out.toStdString() << err.toStdString();
+    if (!help) EXPECT_TRUE(err.contains("Unknown option \"--frobnicate\"")) << err.toStdString();
+  }
 }
 
 }  // namespace

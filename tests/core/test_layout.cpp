@@ -150,7 +150,7 @@ TEST_F(MainLayoutTest, FileDialogsAsDesigned) {
       {f->SaveDialog3, "\"nc Files\"|*.nc", "Save to nc Format", "txt", "plate.nc"},
       {f->OpenDialog3, "\"dxf Files\"|*.dxf", "Open dxf Format File", "txt", nullptr},
       {f->SaveDialog4, "\"dxf Files\"|*.dxf", "Save to dxf Format", "dxf", "plate.dxf"},
-      {f->OpenDialog4, "\"nc Files\"|*.nc", "Open nc Format File", "txt", nullptr},
+      {f->OpenDialog4, "\"G-code Files\"|*.nc;*.ngc;*.tap", "Open nc Format File", "txt", nullptr},
       {f->SaveDialog5, "\"txt Files\"|*.txt", "Save File to txt Format", "txt", "plate.txt"},
       {f->OpenDialog5, "\"bmp Files\"|*.bmp", "Open bmp Format File", "txt", nullptr},
   };

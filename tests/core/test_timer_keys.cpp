@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include <QScrollBar>
+
 #include "core/Globals.h"
 #include "core/Handover.h"
 #include "core/KeyCommands.h"
@@ -34,29 +36,44 @@ class TimerTest : public ProgramTest {
   }
 };
 
-TEST_F(TimerTest, CapacityWarningsEachOnceEvenWhenTheDrawingShrinksAndGrows) {
-  f->objnum = 90000;
-  Tick();
-  EXPECT_TRUE(Fakes().messages->boxes.empty());
-  f->objnum = 90001;
-  Tick();
-  f->objnum = 80000;
-  Tick();
-  f->objnum = 90001;
-  Tick();
-  ASSERT_EQ(Texts().size(), 1u);
-  EXPECT_EQ(Texts()[0], Attribute->MessageTable[413]);
-
-  // From below 90,000 straight to 95,001: the two remaining thresholds crossed at once.
-  ResetProgramState();
-  Fakes().messages->okBoxesAnswerThemselves = true;
-  // A tick that runs behind the first box must not show it again.
-  Fakes().messages->whileOpen = [this] { Tick(); };
-  f->objnum = 95001;
-  Tick();
-  EXPECT_EQ(Texts(), (std::vector<String>{Attribute->MessageTable[413], Attribute->MessageTable[414]}));
-  EXPECT_TRUE(f->capacitywarned95);
-  EXPECT_FALSE(f->capacitywarned99);
+// The highest capacity level the drawing has passed, once, in one box under the program's
+// title: a drawing that jumps past several levels at once gets the highest only.
+TEST_F(TimerTest, CapacityWarningsShowTheHighestLevelReachedOnce) {
+  struct Row {
+    const char* story;
+    std::vector<int32_t> counts;  // objnum at each tick
+    std::vector<int> shown;       // message-table entries of the boxes
+  };
+  const Row rows[] = {
+      {"at 90,000: not past it", {90000}, {}},
+      {"past 90 %, back below and past it again", {90001, 80000, 90001}, {413}},
+      {"straight past 95 %", {95001}, {414}},
+      {"straight past 99 % (an import)", {99001}, {415}},
+      {"each level in turn", {90001, 95001, 99001}, {413, 414, 415}},
+      {"past 99 %, then lower again", {99001, 90001, 95001, 99500}, {415}},
+      {"past 95 %, then 99 %", {95001, 90001, 99001}, {414, 415}},
+  };
+  ASSERT_NE(Application, nullptr);
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.story);
+    ResetProgramState();
+    Application->SetTitle("Zentova Orvanel CNC Milling");
+    Fakes().messages->okBoxesAnswerThemselves = true;
+    // A tick that runs behind a box must not show it again.
+    Fakes().messages->whileOpen = [this] { Tick(); };
+    for (int32_t n : r.counts) {
+      f->objnum = n;
+      Tick();
+    }
+    std::vector<String> expected;
+    for (int slot : r.shown) expected.push_back(Attribute->MessageTable[slot]);
+    EXPECT_EQ(Texts(), expected);
+    for (const RecordedBox& b : Fakes().messages->boxes) {
+      EXPECT_EQ(b.caption, "Zentova Orvanel CNC Milling");
+      EXPECT_EQ(b.flags, MB_OK | MB_ICONWARNING);
+    }
+  }
+  Fakes().messages->whileOpen = nullptr;
 }
 
 TEST_F(TimerTest, DepthCaptionInTheSelectedUnit) {
@@ -117,6 +134,49 @@ TEST_F(TimerTest, ScrollRedrawsAtLeastThreeTicksApart) {
   EXPECT_EQ(f->paintedscrollx, 40);
   EXPECT_EQ(f->scrolly, 25);
   EXPECT_EQ(f->paintedscrolly, 25);
+}
+
+// Every way to scroll that the scroll bars show moves the view: the arrows by ten
+// pixels, a click beside the slider by a hundred, a drag to where it is let go; the
+// redraw then takes the bars' positions.
+TEST_F(TimerTest, TheScrollBarsArrowsAndPagesScroll) {
+  auto* across = qobject_cast<QScrollBar*>(f->ScrollBar1->Widget());
+  auto* down = qobject_cast<QScrollBar*>(f->ScrollBar2->Widget());
+  ASSERT_TRUE(across && down);
+  struct Row {
+    const char* way;
+    QAbstractSlider::SliderAction action;
+    int times;
+    int position;  // of both bars afterwards, from 0
+  };
+  const Row rows[] = {
+      {"arrow right/down, once", QAbstractSlider::SliderSingleStepAdd, 1, 10},
+      {"arrow right/down, three times", QAbstractSlider::SliderSingleStepAdd, 3, 30},
+      {"beside the slider, twice", QAbstractSlider::SliderPageStepAdd, 2, 200},
+      {"arrow left/up at the start", QAbstractSlider::SliderSingleStepSub, 2, 0},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.way);
+    for (QScrollBar* bar : {across, down}) {
+      TScrollBar* owner = bar == across ? f->ScrollBar1 : f->ScrollBar2;
+      owner->SetMax(500);
+      owner->SetPosition(0);
+      for (int k = 0; k < r.times; ++k) bar->triggerAction(r.action);
+      EXPECT_EQ(owner->Position(), r.position);
+      EXPECT_EQ(bar->value(), r.position) << "the bar shows another position than the view takes";
+    }
+    for (int k = 0; k < 4; ++k) Tick();
+    EXPECT_EQ(f->scrollx, r.position);
+    EXPECT_EQ(f->scrolly, r.position);
+  }
+  // A drag: the slider taken to 120 and let go.
+  f->ScrollBar1->SetPosition(0);
+  across->setSliderDown(true);
+  across->setSliderPosition(120);
+  across->setSliderDown(false);
+  EXPECT_EQ(f->ScrollBar1->Position(), 120);
+  for (int k = 0; k < 4; ++k) Tick();
+  EXPECT_EQ(f->scrollx, 120);
 }
 
 TEST_F(TimerTest, HandoverPollEveryOtherTickToleratesBadValues) {
@@ -201,6 +261,39 @@ TEST_F(KeyTest, EscStepsEachCommandBackToItsFirstStep) {
     EXPECT_TRUE(c.after(*f)) << c.rule;
     EXPECT_EQ(f->StaticText4->Caption(), c.tip < 0 ? tip : Attribute->MessageTable[c.tip]) << c.rule;
     EXPECT_EQ(f->Tag, 2) << c.rule;
+  }
+}
+
+// ESC draws the marks of the command's points again itself: a mark the step back keeps
+// is back on the screen, one it drops is gone from it.
+TEST_F(KeyTest, EscRedrawsTheMarks) {
+  using F = TForm_Zentova&;
+  struct Row {
+    const char* rule;
+    std::function<void(F)> before;
+    bool kept;
+  };
+  const Row rows[] = {
+      {"line after its first point: the mark stays", [](F s) { s.drawline = s.oriset = true; }, true},
+      {"circle radius, snap off: the mark goes", [](F s) { s.drawcircle = s.oriset = true; }, false},
+      {"arc after its first point: the mark goes", [](F s) { s.drawarc = s.oriset = true; }, false},
+  };
+  const QRgb green = ColorToRgb(clGreen) & 0xFFFFFF;
+  auto at = [this](int x, int y) { return f->maincanvas->Image()->pixel(x, y) & 0xFFFFFF; };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.rule);
+    ResetProgramState();
+    f->zoom = 1, f->vieworiginx = f->vieworiginy = 0, f->scrollx = f->scrolly = 0;
+    r.before(*f);
+    f->markerpoints[0] = 100, f->markerpoints[1] = 80;
+    DrawMarks(f);
+    ASSERT_EQ(at(100, 80), green);
+    // Something painted over the kept mark: ESC brings it back.
+    if (r.kept) f->maincanvas->Image()->setPixel(100, 80, 0xFFFFFFFF);
+    Key(VK_ESCAPE);
+    EXPECT_EQ(f->markerpoints[0] >= 0, r.kept);
+    EXPECT_EQ(at(100, 80) == green, r.kept);
+    EXPECT_EQ(at(101, 80) == green, r.kept);
   }
 }
 

@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QStandardPaths>
+#include <QProcess>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
@@ -25,6 +28,7 @@
 #include "model/MachineKind.h"
 #include "model/Stores.h"
 #include "platform/Services.h"
+#include "render/ManualPageSetup.h"
 #include "settings/ConfigPanel.h"
 #include "support/ClickScript.h"
 #include "support/FakeServices.h"
@@ -702,6 +706,78 @@ TEST_F(FirstJob, LatheRapidsGoRoundTheShaftBetweenOperations) {
                        std::fabs(c.z - 210) <= kTol);
   }
   EXPECT_TRUE(roundtothedrill) << "no rapid out beyond X20 from Z160, along to Z210 and in to the axis";
+}
+
+// The design kind prints at real size with the page over the drawing: a 10 x 5 cm
+// rectangle typed at (5, 5) cm from the shipped bottom-left origin comes out on the A4
+// page (pdftoppm's rendering), 10.00 x 5.00 cm, from the page's lower left corner above
+// the footer, with no message.
+TEST_F(FirstJob, DesignPrintsTheRectangleOnThePageAtRealSize) {
+  TForm_Zentova* f = Form_Zentova;
+  Start("design");
+  EXPECT_EQ(machinekind, 18);
+  EXPECT_FALSE(f->lefthanded);
+  EXPECT_EQ(f->workspaceorigin, 1);
+  Run({Line(5, 5, 15, 5), Line(15, 5, 15, 10), Line(15, 10, 5, 10), Line(5, 10, 5, 5)});
+  ASSERT_FALSE(HasFailure());
+
+  const QString pdftoppm = QStandardPaths::findExecutable("pdftoppm");
+  ASSERT_FALSE(pdftoppm.isEmpty()) << "pdftoppm (poppler-utils) is not installed";
+  constexpr double MmPerInch = 25.4, Margin = 10;
+  constexpr int Dpi = 150;
+  const QString pdf = dir_.filePath("rectangle.pdf");
+  services().printer = MakePdfFilePrinter(pdf, QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                          QMarginsF(Margin, Margin, Margin, Margin), 600);
+  // File > Print Setup: the printer's dialog, then Page Setup with Real Dimensions, Done;
+  // File > Print.
+  Fakes().printDialogs->answers.push_back(true);
+  Menu(f->PrintSetup1);
+  ASSERT_TRUE(Form_ManualPageSetup->Visible());
+  Form_ManualPageSetup->Style->SetItemIndex(0);
+  Form_ManualPageSetup->Button1->Click();
+  Fakes().printDialogs->answers.push_back(true);
+  Menu(f->Print1);
+  services().printer = Fakes().printer;
+  EXPECT_TRUE(Fakes().messages->boxes.empty()) << "a drawing that fits the page printed with a message";
+  ASSERT_GT(QFileInfo(pdf).size(), 0);
+  const QString prefix = dir_.filePath("page");
+  QProcess p;
+  p.start(pdftoppm, {"-r", QString::number(Dpi), "-gray", "-singlefile", pdf, prefix});
+  ASSERT_TRUE(p.waitForFinished(60000));
+  ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+  QImage page;
+  ASSERT_TRUE(page.load(prefix + ".pgm"));
+  auto px = [](double mm) { return static_cast<int>(std::lround(mm / MmPerInch * Dpi)); };
+  // The centres (mm) of the dark runs along a row or a column of the page.
+  auto runs = [&](bool row, double at) {
+    std::vector<double> centres;
+    const int fixed = px(at), size = row ? page.width() : page.height();
+    int start = -1;
+    for (int i = 0; i <= size; ++i) {
+      const bool dark = i < size && qGray(row ? page.pixel(i, fixed) : page.pixel(fixed, i)) < 128;
+      if (dark && start < 0) start = i;
+      if (!dark && start >= 0) {
+        centres.push_back(((start + i - 1) / 2.0 + 0.5) / Dpi * MmPerInch);
+        start = -1;
+      }
+    }
+    return centres;
+  };
+  // Its left side on the page's printable left edge; its sides found across a column
+  // through its middle give the top and bottom edges.
+  const std::vector<double> down = runs(false, Margin + 50);
+  ASSERT_EQ(down.size(), 2u) << "the rectangle's top and bottom edges are not both on the page";
+  EXPECT_NEAR(down[1] - down[0], 50.0, 0.2);
+  EXPECT_GT(down[0], 150.0) << "the rectangle is not at the foot of the page";
+  const std::vector<double> across = runs(true, (down[0] + down[1]) / 2);
+  ASSERT_EQ(across.size(), 2u) << "the rectangle's sides are not both on the page";
+  EXPECT_NEAR(across[1] - across[0], 100.0, 0.2);
+  EXPECT_NEAR(across[0], Margin, 0.3);
+  // The footer stays below the rectangle.
+  int ink = 0;
+  for (int y = px(down[1] + 1); y < px(297 - Margin); ++y)
+    for (int x = px(Margin + 2); x < px(Margin + 90); ++x) ink += qGray(page.pixel(x, y)) < 128;
+  EXPECT_GT(ink, 50) << "no footer below the rectangle";
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "core/Zentova1.h"
 #include "input/LineParameters.h"
 #include "model/Conv.h"
+#include "model/DrawingExtent.h"
 #include "model/MachineKind.h"
 #include "model/Messages.h"
 #include "model/Stores.h"
@@ -173,14 +174,21 @@ TEST_F(DesignJob, TextLeaderPrintAndLanguages) {
   ASSERT_TRUE(page.load(prefix + ".pgm"));
   auto px = [](double mm) { return static_cast<int>(std::lround(mm / MmPerInch * Dpi)); };
   auto dark = [&](int x, int y) { return qGray(page.pixel(x, y)) < 128; };
-  // The line lies 10 mm + 10 cm down the page: found as the darkest row near there at
-  // the middle of the line; its dark run across that row, less the pen's thickness down
-  // the column (the round caps), is its length.
-  const int mid = px(Margin + 70);
-  int row = px(Margin + 100);
-  for (int y = px(Margin + 99.5); y <= px(Margin + 100.5); ++y)
+  // The page lies over the drawing from its top left corner (the origin's): the line
+  // lies 10 mm below the page's top plus its distance below the top of the drawing. It
+  // is found as the darkest row near there at the middle of the line; its dark run
+  // across that row, less the pen's thickness down the column (the round caps), is its
+  // length.
+  ASSERT_EQ(f->workspaceorigin, 0);
+  DrawingBox extent;
+  ASSERT_TRUE(DrawingExtent(objects, f->objnum, extent));
+  const double mmpermachine = 10 / Conv->machineunitspercm;
+  const double linemm = (liney - extent.y0) * mmpermachine, midmm = ((lineleft + lineright) / 2.0 - extent.x0) * mmpermachine;
+  const int mid = px(Margin + midmm);
+  int row = px(Margin + linemm);
+  for (int y = px(Margin + linemm - 0.5); y <= px(Margin + linemm + 0.5); ++y)
     if (qGray(page.pixel(mid, y)) < qGray(page.pixel(mid, row))) row = y;
-  ASSERT_TRUE(dark(mid, row)) << "no line near 110 mm down the page";
+  ASSERT_TRUE(dark(mid, row)) << "no line near " << Margin + linemm << " mm down the page";
   int left = mid, right = mid, top = row, bottom = row;
   while (left > 0 && dark(left - 1, row)) --left;
   while (right + 1 < page.width() && dark(right + 1, row)) ++right;
@@ -188,7 +196,7 @@ TEST_F(DesignJob, TextLeaderPrintAndLanguages) {
   while (bottom + 1 < page.height() && dark(mid, bottom + 1)) ++bottom;
   const double length = double((right - left + 1) - (bottom - top + 1)) / Dpi * MmPerInch;
   EXPECT_NEAR(length, 100.0, 0.5);
-  EXPECT_NEAR((left + right + 1) / 2.0 / Dpi * MmPerInch, Margin + 70, 0.5);
+  EXPECT_NEAR((left + right + 1) / 2.0 / Dpi * MmPerInch, Margin + midmm, 0.5);
 
   // Draw > Line with Use Mouse: the TIP line asks for the first point of the line.
   f->Line1->Click();

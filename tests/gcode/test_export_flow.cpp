@@ -9,6 +9,7 @@
 #include "GcodeKit.h"
 #include "core/Globals.h"
 #include "core/Zentova1.h"
+#include "model/MachineKind.h"
 #include "render/ZentovaAttribute.h"
 #include "support/FakeServices.h"
 
@@ -221,4 +222,23 @@ TEST_F(ExportFlowTest, LatheExportWritesBothFiles) {
   ExpectBox(0, Msg(556), Msg(557));
   Form_Zentova->Export1Click(nullptr);  // the milling export does nothing on a lathe
   EXPECT_EQ(Boxes().size(), 1u);
+}
+
+// The help box before the export sends the milling user to the depth of cut; with the
+// torch on there is none to set, and the box says so instead.
+TEST_F(ExportFlowTest, ThePlasmaExportHelpNamesNoDepthOfCut) {
+  millingmode = 1;
+  for (const uint8_t torch : {0, 1}) {
+    SCOPED_TRACE(torch ? "plasma" : "milling");
+    torchmode = torch;
+    Boxes().clear();
+    Fakes().messages->okBoxesAnswerThemselves = true;  // the help, then "File not saved."
+    Fakes().fileDialogs->ScriptCancel();
+    Form_Zentova->Export1Click(nullptr);
+    ASSERT_GE(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].text.contains("Depth of Cut"), torch == 0) << Boxes()[0].text.toStdString();
+    EXPECT_EQ(Boxes()[0].text.contains("no depth of cut to set"), torch == 1);
+    EXPECT_TRUE(Boxes()[0].text.contains("Rout Semi-Automatically"));
+  }
+  torchmode = 0;
 }

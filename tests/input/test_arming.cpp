@@ -67,11 +67,18 @@ TEST_F(Arming, ShowRoutNoteWhileRoutsAreHidden) {
   EXPECT_EQ(Boxes().boxes[0].text, Msg(254));
   EXPECT_EQ(Boxes().boxes[0].caption, Msg(255));
   EXPECT_TRUE(f->eraserout && f->refreshrequest);
-  const bool checked = f->Rout1->Checked();
   Boxes().Script(IDOK);
   f->Rout1Click(nullptr);
   EXPECT_EQ(Boxes().boxes[1].text, Msg(252));
-  EXPECT_NE(f->Rout1->Checked(), checked) << "the item flips its check mark";
+  // Check-marked while it is the running command, never left so after it: a second
+  // choice keeps it running, the end of the command (the rout made, ESC) clears the mark.
+  EXPECT_TRUE(f->routprof && f->Rout1->Checked());
+  Boxes().Script(IDOK);
+  f->Rout1Click(nullptr);
+  EXPECT_TRUE(f->routprof && f->Rout1->Checked());
+  f->routprof = false;
+  f->TimerEvent(f->Timer1);
+  EXPECT_FALSE(f->Rout1->Checked());
 }
 
 TEST_F(Arming, RoutingDirectionNoteOnlyOnTheFirstSemiAutomaticRout) {

@@ -60,6 +60,49 @@ TEST_F(Panels, FullCircleShowsItsSlopesAndLength) {
   EXPECT_EQ(Line(f->Edit15), Msg(434) + "0.31750");
 }
 
+// A length is never negative and a slope reads as a line's does, in (-180, 180]: arcs in
+// either frame, turned either way (a routed arc from a G-code import runs from tf to ti).
+TEST_F(Panels, ArcLengthsArePositiveAndSlopesWithinAHalfTurn) {
+  struct Row {
+    const char* arc;
+    bool lefthanded;
+    int32_t ti, tf;
+    bool routedreversed;
+    double degrees;  // the arc's sweep
+  };
+  const Row rows[] = {
+      {"full circle, y down", true, 0, 1296000, false, 360},
+      {"full circle, y up", false, 0, 1296000, false, 360},
+      {"half circle, y up", false, 0, 648000, false, 180},
+      {"half circle routed backwards, y up", false, 0, 648000, true, 180},
+      {"quarter from 270 degrees, y down", true, 972000, 1296000, false, 90},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.arc);
+    ObjectRecord c = blankrecord;
+    c.type = otArc, c.xc = c.yc = 56693, c.r = 5669, c.ti = r.ti, c.tf = r.tf;
+    c.x1 = c.x2 = 56693 + 5669, c.y1 = c.y2 = 56693;
+    PutDrawing({c});
+    f->lefthanded = r.lefthanded;
+    if (r.routedreversed) {
+      ObjectRecord e = c;
+      std::swap(e.ti, e.tf);
+      RouteAsIs(0);
+      routs[routindex[0]] = e;
+    }
+    Info(0);
+    const double radius = 5669 * Conv->cmpermachineunit;
+    EXPECT_EQ(Line(f->Edit12), "Lenght = " + FloatToStrF(radius * r.degrees * 3.14159265359 / 180, ffFixed, 7, 5));
+    for (TEdit* e : {f->Edit13, f->Edit14}) {
+      const String text = Line(e);
+      const double slope = text.mid(text.lastIndexOf(' ') + 1).toDouble();
+      EXPECT_GT(slope, -180.0) << text.toStdString();
+      EXPECT_LE(slope, 180.0) << text.toStdString();
+    }
+  }
+  f->lefthanded = true;
+}
+
 TEST_F(Panels, ParabolaLengthFollowsTheCurve) {
   // y = x^2 / 100 in machine units from x = 0 to x = 300, a step of 100.
   ObjectRecord p = blankrecord;

@@ -61,6 +61,7 @@ class PrintToPdf : public RenderTest {
     services().printer = MakePdfFilePrinter(pdf, QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                             QMarginsF(Margin, Margin, Margin, Margin), 600);
     f->SetCaption("Zentova : /home/user/bracket.cad");
+    f->workspaceorigin = 0;  // the page over the drawing from its top left corner
     // The work-area frame, a 10 cm square at (2, 2) cm and a 4 in circle about (7.5, 19) cm.
     const double W = f->workwidth, H = f->workheight;
     Put({LineCm(0, 0, W, 0), LineCm(W, 0, W, H), LineCm(W, H, 0, H), LineCm(0, H, 0, 0),
@@ -73,15 +74,21 @@ class PrintToPdf : public RenderTest {
     RenderTest::TearDown();
   }
 
-  // Prints with the style given and renders the page with pdftoppm.
-  void PrintAndRender(int style) {
+  // Prints with the style given and renders the page with pdftoppm. At real size a
+  // drawing larger than the page (the work area's frame) is said so first.
+  void PrintAndRender(int style, bool largerthanthepage = false) {
     const QString pdftoppm = QStandardPaths::findExecutable("pdftoppm");
     ASSERT_FALSE(pdftoppm.isEmpty()) << "pdftoppm (poppler-utils) is not installed";
     Form_ManualPageSetup->Style->SetItemIndex(style);
     f->pagesetdone = 1;
     Fakes().printDialogs->answers.push_back(true);
+    if (largerthanthepage) Fakes().messages->Script(IDOK);
     f->Print1Click(nullptr);
-    ASSERT_TRUE(Fakes().messages->boxes.empty());
+    ASSERT_EQ(Fakes().messages->boxes.size(), largerthanthepage ? 1u : 0u);
+    if (largerthanthepage) {
+      EXPECT_TRUE(Fakes().messages->boxes[0].text.contains("is larger than the page"));
+      EXPECT_TRUE(Fakes().messages->boxes[0].text.contains("from its top left corner"));
+    }
     ASSERT_GT(QFileInfo(pdf).size(), 0);
     const QString prefix = dir.filePath("page");
     QProcess p;
@@ -123,8 +130,10 @@ class PrintToPdf : public RenderTest {
   QImage image;
 };
 
+// The work area's frame makes the drawing larger than the page: the page shows it from
+// the corner of the origin (the top left here), each shape at its true size.
 TEST_F(PrintToPdf, RealDimensionsKeepTheTrueSize) {
-  PrintAndRender(0);
+  PrintAndRender(0, true);
   // The square spans 30..130 mm of the page both ways (10 mm margin + 20 mm).
   EXPECT_NEAR(Span(true, 80, 20, 150), 100, 0.5);
   EXPECT_NEAR(Span(false, 80, 20, 140), 100, 0.5);
@@ -149,7 +158,10 @@ TEST_F(PrintToPdf, CurvesLieOnTheirTrueShapes) {
   ObjectRecord parabola = LineCm(14, 3, 18, 5);
   parabola.type = otParabola;
   parabola.xc = Cm(16), parabola.yc = Cm(1.5);
-  Put({ArcCm(6, 6, 3, 30, 250), ArcCm(12, 6, 0.3, 0, 360), ArcCm(9, 3, 1.5, 200, 340), parabola});
+  // A point at the work area's corner, where the page then starts.
+  ObjectRecord corner = blankrecord;
+  corner.type = otPoint;
+  Put({ArcCm(6, 6, 3, 30, 250), ArcCm(12, 6, 0.3, 0, 360), ArcCm(9, 3, 1.5, 200, 340), parabola, corner});
   PrintAndRender(0);
   // The shapes sampled finely, in page pixels.
   std::vector<QPointF> shape;

@@ -33,6 +33,7 @@ class Printing : public RenderTest {
     page->Hide();
     f->SetEnabled(true);
     f->SetCaption("Zentova : /tmp/part.cad");
+    f->workspaceorigin = 0;  // the page over the drawing from its top left corner
   }
   void TearDown() override {
     page->Style->SetItemIndex(0);
@@ -90,9 +91,9 @@ TEST_F(Printing, RefusesUntilThePageIsSetUp) {
   EXPECT_TRUE(f->refreshrequest);
 }
 
-// A 3 cm line is as long on paper as the view makes it: real size at zoom 1, twice
-// that at zoom 2, the work area's width across the page when fitted.
-TEST_F(Printing, PrintsTheCurrentViewAtThePrintersScale) {
+// A 3 cm line is 3 cm on paper at real size, whatever the screen's zoom; the work area's
+// width spans the page when fitted.
+TEST_F(Printing, PrintsAtThePrintersScale) {
   struct Case {
     const char* name;
     double zoom;
@@ -103,7 +104,7 @@ TEST_F(Printing, PrintsTheCurrentViewAtThePrintersScale) {
   const double fit = 58.7 / (8 * 2.54);
   const Case cases[] = {
       {"real size", 1, 0, 3 / 2.54 * 100},
-      {"zoom 2", 2, 0, 6 / 2.54 * 100},
+      {"real size, the screen at zoom 2", 2, 0, 3 / 2.54 * 100},
       {"fit to page", 1, 1, 3 / 2.54 * 100 / fit},
   };
   for (const Case& c : cases) {
@@ -111,10 +112,13 @@ TEST_F(Printing, PrintsTheCurrentViewAtThePrintersScale) {
     Put({LineCm(1, 1, 4, 1)});
     f->zoom = f->paintedzoom = c.zoom;
     page->Style->SetItemIndex(c.style);
+    printer->Clear();
     PrintConfirmed();
     ASSERT_EQ(printer->ended, 1);
     printer->ended = 0;
-    const int y = static_cast<int>(std::lround(1 / 2.54 * 100 * c.zoom / (c.style ? fit : 1)));
+    int y = 0;
+    while (y < printer->page.height() && RowExtent(y).first < 0) ++y;
+    ASSERT_LT(y, printer->page.height()) << "nothing printed";
     const auto [first, last] = RowExtent(y);
     EXPECT_NEAR(last - first, c.expectedpx, 1.5);
     EXPECT_NEAR(f->fitratio, c.style ? fit : 1.0, 1e-9);
@@ -124,6 +128,67 @@ TEST_F(Printing, PrintsTheCurrentViewAtThePrintersScale) {
   EXPECT_DOUBLE_EQ(f->printerscreenratio, 100.0 / 96);
   EXPECT_EQ(f->printerpenwidth, 1);
   EXPECT_TRUE(Fakes().messages->boxes.empty());
+}
+
+// At real size the page lies over the drawing: the corner of the drawing's extent on the
+// side of the user's origin at the same corner of the page (the middle: centred), the
+// part above the footer when the footer is printed. A drawing larger than that is said so
+// before it prints, and the page shows it from that corner.
+TEST_F(Printing, RealSizePlacesThePageOverTheDrawingFromTheOriginsCorner) {
+  // The fake page: 800 x 1050 pixels at 100 per inch; the footer's text starts at row 976
+  // and the drawing keeps above the footer's line height (11) over it.
+  const double pxpercm = 100 / 2.54, w = 3 * pxpercm, h = 2 * pxpercm;
+  struct Row {
+    int origin;
+    bool footer;
+    double left, top;  // expected page pixels of the rectangle's left and top edges
+  };
+  const Row rows[] = {
+      {0, true, 0, 0},                        // top left
+      {1, true, 0, 965 - h},                  // bottom left, above the footer
+      {1, false, 0, 1049 - h},                // bottom left, no footer
+      {3, false, 799 - w, 0},                 // top right
+      {4, false, 799 - w, 1049 - h},          // bottom right
+      {2, false, 399.5 - w / 2, 524.5 - h / 2},  // middle
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(testing::Message() << "origin " << r.origin << (r.footer ? " with the footer" : ""));
+    f->workspaceorigin = r.origin;
+    f->printfilename = r.footer;
+    // A 3 x 2 cm rectangle far from the work area's corners.
+    Put({LineCm(20, 15, 23, 15), LineCm(23, 15, 23, 17), LineCm(23, 17, 20, 17), LineCm(20, 17, 20, 15)});
+    printer->Clear();
+    PrintConfirmed();
+    ASSERT_EQ(printer->ended, 1);
+    EXPECT_TRUE(Fakes().messages->boxes.empty());
+    // The rectangle's ink, away from the footer.
+    int x0 = 10000, y0 = 10000, x1 = -1, y1 = -1;
+    for (int y = 0; y < (r.footer ? 970 : 1050); ++y)
+      for (int x = 0; x < 800; ++x)
+        if ((printer->page.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF)
+          x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+    ASSERT_GE(x1, 0) << "nothing printed";
+    EXPECT_NEAR(x1 - x0, w, 1.5);
+    EXPECT_NEAR(y1 - y0, h, 1.5);
+    EXPECT_NEAR(x0, r.left, 2.5);
+    EXPECT_NEAR(y0, r.top, 2.5);
+  }
+
+  // 30 cm across on a page of 20.3 cm: the message, then the page from the left.
+  f->workspaceorigin = 1;
+  f->printfilename = false;
+  Put({LineCm(5, 30, 35, 30), LineCm(5, 30, 5, 25)});
+  printer->Clear();
+  Fakes().messages->Script(IDOK);
+  PrintConfirmed();
+  ASSERT_EQ(printer->ended, 1);
+  ASSERT_EQ(Fakes().messages->boxes.size(), 1u);
+  const String text = Fakes().messages->boxes[0].text;
+  EXPECT_TRUE(text.startsWith("The drawing (30.0 cm x 5.0 cm) is larger than the page (20.2 cm x 26.6 cm)"))
+      << text.toStdString();
+  EXPECT_TRUE(text.contains("bottom left corner")) << text.toStdString();
+  EXPECT_GT(Ink(0, 1040, 3, 1049), 0) << "the drawing's lower left corner is not at the page's";
+  EXPECT_GT(Ink(790, 1040, 799, 1049), 0) << "the bottom line does not run on to the page's right edge";
 }
 
 TEST_F(Printing, FitToPageTakesTheLargerRatioInTheWorkUnit) {
@@ -248,7 +313,10 @@ TEST_F(Printing, FooterAndArrowsFollowTheirSettings) {
   // A routed line: its arrowhead (barbs of 5 x 8 printer pixels) only with the overlay.
   f->printfilename = false;
   f->showtoolwidth = false;
-  Put({LineCm(2, 2, 12, 2)});
+  // A point at the work area's corner: the page starts there.
+  ObjectRecord corner = blankrecord;
+  corner.type = otPoint;
+  Put({LineCm(2, 2, 12, 2), corner});
   Route(0);
   const int tipx = static_cast<int>(std::lround(12 / 2.54 * 100)), tipy = static_cast<int>(std::lround(2 / 2.54 * 100));
   for (bool arrows : {false, true}) {

@@ -94,8 +94,19 @@ TEST_F(MachineKindTest, EachKindSetsItsSwitchesWordsPagesAndMenus) {
 
 TEST_F(MachineKindTest, TheGroupsAndControlsOfEachKind) {
   Kind(6);
-  EXPECT_TRUE(w->PanelCoordinateSystem->Visible());
+  // The lathe draws in its own frame: no coordinate system or origin to choose.
+  EXPECT_FALSE(w->PanelCoordinateSystem->Visible());
+  EXPECT_FALSE(w->PanelOriginLocation->Visible());
   EXPECT_TRUE(w->PanelGCodeFileExtension->Visible());
+  // APPLY keeps the lathe's frame whatever the hidden groups hold.
+  f->lefthanded = true;
+  f->workspaceorigin = 0;
+  w->RadioButtonRightHanded->SetChecked(true);
+  w->RadioButtonBottomLeft->SetChecked(true);
+  Fakes().messages->okBoxesAnswerThemselves = true;
+  w->Button2->Click();
+  EXPECT_TRUE(f->lefthanded);
+  EXPECT_EQ(f->workspaceorigin, 0);
   EXPECT_FALSE(w->Panel18->Visible());
   EXPECT_FALSE(w->Edit19->Visible());
   EXPECT_FALSE(w->Panel39->Visible());
@@ -110,6 +121,7 @@ TEST_F(MachineKindTest, TheGroupsAndControlsOfEachKind) {
   SettingsTest::SetUp();
   Kind(18);
   EXPECT_TRUE(w->PanelOriginLocation->Visible());
+  EXPECT_TRUE(w->PanelCoordinateSystem->Visible());
   EXPECT_FALSE(w->PanelGCodeFileExtension->Visible());
   EXPECT_EQ(f->SmoothEdges1->Caption(), "");
   EXPECT_FALSE(f->SmoothEdges1->Enabled());

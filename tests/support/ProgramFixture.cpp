@@ -216,6 +216,8 @@ void ResetProgramState(int32_t usedrecords) {
   for (String& s : handovervalues) s = String();
   commandlinefile = String();
   processendhook = nullptr;
+  // The program's title, which applying a machine kind sets to its edition.
+  if (Application) Application->SetTitle("Zentova Orvanel CNC Lathe");
   f->Tag = 0;
   ResetFakes();
 }

@@ -2,6 +2,11 @@
 // direction 1 from the start, and each picture fits inside its page.
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+
+#include "core/Zentova1.h"
+#include "platform/Services.h"
+#include "support/FakeServices.h"
 #include "support/ProgramFixture.h"
 #include "toolpath/Pocket.h"
 
@@ -34,6 +39,29 @@ TEST_F(PocketPictures, EveryPageShowsItsPicturesWhole) {
   EXPECT_EQ(p->Image12->Picture()->Image(),
             QImage(QString::fromLocal8Bit(qgetenv("ZENTOVA_PROGRAMFOLDER")) + "/pocket_zigzag_pic5.bmp")
                 .convertToFormat(p->Image12->Picture()->Image().format()));
+}
+
+}  // namespace
+
+namespace {
+
+// The zig-zag preview without its picture in the program folder: the click reaches the
+// error handler, which names the file, and the preview stays as it was.
+TEST_F(PocketPictures, AMissingZigZagPictureReachesTheErrorHandler) {
+  TForm_Pocket* p = Form_Pocket;
+  QTemporaryDir empty;
+  ASSERT_TRUE(empty.isValid());
+  const String folder = Form_Zentova->programfolder;
+  const QImage before = p->Image12->Picture()->Image();
+  Form_Zentova->programfolder = empty.path();
+  Fakes().messages->Script(IDOK);
+  p->RadioButton1->Click();
+  Form_Zentova->programfolder = folder;
+  ASSERT_EQ(Fakes().messages->boxes.size(), 1u);
+  EXPECT_TRUE(Fakes().messages->boxes[0].text.contains("pocket_zigzag_pic5.bmp"))
+      << Fakes().messages->boxes[0].text.toStdString();
+  EXPECT_EQ(Fakes().messages->boxes[0].flags & 0xF0, MB_ICONSTOP);
+  EXPECT_EQ(p->Image12->Picture()->Image(), before);
 }
 
 }  // namespace

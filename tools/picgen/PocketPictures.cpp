@@ -313,8 +313,9 @@ bool CyclePictures(const QString& folder) {
     for (int i = 0; i < 4; ++i) Level(p, 160, levels[i], levels[i + 1], letters[i]);
     Level(p, 190, contact, depths[3], "A");
     Level(p, 190, start, contact, "B");
-    // The tool's way: rapid (dashed) to the contact point, a peck, a retract of H, a
-    // rapid down to G above the last depth, the next peck, ..., and out.
+    // The tool's way: rapid (dashed) to the contact point, a peck, a retract to H below
+    // the contact point (H is measured from the contact point, as the cycle measures
+    // it), a rapid down to G above the last depth, the next peck, ..., and out.
     QPen rapid(Mark, 1);
     rapid.setStyle(Qt::DashLine);
     QPen feed(Rout, 2);
@@ -328,10 +329,10 @@ bool CyclePictures(const QString& folder) {
     for (int i = 1; i < 4; ++i) {
       const double last = depths[i - 1];
       px += 14;
-      stroke(rapid, last, last - H);
-      if (i == 1) Level(p, 214, last - H, last, "H");
+      stroke(rapid, last, contact + H);
+      if (i == 1) Level(p, 214, contact, contact + H, "H");
       px += 14;
-      stroke(rapid, last - H, last - G);
+      stroke(rapid, contact + H, last - G);
       if (i == 1) Level(p, px + 4, last - G, last, "G");
       stroke(feed, last - G, depths[i]);
     }
