@@ -156,6 +156,10 @@ bool TrimOffsetChain(int32_t first, const std::vector<geom::Piece>& contour, dou
     }
   }
 
+  // Offsets that nowhere cross each other are the exact offset already: the parts of a
+  // raw offset that come too near the contour are bounded by its crossings.
+  if (std::all_of(splits.begin(), splits.end(), [](const std::vector<Split>& s) { return s.size() == 2; })) return true;
+
   // The contour's pieces with their boxes widened by the radius.
   struct Source {
     geom::Piece piece;
