@@ -19,6 +19,7 @@
 #include "platform/Numbers.h"
 #include "platform/Services.h"
 #include "platform/Trace.h"
+#include "toolpath/OffsetTrim.h"
 
 using namespace clk;
 
@@ -31,6 +32,8 @@ const char* const KeepOutObject =
     "You have selected a 'Keep Out of Routing' object.\nTo create the contour pocket select an other\nobject "
     "that is not a 'Keep Out of Routing' object\nor change the attribute of the current object.\nGo to "
     "|Edit|->|Attributes|.";
+const char* const NothingMade =
+    "No pocket was made:\nthe tool does not fit inside the contour\nwhere you clicked.";
 const char* const KeepOutMembers =
     "The contour selected includes\n'Keep Out of Routing' object(s),\nthese objects will be excluded\nwhen "
     "creating the contour pocket.";
@@ -374,6 +377,7 @@ void ContourPocket::Finish() {
 void ContourPocket::Run() {
   TRACE("ContourPocket::Run");
   const int32_t picked = f_.nearobj;
+  const int32_t before = f_.tracecnt;
   d_ = f_.drilldiameter;
   keepout_ = f_.keepout;
   f_.keepout = false;
@@ -438,6 +442,14 @@ void ContourPocket::Run() {
     const int32_t firstoffset = n1;
     chainvisited[f_.nearobj] = 1;
     WalkPass(n1);
+    // Where the pass runs past itself into a corner or a tip the tool does not fit, the
+    // parts nearer to the contour than the tool radius go.
+    if (!toolpath::TrimOffsetChain(n1, part_, r_)) full_ = true;
+    if (f_.objnum <= n1) {
+      f_.drilldiameter = d_;
+      f_.offsetchain.ResetForCommand();
+      break;
+    }
     RoutePass(firstoffset, n1);
     f_.drilldiameter = d_;
     const bool clear = ClearOfContour(t0);
@@ -452,6 +464,11 @@ void ContourPocket::Run() {
     }
     NextStart(firstoffset);
     if (full_) break;
+  }
+  if (f_.tracecnt == before) {
+    Beep();
+    ShowMessage(NothingMade);
+    f_.refreshrequest = true;
   }
   Finish();
 }

@@ -12,6 +12,7 @@
 #include "model/DrawObject.h"
 #include "model/Stores.h"
 #include "platform/Numbers.h"
+#include "platform/Services.h"
 #include "platform/Trace.h"
 #include "render/ZentovaAttribute.h"
 
@@ -154,6 +155,12 @@ void OffsetAutoWindowStep(ClickEvent&) {
   int32_t xmin, ymin, xmax, ymax;
   WindowInMachineUnits(xmin, ymin, xmax, ymax);
   const int32_t r = TruncSat(f.drilldiameter * 0.5 * Conv->machineunitspercm);
+  // A window the tool does not fit in gives no pocket, and says so.
+  if (std::min(int64_t(xmax) - xmin, int64_t(ymax) - ymin) < 2 * int64_t(r)) {
+    Beep();
+    ShowMessage("No pocket was made:\nthe window is narrower than the tool.");
+    f.refreshrequest = true;
+  }
   switch (toolpath::zigzagpatternfunc(f)) {
     case 1: toolpath::zigzag1pocketfunc(f, xmin, ymin, xmax, ymax, r); break;
     case 2: toolpath::zigzag2pocketfunc(f, xmin, ymin, xmax, ymax, r); break;

@@ -41,6 +41,23 @@ GcodeSettings GcodeSettings::FromMainWindow() {
 
 double Finite(double v) { return std::isfinite(v) ? v : 0.0; }
 
+bool ArcTurnsAsMeant(double ex, double ey, double ci, double cj, double sweep) {
+  constexpr double pi = 3.14159265358979323846;
+  auto printed = [](double v) { return std::round(v * 1e6) / 1e6; };
+  ex = printed(ex), ey = printed(ey), ci = printed(ci), cj = printed(cj);
+  const double meant = std::fabs(sweep) * pi / 180.0;
+  if (!(meant > 0) || !std::isfinite(ex + ey + ci + cj)) return false;
+  // The start and the end seen from the centre, and the turn between them.
+  const double sx = -ci, sy = -cj, qx = ex - ci, qy = ey - cj;
+  double turn = 2 * pi;
+  if (ex != 0 || ey != 0) {
+    turn = std::atan2(sx * qy - sy * qx, sx * qx + sy * qy);
+    if (sweep < 0) turn = -turn;
+    if (turn <= 0) turn += 2 * pi;
+  }
+  return std::fabs(turn - meant) < pi;
+}
+
 GcodeEmitter::GcodeEmitter(const GcodeSettings& settings, OutText& out)
     : s_(settings), out_(out), k_(settings.metric ? 10.0L : 1.0L / 2.54L) {
   TRACE("GcodeEmitter::GcodeEmitter");

@@ -32,6 +32,15 @@ struct GcodeSettings {
   static GcodeSettings FromMainWindow();
 };
 
+// Whether an arc written in incremental words (end X Y and centre I J from its start, as
+// printed with six decimals) turns as it is meant to, by sweep degrees in the direction
+// of its sign, when the controller reads the printed numbers: the controller takes the
+// turn from the start to the printed end, a whole turn where they coincide. An arc whose
+// sweep or chord rounds to nothing, or whose printed end lies a hair behind its start,
+// would be cut as a whole circle (or the long way round): such an arc is no arc, and the
+// writers move straight to its end instead.
+bool ArcTurnsAsMeant(double ex, double ey, double ci, double cj, double sweep);
+
 class GcodeEmitter {
  public:
   GcodeEmitter(const GcodeSettings& settings, OutText& out);

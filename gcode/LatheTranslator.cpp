@@ -121,7 +121,13 @@ void LatheTranslator::Line(const char* line) {
       if (s_.g61g64 && cont == 1) e_.Block("G64");
       // G18 as RS274/NGC defines it: from +Z towards +X is counter-clockwise (G03).
       const bool positive = tf / 3600.0 - ti / 3600.0 > 0;
-      if (s_.invertxy) e_.Blockf("%s X%f Z%f I%f K%f%s", e_.G(positive ? 2 : 3), ex, ey, ci, cj, e_.FeedWord().c_str());
+      if (!ArcTurnsAsMeant(ex, ey, ci, cj, tf / 3600.0 - ti / 3600.0)) {
+        // No arc to cut: straight to its end, where that is anywhere.
+        if (std::fabs(ex) > 1e-6 || std::fabs(ey) > 1e-6) {
+          if (s_.invertxy) e_.Blockf("%s X%f Z%f%s", e_.G(1), ex, ey, e_.FeedWord().c_str());
+          else e_.Blockf("%s X%f Z%f%s", e_.G(1), ey, ex, e_.FeedWord().c_str());
+        }
+      } else if (s_.invertxy) e_.Blockf("%s X%f Z%f I%f K%f%s", e_.G(positive ? 2 : 3), ex, ey, ci, cj, e_.FeedWord().c_str());
       else e_.Blockf("%s X%f Z%f I%f K%f%s", e_.G(positive ? 3 : 2), ey, ex, cj, ci, e_.FeedWord().c_str());
       if (s_.g61g64 && cont == 3) e_.Block("G61");
       break;

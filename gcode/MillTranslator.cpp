@@ -171,7 +171,9 @@ void MillTranslator::ArcRecord(int32_t dx, int32_t dy, int32_t r, int32_t ti, in
   const double ci = e_.OutCm(-A), cj = e_.OutCm(-B);
   if (s_.g61g64 && cont == 1) e_.Block("G64");
   const bool ccw = b - a > 0;
-  if (s_.invertxy) e_.Blockf("%s X%f Y%f I%f J%f%s", e_.G(ccw ? 2 : 3), ey, ex, cj, ci, e_.FeedWord().c_str());
+  if (!ArcTurnsAsMeant(ex, ey, ci, cj, b - a)) {
+    Xy(r * std::cos(br) - dx, r * std::sin(br) - ddy);
+  } else if (s_.invertxy) e_.Blockf("%s X%f Y%f I%f J%f%s", e_.G(ccw ? 2 : 3), ey, ex, cj, ci, e_.FeedWord().c_str());
   else e_.Blockf("%s X%f Y%f I%f J%f%s", e_.G(ccw ? 3 : 2), ex, ey, ci, cj, e_.FeedWord().c_str());
   if (s_.g61g64 && cont == 3) e_.Block("G61");
   trackeddepth_ = cut;

@@ -18,6 +18,7 @@
 #include "render/ZentovaAttribute.h"
 #include "toolpath/EndPointIndex.h"
 #include "toolpath/OffsetJoins.h"
+#include "toolpath/OffsetTrim.h"
 #include "toolpath/SegmentOffset.h"
 #include "toolpath/ToolpathElements.h"
 
@@ -86,6 +87,7 @@ class WindowOffset {
   void DropUnfinishedChain();
   void NextMember(int32_t c, int pairing);
   void WalkFrom(int32_t start);
+  void TrimChain();
   toolpath::OffsetMade Offset(int32_t source, bool chordwhenalone = false);
   void RemoveTemporarySegments();
   bool Source(int32_t i) const;
@@ -357,6 +359,17 @@ void WindowOffset::WalkFrom(int32_t start) {
   chainvisited[start] = 1;
 }
 
+// The chain just walked becomes its exact offset: parts that run past each other into
+// the tool radius of the contour are cut away.
+void WindowOffset::TrimChain() {
+  TRACE("WindowOffset::TrimChain");
+  if (full_ || chainstart_ < 0) return;
+  std::vector<geom::Piece> contour;
+  for (int32_t s : chainsources_)
+    if (objects[s].type == otLine || objects[s].type == otArc) contour.push_back(geom::PieceOf(objects[s], true));
+  if (!toolpath::TrimOffsetChain(chainstart_, contour, toolpath::ToolRadiusUnits())) full_ = true;
+}
+
 void WindowOffset::StartChain() {
   TRACE("WindowOffset::StartChain");
   chainstart_ = f_->objnum;
@@ -516,6 +529,7 @@ void WindowOffset::Run(bool given, int32_t x, int32_t y) {
     StartChain();
     selected[ch_.chainobj] = 1;
     WalkFrom(ch_.chainobj);
+    TrimChain();
   }
   // Every further chain, taken in the order of its lowest object, starts at its member
   // nearest to the user's focus point and takes its side from that point.
@@ -528,6 +542,7 @@ void WindowOffset::Run(bool given, int32_t x, int32_t y) {
       ch_.offsetfocusy = userfocusy_;
       ch_.chainobj = start;
       WalkFrom(start);
+      TrimChain();
     }
   }
   if (full_) DropUnfinishedChain();

@@ -14,34 +14,6 @@
 
 namespace {
 
-// From the program's output frame back to the drawing's machine units.
-struct Frame {
-  double f;             // output unit per machine unit
-  double cx, cy, sy;    // user x = x + cx, user y = sy * y + cy
-  bool invert;
-  double z0;            // Z of the work surface
-
-  static Frame Current() {
-    TForm_Zentova* w = Form_Zentova;
-    Frame fr;
-    const double k = Conv->unitmetric ? 10.0 : 1 / 2.54;
-    fr.f = Conv->cmpermachineunit * k;
-    fr.cx = w->axistouserxmdfunc(0);
-    fr.cy = w->axistouserymdfunc(0);
-    fr.sy = w->axistouserymdfunc(1) - fr.cy;
-    fr.invert = w->invertxy == 1;
-    fr.z0 = w->toolzorigin == 0 ? -w->clearance * k : 0.0;
-    return fr;
-  }
-  // A milling point (X, Y) in the drawing.
-  void ToDrawing(double X, double Y, double& x, double& y) const {
-    if (invert) std::swap(X, Y);
-    x = X / f - cx;
-    y = (Y / f - cy) / sy;
-  }
-  double Depth(double Z) const { return (z0 - Z) / f; }
-};
-
 constexpr double kTol = 3.0;  // machine units (rs274 prints four decimals)
 
 // Whether a cut depth is one the passes of an element of depth D reach: a multiple of
@@ -79,10 +51,29 @@ double DistToElement(const ObjectRecord& e, double x, double y) {
 
 }  // namespace
 
+MillFrame MillFrame::Current() {
+  TForm_Zentova* w = Form_Zentova;
+  MillFrame fr;
+  const double k = Conv->unitmetric ? 10.0 : 1 / 2.54;
+  fr.f = Conv->cmpermachineunit * k;
+  fr.cx = w->axistouserxmdfunc(0);
+  fr.cy = w->axistouserymdfunc(0);
+  fr.sy = w->axistouserymdfunc(1) - fr.cy;
+  fr.invert = w->invertxy == 1;
+  fr.z0 = w->toolzorigin == 0 ? -w->clearance * k : 0.0;
+  return fr;
+}
+
+void MillFrame::ToDrawing(double X, double Y, double& x, double& y) const {
+  if (invert) std::swap(X, Y);
+  x = X / f - cx;
+  y = (Y / f - cy) / sy;
+}
+
 // Checks a milling file against the routs; returns the deepest cut reached per element.
 std::vector<double> CheckMilling(const std::vector<CanonMove>& moves, bool feedsgiven) {
   TForm_Zentova* w = Form_Zentova;
-  const Frame fr = Frame::Current();
+  const MillFrame fr = MillFrame::Current();
   const double k = Conv->unitmetric ? 10.0 : 1 / 2.54;
   const int n = w->tracecnt;
   std::vector<double> reached(n, -1e30);

@@ -1,7 +1,10 @@
 // Seeded random closed contours of lines and arcs for the milling sweep tests: star-shaped
 // about a centre, with corners no sharper than 60 degrees, sides and arcs long and wide
 // enough for a tool of 0.3175 cm to follow on either side; on request some corners
-// between two lines are rounded, many of them tighter than the tool.
+// between two lines are rounded, many of them tighter than the tool. Rough contours
+// add what a drawn part has that the tool does not fit: small bumps and dents (arcs
+// tighter than the tool), acute tips pointing out of the part and into it, and lines
+// typed in either direction.
 #pragma once
 
 #include <algorithm>
@@ -36,6 +39,42 @@ class Maker {
     for (;;) {
       Contour c;
       if (Try(c, roundcorners) && (!roundcorners || RoundCorners(c))) return c;
+    }
+  }
+
+  // A contour as Make(true) gives, with some corners left sharp, then some of its lines
+  // (those 4000 units long or more) broken by a bump or a dent, an arc through three
+  // whole-unit points 300 to 2400 units apart standing 15 to 50 per cent of that out
+  // of the line or into it, or by an acute tip, 6 to 35 degrees across, 1000 to 6000
+  // units out or in; then each line typed from either end. Tries again until the
+  // contour is simple: members apart from their neighbours' shared ends keep 60 units
+  // from each other.
+  Contour MakeRough() {
+    for (;;) {
+      Contour c;
+      if (!Try(c, true) || (U(0, 3) > 0 && !RoundCorners(c))) continue;
+      Contour r;
+      r.cx = c.cx, r.cy = c.cy;
+      bool ok = true;
+      for (size_t m = 0; m < c.members.size() && ok; ++m) {
+        const ObjectRecord& o = c.members[m];
+        const double len = std::hypot(double(o.x2) - o.x1, double(o.y2) - o.y1);
+        const int kind = o.type == otLine && len >= 4000 ? U(0, 4) : 0;
+        if (kind <= 1) {
+          r.members.push_back(o);
+          r.fromsecond.push_back(c.fromsecond[m]);
+          continue;
+        }
+        ok = kind == 2 ? Bump(o, len, r) : Tip(o, len, r);
+      }
+      if (!ok) continue;
+      for (size_t m = 0; m < r.members.size(); ++m) {
+        ObjectRecord& o = r.members[m];
+        if (o.type != otLine || U(0, 1) == 0) continue;
+        std::swap(o.x1, o.x2), std::swap(o.y1, o.y2);
+        r.fromsecond[m] = !r.fromsecond[m];
+      }
+      if (Simple(r)) return r;
     }
   }
 
@@ -168,6 +207,105 @@ class Maker {
     o.ti = int32_t(std::lround(ts)), o.tf = int32_t(std::lround(te));
     o.x1 = int32_t(s.x), o.y1 = int32_t(s.y), o.x2 = int32_t(e.x), o.y2 = int32_t(e.y);
     t1 = f1, t2 = f2;
+    return true;
+  }
+
+  // The whole-unit point at s along line o (from its first end) and h units to its left.
+  static V Along(const ObjectRecord& o, double len, double s, double h) {
+    const double ux = (o.x2 - o.x1) / len, uy = (o.y2 - o.y1) / len;
+    return {std::round(o.x1 + s * ux - h * uy), std::round(o.y1 + s * uy + h * ux)};
+  }
+
+  // Line o (from its first end to its second) broken by an arc standing out to either
+  // side; false where the three points give no arc that stores.
+  bool Bump(const ObjectRecord& o, double len, Contour& r) {
+    const double w = U(300, 2400), at = U(1000, int32_t(len) - 1000 - int32_t(w));
+    if (at < 1000) return false;
+    const double h = w * U(15, 50) / 100.0 * (U(0, 1) ? 1 : -1);
+    const V a = Along(o, len, at, 0), b = Along(o, len, at + w / 2, h), e = Along(o, len, at + w, 0);
+    const ThreePointArc t = ArcThroughThreePoints(a.x, a.y, b.x, b.y, e.x, e.y);
+    ObjectRecord arc = blankrecord;
+    if (!t.valid || !StoreThreePointArc(t, true, 2, arc)) return false;
+    // The arc's stored ends are the line pieces' ends, so that the corners are shared.
+    const bool flipped = !(arc.x1 == a.x && arc.y1 == a.y);
+    const V s = flipped ? V{double(arc.x2), double(arc.y2)} : V{double(arc.x1), double(arc.y1)};
+    const V f = flipped ? V{double(arc.x1), double(arc.y1)} : V{double(arc.x2), double(arc.y2)};
+    if (std::hypot(s.x - a.x, s.y - a.y) > 0 || std::hypot(f.x - e.x, f.y - e.y) > 0) return false;
+    r.members.push_back(LineOf({double(o.x1), double(o.y1)}, a));
+    r.fromsecond.push_back(false);
+    r.members.push_back(arc);
+    r.fromsecond.push_back(flipped);
+    r.members.push_back(LineOf(e, {double(o.x2), double(o.y2)}));
+    r.fromsecond.push_back(false);
+    return true;
+  }
+
+  // Line o broken by an acute tip: two lines out to an apex and back.
+  bool Tip(const ObjectRecord& o, double len, Contour& r) {
+    const double pi = 3.14159265358979323846;
+    const double h = U(1000, 6000), across = U(6, 35) * pi / 180, w = 2 * h * std::tan(across / 2);
+    if (w < 60 || len - w < 2000) return false;
+    const double at = U(1000, int32_t(len - 1000 - w));
+    const double side = U(0, 1) ? 1 : -1;
+    const V a = Along(o, len, at, 0), apex = Along(o, len, at + w / 2, side * h), e = Along(o, len, at + w, 0);
+    r.members.push_back(LineOf({double(o.x1), double(o.y1)}, a));
+    r.members.push_back(LineOf(a, apex));
+    r.members.push_back(LineOf(apex, e));
+    r.members.push_back(LineOf(e, {double(o.x2), double(o.y2)}));
+    r.fromsecond.insert(r.fromsecond.end(), 4, false);
+    return true;
+  }
+
+  // Points along a member, its ends included.
+  static std::vector<V> Trace(const ObjectRecord& o) {
+    std::vector<V> p;
+    if (o.type != otArc) return {{double(o.x1), double(o.y1)}, {double(o.x2), double(o.y2)}};
+    const double k = 3.14159265358979323846 / 180.0 / 3600.0;
+    const int n = 32;
+    p.push_back({double(o.x1), double(o.y1)});
+    for (int i = 1; i < n; ++i) {
+      const double t = (o.ti + (o.tf - o.ti) * double(i) / n) * k;
+      p.push_back({o.xc + o.r * std::cos(t), o.yc + o.r * std::sin(t)});
+    }
+    p.push_back({double(o.x2), double(o.y2)});
+    return p;
+  }
+
+  static double SegDist(V p, V a, V b) {
+    const double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
+    const double t = l2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / l2, 0.0, 1.0) : 0.0;
+    return std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy);
+  }
+  static double SegSeg(V a, V b, V c, V d) {
+    auto cross = [](V o, V p, V q) { return (p.x - o.x) * (q.y - o.y) - (p.y - o.y) * (q.x - o.x); };
+    const double d1 = cross(a, b, c), d2 = cross(a, b, d), d3 = cross(c, d, a), d4 = cross(c, d, b);
+    if (((d1 > 0) != (d2 > 0)) && ((d3 > 0) != (d4 > 0)) && d1 != 0 && d2 != 0 && d3 != 0 && d4 != 0) return 0;
+    return std::min({SegDist(a, c, d), SegDist(b, c, d), SegDist(c, a, b), SegDist(d, a, b)});
+  }
+
+  // Members that are not neighbours keep 60 units apart; neighbours meet only at their
+  // shared corner: pieces of their traces touching it are passed over, the rest do not
+  // cross.
+  static bool Simple(const Contour& c) {
+    const size_t n = c.members.size();
+    std::vector<std::vector<V>> t;
+    for (const ObjectRecord& o : c.members) t.push_back(Trace(o));
+    auto touches = [](V a, V b, V p) { return std::hypot(a.x - p.x, a.y - p.y) < 2 || std::hypot(b.x - p.x, b.y - p.y) < 2; };
+    for (size_t i = 0; i < n; ++i) {
+      for (size_t j = i + 1; j < n; ++j) {
+        const bool neighbours = j == i + 1 || (i == 0 && j == n - 1);
+        V corner{1e300, 1e300};
+        if (neighbours)
+          for (V p : {t[i].front(), t[i].back()})
+            for (V q : {t[j].front(), t[j].back()})
+              if (std::hypot(p.x - q.x, p.y - q.y) < 2) corner = p;
+        for (size_t a = 0; a + 1 < t[i].size(); ++a)
+          for (size_t b = 0; b + 1 < t[j].size(); ++b) {
+            if (neighbours && touches(t[i][a], t[i][a + 1], corner) && touches(t[j][b], t[j][b + 1], corner)) continue;
+            if (SegSeg(t[i][a], t[i][a + 1], t[j][b], t[j][b + 1]) <= (neighbours ? 0.0 : 60.0)) return false;
+          }
+      }
+    }
     return true;
   }
 

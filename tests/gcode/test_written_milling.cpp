@@ -1,0 +1,401 @@
+// The written milling program never cuts the part: seeded random contours with arcs
+// tighter than the tool, small bumps and dents, acute tips, tight inside corners and
+// lines typed in either direction go through the outside and the inside window offset
+// (the offset replacing the outline, then Rout Automatically), the contour pocket and
+// the zig-zag pocket; the G-code exported with the shipped settings runs through
+// LinuxCNC's interpreter, and no cutting move of it brings the tool disc into the drawn
+// part by more than 1.5 machine units, no rapid runs below the clearance. A command
+// that makes nothing says so. ZENTOVA_WRITTEN_DRAWINGS sets the number of drawings per
+// operation (thousands off-tree); ZENTOVA_WRITTEN_PLOTS names a folder for pictures of
+// the examples.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+#include <thread>
+
+#include "GcodeKit.h"
+#include "core/Globals.h"
+#include "core/Zentova1.h"
+#include "model/Conv.h"
+#include "model/Stores.h"
+#include "model/ThreePointArc.h"
+#include "platform/Numbers.h"
+#include "support/ClickScript.h"
+#include "support/DrawingStores.h"
+#include "support/FakeServices.h"
+#include "support/RandomContours.h"
+#include "support/WrittenMilling.h"
+#include "toolpath/Pocket.h"
+
+namespace {
+
+enum class Op { Outside, Inside, ContourPocket, ZigZag };
+const char* Name(Op op) {
+  switch (op) {
+    case Op::Outside: return "outside window offset";
+    case Op::Inside: return "inside window offset";
+    case Op::ContourPocket: return "contour pocket";
+    default: return "zig-zag pocket";
+  }
+}
+
+// A drawing through one operation: the part, its program, and whether anything was
+// made (and if not, whether a message said so).
+struct Job {
+  std::string name;
+  sweep::Region part;
+  bool outsideprotected = false;
+  std::string gcode;
+  bool made = false, told = false;
+  std::string drawing;  // the typed members, for a failure message
+};
+
+sweep::Region RegionOf(const std::vector<ObjectRecord>& members) {
+  sweep::Region part;
+  for (const ObjectRecord& o : members) part.border.push_back(sweep::FromRecord(o));
+  return part;
+}
+
+// A point d units beside the middle of member m, inside the contour or outside.
+sweep::Pt Beside(const sweep::Region& part, const ObjectRecord& m, bool inside, double d) {
+  const sweep::Piece q = sweep::FromRecord(m);
+  const sweep::Pt mid = q.At(0.5), before = q.At(0.49), after = q.At(0.51);
+  const double dx = after.x - before.x, dy = after.y - before.y, l = std::hypot(dx, dy);
+  sweep::Pt p{std::round(mid.x - d * dy / l), std::round(mid.y + d * dx / l)};
+  if (part.Inside(p) != inside) p = {std::round(mid.x + d * dy / l), std::round(mid.y - d * dx / l)};
+  return p;
+}
+
+size_t Longest(const std::vector<ObjectRecord>& members) {
+  size_t best = 0;
+  for (size_t i = 1; i < members.size(); ++i)
+    if (sweep::FromRecord(members[i]).Length() > sweep::FromRecord(members[best]).Length()) best = i;
+  return best;
+}
+
+class WrittenMillingTest : public ClickScriptTest {
+ protected:
+  void SetUp() override {
+    ClickScriptTest::SetUp();
+    Fakes().messages->okBoxesAnswerThemselves = true;
+    millingmode = 1;
+    lathemode = 0;
+    torchmode = 0;
+  }
+  void TearDown() override {
+    Form_Zentova->SetWizardToolCode(-1);
+    Form_Pocket->ContPockRngVal = 1.0;
+    ClickScriptTest::TearDown();
+  }
+
+  // The drawing through the operation and the export.
+  static Job Make(const std::vector<ObjectRecord>& typed, Op op, sweep::Pt click, double pocketwidth = -1) {
+    TForm_Zentova* f = Form_Zentova;
+    Job job;
+    std::vector<ObjectRecord> members = typed;
+    for (ObjectRecord& o : members) o.depth = f->depthofcut;
+    job.part = RegionOf(members);
+    job.drawing = sweep::Describe(members);
+    const size_t boxes = Fakes().messages->boxes.size();
+    PutDrawing(members, std::min<int32_t>(MaxObjects, std::max(f->objnum, f->tracecnt) + 1));
+    const int32_t n = f->objnum;
+    switch (op) {
+      case Op::Outside:
+      case Op::Inside:
+        // Options > Duplicate off, the window over the whole contour, a click beside it;
+        // then Rout Automatically from the machine origin.
+        job.outsideprotected = op == Op::Inside;
+        f->duplicate = false;
+        f->winchk = true;
+        std::fill(selected, selected + n, 1);
+        f->offsetchain.chainobj = 0;
+        f->offsetautowindowfunc(int32_t(click.x), int32_t(click.y), n, true);
+        if (f->objnum > 0) f->automaticroutingfunc(0, 0);
+        break;
+      case Op::ContourPocket:
+        job.outsideprotected = true;
+        f->winchk = false;  // a click picks the contour, no window
+        Form_Pocket->ContPockRngVal = pocketwidth;
+        RunClickScript({Arm([] {
+                          Form_Zentova->offsetauto = true;
+                          Form_Zentova->SetWizardToolCode(1);
+                          Form_Zentova->offsetchain.ResetForCommand();
+                        }),
+                        Click(int(click.x), int(click.y)).AtUnits()});
+        break;
+      case Op::ZigZag: break;
+    }
+    job.made = f->tracecnt > 0;
+    job.told = Fakes().messages->boxes.size() > boxes;
+    if (job.made) job.gcode = Program();
+    return job;
+  }
+
+  // The exported program; where the settings write no feed words, the controller is
+  // given one first, as it keeps one from the job before.
+  static std::string Program() {
+    const std::string gcode = MillGcodeText(MillScriptText());
+    return Form_Zentova->issuefeedrate == 1 ? gcode : "F100\r\n" + gcode;
+  }
+
+  // A zig-zag pocket of the given pattern in the window; the part lies around it.
+  static Job ZigZag(int pattern, int32_t xmin, int32_t ymin, int32_t xmax, int32_t ymax) {
+    TForm_Zentova* f = Form_Zentova;
+    Job job;
+    const std::vector<ObjectRecord> frame = {LineRec(xmin, ymin, xmax, ymin, 0), LineRec(xmax, ymin, xmax, ymax, 0),
+                                             LineRec(xmax, ymax, xmin, ymax, 0), LineRec(xmin, ymax, xmin, ymin, 0)};
+    job.part = RegionOf(frame);
+    job.outsideprotected = true;
+    job.drawing = sweep::Describe(frame);
+    PutDrawing({}, std::min<int32_t>(MaxObjects, std::max(f->objnum, f->tracecnt) + 1));
+    const int32_t r = TruncSat(f->drilldiameter * 0.5 * Conv->machineunitspercm);
+    using Variant = void (TForm_Zentova::*)(int32_t, int32_t, int32_t, int32_t, int32_t);
+    const Variant variants[8] = {&TForm_Zentova::zigzag1pocketfunc, &TForm_Zentova::zigzag2pocketfunc,
+                                 &TForm_Zentova::zigzag3pocketfunc, &TForm_Zentova::zigzag4pocketfunc,
+                                 &TForm_Zentova::zigzag5pocketfunc, &TForm_Zentova::zigzag6pocketfunc,
+                                 &TForm_Zentova::zigzag7pocketfunc, &TForm_Zentova::zigzag8pocketfunc};
+    (f->*variants[pattern - 1])(xmin, ymin, xmax, ymax, r);
+    job.made = f->tracecnt > 0;
+    if (job.made) job.gcode = Program();
+    return job;
+  }
+
+  // The seeded random drawing of the operation.
+  static Job Random(Op op, uint32_t seed) {
+    randcontour::Maker maker(seed * 4 + uint32_t(op));
+    if (op == Op::ZigZag) {
+      const int32_t x = maker.U(-300000, 300000), y = maker.U(-300000, 300000);
+      const int pattern = maker.U(1, 8);
+      Job job = ZigZag(pattern, x, y, x + maker.U(2000, 30000), y + maker.U(2000, 30000));
+      job.name = std::string(Name(op)) + ", seed " + std::to_string(seed);
+      return job;
+    }
+    const randcontour::Contour c = maker.MakeRough();
+    const sweep::Region part = RegionOf(c.members);
+    const ObjectRecord& m = c.members[Longest(c.members)];
+    double width = -1;
+    if (op == Op::ContourPocket) width = std::array<double, 3>{-1, 1.0, 2.0}[maker.U(0, 2)];
+    const sweep::Pt click = Beside(part, m, op != Op::Outside, op == Op::ContourPocket ? 600 : 2000);
+    Job job = Make(c.members, op, click, width);
+    job.name = std::string(Name(op)) + ", seed " + std::to_string(seed);
+    return job;
+  }
+};
+
+// The programs run through the interpreter side by side and checked there; returns the
+// verdicts in order, with the interpreter's complaint in rapid when it refused a file.
+std::vector<written::Verdict> RunAll(const std::vector<Job>& jobs, const written::Setting& s) {
+  std::vector<written::Verdict> verdicts(jobs.size());
+  std::atomic<size_t> next{0};
+  QTemporaryDir dir;
+  auto work = [&] {
+    for (size_t i = next++; i < jobs.size(); i = next++) {
+      if (!jobs[i].made) continue;
+      const std::string path = dir.filePath(QString("p%1.ngc").arg(i)).toStdString();
+      {
+        QFile file(QString::fromStdString(path));
+        if (!file.open(QIODevice::WriteOnly)) {
+          verdicts[i].rapid = "could not write " + path;
+          continue;
+        }
+        file.write(jobs[i].gcode.data(), qint64(jobs[i].gcode.size()));
+      }
+      const Rs274Run run = RunRs274OnFile(path);
+      if (!run.accepted) {
+        verdicts[i].rapid = "the interpreter refused the program: " + run.output;
+        continue;
+      }
+      verdicts[i] = written::Check(run.moves, s, jobs[i].part, jobs[i].outsideprotected);
+      QFile::remove(QString::fromStdString(path));
+    }
+  };
+  const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 2u, 8u);
+  std::vector<std::thread> pool;
+  for (unsigned t = 0; t < threads; ++t) pool.emplace_back(work);
+  for (std::thread& t : pool) t.join();
+  return verdicts;
+}
+
+int DrawingsPerOperation(int fallback) {
+  const char* v = std::getenv("ZENTOVA_WRITTEN_DRAWINGS");
+  return v && std::atoi(v) > 0 ? std::atoi(v) : fallback;
+}
+
+TEST_F(WrittenMillingTest, DISABLED_ProgramsKeepTheToolOutOfThePartOnRandomContours) {
+  const int count = DrawingsPerOperation(150);
+  for (Op op : {Op::Outside, Op::Inside, Op::ContourPocket, Op::ZigZag}) {
+    SCOPED_TRACE(Name(op));
+    std::vector<Job> jobs;
+    for (uint32_t seed = 1; seed <= uint32_t(count); ++seed) jobs.push_back(Random(op, seed));
+    const std::vector<written::Verdict> verdicts = RunAll(jobs, written::Setting::Current());
+    int gouged = 0, rapids = 0, nothing = 0, silent = 0, reported = 0;
+    double deepest = 0;
+    for (size_t i = 0; i < jobs.size(); ++i) {
+      const Job& j = jobs[i];
+      const written::Verdict& v = verdicts[i];
+      nothing += !j.made;
+      silent += !j.made && !j.told;
+      if (!j.made && !j.told && reported < 3) ++reported, ADD_FAILURE() << j.name << ": nothing made, nothing said\n" << j.drawing;
+      gouged += v.gouges > 0;
+      rapids += !v.rapid.empty();
+      deepest = std::max(deepest, v.deepest);
+      if (!v.Clean() && reported < 3) {
+        ++reported;
+        ADD_FAILURE() << j.name << ": " << (v.gouges ? "the tool reaches " + std::to_string(v.deepest) +
+                                                           " units into the part at (" + std::to_string(v.at.x) +
+                                                           ", " + std::to_string(v.at.y) + ") " : "")
+                      << v.rapid << "\n" << j.drawing;
+      }
+    }
+    std::printf("%s: %d drawings, %d gouged (deepest %.1f units), %d with a rapid fault, %d made nothing (%d silently)\n",
+                Name(op), count, gouged, deepest, rapids, nothing, silent);
+    EXPECT_EQ(gouged, 0);
+    EXPECT_EQ(rapids, 0);
+    EXPECT_EQ(silent, 0);
+    // Most drawings give a program.
+    EXPECT_GE(count - nothing, count * 3 / 4);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A drawing typed in centimetres: lines from point to point and three-point arcs (start,
+// middle, end), in machine units.
+struct Typed {
+  std::vector<ObjectRecord> members;
+  static int32_t U(double cm) { return static_cast<int32_t>(std::lround(cm * Conv->machineunitspercm)); }
+  Typed& Line(double x1, double y1, double x2, double y2) {
+    members.push_back(LineRec(U(x1), U(y1), U(x2), U(y2), 0));
+    return *this;
+  }
+  Typed& Arc(double x1, double y1, double xm, double ym, double x2, double y2) {
+    const ThreePointArc t = ArcThroughThreePoints(U(x1), U(y1), U(xm), U(ym), U(x2), U(y2));
+    ObjectRecord o = blankrecord;
+    EXPECT_TRUE(t.valid && StoreThreePointArc(t, true, 2, o));
+    members.push_back(o);
+    return *this;
+  }
+};
+
+// Runs a job's program and checks it; with ZENTOVA_WRITTEN_PLOTS set, draws it there.
+written::Verdict RunAndCheck(const Job& job, const std::string& picture) {
+  const written::Setting s = written::Setting::Current();
+  const std::vector<CanonMove> moves = RunRs274(job.gcode, false);
+  EXPECT_FALSE(moves.empty());
+  if (const char* dir = std::getenv("ZENTOVA_WRITTEN_PLOTS")) {
+    EXPECT_TRUE(written::Plot(moves, s, job.part, std::string(dir) + "/" + picture + ".png"));
+  }
+  return written::Check(moves, s, job.part, job.outsideprotected);
+}
+
+// An outside offset round a contour with arcs tighter than the tool beside a narrow
+// notch: the neighbours' offsets overran each other and the program cut 3.46 mm into the
+// part.
+TEST_F(WrittenMillingTest, OutsideOffsetPastTightArcsStaysOutOfThePart) {
+  Typed t;
+  t.Arc(14.313, 23.3738, 15.145, 22.8043, 16.0249, 23.2964)
+      .Arc(16.0249, 23.2964, 16.1208, 23.2519, 16.1579, 23.1528)
+      .Arc(16.1579, 23.1528, 15.4354, 21.7949, 16.0715, 20.3944)
+      .Arc(16.0715, 20.3944, 18.2825, 21.147, 20.5985, 20.8459)
+      .Arc(20.5985, 20.8459, 21.065, 21.189, 20.9883, 21.763)
+      .Line(20.9883, 21.763, 18.6772, 24.6952)
+      .Line(18.6772, 24.6952, 23.2958, 23.0459)
+      .Line(23.2958, 23.0459, 22.2264, 25.4122)
+      .Arc(22.2264, 25.4122, 22.1613, 25.4713, 22.16, 25.5592)
+      .Line(22.16, 25.5592, 21.2653, 27.5389)
+      .Arc(21.2653, 27.5389, 21.2394, 27.5678, 21.2017, 27.5768)
+      .Arc(21.2017, 27.5768, 19.8087, 27.6901, 18.4451, 27.3834)
+      .Line(18.4451, 27.3834, 14.313, 23.3738);
+  const Job job = Make(t.members, Op::Outside, {double(Typed::U(16.3233)), double(Typed::U(25.436))});
+  ASSERT_TRUE(job.made);
+  const written::Verdict v = RunAndCheck(job, "outside-offset-tight-arcs");
+  EXPECT_EQ(v.gouges, 0) << "deepest " << v.deepest << " units at (" << v.at.x << ", " << v.at.y << ")";
+  EXPECT_EQ(v.rapid, "");
+}
+
+// A contour pocket 1 cm wide whose passes held an arc of no sweep: written in incremental
+// words it ended a hair from its start, and the controller cut a whole circle 21.9 mm
+// past the pocket's boundary.
+TEST_F(WrittenMillingTest, PocketArcOfNoSweepIsNoCircle) {
+  Typed t;
+  t.Line(37.4069, 15.8856, 36.5519, 13.1943)
+      .Arc(37.4069, 15.8856, 36.33, 15.8537, 35.365, 15.3747)
+      .Line(35.365, 15.3747, 35.8528, 14.4637)
+      .Line(35.8528, 14.4637, 36.3149, 13.1896)
+      .Arc(36.5519, 13.1943, 36.4351, 13.1071, 36.3149, 13.1896);
+  const Job job =
+      Make(t.members, Op::ContourPocket, {double(Typed::U(36.9032)), double(Typed::U(14.5642))}, 1.0);
+  ASSERT_TRUE(job.made);
+  const written::Verdict v = RunAndCheck(job, "contour-pocket-no-sweep");
+  EXPECT_EQ(v.gouges, 0) << "deepest " << v.deepest << " units at (" << v.at.x << ", " << v.at.y << ")";
+  EXPECT_EQ(v.rapid, "");
+}
+
+// The checker itself, on programs written by hand over a square part 2 cm across: a cut
+// a tool radius beside it, and a rapid at the clearance, pass; a cut 10 units too near,
+// the whole circle an arc ending where it starts is cut as, a rapid across below the
+// clearance and a rapid down into the stock are caught; a cut 1 unit too near is within
+// the rounding allowed.
+TEST_F(WrittenMillingTest, TheCheckerCatchesKnownGouges) {
+  const written::Setting s = written::Setting::Current();
+  const MillFrame& fr = s.frame;
+  const double r = s.toolradius, x0 = 100000, y0 = 100000, side = 2 * Conv->machineunitspercm;
+  Job job;
+  job.part = RegionOf({LineRec(x0, y0, x0 + side, y0, 0), LineRec(x0 + side, y0, x0 + side, y0 + side, 0),
+                       LineRec(x0 + side, y0 + side, x0, y0 + side, 0), LineRec(x0, y0 + side, x0, y0, 0)});
+  // From the drawing to the program's words.
+  auto X = [&](double x) { return (x + fr.cx) * fr.f; };
+  auto Y = [&](double y) { return (y * fr.sy + fr.cy) * fr.f; };
+  auto Z = [&](double depth) { return fr.z0 - depth * fr.f; };
+  auto word = [](const char* w, double v) {
+    char b[40];
+    std::snprintf(b, sizeof b, " %s%.6f", w, v);
+    return std::string(b);
+  };
+  const double below = y0 - r, depth = 0.3 * Conv->machineunitspercm;
+  auto program = [&](double y, const std::string& body) {
+    return "G21 G90 G17 F100\n" + std::string("G0") + word("Z", Z(s.clearancedepth)) + "\nG0" +
+           word("X", X(x0 - 2000)) + word("Y", Y(y)) + "\nG1" + word("Z", Z(depth)) + "\n" + body + "G0" +
+           word("Z", Z(s.clearancedepth)) + "\nM2\n";
+  };
+  auto along = [&](double y) { return "G1" + word("X", X(x0 + side + 2000)) + word("Y", Y(y)) + "\n"; };
+  // An arc from the cut's start about a centre 2500 units to the right and below, ending
+  // where it starts: a whole circle, which reaches the part from below.
+  const std::string circle = "G2" + word("X", X(x0 - 2000)) + word("Y", Y(below)) + word("I", 2500 * fr.f) +
+                             word("J", -2500 * fr.sy * fr.f) + "\n";
+  const struct {
+    const char* what;
+    std::string gcode;
+    bool gouge;
+    bool rapid;
+  } cases[] = {
+      {"a cut a tool radius beside the part", program(below, along(below)), false, false},
+      {"a cut 1 unit too near", program(below + 1, along(below + 1)), false, false},
+      {"a cut 10 units too near", program(below + 10, along(below + 10)), true, false},
+      {"a whole circle through the part", program(below, circle), true, false},
+      {"a rapid across below the clearance",
+       program(below, along(below) + "G0" + word("Z", Z(s.clearancedepth + 100)) + "\nG0" + word("X", X(x0 - 2000)) + "\n"), false, true},
+      {"a rapid down into the stock",
+       program(below, along(below) + "G0" + word("Z", Z(s.clearancedepth)) + "\nG0" + word("X", X(x0 + 3000)) +
+                          word("Y", Y(y0 - 3000)) + "\nG0" + word("Z", Z(100)) + "\n"),
+       false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const written::Verdict v = written::Check(RunRs274(c.gcode, false), s, job.part, false);
+    EXPECT_EQ(v.gouges > 0, c.gouge) << "deepest " << v.deepest;
+    EXPECT_EQ(!v.rapid.empty(), c.rapid) << v.rapid;
+    if (c.gouge && std::string(c.what).find("10 units") != std::string::npos) {
+      EXPECT_NEAR(v.deepest, 10, 0.2);
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,23 @@
+// The exact offset of a closed chain from its raw offset: where the offsets of the
+// members run past each other (round an arc or into a tip tighter than the tool), the
+// parts that come nearer to the contour than the tool radius are cut away and the
+// neighbours meet at their own crossing.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "model/PieceDistance.h"
+
+namespace toolpath {
+
+// The offsets objects[first, objnum) of a contour (its members as exact pieces, corners
+// at their stored ends) are split where they cross each other, and every piece that
+// comes nearer to the contour than radius less 1.5 units is removed; the pieces left stay in the order of
+// the offsets they belong to, those of one offset one after the other, joined at the
+// crossings, which are whole units. Offsets nothing crosses, or that keep their
+// distance, stay as they are. False, with nothing changed, where the store has no room
+// for the pieces.
+bool TrimOffsetChain(int32_t first, const std::vector<geom::Piece>& contour, double radius);
+
+}  // namespace toolpath
