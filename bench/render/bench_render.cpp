@@ -137,7 +137,11 @@ BENCHMARK(BM_FullRepaint100kBigWindow)->Arg(0)->Arg(1)->Unit(benchmark::kMillise
 
 // The 100,000 objects at zoom 1 in the big window (1910 x 1000 client), painted once;
 // the window comes back to its size after.
+struct WindowsMade {
+  WindowsMade() { EnsureBenchWindows(); }
+};
 struct BigWindowDrawing {
+  WindowsMade made;
   DefaultWindow restore;
   BigWindowDrawing() {
     MixedDrawing();
