@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
+#include <climits>
 #include <cstdlib>
 
 namespace {
@@ -326,6 +327,40 @@ void TCanvas::ThinLine(int x0, int y0, int x1, int y1) {
 void TCanvas::WideRaster(int x0, int y0, int x1, int y1) {
   const QRect area = Area();
   if (area.isEmpty()) return;
+  WideRaster(x0, y0, x1, y1, nullptr, 0, area, ColorToRgb(Pen->Color));
+}
+
+namespace {
+
+// Every row offset d (row minus the end's row) at which the round end of a wide pen of
+// width w reaches: half the span it covers there, or -1 where it reaches no pixel centre.
+// The same arithmetic as the wide raster's own, so that a table gives the same spans.
+struct CapTable {
+  int width = -1;
+  int reach = 0;
+  std::vector<double> half;
+  const double* For(int w) {
+    if (w != width) {
+      width = w;
+      const double r = w * 0.5, r2 = r * r, shift = w % 2 == 0 ? -0.5 : 0.0, eps = 1e-9;
+      reach = static_cast<int>(std::ceil(r)) + 2;
+      half.assign(static_cast<size_t>(2 * reach + 1), -1.0);
+      for (int d = -reach; d <= reach; ++d) {
+        const double ea = d - shift;
+        if (const double t = r2 - ea * ea; t >= -eps)
+          half[static_cast<size_t>(d + reach)] = std::sqrt(std::max(0.0, t));
+      }
+    }
+    return half.data() + reach;
+  }
+};
+
+}  // namespace
+
+// caps, when given, is the table of the pen's round ends by row offset within capreach
+// (CapTable); beyond it an end reaches no pixel.
+void TCanvas::WideRaster(int x0, int y0, int x1, int y1, const double* caps, int capreach, const QRect& area,
+                         QRgb rgb) {
   const double r = Pen->Width * 0.5, r2 = r * r;
   const double shift = Pen->Width % 2 == 0 ? -0.5 : 0.0;
   const double ax = x0 + shift, ay = y0 + shift, bx = x1 + shift, by = y1 + shift;
@@ -334,22 +369,33 @@ void TCanvas::WideRaster(int x0, int y0, int x1, int y1) {
   const double top = std::max(double(area.top()), std::ceil(std::min(ay, by) - r - eps));
   const double bottom = std::min(double(area.bottom()), std::floor(std::max(ay, by) + r + eps));
   if (top > bottom) return;
-  const QRgb rgb = ColorToRgb(Pen->Color);
   uchar* const bits = image_->bits();
   const qsizetype stride = image_->bytesPerLine();
   const double idx = dx != 0 ? 1.0 / dx : 0.0, idy = dy != 0 ? 1.0 / dy : 0.0;
   for (double y = top; y <= bottom; y += 1.0) {
     double xl = HUGE_VAL, xr = -HUGE_VAL;
     const double ea = y - ay, eb = y - by;
-    if (const double t = r2 - ea * ea; t >= -eps) {
-      const double half = std::sqrt(std::max(0.0, t));
-      xl = ax - half;
-      xr = ax + half;
-    }
-    if (const double t = r2 - eb * eb; t >= -eps) {
-      const double half = std::sqrt(std::max(0.0, t));
-      xl = std::min(xl, bx - half);
-      xr = std::max(xr, bx + half);
+    if (caps) {
+      const int64_t da = static_cast<int64_t>(y) - y0, db = static_cast<int64_t>(y) - y1;
+      if (const double half = std::abs(da) <= capreach ? caps[da] : -1.0; half >= 0) {
+        xl = ax - half;
+        xr = ax + half;
+      }
+      if (const double half = std::abs(db) <= capreach ? caps[db] : -1.0; half >= 0) {
+        xl = std::min(xl, bx - half);
+        xr = std::max(xr, bx + half);
+      }
+    } else {
+      if (const double t = r2 - ea * ea; t >= -eps) {
+        const double half = std::sqrt(std::max(0.0, t));
+        xl = ax - half;
+        xr = ax + half;
+      }
+      if (const double t = r2 - eb * eb; t >= -eps) {
+        const double half = std::sqrt(std::max(0.0, t));
+        xl = std::min(xl, bx - half);
+        xr = std::max(xr, bx + half);
+      }
     }
     if (len2 > 0) {
       // Along the segment, between its ends: 0 <= dx (x - ax) + dy (y - ay) <= len2;
@@ -380,6 +426,62 @@ void TCanvas::WideRaster(int x0, int y0, int x1, int y1) {
     QRgb* row = reinterpret_cast<QRgb*>(bits + stride * static_cast<qsizetype>(y));
     std::fill(row + static_cast<int>(first), row + static_cast<int>(last) + 1, rgb);
   }
+}
+
+void TCanvas::PathTo(const TPoint* points, const uint8_t* draw, int n) {
+  if (n <= 0) return;
+  Ready();
+  // The printer, a clear pen and the patterned and underlaid thin pens take the calls
+  // one by one.
+  const bool solid = Pen->Style == psSolid || Pen->Style == psInsideFrame;
+  const bool thin = Pen->Width <= 1;
+  if (!image_ || Pen->Style == psClear || (thin && (!solid || under_))) {
+    for (int k = 0; k < n; ++k) {
+      if (draw[k])
+        LineTo(points[k].x, points[k].y);
+      else
+        MoveTo(points[k].x, points[k].y);
+    }
+    return;
+  }
+  const QRect area = Area();
+  const QRgb rgb = ColorToRgb(Pen->Color);
+  // A wide pen's chords share their round ends: the end spans come from one table.
+  thread_local CapTable captable;
+  const double* caps = thin ? nullptr : captable.For(Pen->Width);
+  const int capreach = captable.reach;
+  uchar* const bits = image_->bits();
+  const qsizetype stride = image_->bytesPerLine();
+  const int reach = Pen->Width / 2 + 1;
+  int l = INT_MAX, t = INT_MAX, r = INT_MIN, b = INT_MIN;
+  bool touched = false;
+  TPoint from = pen_pos_;
+  for (int k = 0; k < n; ++k) {
+    const TPoint to = points[k];
+    if (draw[k]) {
+      touched = true;
+      l = std::min(l, std::min(from.x, to.x) - reach);
+      t = std::min(t, std::min(from.y, to.y) - reach);
+      r = std::max(r, std::max(from.x, to.x) + reach);
+      b = std::max(b, std::max(from.y, to.y) + reach);
+      if (thin) {
+        // A step to an adjacent pixel sets only the pixel it starts from.
+        if (std::abs(to.x - from.x) <= 1 && std::abs(to.y - from.y) <= 1) {
+          if ((to.x != from.x || to.y != from.y) && area.contains(from.x, from.y))
+            reinterpret_cast<QRgb*>(bits + stride * from.y)[from.x] = rgb;
+        } else {
+          ThinLine(from.x, from.y, to.x, to.y);
+        }
+      } else if (!area.isEmpty()) {
+        WideRaster(from.x, from.y, to.x, to.y, caps, capreach, area, rgb);
+      }
+    }
+    from = to;
+  }
+  pen_pos_ = from;
+  if (!touched) return;
+  if (bounds_) Touch(l, t, r, b);
+  Changed();
 }
 
 void TCanvas::WideLine(int x0, int y0, int x1, int y1) {

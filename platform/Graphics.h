@@ -157,6 +157,10 @@ class TCanvas {
   // on a painter (the printer) they go out as one polyline, the same shape at the
   // device's resolution at a fraction of the cost.
   void PolylineTo(const std::vector<TPoint>& points);
+  // Walks the pen through points[0 .. n - 1] in turn: where draw[k] is set as LineTo to
+  // that point would, else only moving it there. The same pixels as those calls, for a
+  // figure of many short chords (an arc's one-degree steps) without their per-call cost.
+  void PathTo(const TPoint* points, const uint8_t* draw, int n);
   // On a painter (the printer), draws the arc about (cx, cy) of radius r from angle a0 to
   // a1 (degrees, turning as from +x to +y) as a curve, from the pen position at its
   // start; true when drawn. Image canvases draw arcs from their vertices: false.
@@ -261,6 +265,7 @@ class TCanvas {
   void PlotPattern(int x, int y, int step);
   void WideLine(int x0, int y0, int x1, int y1);
   void WideRaster(int x0, int y0, int x1, int y1);
+  void WideRaster(int x0, int y0, int x1, int y1, const double* caps, int capreach, const QRect& area, QRgb rgb);
   // The part of the image the raster calls may touch.
   QRect Area() const;
   void Touch(int l, int t, int r, int b);

@@ -66,9 +66,9 @@ void ZentovaAttributeClass::UpdateFillExtArea() {
   if (cleared || s->scrollpending) {
     s->erasepass = 0;
     s->drawpass = 1;
-    // Through the kept layer when the view stayed where it was painted; the scroll
-    // path draws everything.
-    if (s->scrollpending || ScrollChangedSincePaint() || !DrawThroughKeptLayer()) {
+    // Through the kept layer, which follows the scroll offsets too; a repaint while a
+    // scroll waits for its redraw draws everything.
+    if (s->scrollpending || !DrawThroughKeptLayer()) {
       if (s->showroutarrows) DrawObject->DrawRoutingArrow(true);
       if (s->showgrid) DrawObject->Grid(s->gridstep, 1);
       DrawObject->AllObjects();

@@ -5,6 +5,8 @@
 
 #include <QImage>
 #include <algorithm>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -25,9 +27,12 @@ constexpr size_t MostChangedObjects = 256;
 const QRect NothingPasses(-2, -2, 1, 1);
 
 struct KeptDrawing {
-  QImage layer;  // ARGB32, transparent where nothing was drawn
+  QImage layer;  // ARGB32, transparent where nothing was drawn, in the logical colours
+  QImage shown;  // the layer in the colours of the scheme it was last shown in
+  int32_t shownscheme = 0;  // that scheme (0: the layer itself is shown)
   bool valid = false;
   std::vector<double> key;
+  int32_t scrollx = 0, scrolly = 0;  // the scroll offsets it was drawn at
   std::vector<ObjectRecord> objs;  // the objects, routs and side arrays it shows
   std::vector<ObjectRecord> rts;
   std::vector<uint8_t> rtd;
@@ -35,31 +40,109 @@ struct KeptDrawing {
   std::vector<int32_t> rindex;
   std::vector<QRect> boxes;  // per object: every pixel its drawing may have set
   int32_t last = -1;         // the last object in drawing order
-  TColor brush = clWhite;    // the brush as the full draw left it
+  TColor brush = clWhite;    // the brush as the full draw left it, in logical colours
+  uint64_t used = 0;         // when it last served, for keeping the most recent views
 };
 
-// The layer in use and the one of the view before, kept for a return to that view (the
-// zoom-1 view after a zoom in and View > Reset).
-KeptDrawing kept[2];
+// The layers of the most recent views: a return to one of them (the zoom history walked
+// back, View > Reset) shows it again without drawing. kept[0] is the one in use.
+constexpr size_t KeptViews = 5;
+KeptDrawing kept[KeptViews];
+uint64_t servings = 0;
 bool enabled = true;
 
 KeptDrawing& Kept() { return kept[0]; }
 
-// Everything besides the stores that the arrows, the grid and the objects' pens and
-// figures read.
+// While it lives, the pens take the drawing's logical colours (the colour scheme set
+// aside): a layer drawn so serves every scheme, each shown through a map of its colours.
+class LogicalColours {
+ public:
+  LogicalColours() : scheme_(MainState->canvasdrawcolor) {
+    schemesetaside = scheme_;
+    MainState->canvasdrawcolor = 0;
+  }
+  ~LogicalColours() {
+    MainState->canvasdrawcolor = scheme_;
+    schemesetaside = -1;
+  }
+  LogicalColours(const LogicalColours&) = delete;
+  LogicalColours& operator=(const LogicalColours&) = delete;
+
+ private:
+  int32_t scheme_;
+};
+
+// The scheme's map of logical colours, or 0 where it maps every colour to itself.
+int32_t ShownScheme() {
+  const int32_t c = MainState->canvasdrawcolor;
+  // The second scheme draws red as red.
+  if (c < 1 || c > 5 || (c == 2 && !designmode)) return 0;
+  return c * 2 + (designmode ? 1 : 0);
+}
+
+// The layer's pixels within area put through the colour scheme into shown.
+void MapColours(KeptDrawing& k, QRect area) {
+  ZentovaMainState* s = MainState;
+  if (k.shown.size() != k.layer.size()) {
+    k.shown = QImage(k.layer.size(), QImage::Format_ARGB32);
+    area = k.layer.rect();
+  }
+  area &= k.layer.rect();
+  QRgb from = 0, to = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    const QRgb* a = reinterpret_cast<const QRgb*>(k.layer.constScanLine(y));
+    QRgb* b = reinterpret_cast<QRgb*>(k.shown.scanLine(y));
+    for (int x = area.left(); x <= area.right(); ++x) {
+      const QRgb c = a[x];
+      if (!qAlpha(c)) {
+        b[x] = 0;
+        continue;
+      }
+      if (c != from) from = c, to = ColorToRgb(s->pencolorfunc(RgbToColor(c), 0)) | 0xFF000000u;
+      b[x] = to;
+    }
+  }
+}
+
+// The layer as the current scheme shows it.
+const QImage& Shown(KeptDrawing& k) {
+  const int32_t scheme = ShownScheme();
+  if (scheme == 0) return k.layer;
+  if (k.shownscheme != scheme || k.shown.size() != k.layer.size()) {
+    k.shown = QImage();
+    MapColours(k, k.layer.rect());
+    k.shownscheme = scheme;
+  }
+  return k.shown;
+}
+
+// After the layer changed within area: the shown copy follows it.
+void LayerChanged(KeptDrawing& k, const QRect& area) {
+  if (k.shownscheme == 0 || k.shown.isNull()) return;
+  if (k.shownscheme != ShownScheme()) {
+    k.shownscheme = 0;
+    return;
+  }
+  MapColours(k, area);
+}
+
+// Everything besides the stores, the scroll offsets and the colour scheme that the
+// arrows, the grid and the objects' pens and figures read (the background colour only
+// shows where the layer is transparent), and of the scheme what decides a pen beyond its
+// colour.
 std::vector<double> StateKey(const TCanvas* canvas) {
   const ZentovaMainState* s = MainState;
   const DrawingAreaGeometry g = CurrentDrawingArea();
   const QImage* img = canvas->Image();
   std::vector<double> k = {
       double(img->width()), double(img->height()), double(img->format()),
-      s->zoom, s->vieworiginx, s->vieworiginy, double(s->scrollx), double(s->scrolly),
+      s->zoom, s->vieworiginx, s->vieworiginy,
       s->pixelspercm, s->workwidth, s->workheight, double(s->workwidthpixels), double(s->workheightpixels),
       Conv->machinetopixel, Conv->pixeltomachine, Conv->cmpermachineunit, double(Conv->unitmetric),
       double(Conv->unitimperial), s->tracewidthcanvas, double(s->showtoolwidth), double(s->displaypointcross),
-      double(lathemode), double(machinekind), double(designmode), double(s->canvasdrawcolor),
-      double(s->canvasbackcolor), double(s->infoobj), double(s->semiautoappended), double(s->tracecnt),
-      double(s->winchk), double(s->mirrorsegsel), double(s->mirrorobj), double(s->copysegsel),
+      double(lathemode), double(machinekind), double(designmode), double(s->infoobj),
+      double(s->semiautoappended), double(s->tracecnt), double(s->winchk), double(s->mirrorsegsel),
+      double(s->mirrorobj), double(s->copysegsel),
       double(s->rotateseg), double(s->breaksegsel), double(s->breakobj), double(s->duplicate),
       double(s->mergesel), s->currentdesign.materialthickness, double(s->showroutarrows), double(s->showgrid),
       double(s->gridstep), double(s->arrowlength), double(s->firstroutlocation), double(s->printcolor),
@@ -73,6 +156,12 @@ std::vector<double> StateKey(const TCanvas* canvas) {
     k.push_back(s->depthlevels[i]);
     k.push_back(s->depthlevelfound[i]);
   }
+  // The colour scheme decides which routed points take the routing colours.
+  uint32_t routedtaps = 0;
+  for (int32_t i = 0; i < s->objnum; ++i)
+    if (routed[i] && objects[i].type == otPoint && objects[i].tap >= 0 && objects[i].tap <= 18)
+      routedtaps |= 1u << objects[i].tap;
+  k.push_back(double(routedtaps & TapsShownAsRed()));
   return k;
 }
 
@@ -145,15 +234,19 @@ void DrawEverything(KeptDrawing& k, TCanvas* canvas) {
   const QImage* screen = canvas->Image();
   if (k.layer.size() != screen->size()) k.layer = QImage(screen->size(), QImage::Format_ARGB32);
   k.layer.fill(0);
+  k.shownscheme = 0;
   const int32_t n = MainState->objnum;
   k.boxes.assign(static_cast<size_t>(n), QRect());
   k.valid = true;
   k.last = -1;
+  k.scrollx = MainState->scrollx;
+  k.scrolly = MainState->scrolly;
   QImage* previous = canvas->Redirect(&k.layer);
   const QRect clip = canvas->ClipRect();
   canvas->SetClipRect(QRect());
-  ArrowsAndGrid();
   {
+    const LogicalColours logical;
+    ArrowsAndGrid();
     const HeldDrawingArea held;
     VisitInDrawingOrder([&](int32_t i) {
       canvas->RecordBounds(&k.boxes[i]);
@@ -162,10 +255,32 @@ void DrawEverything(KeptDrawing& k, TCanvas* canvas) {
       if (!DrawnAlone(i)) k.valid = false;
     });
     canvas->RecordBounds(nullptr);
+    k.brush = canvas->Brush->Color;
   }
-  k.brush = canvas->Brush->Color;
   canvas->SetClipRect(clip);
   canvas->Redirect(previous);
+}
+
+// Clears area on the layer and draws there again the arrows, the grid and, in drawing
+// order, every object whose box meets it.
+void DrawAgainWithin(KeptDrawing& k, TCanvas* canvas, QRect area, const std::vector<int32_t>& order) {
+  area &= k.layer.rect();
+  if (area.isEmpty()) return;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    QRgb* row = reinterpret_cast<QRgb*>(k.layer.scanLine(y));
+    std::fill(row + area.left(), row + area.right() + 1, 0u);
+  }
+  canvas->SetClipRect(area);
+  ArrowsAndGrid();
+  for (int32_t i : order)
+    if (k.boxes[i].intersects(area)) DrawOneObject(i);
+}
+
+std::vector<int32_t> DrawingOrder() {
+  std::vector<int32_t> order;
+  order.reserve(static_cast<size_t>(std::max<int32_t>(MainState->objnum, 0)));
+  VisitInDrawingOrder([&](int32_t i) { order.push_back(i); });
+  return order;
 }
 
 // Draws again, on the layer, where the changed objects were and where they are now:
@@ -182,6 +297,7 @@ bool DrawChanged(KeptDrawing& k, TCanvas* canvas, const std::vector<int32_t>& ch
   QImage* previous = canvas->Redirect(&k.layer);
   const QRect clip = canvas->ClipRect();
   {
+    const LogicalColours logical;
     const HeldDrawingArea held;
     // Each changed object drawn once where it now stands, to learn its box; what it
     // leaves lies inside the part drawn again below.
@@ -195,22 +311,114 @@ bool DrawChanged(KeptDrawing& k, TCanvas* canvas, const std::vector<int32_t>& ch
     }
     canvas->RecordBounds(nullptr);
     region &= k.layer.rect();
-    if (!region.isEmpty()) {
-      for (int y = region.top(); y <= region.bottom(); ++y) {
-        QRgb* row = reinterpret_cast<QRgb*>(k.layer.scanLine(y));
-        std::fill(row + region.left(), row + region.right() + 1, 0u);
-      }
-      canvas->SetClipRect(region);
-      ArrowsAndGrid();
-    }
-    k.last = -1;
-    VisitInDrawingOrder([&](int32_t i) {
-      if (k.boxes[i].intersects(region)) DrawOneObject(i);
-      k.last = i;
-    });
+    const std::vector<int32_t> order = DrawingOrder();
+    if (!region.isEmpty()) DrawAgainWithin(k, canvas, region, order);
+    k.last = order.empty() ? -1 : order.back();
   }
   canvas->SetClipRect(clip);
   canvas->Redirect(previous);
+  LayerChanged(k, region);
+  return true;
+}
+
+// Moves the pixels of img by (-dx, -dy): what was at (x + dx, y + dy) comes to (x, y);
+// what nothing moves to is left as it was.
+void Shift(QImage& img, int dx, int dy) {
+  const int w = img.width(), h = img.height();
+  const int keep = w - std::abs(dx);
+  if (keep <= 0 || std::abs(dy) >= h) return;
+  const int from = std::max(dx, 0), to = std::max(-dx, 0);
+  auto move = [&](int y) {
+    const QRgb* a = reinterpret_cast<const QRgb*>(img.constScanLine(y + dy));
+    QRgb* b = reinterpret_cast<QRgb*>(img.scanLine(y));
+    std::memmove(b + to, a + from, static_cast<size_t>(keep) * sizeof(QRgb));
+  };
+  if (dy >= 0)
+    for (int y = 0; y + dy < h; ++y) move(y);
+  else
+    for (int y = h - 1; y + dy >= 0; --y) move(y);
+}
+
+// The layer drawn at other scroll offsets brought to the current ones. A scroll moves
+// every figure by whole pixels, except where a clip line of the drawing window cuts it
+// (the cut ends move along the line, and the whole figure with them): the pixels are
+// moved, then drawn again where the move uncovered the layer and where the objects that
+// meet a clip line at either offset were and are. False where nothing can be kept.
+bool Scroll(KeptDrawing& k, TCanvas* canvas) {
+  ZentovaMainState* s = MainState;
+  const int64_t dx64 = int64_t(s->scrollx) - k.scrollx, dy64 = int64_t(s->scrolly) - k.scrolly;
+  const int w = k.layer.width(), h = k.layer.height();
+  if (std::llabs(dx64) >= w || std::llabs(dy64) >= h) return false;
+  const int dx = static_cast<int>(dx64), dy = static_cast<int>(dy64);
+  Shift(k.layer, dx, dy);
+  if (k.shownscheme != 0 && !k.shown.isNull()) Shift(k.shown, dx, dy);
+  k.scrollx = s->scrollx;
+  k.scrolly = s->scrolly;
+
+  std::vector<QRect> dirty;
+  if (dx > 0) dirty.emplace_back(w - dx, 0, dx, h);
+  if (dx < 0) dirty.emplace_back(0, 0, -dx, h);
+  if (dy > 0) dirty.emplace_back(0, h - dy, w, dy);
+  if (dy < 0) dirty.emplace_back(0, 0, w, -dy);
+
+  QImage* previous = canvas->Redirect(&k.layer);
+  const QRect clip = canvas->ClipRect();
+  {
+    const LogicalColours logical;
+    const HeldDrawingArea held;
+    // Where no clip line cuts a figure: right of the left line, left of the right one,
+    // above the bottom one. There is no top line, but a turned parabola's columns are
+    // cut to the visible area's at any edge.
+    const DrawingWindow win = CurrentDrawingWindow();
+    const DrawingAreaGeometry g = CurrentDrawingArea();
+    const int right = std::min(win.w, g.clientwidth - g.vbarwidth) - 2;
+    const int bottom = std::min(win.h, g.clientheight - g.hbarheight) - 2;
+    constexpr int far = INT_MAX / 2;
+    const QRect uncut(QPoint(0, -far), QPoint(right, bottom));
+    const QRect uncutturned(QPoint(0, 0), QPoint(right, bottom));
+    // The places drawn again, gathered by the clip line they lie at, and the objects
+    // whose boxes must be learnt again by drawing them.
+    enum { Left, Right, Bottom, Elsewhere, Sides };
+    QRect side[Sides];
+    auto note = [&](const QRect& r) {
+      if (r.isEmpty()) return;
+      const int at = r.left() <= 0 ? Left : r.right() >= right ? Right : r.bottom() >= bottom ? Bottom : Elsewhere;
+      side[at] |= r;
+    };
+    std::vector<int32_t> again;
+    const int32_t n = s->objnum;
+    for (int32_t i = 0; i < n; ++i) {
+      QRect& b = k.boxes[i];
+      if (b.isEmpty()) {
+        // Nothing of it was drawn: where it is now only drawing it tells.
+        again.push_back(i);
+        continue;
+      }
+      const QRect moved = b.translated(-dx, -dy);
+      const QRect& zone = objects[i].type == otRotatedParabola ? uncutturned : uncut;
+      if (zone.contains(b) && zone.contains(moved)) {
+        b = moved;
+        continue;
+      }
+      note(moved);
+      again.push_back(i);
+    }
+    canvas->SetClipRect(QRect());
+    for (int32_t i : again) {
+      k.boxes[i] = QRect();
+      canvas->RecordBounds(&k.boxes[i]);
+      DrawOneObject(i);
+      note(k.boxes[i]);
+    }
+    canvas->RecordBounds(nullptr);
+    for (const QRect& r : side)
+      if (!r.isEmpty()) dirty.push_back(r);
+    const std::vector<int32_t> order = DrawingOrder();
+    for (const QRect& r : dirty) DrawAgainWithin(k, canvas, r, order);
+  }
+  canvas->SetClipRect(clip);
+  canvas->Redirect(previous);
+  for (const QRect& r : dirty) LayerChanged(k, r);
   return true;
 }
 
@@ -232,7 +440,7 @@ void Composite(const QImage& layer, TCanvas* canvas) {
 void LeavePensAsDrawn(const KeptDrawing& k, TCanvas* canvas) {
   const QRect clip = canvas->ClipRect();
   canvas->SetClipRect(NothingPasses);
-  canvas->Brush->Color = k.brush;
+  canvas->Brush->Color = MainState->pencolorfunc(k.brush, 0);
   if (k.last >= 0) {
     const HeldDrawingArea held;
     DrawOneObject(k.last);
@@ -249,38 +457,74 @@ bool Usable(const TCanvas* canvas) {
 }
 
 // How the layer was brought up to the drawing as it stands.
-enum class Brought { AsItWas, Mended, DrawnAgain, Stale };
+enum class Brought { AsItWas, Mended, DrawnAgain };
 
-// Mends the layer where few objects changed; draws it again in full where more did or the
-// state changed, if redraw allows it (else leaves it stale).
-Brought BringUpToDate(TCanvas* canvas, bool redraw) {
+// The draw pass alone while it lives, as a full repaint draws the layer's contents.
+class DrawPassOnly {
+ public:
+  DrawPassOnly() : erase_(MainState->erasepass), draw_(MainState->drawpass) {
+    MainState->erasepass = 0;
+    MainState->drawpass = 1;
+  }
+  ~DrawPassOnly() {
+    MainState->erasepass = erase_;
+    MainState->drawpass = draw_;
+  }
+  DrawPassOnly(const DrawPassOnly&) = delete;
+  DrawPassOnly& operator=(const DrawPassOnly&) = delete;
+
+ private:
+  uint8_t erase_, draw_;
+};
+
+// Brings the layer of the current view up to the drawing: a recent view's layer taken up
+// again, moved to new scroll offsets, mended where few objects changed, or drawn again in
+// full where more did or the view is new.
+Brought BringUpToDate(TCanvas* canvas) {
   ZentovaMainState* s = MainState;
+  const DrawPassOnly pass;
   DrawObject->ComputeDepthLevels();
   std::vector<double> key = StateKey(canvas);
   auto matches = [&](const KeptDrawing& d) { return d.valid && d.key == key; };
-  // The layer of this view: the one in use, or the one of the view left before.
-  if (!matches(kept[0]) && matches(kept[1])) std::swap(kept[0], kept[1]);
+  auto here = [&](const KeptDrawing& d) { return matches(d) && d.scrollx == s->scrollx && d.scrolly == s->scrolly; };
+  // The layer of this view, at these offsets if one was kept.
+  size_t at = KeptViews;
+  for (size_t j = 0; j < KeptViews && at == KeptViews; ++j)
+    if (here(kept[j])) at = j;
+  for (size_t j = 0; j < KeptViews && at == KeptViews; ++j)
+    if (matches(kept[j])) at = j;
+  if (at != KeptViews && at != 0) std::swap(kept[0], kept[at]);
   KeptDrawing& k = kept[0];
+  k.used = ++servings;
   std::vector<int32_t> changed;
   bool everything = !matches(k) || !SameRouts(k) || !ChangedObjects(k, changed);
   // A routed object's arrows and rapid links reach far from the object itself.
   if (!everything && s->showroutarrows)
     for (int32_t i : changed)
       if ((i < static_cast<int32_t>(k.rtd.size()) && k.rtd[i]) || (i < s->objnum && routed[i])) everything = true;
-  if (!everything && changed.empty()) return Brought::AsItWas;
-  if (!everything && DrawChanged(k, canvas, changed)) {
+  const bool moved = !everything && !here(k);
+  if (!everything && !moved && changed.empty()) return Brought::AsItWas;
+  if (moved && changed.empty() && Scroll(k, canvas)) return Brought::Mended;
+  if (!everything && !moved && DrawChanged(k, canvas, changed)) {
     Snapshot(k, &changed);
     return Brought::Mended;
   }
-  if (!redraw) {
-    if (matches(k)) k.valid = false;
-    return Brought::Stale;
+  // A new view is drawn on the layer of the view least recently shown.
+  if (k.valid && !matches(k)) {
+    size_t oldest = 1;
+    for (size_t j = 1; j < KeptViews; ++j) {
+      if (!kept[j].valid) {
+        oldest = j;
+        break;
+      }
+      if (kept[j].used < kept[oldest].used) oldest = j;
+    }
+    std::swap(kept[0], kept[oldest]);
+    kept[0].used = servings;
   }
-  // A new view keeps the layer of the view it leaves.
-  if (k.valid && !matches(k)) std::swap(kept[0], kept[1]);
-  DrawEverything(k, canvas);
-  Snapshot(k, nullptr);
-  k.key = std::move(key);
+  DrawEverything(kept[0], canvas);
+  Snapshot(kept[0], nullptr);
+  kept[0].key = std::move(key);
   return Brought::DrawnAgain;
 }
 
@@ -292,10 +536,11 @@ bool DrawThroughKeptLayer() {
   if (!Usable(canvas) || s->erasepass || !s->drawpass) return false;
   // An empty drawing has nothing worth keeping: its arrows and grid are drawn directly.
   if (s->objnum <= 0 && s->tracecnt <= 0) return false;
+  const Brought how = BringUpToDate(canvas);
   KeptDrawing& k = Kept();
-  const Brought how = BringUpToDate(canvas, true);
-  Composite(k.layer, canvas);
-  if (how != Brought::DrawnAgain) LeavePensAsDrawn(k, canvas);
+  Composite(Shown(k), canvas);
+  // A full draw in the logical colours leaves them on the pens.
+  if (how != Brought::DrawnAgain || ShownScheme() != 0) LeavePensAsDrawn(k, canvas);
   return true;
 }
 
@@ -303,12 +548,23 @@ const QImage* CurrentKeptLayer() {
   ZentovaMainState* s = MainState;
   TCanvas* canvas = s ? s->maincanvas : nullptr;
   if (!Usable(canvas)) return nullptr;
-  return BringUpToDate(canvas, false) == Brought::Stale ? nullptr : &Kept().layer;
+  // The band is drawn with the pens as they are: bringing the layer up leaves them so.
+  const TPen pen = *canvas->Pen;
+  const TBrush brush = *canvas->Brush;
+  const TPoint at = canvas->PenPos();
+  const int32_t lastpen = s->lastpenwidth;
+  const TColor saved = s->savedpencolor;
+  BringUpToDate(canvas);
+  *canvas->Pen = pen;
+  *canvas->Brush = brush;
+  canvas->SetPenPos(at);
+  s->lastpenwidth = lastpen;
+  s->savedpencolor = saved;
+  return Kept().valid ? &Shown(Kept()) : nullptr;
 }
 
-void DropKeptLayer() { kept[0].valid = kept[1].valid = false; }
-
-void SetKeptLayerEnabled(bool on) {
-  enabled = on;
-  DropKeptLayer();
+void DropKeptLayer() {
+  for (KeptDrawing& k : kept) k.valid = false;
 }
+
+void SetKeptLayerEnabled(bool on) { enabled = on; }

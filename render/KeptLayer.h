@@ -12,13 +12,15 @@ class QImage;
 // with nothing drawn, where the layer cannot serve (the caller draws them itself).
 bool DrawThroughKeptLayer();
 
-// The kept layer when it shows the drawing as it stands at the current view; null when it
-// does not.
+// The kept layer of the current view in the colours shown, brought up to the drawing as
+// it stands (drawn when none is kept), the pens left as they were; null where a layer
+// cannot show it.
 const QImage* CurrentKeptLayer();
 
-// Forgets the kept layer (the next repaint draws everything again).
+// Forgets the kept layers (the next repaint draws everything again).
 void DropKeptLayer();
 
 // Off, every repaint draws the whole drawing itself and no band is drawn under the layer
-// (the reference the layer is checked against). On at start.
+// (the reference the layer is checked against); the layers kept stay, checked again
+// before their next use. On at start.
 void SetKeptLayerEnabled(bool on);

@@ -48,10 +48,21 @@ struct Placement {
   double ct = 1, st = 0;
   int32_t kx = 0, ky = 0;
   TPoint operator()(double u, double w) const {
-    if (!rotated) return TPoint{RoundHalfAway(u), RoundHalfAway(w)};
-    return TPoint{RoundHalfAway(u * ct - w * st) + kx, RoundHalfAway(u * st + w * ct) + ky};
+    if (!rotated) return TPoint{RoundVertex(u), RoundVertex(w)};
+    return TPoint{RoundVertex(u * ct - w * st) + kx, RoundVertex(u * st + w * ct) + ky};
   }
 };
+
+// Widens the bounds the canvas records by a box, setting no pixel: a run of columns left
+// out because it leaves no pixel at this view may leave some at another (a scroll).
+void Reach(TCanvas* canvas, int l, int t, int r, int b) {
+  const QRect clip = canvas->ClipRect();
+  canvas->SetClipRect(QRect(-2, -2, 1, 1));
+  const TColor c = canvas->Pen->Color;
+  canvas->Pixels[l][t] = c;
+  canvas->Pixels[r][b] = c;
+  canvas->SetClipRect(clip);
+}
 
 // The parabola procedure. Xmin/Xmax come from the visible area (wc x hc pixels);
 // the drawing window is null on the printer.
@@ -104,7 +115,7 @@ void ParabolaFigure(TCanvas* canvas, const ObjectRecord& rec, const ConvDoubleRe
   const int64_t c0 = RoundHalfAway(u1), c1 = RoundHalfAway(u3);
 
   auto vertex = [&](double c) {
-    return rotated ? place(c, y(c)) : TPoint{static_cast<int>(c), RoundHalfAway(y(c))};
+    return rotated ? place(c, y(c)) : TPoint{static_cast<int>(c), RoundVertex(y(c))};
   };
   const TPoint start = rotated ? place(u1, w1) : vertex(static_cast<double>(c0));
   canvas->MoveTo(start.x - v.sx, start.y - v.sy);
@@ -134,6 +145,21 @@ void ParabolaFigure(TCanvas* canvas, const ObjectRecord& rec, const ConvDoubleRe
     canvas->PolylineTo(joined);
     joined.clear();
   };
+  // On the screen the pen walks the vertices, drawing to those inside the window (step),
+  // in one canvas call (walk) at the end.
+  thread_local std::vector<TPoint> path;
+  thread_local std::vector<uint8_t> drawn;
+  path.clear();
+  drawn.clear();
+  auto step = [&](TPoint p, bool draw) {
+    if (!win) {
+      canvas->MoveTo(p.x, p.y);
+      return;
+    }
+    path.push_back(p);
+    drawn.push_back(draw);
+  };
+  auto walk = [&] { canvas->PathTo(path.data(), drawn.data(), static_cast<int>(path.size())); };
   // Rows and columns a segment must reach to leave a mark: the visible band (or the
   // canvas's clip within it) widened by the pen.
   const double margin = canvas->Pen->Width * 0.5 + 2.0;
@@ -160,8 +186,11 @@ void ParabolaFigure(TCanvas* canvas, const ObjectRecord& rec, const ConvDoubleRe
       }
       if (hi < bandtop || lo > bandbottom || ce < bandleft || prevcol > bandright) {
         const TPoint V = vertex(static_cast<double>(ce));
+        auto at = [](double p) { return static_cast<int>(std::clamp(p, -1e9, 1e9)); };
+        Reach(canvas, at(prevcol - v.sx - margin), at(lo - v.sy - margin), at(ce - v.sx + margin),
+              at(hi - v.sy + margin));
         flush();
-        canvas->MoveTo(V.x - v.sx, V.y - v.sy);
+        step(TPoint{V.x - v.sx, V.y - v.sy}, false);
         prevy = V.y;
         prevcol = static_cast<double>(ce);
         c = ce + 1;
@@ -171,12 +200,10 @@ void ParabolaFigure(TCanvas* canvas, const ObjectRecord& rec, const ConvDoubleRe
     for (; c <= ce; ++c) {
       const TPoint V = vertex(static_cast<double>(c));
       const int x = V.x - v.sx, yy = V.y - v.sy;
-      if (!win) {
+      if (!win)
         joined.push_back(TPoint{x, yy});
-      } else {
-        if (win->Contains(x, yy)) canvas->LineTo(x, yy);
-        canvas->MoveTo(x, yy);
-      }
+      else
+        step(TPoint{x, yy}, win->Contains(x, yy));
       prevy = V.y;
       prevcol = static_cast<double>(c);
     }
@@ -187,9 +214,11 @@ void ParabolaFigure(TCanvas* canvas, const ObjectRecord& rec, const ConvDoubleRe
     joined.push_back(TPoint{lx, ly});
     flush();
     canvas->Pixels[lx][ly] = canvas->Pen->Color;
-  } else if (win->Contains(lx, ly)) {
-    canvas->LineTo(lx, ly);
-    canvas->Pixels[lx][ly] = canvas->Pen->Color;
+  } else {
+    const bool end = win->Contains(lx, ly);
+    if (end) step(TPoint{lx, ly}, true);
+    walk();
+    if (end) canvas->Pixels[lx][ly] = canvas->Pen->Color;
   }
 }
 

@@ -165,14 +165,15 @@ void SetUpAndDraw(int32_t i, Kind kind, bool printer) {
   if (lathemode && o.tooldiameter < 0.050001) W = 1;
   if (!printer) W = std::min(W, ScreenPenCap());
 
-  // Colour and width by routing.
+  // Colour and width by routing. The colours are compared as shown: a tap colour the
+  // scheme shows as it shows red counts as red.
   const int32_t thinwidth = printer ? s->printerpenwidth : 1;
   const TColor red = scheme(clRed);
   if (!routed[i]) {
     pen->Width = thinwidth;
   } else if (s->showtoolwidth) {
     if (W >= 1) pen->Width = W;
-    if (pen->Color == red) {
+    if (AsShown(pen->Color) == AsShown(red)) {
       const double* lv = s->depthlevels;
       const uint8_t* found = s->depthlevelfound;
       if (routindex[i] == 0)
@@ -185,7 +186,7 @@ void SetUpAndDraw(int32_t i, Kind kind, bool printer) {
     }
   } else {
     pen->Width = thinwidth;
-    if (pen->Color == red) pen->Color = routindex[i] == 0 ? scheme(clGreen) : scheme(clFuchsia);
+    if (AsShown(pen->Color) == AsShown(red)) pen->Color = routindex[i] == 0 ? scheme(clGreen) : scheme(clFuchsia);
   }
   if (printer && s->printcolor >= 1 && s->printcolor <= 4) {
     static const TColor printcolours[5] = {clBlack, clBlack, clRed, clGreen, clBlue};
@@ -209,6 +210,15 @@ void SetUpAndDraw(int32_t i, Kind kind, bool printer) {
 }
 
 }  // namespace
+
+uint32_t TapsShownAsRed() {
+  ZentovaMainState* s = MainState;
+  const TColor red = AsShown(s->pencolorfunc(clRed, 0));
+  uint32_t taps = 0;
+  for (int t = 0; t < 19; ++t)
+    if (AsShown(s->pencolorfunc(TapColours[t], 0)) == red) taps |= 1u << t;
+  return taps;
+}
 
 void DrawObjectClass::Pointfunc(int32_t i) {
   TRACE("DrawObjectClass::Pointfunc");

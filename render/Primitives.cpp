@@ -122,13 +122,35 @@ void ArcFigure(TCanvas* canvas, const ConvDoubleRecord& c, const PassView& v, co
   };
   static const Steps steps;
   const double c0 = std::cos(a0 * ProgramPi / 180), s0 = std::sin(a0 * ProgramPi / 180);
-  // The printer joins every vertex: they go to it as one polyline.
+  // The printer joins every vertex: they go to it as one polyline. On the screen the
+  // pen walks the vertices, drawing to those inside the window, in one canvas call.
   std::vector<TPoint> joined;
-  int k = 1;
-  for (double a = a0 + 1.0; a < stop; a += 1.0, ++k) {
-    const TPoint V{RoundHalfAway(cx + rho * (c0 * steps.c[k] - s0 * steps.s[k])),
-                   RoundHalfAway(cy + rho * (s0 * steps.c[k] + c0 * steps.s[k]))};
-    const int x = V.x - v.sx, y = V.y - v.sy;
+  TPoint path[364];
+  uint8_t drawn[364];
+  int count = 0;
+  // The vertices come in whole runs, each step on its own, so that the compiler can do
+  // several at once; within the int32 range (every arc the screen shows) the rounding
+  // needs no range checks.
+  int n = 0;
+  for (double a = a0 + 1.0; a < stop; a += 1.0) ++n;
+  double vx[362], vy[362];
+  int32_t rx[362], ry[362];
+  for (int j = 0; j < n; ++j) {
+    vx[j] = cx + rho * (c0 * steps.c[j + 1] - s0 * steps.s[j + 1]);
+    vy[j] = cy + rho * (s0 * steps.c[j + 1] + c0 * steps.s[j + 1]);
+  }
+  if (std::fabs(cx) + std::fabs(rho) < 1e9 && std::fabs(cy) + std::fabs(rho) < 1e9) {
+    for (int j = 0; j < n; ++j) {
+      const int32_t wx = static_cast<int32_t>(vx[j]), wy = static_cast<int32_t>(vy[j]);
+      const double ex = vx[j] - wx, ey = vy[j] - wy;
+      rx[j] = wx + (ex >= 0.5) - (ex <= -0.5);
+      ry[j] = wy + (ey >= 0.5) - (ey <= -0.5);
+    }
+  } else {
+    for (int j = 0; j < n; ++j) rx[j] = RoundHalfAway(vx[j]), ry[j] = RoundHalfAway(vy[j]);
+  }
+  for (int j = 0; j < n; ++j) {
+    const int x = rx[j] - v.sx, y = ry[j] - v.sy;
     if (!win) {
       joined.push_back(TPoint{x, y});
       continue;
@@ -137,18 +159,23 @@ void ArcFigure(TCanvas* canvas, const ConvDoubleRecord& c, const PassView& v, co
     repeat = true;
     px = x;
     py = y;
-    if (win->Contains(x, y)) canvas->LineTo(x, y);
-    canvas->MoveTo(x, y);
+    path[count] = TPoint{x, y};
+    drawn[count++] = win->Contains(x, y);
   }
   const int ex = E.x - v.sx, ey = E.y - v.sy;
   if (!win) {
     joined.push_back(TPoint{ex, ey});
     canvas->PolylineTo(joined);
     canvas->Pixels[ex][ey] = canvas->Pen->Color;
-  } else if (win->Contains(ex, ey)) {
-    canvas->LineTo(ex, ey);
-    canvas->Pixels[ex][ey] = canvas->Pen->Color;
+    return;
   }
+  const bool end = win->Contains(ex, ey);
+  if (end) {
+    path[count] = TPoint{ex, ey};
+    drawn[count++] = 1;
+  }
+  canvas->PathTo(path, drawn, count);
+  if (end) canvas->Pixels[ex][ey] = canvas->Pen->Color;
 }
 
 }  // namespace

@@ -57,3 +57,15 @@ DrawingWindow CurrentDrawingWindow() {
 }
 
 TColor BackgroundColour() { return MainState->pencolorfunc(clBtnFace, 1); }
+
+int32_t schemesetaside = -1;
+
+TColor AsShown(TColor c) {
+  if (schemesetaside < 0) return c;
+  ZentovaMainState* s = MainState;
+  const int32_t logical = s->canvasdrawcolor;
+  s->canvasdrawcolor = schemesetaside;
+  const TColor shown = s->pencolorfunc(c, 0);
+  s->canvasdrawcolor = logical;
+  return shown;
+}

@@ -74,8 +74,27 @@ struct DrawingWindow {
 };
 DrawingWindow CurrentDrawingWindow();
 
+// RoundHalfAway without the library call, for the vertices the drawing makes by the
+// million: the whole part and the exact remainder (both fit a double), the same result.
+inline int32_t RoundVertex(double v) {
+  if (!(v > -2147483648.5 && v < 2147483647.5)) return RoundHalfAway(v);
+  const int64_t whole = static_cast<int64_t>(v);
+  const double rest = v - static_cast<double>(whole);
+  return static_cast<int32_t>(whole + (rest >= 0.5) - (rest <= -0.5));
+}
+
 // Absolute pixel of a view coordinate: round((v - origin) * zoom), half away from zero.
 inline int32_t AbsPixel(double v, double origin, double z) { return RoundHalfAway((v - origin) * z); }
+
+// The drawing colour scheme set aside while the kept layer is drawn in the logical
+// colours (the scheme then reads 0); -1 while none is.
+extern int32_t schemesetaside;
+// A colour as the screen shows it, through the scheme set aside if there is one.
+TColor AsShown(TColor c);
+
+// The thread taps whose point colour the current scheme shows as it shows red, one bit
+// per tap: a routed point of such a tap takes the routing colours as a red one does.
+uint32_t TapsShownAsRed();
 
 // The background colour of the canvas, as the erase passes use it.
 TColor BackgroundColour();

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "core/Zentova1.h"
+#include "input/Input.h"
 #include "model/Conv.h"
 #include "model/DrawObject.h"
 #include "model/Stores.h"
@@ -133,6 +134,106 @@ void BM_FullRepaint100kBigWindow(benchmark::State& state) {
   state.counters["client_h"] = Form_Zentova->ClientHeight();
 }
 BENCHMARK(BM_FullRepaint100kBigWindow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The 100,000 objects at zoom 1 in the big window (1910 x 1000 client), painted once;
+// the window comes back to its size after.
+struct WindowsMade {
+  WindowsMade() { EnsureBenchWindows(); }
+};
+struct BigWindowDrawing {
+  WindowsMade made;
+  DefaultWindow restore;
+  BigWindowDrawing() {
+    MixedDrawing();
+    ClientSize(1910, 1000);
+    SetView(1);
+    Form_Zentova->Reset1Click(Form_Zentova);
+  }
+};
+
+// One mouse-wheel step at zoom 1 as the program runs it: the wheel moves the bar, the
+// timer's scroll redraw repaints at the new offset, then the next repaint; twenty steps
+// down, twenty up.
+void BM_WheelScroll100k(benchmark::State& state) {
+  const BigWindowDrawing drawing;
+  TForm_Zentova* f = Form_Zentova;
+  int k = 0;
+  for (auto _ : state) {
+    bool handled = false;
+    if ((k++ / 20) % 2 == 0)
+      input::MseWheelDown(*f, f, TShiftState(), TPoint{400, 400}, handled);
+    else
+      input::MseWheelUp(*f, f, TShiftState(), TPoint{400, 400}, handled);
+    f->scrollpending = false;
+    f->VertScrollfunc();
+    f->HoriScrollfunc();
+    Repaint();
+  }
+  state.counters["scrolly"] = f->scrolly;
+}
+BENCHMARK(BM_WheelScroll100k)->Unit(benchmark::kMillisecond);
+
+// View > Zoom > x 2.0 from zoom 1, to a view not drawn before.
+void BM_ZoomIn100k(benchmark::State& state) {
+  const BigWindowDrawing drawing;
+  TForm_Zentova* f = Form_Zentova;
+  for (auto _ : state) {
+    state.PauseTiming();
+    f->Reset1Click(f);
+    DropKeptLayer();
+    Repaint();
+    state.ResumeTiming();
+    f->Factor1Click(f);
+  }
+}
+BENCHMARK(BM_ZoomIn100k)->Unit(benchmark::kMillisecond);
+
+// View > Zoom Out from zoom 1, to a view not drawn before.
+void BM_ZoomOutNew100k(benchmark::State& state) {
+  const BigWindowDrawing drawing;
+  TForm_Zentova* f = Form_Zentova;
+  for (auto _ : state) {
+    state.PauseTiming();
+    f->Reset1Click(f);
+    DropKeptLayer();
+    Repaint();
+    state.ResumeTiming();
+    f->Unzoom1Click(f);
+  }
+  state.counters["zoom"] = f->zoom;
+}
+BENCHMARK(BM_ZoomOutNew100k)->Unit(benchmark::kMillisecond);
+
+// Zoom > x 2.0 four times from zoom 1, then Zoom Out back through the four views: the
+// argument is the step back timed (1: to x 8 ... 4: to zoom 1).
+void BM_ZoomHistory100k(benchmark::State& state) {
+  const BigWindowDrawing drawing;
+  TForm_Zentova* f = Form_Zentova;
+  for (auto _ : state) {
+    state.PauseTiming();
+    f->Reset1Click(f);
+    for (int k = 0; k < 4; ++k) f->Factor1Click(f);
+    for (int k = 1; k < state.range(0); ++k) f->Unzoom1Click(f);
+    state.ResumeTiming();
+    f->Unzoom1Click(f);
+  }
+  state.counters["zoom"] = f->zoom;
+}
+BENCHMARK(BM_ZoomHistory100k)->DenseRange(1, 4)->Unit(benchmark::kMillisecond);
+
+// The drawing colour scheme changed (each time to another one) and the repaint.
+void BM_ColourChange100k(benchmark::State& state) {
+  const BigWindowDrawing drawing;
+  TForm_Zentova* f = Form_Zentova;
+  static const int32_t schemes[] = {1, 3, 4, 5};
+  int k = 0;
+  for (auto _ : state) {
+    f->canvasdrawcolor = schemes[k++ % 4];
+    Repaint();
+  }
+  f->canvasdrawcolor = 0;
+}
+BENCHMARK(BM_ColourChange100k)->Unit(benchmark::kMillisecond);
 
 void Click(TForm_Zentova* f, int x, int y) {
   f->MseMoved(f, TShiftState(), x, y);

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <algorithm>
 #include <cmath>
+#include <random>
+#include <vector>
 
 #include "platform/Vcl.h"
 
@@ -242,6 +244,58 @@ TEST(ClientImage, GrowsTheSameWhetherFirstUsedBeforeOrAfterItsGrowths) {
   EXPECT_EQ(RgbToColor(a.pixel(1050, 10)), clRed);
   EXPECT_EQ(RgbToColor(a.pixel(10, 850)), clBlue);
   EXPECT_EQ(RgbToColor(a.pixel(1150, 850)), clGreen);
+}
+
+}  // namespace
+
+namespace {
+
+// The path call against the LineTo and MoveTo calls it stands for: on seeded random
+// arcs of short chords and random jumps, with thin and wide pens, clip rectangles,
+// points far off the image and recorded bounds, the same pixels, bounds and pen position.
+TEST(CanvasPath, PathToDrawsWhatItsLineToAndMoveToCallsDraw) {
+  std::mt19937 rng(49);
+  for (int round = 0; round < 300; ++round) {
+    TBitmap fast, slow;
+    fast.SetSize(160, 120);
+    slow.SetSize(160, 120);
+    TCanvas* a = fast.Canvas();
+    TCanvas* b = slow.Canvas();
+    static const int widths[] = {1, 1, 2, 3, 4, 5, 7, 8, 13, 40};
+    const int width = widths[rng() % 10];
+    const QRect clip = rng() % 3 ? QRect() : QRect(int(rng() % 80), int(rng() % 60), int(rng() % 90), int(rng() % 70));
+    std::vector<TPoint> points;
+    std::vector<uint8_t> draw;
+    const double cx = int(rng() % 240) - 40.0 + (rng() % 8) / 8.0, cy = int(rng() % 200) - 40.0 + (rng() % 8) / 8.0;
+    const double r = 1 + rng() % 90, a0 = rng() % 360;
+    for (int k = 1; k <= 120; ++k) {
+      const double t = (a0 + k * (rng() % 4 ? 1.0 : 7.0)) * 3.14159265358979 / 180;
+      TPoint p{RoundHalfAway(cx + r * std::cos(t)), RoundHalfAway(cy + r * std::sin(t))};
+      if (rng() % 40 == 0) p = TPoint{int(rng() % 4000) - 2000, int(rng() % 4000) - 2000};
+      points.push_back(p);
+      draw.push_back(rng() % 6 != 0);
+    }
+    QRect fastbox, slowbox;
+    for (TCanvas* c : {a, b}) {
+      c->Pen->Width = width;
+      c->Pen->Color = clNavy;
+      c->SetClipRect(clip);
+      c->MoveTo(points[0].x, points[0].y);
+    }
+    a->RecordBounds(&fastbox);
+    b->RecordBounds(&slowbox);
+    a->PathTo(points.data(), draw.data(), static_cast<int>(points.size()));
+    for (size_t k = 0; k < points.size(); ++k) {
+      if (draw[k])
+        b->LineTo(points[k].x, points[k].y);
+      else
+        b->MoveTo(points[k].x, points[k].y);
+    }
+    ASSERT_TRUE(fast.Image() == slow.Image()) << "round " << round << ", width " << width;
+    EXPECT_EQ(fastbox, slowbox) << "round " << round;
+    EXPECT_EQ(a->PenPos().x, b->PenPos().x);
+    EXPECT_EQ(a->PenPos().y, b->PenPos().y);
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // random changes to the objects, their routing and selection, the view and the pens, a
 // repaint through the layer and a mouse move with a line or window band leave the canvas
 // and the pens exactly as drawing everything again does.
+#include <algorithm>
 #include <random>
 #include <string>
 
@@ -15,7 +16,12 @@ namespace {
 
 class KeptLayerTest : public RenderTest {
  protected:
+  void SetUp() override {
+    RenderTest::SetUp();
+    design = designmode;
+  }
   void TearDown() override {
+    designmode = design;
     SetKeptLayerEnabled(true);
     RenderTest::TearDown();
   }
@@ -80,7 +86,7 @@ class KeptLayerTest : public RenderTest {
   void RandomChange() {
     const int32_t n = f->objnum;
     const int32_t i = n ? static_cast<int32_t>(rng() % n) : 0;
-    lastchange = rng() % 12;
+    lastchange = rng() % 16;
     switch (lastchange) {
       case 0:
       case 1: objects[f->objnum++] = RandomObject(); break;  // as a click adds it
@@ -95,8 +101,38 @@ class KeptLayerTest : public RenderTest {
       case 8: f->zoom = rng() % 2 ? 1.0 : 2.0; break;
       case 9: f->canvasdrawcolor = static_cast<int32_t>(rng() % 6); break;
       case 10: f->showroutarrows = !f->showroutarrows; break;
-      default: if (n) for (int k = 0; k < 40; ++k) objects[rng() % n].x1 += 50; break;
+      case 11: if (n) for (int k = 0; k < 40; ++k) objects[rng() % n].x1 += 50; break;
+      case 12: Scroll(); break;
+      case 13: ZoomStep(); break;
+      case 14: f->canvasbackcolor = static_cast<int32_t>(rng() % 4); break;
+      default: designmode = !designmode; break;
     }
+  }
+
+  // A scroll as the bars and the wheel make it: a step or a jump, back to a place shown
+  // before, so far that nothing stays on the screen, or home.
+  void Scroll() {
+    static const int steps[] = {10, -10, 1, -3, 37, -120, 250, 0};
+    auto move = [&](int32_t& offset) {
+      const int kind = static_cast<int>(rng() % 10);
+      if (kind < 6) offset = std::max(0, offset + steps[rng() % 8]);
+      else if (kind < 8) offset = static_cast<int32_t>(rng() % 400);
+      else if (kind < 9) offset = 3000;
+      else offset = 0;
+    };
+    const int axes = static_cast<int>(rng() % 3);
+    if (axes != 1) move(f->scrollx);
+    if (axes != 0) move(f->scrolly);
+  }
+
+  // Along the zoom history: in to one of a few views about the corner and back.
+  void ZoomStep() {
+    static const double zooms[] = {1, 1.5, 2, 4};
+    static const double origins[] = {0, 40, 0, 120};
+    const int at = static_cast<int>(rng() % 4);
+    f->zoom = zooms[at];
+    f->vieworiginx = origins[at];
+    f->vieworiginy = origins[(at + 1) % 4];
   }
 
   // Clears and repaints as a command's closing repaint does.
@@ -135,9 +171,12 @@ class KeptLayerTest : public RenderTest {
   // canvas: the same picture and the same pens.
   void ExpectSameRepaint(const char* what) {
     const QImage before = *canvas->Image();
+    const double zoom = f->paintedzoom, ox = f->paintedoriginx, oy = f->paintedoriginy;
     const QImage fast = Repaint();
     const Pens fastpens = PensNow();
     *canvas->Image() = before;
+    // The repaint notes the view it painted: the full one starts from the same note.
+    f->paintedzoom = zoom, f->paintedoriginx = ox, f->paintedoriginy = oy;
     SetKeptLayerEnabled(false);
     const QImage full = Repaint();
     const Pens fullpens = PensNow();
@@ -145,23 +184,29 @@ class KeptLayerTest : public RenderTest {
     ASSERT_TRUE(fast == full) << what << " (change " << lastchange << "), seed " << seed << ": "
                               << Differing(fast, full);
     EXPECT_TRUE(fastpens == fullpens) << what << ", seed " << seed;
-    // The layer is made again from this state for the next step.
+    // The next step starts from this repaint, the layers of the views before still kept.
     *canvas->Image() = before;
+    f->paintedzoom = zoom, f->paintedoriginx = ox, f->paintedoriginy = oy;
     Repaint();
   }
 
   std::mt19937 rng;
+  uint8_t design = 0;
   int lastchange = -1;
   unsigned seed = 0;
 };
 
+// Changes of the objects, routing and selection, scrolls, the zoom history walked in and
+// out, and the colour scheme and background changed.
 TEST_F(KeptLayerTest, RepaintsMatchTheFullDrawAfterRandomChanges) {
-  for (seed = 1; seed <= 10; ++seed) {
+  for (seed = 1; seed <= 14; ++seed) {
     RandomDrawing(150, 4);
     f->zoom = f->paintedzoom = 1;
+    f->vieworiginx = f->vieworiginy = 0;
+    f->scrollx = f->scrolly = 0;
     f->showtoolwidth = seed % 3 != 0;
     Repaint();
-    for (int step = 0; step < 16; ++step) {
+    for (int step = 0; step < 40; ++step) {
       RandomChange();
       ExpectSameRepaint("after a change");
       if (HasFatalFailure()) return;
@@ -197,7 +242,12 @@ TEST_F(KeptLayerTest, BandsUnderTheLayerMatchTheObjectsDrawnAgain) {
       SetKeptLayerEnabled(layer);
       arm();
       Repaint();
-      if (layer) EXPECT_NE(CurrentKeptLayer(), nullptr) << "the band would not be drawn under the layer";
+      // A band started while no layer is kept (after a scroll drawn without one, or
+      // over a drawing not painted yet) makes one.
+      if (layer && seed % 3 == 1)
+        DropKeptLayer();
+      else if (layer)
+        EXPECT_NE(CurrentKeptLayer(), nullptr) << "the band would not be drawn under the layer";
       for (const auto& [x, y] : moves) f->MseMovedfunc(x, y);
       SetKeptLayerEnabled(true);
       return *canvas->Image();

@@ -1,6 +1,12 @@
 // Pixels of the screen primitives on the main window's backing image: ends, clipping,
 // arc vertices, parabola columns, point marks, the grid's phase and the erase passes.
+#include <iomanip>
+#include <limits>
+#include <random>
+#include <vector>
+
 #include "RenderKit.h"
+#include "model/Angles.h"
 
 using namespace rk;
 
@@ -192,6 +198,102 @@ TEST_F(Primitives, EraseAfterAScrollLeavesTheBackground) {
   f->paintedzoom = 2;
   DrawObject->Line(l);
   EXPECT_EQ(Count(clWhite), canvas->Image()->width() * canvas->Image()->height());
+}
+
+}  // namespace
+
+namespace {
+
+// The vertices' rounding against RoundHalfAway: halves, the values next to them, the
+// saturation bounds, NaN and seeded random values of every size.
+TEST(VertexRounding, IsRoundHalfAwayExactly) {
+  std::vector<double> values = {0.0, -0.0, 0.5, -0.5, 1.5, -1.5, 2.5, -2.5, 0.49999999999999994,
+                                -0.49999999999999994, 2147483647.4999998, 2147483647.5, -2147483648.4999998,
+                                -2147483648.5, 4503599627370495.5, 1e300, -1e300, HUGE_VAL, -HUGE_VAL,
+                                std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::denorm_min()};
+  for (int k = -2000; k <= 2000; ++k) {
+    const double h = k + 0.5;
+    values.insert(values.end(), {h, std::nextafter(h, 0.0), std::nextafter(h, h * 2 + 1), k * 0.1});
+  }
+  std::mt19937_64 rng(49);
+  for (int k = 0; k < 200000; ++k) {
+    const double scale = std::ldexp(1.0, static_cast<int>(rng() % 64) - 10);
+    values.push_back((static_cast<double>(rng() % 2000001) / 1000000.0 - 1.0) * scale);
+  }
+  for (double v : values) ASSERT_EQ(RoundVertex(v), RoundHalfAway(v)) << std::setprecision(17) << v;
+}
+
+}  // namespace
+
+namespace {
+
+// The screen's arc as the plain procedure draws it, one LineTo per one-degree vertex
+// inside the window: the reference the arc figure keeps to pixel for pixel.
+void PlainArc(TCanvas* canvas, const ObjectRecord& rec) {
+  Conv->MachineToPixelDouble(rec);
+  const ConvDoubleRecord c = convresult.pixeldbl;
+  const PassView v = CurrentView();
+  const DrawingWindow win = CurrentDrawingWindow();
+  const double cx = (c.xc - v.ox) * v.z, cy = (c.yc - v.oy) * v.z, rho = c.r * v.z;
+  const double a0 = c.ti / 3600.0, a1 = c.tf / 3600.0;
+  const QImage* img = canvas->Image();
+  const double reach = std::fabs(rho) + canvas->Pen->Width + 2;
+  if (cx - v.sx + reach < 0 || cy - v.sy + reach < 0 || cx - v.sx - reach > img->width() ||
+      cy - v.sy - reach > img->height())
+    return;
+  auto at = [&](double deg) {
+    const double a = deg * ProgramPi / 180;
+    return TPoint{RoundHalfAway(cx + rho * std::cos(a)) - v.sx, RoundHalfAway(cy + rho * std::sin(a)) - v.sy};
+  };
+  const TPoint S = at(a0), E = at(a1);
+  canvas->MoveTo(S.x, S.y);
+  const double c0 = std::cos(a0 * ProgramPi / 180), s0 = std::sin(a0 * ProgramPi / 180);
+  bool repeat = false;
+  TPoint prev{0, 0};
+  int k = 1;
+  for (double a = a0 + 1.0; a < std::min(a1, a0 + 360.0 + 1.0); a += 1.0, ++k) {
+    const double ck = std::cos(k * ProgramPi / 180), sk = std::sin(k * ProgramPi / 180);
+    const TPoint V{RoundHalfAway(cx + rho * (c0 * ck - s0 * sk)) - v.sx,
+                   RoundHalfAway(cy + rho * (s0 * ck + c0 * sk)) - v.sy};
+    if (repeat && V.x == prev.x && V.y == prev.y) continue;
+    repeat = true;
+    prev = V;
+    if (win.Contains(V.x, V.y)) canvas->LineTo(V.x, V.y);
+    canvas->MoveTo(V.x, V.y);
+  }
+  if (win.Contains(E.x, E.y)) {
+    canvas->LineTo(E.x, E.y);
+    canvas->Pixels[E.x][E.y] = canvas->Pen->Color;
+  }
+}
+
+// Seeded random arcs and circles, small and large, thin and wide, across the window's
+// clip lines and scrolled: the same pixels and bounds as the plain procedure.
+TEST_F(Primitives, ArcsMatchThePlainProcedurePixelForPixel) {
+  std::mt19937 rng(49);
+  const DrawingWindow w = Window();
+  for (int round = 0; round < 400; ++round) {
+    const double x = static_cast<double>(rng() % (w.w + 200)) - 100;
+    const double y = static_cast<double>(rng() % (w.h + 200)) - 100;
+    const double r = rng() % 4 ? 1 + rng() % 40 : 1 + rng() % 900;
+    const double a0 = rng() % 3600 / 10.0, a1 = rng() % 3 ? a0 + 360 : a0 + rng() % 3600 / 10.0;
+    const ObjectRecord arc = Arc(x, y, r, a0, a1);
+    static const int widths[] = {1, 1, 3, 5, 7, 9, 13, 21};
+    f->scrollx = f->paintedscrollx = rng() % 4 ? 0 : static_cast<int32_t>(rng() % 60);
+    f->scrolly = f->paintedscrolly = rng() % 4 ? 0 : static_cast<int32_t>(rng() % 60);
+    canvas->Pen->Width = widths[rng() % 8];
+    QRect fastbox, plainbox;
+    Clear(clWhite);
+    canvas->RecordBounds(&fastbox);
+    DrawObject->Circle(arc);
+    const QImage fast = *canvas->Image();
+    Clear(clWhite);
+    canvas->RecordBounds(&plainbox);
+    PlainArc(canvas, arc);
+    canvas->RecordBounds(nullptr);
+    ASSERT_TRUE(fast == *canvas->Image()) << "round " << round << ": r " << r << ", width " << canvas->Pen->Width;
+    EXPECT_EQ(fastbox, plainbox) << "round " << round;
+  }
 }
 
 }  // namespace

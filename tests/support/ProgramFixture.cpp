@@ -200,6 +200,7 @@ void ResetProgramState(int32_t usedrecords) {
   pristine->values.Restore();
   ClearDrawingStores(usedrecords);
   SetKeptLayerEnabled(true);
+  DropKeptLayer();
   for (ZoomState& z : zoomhistory) z = ZoomState{1.0, 0.0, 0.0};
   printmode = dxfexportmode = render3dmode = gcodeimportmode = 1;
   // The timer's, the hand-over's and the diagnostic keys' globals, and the process end.
