@@ -168,7 +168,7 @@ class Fitter {
       bool fits = true;
       for (const V& s : samples) fits = fits && std::min(ToArc(s, first), ToArc(s, second)) <= tolerance_;
       // The arcs' middles keep to the curve, as the chain of samples shows it.
-      for (const Arc* arc : {&first, &second}) {
+      for (const Arc* arc : {&first, static_cast<const Arc*>(&second)}) {
         if (!fits) break;
         const V m = Middle(*arc);
         double best = std::min(ToSegment(m, p0, samples[0]), ToSegment(m, samples[Samples - 1], p1));
