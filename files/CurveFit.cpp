@@ -12,7 +12,7 @@
 namespace {
 
 // Points tried inside each piece.
-constexpr int Samples = 9;
+constexpr int Samples = 7;
 // A piece is halved at most this often.
 constexpr int MaxHalvings = 30;
 constexpr double Pi = 3.14159265358979323846;
@@ -26,7 +26,7 @@ V operator+(V a, V b) { return {a.x + b.x, a.y + b.y}; }
 V operator*(double s, V a) { return {s * a.x, s * a.y}; }
 double Dot(V a, V b) { return a.x * b.x + a.y * b.y; }
 double Cross(V a, V b) { return a.x * b.y - a.y * b.x; }
-double Length(V a) { return std::hypot(a.x, a.y); }
+double Length(V a) { return std::sqrt(a.x * a.x + a.y * a.y); }
 SplinePoint Sp(V a) { return {a.x, a.y}; }
 
 double ToSegment(V p, V a, V b) {
@@ -36,11 +36,20 @@ double ToSegment(V p, V a, V b) {
   return Length(p - (a + t * d));
 }
 
+// The distance from p to the chain of points a, samples..., b.
+template <size_t N>
+double ToChain(V p, V a, const V (&samples)[N], V b) {
+  double best = std::min(ToSegment(p, a, samples[0]), ToSegment(p, samples[N - 1], b));
+  for (size_t j = 0; j + 1 < N; ++j) best = std::min(best, ToSegment(p, samples[j], samples[j + 1]));
+  return best;
+}
+
 // An arc from a to b about c, turning by sweep (radians, positive counter-clockwise).
 struct Arc {
   V a, b, c;
   double r, sweep;
   bool line;  // too flat for an arc: the segment from a to b
+  double start = 0;  // the angle of a about c
 };
 
 // The arc from a, leaving it along the unit tangent t, to b.
@@ -64,27 +73,24 @@ Arc ArcFrom(V a, V t, V b) {
   }
   arc.sweep = sweep;
   arc.line = false;
+  arc.start = a0;
   return arc;
 }
 
 double ToArc(V p, const Arc& arc) {
   if (arc.line) return ToSegment(p, arc.a, arc.b);
   const V d = p - arc.c;
-  const double a0 = std::atan2(arc.a.y - arc.c.y, arc.a.x - arc.c.x);
-  double turn = std::atan2(d.y, d.x) - a0;
-  if (arc.sweep > 0) {
-    while (turn < 0) turn += 2 * Pi;
-    if (turn <= arc.sweep) return std::fabs(Length(d) - arc.r);
-  } else {
-    while (turn > 0) turn -= 2 * Pi;
-    if (turn >= arc.sweep) return std::fabs(Length(d) - arc.r);
-  }
+  // Within the arc's sector: past its start and short of its end, in its turn.
+  const double turn = arc.sweep > 0 ? 1 : -1;
+  const bool afterstart = turn * Cross(arc.a - arc.c, d) >= 0, beforeend = turn * Cross(d, arc.b - arc.c) >= 0;
+  const bool inside = std::fabs(arc.sweep) <= Pi ? afterstart && beforeend : afterstart || beforeend;
+  if (inside) return std::fabs(Length(d) - arc.r);
   return std::min(Length(p - arc.a), Length(p - arc.b));
 }
 
 V Middle(const Arc& arc) {
   if (arc.line) return 0.5 * (arc.a + arc.b);
-  const double m = std::atan2(arc.a.y - arc.c.y, arc.a.x - arc.c.x) + arc.sweep / 2;
+  const double m = arc.start + arc.sweep / 2;
   return arc.c + arc.r * V{std::cos(m), std::sin(m)};
 }
 
@@ -138,6 +144,27 @@ class Fitter {
     output_(piece);
   }
 
+  // The distance from p to the curve between u0 and u1: from the nearest of the ends and
+  // samples, narrowed down between its neighbours.
+  double ToCurve(V p, double u0, V p0, double u1, V p1, const V (&samples)[Samples]) {
+    auto param = [&](int j) { return u0 + (u1 - u0) * j / (Samples + 1); };
+    int nearest = 0;
+    double best = Length(p - p0);
+    for (int j = 1; j <= Samples + 1; ++j) {
+      const double d = Length(p - (j <= Samples ? samples[j - 1] : p1));
+      if (d < best) best = d, nearest = j;
+    }
+    double lo = param(std::max(nearest - 1, 0)), hi = param(std::min(nearest + 1, Samples + 1));
+    for (int k = 0; k < 16; ++k) {
+      const double a = lo + (hi - lo) / 3, b = hi - (hi - lo) / 3;
+      const double da = Length(p - At(a)), db = Length(p - At(b));
+      best = std::min({best, da, db});
+      if (da < db) hi = b;
+      else lo = a;
+    }
+    return best;
+  }
+
   bool Piece(double u0, V p0, V t0, double u1, V p1, V t1, double step, int halvings) {
     if (evaluations_ > budget_) return false;
     V samples[Samples];
@@ -164,16 +191,16 @@ class Fitter {
       Arc second = ArcFrom(p1, -1.0 * t1, joint);
       // The second arc runs from the joint to p1.
       std::swap(second.a, second.b);
+      second.start += second.sweep;
       second.sweep = -second.sweep;
       bool fits = true;
       for (const V& s : samples) fits = fits && std::min(ToArc(s, first), ToArc(s, second)) <= tolerance_;
-      // The arcs' middles keep to the curve, as the chain of samples shows it.
+      // The arcs' middles keep to the curve: near the chain of samples, or else near the
+      // curve itself.
       for (const Arc* arc : {&first, static_cast<const Arc*>(&second)}) {
         if (!fits) break;
         const V m = Middle(*arc);
-        double best = std::min(ToSegment(m, p0, samples[0]), ToSegment(m, samples[Samples - 1], p1));
-        for (int j = 0; j + 1 < Samples; ++j) best = std::min(best, ToSegment(m, samples[j], samples[j + 1]));
-        fits = best <= tolerance_;
+        fits = ToChain(m, p0, samples, p1) <= tolerance_ || ToCurve(m, u0, p0, u1, p1, samples) <= tolerance_;
       }
       if (fits) {
         Output(first);

@@ -311,7 +311,8 @@ class Reader {
   bool inches_ = false;
   bool extmin_ = false, extmax_ = false;
   double xmin_ = 0, ymin_ = 0, xmax_ = 0, ymax_ = 0;
-  bool done_ = false;  // the word EOF ended the entities
+  bool entities_ = false;  // the ENTITIES section was read
+  bool done_ = false;      // the word EOF ended the entities
   // The fields of the entity being read, kept from one entity to the next.
   std::vector<Field> fields_;
   // The classic polyline being read: its flags, first and last vertex.
@@ -353,7 +354,9 @@ void Reader::Run() {
         extmax_ = !bad_;
       } else if (SameWord(line, "$MEASUREMENT")) {
         if (!r_.measurementseen) Measurement();
-      } else if (SameWord(line, "ENTITIES")) {
+      } else if (!entities_ && SameWord(line, "ENTITIES")) {
+        // The one ENTITIES section; a later word ENTITIES is some other value.
+        entities_ = true;
         Entities();
       }
     }
@@ -792,6 +795,10 @@ void Reader::Arc() {
 
 void ReadDxf(const std::string& text, const DxfReadSettings& settings, DxfReadResult& result) {
   TRACE("ReadDxf");
+  // The records' room is kept from one reading to the next.
+  std::vector<ObjectRecord> records = std::move(result.records);
+  records.clear();
   result = DxfReadResult();
+  result.records = std::move(records);
   Reader(text, settings, result).Run();
 }
