@@ -150,11 +150,11 @@ TEST_F(ImportElementsTest, OtherCamStylesAgreeWithTheInterpreter) {
              "N80 G2 X15 Y35 J5", "N90 X25 Y35 I5", "N100 G3X25Y25I0J-5", "N110 G1 X10", "N120 G91 X0.01",
              "N130 X0.01", "N140 Y-0.01", "N150 G90 G0 Z5", "N160 M30"}),
       // No distance mode named: absolute, as the controller starts; G91 then G90 again.
-      Lines({"G21 F100", "G0 X10 Y10", "G1 X20 Y10", "G1 X20 Y30", "G91 G1 X5 Y5", "X5", "G90 G1 X0 Y0"}),
+      Lines({"G21 F100", "G0 X10 Y10", "G1 X20 Y10", "G1 X20 Y30", "G91 G1 X5 Y5", "X5", "G90 G1 X0 Y0", "M2"}),
       // Arcs by radius, both turns and both signs, the shorter and the longer way.
       Lines({"G21 G17 F100", "G0 X0 Y0", "G2 X10 Y0 R5.5", "G3 X20 Y0 R-5.5", "G2 X30 Y10 R-10", "G3 X40 Y0 R10",
-             "G2 X50 Y0 R5", "G3 X60 Y0 R5.0000001", "G91 G2 X10 Y10 R10", "G3 X-10 Y10 R-10", "G90 G2 X0 Y0 R100"}),
-      Lines({"G20 F10", "G0 X1 Y1", "G2 X2 Y1 R0.6", "G3 X2.5 Y1.5 R-0.5", "G2 X2.5 Y1.9 R0.19996"}),
+             "G2 X50 Y0 R5", "G3 X60 Y0 R5.0000001", "G91 G2 X10 Y10 R10", "G3 X-10 Y10 R-10", "G90 G2 X0 Y0 R100", "M2"}),
+      Lines({"G20 F10", "G0 X1 Y1", "G2 X2 Y1 R0.6", "G3 X2.5 Y1.5 R-0.5", "G2 X2.5 Y1.9 R0.19996", "M2"}),
   };
   for (const std::string& program : programs) {
     SCOPED_TRACE(program);
