@@ -56,23 +56,17 @@ void MirrorArc(ObjectRecord& o, int64_t m) {
   o.ti = static_cast<int32_t>(ti), o.tf = static_cast<int32_t>(tf);
 }
 
-// The closing lines of what the file held but the drawing cannot take, and of the curves
-// given as arcs and lines that approximate them; empty when there was neither.
+// The closing line of what the file held but the drawing cannot take; empty when
+// nothing was passed over.
 String PassedOverLine(const DxfReadResult& r) {
-  auto counts = [](const std::map<std::string, int>& m) {
-    std::string text;
-    const char* separator = " ";
-    for (const auto& [kind, count] : m) {
-      text += separator + std::to_string(count) + " " + kind;
-      separator = ", ";
-    }
-    return text + ".";
-  };
-  std::string text;
-  if (!r.approximated.empty()) text = "Approximated with arcs and lines within 0.02 mm:" + counts(r.approximated);
-  if (!r.passedover.empty())
-    text += (text.empty() ? "" : "\n") + std::string("Passed over, as the drawing cannot hold them:") + counts(r.passedover);
-  return String::fromStdString(text);
+  if (r.passedover.empty()) return String();
+  std::string line = "Passed over, as the drawing cannot hold them:";
+  const char* separator = " ";
+  for (const auto& [kind, count] : r.passedover) {
+    line += separator + std::to_string(count) + " " + kind;
+    separator = ", ";
+  }
+  return String::fromStdString(line + ".");
 }
 
 String WithPassedOver(const String& text, const DxfReadResult& r) {
@@ -126,6 +120,7 @@ void PlaceImportedDrawing(TForm_Zentova* f) {
 DxfImportOutcome ImportDxfText(TForm_Zentova* f, const std::string& text, const String& path, String* passedover) {
   TRACE("ImportDxfText");
   DxfReadSettings settings;
+  settings.ellipsedeltadegree = std::max(f->ellipsedeltadegree, 0.1);
   settings.tooldiameter = f->drilldiameter;
   settings.depth = f->depthofcut;
   settings.tap = f->tapnumber;

@@ -1,6 +1,5 @@
 // The DXF reader: turns the text of a DXF file into drawing records (points, lines,
-// arcs and circles) in machine units, in the file's own orientation; splines and
-// ellipses become arcs and lines within SplineTolerance of the curve. Placing and
+// arcs and circles) in machine units, in the file's own orientation. Placing and
 // mirroring them into the drawing is the import command's part.
 #pragma once
 
@@ -11,6 +10,7 @@
 #include "model/ObjectRecord.h"
 
 struct DxfReadSettings {
+  double ellipsedeltadegree = 5.0;  // sampling step of ellipses
   double tooldiameter = 0.3175;     // given to every record
   double depth = 0.4;
   int32_t tap = 0;
@@ -31,13 +31,10 @@ struct DxfReadResult {
   // the file gives it; meshes as "POLYLINE mesh"): entities of other kinds and those
   // left out above.
   std::map<std::string, int> passedover;
-  // The curves given as arcs and lines that approximate them, counted by entity kind.
-  std::map<std::string, int> approximated;
   std::vector<ObjectRecord> records;
 };
 
-// Largest distance, in machine units, between a spline or an ellipse and the arcs and
-// lines it becomes.
+// Largest distance, in machine units, between a spline and the lines it becomes.
 constexpr double SplineTolerance = 10.0;
 
 // Reads the whole text. Never throws; a file that is no DXF yields no records.
