@@ -95,6 +95,7 @@ void TakeGcode(double g, GcodeBlock& b) {
     // G38.2 to G38.5 (probing), G33.1 (rigid tapping), G5.1 to G5.3 (splines).
     if ((tenths >= 382 && tenths <= 385) || tenths == 331 || (tenths >= 51 && tenths <= 53))
       motion(GcodeBlock::OtherMotion);
+    if (tenths == 411 || tenths == 421) b.compensation = true;
     return;  // G90.1, G91.1 and the like change nothing here
   }
   switch (code) {
@@ -102,10 +103,16 @@ void TakeGcode(double g, GcodeBlock& b) {
     case 20: case 21: b.unit = code; break;
     case 17: case 18: case 19: b.plane = code; break;
     case 0: case 1: case 2: case 3: motion(code); break;
-    case 5: case 33: case 73: case 74: case 76: motion(GcodeBlock::OtherMotion); break;
+    case 5: case 33: motion(GcodeBlock::OtherMotion); break;
+    case 73: case 74: case 76:
+      motion(GcodeBlock::OtherMotion);
+      b.cycle = true;
+      break;
     case 10: case 28: case 30: case 52: case 92: b.axiscode = true; break;
+    case 41: case 42: b.compensation = true; break;
     default:
       if (code >= 80 && code <= 89) motion(GcodeBlock::OtherMotion);
+      if (code >= 81 && code <= 89) b.cycle = true;
       break;
   }
 }
@@ -171,6 +178,7 @@ const char* ImportMarkPrefix(ImportMark mark) {
     case ImportMark::DuplicateLinear: return "****LIN ";
     case ImportMark::DuplicateCw: return "****ACW ";
     case ImportMark::DuplicateCcw: return "***ACCW ";
+    case ImportMark::Error: return "ERROR   ";
     default: return "------- ";
   }
 }
@@ -197,6 +205,7 @@ GcodeBlock ScanGcodeLine(std::string_view line, bool lathe, bool invertxy) {
     if (c == '#' || c == '[' || c == '<') {
       // Parameters and expressions are not evaluated: the line moves nothing.
       b.badword = true;
+      b.parameter = true;
       continue;
     }
     const char letter = Upper(c);
@@ -209,6 +218,14 @@ GcodeBlock ScanGcodeLine(std::string_view line, bool lathe, bool invertxy) {
     }
     if (letter == 'O') {
       b.badword = true;  // subroutines, loops and conditions are not followed
+      b.programflow = true;
+      continue;
+    }
+    if (letter == 'R') {
+      if (b.radiusgiven) continue;
+      b.radiusgiven = true;
+      if (num.ok) b.radius = num.value;
+      else b.badword = true;
       continue;
     }
     const int slot = SlotOf(letter, lathe, invertxy);
@@ -273,25 +290,62 @@ GcodeImportBuilder::GcodeImportBuilder(const ImportSettings& settings)
 ImportMark GcodeImportBuilder::Line(std::string_view line) {
   TRACE("GcodeImportBuilder::Line");
   const GcodeBlock b = ScanGcodeLine(line, s_.lathe, s_.invertxy);
-  if (b.toolong) return ImportMark::Nothing;
+  if (b.toolong) {
+    ++passed_.outofrange;
+    return ImportMark::Nothing;
+  }
   if (b.distance == 90) absolute_ = true;
   if (b.distance == 91) absolute_ = false;
   if (b.unit == 20) millimetres_ = false;
   if (b.unit == 21) millimetres_ = true;
   if (b.plane != 0) plane_ = b.plane;
   // The motion code stays in force until another one; axis words without one move in it.
-  if (b.motion != GcodeBlock::NoMotion) mode_ = b.motion;
-  if (b.badword || b.axiscode) return ImportMark::Nothing;
+  if (b.motion != GcodeBlock::NoMotion) {
+    mode_ = b.motion;
+    cycle_ = b.cycle;
+  }
+  if (b.compensation) ++passed_.compensation;
+  const bool axes = b.given[GcodeBlock::X] || b.given[GcodeBlock::Y] || b.given[GcodeBlock::Z];
+  if (b.parameter) ++passed_.parameters;
+  else if (b.programflow) ++passed_.programflow;
+  if (b.badword) return ImportMark::Nothing;
+  if (b.axiscode) {
+    if (axes) ++passed_.axiscodes;
+    return ImportMark::Nothing;
+  }
+  if (cycle_ && (b.cycle || axes)) ++passed_.cycles;
   switch (mode_) {
     case GcodeBlock::Rapid: return Rapid(b);
     case GcodeBlock::Feed: return Feed(b);
     case GcodeBlock::ArcCw:
     case GcodeBlock::ArcCcw:
       // Arcs in the drawing plane only: XY, or ZX on a lathe.
-      if (plane_ != (s_.lathe ? 18 : 17)) return ImportMark::Nothing;
+      if (plane_ != (s_.lathe ? 18 : 17)) {
+        if (axes || b.given[GcodeBlock::I] || b.given[GcodeBlock::J]) ++passed_.planes;
+        return ImportMark::Nothing;
+      }
       return Arc(b);
     default: return ImportMark::Nothing;
   }
+}
+
+std::string ImportPassedOver::Line() const {
+  std::string text;
+  auto add = [&](int n, const char* one, const char* many) {
+    if (n == 0) return;
+    text += (text.empty() ? " " : ", ") + std::to_string(n) + " " + (n == 1 ? one : many);
+  };
+  add(parameters, "line with parameters or expressions", "lines with parameters or expressions");
+  add(programflow, "program-flow (O) line", "program-flow (O) lines");
+  add(cycles, "canned cycle line", "canned cycle lines");
+  add(planes, "arc in another plane", "arcs in another plane");
+  add(compensation, "cutter compensation line (the programmed path is imported)",
+      "cutter compensation lines (the programmed path is imported)");
+  add(axiscodes, "G10, G28, G30, G52 or G92 line", "G10, G28, G30, G52 or G92 lines");
+  add(outofrange, "line out of range", "lines out of range");
+  add(errors, "arc whose radius cannot reach its end point (marked ERROR in the report)",
+      "arcs whose radius cannot reach their end points (marked ERROR in the report)");
+  return text.empty() ? text : "Passed over:" + text + ".";
 }
 
 bool GcodeImportBuilder::Convert(double value, float& out) const {
@@ -345,7 +399,10 @@ ImportMark GcodeImportBuilder::Rapid(const GcodeBlock& b) {
   if (!plane && !b.given[GcodeBlock::Z]) return ImportMark::Nothing;
   int64_t to[3];
   double exact[3];
-  if (!Target(b, to, exact)) return ImportMark::Nothing;
+  if (!Target(b, to, exact)) {
+    ++passed_.outofrange;
+    return ImportMark::Nothing;
+  }
   if (s_.lathe && plane) FixReference();
   MoveTo(to, exact);
   rapidz_ = curz_;
@@ -362,7 +419,10 @@ ImportMark GcodeImportBuilder::Feed(const GcodeBlock& b) {
   if (!b.given[GcodeBlock::X] && !b.given[GcodeBlock::Y] && !b.given[GcodeBlock::Z]) return ImportMark::Nothing;
   int64_t to[3];
   double exact[3];
-  if (!Target(b, to, exact)) return ImportMark::Nothing;
+  if (!Target(b, to, exact)) {
+    ++passed_.outofrange;
+    return ImportMark::Nothing;
+  }
   // A line when the rounded end differs from where the tool stands; on a milling
   // machine, a plunge point when Z is given and farther than 1e-9 from zero.
   float z = 0;
@@ -388,25 +448,35 @@ ImportMark GcodeImportBuilder::Feed(const GcodeBlock& b) {
   return Append(e, e, plunge, ImportMark::Linear, ImportMark::DuplicateLinear, true);
 }
 
-// An arc from where the tool stands: X and Y left out keep their place, I or J left out
-// is 0 (one of them must be given and not 0). The centre is taken from the exact start,
-// and the tool goes on from the programmed end; the element ends on its circle.
+// An arc from where the tool stands: X and Y left out keep their place. Its centre is
+// given by I and J (one left out is 0; one of them must be given and not 0), or by its
+// radius R. The centre is taken from the exact start, and the tool goes on from the
+// programmed end; the element ends on its circle.
 ImportMark GcodeImportBuilder::Arc(const GcodeBlock& b) {
   TRACE("GcodeImportBuilder::Arc");
   using S = GcodeBlock;
-  const double vi = b.given[S::I] ? b.value[S::I] : 0.0, vj = b.given[S::J] ? b.value[S::J] : 0.0;
-  if (!(std::fabs(vi) > 1e-9 || std::fabs(vj) > 1e-9)) return ImportMark::Nothing;
-  float fi, fj;
-  if (!Convert(vi, fi) || !Convert(vj, fj)) return ImportMark::Nothing;
+  const bool ij = b.given[S::I] || b.given[S::J];
+  if (!b.radiusgiven && !ij) return ImportMark::Nothing;
   // The programmed end, exact, and relative to the exact start.
   double end[2] = {exact_[0], exact_[1]};
   for (int k = 0; k < 2; ++k) {
     if (b.GcodeWordAbsent(k)) continue;
     float v;
-    if (!Convert(b.value[k], v)) return ImportMark::Nothing;
+    if (!Convert(b.value[k], v)) return ++passed_.outofrange, ImportMark::Nothing;
     end[k] = Moved(exact_[k], v);
     if (!(std::fabs(end[k]) < 4e9) || !InStore(k == 0 ? DrawingX(Round(end[k])) : DrawingY(Round(end[k]))))
-      return ImportMark::Nothing;
+      return ++passed_.outofrange, ImportMark::Nothing;
+  }
+  double fi = 0, fj = 0;
+  if (b.radiusgiven) {
+    // A radius with centre offsets, or one that cannot reach the end, is an error.
+    if (ij || !RadiusOffsets(b, end, fi, fj)) return ++passed_.errors, ImportMark::Error;
+  } else {
+    const double vi = b.given[S::I] ? b.value[S::I] : 0.0, vj = b.given[S::J] ? b.value[S::J] : 0.0;
+    if (!(std::fabs(vi) > 1e-9 || std::fabs(vj) > 1e-9)) return ImportMark::Nothing;
+    float ci, cj;
+    if (!Convert(vi, ci) || !Convert(vj, cj)) return ++passed_.outofrange, ImportMark::Nothing;
+    fi = ci, fj = cj;
   }
   const double ex = end[0] - exact_[0], ey = end[1] - exact_[1];
   // Into the drawing's frame: a mirrored y or exchanged axes turn the direction.
@@ -417,7 +487,8 @@ ImportMark GcodeImportBuilder::Arc(const GcodeBlock& b) {
   if (s_.invertxy) ccw = !ccw;
   const double R = std::sqrt(di * di + dj * dj);
   const int64_t r = Round(R);
-  if (r == 0 || !InStore(r)) return ImportMark::Nothing;
+  if (r == 0) return ImportMark::Nothing;
+  if (!InStore(r)) return ++passed_.outofrange, ImportMark::Nothing;
   const double ux = dx - di, uy = dy - dj;
   if (std::fabs(ux) < 1e-6 && std::fabs(uy) < 1e-6) return ImportMark::Nothing;  // ends on its centre
   double a0 = Angle(-di, -dj), a1 = Angle(ux, uy);
@@ -437,7 +508,7 @@ ImportMark GcodeImportBuilder::Arc(const GcodeBlock& b) {
   const int64_t t0 = Round(a0 * 3600), t1 = Round(a1 * 3600);
   const double t = (double(t1) / 3600.0) * ProgramPi / 180.0;
   const int64_t px = Round(cx + R * std::cos(t)), py = Round(cy + R * std::sin(t));
-  if (!InStore(xc) || !InStore(yc) || !InStore(px) || !InStore(py)) return ImportMark::Nothing;
+  if (!InStore(xc) || !InStore(yc) || !InStore(px) || !InStore(py)) return ++passed_.outofrange, ImportMark::Nothing;
   FixReference();
   ObjectRecord o = Blank();
   o.type = otArc;
@@ -465,6 +536,29 @@ ImportMark GcodeImportBuilder::Arc(const GcodeBlock& b) {
   const bool cw = mode_ == GcodeBlock::ArcCw;
   return Append(o, rout, !s_.lathe, cw ? ImportMark::ArcCw : ImportMark::ArcCcw,
                 cw ? ImportMark::DuplicateCw : ImportMark::DuplicateCcw, true);
+}
+
+// The controller's reading of an R arc: the centre lies on the chord's perpendicular
+// bisector, on the side that makes the shorter arc for a positive radius and the longer
+// one for a negative radius; a radius short of half the chord by more than 0.00005 inch
+// is refused, one short by less is taken as half the chord.
+bool GcodeImportBuilder::RadiusOffsets(const GcodeBlock& b, const double (&end)[2], double& di, double& dj) const {
+  float radius, tolerance;
+  if (!Convert(b.radius, radius) || !Convert(millimetres_ ? 0.00127 : 0.00005, tolerance)) return false;
+  const double r = std::fabs(double(radius));
+  const double dx = end[0] - exact_[0], dy = end[1] - exact_[1];
+  const double half = 0.5 * std::hypot(dx, dy);
+  if (!(r > 0) || !(half > 0) || half - r > double(tolerance)) return false;
+  const double h = half / r > 1 - 1e-12 ? r : half;
+  // The turn in the frame of the slots: a mirror of the plane's axes reverses it.
+  bool ccw = mode_ == GcodeBlock::ArcCcw;
+  if (s_.invertxy) ccw = !ccw;
+  const bool right = ccw == (b.radius < 0);  // the centre right of the chord's direction
+  const double theta = std::atan2(dy, dx) + (right ? -0.5 : 0.5) * 3.14159265358979323846;
+  const double offset = r * std::cos(std::asin(h / r));
+  di = 0.5 * dx + offset * std::cos(theta);
+  dj = 0.5 * dy + offset * std::sin(theta);
+  return true;
 }
 
 ImportMark GcodeImportBuilder::Append(const ObjectRecord& obj, const ObjectRecord& rout, bool dedupe,

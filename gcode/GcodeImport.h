@@ -15,7 +15,8 @@
 constexpr std::size_t GcodeLineLimit = 64 * 1024;
 
 // What a line became, with its report prefix.
-enum class ImportMark : uint8_t { Nothing, Linear, ArcCw, ArcCcw, DuplicateLinear, DuplicateCw, DuplicateCcw };
+// Error: a block the controller refuses (an arc whose radius cannot reach its end).
+enum class ImportMark : uint8_t { Nothing, Linear, ArcCw, ArcCcw, DuplicateLinear, DuplicateCw, DuplicateCcw, Error };
 const char* ImportMarkPrefix(ImportMark mark);
 
 // The words of one line. Slots are in drawing order (x, y, depth axis, centre offsets
@@ -32,10 +33,16 @@ struct GcodeBlock {
   int plane = 0;          // 0 none, 17, 18 or 19
   bool given[SlotCount] = {};
   double value[SlotCount] = {};
+  bool radiusgiven = false;  // an R word: the radius of an arc
+  double radius = 0;
   // No word of the line filled the slot.
   bool GcodeWordAbsent(int slot) const;
   bool badword = false;   // a coordinate word without a readable number, a parameter,
                           // an expression or a program-flow (O) word
+  bool parameter = false;   // a parameter or an expression
+  bool programflow = false; // an O word
+  bool cycle = false;       // a canned cycle code (G73, G74, G76, G81 to G89)
+  bool compensation = false;  // cutter radius compensation on (G41, G42 and their .1 forms)
   bool axiscode = false;  // a code that takes the axis words for itself (G10, G28,
                           // G30, G52, G92): the line is no move of the motion mode
   bool toolong = false;
@@ -59,6 +66,20 @@ struct ImportSettings {
   static ImportSettings FromMainWindow();
 };
 
+// What an import passed over, in lines of the program.
+struct ImportPassedOver {
+  int parameters = 0;    // parameters and expressions
+  int programflow = 0;   // O words: subroutines, loops, conditions
+  int cycles = 0;        // canned cycles and the lines that repeat them
+  int planes = 0;        // arcs in a plane other than the drawing's
+  int compensation = 0;  // cutter radius compensation turned on
+  int axiscodes = 0;     // G10, G28, G30, G52, G92 with axis words
+  int outofrange = 0;    // moves beyond the drawing's range, and lines too long
+  int errors = 0;        // arcs whose radius cannot reach their end
+  // The closing line that counts them, empty when there was nothing.
+  std::string Line() const;
+};
+
 class GcodeImportBuilder {
  public:
   explicit GcodeImportBuilder(const ImportSettings& settings);
@@ -70,11 +91,16 @@ class GcodeImportBuilder {
   const std::vector<ObjectRecord>& Routs() const { return routs_; }
   // The rout element the last line made, or the one it repeated when it was a duplicate.
   const ObjectRecord& LastElement() const { return last_; }
+  const ImportPassedOver& PassedOver() const { return passed_; }
 
  private:
   ImportMark Rapid(const GcodeBlock& b);
   ImportMark Feed(const GcodeBlock& b);
   ImportMark Arc(const GcodeBlock& b);
+  // The centre offsets of an arc given by its radius, as the controller finds them;
+  // false when the radius cannot reach the end (or is 0, or the arc would end where it
+  // starts).
+  bool RadiusOffsets(const GcodeBlock& b, const double (&end)[2], double& di, double& dj) const;
   // A slot converted to machine units; false when outside the reader's range.
   bool Convert(double value, float& out) const;
   // Where a word puts an axis: the exact position from the exact one before it.
@@ -104,7 +130,10 @@ class GcodeImportBuilder {
   int32_t alreadyindwgobjfunc(const Key& key) const;
 
   ImportSettings s_;
-  bool absolute_ = false;
+  ImportPassedOver passed_;
+  bool cycle_ = false;  // a canned cycle is the motion in force
+  // Absolute distances until a G91, as a controller starts.
+  bool absolute_ = true;
   bool millimetres_ = true;
   int mode_ = GcodeBlock::NoMotion;  // the motion code in force
   int plane_ = 17;                   // the plane in force

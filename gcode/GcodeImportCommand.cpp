@@ -103,7 +103,10 @@ void ImportGCode1Click(TForm_Zentova& f, TObject* Sender) {
   f.refreshrequest = true;
 
   if (!OfferReport(&f, path, table)) return;
-  if (Ask(&f, "Would you like to offset the origin of the imported g-code ?",
+  // The closing question says first what the import passed over.
+  const std::string passed = builder.PassedOver().Line();
+  const String question = "Would you like to offset the origin of the imported g-code ?";
+  if (Ask(&f, passed.empty() ? question : String::fromStdString(passed) + "\n\n" + question,
           "If the part is outside of the drawing area, offset the g-code origin to make the part visible !",
           MB_YESNO) == IDYES)
     f.ShowOriginOffsetWindow();

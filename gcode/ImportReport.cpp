@@ -65,7 +65,10 @@ void GcodeImportReport(const String& gcodepath, const LineTable& table, OutText&
       "element.\n");
   out.Put(
       "***ACCW  =  This duplicate counter clock wise interpolation g-code block do not translate into a "
-      "construction element.\n\n");
+      "construction element.\n");
+  out.Put(
+      "ERROR    =  The controller refuses this g-code block (an arc radius too small to reach its end point); it "
+      "does not translate into a construction element.\n\n");
   for (std::size_t k = 0; k < table.Count(); ++k) {
     out.Put(ImportMarkPrefix(table.Mark(k)), 8);
     const std::string_view line = table.Whole(k);

@@ -38,6 +38,8 @@ const char* const Legend =
     "****ACW  =  This duplicate clock wise interpolation g-code block do not translate into a construction element.\n"
     "***ACCW  =  This duplicate counter clock wise interpolation g-code block do not translate into a construction "
     "element.\n"
+    "ERROR    =  The controller refuses this g-code block (an arc radius too small to reach its end point); it does "
+    "not translate into a construction element.\n"
     "\n";
 
 std::string ReadFile(const QString& path) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <QFile>
+#include <QTemporaryDir>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -147,6 +149,12 @@ TEST_F(ImportElementsTest, OtherCamStylesAgreeWithTheInterpreter) {
       Lines({"N10 G21 G90 G17", "N20 G0X10Y10", "N30 Z2", "N40 G1Z-1F200", "N50 X20", "N60 Y20", "N70 X15 Y25",
              "N80 G2 X15 Y35 J5", "N90 X25 Y35 I5", "N100 G3X25Y25I0J-5", "N110 G1 X10", "N120 G91 X0.01",
              "N130 X0.01", "N140 Y-0.01", "N150 G90 G0 Z5", "N160 M30"}),
+      // No distance mode named: absolute, as the controller starts; G91 then G90 again.
+      Lines({"G21 F100", "G0 X10 Y10", "G1 X20 Y10", "G1 X20 Y30", "G91 G1 X5 Y5", "X5", "G90 G1 X0 Y0", "M2"}),
+      // Arcs by radius, both turns and both signs, the shorter and the longer way.
+      Lines({"G21 G17 F100", "G0 X0 Y0", "G2 X10 Y0 R5.5", "G3 X20 Y0 R-5.5", "G2 X30 Y10 R-10", "G3 X40 Y0 R10",
+             "G2 X50 Y0 R5", "G3 X60 Y0 R5.0000001", "G91 G2 X10 Y10 R10", "G3 X-10 Y10 R-10", "G90 G2 X0 Y0 R100", "M2"}),
+      Lines({"G20 F10", "G0 X1 Y1", "G2 X2 Y1 R0.6", "G3 X2.5 Y1.5 R-0.5", "G2 X2.5 Y1.9 R0.19996", "M2"}),
   };
   for (const std::string& program : programs) {
     SCOPED_TRACE(program);
@@ -209,6 +217,68 @@ TEST_F(ImportElementsTest, ModalMotionAndWhatIsPassedOver) {
   ExpectEnds(r.routs[3], otArc, 5669, 11339, 11339, 11339);
   EXPECT_EQ(r.routs[3].xc, 8504);
   ExpectEnds(r.routs[4], otArc, 11339, 11339, 17008, 11339);
+}
+
+// An arc by radius the controller refuses (a radius that cannot reach the end point by
+// more than 0.00005 inch, a radius with centre offsets, a radius 0, an arc ending where it
+// starts) is marked as an error and moves nothing; every other one imports. Each line is
+// its own program for rs274, whose verdict the mark follows.
+TEST_F(ImportElementsTest, RadiusArcsTheControllerRefusesAreMarked) {
+  struct Case {
+    const char* line;
+    const char* refusal;  // what rs274 says, null when it runs the arc
+  };
+  const char* const small = "Arc radius too small to reach end point";
+  const std::vector<Case> cases = {
+      {"G21 G2 X10 Y0 R4.9986", small},
+      {"G21 G2 X10 Y0 R4.9989", nullptr},
+      {"G21 G3 X10 Y0 R-4.9986", small},
+      {"G20 G2 X0.4 Y0 R0.199949", small},
+      {"G20 G2 X0.4 Y0 R0.199951", nullptr},
+      {"G21 G2 X10 Y0 R5 I5", "Mixed radius ijk format for arc"},
+      {"G21 G2 X10 Y0 R0", small},
+      {"G21 G2 X0 Y0 R5", "Current point same as end point of arc"},
+      {"G21 G2 X10 Y10 R-10", nullptr},
+  };
+  QTemporaryDir dir;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    const std::string program = Lines({"F100", "G0 X0 Y0", c.line, "M2"});
+    const QString path = dir.filePath("arc.ngc");
+    {
+      QFile f(path);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      f.write(program.data(), qint64(program.size()));
+    }
+    const Rs274Run run = RunRs274OnFile(path.toStdString());
+    const bool error = c.refusal != nullptr;
+    EXPECT_EQ(!run.accepted, error) << run.output;
+    if (error) EXPECT_NE(run.output.find(c.refusal), std::string::npos) << run.output;
+    GcodeImportBuilder b(ImportSettings::FromMainWindow());
+    std::vector<M> marks;
+    std::istringstream in(program);
+    for (std::string line; std::getline(in, line);) marks.push_back(b.Line(line));
+    EXPECT_EQ(marks[2], error ? M::Error : M::ArcCw);
+    EXPECT_EQ(b.Objects().size(), error ? 0u : 1u);
+    EXPECT_EQ(b.PassedOver().errors, error ? 1 : 0);
+  }
+}
+
+// The closing line counts what the import passed over, by kind, in lines.
+TEST_F(ImportElementsTest, WhatWasPassedOverIsCounted) {
+  GcodeImportBuilder b(ImportSettings::FromMainWindow());
+  for (const char* line : {"G21 G90", "#1 = 5", "G1 X[#1 * 2]", "O100 sub", "O100 endsub", "G81 X1 Y1 Z-1 R1", "X2",
+                           "G80", "G18 G2 X1 Z1 I1", "G17", "G41 D1 G1 X5", "G40", "G92 X0", "G1 X99999999",
+                           "G2 X10 Y0 R1", "G1 X1 Y1"})
+    b.Line(line);
+  EXPECT_EQ(b.PassedOver().Line(),
+            "Passed over: 2 lines with parameters or expressions, 2 program-flow (O) lines, 2 canned cycle lines, "
+            "1 arc in another plane, 1 cutter compensation line (the programmed path is imported), "
+            "1 G10, G28, G30, G52 or G92 line, 1 line out of range, "
+            "1 arc whose radius cannot reach its end point (marked ERROR in the report).");
+  GcodeImportBuilder clean(ImportSettings::FromMainWindow());
+  clean.Line("G1 X1 Y1");
+  EXPECT_EQ(clean.PassedOver().Line(), "");
 }
 
 // A plunge point only where Z is given and not 0; the same plunge again is a duplicate.

@@ -41,22 +41,8 @@ std::string ReadText(const std::string& path) {
   return text;
 }
 
-// True when a program moves before it names its distance mode: RS274/NGC starts in
-// G90, the reader in G91.
-bool RelyOnAbsoluteDefault(const std::string& text) {
-  std::istringstream lines(text);
-  std::string raw;
-  while (std::getline(lines, raw)) {
-    std::string s;
-    for (char c : raw.substr(0, raw.find_first_of("(;"))) s += char(std::toupper(static_cast<unsigned char>(c)));
-    if (s.find("G90") != std::string::npos || s.find("G91") != std::string::npos) return false;
-    if (s.find_first_of("XYZIJ") != std::string::npos) return true;
-  }
-  return false;
-}
-
 // True when a program uses only what the reader understands (G0 to G3 in the XY plane,
-// G17, G20, G21, G90, G91, feeds, comments) and words that leave the tool's path and the
+// by centre or by radius, G17, G20, G21, G90, G91, feeds, comments) and words that leave the tool's path and the
 // reader's modes alone: spindle, coolant, tool and program-end M codes, S, T, dwells,
 // path-control and compensation-off codes, the first work offset, G91.1 (the default)
 // and block delete.
@@ -94,8 +80,8 @@ bool InReaderSubset(const std::string& text) {
       } else if (letter == 'M') {
         const int m = std::atoi(number.c_str());
         if (number.empty() || !(m <= 9 || m == 30 || m == 60 || m == 61)) return false;
-      } else if (std::string("XYZIJFNSTPQH").find(letter) == std::string::npos) {
-        return false;  // other axes, R arcs, O words, parameters, expressions
+      } else if (std::string("XYZIJRFNSTPQH").find(letter) == std::string::npos) {
+        return false;  // other axes, O words, parameters, expressions
       }
     }
   }
@@ -170,8 +156,8 @@ std::string Difference(const std::vector<ObjectRecord>& got, const std::vector<O
 
 // Every example program that rs274 runs and that keeps to the reader's subset imports
 // as the interpreter moves. The set is chosen when the test runs, from the installed
-// package; rs274 runs only on the programs of the subset. A program that moves before
-// naming its distance mode is read with the interpreter's G90 in front of it.
+// package; rs274 runs only on the programs of the subset. Programs that never name
+// their distance mode are read as the interpreter reads them, in G90.
 TEST(LinuxCncExamples, ProgramsInTheReadersSubsetImportMoveForMove) {
   const std::vector<std::string> files = ExamplePrograms();
   ASSERT_GT(files.size(), 100u) << "the example programs of linuxcnc-uspace are missing (scripts/deps.sh installs it)";
@@ -184,8 +170,7 @@ TEST(LinuxCncExamples, ProgramsInTheReadersSubsetImportMoveForMove) {
     const std::vector<ObjectRecord> cuts = Cuts(run.moves);
     if (!run.accepted || cuts.empty()) continue;
     ++candidates;
-    const std::string difference =
-        Difference(Import(RelyOnAbsoluteDefault(text) ? "G90\n" + text : text).elements, cuts);
+    const std::string difference = Difference(Import(text).elements, cuts);
     matched += difference.empty();
     EXPECT_EQ(difference, "") << path;
   }
