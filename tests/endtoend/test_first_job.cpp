@@ -225,6 +225,41 @@ class FirstJob : public jobs::JobTest {
     EXPECT_LT(UnitsToClientX(objects[5].x1), UnitsToClientX(objects[1].x1)) << "the upright is drawn on the right";
   }
 
+  // The shaft's profile ((z, radius) in mm) typed as lines, then the Contour of
+  // Revolution wizard clicked on the level segment `clicked`: roughing by 0.4 cm, two
+  // finishing passes of 0.1 cm.
+  static std::vector<Step> TurnProfile(const std::vector<Pt>& profile, size_t clicked) {
+    std::vector<Step> steps;
+    for (size_t i = 0; i + 1 < profile.size(); ++i)
+      steps.push_back(Line(profile[i].x / 10, profile[i].y / 10, profile[i + 1].x / 10, profile[i + 1].y / 10));
+    steps.push_back({"Wizard > Contour of Revolution: roughing by 0.4 cm, two finishing passes of 0.1 cm; a click on "
+                     "a diameter",
+                     [clicked] {
+                       Menu(Form_Zentova->Pocket1);
+                       TForm_Pocket* p = Form_Pocket;
+                       p->PocketPageControl->SetActivePage(p->RevolutionSheet);
+                       p->EditDepthRoughContRev->SetText("0.4");
+                       p->EditDepthFinishContRev->SetText("0.1");
+                       p->EditOutMatClearContRev->SetText("0.5");
+                       p->EditNumFinishPass->SetText("2");
+                       p->Button1->Click();
+                       ClickAt((objects[clicked].x1 + objects[clicked].x2) / 2.0, objects[clicked].y1);
+                     },
+                     true, [] { EXPECT_GT(Form_Zentova->tracecnt, 3); }});
+    return steps;
+  }
+
+  // The finished shaft's radius at z (its diameters are the level segments); -1 beyond
+  // its ends.
+  static double ShaftRadius(const std::vector<Pt>& profile, double z) {
+    double r = -1;
+    for (size_t i = 0; i + 1 < profile.size(); ++i) {
+      const Pt a = profile[i], b = profile[i + 1];
+      if (a.y == b.y && z > std::min(a.x, b.x) + kTol && z < std::max(a.x, b.x) - kTol) r = std::max(r, a.y);
+    }
+    return r;
+  }
+
   QTemporaryDir dir_;
 
  private:
@@ -346,23 +381,7 @@ TEST_F(FirstJob, LatheTurnsTheSteppedShaftAsDrawn) {
   // shoulder, the large diameter.
   const std::vector<Pt> profile = {{70, 35}, {53, 35}, {53, 46}, {35, 46}};  // mm
   const String rs = dir_.filePath("shaft.rs"), nc = dir_.filePath("shaft.nc");
-  std::vector<Step> steps;
-  for (size_t i = 0; i + 1 < profile.size(); ++i)
-    steps.push_back(Line(profile[i].x / 10, profile[i].y / 10, profile[i + 1].x / 10, profile[i + 1].y / 10));
-  steps.push_back({"Wizard > Contour of Revolution: roughing by 0.4 cm, two finishing passes of 0.1 cm; a click on "
-                   "the small diameter",
-                   [&] {
-                     Menu(f->Pocket1);
-                     TForm_Pocket* p = Form_Pocket;
-                     p->PocketPageControl->SetActivePage(p->RevolutionSheet);
-                     p->EditDepthRoughContRev->SetText("0.4");
-                     p->EditDepthFinishContRev->SetText("0.1");
-                     p->EditOutMatClearContRev->SetText("0.5");
-                     p->EditNumFinishPass->SetText("2");
-                     p->Button1->Click();
-                     ClickAt((objects[0].x1 + objects[0].x2) / 2.0, objects[0].y1);
-                   },
-                   true, [&] { EXPECT_GT(f->tracecnt, 3); }});
+  std::vector<Step> steps = TurnProfile(profile, 0);  // a click on the small diameter
   steps.push_back({"Machine > Export for the lathe", [&] {
                      Answers({IDOK});
                      Paths({rs, nc});
@@ -375,14 +394,7 @@ TEST_F(FirstJob, LatheTurnsTheSteppedShaftAsDrawn) {
 
   // The radius of the finished shaft at Z (its diameters are the level segments); none
   // beyond its ends.
-  auto radius = [&](double z) {
-    double r = -1;
-    for (size_t i = 0; i + 1 < profile.size(); ++i) {
-      const Pt a = profile[i], b = profile[i + 1];
-      if (a.y == b.y && z > std::min(a.x, b.x) + kTol && z < std::max(a.x, b.x) - kTol) r = std::max(r, a.y);
-    }
-    return r;
-  };
+  auto radius = [&](double z) { return ShaftRadius(profile, z); };
   std::vector<bool> reached(profile.size() - 1, false);
   // The first move starts wherever the machine stands: only its end counts.
   double z0 = moves[0].z, x0 = moves[0].x;
@@ -599,22 +611,7 @@ TEST_F(FirstJob, LatheRapidsGoRoundTheShaftBetweenOperations) {
   // diameter, the end face down to the axis.
   const std::vector<Pt> profile = {{100, 15}, {140, 15}, {140, 10}, {200, 10}, {200, 0}};
   const String rs = dir_.filePath("shaft.rs"), nc = dir_.filePath("shaft.nc");
-  std::vector<Step> steps;
-  for (size_t i = 0; i + 1 < profile.size(); ++i)
-    steps.push_back(Line(profile[i].x / 10, profile[i].y / 10, profile[i + 1].x / 10, profile[i + 1].y / 10));
-  steps.push_back({"Wizard > Contour of Revolution: roughing by 0.4 cm, two finishing passes of 0.1 cm; a click on "
-                   "the small diameter",
-                   [&] {
-                     Menu(f->Pocket1);
-                     wizard->PocketPageControl->SetActivePage(wizard->RevolutionSheet);
-                     wizard->EditDepthRoughContRev->SetText("0.4");
-                     wizard->EditDepthFinishContRev->SetText("0.1");
-                     wizard->EditOutMatClearContRev->SetText("0.5");
-                     wizard->EditNumFinishPass->SetText("2");
-                     wizard->Button1->Click();
-                     ClickAt((objects[2].x1 + objects[2].x2) / 2.0, objects[2].y1);
-                   },
-                   true, [&] { EXPECT_GT(f->tracecnt, 3); }});
+  std::vector<Step> steps = TurnProfile(profile, 2);  // a click on the small diameter
   steps.push_back({"Wizard > Threading Operation: 1.0 cm of thread 0.1 cm deep at 1.5 mm, 0.5 cm above the "
                    "contact; a click on the small diameter at Z 16 cm, cut right to left",
                    [&] {
@@ -652,14 +649,7 @@ TEST_F(FirstJob, LatheRapidsGoRoundTheShaftBetweenOperations) {
 
   // The shaft's radius at Z, none beyond its ends; the drilled hole along the axis from
   // the end face.
-  auto radius = [&](double z) {
-    double r = -1;
-    for (size_t i = 0; i + 1 < profile.size(); ++i) {
-      const Pt a = profile[i], b = profile[i + 1];
-      if (a.y == b.y && z > std::min(a.x, b.x) + kTol && z < std::max(a.x, b.x) - kTol) r = std::max(r, a.y);
-    }
-    return r;
-  };
+  auto radius = [&](double z) { return ShaftRadius(profile, z); };
   const double drill = f->drilldiameter * 10 / 2, drilled = 200 - wizard->DrillDepth * 10;
   // The thread's groove, 1 mm deep from Z 16 cm to Z 15 cm, which its retracts leave.
   auto material = [&](double z, double x) {
