@@ -13,6 +13,8 @@
 #include "model/Stores.h"
 #include "support/FakeServices.h"
 #include "support/ProgramFixture.h"
+#include "toolpath/OffsetTrim.h"
+#include "toolpath/SegmentOffset.h"
 #include "toolpath/ToolpathDrawing.h"
 #include "toolpath/ToolpathElements.h"
 
@@ -53,8 +55,10 @@ class ReferenceWalk {
     ch.offsetfocusy = fy;
     selected[focus] = 1;
     chainvisited[focus] = 1;
+    StartChain();
     Offset(focus);
     Follow();
+    Trim();
     for (int32_t k = 0; k < count; ++k) {
       while (Qualifies(k)) {
         const int32_t s = Nearest(k);
@@ -63,8 +67,10 @@ class ReferenceWalk {
         ch.offsetfocusy = ufy;
         ch.chainobj = s;
         chainvisited[s] = 1;
+        StartChain();
         Offset(s);
         Follow();
+        Trim();
       }
     }
   }
@@ -73,7 +79,21 @@ class ReferenceWalk {
   bool Qualifies(int32_t c) const {
     return c >= 0 && c < count && selected[c] && !chainvisited[c] && c != ch.chainobj && objects[c].type != otFree;
   }
-  void Offset(int32_t s) { f->offsetautosegmentfunc(ch.offsetfocusx, ch.offsetfocusy, s, 1, 0); }
+  void Offset(int32_t s) {
+    const toolpath::OffsetMade made = toolpath::OffsetSegment(ch.offsetfocusx, ch.offsetfocusy, s, 1, 0, false);
+    if (made == toolpath::OffsetMade::kSegment || made == toolpath::OffsetMade::kLeftOut) sources.push_back(s);
+  }
+  // Each chain's offsets are trimmed to the exact offset of its members once walked.
+  void StartChain() {
+    first = f->objnum;
+    sources.clear();
+  }
+  void Trim() {
+    std::vector<geom::Piece> contour;
+    for (int32_t s : sources)
+      if (objects[s].type == otLine || objects[s].type == otArc) contour.push_back(geom::PieceOf(objects[s], true));
+    toolpath::TrimOffsetChain(first, contour, toolpath::ToolRadiusUnits());
+  }
   void Follow() {
     bool stepped = true;
     while (stepped) {
@@ -157,6 +177,8 @@ class ReferenceWalk {
   int32_t count;
   double ufx, ufy;
   int64_t tol = 0;
+  int32_t first = 0;
+  std::vector<int32_t> sources;
 };
 
 class WindowOffsetWalk : public ProgramTest {};
