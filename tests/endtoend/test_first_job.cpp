@@ -185,6 +185,17 @@ class FirstJob : public jobs::JobTest {
     return RunRs274(jobs::ReadText(nc), false);
   }
 
+  // Machine > Export for the lathe: the program run by the interpreter.
+  std::vector<CanonMove> ExportLathe() {
+    const String rs = dir_.filePath("shaft.rs"), nc = dir_.filePath("shaft.nc");
+    Run({{"Machine > Export for the lathe", [&] {
+            Answers({IDOK});
+            Paths({rs, nc});
+            Menu(Form_Zentova->Export2);
+          }}});
+    return RunRs274(jobs::ReadText(nc), false);
+  }
+
   // The closed outline typed line by line (mm on the machine, typed in cm).
   static void TypeOutline(const std::vector<Pt>& o, std::vector<Step>& steps) {
     for (size_t i = 0; i < o.size(); ++i) {
@@ -380,16 +391,10 @@ TEST_F(FirstJob, LatheTurnsTheSteppedShaftAsDrawn) {
   // The shaft in cm, typed as (z, radius): the small diameter at the right end, the
   // shoulder, the large diameter.
   const std::vector<Pt> profile = {{70, 35}, {53, 35}, {53, 46}, {35, 46}};  // mm
-  const String rs = dir_.filePath("shaft.rs"), nc = dir_.filePath("shaft.nc");
   std::vector<Step> steps = TurnProfile(profile, 0);  // a click on the small diameter
-  steps.push_back({"Machine > Export for the lathe", [&] {
-                     Answers({IDOK});
-                     Paths({rs, nc});
-                     Menu(f->Export2);
-                   }});
   Run(steps);
   ASSERT_FALSE(HasFailure());
-  const std::vector<CanonMove> moves = RunRs274(jobs::ReadText(nc), false);
+  const std::vector<CanonMove> moves = ExportLathe();
   ASSERT_FALSE(moves.empty());
 
   // The radius of the finished shaft at Z (its diameters are the level segments); none
@@ -610,7 +615,6 @@ TEST_F(FirstJob, LatheRapidsGoRoundTheShaftBetweenOperations) {
   // (z, radius) in mm: the large diameter from the chuck side, the shoulder, the small
   // diameter, the end face down to the axis.
   const std::vector<Pt> profile = {{100, 15}, {140, 15}, {140, 10}, {200, 10}, {200, 0}};
-  const String rs = dir_.filePath("shaft.rs"), nc = dir_.filePath("shaft.nc");
   std::vector<Step> steps = TurnProfile(profile, 2);  // a click on the small diameter
   steps.push_back({"Wizard > Threading Operation: 1.0 cm of thread 0.1 cm deep at 1.5 mm, 0.5 cm above the "
                    "contact; a click on the small diameter at Z 16 cm, cut right to left",
@@ -637,14 +641,9 @@ TEST_F(FirstJob, LatheRapidsGoRoundTheShaftBetweenOperations) {
                      ClickAt(objects[3].x2, objects[3].y2);
                    },
                    true});
-  steps.push_back({"Machine > Export for the lathe", [&] {
-                     Answers({IDOK});
-                     Paths({rs, nc});
-                     Menu(f->Export2);
-                   }});
   Run(steps);
   ASSERT_FALSE(HasFailure());
-  const std::vector<CanonMove> moves = RunRs274(jobs::ReadText(nc), false);
+  const std::vector<CanonMove> moves = ExportLathe();
   ASSERT_FALSE(moves.empty());
 
   // The shaft's radius at Z, none beyond its ends; the drilled hole along the axis from
