@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "core/Zentova1.h"
+#include "model/CommandFlags.h"
 #include "model/Conv.h"
 #include "model/DrawObject.h"
 #include "model/Stores.h"
@@ -16,13 +17,7 @@
 
 namespace {
 
-void DisarmCommands(TForm_Zentova* f) {
-  for (bool* flag : {&f->drawline, &f->drawcircle, &f->drawarc, &f->drawspline, &f->eraseseg, &f->drawpoint,
-                     &f->copyseg, &f->breakseg, &f->mirrorseg, &f->rotateseg, &f->routprof, &f->routprofsemiauto,
-                     &f->mergesel, &f->scalesel, &f->modify, &f->eraserout, &f->protrusion, &f->offsetauto,
-                     &f->zoomwin, &f->winoriset, &f->copysegsel, &f->pasteseg, &f->breaksegsel, &f->mirrorsegsel})
-    *flag = false;
-}
+void DisarmCommands(TForm_Zentova* f) { ClearCommandFlags(*f, MouseCommands | CommandSteps); }
 
 // The repeat of the last transform acts on the marks of the drawing it transformed; a
 // drawing that replaces it must not inherit them.

@@ -11,6 +11,7 @@
 #include "input/LineParameters.h"
 #include "input/ParabolicParameters.h"
 #include "input/PointParameters.h"
+#include "model/CommandFlags.h"
 #include "model/Compute.h"
 #include "model/Conv.h"
 #include "model/DrawObject.h"
@@ -22,21 +23,12 @@
 
 namespace {
 
-using Flag = bool TForm_Zentova::*;
+using Flag = CommandFlag;
 
 const String& Text(int entry) { return Attribute->MessageTable[entry]; }
 
-// The command flags and the step flags an arming clears.
-constexpr Flag CommandFlags[] = {
-    &TForm_Zentova::drawline,   &TForm_Zentova::drawcircle, &TForm_Zentova::drawarc,
-    &TForm_Zentova::drawspline, &TForm_Zentova::drawpoint,  &TForm_Zentova::eraseseg,
-    &TForm_Zentova::copyseg,    &TForm_Zentova::breakseg,   &TForm_Zentova::mirrorseg,
-    &TForm_Zentova::rotateseg,  &TForm_Zentova::routprof,   &TForm_Zentova::routprofsemiauto,
-    &TForm_Zentova::mergesel,   &TForm_Zentova::scalesel,   &TForm_Zentova::modify,
-    &TForm_Zentova::eraserout,  &TForm_Zentova::protrusion, &TForm_Zentova::offsetauto,
-    &TForm_Zentova::shiftallsel, &TForm_Zentova::zoomwin};
-constexpr Flag StepFlags[] = {&TForm_Zentova::copysegsel, &TForm_Zentova::pasteseg, &TForm_Zentova::breaksegsel,
-                              &TForm_Zentova::mirrorsegsel, &TForm_Zentova::winoriset};
+// What an arming or a cancel clears.
+constexpr unsigned ArmingClears = MouseCommands | TypedShift | CommandSteps;
 
 void StepBack(TForm_Zentova* f) {
   Word key = 27;
@@ -51,11 +43,7 @@ void ModeTip(TForm_Zentova* f, int window, int pick) { Tip(f, Text(f->winchk ? w
 // Arms flag: every other command flag and the step flags cleared, except those kept.
 void Arm(TForm_Zentova* f, Flag flag, bool notindrawingmode, std::initializer_list<Flag> kept = {}) {
   if (notindrawingmode) DrawObject->NotInDrawingMode();
-  auto keep = [&](Flag c) { return c == flag || std::find(kept.begin(), kept.end(), c) != kept.end(); };
-  for (Flag c : CommandFlags)
-    if (!keep(c)) f->*c = false;
-  for (Flag c : StepFlags)
-    if (!keep(c)) f->*c = false;
+  ClearCommandFlags(*f, ArmingClears, kept);
   f->*flag = true;
 }
 
@@ -389,8 +377,7 @@ void Refresh2Click(TForm_Zentova& f, TObject* Sender) {
   if (hide) SetStatusLinesVisible(&f, false);
   if (button) f.BitBtn1->Hide();
   StepBack(&f);
-  for (Flag c : CommandFlags) f.*c = false;
-  for (Flag c : StepFlags) f.*c = false;
+  ClearCommandFlags(f, ArmingClears);
   std::fill(std::begin(f.markerpoints), std::end(f.markerpoints), -1.0);
   f.mirrorobj = -1;
   f.SetWizardToolCode(-1);

@@ -5,6 +5,7 @@
 #include "input/LineParameters.h"
 #include "input/ParabolicParameters.h"
 #include "input/PointParameters.h"
+#include "model/CommandFlags.h"
 #include "model/Conv.h"
 #include "model/Compute.h"
 #include "model/DrawObject.h"
@@ -27,17 +28,7 @@ void ReturnToMainWindow(TForm* window, bool focus) {
 void ArmMouseCommand(bool TForm_Zentova::*flag, const String& tip) {
   TRACE("entry::ArmMouseCommand");
   TForm_Zentova* f = Form_Zentova;
-  bool TForm_Zentova::*const cleared[] = {
-      &TForm_Zentova::drawline,   &TForm_Zentova::drawcircle, &TForm_Zentova::drawarc,
-      &TForm_Zentova::drawspline, &TForm_Zentova::drawpoint,  &TForm_Zentova::eraseseg,
-      &TForm_Zentova::copyseg,    &TForm_Zentova::breakseg,   &TForm_Zentova::mirrorseg,
-      &TForm_Zentova::rotateseg,  &TForm_Zentova::routprof,   &TForm_Zentova::routprofsemiauto,
-      &TForm_Zentova::mergesel,   &TForm_Zentova::scalesel,   &TForm_Zentova::modify,
-      &TForm_Zentova::eraserout,  &TForm_Zentova::protrusion, &TForm_Zentova::offsetauto,
-      &TForm_Zentova::zoomwin,    &TForm_Zentova::copysegsel, &TForm_Zentova::pasteseg,
-      &TForm_Zentova::breaksegsel, &TForm_Zentova::mirrorsegsel, &TForm_Zentova::winoriset,
-      &TForm_Zentova::oriset,     &TForm_Zentova::pt2set};
-  for (bool TForm_Zentova::*c : cleared) f->*c = false;
+  ClearCommandFlags(*f, MouseCommands | CommandSteps | OriginSteps);
   f->*flag = true;
   f->StaticText4->SetCaption(tip);
 }

@@ -3,6 +3,8 @@
 #include "model/MachineKind.h"
 #include "model/Messages.h"
 #include "model/Repaint.h"
+#include "platform/Graphics.h"
+#include "platform/Trace.h"
 
 ZentovaMainState* MainState = nullptr;
 
@@ -24,6 +26,25 @@ uint8_t dxfexportmode = 1;
 uint8_t render3dmode = 1;
 uint8_t gcodeimportmode = 1;
 
+
+// The colour a pen of the given colour shows in the chosen drawing colour scheme (background
+// 0) or background colour (background 1).
+TColor ZentovaMainState::pencolorfunc(TColor colour, uint8_t background) {
+  TRACE("TForm_Zentova::pencolorfunc");
+  TColor result = colour;
+  if (canvasdrawcolor >= 1 && canvasdrawcolor <= 5 && background == 0) {
+    bool remapped = colour == clRed;
+    if (designmode)
+      remapped = remapped || colour == clGreen || colour == clMaroon || colour == clOlive || colour == clFuchsia;
+    static const TColor drawcolours[6] = {clRed, clBlack, clRed, clGreen, clBlue, clWhite};
+    if (remapped) result = drawcolours[canvasdrawcolor];
+  }
+  if (canvasbackcolor >= 1 && canvasbackcolor <= 3 && background == 1 && colour == clBtnFace) {
+    static const TColor backcolours[4] = {clBtnFace, clWhite, clBlack, clAppWorkSpace};
+    result = backcolours[canvasbackcolor];
+  }
+  return result;
+}
 
 namespace {
 FullRepaintHook repainthook = nullptr;

@@ -32,10 +32,8 @@ T* ZeroedSlots() {
 Grid::~Grid() { Forget(); }
 
 void Grid::Forget() {
-  std::free(keys_);
-  std::free(seen_);
-  keys_ = nullptr;
-  seen_ = nullptr;
+  keys_.reset();
+  seen_.reset();
   epoch_ = 0;
   followed_ = 0;
   built_ = stale_ = false;
@@ -49,7 +47,7 @@ void Grid::Forget() {
 
 void Grid::NewSearch() {
   if (++epoch_ == 0) {
-    std::memset(seen_, 0, sizeof(uint32_t) * MaxObjects);
+    std::memset(seen_.get(), 0, sizeof(uint32_t) * MaxObjects);
     epoch_ = 1;
   }
 }
@@ -64,8 +62,8 @@ bool Grid::Follow(const ObjectRecord* records, int32_t n, BoxOfObject boxof) {
   static_assert(sizeof(Key) == offsetof(ObjectRecord, type) + sizeof(int32_t), "a key is the record's first fields");
   n = std::clamp<int32_t>(n, 0, MaxObjects);
   if (!keys_) {
-    keys_ = ZeroedSlots<Key>();
-    seen_ = ZeroedSlots<uint32_t>();
+    keys_.reset(ZeroedSlots<Key>());
+    seen_.reset(ZeroedSlots<uint32_t>());
     inloose_.assign(MaxObjects, 0);
   }
   if (!built_) {

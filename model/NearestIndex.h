@@ -12,6 +12,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "model/ObjectRecord.h"
@@ -68,8 +70,13 @@ class Grid {
   void Build(const ObjectRecord* records, int32_t n, BoxOfObject boxof);
   void AddLoose(int32_t i);
 
-  Key* keys_ = nullptr;       // per slot: the record's first fields when last compared
-  uint32_t* seen_ = nullptr;  // per slot: the search that last met it
+  // Zeroed slots from calloc, whose untouched pages cost no memory; each has one owner, so
+  // a grid is never copied (a copy would free them twice).
+  struct Free {
+    void operator()(void* p) const { std::free(p); }
+  };
+  std::unique_ptr<Key[], Free> keys_;       // per slot: the record's first fields when last compared
+  std::unique_ptr<uint32_t[], Free> seen_;  // per slot: the search that last met it
   uint32_t epoch_ = 0;
   int32_t followed_ = 0;  // the slots compared last time
   bool built_ = false;

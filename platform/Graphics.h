@@ -290,8 +290,13 @@ class TImageCanvas : public TCanvas {
 };
 
 // Base of the pictures.
+// A picture is not copied: a bitmap deletes the canvas it owns, and a copy would delete it
+// a second time.
 class TGraphic {
  public:
+  TGraphic() = default;
+  TGraphic(const TGraphic&) = delete;
+  TGraphic& operator=(const TGraphic&) = delete;
   virtual ~TGraphic() = default;
   virtual const QImage& Image() const = 0;
   int Width() const { return Image().width(); }

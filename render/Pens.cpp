@@ -12,23 +12,6 @@
 #include "render/View.h"
 #include "render/ZentovaAttribute.h"
 
-TColor ZentovaMainState::pencolorfunc(TColor colour, uint8_t background) {
-  TRACE("TForm_Zentova::pencolorfunc");
-  TColor result = colour;
-  if (canvasdrawcolor >= 1 && canvasdrawcolor <= 5 && background == 0) {
-    bool remapped = colour == clRed;
-    if (designmode)
-      remapped = remapped || colour == clGreen || colour == clMaroon || colour == clOlive || colour == clFuchsia;
-    static const TColor drawcolours[6] = {clRed, clBlack, clRed, clGreen, clBlue, clWhite};
-    if (remapped) result = drawcolours[canvasdrawcolor];
-  }
-  if (canvasbackcolor >= 1 && canvasbackcolor <= 3 && background == 1 && colour == clBtnFace) {
-    static const TColor backcolours[4] = {clBtnFace, clWhite, clBlack, clAppWorkSpace};
-    result = backcolours[canvasbackcolor];
-  }
-  return result;
-}
-
 void ZentovaAttributeClass::PenStyleForDrawing() {
   TRACE("ZentovaAttributeClass::PenStyleForDrawing");
   TPen* pen = MainState->maincanvas->Pen;

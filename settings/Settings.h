@@ -14,7 +14,7 @@ bool readconfigfilefunc(TForm_Zentova& f);
 void configdispvalunitchangefunc(TForm_Zentova& f);
 void Configuration1Click(TForm_Zentova& f, TObject* Sender);
 
-// settings/MachineKind.cpp
+// settings/KindControls.cpp
 void programversionsetfunc(TForm_Zentova& f);
 void readmachinekindfunc(TForm_Zentova& f);
 void readinstallationtorchfunc(TForm_Zentova& f);

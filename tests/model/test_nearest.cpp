@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <type_traits>
 
 #include "core/Zentova1.h"
 #include "model/Compute.h"
@@ -28,6 +29,9 @@ class NearestTest : public ProgramTest {
   void Add(const ObjectRecord& o) { objects[Form_Zentova->objnum++] = o; }
   double Search(int32_t x, int32_t y) { return Compute->MinimumDistanceConsideringAllObjects(x, y, true); }
 };
+
+// The grid owns its slots: a copy would free them a second time, so there is none.
+static_assert(!std::is_copy_constructible_v<nearest::Grid> && !std::is_copy_assignable_v<nearest::Grid>);
 
 TEST_F(NearestTest, EmptyDrawingKeepsTheLastNearestObject) {
   TForm_Zentova* f = Form_Zentova;

@@ -5,10 +5,16 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <type_traits>
 
 #include "platform/Vcl.h"
 
 namespace {
+
+// The owners of what they delete are never copied: a copy would delete it a second time.
+static_assert(!std::is_copy_constructible_v<TObject> && !std::is_copy_assignable_v<TObject>);
+static_assert(!std::is_copy_constructible_v<TCanvas> && !std::is_copy_assignable_v<TCanvas>);
+static_assert(!std::is_copy_constructible_v<TBitmap> && !std::is_copy_assignable_v<TBitmap>);
 
 int ticksOfBrokenWindow = 0;
 
