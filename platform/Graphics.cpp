@@ -357,20 +357,20 @@ struct CapTable {
 
 }  // namespace
 
-// caps, when given, is the table of the pen's round ends by row offset within capreach
-// (CapTable); beyond it an end reaches no pixel.
-void TCanvas::WideRaster(int x0, int y0, int x1, int y1, const double* caps, int capreach, const QRect& area,
-                         QRgb rgb) {
-  const double r = Pen->Width * 0.5, r2 = r * r;
-  const double shift = Pen->Width % 2 == 0 ? -0.5 : 0.0;
+// The spans of a wide line from (x0, y0) to (x1, y1), row by row within area: out(y,
+// first, last) for each row it covers. caps, when given, is the table of the pen's round
+// ends by row offset within capreach (CapTable); beyond it an end reaches no pixel.
+template <typename Out>
+static void WideSpans(int x0, int y0, int x1, int y1, int width, const double* caps, int capreach,
+                      const QRect& area, Out out) {
+  const double r = width * 0.5, r2 = r * r;
+  const double shift = width % 2 == 0 ? -0.5 : 0.0;
   const double ax = x0 + shift, ay = y0 + shift, bx = x1 + shift, by = y1 + shift;
   const double dx = bx - ax, dy = by - ay, len2 = dx * dx + dy * dy, reach = r * std::sqrt(len2);
   const double eps = 1e-9;
   const double top = std::max(double(area.top()), std::ceil(std::min(ay, by) - r - eps));
   const double bottom = std::min(double(area.bottom()), std::floor(std::max(ay, by) + r + eps));
   if (top > bottom) return;
-  uchar* const bits = image_->bits();
-  const qsizetype stride = image_->bytesPerLine();
   const double idx = dx != 0 ? 1.0 / dx : 0.0, idy = dy != 0 ? 1.0 / dy : 0.0;
   for (double y = top; y <= bottom; y += 1.0) {
     double xl = HUGE_VAL, xr = -HUGE_VAL;
@@ -423,10 +423,50 @@ void TCanvas::WideRaster(int x0, int y0, int x1, int y1, const double* caps, int
     const double first = std::max(double(area.left()), std::ceil(xl - eps));
     const double last = std::min(double(area.right()), std::floor(xr + eps));
     if (first > last) continue;
-    QRgb* row = reinterpret_cast<QRgb*>(bits + stride * static_cast<qsizetype>(y));
-    std::fill(row + static_cast<int>(first), row + static_cast<int>(last) + 1, rgb);
+    out(static_cast<int>(y), static_cast<int>(first), static_cast<int>(last));
   }
 }
+
+void TCanvas::WideRaster(int x0, int y0, int x1, int y1, const double* caps, int capreach, const QRect& area,
+                         QRgb rgb) {
+  uchar* const bits = image_->bits();
+  const qsizetype stride = image_->bytesPerLine();
+  WideSpans(x0, y0, x1, y1, Pen->Width, caps, capreach, area, [&](int y, int first, int last) {
+    QRgb* row = reinterpret_cast<QRgb*>(bits + stride * static_cast<qsizetype>(y));
+    std::fill(row + first, row + last + 1, rgb);
+  });
+}
+
+namespace {
+
+// The spans of a wide pen's chord to an adjacent pixel (or of its dot, a chord of no
+// length), for each of the nine steps: rows and columns relative to the chord's start.
+// Every coordinate of such a chord is a small multiple of a half, so that each bound
+// of a span lies either exactly on a half or farther from a whole number than the
+// rounding of the start's coordinates can move it: the spans taken from the table at
+// any start in the image are the spans drawn there.
+struct StepSpans {
+  struct Span {
+    int dy, first, last;
+  };
+  int width = -1;
+  std::vector<Span> spans[9];
+  const std::vector<Span>* For(int w, const double* caps, int capreach) {
+    if (w != width) {
+      width = w;
+      const int far = 1 << 28;
+      const QRect everywhere(QPoint(-far, -far), QPoint(far, far));
+      for (int s = 0; s < 9; ++s) {
+        spans[s].clear();
+        WideSpans(0, 0, s % 3 - 1, s / 3 - 1, w, caps, capreach, everywhere,
+                  [&](int y, int first, int last) { spans[s].push_back(Span{y, first, last}); });
+      }
+    }
+    return spans;
+  }
+};
+
+}  // namespace
 
 void TCanvas::PathTo(const TPoint* points, const uint8_t* draw, int n) {
   if (n <= 0) return;
@@ -450,6 +490,9 @@ void TCanvas::PathTo(const TPoint* points, const uint8_t* draw, int n) {
   thread_local CapTable captable;
   const double* caps = thin ? nullptr : captable.For(Pen->Width);
   const int capreach = captable.reach;
+  thread_local StepSpans stepspans;
+  const std::vector<StepSpans::Span>* steps = thin ? nullptr : stepspans.For(Pen->Width, caps, capreach);
+  const int left = area.left(), top = area.top(), right = area.right(), bottom = area.bottom();
   uchar* const bits = image_->bits();
   const qsizetype stride = image_->bytesPerLine();
   const int reach = Pen->Width / 2 + 1;
@@ -467,13 +510,27 @@ void TCanvas::PathTo(const TPoint* points, const uint8_t* draw, int n) {
       if (thin) {
         // A step to an adjacent pixel sets only the pixel it starts from.
         if (std::abs(to.x - from.x) <= 1 && std::abs(to.y - from.y) <= 1) {
-          if ((to.x != from.x || to.y != from.y) && area.contains(from.x, from.y))
+          if ((to.x != from.x || to.y != from.y) && from.x >= left && from.x <= right && from.y >= top &&
+              from.y <= bottom)
             reinterpret_cast<QRgb*>(bits + stride * from.y)[from.x] = rgb;
         } else {
           ThinLine(from.x, from.y, to.x, to.y);
         }
       } else if (!area.isEmpty()) {
-        WideRaster(from.x, from.y, to.x, to.y, caps, capreach, area, rgb);
+        const int sx = to.x - from.x, sy = to.y - from.y;
+        constexpr int near = 1 << 20;
+        if (std::abs(sx) <= 1 && std::abs(sy) <= 1 && std::abs(from.x) < near && std::abs(from.y) < near) {
+          for (const StepSpans::Span& span : steps[(sy + 1) * 3 + sx + 1]) {
+            const int y = from.y + span.dy;
+            if (y < top || y > bottom) continue;
+            const int first = std::max(left, from.x + span.first), last = std::min(right, from.x + span.last);
+            if (first > last) continue;
+            QRgb* row = reinterpret_cast<QRgb*>(bits + stride * static_cast<qsizetype>(y));
+            std::fill(row + first, row + last + 1, rgb);
+          }
+        } else {
+          WideRaster(from.x, from.y, to.x, to.y, caps, capreach, area, rgb);
+        }
       }
     }
     from = to;

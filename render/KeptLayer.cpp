@@ -261,6 +261,12 @@ void DrawEverything(KeptDrawing& k, TCanvas* canvas) {
   canvas->Redirect(previous);
 }
 
+// A box and a non-empty area share a pixel.
+bool Meets(const QRect& box, const QRect& area) {
+  return box.left() <= area.right() && area.left() <= box.right() && box.top() <= area.bottom() &&
+         area.top() <= box.bottom() && box.left() <= box.right() && box.top() <= box.bottom();
+}
+
 // Clears area on the layer and draws there again the arrows, the grid and, in drawing
 // order, every object whose box meets it.
 void DrawAgainWithin(KeptDrawing& k, TCanvas* canvas, QRect area, const std::vector<int32_t>& order) {
@@ -273,7 +279,7 @@ void DrawAgainWithin(KeptDrawing& k, TCanvas* canvas, QRect area, const std::vec
   canvas->SetClipRect(area);
   ArrowsAndGrid();
   for (int32_t i : order)
-    if (k.boxes[i].intersects(area)) DrawOneObject(i);
+    if (Meets(k.boxes[i], area)) DrawOneObject(i);
 }
 
 std::vector<int32_t> DrawingOrder() {
@@ -339,6 +345,11 @@ void Shift(QImage& img, int dx, int dy) {
     for (int y = h - 1; y + dy >= 0; --y) move(y);
 }
 
+// zone holds all of r (neither empty).
+bool Holds(const QRect& zone, const QRect& r) {
+  return r.left() >= zone.left() && r.right() <= zone.right() && r.top() >= zone.top() && r.bottom() <= zone.bottom();
+}
+
 // The layer drawn at other scroll offsets brought to the current ones. A scroll moves
 // every figure by whole pixels, except where a clip line of the drawing window cuts it
 // (the cut ends move along the line, and the whole figure with them): the pixels are
@@ -374,7 +385,7 @@ bool Scroll(KeptDrawing& k, TCanvas* canvas) {
     const int right = std::min(win.w, g.clientwidth - g.vbarwidth) - 2;
     const int bottom = std::min(win.h, g.clientheight - g.hbarheight) - 2;
     constexpr int far = INT_MAX / 2;
-    const QRect uncut(QPoint(0, -far), QPoint(right, bottom));
+    const QRect uncut(QPoint(dx ? 0 : -far, -far), QPoint(dx ? right : far, dy ? bottom : far));
     const QRect uncutturned(QPoint(0, 0), QPoint(right, bottom));
     // The places drawn again, gathered by the clip line they lie at, and the objects
     // whose boxes must be learnt again by drawing them.
@@ -396,7 +407,7 @@ bool Scroll(KeptDrawing& k, TCanvas* canvas) {
       }
       const QRect moved = b.translated(-dx, -dy);
       const QRect& zone = objects[i].type == otRotatedParabola ? uncutturned : uncut;
-      if (zone.contains(b) && zone.contains(moved)) {
+      if (Holds(zone, b) && Holds(zone, moved)) {
         b = moved;
         continue;
       }
@@ -427,11 +438,12 @@ void Composite(const QImage& layer, TCanvas* canvas) {
   QImage* screen = canvas->Image();
   QRect area = screen->rect() & layer.rect();
   if (!canvas->ClipRect().isNull()) area &= canvas->ClipRect();
+  const int l = area.left(), n = area.width();
   for (int y = area.top(); y <= area.bottom(); ++y) {
-    const QRgb* from = reinterpret_cast<const QRgb*>(layer.constScanLine(y));
-    QRgb* to = reinterpret_cast<QRgb*>(screen->scanLine(y));
-    for (int x = area.left(); x <= area.right(); ++x)
-      if (qAlpha(from[x])) to[x] = from[x];
+    const QRgb* __restrict from = reinterpret_cast<const QRgb*>(layer.constScanLine(y)) + l;
+    QRgb* __restrict to = reinterpret_cast<QRgb*>(screen->scanLine(y)) + l;
+    // Written as a select on every pixel, so that the compiler takes several at once.
+    for (int x = 0; x < n; ++x) to[x] = qAlpha(from[x]) ? from[x] : to[x];
   }
 }
 

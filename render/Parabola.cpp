@@ -53,17 +53,6 @@ struct Placement {
   }
 };
 
-// Widens the bounds the canvas records by a box, setting no pixel: a run of columns left
-// out because it leaves no pixel at this view may leave some at another (a scroll).
-void Reach(TCanvas* canvas, int l, int t, int r, int b) {
-  const QRect clip = canvas->ClipRect();
-  canvas->SetClipRect(QRect(-2, -2, 1, 1));
-  const TColor c = canvas->Pen->Color;
-  canvas->Pixels[l][t] = c;
-  canvas->Pixels[r][b] = c;
-  canvas->SetClipRect(clip);
-}
-
 // The parabola procedure. Xmin/Xmax come from the visible area (wc x hc pixels);
 // the drawing window is null on the printer.
 void ParabolaFigure(TCanvas* canvas, const ObjectRecord& rec, const ConvDoubleRecord& p, const PassView& v, int wc,
@@ -217,6 +206,9 @@ void ParabolaFigure(TCanvas* canvas, const ObjectRecord& rec, const ConvDoubleRe
   } else {
     const bool end = win->Contains(lx, ly);
     if (end) step(TPoint{lx, ly}, true);
+    const TPoint last{lx, ly};
+    ReachUndrawnChords(canvas, TPoint{start.x - v.sx, start.y - v.sy}, path.data(), drawn.data(),
+                       static_cast<int>(path.size()), end ? nullptr : &last);
     walk();
     if (end) canvas->Pixels[lx][ly] = canvas->Pen->Color;
   }

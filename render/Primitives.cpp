@@ -174,6 +174,8 @@ void ArcFigure(TCanvas* canvas, const ConvDoubleRecord& c, const PassView& v, co
     path[count] = TPoint{ex, ey};
     drawn[count++] = 1;
   }
+  const TPoint last{ex, ey};
+  ReachUndrawnChords(canvas, TPoint{S.x - v.sx, S.y - v.sy}, path, drawn, count, end ? nullptr : &last);
   canvas->PathTo(path, drawn, count);
   if (end) canvas->Pixels[ex][ey] = canvas->Pen->Color;
 }

@@ -1,6 +1,8 @@
 #include "render/View.h"
 
 #include <QImage>
+#include <algorithm>
+#include <climits>
 
 #include "model/MainState.h"
 #include "platform/Trace.h"
@@ -68,4 +70,32 @@ TColor AsShown(TColor c) {
   const TColor shown = s->pencolorfunc(c, 0);
   s->canvasdrawcolor = logical;
   return shown;
+}
+
+void Reach(TCanvas* canvas, int l, int t, int r, int b) {
+  const QRect clip = canvas->ClipRect();
+  canvas->SetClipRect(QRect(-2, -2, 1, 1));
+  const TColor c = canvas->Pen->Color;
+  canvas->Pixels[l][t] = c;
+  canvas->Pixels[r][b] = c;
+  canvas->SetClipRect(clip);
+}
+
+void ReachUndrawnChords(TCanvas* canvas, TPoint start, const TPoint* points, const uint8_t* draw, int n,
+                        const TPoint* end) {
+  int l = INT_MAX, t = INT_MAX, r = INT_MIN, b = INT_MIN;
+  auto take = [&](TPoint p) {
+    l = std::min(l, p.x), t = std::min(t, p.y), r = std::max(r, p.x), b = std::max(b, p.y);
+  };
+  TPoint from = start;
+  for (int k = 0; k < n; ++k) {
+    if (!draw[k]) take(from), take(points[k]);
+    from = points[k];
+  }
+  if (end) take(from), take(*end);
+  if (l > r) return;
+  const int reach = canvas->Pen->Width / 2 + 1;
+  // Held well inside the int range, so that the recorded box keeps its sizes.
+  auto widen = [](int v, int by) { return static_cast<int>(std::clamp<int64_t>(int64_t(v) + by, -1000000000, 1000000000)); };
+  Reach(canvas, widen(l, -reach), widen(t, -reach), widen(r, reach), widen(b, reach));
 }

@@ -74,6 +74,17 @@ struct DrawingWindow {
 };
 DrawingWindow CurrentDrawingWindow();
 
+// Widens the bounds the canvas records by a box, setting no pixel: a part of a figure
+// left out because it leaves no pixel at this view may leave some at another (a scroll).
+void Reach(TCanvas* canvas, int l, int t, int r, int b);
+
+// Widens the bounds the canvas records by the chords of a walk (from the pen position
+// start through points[0 .. n - 1], draw[k] set where the chord to points[k] is drawn)
+// that are left out for ending outside the drawing window, with the pen's reach: at
+// other scroll offsets they may be drawn. A last chord to end, when not drawn, too.
+void ReachUndrawnChords(TCanvas* canvas, TPoint start, const TPoint* points, const uint8_t* draw, int n,
+                        const TPoint* end);
+
 // RoundHalfAway without the library call, for the vertices the drawing makes by the
 // million: the whole part and the exact remainder (both fit a double), the same result.
 inline int32_t RoundVertex(double v) {

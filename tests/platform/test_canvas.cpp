@@ -261,8 +261,8 @@ TEST(CanvasPath, PathToDrawsWhatItsLineToAndMoveToCallsDraw) {
     slow.SetSize(160, 120);
     TCanvas* a = fast.Canvas();
     TCanvas* b = slow.Canvas();
-    static const int widths[] = {1, 1, 2, 3, 4, 5, 7, 8, 13, 40};
-    const int width = widths[rng() % 10];
+    static const int widths[] = {1, 1, 2, 3, 4, 5, 7, 8, 13, 40, 6, 301};
+    const int width = widths[rng() % 12];
     const QRect clip = rng() % 3 ? QRect() : QRect(int(rng() % 80), int(rng() % 60), int(rng() % 90), int(rng() % 70));
     std::vector<TPoint> points;
     std::vector<uint8_t> draw;

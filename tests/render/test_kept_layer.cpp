@@ -199,7 +199,11 @@ class KeptLayerTest : public RenderTest {
 // Changes of the objects, routing and selection, scrolls, the zoom history walked in and
 // out, and the colour scheme and background changed.
 TEST_F(KeptLayerTest, RepaintsMatchTheFullDrawAfterRandomChanges) {
-  for (seed = 1; seed <= 14; ++seed) {
+  // Seed 237 scrolls an arc's chord left out below the bottom line into view.
+  std::vector<unsigned> seeds = {237};
+  for (unsigned k = 1; k <= 14; ++k) seeds.push_back(k);
+  for (const unsigned s : seeds) {
+    seed = s;
     RandomDrawing(150, 4);
     f->zoom = f->paintedzoom = 1;
     f->vieworiginx = f->vieworiginy = 0;

@@ -228,7 +228,9 @@ TEST(VertexRounding, IsRoundHalfAwayExactly) {
 namespace {
 
 // The screen's arc as the plain procedure draws it, one LineTo per one-degree vertex
-// inside the window: the reference the arc figure keeps to pixel for pixel.
+// inside the window: the reference the arc figure keeps to pixel for pixel. The chords
+// to vertices outside the window, with the pen's reach, widen the recorded bounds: at
+// other scroll offsets they are drawn.
 void PlainArc(TCanvas* canvas, const ObjectRecord& rec) {
   Conv->MachineToPixelDouble(rec);
   const ConvDoubleRecord c = convresult.pixeldbl;
@@ -250,6 +252,7 @@ void PlainArc(TCanvas* canvas, const ObjectRecord& rec) {
   const double c0 = std::cos(a0 * ProgramPi / 180), s0 = std::sin(a0 * ProgramPi / 180);
   bool repeat = false;
   TPoint prev{0, 0};
+  QRect undrawn;
   int k = 1;
   for (double a = a0 + 1.0; a < std::min(a1, a0 + 360.0 + 1.0); a += 1.0, ++k) {
     const double ck = std::cos(k * ProgramPi / 180), sk = std::sin(k * ProgramPi / 180);
@@ -257,14 +260,22 @@ void PlainArc(TCanvas* canvas, const ObjectRecord& rec) {
                    RoundHalfAway(cy + rho * (s0 * ck + c0 * sk)) - v.sy};
     if (repeat && V.x == prev.x && V.y == prev.y) continue;
     repeat = true;
+    if (win.Contains(V.x, V.y))
+      canvas->LineTo(V.x, V.y);
+    else
+      undrawn |= QRect(canvas->PenPos().x, canvas->PenPos().y, 1, 1) | QRect(V.x, V.y, 1, 1);
     prev = V;
-    if (win.Contains(V.x, V.y)) canvas->LineTo(V.x, V.y);
     canvas->MoveTo(V.x, V.y);
   }
   if (win.Contains(E.x, E.y)) {
     canvas->LineTo(E.x, E.y);
     canvas->Pixels[E.x][E.y] = canvas->Pen->Color;
+  } else {
+    undrawn |= QRect(canvas->PenPos().x, canvas->PenPos().y, 1, 1) | QRect(E.x, E.y, 1, 1);
   }
+  const int pen = canvas->Pen->Width / 2 + 1;
+  if (!undrawn.isEmpty())
+    Reach(canvas, undrawn.left() - pen, undrawn.top() - pen, undrawn.right() + pen, undrawn.bottom() + pen);
 }
 
 // Seeded random arcs and circles, small and large, thin and wide, across the window's
