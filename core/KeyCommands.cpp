@@ -26,6 +26,7 @@ struct StepBack {
 
   void Tip(int slot) const { f->StaticText4->SetCaption(Text(slot)); }
   void Tip(const char* text) const { f->StaticText4->SetCaption(text); }
+  void Tip(const String& text) const { f->StaticText4->SetCaption(text); }
   void ClearSelection() const {
     const int32_t n = std::clamp(f->objnum, 0, static_cast<int32_t>(MaxObjects));
     std::fill(selected, selected + n, 0);
@@ -200,6 +201,8 @@ void StepBack::OffsetEnding() const {
       case 6: Tip("TIP : 'click to locate FIRST point of SQUARE/RECTANGLE'"); break;
       case 7: Tip("TIP : 'click to locate FIRST point of LEADER MEASUREMENT'"); break;
       case 8: Tip("TIP : 'click to locate the point of LEADER REFERENCE'"); break;
+      // The wizard's single-click tools stay armed: their own first TIP, not the offset's.
+      case 9: case 11: case 12: case 13: Tip(s.wizardfirsttip); break;
       default: Tip(508); break;
     }
   }

@@ -362,6 +362,9 @@ struct ZentovaMainState {
   // What the automatic-offset command does on its next clicks, as the wizards set it:
   // -1 automatic offset, 0 to 13 the wizards' tools, 15 background picture placement.
   int32_t WizardToolCode = -1;
+  // The TIP the pocket wizard's tab, drilling, tapping and threading tools first ask
+  // with; ESC asks with it again.
+  String wizardfirsttip;
   // The background picture: loaded and waiting for placement, placed and shown, and its
   // top-left corner in client pixels plus the scroll offsets at placement.
   uint8_t bkgbitmaploaded = 0;

@@ -97,6 +97,8 @@ void Milling(TForm_Zentova* f) {
   ShowPages({w->TabSheet2, w->TabSheet3}, true);
   ShowPages({w->TabSheet8, w->TabSheet9}, false);
   toolpath::pocketwizardkindfunc(*f, false);
+  // The lathe's export item has no caption here: shown, it would be a blank row.
+  for (TMenuItem* m : {f->N7, f->Export2}) m->SetVisible(false);
   if (torchmode) PlasmaWording(f);
   f->ImportGerber1->SetVisible(false);
   f->ImportBMP2->SetVisible(false);
@@ -114,7 +116,7 @@ void Lathe(TForm_Zentova* f) {
   ShowPages({w->TabSheet2, w->TabSheet3}, false);
   ShowPages({w->TabSheet8, w->TabSheet9}, true);
   for (TMenuItem* m : {f->BiteDremel181, f->DrillDiameter04763cm1, f->DrillCustom1, f->DepthofCut500cm1, f->DepthofCut1,
-                       f->DepthofSingleCutcm, f->ThreadHole1, f->N8, f->N3, f->N1})
+                       f->DepthofSingleCutcm, f->ThreadHole1, f->N8, f->N3, f->N1, f->Export1})
     m->SetVisible(false);
   f->Pocket1->SetCaption("Contour of Revolution and Operations");
   w->RadioButton24->SetCaption("Stepper X-Z-A");

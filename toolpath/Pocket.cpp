@@ -283,6 +283,7 @@ void TForm_Pocket::CreatePocketClicked(TObject* Sender) {
                      &m->winoriset, &m->zoomwin, &m->protrusion})
     *flag = false;
   m->WizardToolCode = kToolOfPage[page];
+  m->wizardfirsttip = kFirstPrompt[page];
   m->StaticText4->SetCaption(kFirstPrompt[page]);
   if (page == 2) {
     m->drawline = m->copyseg = false;

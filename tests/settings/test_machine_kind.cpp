@@ -77,6 +77,9 @@ TEST_F(MachineKindTest, EachKindSetsItsSwitchesWordsPagesAndMenus) {
       EXPECT_EQ(f->DepthofCut1->Visible(), c.depthitems);
       EXPECT_EQ(f->Machine1->Caption() != "&System", c.machinemenu);
       EXPECT_EQ(f->ImportGCode1->Visible(), c.importgcode);
+      // The Machine menu shows the export item of each kind it serves, and no blank row.
+      EXPECT_EQ(f->Export1->Visible(), c.milling == 1);
+      EXPECT_EQ(f->Export2->Visible(), c.lathe == 1);
       EXPECT_TRUE(f->N3DRendering1->Visible());
       EXPECT_EQ(asktosave, 1);
       for (uint8_t feature : {printmode, dxfexportmode, render3dmode, gcodeimportmode}) EXPECT_EQ(feature, 1);

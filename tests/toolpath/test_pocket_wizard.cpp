@@ -196,6 +196,15 @@ TEST_F(PocketWizardTest, SelectionModeRefusalsAndArming) {
       EXPECT_EQ(f->StaticText4->Caption().toStdString(), c.text);
       EXPECT_EQ(f->copysegsel, c.code == 2);
       EXPECT_EQ(f->oriset, c.code == 2);
+      if (c.code == 2) continue;
+      // ESC after a click steps the tool back to its first step: the tool stays armed
+      // and its own first TIP comes back, not the automatic offset's.
+      f->StaticText4->SetCaption("TIP : 'after a click'");
+      Word esc = VK_ESCAPE;
+      f->EscKeyPressfunc(esc);
+      EXPECT_TRUE(f->offsetauto);
+      EXPECT_EQ(Form_Zentova->WizardToolCode, c.code);
+      EXPECT_EQ(f->StaticText4->Caption().toStdString(), c.text) << "after ESC";
     }
   }
 }
