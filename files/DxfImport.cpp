@@ -3,8 +3,9 @@
 // with the file's upward y axis turned downward.
 //
 // The file is read in full before the drawing is touched: a file that cannot be read,
-// ends inside an entity, holds nothing the reader knows or more objects than the
-// stores take is refused with a message and the drawing stays as it was.
+// holds nothing the reader knows or more objects than the stores take is refused with a
+// message and the drawing stays as it was. A file cut short (it ends before the end of
+// its entities) gives what came whole before its end, and the closing message says so.
 #include "files/Files.h"
 #include <algorithm>
 #include <cmath>
@@ -31,6 +32,9 @@ const char* const ClosingWithoutUnits =
     "put your drawing in focus. All dxf entities have been assigned the current Zentova Depth of Cut and Drill "
     "Diameter.";
 const char* const EndsInsideEntity = "The dxf file ends in the middle of an entity. Nothing was imported.";
+const char* const CutShort =
+    "The dxf file ends before the end of its entities (ENDSEC): it may have been cut short. Only the entities "
+    "before its end were imported; check the drawing against the part.";
 const char* const NothingFound = "No dxf entities were found in this file. Nothing was imported.";
 
 int32_t Mirror(int32_t y, int64_t m) { return static_cast<int32_t>(2 * m - y); }
@@ -56,17 +60,30 @@ void MirrorArc(ObjectRecord& o, int64_t m) {
   o.ti = static_cast<int32_t>(ti), o.tf = static_cast<int32_t>(tf);
 }
 
-// The closing line of what the file held but the drawing cannot take; empty when
-// nothing was passed over.
+// The closing lines of a file cut short, of the curves given as arcs and lines that
+// approximate them and of what the file held but the drawing cannot take; empty when
+// there was none of them.
 String PassedOverLine(const DxfReadResult& r) {
-  if (r.passedover.empty()) return String();
-  std::string line = "Passed over, as the drawing cannot hold them:";
-  const char* separator = " ";
-  for (const auto& [kind, count] : r.passedover) {
-    line += separator + std::to_string(count) + " " + kind;
-    separator = ", ";
+  auto counts = [](const std::map<std::string, int>& m) {
+    std::string text;
+    const char* separator = " ";
+    for (const auto& [kind, count] : m) {
+      text += separator + std::to_string(count) + " " + kind;
+      separator = ", ";
+    }
+    return text + ".";
+  };
+  std::string text;
+  if (r.outcome == DxfReadResult::Truncated) {
+    text = CutShort;
+    if (!r.cutoff.empty()) text += " Left out, cut off by the end of the file: 1 " + r.cutoff + ".";
   }
-  return String::fromStdString(line + ".");
+  if (!r.approximated.empty())
+    text += (text.empty() ? "" : "\n") + std::string("Approximated with arcs and lines within 0.02 mm:") +
+            counts(r.approximated);
+  if (!r.passedover.empty())
+    text += (text.empty() ? "" : "\n") + std::string("Passed over, as the drawing cannot hold them:") + counts(r.passedover);
+  return String::fromStdString(text);
 }
 
 String WithPassedOver(const String& text, const DxfReadResult& r) {
@@ -120,7 +137,6 @@ void PlaceImportedDrawing(TForm_Zentova* f) {
 DxfImportOutcome ImportDxfText(TForm_Zentova* f, const std::string& text, const String& path, String* passedover) {
   TRACE("ImportDxfText");
   DxfReadSettings settings;
-  settings.ellipsedeltadegree = std::max(f->ellipsedeltadegree, 0.1);
   settings.tooldiameter = f->drilldiameter;
   settings.depth = f->depthofcut;
   settings.tap = f->tapnumber;
@@ -133,7 +149,7 @@ DxfImportOutcome ImportDxfText(TForm_Zentova* f, const std::string& text, const 
     f->refreshrequest = true;
     return DxfImportOutcome::Refused;
   }
-  if (result.outcome == DxfReadResult::Truncated || result.records.empty()) {
+  if (result.records.empty()) {
     MessageBox(result.outcome == DxfReadResult::Truncated ? String(EndsInsideEntity)
                                                           : WithPassedOver(NothingFound, result),
                Text(213), MB_OK);

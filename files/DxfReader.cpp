@@ -1,10 +1,11 @@
-// The DXF reader. It reads the file once, line by line: three header variables, the
-// start of the entities and the entity words after it. For the simple entities it
-// searches forward for the group codes it needs; polylines, their vertices and splines
-// are read as code and value pairs up to the next entity. Every number must be a finite
-// decimal (one too small for a double reads as 0); an entity whose coordinates would
-// leave the range the drawing can hold is left out. Entities of other kinds are counted
-// by name.
+// The DXF reader. It reads the file once, line by line: three header variables up to
+// the entities, then the ENTITIES section as group code and value pairs. An entity
+// starts only at a group code 0, whose value names its kind; its fields are the pairs up
+// to the next code 0, each read by its code in whatever order the file gives them (a
+// field the file leaves out has the value the DXF reference gives it). Every number must
+// be a finite decimal (one too small for a double reads as 0); an entity whose
+// coordinates would leave the range the drawing can hold is left out. Entities of other
+// kinds are counted by name.
 #include "files/DxfReader.h"
 
 #include <charconv>
@@ -12,6 +13,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "files/CurveFit.h"
 #include "files/DxfSpline.h"
 
 #include "model/Angles.h"
@@ -40,12 +42,6 @@ bool SameWord(std::string_view line, const char* word) {
     if (c != w) return false;
   }
   return true;
-}
-
-// The tail of a line from its first character of the entity words' set.
-std::string_view Tail(std::string_view line) {
-  const size_t at = line.find_first_of("$PLACEVSplacevs");
-  return at == std::string_view::npos ? std::string_view() : line.substr(at);
 }
 
 // The line is the group code: blanks, then exactly the two digits.
@@ -89,13 +85,6 @@ bool ParseInt(std::string_view line, int& value) {
   return true;
 }
 
-// A line that is the group code 0, which starts the next entity.
-bool IsZeroCode(std::string_view line) {
-  size_t i = 0;
-  while (i < line.size() && line[i] == ' ') ++i;
-  return line.size() - i == 1 && line[i] == '0';
-}
-
 // The entities the reader takes, the words that belong to other entities or end the
 // section, and the viewports of a layout (no drawing): none of them is counted as
 // passed over.
@@ -133,6 +122,19 @@ bool ParseCode(std::string_view line, int& code) {
   return r.ec == std::errc() && r.ptr == line.data() + j;
 }
 
+// A line that is the group code 0.
+bool IsZeroCode(std::string_view line) {
+  int code = -1;
+  return ParseCode(line, code) && code == 0;
+}
+
+std::string_view Trimmed(std::string_view s) {
+  size_t b = 0, e = s.size();
+  while (b < e && (s[b] == ' ' || s[b] == '\t')) ++b;
+  while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t')) --e;
+  return s.substr(b, e - b);
+}
+
 struct Pt {
   int32_t x = 0, y = 0;
   bool operator==(const Pt& o) const { return x == o.x && y == o.y; }
@@ -145,6 +147,16 @@ struct Vertex {
   Pt p;
   bool good = false;
 };
+
+// One group code and its value line.
+struct Field {
+  int code;
+  std::string_view value;
+};
+
+// How an entity's object coordinate system lies: as the world's (extrusion +z), turned
+// over about the y axis (extrusion -z, which mirrors x) or tilted.
+enum class Ocs { World, Mirrored, Tilted };
 
 // Distinct kinds counted by name; further ones go under one name.
 constexpr size_t MaxPassedOverKinds = 64;
@@ -160,22 +172,15 @@ class Reader {
   void Run();
 
  private:
-  // Lines end at LF (a CR before it is dropped) and are read in pieces of at most 254
-  // characters, each of which counts as a line.
+  // Lines end at LF (a CR before it is dropped).
   bool Next(std::string_view& line) {
     if (p_ >= end_) return false;
-    const size_t avail = static_cast<size_t>(end_ - p_);
-    const size_t window = avail < 254 ? avail : 254;
-    const char* lf = static_cast<const char*>(std::memchr(p_, '\n', window));
-    if (lf) {
-      size_t n = static_cast<size_t>(lf - p_);
-      if (n > 0 && p_[n - 1] == '\r') --n;
-      line = std::string_view(p_, n);
-      p_ = lf + 1;
-    } else {
-      line = std::string_view(p_, window);
-      p_ += window;
-    }
+    const char* lf = static_cast<const char*>(std::memchr(p_, '\n', static_cast<size_t>(end_ - p_)));
+    const char* stop = lf ? lf : end_;
+    size_t n = static_cast<size_t>(stop - p_);
+    if (lf && n > 0 && p_[n - 1] == '\r') --n;
+    line = std::string_view(p_, n);
+    p_ = lf ? lf + 1 : end_;
     return true;
   }
   std::string_view MustNext() {
@@ -187,11 +192,9 @@ class Reader {
     while (!IsCode(MustNext(), code)) {
     }
   }
-  // The value line after a code; a value that is no finite number spoils the entity.
-  double Value() { return Number(MustNext()); }
   double FindValue(const char* code) {
     Find(code);
-    return Value();
+    return Number(MustNext());
   }
   double Scale(double v) {
     const double s = inches_ ? v * MachineUnitsPerInch : v * 0.1 * MachineUnitsPerCm;
@@ -236,31 +239,33 @@ class Reader {
     ++r_.skippedentities;
     PassedOver(kind);
   }
-  void PassedOver(std::string_view kind) {
-    auto it = r_.passedover.find(std::string(kind));
-    if (it == r_.passedover.end()) {
-      if (r_.passedover.size() >= MaxPassedOverKinds) kind = "other";
-      it = r_.passedover.emplace(std::string(kind), 0).first;
+  static void Count(std::map<std::string, int>& counts, std::string_view kind) {
+    auto it = counts.find(std::string(kind));
+    if (it == counts.end()) {
+      if (counts.size() >= MaxPassedOverKinds) kind = "other";
+      it = counts.emplace(std::string(kind), 0).first;
     }
     ++it->second;
   }
+  void PassedOver(std::string_view kind) { Count(r_.passedover, kind); }
 
-  // The next code and value pair of an entity read as pairs. False at the code 0 that
-  // starts the next entity (consumed) or at a line that is no group code.
-  bool Pair(int& code, std::string_view& value) {
-    if (!ParseCode(MustNext(), code)) return false;
-    if (code == 0) {
-      afterzero_ = true;
-      return false;
-    }
-    value = MustNext();
-    return true;
-  }
   double Number(std::string_view value) {
     double v = 0;
     if (!ParseNumber(value, v)) bad_ = true;
     return v;
   }
+  // The first field of the code, null when the entity has none.
+  const Field* Get(int code) const {
+    for (const Field& f : fields_)
+      if (f.code == code) return &f;
+    return nullptr;
+  }
+  // The number of the first field of the code, fallback when there is none.
+  double Value(int code, double fallback) {
+    const Field* f = Get(code);
+    return f ? Number(f->value) : fallback;
+  }
+  Ocs Extrusion();
   // A vertex from the file's numbers; a refused number makes it no vertex.
   Vertex MakeVertex(double x, double y, double bulge) {
     Vertex v;
@@ -277,11 +282,15 @@ class Reader {
     ObjectRecord& rec = Add(otLine);
     rec.x1 = a.x, rec.y1 = a.y, rec.x2 = b.x, rec.y2 = b.y;
   }
+  void AddPiece(const FitPiece& piece);
+  bool Fit(const std::function<SplinePoint(double)>& point, double u0, double u1, const std::vector<double>& breaks,
+           long budget);
   void Segment(const Vertex& a, const Vertex& b);
   bool BulgeArc(const Vertex& a, const Vertex& b);
 
   void Measurement();
   void Entities();
+  void Entity(std::string_view name);
   void LightweightPolyline();
   void Polyline();
   void PolylineVertex();
@@ -302,11 +311,13 @@ class Reader {
   bool inches_ = false;
   bool extmin_ = false, extmax_ = false;
   double xmin_ = 0, ymin_ = 0, xmax_ = 0, ymax_ = 0;
-  bool entities_ = false;
-  bool inentities_ = false;  // inside the ENTITIES section
-  bool afterzero_ = false;   // the line before was the group code 0
+  bool entities_ = false;  // the ENTITIES section was read
+  bool done_ = false;      // the word EOF ended the entities
+  // The fields of the entity being read, kept from one entity to the next.
+  std::vector<Field> fields_;
   // The classic polyline being read: its flags, first and last vertex.
   bool polyline_ = false, polyspoiled_ = false, polyfirst_ = false;
+  size_t polyrecords_ = 0;  // the records before it
   int polyflags_ = 0;
   Vertex first_, previous_;
   // The spline being read, kept from one spline to the next.
@@ -331,9 +342,7 @@ ObjectRecord& Reader::Add(int32_t type) {
 void Reader::Run() {
   std::string_view line;
   try {
-    while (Next(line)) {
-      const bool afterzero = afterzero_;
-      afterzero_ = IsZeroCode(line);
+    while (!done_ && Next(line)) {
       if (SameWord(line, "$EXTMIN")) {
         Begin("");
         xmin_ = FindValue("10");
@@ -346,34 +355,10 @@ void Reader::Run() {
         extmax_ = !bad_;
       } else if (SameWord(line, "$MEASUREMENT")) {
         if (!r_.measurementseen) Measurement();
-      } else if (SameWord(line, "ENTITIES")) {
+      } else if (!entities_ && SameWord(line, "ENTITIES")) {
+        // The one ENTITIES section; a later word ENTITIES is some other value.
+        entities_ = true;
         Entities();
-      } else if (entities_) {
-        // An entity of a kind the reader does not take is counted, and its name is
-        // never read as one it takes (MLINE is no LINE).
-        if (afterzero && inentities_) {
-          const std::string_view name = EntityName(line);
-          if (!name.empty() && !ReadOrStructural(name)) {
-            PassedOver(name);
-            continue;
-          }
-        }
-        const std::string_view t = Tail(line);
-        if (t.empty()) continue;
-        if (SameWord(t, "LWPOLYLINE")) LightweightPolyline();
-        else if (SameWord(t, "POLYLINE")) Polyline();
-        else if (polyline_ && SameWord(t, "VERTEX")) PolylineVertex();
-        else if (polyline_ && SameWord(t, "SEQEND")) EndPolyline();
-        else if (SameWord(t, "SPLINE")) Spline();
-        else if (SameWord(t, "ENDSEC")) {
-          if (polyline_) EndPolyline();
-          inentities_ = false;
-        }
-        else if (SameWord(t, "POINT")) Point();
-        else if (SameWord(t, "LINE")) Line();
-        else if (SameWord(t, "CIRCLE")) Circle();
-        else if (SameWord(t, "ARC")) Arc();
-        else if (SameWord(t, "ELLIPSE")) Ellipse();
       }
     }
   } catch (const EndOfFile&) {
@@ -397,9 +382,12 @@ void Reader::Measurement() {
   if (v == 1) inches_ = false;
 }
 
+// The ENTITIES section, read as pairs up to its ENDSEC. An entity is read when the code
+// 0 after it arrives, which shows it whole. A file that ends before ENDSEC or EOF is
+// truncated: what came whole before its end is kept, and an entity the end cut off is
+// left out and named. A line that is no group code ends the entity there, and reading
+// goes on at the next line that is the code 0.
 void Reader::Entities() {
-  entities_ = true;
-  inentities_ = true;
   if (!r_.measurementseen) {
     inches_ = false;
     if (extmin_ && extmax_) {
@@ -408,6 +396,90 @@ void Reader::Entities() {
       if (small) inches_ = true;
     }
   }
+  std::string_view name;
+  bool open = false, ended = false;
+  std::string_view line;
+  while (Next(line)) {
+    int code = 0;
+    if (!ParseCode(line, code)) {
+      if (open) Entity(name);
+      open = false;
+      while (Next(line) && !IsZeroCode(line)) {
+      }
+      if (p_ >= end_) break;
+      code = 0;
+    }
+    if (code != 0) {
+      std::string_view value;
+      if (!Next(value)) break;
+      if (open) fields_.push_back({code, value});
+      continue;
+    }
+    if (open) Entity(name);
+    open = false;
+    if (!Next(name)) break;
+    name = Trimmed(name);
+    if (SameWord(name, "ENDSEC")) {
+      ended = true;
+      break;
+    }
+    if (SameWord(name, "EOF")) {
+      ended = done_ = true;
+      break;
+    }
+    open = true;
+    fields_.clear();
+  }
+  if (!ended) {
+    r_.outcome = DxfReadResult::Truncated;
+    // An end mark has no fields: one the end of the file reached is whole.
+    if (open && SameWord(name, "SEQEND")) {
+      Entity(name);
+      open = false;
+    }
+    if (polyline_) {
+      // A classic polyline cut off in its vertices is left out whole.
+      r_.cutoff = "POLYLINE";
+      r_.records.resize(polyrecords_);
+      polyline_ = false;
+    } else if (open) {
+      const std::string_view kind = EntityName(name);
+      r_.cutoff = kind.empty() ? "entity" : std::string(kind);
+    }
+  }
+  if (polyline_) EndPolyline();
+}
+
+// One entity of the section, with its fields.
+void Reader::Entity(std::string_view name) {
+  // A classic polyline ends at its SEQEND, or where another kind of entity starts.
+  if (polyline_ && !SameWord(name, "VERTEX")) {
+    if (SameWord(name, "SEQEND")) return EndPolyline();
+    EndPolyline();
+  }
+  if (SameWord(name, "LINE")) Line();
+  else if (SameWord(name, "LWPOLYLINE")) LightweightPolyline();
+  else if (SameWord(name, "ARC")) Arc();
+  else if (SameWord(name, "CIRCLE")) Circle();
+  else if (SameWord(name, "POINT")) Point();
+  else if (SameWord(name, "POLYLINE")) Polyline();
+  else if (polyline_ && SameWord(name, "VERTEX")) PolylineVertex();
+  else if (SameWord(name, "SPLINE")) Spline();
+  else if (SameWord(name, "ELLIPSE")) Ellipse();
+  else {
+    // An entity of a kind the reader does not take is counted.
+    const std::string_view kind = EntityName(name);
+    if (!kind.empty() && !ReadOrStructural(kind)) PassedOver(kind);
+  }
+}
+
+// The extrusion direction (codes 210, 220, 230; +z when the file gives none).
+Ocs Reader::Extrusion() {
+  const double x = Value(210, 0), y = Value(220, 0), z = Value(230, 1);
+  if (bad_) return Ocs::Tilted;
+  const double flat = 1e-9 * std::fabs(z);
+  if (!(std::fabs(x) <= flat && std::fabs(y) <= flat) || z == 0) return Ocs::Tilted;
+  return z > 0 ? Ocs::World : Ocs::Mirrored;
 }
 
 // One segment of a polyline: an arc when its start vertex carries a bulge that makes
@@ -447,12 +519,48 @@ bool Reader::BulgeArc(const Vertex& a, const Vertex& b) {
   return true;
 }
 
+// A piece of a fitted curve as a record, its ends rounded as the curve's points are, so
+// that the pieces of a curve form one chain. An arc too flat to leave its chord by a
+// quarter of a machine unit, or too small or too large for the drawing, stays a line.
+void Reader::AddPiece(const FitPiece& f) {
+  const Pt a{Round(f.a.x), Round(f.a.y)}, b{Round(f.b.x), Round(f.b.y)};
+  if (a == b) return;
+  const double chord = std::hypot(f.b.x - f.a.x, f.b.y - f.a.y);
+  const double sagitta = f.r - std::sqrt(std::max(0.0, f.r * f.r - chord * chord / 4));
+  if (!f.arc || !(f.r >= 1) || !(sagitta >= 0.25) || !(std::fabs(f.c.x) + f.r <= CoordinateBound) ||
+      !(std::fabs(f.c.y) + f.r <= CoordinateBound))
+    return AddLine(a, b);
+  const SplinePoint& s = f.ccw ? f.a : f.b;
+  const SplinePoint& e = f.ccw ? f.b : f.a;
+  const double start = std::atan2(s.y - f.c.y, s.x - f.c.x) * 180 * InversePi;
+  double sweep = std::atan2(e.y - f.c.y, e.x - f.c.x) * 180 * InversePi - start;
+  while (sweep <= 0) sweep += 360;
+  ObjectRecord& rec = Add(otArc);
+  rec.xc = RoundHalfAway(f.c.x), rec.yc = RoundHalfAway(f.c.y), rec.r = RoundHalfAway(f.r);
+  rec.ti = RoundHalfAway(start * 3600), rec.tf = RoundHalfAway((start + sweep) * 3600);
+  const Pt& ps = f.ccw ? a : b;
+  const Pt& pe = f.ccw ? b : a;
+  rec.x1 = ps.x, rec.y1 = ps.y, rec.x2 = pe.x, rec.y2 = pe.y;
+}
+
+// Fits a curve in machine units with arcs and lines within SplineTolerance (two units of
+// it kept for the rounding of the records: a rounded centre and radius move an arc's
+// points by up to 1.21); false when it needs more than budget points.
+bool Reader::Fit(const std::function<SplinePoint(double)>& point, double u0, double u1,
+                 const std::vector<double>& breaks, long budget) {
+  return FitCurve(point, u0, u1, breaks, SplineTolerance - 2, budget, [&](const FitPiece& f) { AddPiece(f); });
+}
+
 // Every vertex is read, whatever codes stand between them (widths, bulges, ids); a
 // closed polyline (flag bit 1) gets its closing segment. A vertex is complete when the
-// next one starts or the entity ends.
+// next one starts or the entity ends. Under the extrusion -z, x and the bulges change
+// sign.
 void Reader::LightweightPolyline() {
   TRACE("DxfReader::LightweightPolyline");
   Begin("LWPOLYLINE");
+  const Ocs ocs = Extrusion();
+  if (ocs == Ocs::Tilted) return Skipped(kind_);
+  const double sign = ocs == Ocs::Mirrored ? -1 : 1;
   int flags = 0;
   Vertex first, previous;
   int count = 0;
@@ -461,29 +569,27 @@ void Reader::LightweightPolyline() {
   auto complete = [&]() {
     if (!open) return;
     open = false;
-    const Vertex v = MakeVertex(x, y, bulge);
+    const Vertex v = MakeVertex(sign * x, y, sign * bulge);
     if (!v.good) spoiled_ = true;
     if (count++ == 0) first = v;
     else Segment(previous, v);
     previous = v;
   };
-  int code = 0;
-  std::string_view value;
-  while (Pair(code, value)) {
-    switch (code) {
+  for (const Field& f : fields_) {
+    switch (f.code) {
       case 70:
-        if (!ParseInt(value, flags)) flags = 0;
+        if (!ParseInt(f.value, flags)) flags = 0;
         break;
       case 10:
         complete();
         open = true;
-        x = Number(value), y = 0, bulge = 0;
+        x = Number(f.value), y = 0, bulge = 0;
         break;
       case 20:
-        if (open) y = Number(value);
+        if (open) y = Number(f.value);
         break;
       case 42:
-        if (open) bulge = Number(value);
+        if (open) bulge = Number(f.value);
         break;
       default:
         break;
@@ -498,29 +604,20 @@ void Reader::LightweightPolyline() {
 // its end at SEQEND. Polygon and polyface meshes are passed over whole.
 void Reader::Polyline() {
   TRACE("DxfReader::Polyline");
-  if (polyline_) EndPolyline();
   polyline_ = true;
   polyspoiled_ = false;
   polyfirst_ = false;
+  polyrecords_ = r_.records.size();
   polyflags_ = 0;
-  int code = 0;
-  std::string_view value;
-  while (Pair(code, value))
-    if (code == 70 && !ParseInt(value, polyflags_)) polyflags_ = 0;
+  if (const Field* f = Get(70); f && !ParseInt(f->value, polyflags_)) polyflags_ = 0;
 }
 
 void Reader::PolylineVertex() {
   TRACE("DxfReader::PolylineVertex");
-  double x = 0, y = 0, bulge = 0;
+  bad_ = false;
+  const double x = Value(10, 0), y = Value(20, 0), bulge = Value(42, 0);
   int flags = 0;
-  int code = 0;
-  std::string_view value;
-  while (Pair(code, value)) {
-    if (code == 10) x = Number(value);
-    else if (code == 20) y = Number(value);
-    else if (code == 42) bulge = Number(value);
-    else if (code == 70 && !ParseInt(value, flags)) flags = 0;
-  }
+  if (const Field* f = Get(70); f && !ParseInt(f->value, flags)) flags = 0;
   // Meshes, and the frame points of a spline-fit polyline, which lie off its curve.
   if ((polyflags_ & (16 | 64)) || (flags & 16)) {
     bad_ = false;
@@ -545,10 +642,8 @@ void Reader::EndPolyline() {
   if (polyspoiled_) Skipped("POLYLINE");
 }
 
-// A spline read as group code and value pairs up to the next entity: a value never ends
-// it and a knot count is never taken for a coordinate. With control points it is
-// evaluated into lines within SplineTolerance of the curve; with fit points only it
-// becomes the lines through them.
+// A spline: with control points, the B-spline they give; with fit points only, the cubic
+// through them. Either is fitted with arcs and lines.
 void Reader::Spline() {
   TRACE("DxfReader::Spline");
   Begin("SPLINE");
@@ -558,103 +653,101 @@ void Reader::Spline() {
   c.points.clear();
   c.weights.clear();
   fit_.clear();
-  int flags = 0;
+  SplinePoint tangents[2];
+  bool tangent[2] = {false, false};
   // Longer lists than this make the spline unreadable.
   constexpr size_t MaxList = size_t(1) << 20;
   auto add = [&](auto& list, auto item) {
     if (list.size() < MaxList) list.push_back(item);
     else bad_ = true;
   };
-  int code = 0;
-  std::string_view value;
-  while (Pair(code, value)) {
-    switch (code) {
-      case 70: if (!ParseInt(value, flags)) flags = 0; break;
-      case 71: if (!ParseInt(value, c.degree)) bad_ = true; break;
-      case 40: add(c.knots, Number(value)); break;
-      case 41: add(c.weights, Number(value)); break;
-      case 10: add(c.points, SplinePoint{Scale(Number(value)), 0}); break;
-      case 20: if (!c.points.empty()) c.points.back().y = Scale(Number(value)); break;
-      case 11: add(fit_, SplinePoint{Scale(Number(value)), 0}); break;
-      case 21: if (!fit_.empty()) fit_.back().y = Scale(Number(value)); break;
+  for (const Field& f : fields_) {
+    switch (f.code) {
+      case 71: if (!ParseInt(f.value, c.degree)) bad_ = true; break;
+      case 40: add(c.knots, Number(f.value)); break;
+      case 41: add(c.weights, Number(f.value)); break;
+      case 10: add(c.points, SplinePoint{Scale(Number(f.value)), 0}); break;
+      case 20: if (!c.points.empty()) c.points.back().y = Scale(Number(f.value)); break;
+      case 11: add(fit_, SplinePoint{Scale(Number(f.value)), 0}); break;
+      case 21: if (!fit_.empty()) fit_.back().y = Scale(Number(f.value)); break;
+      case 12: tangent[0] = true, tangents[0].x = Number(f.value); break;
+      case 22: tangents[0].y = Number(f.value); break;
+      case 13: tangent[1] = true, tangents[1].x = Number(f.value); break;
+      case 23: tangents[1].y = Number(f.value); break;
       default: break;
     }
   }
   if (!Good()) return Finish();
-  Pt previous;
-  bool started = false;
-  auto to = [&](const SplinePoint& q) {
-    const Pt p{Round(q.x), Round(q.y)};
-    if (started) AddLine(previous, p);
-    previous = p;
-    started = true;
-  };
-  if (!c.points.empty()) {
-    if (!SplineReadable(c)) bad_ = true;
-    else if (!FlattenSpline(c, SplineTolerance, 4L * MaxObjects + 16L * long(c.knots.size()), to)) bad_ = true;
-  } else {
-    for (const SplinePoint& q : fit_) to(q);
-    if ((flags & 1) && fit_.size() > 2) to(fit_.front());
+  if (c.points.empty()) {
+    const bool given = tangent[0] && tangent[1] && std::hypot(tangents[0].x, tangents[0].y) > 0 &&
+                       std::hypot(tangents[1].x, tangents[1].y) > 0;
+    if (!InterpolateFitPoints(fit_, given ? &tangents[0] : nullptr, given ? &tangents[1] : nullptr, c)) bad_ = true;
   }
-  Good();
+  if (!bad_ && !SplineReadable(c)) bad_ = true;
+  if (!Good()) return Finish();
+  // Knots of full multiplicity may turn the curve sharply: the fit breaks there.
+  std::vector<double> breaks;
+  const size_t n = c.points.size();
+  const size_t p = static_cast<size_t>(c.degree);
+  for (size_t k = p + 1; k < n;) {
+    size_t m = k;
+    while (m < n && c.knots[m] == c.knots[k]) ++m;
+    if (m - k >= p) breaks.push_back(c.knots[k]);
+    k = m;
+  }
+  SplineEvaluator eval(c);
+  const size_t before = r_.records.size();
+  if (!Fit([&](double u) { return eval.At(u); }, eval.First(), eval.Last(), breaks,
+           16L * MaxObjects + 64L * long(c.knots.size())))
+    bad_ = true;
+  if (Good() && r_.records.size() > before) Count(r_.approximated, "SPLINE");
   Finish();
 }
 
+// An ellipse or elliptical arc from its centre, the end of its major axis (both in the
+// world's frame), the ratio of its axes and its parameter range; the extrusion -z turns
+// its minor axis over.
 void Reader::Ellipse() {
   TRACE("DxfReader::Ellipse");
   Begin("ELLIPSE");
-  const double cx0 = FindValue("10");
-  const double cy0 = FindValue("20");
-  const double vx0 = FindValue("11");
-  const double vy0 = FindValue("21");
-  const double ratio = FindValue("40");
-  const double t0 = FindValue("41");
-  double t1 = FindValue("42");
-  const double cx = Scale(cx0), cy = Scale(cy0), vx = Scale(vx0), vy = Scale(vy0);
+  const Ocs ocs = Extrusion();
+  if (ocs == Ocs::Tilted) return Skipped(kind_);
+  const double cx = Scale(Value(10, 0)), cy = Scale(Value(20, 0));
+  const double vx = Scale(Value(11, 1)), vy = Scale(Value(21, 0));
+  const double ratio = Value(40, 1);
+  const double t0 = Value(41, 0);
+  double t1 = Value(42, TwoPi);
   const double a = std::sqrt(vx * vx + vy * vy);
-  const double b = a * ratio;
-  const double reach = a + std::fabs(b);
+  const double reach = a * std::max(1.0, std::fabs(ratio));
   if (!(std::fabs(cx) + reach <= CoordinateBound) || !(std::fabs(cy) + reach <= CoordinateBound)) bad_ = true;
   if (!(std::fabs(t0) <= 1e6) || !(std::fabs(t1) <= 1e6)) bad_ = true;
   if (!Good()) return Finish();
-  // An elliptical arc that crosses the parameter origin.
-  if (t1 < t0) t1 += TwoPi;
-  if (t1 - t0 > TwoPi) t1 = t0 + TwoPi;
-  double theta;
-  if (std::fabs(vx) < 1e-6) theta = vy > 0 ? 90 : -90;
-  else if (std::fabs(vy) < 1e-6) theta = vx > 0 ? 0 : 180;
-  else {
-    theta = std::atan(vy / vx) * 180 * InversePi;
-    if (vx < 0 && vy > 0) theta += 180;
-    if (vx < 0 && vy < 0) theta -= 180;
-  }
-  const double th = theta * ProgramPi * (1.0 / 180);
-  const double ct = std::cos(th), st = std::sin(th);
+  if (!(a > 0)) return;
+  // The span from the start parameter to the end one, taken modulo a whole turn (equal
+  // ones give a whole turn), as DXF readers take it.
+  double span = std::fmod(t1, TwoPi) - std::fmod(t0, TwoPi);
+  if (std::fabs(span) < 1e-9) span = 0;
+  while (span <= 0) span += TwoPi;
+  t1 = t0 + span;
+  const double turn = ocs == Ocs::Mirrored ? -ratio : ratio;
+  // The minor axis: the major one turned a quarter counter-clockwise, times the ratio.
+  const double ux = -vy * turn, uy = vx * turn;
   auto at = [&](double t) {
-    const double u = a * std::cos(t), v = b * std::sin(t);
-    return Pt{Round(cx + u * ct - v * st), Round(cy + u * st + v * ct)};
+    const double c = std::cos(t), s = std::sin(t);
+    return SplinePoint{cx + c * vx + s * ux, cy + c * vy + s * uy};
   };
-  const double step = s_.ellipsedeltadegree * ProgramPi * (1.0 / 180);
-  if (!(step > 0)) return;
-  const double limit = std::ceil((t1 - t0) / step) + 1;
-  Pt previous = at(t0);
-  double t = t0 + step;
-  for (double n = 0; t < t1 && n < limit; ++n, t += step) {
-    const Pt p = at(t);
-    AddLine(previous, p);
-    previous = p;
-  }
-  const Pt p = at(t1);
-  if (Good()) AddLine(previous, p);
+  std::vector<double> quarters;
+  for (int k = 1; k < 4; ++k) quarters.push_back(t0 + k * TwoPi / 4);
+  const size_t before = r_.records.size();
+  if (!Fit(at, t0, t1, quarters, 16L * MaxObjects)) bad_ = true;
+  if (Good() && r_.records.size() > before) Count(r_.approximated, "ELLIPSE");
   Finish();
 }
 
 void Reader::Point() {
   TRACE("DxfReader::Point");
   Begin("POINT");
-  const double x = FindValue("10");
-  const double y = FindValue("20");
-  const Pt p = Convert(x, y);
+  const Pt p = Convert(Value(10, 0), Value(20, 0));
   if (!Good()) return Finish();
   ObjectRecord& rec = Add(otPoint);
   rec.x1 = rec.x2 = p.x;
@@ -664,11 +757,7 @@ void Reader::Point() {
 void Reader::Line() {
   TRACE("DxfReader::Line");
   Begin("LINE");
-  const double x1 = FindValue("10");
-  const double y1 = FindValue("20");
-  const double x2 = FindValue("11");
-  const double y2 = FindValue("21");
-  const Pt a = Convert(x1, y1), b = Convert(x2, y2);
+  const Pt a = Convert(Value(10, 0), Value(20, 0)), b = Convert(Value(11, 0), Value(21, 0));
   if (Good()) AddLine(a, b);
   Finish();
 }
@@ -676,9 +765,10 @@ void Reader::Line() {
 void Reader::Circle() {
   TRACE("DxfReader::Circle");
   Begin("CIRCLE");
-  const double x = FindValue("10");
-  const double y = FindValue("20");
-  const double radius = FindValue("40");
+  const Ocs ocs = Extrusion();
+  if (ocs == Ocs::Tilted) return Skipped(kind_);
+  const double x = Value(10, 0) * (ocs == Ocs::Mirrored ? -1 : 1), y = Value(20, 0);
+  const double radius = Value(40, 1);
   const Pt c = Convert(x, y);
   const int32_t r = Round(Scale(radius));
   Round(Scale(x) + Scale(radius));
@@ -691,14 +781,25 @@ void Reader::Circle() {
   rec.y1 = rec.y2 = c.y;
 }
 
+// An arc, counter-clockwise from its start angle to its end angle in its object
+// coordinate system; turned over by the extrusion -z, it runs counter-clockwise from
+// 180 degrees less its end angle to 180 degrees less its start angle.
 void Reader::Arc() {
   TRACE("DxfReader::Arc");
   Begin("ARC");
-  const double x = FindValue("10");
-  const double y = FindValue("20");
-  const double radius = FindValue("40");
-  double s = FindValue("50");
-  const double e = FindValue("51");
+  const Ocs ocs = Extrusion();
+  if (ocs == Ocs::Tilted) return Skipped(kind_);
+  double x = Value(10, 0);
+  const double y = Value(20, 0);
+  const double radius = Value(40, 1);
+  double s = Value(50, 0);
+  double e = Value(51, 360);
+  if (ocs == Ocs::Mirrored) {
+    x = -x;
+    const double start = 180 - e;
+    e = 180 - s;
+    s = start;
+  }
   if (s > e && s > 0) s -= 360;
   const double cx = Scale(x), cy = Scale(y), rr = Scale(radius);
   const double sr = s * ProgramPi * (1.0 / 180), er = e * ProgramPi * (1.0 / 180);
@@ -718,6 +819,10 @@ void Reader::Arc() {
 
 void ReadDxf(const std::string& text, const DxfReadSettings& settings, DxfReadResult& result) {
   TRACE("ReadDxf");
+  // The records' room is kept from one reading to the next.
+  std::vector<ObjectRecord> records = std::move(result.records);
+  records.clear();
   result = DxfReadResult();
+  result.records = std::move(records);
   Reader(text, settings, result).Run();
 }

@@ -1,5 +1,6 @@
 // The DXF reader: turns the text of a DXF file into drawing records (points, lines,
-// arcs and circles) in machine units, in the file's own orientation. Placing and
+// arcs and circles) in machine units, in the file's own orientation; splines and
+// ellipses become arcs and lines within SplineTolerance of the curve. Placing and
 // mirroring them into the drawing is the import command's part.
 #pragma once
 
@@ -10,7 +11,6 @@
 #include "model/ObjectRecord.h"
 
 struct DxfReadSettings {
-  double ellipsedeltadegree = 5.0;  // sampling step of ellipses
   double tooldiameter = 0.3175;     // given to every record
   double depth = 0.4;
   int32_t tap = 0;
@@ -20,7 +20,7 @@ struct DxfReadSettings {
 struct DxfReadResult {
   enum Outcome {
     Complete,   // the file was read to its end
-    Truncated,  // the file ended inside an entity
+    Truncated,  // the file ended before the end of its entities (ENDSEC or EOF)
     TooMany,    // the file holds more objects than the stores take
   };
   Outcome outcome = Complete;
@@ -31,10 +31,16 @@ struct DxfReadResult {
   // the file gives it; meshes as "POLYLINE mesh"): entities of other kinds and those
   // left out above.
   std::map<std::string, int> passedover;
+  // The curves given as arcs and lines that approximate them, counted by entity kind.
+  std::map<std::string, int> approximated;
+  // The kind of the entity the end of a truncated file cut off, left out; empty when the
+  // file ended between entities (or was complete).
+  std::string cutoff;
   std::vector<ObjectRecord> records;
 };
 
-// Largest distance, in machine units, between a spline and the lines it becomes.
+// Largest distance, in machine units, between a spline or an ellipse and the arcs and
+// lines it becomes.
 constexpr double SplineTolerance = 10.0;
 
 // Reads the whole text. Never throws; a file that is no DXF yields no records.

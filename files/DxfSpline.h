@@ -29,6 +29,30 @@ bool SplineReadable(const SplineCurve& curve);
 // The point of a readable curve at parameter u, which lies in its range.
 SplinePoint SplineAt(const SplineCurve& curve, double u);
 
+// Points of a readable curve, evaluated many times over without allocating.
+class SplineEvaluator {
+ public:
+  explicit SplineEvaluator(const SplineCurve& curve) : c_(curve), d_(3 * (size_t(curve.degree) + 1)) {}
+  // The point at u (clamped to the curve's range), in the knot span that holds u; a u
+  // on a knot belongs to the span after it, except at the end of the range.
+  SplinePoint At(double u);
+  double First() const { return c_.knots[size_t(c_.degree)]; }
+  double Last() const { return c_.knots[c_.points.size()]; }
+
+ private:
+  const SplineCurve& c_;
+  std::vector<double> d_;  // homogeneous points of De Boor's algorithm, x, y, w each
+};
+
+// The cubic curve through fit points as DXF readers build it when a file gives no
+// control points: global interpolation with chord-length parameters, natural knots and
+// end derivatives, the end tangents the file gives (or, without them, each estimated
+// from five points), scaled to the length of the chain of fit points. Points equal to
+// the one before are dropped. False, and curve untouched, when fewer than two points
+// remain or the system cannot be solved.
+bool InterpolateFitPoints(const std::vector<SplinePoint>& fit, const SplinePoint* starttangent,
+                          const SplinePoint* endtangent, SplineCurve& curve);
+
 // Calls output with the points of a polyline along a readable curve, from the start of
 // its range to the end: every point lies on the curve and every chord keeps within
 // tolerance of it (tolerance in the units of the control points). A knot span, then

@@ -45,6 +45,44 @@ void DxfImport100kLines(benchmark::State& state) {
 }
 BENCHMARK(DxfImport100kLines)->Unit(benchmark::kMillisecond);
 
+// A thousand open cubic splines of eight control points each, 40 to a row, as a CAD
+// program writes them (knots, then control points).
+const std::string& ThousandSplines() {
+  static std::string text;
+  if (!text.empty()) return text;
+  text = "  0\nSECTION\n  2\nHEADER\n  9\n$MEASUREMENT\n 70\n1\n  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n";
+  char buf[256];
+  unsigned seed = 48;
+  for (int i = 0; i < 1000; ++i) {
+    text += "  0\nSPLINE\n  5\n" + std::to_string(0x100 + i) +
+            "\n100\nAcDbEntity\n  8\n0\n100\nAcDbSpline\n 70\n8\n 71\n3\n 72\n12\n 73\n8\n 74\n0\n";
+    for (double k : {0, 0, 0, 0, 1, 2, 3, 4, 5, 5, 5, 5}) {
+      std::snprintf(buf, sizeof buf, " 40\n%g\n", k);
+      text += buf;
+    }
+    const double x0 = (i % 40) * 60.0, y0 = (i / 40) * 60.0;
+    for (int j = 0; j < 8; ++j) {
+      seed = seed * 1103515245u + 12345u;
+      std::snprintf(buf, sizeof buf, " 10\n%.4f\n 20\n%.4f\n 30\n0.0\n", x0 + 7 * j, y0 + (seed >> 16) % 5000 / 100.0);
+      text += buf;
+    }
+  }
+  text += "  0\nENDSEC\n  0\nEOF\n";
+  return text;
+}
+
+// The whole import of the thousand splines: each fitted with arcs and lines.
+void DxfImportSplines1000(benchmark::State& state) {
+  EnsureBenchWindows();
+  const std::string& text = ThousandSplines();
+  for (auto _ : state) {
+    ImportDxfText(Form_Zentova, text, "splines.dxf");
+    benchmark::DoNotOptimize(objects[0]);
+  }
+  state.counters["objects"] = Form_Zentova->objnum;
+}
+BENCHMARK(DxfImportSplines1000)->Unit(benchmark::kMillisecond);
+
 // A file dialog that answers with one path.
 class AnswerWith : public FileDialogService {
  public:

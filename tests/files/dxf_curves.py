@@ -5,8 +5,9 @@ the curve, in the file's units, one item a line:
   ARC cx cy r x1 y1 x2 y2 sweep        a bulged segment (from bulge_to_arc), from its
                                        first vertex to its second, sweep in degrees
                                        (positive counter-clockwise)
-  CURVE x y x y ...                    a spline flattened by ezdxf within 1e-4
-  FIT x y x y ...                      the fit points of a spline given by them only
+  CURVE x y x y ...                    a spline flattened by ezdxf within 1e-4 (one
+                                       given by fit points only: the curve ezdxf
+                                       interpolates through them)
 Two more files hold lines, a block reference and a text, and the last two alone.
 """
 import math
@@ -112,7 +113,13 @@ for name, lines in (("passed_over", True), ("nothing_drawable", False)):
     msp.add_text("Zentova", dxfattribs={"insert": (0, 30)})
     save(doc, name, [])
 
+# Splines given by fit points only, without and with end tangents: ezdxf's curve
+# through them.
 doc = ezdxf.new("R2000")
 fit = [(0, 0), (15, 25), (40, 30), (60, 5)]
-doc.modelspace().add_spline(fit_points=fit)
-save(doc, "spline_fit", [["FIT"] + [c for p in fit for c in p]])
+save(doc, "spline_fit", curve_items(doc.modelspace().add_spline(fit_points=fit)))
+doc = ezdxf.new("R2000")
+spline = doc.modelspace().add_spline(fit_points=[(0, 0), (30, 40), (60, 20), (80, 60), (120, 0)])
+spline.dxf.start_tangent = (0, 1, 0)
+spline.dxf.end_tangent = (1, -2, 0)
+save(doc, "spline_fit_tangents", curve_items(spline))

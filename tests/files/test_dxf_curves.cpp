@@ -107,51 +107,92 @@ TEST_F(DxfCurves, BulgedPolylinesKeepEveryVertexAndTheirArcs) {
   }
 }
 
-// Splines through control points (degree 2 and 3, rational, closed periodic) are chains
-// of lines within the reader's tolerance of ezdxf's curve, both ways, with their ends on
-// it; a spline of fit points only is the chain through them.
+// The points of records that form one chain from the first record's start, arcs every
+// degree of their sweep in the chain's direction; empty when they form no chain.
+std::vector<double> Chain(const std::vector<ObjectRecord>& records) {
+  std::vector<double> out;
+  for (size_t k = 0; k < records.size(); ++k) {
+    const ObjectRecord& o = records[k];
+    bool forward = true;
+    if (k == 0 && records.size() > 1) {
+      const ObjectRecord& n = records[1];
+      forward = (o.x2 == n.x1 && o.y2 == n.y1) || (o.x2 == n.x2 && o.y2 == n.y2);
+    } else if (k > 0) {
+      forward = o.x1 == out[out.size() - 2] && o.y1 == out.back();
+      if (!forward && !(o.x2 == out[out.size() - 2] && o.y2 == out.back())) return {};
+    }
+    if (o.type == otLine) {
+      if (k == 0) out.insert(out.end(), {double(forward ? o.x1 : o.x2), double(forward ? o.y1 : o.y2)});
+      out.insert(out.end(), {double(forward ? o.x2 : o.x1), double(forward ? o.y2 : o.y1)});
+      continue;
+    }
+    if (o.type != otArc) return {};
+    const int n = std::max(2, int((o.tf - o.ti) / 3600));
+    for (int j = k == 0 ? 0 : 1; j < n; ++j) {
+      const double t = (forward ? o.ti + double(o.tf - o.ti) * j / n : o.tf - double(o.tf - o.ti) * j / n) / 3600.0 * Pi / 180;
+      out.insert(out.end(), {o.xc + o.r * std::cos(t), o.yc + o.r * std::sin(t)});
+    }
+    out.insert(out.end(), {double(forward ? o.x2 : o.x1), double(forward ? o.y2 : o.y1)});
+  }
+  return out;
+}
+
+// The fewest chords of a chain of points (x, y, x, y, ...) that keep every point within
+// tolerance, taking each chord as far as it goes.
+size_t Chords(const std::vector<double>& p, double tolerance) {
+  const size_t n = p.size() / 2;
+  size_t chords = 0;
+  for (size_t i = 0; i + 1 < n; ++chords) {
+    size_t j = i + 1;
+    for (size_t k = j + 1; k < n; ++k) {
+      bool keeps = true;
+      for (size_t m = i + 1; m < k && keeps; ++m)
+        keeps = DistanceToSegment(p[2 * m], p[2 * m + 1], p[2 * i], p[2 * i + 1], p[2 * k], p[2 * k + 1]) <= tolerance;
+      if (!keeps) break;
+      j = k;
+    }
+    i = j;
+  }
+  return chords;
+}
+
+// Splines through control points (degree 2 and 3, rational, closed periodic) and splines
+// given by fit points only (with and without end tangents) are chains of arcs and lines
+// within the reader's tolerance of ezdxf's curve, both ways, with their ends on it, in
+// fewer records than lines alone would take within the same tolerance.
 TEST_F(DxfCurves, SplinesFollowEzdxfsCurve) {
-  for (const char* name : {"spline_degree2", "spline_degree3", "spline_rational", "spline_closed", "spline_fit"}) {
+  for (const char* name : {"spline_degree2", "spline_degree3", "spline_rational", "spline_closed", "spline_fit",
+                           "spline_fit_tangents"}) {
     SCOPED_TRACE(name);
     bool complete = false;
     const DxfReadResult r = Read(File(std::string(name) + ".dxf"), &complete);
     EXPECT_TRUE(complete);
     EXPECT_TRUE(r.passedover.empty());
+    EXPECT_EQ(r.approximated, (std::map<std::string, int>{{"SPLINE", 1}}));
     ASSERT_FALSE(r.records.empty());
-    std::vector<double> got = {double(r.records[0].x1), double(r.records[0].y1)};
-    for (size_t k = 0; k < r.records.size(); ++k) {
-      const ObjectRecord& o = r.records[k];
-      ASSERT_EQ(o.type, otLine);
-      ASSERT_TRUE(o.x1 == got[got.size() - 2] && o.y1 == got.back()) << "a chain, segment " << k;
-      got.push_back(o.x2);
-      got.push_back(o.y2);
-    }
+    const std::vector<double> got = Chain(r.records);
+    ASSERT_FALSE(got.empty()) << "one chain";
     const Item ref = Reference(name).at(0);
+    ASSERT_EQ(ref.kind, "CURVE");
     std::vector<double> want;
     for (double x : ref.v) want.push_back(x * PerMm);
-    if (ref.kind == "FIT") {
-      std::vector<double> rounded;
-      for (double x : want) rounded.push_back(RoundHalfAway(x));
-      EXPECT_EQ(got, rounded);
-      continue;
-    }
-    // Rounding to whole machine units adds up to a unit to the chord tolerance.
-    EXPECT_LE(Farthest(want, got), SplineTolerance + 1);
-    EXPECT_LE(Farthest(got, want), SplineTolerance + 1);
+    // Rounding to whole machine units adds up to a unit and a quarter to the tolerance.
+    EXPECT_LE(Farthest(want, got), SplineTolerance + 1.25);
+    EXPECT_LE(Farthest(got, want), SplineTolerance + 1.25);
     EXPECT_TRUE(Near(got[0], want[0], 1) && Near(got[1], want[1], 1));
     EXPECT_TRUE(Near(got[got.size() - 2], want[want.size() - 2], 1) && Near(got.back(), want.back(), 1));
-    // No more lines than the tolerance needs: a chord of the quarter circle may depart
-    // from it by up to the tolerance.
+    EXPECT_LT(r.records.size(), Chords(want, SplineTolerance)) << "fewer than chords alone";
+    // The quarter circle is an arc or two.
     if (std::string(name) == "spline_rational") {
-      const double radius = 50 * PerMm, chord = 2 * std::acos(1 - SplineTolerance / radius);
-      EXPECT_LE(r.records.size(), size_t(2 * std::ceil(Pi / 2 / chord)));
+      EXPECT_LE(r.records.size(), 2u);
     }
   }
 }
 
 // Wild splines (any degree up to the highest, uneven knots, far-flung points, weights
-// from 1e-3 to 1e3) end: each becomes one chain of lines from its first point to its
-// last, or is left out and counted (or, past the store's capacity, refuses the file).
+// from 1e-3 to 1e3) end: each becomes one chain of arcs and lines from its first point
+// to its last, or is left out and counted (or, past the store's capacity, refuses the
+// file).
 TEST_F(DxfCurves, WildSplinesBecomeChainsOrAreLeftOut) {
   std::mt19937 random(3636);
   std::uniform_real_distribution<double> unit(0, 1);
@@ -178,12 +219,7 @@ TEST_F(DxfCurves, WildSplinesBecomeChainsOrAreLeftOut) {
       EXPECT_EQ(r.passedover, (std::map<std::string, int>{{"SPLINE", 1}}));
       continue;
     }
-    for (size_t k = 0; k < r.records.size(); ++k) {
-      ASSERT_EQ(r.records[k].type, otLine);
-      if (k > 0) {
-        ASSERT_TRUE(r.records[k].x1 == r.records[k - 1].x2 && r.records[k].y1 == r.records[k - 1].y2);
-      }
-    }
+    EXPECT_FALSE(Chain(r.records).empty()) << "one chain";
   }
 }
 

@@ -50,7 +50,7 @@ TEST_F(DxfImport, ModernFileInMillimetres) {
   ASSERT_TRUE(complete);
   EXPECT_TRUE(r.measurementseen);
   EXPECT_FALSE(r.inches);
-  ASSERT_EQ(r.records.size(), 165u);
+  ASSERT_EQ(r.records.size(), 113u);
   // Line, point, circle, the two arcs (350 to 10 degrees read as -10 to 10).
   EXPECT_EQ(GeoOf(r.records[0]), L(0, 0, 56693, 28346));
   EXPECT_EQ(GeoOf(r.records[1]), (Geo{otPoint, 5669, 11339, 5669, 11339, 0, 0, 0, 0, 0}));
@@ -63,22 +63,20 @@ TEST_F(DxfImport, ModernFileInMillimetres) {
   // Open light-weight polyline: three lines; closed: four, the last back to the start.
   EXPECT_EQ(GeoOf(r.records[9]), L(11339, 11339, 0, 11339));
   EXPECT_EQ(GeoOf(r.records[13]), L(17008, 11339, 17008, 0));
-  // The full ellipse closes on itself in 72 lines; the quarter one takes 18.
-  EXPECT_EQ(GeoOf(r.records[14]), L(79370, 56693, 79284, 57681));
-  EXPECT_EQ(r.records[85].x2, 79370);
-  EXPECT_EQ(r.records[85].y2, 56693);
-  EXPECT_EQ(GeoOf(r.records[86]).x1, 113386);
-  EXPECT_EQ(r.records[103].x2, 113386 - 8504);
-  // The six-point cubic spline (ten knots) follows its curve from its first control
-  // point to its last in 58 lines; the spline of fit points only is the two lines
-  // through them; the last line stays alone.
-  EXPECT_EQ(GeoOf(r.records[104]).x1, 0);
-  EXPECT_EQ(GeoOf(r.records[104]).y1, 0);
-  EXPECT_EQ(r.records[161].x2, 28346);
-  EXPECT_EQ(r.records[161].y2, 5669);
-  EXPECT_EQ(GeoOf(r.records[162]), L(0, 56693, 5669, 62362));
-  EXPECT_EQ(GeoOf(r.records[163]), L(5669, 62362, 11339, 56693));
-  EXPECT_EQ(GeoOf(r.records[164]), L(2835, 2835, 3402, 3402));
+  // The curves become arcs (stored counter-clockwise, so either end may be first): the
+  // full ellipse closes on itself in 48, the quarter one takes 10; the six-point cubic
+  // spline (ten knots) runs from its first control point to its last in 28; the spline
+  // of fit points only is the curve through them in 12; the last line stays alone.
+  auto ends = [&](size_t k, int32_t x, int32_t y) {
+    const ObjectRecord& o = r.records[k];
+    return (o.x1 == x && o.y1 == y) || (o.x2 == x && o.y2 == y);
+  };
+  EXPECT_TRUE(ends(14, 79370, 56693) && ends(61, 79370, 56693));
+  EXPECT_TRUE(ends(62, 113386, 73701) && ends(71, 113386 - 8504, 56693));
+  EXPECT_TRUE(ends(72, 0, 0) && ends(99, 28346, 5669));
+  EXPECT_TRUE(ends(100, 0, 56693) && ends(105, 5669, 62362) && ends(111, 11339, 56693));
+  for (size_t k = 14; k < 112; ++k) EXPECT_EQ(r.records[k].type, otArc) << k;
+  EXPECT_EQ(GeoOf(r.records[112]), L(2835, 2835, 3402, 3402));
   for (const ObjectRecord& o : r.records) {
     EXPECT_EQ(o.tooldiameter, 0.3175);
     EXPECT_EQ(o.depth, 0.4);
@@ -92,10 +90,10 @@ TEST_F(DxfImport, UnitsFromTheHeader) {
     size_t records;
     int32_t lineend;  // x of the first line's end (100 units)
   };
-  // In inches the spline is 25.4 times larger and takes more lines.
-  for (const Case& c : {Case{"r12_mm.dxf", false, false, 8, 56693}, Case{"r2000_inch.dxf", true, true, 365, 1440000},
-                        Case{"r2000_small_extents.dxf", false, true, 365, 1440000},
-                        Case{"r2000_large_extents.dxf", false, false, 165, 56693}}) {
+  // In inches the curves are 25.4 times larger and take more arcs.
+  for (const Case& c : {Case{"r12_mm.dxf", false, false, 8, 56693}, Case{"r2000_inch.dxf", true, true, 275, 1440000},
+                        Case{"r2000_small_extents.dxf", false, true, 275, 1440000},
+                        Case{"r2000_large_extents.dxf", false, false, 113, 56693}}) {
     SCOPED_TRACE(c.file);
     bool complete = false;
     const DxfReadResult r = Read(Sample(c.file), &complete);
@@ -116,7 +114,7 @@ TEST_F(DxfImport, ReaderRulesOnSmallFiles) {
   const std::string inch = "9\n$MEASUREMENT\n70\n0\n";
   const std::vector<Case> cases = {
       {"CR LF lines, lower case words", "9\r\n$measurement\r\n 70\r\n     0\r\n0\r\nSECTION\r\n2\r\nentities\r\n0\r\nline\r\n"
-       " 10\r\n0\r\n 20\r\n0\r\n 11\r\n1\r\n 21\r\n0\r\n", {L(0, 0, 14400, 0)}},
+       " 10\r\n0\r\n 20\r\n0\r\n 11\r\n1\r\n 21\r\n0\r\n0\r\nendsec\r\n", {L(0, 0, 14400, 0)}},
       {"flag 129 is closed", Dxf(inch, "0\nLWPOLYLINE\n90\n4\n70\n129\n10\n0\n20\n0\n10\n1\n20\n0\n10\n1\n20\n1\n10\n0\n20\n1\n"),
        {L(0, 0, 14400, 0), L(14400, 0, 14400, 14400), L(14400, 14400, 0, 14400), L(0, 14400, 0, 0)}},
       {"equal vertices give no line", Dxf(inch, "0\nLWPOLYLINE\n90\n3\n70\n0\n10\n0\n20\n0\n10\n0\n20\n0\n10\n1\n20\n0\n"),
@@ -132,8 +130,7 @@ TEST_F(DxfImport, ReaderRulesOnSmallFiles) {
        Dxf(inch, "0\nPOLYLINE\n66\n1\n10\n0\n20\n0\n70\n1\n0\nVERTEX\n10\n0\n20\n0\n42\n1\n0\nVERTEX\n10\n2\n20\n0\n"
                  "0\nVERTEX\n10\n2\n20\n2\n0\nSEQEND\n"),
        {Geo{otArc, 0, 0, 28800, 0, 14400, 0, 14400, 648000, 1296000}, L(28800, 0, 28800, 28800), L(28800, 28800, 0, 0)}},
-      {"a layer named 2LINE starts a line", Dxf(inch, "0\nTEXT\n8\n2LINE\n10\n0\n20\n0\n11\n1\n21\n0\n"),
-       {L(0, 0, 14400, 0)}},
+      {"a layer named 2LINE starts no line", Dxf(inch, "0\nTEXT\n8\n2LINE\n10\n0\n20\n0\n11\n1\n21\n0\n"), {}},
       {"zero radius and zero length left out", Dxf(inch, "0\nCIRCLE\n10\n1\n20\n1\n40\n0\n0\nLINE\n10\n1\n20\n1\n11\n1\n21\n1\n"), {}},
       {"a spline value 0 or 10 and z 0 never end it",
        Dxf(inch, "0\nSPLINE\n100\nAcDbSpline\n70\n8\n71\n1\n72\n5\n73\n3\n40\n0\n40\n0\n40\n10\n40\n20\n40\n20\n"
@@ -252,7 +249,8 @@ TEST_F(DxfImport, BrokenAndHostileFilesLeaveTheDrawingAlone) {
     const char* message;
   };
   const std::vector<Case> cases = {
-      {"truncated", full.substr(0, full.size() * 2 / 3), "The dxf file ends in the middle of an entity. Nothing was imported."},
+      {"truncated before its entities", full.substr(0, full.find("ENTITIES") + 12),
+       "The dxf file ends in the middle of an entity. Nothing was imported."},
       {"random bytes", noise, nullptr},
       {"huge numbers", Dxf("", "0\nLINE\n10\n1e300\n20\n0\n11\n1\n21\n1\n0\nCIRCLE\n10\n0\n20\n0\n40\n1e12\n"),
        "No dxf entities were found in this file. Nothing was imported.\n\n"
@@ -282,8 +280,56 @@ TEST_F(DxfImport, BrokenAndHostileFilesLeaveTheDrawingAlone) {
     EXPECT_EQ(Form_Zentova->objnum, 1);
     EXPECT_EQ(GeoOf(objects[0]), L(1, 2, 3, 4));
   }
-  // Parameters a hundred thousand turns apart give one turn.
-  EXPECT_EQ(Read(Dxf("", ellipse + "-1e5\n42\n1e5\n")).records.size(), 72u);
+  // Parameters far apart give the span between them less whole turns.
+  const DxfReadResult far = Read(Dxf("", ellipse + "-1e5\n42\n1e5\n"));
+  EXPECT_FALSE(far.records.empty());
+  EXPECT_EQ(far.approximated, (std::map<std::string, int>{{"ELLIPSE", 1}}));
+}
+
+// A file cut short (it ends before ENDSEC) gives the entities that came whole before its
+// end, as DXF readers recover it; the entity the end cut off is left out, and the closing
+// message says the file may be incomplete and names it. A classic polyline cut in its
+// vertices is left out whole; a file that ends after ENDSEC without EOF is complete.
+TEST_F(DxfImport, AFileCutShortGivesItsWholeEntitiesAndSaysSo) {
+  const std::string line1 = "0\nLINE\n10\n0\n20\n0\n11\n1\n21\n0\n", line2 = "0\nLINE\n10\n0\n20\n1\n11\n1\n21\n1\n";
+  const std::string polyline = "0\nPOLYLINE\n70\n1\n0\nVERTEX\n10\n0\n20\n2\n0\nVERTEX\n10\n1\n20\n2\n0\nVERTEX\n10\n1\n20\n3\n";
+  const std::string head = "0\nSECTION\n2\nHEADER\n9\n$MEASUREMENT\n70\n0\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n";
+  const std::string cut = "The dxf file ends before the end of its entities (ENDSEC): it may have been cut short. Only the "
+                          "entities before its end were imported; check the drawing against the part.";
+  struct Case {
+    const char* what;
+    std::string text;
+    size_t records;
+    const char* cutoff;  // null: the file is complete
+  };
+  const std::vector<Case> cases = {
+      {"after a whole pair", head + line1 + line2, 1, "LINE"},
+      {"inside a pair", head + line1 + line2.substr(0, line2.size() - 2), 1, "LINE"},
+      {"after a code 0", head + line1 + line2 + "0\n", 2, ""},
+      {"in a polyline's vertices", head + line1 + polyline, 1, "POLYLINE"},
+      {"after a polyline's SEQEND", head + line1 + polyline + "0\nSEQEND\n", 4, ""},
+      {"after ENDSEC", head + line1 + line2 + "0\nENDSEC\n", 2, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const DxfReadResult r = Read(c.text);
+    EXPECT_EQ(r.outcome, c.cutoff ? DxfReadResult::Truncated : DxfReadResult::Complete);
+    EXPECT_EQ(r.records.size(), c.records);
+    EXPECT_EQ(r.cutoff, c.cutoff ? c.cutoff : "");
+    ResetFakes();
+    Fakes().messages->okBoxesAnswerThemselves = true;
+    Import(c.text, 0);
+    EXPECT_EQ(Form_Zentova->objnum, int32_t(c.records));
+    ASSERT_EQ(Texts().size(), 1u);
+    const std::string closing = Texts()[0].toStdString();
+    const std::string said = !c.cutoff ? "" : *c.cutoff ? cut + " Left out, cut off by the end of the file: 1 " + c.cutoff + "." : cut;
+    if (c.cutoff) {
+      EXPECT_TRUE(closing.size() > said.size() && closing.compare(closing.size() - said.size(), said.size(), said) == 0)
+          << closing;
+    } else {
+      EXPECT_EQ(closing.find("cut short"), std::string::npos) << closing;
+    }
+  }
 }
 
 // Arcs of 100 machine units' radius over one degree, too small to go through three
