@@ -61,10 +61,19 @@ struct Point {
   double x, y;
 };
 
+// At most two points, kept without allocating.
+struct Points {
+  Point p[2];
+  int n = 0;
+  void push_back(Point x) { p[n++] = x; }
+  const Point* begin() const { return p; }
+  const Point* end() const { return p + n; }
+};
+
 // The points where the carriers of two offsets cross (lines as segments' lines, arcs as
 // whole circles); grazing and parallel carriers give none.
-std::vector<Point> Crossings(const Carrier& p, const Carrier& q) {
-  std::vector<Point> out;
+Points Crossings(const Carrier& p, const Carrier& q) {
+  Points out;
   if (!p.arc && !q.arc) {
     const double dx = p.bx - p.ax, dy = p.by - p.ay, ex = q.bx - q.ax, ey = q.by - q.ay;
     const double den = dx * ey - dy * ex;
@@ -122,17 +131,23 @@ bool TrimOffsetChain(int32_t first, const std::vector<geom::Piece>& contour, dou
   const int32_t end = std::clamp<int32_t>(f->objnum, 0, MaxObjects);
   if (first < 0 || first >= end) return true;
   const int32_t m = end - first;
-  std::vector<Carrier> carriers;
+  // The working lists keep their room from one chain to the next: a window offset trims
+  // thousands of small chains.
+  thread_local std::vector<Carrier> carriers;
+  thread_local std::vector<std::vector<Split>> splits;
+  thread_local std::vector<int32_t> order;
+  carriers.clear();
   for (int32_t i = first; i < end; ++i) carriers.emplace_back(objects[i]);
 
   // Every offset's splits, its ends first; the crossings of two offsets, taken in the
   // order of their boxes' left edges so that only boxes that overlap are tried.
-  std::vector<std::vector<Split>> splits(m);
+  if (splits.size() < size_t(m)) splits.resize(m);
   for (int32_t i = 0; i < m; ++i) {
+    splits[i].clear();
     splits[i].push_back({0, objects[first + i].x1, objects[first + i].y1});
     splits[i].push_back({1, objects[first + i].x2, objects[first + i].y2});
   }
-  std::vector<int32_t> order(m);
+  order.resize(m);
   for (int32_t i = 0; i < m; ++i) order[i] = i;
   std::sort(order.begin(), order.end(), [&](int32_t a, int32_t b) { return carriers[a].xmin < carriers[b].xmin; });
   auto nearend = [](const Carrier& c, const Point& p) {
@@ -156,16 +171,16 @@ bool TrimOffsetChain(int32_t first, const std::vector<geom::Piece>& contour, dou
     }
   }
 
-  // Offsets that nowhere cross each other are the exact offset already: the parts of a
-  // raw offset that come too near the contour are bounded by its crossings.
-  if (std::all_of(splits.begin(), splits.end(), [](const std::vector<Split>& s) { return s.size() == 2; })) return true;
+  // Offsets that nowhere cross each other are still measured: the inside offset of a
+  // contour narrower than the tool turns over without crossing itself.
 
   // The contour's pieces with their boxes widened by the radius.
   struct Source {
     geom::Piece piece;
     double xmin, ymin, xmax, ymax;
   };
-  std::vector<Source> src;
+  thread_local std::vector<Source> src;
+  src.clear();
   for (const geom::Piece& p : contour) {
     double x0 = std::min(p.ax, p.bx), x1 = std::max(p.ax, p.bx), y0 = std::min(p.ay, p.by), y1 = std::max(p.ay, p.by);
     if (p.arc) x0 = p.cx - p.r, x1 = p.cx + p.r, y0 = p.cy - p.r, y1 = p.cy + p.r;
@@ -184,7 +199,8 @@ bool TrimOffsetChain(int32_t first, const std::vector<geom::Piece>& contour, dou
 
   // The pieces between consecutive splits; those that keep their distance stay. Where
   // none has to go, the offsets stay as they are.
-  std::vector<ObjectRecord> kept;
+  thread_local std::vector<ObjectRecord> kept;
+  kept.clear();
   bool trimmed = false;
   for (int32_t i = 0; i < m; ++i) {
     std::vector<Split>& sp = splits[i];

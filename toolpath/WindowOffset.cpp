@@ -14,6 +14,7 @@
 #include "model/GeoResults.h"
 #include "model/Stores.h"
 #include "platform/Numbers.h"
+#include "platform/Services.h"
 #include "model/DrawObject.h"
 #include "render/ZentovaAttribute.h"
 #include "toolpath/EndPointIndex.h"
@@ -94,6 +95,7 @@ class WindowOffset {
   void RemoveSources();
   void KeepSources();
   void EndState(bool given);
+  void SayNothingMade();
 
   TForm_Zentova* f_;
   OffsetChainState& ch_;
@@ -110,6 +112,8 @@ class WindowOffset {
   toolpath::EndPointIndex index_;
   toolpath::EndPointGrid grid_{1};
   int32_t tol_ = 0;
+  // Chains walked, and those that kept an offset.
+  int32_t chainswalked_ = 0, chainsmade_ = 0;
 };
 
 void WindowOffset::FocusPoint(bool given, int32_t x, int32_t y) {
@@ -368,6 +372,14 @@ void WindowOffset::TrimChain() {
   for (int32_t s : chainsources_)
     if (objects[s].type == otLine || objects[s].type == otArc) contour.push_back(geom::PieceOf(objects[s], true));
   if (!toolpath::TrimOffsetChain(chainstart_, contour, toolpath::ToolRadiusUnits())) full_ = true;
+  ++chainswalked_;
+  if (full_) return;
+  // A chain the tool fits nowhere beside keeps no offset: its sources stay as drawn.
+  if (f_->objnum <= chainstart_) {
+    for (int32_t s : chainsources_) offsetmade_[s] = 0;
+    return;
+  }
+  ++chainsmade_;
 }
 
 void WindowOffset::StartChain() {
@@ -512,6 +524,16 @@ void WindowOffset::EndState(bool given) {
   }
 }
 
+// A window offset that made nothing says why.
+void WindowOffset::SayNothingMade() {
+  TRACE("WindowOffset::SayNothingMade");
+  if (full_ || chainsmade_ > 0) return;
+  Beep();
+  ShowMessage(chainswalked_ == 0 ? "No offset was made:\nthe window holds no line, arc\nor curve long enough to offset."
+                                 : "No offset was made:\nthe tool does not fit beside the contour\non the side you clicked.");
+  f_->refreshrequest = true;
+}
+
 void WindowOffset::Run(bool given, int32_t x, int32_t y) {
   TRACE("WindowOffset::Run");
   offsetmade_.assign(MaxObjects, 0);
@@ -549,6 +571,7 @@ void WindowOffset::Run(bool given, int32_t x, int32_t y) {
   RemoveTemporarySegments();
   if (!f_->duplicate) RemoveSources();
   else KeepSources();
+  SayNothingMade();
   EndState(given);
 }
 

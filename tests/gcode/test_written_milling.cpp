@@ -6,12 +6,13 @@
 // LinuxCNC's interpreter, and no cutting move of it brings the tool disc into the drawn
 // part by more than 1.5 machine units, no rapid runs below the clearance. A command
 // that makes nothing says so. ZENTOVA_WRITTEN_DRAWINGS sets the number of drawings per
-// operation (thousands off-tree); ZENTOVA_WRITTEN_PLOTS names a folder for pictures of
-// the examples.
+// operation (thousands off-tree) and ZENTOVA_WRITTEN_FIRST_SEED the first seed;
+// ZENTOVA_WRITTEN_PLOTS names a folder for pictures of the examples.
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
@@ -94,7 +95,9 @@ class WrittenMillingTest : public ClickScriptTest {
   }
 
   // The drawing through the operation and the export.
-  static Job Make(const std::vector<ObjectRecord>& typed, Op op, sweep::Pt click, double pocketwidth = -1) {
+  // For the window offsets the click picks member focus (the focus object) and its side.
+  static Job Make(const std::vector<ObjectRecord>& typed, Op op, sweep::Pt click, double pocketwidth = -1,
+                  int32_t focus = 0) {
     TForm_Zentova* f = Form_Zentova;
     Job job;
     std::vector<ObjectRecord> members = typed;
@@ -113,7 +116,7 @@ class WrittenMillingTest : public ClickScriptTest {
         f->duplicate = false;
         f->winchk = true;
         std::fill(selected, selected + n, 1);
-        f->offsetchain.chainobj = 0;
+        f->offsetchain.chainobj = focus;
         f->offsetautowindowfunc(int32_t(click.x), int32_t(click.y), n, true);
         if (f->objnum > 0) f->automaticroutingfunc(0, 0);
         break;
@@ -177,11 +180,12 @@ class WrittenMillingTest : public ClickScriptTest {
     }
     const randcontour::Contour c = maker.MakeRough();
     const sweep::Region part = RegionOf(c.members);
-    const ObjectRecord& m = c.members[Longest(c.members)];
+    const size_t longest = Longest(c.members);
+    const ObjectRecord& m = c.members[longest];
     double width = -1;
     if (op == Op::ContourPocket) width = std::array<double, 3>{-1, 1.0, 2.0}[maker.U(0, 2)];
     const sweep::Pt click = Beside(part, m, op != Op::Outside, op == Op::ContourPocket ? 600 : 2000);
-    Job job = Make(c.members, op, click, width);
+    Job job = Make(c.members, op, click, width, int32_t(longest));
     job.name = std::string(Name(op)) + ", seed " + std::to_string(seed);
     return job;
   }
@@ -211,6 +215,9 @@ std::vector<written::Verdict> RunAll(const std::vector<Job>& jobs, const written
         continue;
       }
       verdicts[i] = written::Check(run.moves, s, jobs[i].part, jobs[i].outsideprotected);
+      // With ZENTOVA_WRITTEN_PLOTS set, a picture of every program that fails.
+      if (const char* plots = std::getenv("ZENTOVA_WRITTEN_PLOTS"); plots && !verdicts[i].Clean())
+        written::Plot(run.moves, s, jobs[i].part, std::string(plots) + "/" + jobs[i].name + ".png");
       QFile::remove(QString::fromStdString(path));
     }
   };
@@ -221,46 +228,79 @@ std::vector<written::Verdict> RunAll(const std::vector<Job>& jobs, const written
   return verdicts;
 }
 
-int DrawingsPerOperation(int fallback) {
-  const char* v = std::getenv("ZENTOVA_WRITTEN_DRAWINGS");
-  return v && std::atoi(v) > 0 ? std::atoi(v) : fallback;
+// The seeds of one operation's drawings: ZENTOVA_WRITTEN_DRAWINGS of them (200 unless
+// set) from ZENTOVA_WRITTEN_FIRST_SEED on (1 unless set), in kShards parts that run as
+// separate tests, so that ctest can run them side by side.
+constexpr int kShards = 2;
+uint32_t FromEnvironment(const char* name, uint32_t fallback) {
+  const char* v = std::getenv(name);
+  return v && std::atol(v) > 0 ? uint32_t(std::atol(v)) : fallback;
 }
 
-TEST_F(WrittenMillingTest, DISABLED_ProgramsKeepTheToolOutOfThePartOnRandomContours) {
-  const int count = DrawingsPerOperation(150);
-  for (Op op : {Op::Outside, Op::Inside, Op::ContourPocket, Op::ZigZag}) {
-    SCOPED_TRACE(Name(op));
-    std::vector<Job> jobs;
-    for (uint32_t seed = 1; seed <= uint32_t(count); ++seed) jobs.push_back(Random(op, seed));
-    const std::vector<written::Verdict> verdicts = RunAll(jobs, written::Setting::Current());
-    int gouged = 0, rapids = 0, nothing = 0, silent = 0, reported = 0;
-    double deepest = 0;
-    for (size_t i = 0; i < jobs.size(); ++i) {
-      const Job& j = jobs[i];
-      const written::Verdict& v = verdicts[i];
-      nothing += !j.made;
-      silent += !j.made && !j.told;
-      if (!j.made && !j.told && reported < 3) ++reported, ADD_FAILURE() << j.name << ": nothing made, nothing said\n" << j.drawing;
-      gouged += v.gouges > 0;
-      rapids += !v.rapid.empty();
-      deepest = std::max(deepest, v.deepest);
-      if (!v.Clean() && reported < 3) {
-        ++reported;
-        ADD_FAILURE() << j.name << ": " << (v.gouges ? "the tool reaches " + std::to_string(v.deepest) +
-                                                           " units into the part at (" + std::to_string(v.at.x) +
-                                                           ", " + std::to_string(v.at.y) + ") " : "")
-                      << v.rapid << "\n" << j.drawing;
-      }
+struct Shard {
+  Op op;
+  int part;
+};
+
+class WrittenMillingRandom : public WrittenMillingTest, public ::testing::WithParamInterface<Shard> {};
+
+// Disabled until the last faults it finds are mended: offsets and pocket passes that
+// come up to 3 units nearer than the tool radius where their whole-unit ends and
+// crossings round, and two inside offsets with a rapid fault. Run it with
+// --gtest_also_run_disabled_tests (ctest's gcode_written_* entries pick it by name).
+TEST_P(WrittenMillingRandom, DISABLED_ProgramsKeepTheToolOutOfThePart) {
+  const Op op = GetParam().op;
+  const uint32_t count = FromEnvironment("ZENTOVA_WRITTEN_DRAWINGS", 200);
+  const uint32_t first = FromEnvironment("ZENTOVA_WRITTEN_FIRST_SEED", 1);
+  const uint32_t from = first + count * uint32_t(GetParam().part) / kShards;
+  const uint32_t to = first + count * uint32_t(GetParam().part + 1) / kShards;
+  std::vector<Job> jobs;
+  for (uint32_t seed = from; seed < to; ++seed) jobs.push_back(Random(op, seed));
+  const std::vector<written::Verdict> verdicts = RunAll(jobs, written::Setting::Current());
+  int gouged = 0, rapids = 0, nothing = 0, silent = 0, reported = 0;
+  double deepest = 0;
+  for (size_t i = 0; i < jobs.size(); ++i) {
+    const Job& j = jobs[i];
+    const written::Verdict& v = verdicts[i];
+    nothing += !j.made;
+    silent += !j.made && !j.told;
+    if (!j.made && !j.told && reported < 3) ++reported, ADD_FAILURE() << j.name << ": nothing made, nothing said\n" << j.drawing;
+    gouged += v.gouges > 0;
+    rapids += !v.rapid.empty();
+    deepest = std::max(deepest, v.deepest);
+    if (!v.Clean() && reported < 3) {
+      ++reported;
+      ADD_FAILURE() << j.name << ": " << (v.gouges ? "the tool reaches " + std::to_string(v.deepest) +
+                                                         " units into the part at (" + std::to_string(v.at.x) +
+                                                         ", " + std::to_string(v.at.y) + ") " : "")
+                    << v.rapid << "\n" << j.drawing;
     }
-    std::printf("%s: %d drawings, %d gouged (deepest %.1f units), %d with a rapid fault, %d made nothing (%d silently)\n",
-                Name(op), count, gouged, deepest, rapids, nothing, silent);
-    EXPECT_EQ(gouged, 0);
-    EXPECT_EQ(rapids, 0);
-    EXPECT_EQ(silent, 0);
-    // Most drawings give a program.
-    EXPECT_GE(count - nothing, count * 3 / 4);
   }
+  const int n = int(jobs.size());
+  std::printf("%s, seeds %u to %u: %d drawings, %d gouged (deepest %.1f units), %d with a rapid fault, %d made nothing "
+              "(%d silently)\n",
+              Name(op), from, to - 1, n, gouged, deepest, rapids, nothing, silent);
+  EXPECT_EQ(gouged, 0);
+  EXPECT_EQ(rapids, 0);
+  EXPECT_EQ(silent, 0);
+  // Most drawings give a program.
+  EXPECT_GE(n - nothing, n * 3 / 4);
 }
+
+std::vector<Shard> Shards() {
+  std::vector<Shard> all;
+  for (Op op : {Op::Outside, Op::Inside, Op::ContourPocket, Op::ZigZag})
+    for (int part = 0; part < kShards; ++part) all.push_back({op, part});
+  return all;
+}
+
+// The tests' names, which the ctest entries pick them by: OutsideOffset1, ...
+std::string ShardName(const ::testing::TestParamInfo<Shard>& info) {
+  static const char* const names[] = {"OutsideOffset", "InsideOffset", "ContourPocket", "ZigZagPocket"};
+  return names[int(info.param.op)] + std::to_string(info.param.part + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Drawings, WrittenMillingRandom, ::testing::ValuesIn(Shards()), ShardName);
 
 }  // namespace
 

@@ -100,22 +100,26 @@ class Region {
         cross(q.a.x, q.b.x, [&] { return q.a.y + (x - q.a.x) * (q.b.y - q.a.y) / (q.b.x - q.a.x); });
         continue;
       }
+      // Neither the arc's box nor its ends reach the ray's x: no crossing.
+      if (x < q.c.x - q.r - 2 && x < std::min(q.a.x, q.b.x)) continue;
+      if (x > q.c.x + q.r + 2 && x >= std::max(q.a.x, q.b.x)) continue;
       // The arc in runs between its upright tangents, each on one side of its centre.
       const double lo = std::min(q.t0, q.t1), hi = std::max(q.t0, q.t1);
-      std::vector<double> cuts{lo};
-      for (double t = std::ceil(lo / kPi) * kPi; t < hi; t += kPi)
-        if (t > lo) cuts.push_back(t);
-      cuts.push_back(hi);
-      for (size_t k = 1; k < cuts.size(); ++k) {
-        auto endx = [&](double t) {
-          if (t == q.t0) return q.a.x;
-          if (t == q.t1) return q.b.x;
-          return q.c.x + q.r * std::cos(t);
-        };
-        const double below = std::sin((cuts[k - 1] + cuts[k]) / 2) < 0 ? -1 : 1;
-        cross(endx(cuts[k - 1]), endx(cuts[k]), [&] {
+      auto endx = [&](double t) {
+        if (t == q.t0) return q.a.x;
+        if (t == q.t1) return q.b.x;
+        return q.c.x + q.r * std::cos(t);
+      };
+      double from = lo;
+      for (double t = std::ceil(lo / kPi) * kPi;; t += kPi) {
+        const double to = t < hi && t > lo ? t : hi;
+        if (t <= lo) continue;
+        const double below = std::sin((from + to) / 2) < 0 ? -1 : 1;
+        cross(endx(from), endx(to), [&] {
           return q.c.y + below * std::sqrt(std::max(0.0, q.r * q.r - (x - q.c.x) * (x - q.c.x)));
         });
+        if (to == hi) break;
+        from = to;
       }
     }
     return in;
@@ -144,44 +148,130 @@ inline double SegmentsDistance(const Piece& u, const Piece& v) {
   return std::min({PieceDistance(v, u.a), PieceDistance(v, u.b), PieceDistance(u, v.a), PieceDistance(u, v.b)});
 }
 
+// The arc without its stored ends: its ends on its circle.
+inline Piece OnCircle(const Piece& q) { return q.arc ? ArcPiece(q.c, q.r, q.t0, q.t1) : q; }
+
+// The least distance between a line u and an arc v whose ends lie on its circle: where
+// they cross, none; else at an end of either, or where the line's nearest point to the
+// centre faces the arc.
+inline double LineArcDistance(const Piece& u, const Piece& v) {
+  double best = std::min({PieceDistance(v, u.a), PieceDistance(v, u.b), PieceDistance(u, v.a), PieceDistance(u, v.b)});
+  const double dx = u.b.x - u.a.x, dy = u.b.y - u.a.y, fx = u.a.x - v.c.x, fy = u.a.y - v.c.y;
+  const double A = dx * dx + dy * dy;
+  if (A <= 0) return best;
+  const double s = -(fx * dx + fy * dy) / A;
+  if (s > 0 && s < 1) {
+    const Pt foot{u.a.x + s * dx, u.a.y + s * dy};
+    const double d = Dist(foot, v.c);
+    if (d > v.r && v.Covers(std::atan2(foot.y - v.c.y, foot.x - v.c.x))) best = std::min(best, d - v.r);
+  }
+  const double B = 2 * (fx * dx + fy * dy), K = fx * fx + fy * fy - v.r * v.r, disc = B * B - 4 * A * K;
+  if (disc >= 0) {
+    for (const double t : {(-B - std::sqrt(disc)) / (2 * A), (-B + std::sqrt(disc)) / (2 * A)}) {
+      if (t < 0 || t > 1) continue;
+      if (v.Covers(std::atan2(u.a.y + t * dy - v.c.y, u.a.x + t * dx - v.c.x))) return 0;
+    }
+  }
+  return best;
+}
+
+// The least distance between two arcs whose ends lie on their circles: where they cross,
+// none; else at an end of either, or at points on the line through both centres.
+inline double ArcArcDistance(const Piece& u, const Piece& v) {
+  double best = std::min({PieceDistance(v, u.a), PieceDistance(v, u.b), PieceDistance(u, v.a), PieceDistance(u, v.b)});
+  const double dx = v.c.x - u.c.x, dy = v.c.y - u.c.y, d = std::hypot(dx, dy);
+  if (d < 1e-9) {
+    // Concentric: the radii's difference wherever their sweeps share a direction.
+    if (u.Covers(v.t0) || u.Covers(v.t1) || v.Covers(u.t0) || v.Covers(u.t1)) best = std::min(best, std::fabs(u.r - v.r));
+    return best;
+  }
+  const double phi = std::atan2(dy, dx);
+  for (const double tu : {phi, phi + kPi})
+    for (const double tv : {phi, phi + kPi})
+      if (u.Covers(tu) && v.Covers(tv))
+        best = std::min(best, Dist({u.c.x + u.r * std::cos(tu), u.c.y + u.r * std::sin(tu)},
+                                   {v.c.x + v.r * std::cos(tv), v.c.y + v.r * std::sin(tv)}));
+  if (d <= u.r + v.r && d >= std::fabs(u.r - v.r)) {
+    const double a = (u.r * u.r - v.r * v.r + d * d) / (2 * d), h = std::sqrt(std::max(0.0, u.r * u.r - a * a));
+    const double mx = u.c.x + a * dx / d, my = u.c.y + a * dy / d;
+    for (const double k : {-1.0, 1.0}) {
+      const Pt x{mx - k * h * dy / d, my + k * h * dx / d};
+      if (u.Covers(std::atan2(x.y - u.c.y, x.x - u.c.x)) && v.Covers(std::atan2(x.y - v.c.y, x.x - v.c.x))) return 0;
+    }
+  }
+  return best;
+}
+
+// The least distance from the points of a move's piece (ends on its circle) to what
+// PieceDistance measures of a contour piece: its line, or its arc and stored ends.
+inline double DistanceToPiece(const Piece& move, const Piece& q) {
+  if (!q.arc) return move.arc ? LineArcDistance(q, move) : SegmentsDistance(move, q);
+  const Piece clean = OnCircle(q);
+  const double ends = std::min(PieceDistance(move, q.a), PieceDistance(move, q.b));
+  return std::min(ends, move.arc ? ArcArcDistance(move, clean) : LineArcDistance(move, clean));
+}
+
+// The span [s0, s1] of a move as a piece of its own.
+inline Piece Span(const Piece& move, double s0, double s1) {
+  if (!move.arc) return Segment(move.At(s0), move.At(s1));
+  return ArcPiece(move.c, move.r, move.t0 + s0 * (move.t1 - move.t0), move.t0 + s1 * (move.t1 - move.t0));
+}
+
 // The least and the largest distance from the points of the span [s0, s1] of a move to a
-// contour piece, bounded from the distances d0 and d1 at the span's ends: exact between
-// two lines, a line's distance to a line is convex along the move, an arc keeps its
-// distance to an arc about the same centre where that one covers it; else the distance
-// changes by at most the length moved.
+// contour piece, the largest bounded from the distances d0 and d1 at the span's ends: a
+// line's distance to a line is convex along the move, an arc keeps its distance to an
+// arc about the same centre where that one covers it; else the distance changes by at
+// most the length moved. The least is exact.
 inline void SpanBounds(const Piece& move, double s0, double s1, const Piece& q, double d0, double d1, double& lo,
                        double& hi) {
   const double h = (s1 - s0) * move.Length();
-  lo = (d0 + d1 - h) / 2;
   hi = (d0 + d1 + h) / 2;
-  if (!move.arc && !q.arc) {
-    lo = SegmentsDistance(Segment(move.At(s0), move.At(s1)), q);
-    hi = std::max(d0, d1);
-  } else if (move.arc && q.arc && Dist(move.c, q.c) < 0.5) {
+  if (!move.arc && !q.arc) hi = std::max(d0, d1);
+  else if (move.arc && q.arc && Dist(move.c, q.c) < 0.5 && std::fabs(move.r - q.r) < 0.5) {
     const double ta = move.t0 + s0 * (move.t1 - move.t0), tb = move.t0 + s1 * (move.t1 - move.t0);
-    const bool within = q.Covers(ta) && q.Covers(tb) && q.Covers((ta + tb) / 2) &&
-                        std::fabs(tb - ta) <= std::fabs(q.t1 - q.t0);
-    if (within) lo = std::fabs(move.r - q.r);
-    if (std::fabs(move.r - q.r) < 0.5) hi = std::max(d0, d1) + 0.5;
+    if (q.Covers(ta) && q.Covers(tb) && q.Covers((ta + tb) / 2) && std::fabs(tb - ta) <= std::fabs(q.t1 - q.t0))
+      hi = std::min(hi, std::max(d0, d1) + 0.5);
   }
+  lo = DistanceToPiece(Span(move, s0, s1), q);
 }
 
 // The deepest a disc of radius r reaches into the protected side along the move, found
 // by halving the move where the bounds above leave it possible that the reach exceeds
 // the limit. Returns a reach above the limit (and where) as soon as one is found, else
-// at most the limit.
+// at most the limit. Contour pieces whose box lies farther than the radius from a span's
+// are left out of its bounds: they can neither bring the disc nearer nor be crossed.
 inline double DeepestReach(const Region& g, const Piece& move, double r, bool outsideprotected, double limit,
                            Pt* where = nullptr) {
+  struct Box {
+    double x0, y0, x1, y1;
+    double Gap(const Box& o) const {
+      return std::hypot(std::max({0.0, o.x0 - x1, x0 - o.x1}), std::max({0.0, o.y0 - y1, y0 - o.y1}));
+    }
+  };
+  auto boxOf = [](const Piece& q) {
+    Box b{std::min(q.a.x, q.b.x), std::min(q.a.y, q.b.y), std::max(q.a.x, q.b.x), std::max(q.a.y, q.b.y)};
+    if (q.arc) {
+      b.x0 = std::min(b.x0, q.c.x - q.r), b.y0 = std::min(b.y0, q.c.y - q.r);
+      b.x1 = std::max(b.x1, q.c.x + q.r), b.y1 = std::max(b.y1, q.c.y + q.r);
+    }
+    return b;
+  };
+  std::vector<Box> boxes;
+  boxes.reserve(g.border.size());
+  for (const Piece& q : g.border) boxes.push_back(boxOf(q));
+  const size_t n = g.border.size();
+  // The distances of every sample to every piece, n to a sample.
+  std::vector<double> dist;
   struct Sample {
     double s;
-    std::vector<double> d;
+    size_t d;  // where its distances start
     double reach;
   };
   auto sample = [&](double s) {
-    Sample m{s, {}, 0};
+    Sample m{s, dist.size(), 0};
     const Pt p = move.At(s);
     double D = INFINITY;
-    for (const Piece& q : g.border) m.d.push_back(PieceDistance(q, p)), D = std::min(D, m.d.back());
+    for (const Piece& q : g.border) dist.push_back(PieceDistance(q, p)), D = std::min(D, dist.back());
     m.reach = g.Inside(p) != outsideprotected ? r + D : r - D;
     if (m.reach > limit && where) *where = p;
     return m;
@@ -196,9 +286,11 @@ inline double DeepestReach(const Region& g, const Piece& move, double r, bool ou
     todo.pop_back();
     const double h = (b.s - a.s) * len;
     double bound = (a.reach + b.reach + h) / 2, nearest = INFINITY, farthest = INFINITY;
-    for (size_t i = 0; i < g.border.size(); ++i) {
+    const Box span = boxOf(Span(move, a.s, b.s));
+    for (size_t i = 0; i < n; ++i) {
+      if (span.Gap(boxes[i]) > r) continue;
       double lo, hi;
-      SpanBounds(move, a.s, b.s, g.border[i], a.d[i], b.d[i], lo, hi);
+      SpanBounds(move, a.s, b.s, g.border[i], dist[a.d + i], dist[b.d + i], lo, hi);
       nearest = std::min(nearest, lo);
       farthest = std::min(farthest, hi);
     }
@@ -207,11 +299,11 @@ inline double DeepestReach(const Region& g, const Piece& move, double r, bool ou
     // have to touch the contour first.
     if (r > limit) bound = std::min(bound, r - nearest);
     if (bound <= limit || h < 0.05) continue;
-    Sample m = sample((a.s + b.s) / 2);
+    const Sample m = sample((a.s + b.s) / 2);
     deepest = std::max(deepest, m.reach);
     if (m.reach > limit) return m.reach;
     todo.push_back({a, m});
-    todo.push_back({std::move(m), b});
+    todo.push_back({m, b});
   }
   return deepest;
 }

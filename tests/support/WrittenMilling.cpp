@@ -78,12 +78,13 @@ Verdict Check(const std::vector<CanonMove>& moves, const Setting& s, const sweep
     double reach = sweep::DeepestReach(part, d.piece, s.toolradius, outsideprotected, kLimit, &at);
     if (reach <= kLimit) continue;
     ++v.gouges;
-    // The deepest reach of this move: raise the limit until nothing passes it.
-    for (int k = 0; k < 40; ++k) {
-      sweep::Pt deeper;
-      const double r = sweep::DeepestReach(part, d.piece, s.toolradius, outsideprotected, reach, &deeper);
-      if (r <= reach) break;
-      reach = r, at = deeper;
+    // How deep this move reaches: the tool's reach at points a unit apart along it (at
+    // most 4096 of them).
+    const int n = std::clamp(int(d.piece.Length()), 16, 4096);
+    for (int k = 0; k <= n; ++k) {
+      const sweep::Pt p = d.piece.At(double(k) / n);
+      const double r = part.Reach(p, s.toolradius, outsideprotected);
+      if (r > reach) reach = r, at = p;
     }
     if (reach > v.deepest) v.deepest = reach, v.at = at;
   }

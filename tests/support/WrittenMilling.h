@@ -37,7 +37,7 @@ struct DrawnMove {
 std::vector<DrawnMove> InDrawing(const std::vector<CanonMove>& moves, const MillFrame& frame);
 
 struct Verdict {
-  double deepest = 0;  // the deepest reach of the tool disc into the part (units)
+  double deepest = 0;  // the deepest reach of the tool disc into the part (units), to a unit along the moves
   sweep::Pt at;        // where
   int gouges = 0;      // cutting moves that reach past kLimit
   std::string rapid;   // the first rapid fault, or ""

@@ -110,17 +110,64 @@ TEST_F(WindowOffsetTest, FocusObjectAloneOrMissing) {
   EXPECT_EQ(objects[0].type, otLine);
   EXPECT_EQ(objects[0].y1, 9100);
   EXPECT_EQ(objects[0].y2, 9100);
-  // A stale focus object or an empty drawing: nothing happens but the end state.
+  // A stale focus object or an empty drawing: nothing happens but the end state, and a
+  // message says that nothing was there to offset.
   for (int32_t stale : {5, -1}) {
     ResetProgramState();
     f->winchk = false;
     Put({});
     const int32_t level = f->undolevel;
     f->offsetchain.chainobj = stale;
+    Fakes().messages->okBoxesAnswerThemselves = true;
     f->offsetautowindowfunc(0, 0, 0, false);
     EXPECT_EQ(f->objnum, 0);
     EXPECT_NE(f->undolevel, level);
     EXPECT_FALSE(f->drawline);
+    ASSERT_EQ(Fakes().messages->boxes.size(), 1u);
+    EXPECT_NE(Fakes().messages->boxes[0].text.toStdString().find("No offset was made"), std::string::npos);
+  }
+}
+
+// A window offset that makes nothing says why and leaves the drawing as it was: the
+// tool does not fit inside a contour narrower than it (clicked inside), a window holds
+// nothing long enough to offset; a contour the tool fits beside says nothing.
+TEST_F(WindowOffsetTest, NothingMadeSaysWhy) {
+  const std::vector<ObjectRecord> narrow = {Line(2000, 2000, 3500, 2000), Line(3500, 2000, 3500, 12000),
+                                            Line(3500, 12000, 2000, 12000), Line(2000, 12000, 2000, 2000)};
+  const struct Row {
+    const char* what;
+    std::vector<ObjectRecord> drawing;
+    bool select;
+    int32_t focus, fx, fy;
+    const char* why;  // in the message, or nullptr for none
+  } rows[] = {
+      {"a contour narrower than the tool, inside", narrow, true, 0, 2750, 7000, "does not fit"},
+      {"the same contour, outside", narrow, true, 0, 2750, 1000, nullptr},
+      {"a square the tool fits in, inside", kSquare, true, 0, 6000, 6000, nullptr},
+      {"a parabola too narrow for a segment", {Parabola(1000, 8000, 1030, 7990, 1060, 8000)}, true, 5, 0, 0,
+       "no line, arc"},
+      {"nothing selected", kSquare, false, -1, 6000, 6000, "no line, arc"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    ResetProgramState();
+    f->duplicate = false;
+    f->winchk = true;
+    Put(row.drawing);
+    if (row.select) SelectAll();
+    Fakes().messages->okBoxesAnswerThemselves = true;
+    Run(row.focus, row.fx, row.fy);
+    if (!row.why) {
+      EXPECT_TRUE(Fakes().messages->boxes.empty());
+      EXPECT_GT(f->objnum, 0);
+      continue;
+    }
+    ASSERT_EQ(Fakes().messages->boxes.size(), 1u);
+    const std::string text = Fakes().messages->boxes[0].text.toStdString();
+    EXPECT_NE(text.find("No offset was made"), std::string::npos) << text;
+    EXPECT_NE(text.find(row.why), std::string::npos) << text;
+    ASSERT_EQ(f->objnum, int32_t(row.drawing.size()));
+    for (size_t i = 0; i < row.drawing.size(); ++i) EXPECT_TRUE(SameRecord(objects[i], row.drawing[i])) << i;
   }
 }
 
@@ -180,14 +227,6 @@ TEST_F(WindowOffsetTest, ParabolasAreWalkedAsTemporarySegments) {
     EXPECT_EQ(objects[i].type, otLine);
     EXPECT_LT(objects[i].y1, 8000);  // the focus side, above the curve
   }
-  // A narrow parabola makes no segment and no offset: it stays.
-  ResetProgramState();
-  f->duplicate = false;
-  Put({Parabola(1000, 8000, 1030, 7990, 1060, 8000)});
-  SelectAll();
-  Run(5, 0, 0);
-  ASSERT_EQ(f->objnum, 1);
-  EXPECT_EQ(objects[0].type, otParabola);
 }
 
 TEST_F(WindowOffsetTest, FullStoreKeepsWholeChainsOnly) {
