@@ -79,6 +79,10 @@ class LatheWritten : public jobs::JobTest {
     Form_Zentova->Initialize(Form_Zentova);
     ASSERT_EQ(lathemode, 1);
     Fakes().messages->boxes.clear();
+    if (!qgetenv("ZENTOVA_LATHE_KEEP").isEmpty()) {
+      dir_.setAutoRemove(false);
+      std::printf("programs kept in %s\n", dir_.path().toLocal8Bit().constData());
+    }
   }
   void TearDown() override {
     services().settings = store_;
@@ -249,7 +253,7 @@ TEST_F(LatheWritten, DISABLED_NoMoveOfTheWrittenProgramEntersRandomProfiles) {
       finished += m.profile.passes > 0;
       finishedcovered += m.profile.passes > 0 && r.verdict.covered >= 0.95;
       if (r.verdict.gouges > 0 || r.verdict.rapidfaults > 0) fail(r.verdict.first);
-      if (!plots.isEmpty() && (r.verdict.covered < 0.95 || r.verdict.gouges > 0) && plotted++ < 40) {
+      if (!plots.isEmpty() && (r.verdict.covered < 0.95 || r.verdict.gouges > 0 || r.verdict.rapidfaults > 0) && plotted++ < 40) {
         double z0 = 1e30, z1 = -1e30, r1 = 0;
         for (const lathe::Piece& pc : m.profile.pieces)
           for (const lathe::TypedPt& q : {pc.a, pc.b}) z0 = std::min(z0, q.z), z1 = std::max(z1, q.z), r1 = std::max(r1, q.r);

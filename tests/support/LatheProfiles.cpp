@@ -30,7 +30,8 @@ class Maker {
   Profile Make() {
     Profile p;
     const double rmin = 0.3, rmax = 3.0;
-    cur_ = {Round4(U(-5, 30)), Round4(U(0.8, 2.6))};
+    // Typed coordinates lie in the work area, which starts at the origin.
+    cur_ = {Round4(U(0.5, 30)), Round4(U(0.8, 2.6))};
     if (I(0, 2) == 0) {
       const TypedPt top = cur_;
       cur_.r = 0;
