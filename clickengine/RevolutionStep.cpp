@@ -103,13 +103,18 @@ std::vector<ObjectRecord> CollectContour(int32_t clicked, bool& keepoutmet) {
   auto bridgeexists = [&](int32_t cur, int32_t c, Pt a, Pt b) {
     for (int32_t k = 0; k < n0; ++k) {
       if (k == cur || k == c || !WalkMember(objects[k])) continue;
-      if (objects[k].x1 == a.x && objects[k].y1 == a.y && objects[k].x2 == b.x && objects[k].y2 == b.y) {
+      // Drawn either way round.
+      const ObjectRecord& o = objects[k];
+      if ((o.x1 == a.x && o.y1 == a.y && o.x2 == b.x && o.y2 == b.y) ||
+          (o.x1 == b.x && o.y1 == b.y && o.x2 == a.x && o.y2 == a.y)) {
         revcontour[k] = 1;
         return true;
       }
     }
     for (const ObjectRecord& b2 : bridges)
-      if (b2.x1 == a.x && b2.y1 == a.y && b2.x2 == b.x && b2.y2 == b.y) return true;
+      if ((b2.x1 == a.x && b2.y1 == a.y && b2.x2 == b.x && b2.y2 == b.y) ||
+          (b2.x1 == b.x && b2.y1 == b.y && b2.x2 == a.x && b2.y2 == a.y))
+        return true;
     return false;
   };
 
