@@ -90,7 +90,7 @@ ObjectRecord LineFrom(Pt a, Pt b) {
   return r;
 }
 
-// Walk 1: the contour in the drawing, from the clicked object in one direction. Marks the
+// Walk 1: the contour in the drawing, from the clicked object in both directions. Marks the
 // members in revcontour and returns the bridging lines to append after the drawing.
 std::vector<ObjectRecord> CollectContour(int32_t clicked, bool& keepoutmet) {
   TRACE("CollectContour");
@@ -103,48 +103,57 @@ std::vector<ObjectRecord> CollectContour(int32_t clicked, bool& keepoutmet) {
   auto bridgeexists = [&](int32_t cur, int32_t c, Pt a, Pt b) {
     for (int32_t k = 0; k < n0; ++k) {
       if (k == cur || k == c || !WalkMember(objects[k])) continue;
-      if (objects[k].x1 == a.x && objects[k].y1 == a.y && objects[k].x2 == b.x && objects[k].y2 == b.y) {
+      // Drawn either way round.
+      const ObjectRecord& o = objects[k];
+      if ((o.x1 == a.x && o.y1 == a.y && o.x2 == b.x && o.y2 == b.y) ||
+          (o.x1 == b.x && o.y1 == b.y && o.x2 == a.x && o.y2 == a.y)) {
         revcontour[k] = 1;
         return true;
       }
     }
     for (const ObjectRecord& b2 : bridges)
-      if (b2.x1 == a.x && b2.y1 == a.y && b2.x2 == b.x && b2.y2 == b.y) return true;
+      if ((b2.x1 == a.x && b2.y1 == a.y && b2.x2 == b.x && b2.y2 == b.y) ||
+          (b2.x1 == b.x && b2.y1 == b.y && b2.x2 == a.x && b2.y2 == a.y))
+        return true;
     return false;
   };
 
-  int32_t cur = clicked;
-  for (int32_t sweep = 0; sweep < n0; ++sweep) {
-    bool took = false;
-    for (int32_t c = 0; c < n0; ++c) {
-      if (c == cur || revcontour[c] || !WalkMember(objects[c])) continue;
-      const std::pair<Pt, Pt> pairs[4] = {{s[cur], s[c]}, {s[cur], e[c]}, {e[cur], s[c]}, {e[cur], e[c]}};
-      bool nearany = false, exact = false;
-      for (const auto& p : pairs) {
-        if (!Near(p.first, p.second, T)) continue;
-        nearany = true;
-        exact = exact || p.first == p.second;
+  // From the clicked member along the contour one way, then from it the other way: a
+  // click on a middle member takes the whole contour.
+  for (int side = 0; side < 2; ++side) {
+    int32_t cur = clicked;
+    for (int32_t sweep = 0; sweep < n0; ++sweep) {
+      bool took = false;
+      for (int32_t c = 0; c < n0; ++c) {
+        if (c == cur || revcontour[c] || !WalkMember(objects[c])) continue;
+        const std::pair<Pt, Pt> pairs[4] = {{s[cur], s[c]}, {s[cur], e[c]}, {e[cur], s[c]}, {e[cur], e[c]}};
+        bool nearany = false, exact = false;
+        for (const auto& p : pairs) {
+          if (!Near(p.first, p.second, T)) continue;
+          nearany = true;
+          exact = exact || p.first == p.second;
+        }
+        if (!nearany) continue;
+        if (objects[c].depth <= -1.0) {
+          keepoutmet = true;
+          continue;
+        }
+        // An existing object joining the two ends is a member; a point or a zero-length
+        // object at a shared vertex is not.
+        bool bridged = false;
+        for (const auto& p : pairs) {
+          if (bridged) break;
+          if (Near(p.first, p.second, T) && !(p.first == p.second)) bridged = bridgeexists(cur, c, p.first, p.second);
+        }
+        if (!exact && !bridged)
+          for (const auto& p : pairs)
+            if (Near(p.first, p.second, T)) bridges.push_back(LineFrom(p.first, p.second));
+        revcontour[c] = 1;
+        cur = c;
+        took = true;
       }
-      if (!nearany) continue;
-      if (objects[c].depth <= -1.0) {
-        keepoutmet = true;
-        continue;
-      }
-      // An existing object joining the two ends is a member; a point or a zero-length
-      // object at a shared vertex is not.
-      bool bridged = false;
-      for (const auto& p : pairs) {
-        if (bridged) break;
-        if (Near(p.first, p.second, T) && !(p.first == p.second)) bridged = bridgeexists(cur, c, p.first, p.second);
-      }
-      if (!exact && !bridged)
-        for (const auto& p : pairs)
-          if (Near(p.first, p.second, T)) bridges.push_back(LineFrom(p.first, p.second));
-      revcontour[c] = 1;
-      cur = c;
-      took = true;
+      if (!took) break;
     }
-    if (!took) break;
   }
   return bridges;
 }
@@ -304,20 +313,24 @@ std::vector<ObjectRecord> WorkingCopies(int32_t n1, int32_t clicked) {
 void MarkChain(int32_t n1, int32_t n2, int32_t start) {
   TRACE("MarkChain");
   selected[start] = 1;
-  int32_t cur = start;
-  for (int32_t sweep = 0; sweep < n2 - n1; ++sweep) {
-    bool took = false;
-    for (int32_t c = n1; c < n2; ++c) {
-      if (c == cur || selected[c]) continue;
-      const ObjectRecord &a = objects[cur], &b = objects[c];
-      const bool joined = (a.x1 == b.x1 && a.y1 == b.y1) || (a.x1 == b.x2 && a.y1 == b.y2) ||
-                          (a.x2 == b.x1 && a.y2 == b.y1) || (a.x2 == b.x2 && a.y2 == b.y2);
-      if (!joined) continue;
-      selected[c] = 1;
-      cur = c;
-      took = true;
+  // From the start line one way, then the other: the end line of a face drawn at the
+  // start side leads nowhere, and the rest of the chain joins the start line's other end.
+  for (int side = 0; side < 2; ++side) {
+    int32_t cur = start;
+    for (int32_t sweep = 0; sweep < n2 - n1; ++sweep) {
+      bool took = false;
+      for (int32_t c = n1; c < n2; ++c) {
+        if (c == cur || selected[c]) continue;
+        const ObjectRecord &a = objects[cur], &b = objects[c];
+        const bool joined = (a.x1 == b.x1 && a.y1 == b.y1) || (a.x1 == b.x2 && a.y1 == b.y2) ||
+                            (a.x2 == b.x1 && a.y2 == b.y1) || (a.x2 == b.x2 && a.y2 == b.y2);
+        if (!joined) continue;
+        selected[c] = 1;
+        cur = c;
+        took = true;
+      }
+      if (!took) break;
     }
-    if (!took) break;
   }
 }
 

@@ -7,6 +7,7 @@
 #include "gcode/ParabolaSteps.h"
 #include "gcode/RoutScript.h"
 #include "gcode/RoutSteps.h"
+#include "model/Angles.h"
 #include "model/Compute.h"
 #include "model/Conv.h"
 #include "model/Stores.h"
@@ -156,12 +157,20 @@ void WriteLatheScript(const ObjectRecord* elements, int32_t count, const int32_t
   // Where the tool stands after the last record written; none before the first.
   bool haveprevious = false;
   RoutPoint previousend;
+  // Where the controller puts the tool (machine units). An absolute move lands on its
+  // point; an arc, written as its start around its centre, its radius and its end angle,
+  // ends where that radius at that angle lies, a unit or so off the arc's stored end. The
+  // moves written relative after it start from there and aim at their stored ends, so
+  // such differences never add up along a chain of arcs.
+  double atx = 0, aty = 0;
+  auto landed = [&](RoutPoint p) { atx = p.x, aty = p.y; };
   for (int32_t i = 0; i < count; ++i) {
     const ObjectRecord& e = elements[i];
     const RoutPoint S = routsteps::StartPoint(e);
     const int32_t tap = e.tap;
     if (!haveprevious) {
       routscript::MoveWithTap(out, S.x, S.y, tap);
+      landed(S);
       previousend = S;
       haveprevious = true;
     } else {
@@ -177,9 +186,15 @@ void WriteLatheScript(const ObjectRecord* elements, int32_t count, const int32_t
           }
           GoRound(part, previousend, S, out);
           routscript::MoveWithTap(out, S.x, S.y, movetap);
+          landed(S);
           break;
         }
-        case routsteps::Link::Connector: out.Printf("%d %d r 0 0\n", S.x - previousend.x, S.y - previousend.y); break;
+        case routsteps::Link::Connector: {
+          const int32_t dx = RoundHalfAway(S.x - atx), dy = RoundHalfAway(S.y - aty);
+          out.Printf("%d %d r 0 0\n", dx, dy);
+          atx += dx, aty += dy;
+          break;
+        }
       }
       previousend = S;
     }
@@ -191,26 +206,50 @@ void WriteLatheScript(const ObjectRecord* elements, int32_t count, const int32_t
     auto rapid = [&](RoutPoint end) {
       GoRound(part, S, end, out);
       routscript::RoutScriptMove(out, end.x, end.y);
+      landed(end);
     };
     switch (e.type) {
       case otPoint:
-        if (!cutting) routscript::MoveWithTap(out, e.x2, e.y2, e.tap);
+        if (!cutting) {
+          routscript::MoveWithTap(out, e.x2, e.y2, e.tap);
+          landed({e.x2, e.y2});
+        }
         break;
       case otLine:
-        if (cutting) out.Printf("%d %d r %d 0 %d\n", e.x2 - e.x1, e.y2 - e.y1, cont, tap);
-        else rapid(routsteps::EndPoint(e));
+        if (cutting) {
+          const int32_t dx = RoundHalfAway(e.x2 - atx), dy = RoundHalfAway(e.y2 - aty);
+          out.Printf("%d %d r %d 0 %d\n", dx, dy, cont, tap);
+          atx += dx, aty += dy;
+        } else {
+          rapid(routsteps::EndPoint(e));
+        }
         break;
       case otArc:
-        if (cutting) out.Printf("%d %d c %d %d %d %d 0\n", e.x1 - e.xc, e.y1 - e.yc, e.r, e.ti, e.tf, cont);
-        else rapid(routsteps::EndPoint(e));
+        if (cutting) {
+          const int32_t sx = RoundHalfAway(atx - e.xc), sy = RoundHalfAway(aty - e.yc);
+          out.Printf("%d %d c %d %d %d %d 0\n", sx, sy, e.r, e.ti, e.tf, cont);
+          const double t = e.tf / 3600.0 * ProgramPi / 180.0;
+          atx += e.r * std::cos(t) - sx, aty += e.r * std::sin(t) - sy;
+        } else {
+          rapid(routsteps::EndPoint(e));
+        }
         break;
       case otParabola:
-        if (cutting) out.Printf("%d %d p %d %d %d %d %d 0\n", e.x1, e.y1, e.xc, e.yc, e.x2, e.y2, cont);
-        else rapid(routsteps::EndPoint(e));
+        if (cutting) {
+          out.Printf("%d %d p %d %d %d %d %d 0\n", e.x1, e.y1, e.xc, e.yc, e.x2, e.y2, cont);
+          atx += e.x2 - e.x1, aty += e.y2 - e.y1;
+        } else {
+          rapid(routsteps::EndPoint(e));
+        }
         break;
       case otRotatedParabola:
-        if (cutting) out.Printf("%d %d q %d %d %d %d %d %d 0\n", e.x1, e.y1, e.xc, e.yc, e.x2, e.y2, e.r, cont);
-        else rapid(routsteps::EndPoint(e));
+        if (cutting) {
+          out.Printf("%d %d q %d %d %d %d %d %d 0\n", e.x1, e.y1, e.xc, e.yc, e.x2, e.y2, e.r, cont);
+          const RoutPoint d = routsteps::Displacement(e);
+          atx += d.x, aty += d.y;
+        } else {
+          rapid(routsteps::EndPoint(e));
+        }
         break;
       default: continue;
     }

@@ -6,8 +6,10 @@
 // part, no rapid runs through the part or across the stock below the clearance, and a
 // profile with a face turned toward the axis is refused with a message, nothing made.
 //
-// ZENTOVA_LATHE_PROFILES=N runs N profiles instead of the usual few hundred and prints
-// the counts; ZENTOVA_LATHE_PLOT=folder writes the issue example's moves as a picture.
+// ZENTOVA_LATHE_PROFILES=N runs N profiles over the shards instead of the usual few
+// hundred, and each shard prints its counts; ZENTOVA_LATHE_PLOT=folder writes pictures of
+// the issue's example and of the profiles cut short or faulty; ZENTOVA_LATHE_KEEP=1
+// keeps the written programs and says where.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -79,6 +81,10 @@ class LatheWritten : public jobs::JobTest {
     Form_Zentova->Initialize(Form_Zentova);
     ASSERT_EQ(lathemode, 1);
     Fakes().messages->boxes.clear();
+    if (!qgetenv("ZENTOVA_LATHE_KEEP").isEmpty()) {
+      dir_.setAutoRemove(false);
+      std::printf("programs kept in %s\n", dir_.path().toLocal8Bit().constData());
+    }
   }
   void TearDown() override {
     services().settings = store_;
@@ -194,14 +200,18 @@ bool SaysUndercut(const std::vector<String>& boxes) {
   return false;
 }
 
-// Off the tree until the rapids that position the tool between operations go out to the
-// clearance first and every typed member is drawn: run it with
-// --gtest_also_run_disabled_tests.
-TEST_F(LatheWritten, DISABLED_NoMoveOfTheWrittenProgramEntersRandomProfiles) {
+// The seeded profiles in shards, each its own ctest entry so that they run beside each
+// other: shard k of kShards takes its share of the seeds 1..total.
+constexpr int kShards = 6;  // as many as tests/CMakeLists.txt runs
+class LatheWrittenRandom : public LatheWritten, public ::testing::WithParamInterface<int> {};
+
+TEST_P(LatheWrittenRandom, NoMoveOfTheWrittenProgramEntersRandomProfiles) {
   ASSERT_FALSE(QStandardPaths::findExecutable("rs274").isEmpty()) << "rs274 (linuxcnc-uspace) is missing";
   const QByteArray wanted = qgetenv("ZENTOVA_LATHE_PROFILES");
   const bool offtree = !wanted.isEmpty();
-  const uint32_t count = offtree ? wanted.toUInt() : 240;
+  const uint32_t total = offtree ? wanted.toUInt() : 360;
+  const uint32_t shard = static_cast<uint32_t>(GetParam());
+  const uint32_t from = 1 + total * shard / kShards, last = total * (shard + 1) / kShards, count = last + 1 - from;
   int gouging = 0, rapids = 0, undercuts = 0, refused = 0, nothing = 0, covered = 0, checked = 0, failures = 0;
   int finished = 0, finishedcovered = 0;
   double deepest = 0;
@@ -209,9 +219,9 @@ TEST_F(LatheWritten, DISABLED_NoMoveOfTheWrittenProgramEntersRandomProfiles) {
   // Off the tree, pictures of the profiles cut over less than 95 % of their length.
   const QByteArray plots = qgetenv("ZENTOVA_LATHE_PLOT");
   int plotted = 0;
-  for (uint32_t first = 1; first <= count; first += kBatch) {
+  for (uint32_t first = from; first <= last; first += kBatch) {
     std::vector<Made> made;
-    for (uint32_t seed = first; seed < first + kBatch && seed <= count; ++seed) {
+    for (uint32_t seed = first; seed < first + kBatch && seed <= last; ++seed) {
       made.push_back(Make(lathe::RandomProfile(seed), seed));
       if (HasFatalFailure()) return;
     }
@@ -249,7 +259,7 @@ TEST_F(LatheWritten, DISABLED_NoMoveOfTheWrittenProgramEntersRandomProfiles) {
       finished += m.profile.passes > 0;
       finishedcovered += m.profile.passes > 0 && r.verdict.covered >= 0.95;
       if (r.verdict.gouges > 0 || r.verdict.rapidfaults > 0) fail(r.verdict.first);
-      if (!plots.isEmpty() && (r.verdict.covered < 0.95 || r.verdict.gouges > 0) && plotted++ < 40) {
+      if (!plots.isEmpty() && (r.verdict.covered < 0.95 || r.verdict.gouges > 0 || r.verdict.rapidfaults > 0) && plotted++ < 40) {
         double z0 = 1e30, z1 = -1e30, r1 = 0;
         for (const lathe::Piece& pc : m.profile.pieces)
           for (const lathe::TypedPt& q : {pc.a, pc.b}) z0 = std::min(z0, q.z), z1 = std::max(z1, q.z), r1 = std::max(r1, q.r);
@@ -262,13 +272,14 @@ TEST_F(LatheWritten, DISABLED_NoMoveOfTheWrittenProgramEntersRandomProfiles) {
     }
   }
   std::printf(
-      "lathe profiles: %u, checked %d, gouging %d (deepest %.2f units), rapid faults %d, with undercut %d (refused %d), "
+      "shard %u, lathe profiles: %u, checked %d, gouging %d (deepest %.2f units), rapid faults %d, with undercut %d (refused %d), "
       "made nothing %d, cut over 95%% of their length %d (with finishing %d of %d)\n",
-      count, checked, gouging, deepest, rapids, undercuts, refused, nothing, covered, finishedcovered, finished);
+      shard, count, checked, gouging, deepest, rapids, undercuts, refused, nothing, covered, finishedcovered, finished);
   EXPECT_EQ(failures, 0);
   EXPECT_GT(checked, int(count) / 2);
   EXPECT_GT(undercuts, 0);
 }
+INSTANTIATE_TEST_SUITE_P(Shards, LatheWrittenRandom, ::testing::Range(0, kShards));
 
 // The issue's example of a convex arc roughed without a finishing pass: arcs typed as
 // start, middle and end, the click on the third arc.

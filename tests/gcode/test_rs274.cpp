@@ -191,6 +191,36 @@ TEST_F(Rs274Test, LatheFilesRun) {
   }
 }
 
+// An arc whose stored end lies a unit off where its radius at its end angle puts it: the
+// controller ends the arc there, and the arc and the line written after it still end on
+// their own stored ends, so such differences never add up along a chain.
+TEST_F(Rs274Test, LatheChainsAfterAnArcEndOnTheirStoredEnds) {
+  millingmode = 0;
+  lathemode = 1;
+  Form_Zentova->issuefeedrate = 1;
+  Form_Zentova->cuttingrate = 20;
+  ObjectRecord first = ArcRec(20000, 20000, 10000, 0, 324000, 0.254);  // (30000, 20000) to (20000, 30000)
+  first.y2 -= 1;
+  const ObjectRecord second = ArcRec(20000, 39999, 10000, -324000, 0, 0.254);  // (20000, 29999) to (30000, 39999)
+  SetRouts({first, second, LineRec(30000, 39999, 40000, 39999, 0.254)});
+  const auto moves = RunRs274(LatheGcodeText(LatheScriptText()), false);
+  ASSERT_FALSE(moves.empty());
+  const double f = Conv->cmpermachineunit * 10, sy = Form_Zentova->lefthanded ? 1 : -1;
+  // rs274 prints 0.0001 mm (0.06 units). The last two cutting moves: the arc and the line.
+  std::vector<CanonMove> cuts;
+  for (const CanonMove& m : moves)
+    if (m.kind != CanonMove::Traverse) cuts.push_back(m);
+  ASSERT_GE(cuts.size(), 3u);
+  const CanonMove &arc = cuts[cuts.size() - 2], &line = cuts.back();
+  ASSERT_EQ(arc.kind, CanonMove::Arc);
+  EXPECT_NEAR(arc.c2 / f, 20000, 0.1);
+  EXPECT_NEAR(arc.c1 / f * sy, 39999, 0.1);
+  EXPECT_NEAR(arc.z / f, 30000, 0.1);
+  EXPECT_NEAR(arc.x / f * sy, 39999, 0.1);
+  EXPECT_NEAR(line.z / f, 40000, 0.1);
+  EXPECT_NEAR(line.x / f * sy, 39999, 0.1);
+}
+
 // Runs of the interpreter started side by side, as the test binaries of a parallel
 // ctest start them: every one ends normally and reads the whole program.
 TEST(Rs274Runs, EightAtOnceAllEndNormally) {

@@ -30,7 +30,8 @@ class Maker {
   Profile Make() {
     Profile p;
     const double rmin = 0.3, rmax = 3.0;
-    cur_ = {Round4(U(-5, 30)), Round4(U(0.8, 2.6))};
+    // Typed coordinates lie in the work area, which starts at the origin.
+    cur_ = {Round4(U(0.5, 30)), Round4(U(0.8, 2.6))};
     if (I(0, 2) == 0) {
       const TypedPt top = cur_;
       cur_.r = 0;
@@ -116,6 +117,10 @@ class Maker {
   // A face turned toward the axis: a line leaning back over the part, or an arc past
   // the vertical; the profile then runs on to the right above it.
   void Undercut(double rmax, Profile& p) {
+    // After a member that ends going down (or an arc) a short run first, so that the face
+    // leaning back never crosses it: the profile stays a simple outline.
+    if (!p.pieces.empty() && (p.pieces.back().arc || p.pieces.back().b.r < p.pieces.back().a.r))
+      To({Round4(cur_.z + U(0.45, 1)), cur_.r}, p);
     const double up = std::min(U(0.2, 0.8), rmax - cur_.r);
     if (I(0, 1) && up >= 0.1) {
       To({Round4(cur_.z - U(0.05, 0.4)), Round4(cur_.r + up)}, p);
