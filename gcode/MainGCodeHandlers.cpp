@@ -1,6 +1,8 @@
 // The two G-code exports: the main window's menu handlers. The exports write the rout
 // script (".rs") and translate it into the controller's G-code (".nc").
 
+#include <algorithm>
+
 #include "gcode/Gcode.h"
 #include "core/Globals.h"
 #include "platform/Trace.h"
@@ -63,6 +65,11 @@ bool ScriptToGcode(TForm_Zentova* f, const String& scriptpath, bool& scriptreada
     gcodeexport::NotSaved();
     return false;
   }
+  // The G-code file is offered with the extension chosen in the Configuration Panel.
+  static const char* const extensions[] = {"nc", "ngc", "tap", "cnc", "txt"};
+  const QString ext = extensions[std::clamp<int32_t>(f->gcodeextension, 0, 4)];
+  f->SaveDialog3->Filter = QStringLiteral("\"%1 Files\"|*.%1").arg(ext);
+  f->SaveDialog3->Title = QStringLiteral("Save to %1 Format").arg(ext);
   String ncpath;
   if (!gcodeexport::ChooseFile(f->SaveDialog3, ncpath)) return false;
   if (!TranslateScript<Translator>(scriptpath, ncpath)) {

@@ -86,6 +86,29 @@ TEST_F(ExportFlowTest, MillingExportWritesBothFilesAndWarnsOncePerRun) {
   EXPECT_EQ(Form_Zentova->depthofsinglecut, 0.4) << "the material's slot is in force after the export";
 }
 
+// The G-code file's dialog offers the extension chosen under Configuration > G-Code File
+// Extension, and a name typed without one gets it.
+TEST_F(ExportFlowTest, TheGcodeDialogOffersTheConfiguredExtension) {
+  const char* const extensions[] = {"nc", "ngc", "tap", "cnc", "txt"};
+  Form_Zentova->depthwarningshown = true;
+  for (int32_t k = 0; k < 5; ++k) {
+    SCOPED_TRACE(extensions[k]);
+    Form_Zentova->gcodeextension = k;
+    Fakes().fileDialogs->requests.clear();
+    const QString script = dir.filePath(QString("part%1.rs").arg(k));
+    Fakes().fileDialogs->ScriptPath(script);
+    Fakes().fileDialogs->ScriptPath(dir.filePath(QString("part%1").arg(k)));
+    Fakes().messages->Script(IDOK);  // help
+    Form_Zentova->Export1Click(nullptr);
+    const auto& req = Fakes().fileDialogs->requests;
+    ASSERT_EQ(req.size(), 2u);
+    EXPECT_EQ(req[1].filter, QString("\"%1 Files\"|*.%1").arg(extensions[k]));
+    EXPECT_EQ(req[1].title, QString("Save to %1 Format").arg(extensions[k]));
+    EXPECT_TRUE(QFile::exists(dir.filePath(QString("part%1.%2").arg(k).arg(extensions[k]))));
+  }
+  Form_Zentova->gcodeextension = 0;
+}
+
 TEST_F(ExportFlowTest, AnswersAndFailuresLeaveTheFilesAsTheySay) {
   const std::string notsaved = "<missing>";
   struct Row {
