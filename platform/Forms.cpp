@@ -394,6 +394,9 @@ void TForm::SetColor(TColor c) {
 }
 
 void TForm::PlaceBeside(const TForm& other, int right) {
+  // The frame's size is known only once the window exists; a window never shown yet
+  // would otherwise be placed by its client area and stand off by the frame's width.
+  if (!window_->testAttribute(Qt::WA_WState_Created)) window_->winId();
   const QPoint at = other.client_->mapToGlobal(QPoint(right, 0));
   QScreen* screen = other.window_->screen() ? other.window_->screen() : QGuiApplication::primaryScreen();
   const QRect room = screen ? screen->availableGeometry() : QRect(at, window_->frameGeometry().size());
