@@ -87,6 +87,7 @@ class RoughingPass {
   bool InsideContour(double x, double y) const;
   double ContourDistance(double x, double y) const;
   bool InPart(Pt p) const;
+  bool ExitAhead(Pt& exit) const;
 
   int s_;
   PassArgs a_;
@@ -98,6 +99,7 @@ class RoughingPass {
   toolpath::RevolutionPass pass_;
   int32_t lastnearest_ = -1;
   bool ended_ = false;  // a move would have entered the part: the pass ends
+  bool jumping_ = false;  // going round a shoulder to where the pass goes on
 };
 
 int32_t RoughingPass::Nearest(Pt p) {
@@ -140,13 +142,23 @@ void RoughingPass::Segment(Pt a, Pt b) {
 }
 
 // A move of the tool. One that would run through the part goes out to the clearance,
-// across and back in instead. The tool never enters the part: a move that would end in it
-// is not made, and a leg of the way round that would run into it stops at the part's
-// edge; either way the pass ends there.
+// across and back in instead. The tool never enters the part: a move along the pass that
+// would end in it goes round to where the pass line leaves the part again, other moves
+// that would end in it are not made, and a leg of the way round that would run into it
+// stops at the part's edge; where the tool cannot go on, the pass ends.
 bool RoughingPass::Move(Pt q, bool zerolength) {
   if (ended_) return false;
   if (q == cur_ && !zerolength) return false;
   if (InPart(q)) {
+    // A move along the pass that runs into a shoulder: where the pass line leaves the part
+    // again further on, the tool goes round the shoulder and the pass goes on from there.
+    Pt exit;
+    if (!jumping_ && q.y == cur_.y && K(q.x) < K(cur_.x) && ExitAhead(exit)) {
+      jumping_ = true;
+      const bool moved = Move(exit);
+      jumping_ = false;
+      return moved;
+    }
     ended_ = true;
     return false;
   }
@@ -219,6 +231,30 @@ double RoughingPass::ContourDistance(double x, double y) const {
 
 // A point of the part farther than 1 unit from its edge (the hit points are rounded).
 bool RoughingPass::InPart(Pt p) const { return InsideContour(p.x, p.y) && ContourDistance(p.x, p.y) > 1.0; }
+
+// Where the pass line, ahead of the tool and before the pass's end, leaves the part
+// again: the first point of a stretch outside it, rounded away from the part. False when
+// the part reaches on to the pass's end.
+bool RoughingPass::ExitAhead(Pt& exit) const {
+  const double y = cur_.y;
+  std::vector<double> xs;
+  for (int32_t i : marked_) {
+    const ObjectRecord& c = objects[i];
+    if (c.y1 == c.y2 || y < std::min(c.y1, c.y2) || y > std::max(c.y1, c.y2)) continue;
+    const double x = c.x1 + (y - c.y1) * (double(c.x2) - c.x1) / (double(c.y2) - c.y1);
+    if (s_ * x < double(K(cur_.x)) && s_ * x > double(K(a_.passendx))) xs.push_back(x);
+  }
+  std::sort(xs.begin(), xs.end(), [this](double a, double b) { return s_ * a > s_ * b; });
+  xs.push_back(a_.passendx);
+  for (size_t k = 0; k + 1 < xs.size(); ++k) {
+    if (std::fabs(xs[k + 1] - xs[k]) < 1e-9) continue;
+    const double mx = (xs[k] + xs[k + 1]) / 2;
+    if (InsideContour(mx, y) && ContourDistance(mx, y) > 2.0) continue;
+    exit = {static_cast<int32_t>(s_ > 0 ? std::floor(xs[k]) : std::ceil(xs[k])), cur_.y};
+    if (!InPart(exit) && K(exit.x) > K(a_.passendx)) return true;
+  }
+  return false;
+}
 
 void RoughingPass::Run() {
   // The state a repetition starts from decides all it does: a state met again would

@@ -214,9 +214,11 @@ TEST_P(LatheWrittenRandom, NoMoveOfTheWrittenProgramEntersRandomProfiles) {
   const uint32_t from = 1 + total * shard / kShards, last = total * (shard + 1) / kShards, count = last + 1 - from;
   int gouging = 0, rapids = 0, undercuts = 0, refused = 0, nothing = 0, covered = 0, checked = 0, failures = 0;
   int finished = 0, finishedcovered = 0;
-  double deepest = 0;
+  double deepest = 0, moststock = 0, deepestcut = 0;
+  int stockleft = 0, overdeep = 0;
   constexpr uint32_t kBatch = 48;
-  // Off the tree, pictures of the profiles cut over less than 95 % of their length.
+  // Off the tree, pictures of the profiles cut over less than 95 % of their length, with
+  // stock left or a cut deeper than a pass, or a fault.
   const QByteArray plots = qgetenv("ZENTOVA_LATHE_PLOT");
   int plotted = 0;
   for (uint32_t first = from; first <= last; first += kBatch) {
@@ -256,25 +258,35 @@ TEST_P(LatheWrittenRandom, NoMoveOfTheWrittenProgramEntersRandomProfiles) {
       gouging += r.verdict.gouges > 0;
       rapids += r.verdict.rapidfaults > 0;
       covered += r.verdict.covered >= 0.95;
+      stockleft += r.verdict.stockleft > 1;
+      overdeep += r.verdict.deepestcut > m.profile.rough * 10 + 0.05;
+      deepestcut = std::max(deepestcut, r.verdict.deepestcut / (m.profile.rough * 10));
+      moststock = std::max(moststock, r.verdict.stockleft);
       finished += m.profile.passes > 0;
       finishedcovered += m.profile.passes > 0 && r.verdict.covered >= 0.95;
       if (r.verdict.gouges > 0 || r.verdict.rapidfaults > 0) fail(r.verdict.first);
-      if (!plots.isEmpty() && (r.verdict.covered < 0.95 || r.verdict.gouges > 0 || r.verdict.rapidfaults > 0) && plotted++ < 40) {
+      if (!plots.isEmpty() && (r.verdict.covered < 0.95 || r.verdict.stockleft > 1 || r.verdict.deepestcut > m.profile.rough * 10 + 0.05 ||
+                               r.verdict.gouges > 0 || r.verdict.rapidfaults > 0) &&
+          plotted++ < 40) {
         double z0 = 1e30, z1 = -1e30, r1 = 0;
         for (const lathe::Piece& pc : m.profile.pieces)
           for (const lathe::TypedPt& q : {pc.a, pc.b}) z0 = std::min(z0, q.z), z1 = std::max(z1, q.z), r1 = std::max(r1, q.r);
         const double u = lathe::kUnitsPerMm * 10;
         const std::string png = plots.toStdString() + "/seed" + std::to_string(m.seed) + ".png";
         lathe::PlotPng(m.profile, r.moves, png, (z0 - 0.3) * u, -0.2 * u, (z1 + 0.3) * u, (r1 + 1) * u);
-        std::printf("seed %u: covered %.3f, gouges %d, deepest %.1f, passes %d\n%s", m.seed, r.verdict.covered,
-                    r.verdict.gouges, r.verdict.deepest, m.profile.passes, lathe::Describe(m.profile).c_str());
+        std::printf("seed %u: covered %.3f, stock left %.1f mm², deepest cut %.2f mm, gouges %d, deepest %.1f, passes %d\n%s",
+                    m.seed, r.verdict.covered, r.verdict.stockleft, r.verdict.deepestcut, r.verdict.gouges, r.verdict.deepest, m.profile.passes,
+                    lathe::Describe(m.profile).c_str());
       }
     }
   }
   std::printf(
       "shard %u, lathe profiles: %u, checked %d, gouging %d (deepest %.2f units), rapid faults %d, with undercut %d (refused %d), "
-      "made nothing %d, cut over 95%% of their length %d (with finishing %d of %d)\n",
-      shard, count, checked, gouging, deepest, rapids, undercuts, refused, nothing, covered, finishedcovered, finished);
+      "made nothing %d, cut over 95%% of their length %d (with finishing %d of %d), "
+      "stock thicker than a pass left over 1 mm² %d (most %.1f mm²), a cut deeper than the roughing depth %d "
+      "(deepest %.2f times it)\n",
+      shard, count, checked, gouging, deepest, rapids, undercuts, refused, nothing, covered, finishedcovered, finished,
+      stockleft, moststock, overdeep, deepestcut);
   EXPECT_EQ(failures, 0);
   EXPECT_GT(checked, int(count) / 2);
   EXPECT_GT(undercuts, 0);
@@ -306,6 +318,42 @@ TEST_F(LatheWritten, ConvexArcsRoughedWithoutFinishingStayOutside) {
     EXPECT_EQ(lathe::PlotPng(p, run.moves, base + "/example-whole.png", 15.5 * u, -0.2 * u, 25.5 * u, 4 * u), "");
     EXPECT_EQ(lathe::PlotPng(p, run.moves, base + "/example-first-arc.png", 16.8 * u, 2.2 * u, 17.9 * u, 2.6 * u), "");
   }
+}
+
+// A roughing pass that meets a shoulder (here the dome of an arc) goes round it and on
+// where the pass line leaves the part again, so that no later move has to take the stock
+// behind the shoulder in one cut deeper than a pass.
+TEST_F(LatheWritten, PassesGoOnBehindAShoulder) {
+  ASSERT_FALSE(QStandardPaths::findExecutable("rs274").isEmpty()) << "rs274 (linuxcnc-uspace) is missing";
+  auto line = [](double z1, double r1, double z2, double r2) { return lathe::Piece{false, {z1, r1}, {}, {z2, r2}}; };
+  auto arc = [](double z1, double r1, double zm, double rm, double z2, double r2) {
+    return lathe::Piece{true, {z1, r1}, {zm, rm}, {z2, r2}};
+  };
+  Profile p;
+  p.pieces = {line(26.8394, 0, 26.8394, 2.5055),          arc(26.8394, 2.5055, 26.962, 2.2975, 27.1619, 2.162),
+              line(27.1619, 2.162, 27.1619, 1.9066),      line(27.1619, 1.9066, 27.631, 1.9066),
+              line(27.631, 1.9066, 28.9263, 1.4308),      arc(28.9263, 1.4308, 29.7995, 1.4717, 30.565, 1.0496),
+              line(30.565, 1.0496, 30.565, 0.4848),       line(30.565, 0.4848, 31.7955, 0.4848),
+              line(31.7955, 0.4848, 31.7955, 1.0496),     line(31.7955, 1.0496, 32.5635, 1.0496),
+              line(32.5635, 1.0496, 32.5635, 0.8907),     line(32.5635, 0.8907, 33.6002, 0.8907),
+              line(33.6002, 0.8907, 33.6002, 1.0496),     line(33.6002, 1.0496, 34.6746, 1.0496),
+              line(34.6746, 1.0496, 34.6746, 0)};
+  // Typed in another order, some members the other way round.
+  p.drawn = {p.pieces[14], p.pieces[13].Reversed(), p.pieces[12].Reversed(), p.pieces[11].Reversed(), p.pieces[10],
+             p.pieces[9].Reversed(), p.pieces[8].Reversed(), p.pieces[7].Reversed(), p.pieces[6].Reversed(),
+             p.pieces[5], p.pieces[4].Reversed(), p.pieces[3].Reversed(), p.pieces[2], p.pieces[1].Reversed(),
+             p.pieces[0].Reversed()};
+  p.click = 9;
+  p.rough = 0.4546, p.finish = 0, p.clearance = 0.3213, p.passes = 0;
+  const Made made = Make(p, 0);
+  ASSERT_FALSE(made.nc.empty());
+  const Rs274Run run = RunRs274OnFile(made.nc);
+  ASSERT_TRUE(run.accepted) << run.output;
+  const lathe::Verdict v = lathe::PartCheck(p, p.clearance).Check(run.moves);
+  EXPECT_EQ(v.gouges, 0) << v.first;
+  EXPECT_EQ(v.rapidfaults, 0) << v.first;
+  EXPECT_LE(v.deepestcut, p.rough * 10 + 0.05) << "mm taken in one cut";
+  EXPECT_LT(v.stockleft, 1.0) << "mm² of stock never reached";
 }
 
 // The checker itself: programs written by hand around a shaft of 10 mm radius from Z 0 to

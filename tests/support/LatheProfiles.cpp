@@ -226,6 +226,7 @@ PartCheck::PartCheck(const Profile& p, double clearancecm) {
     }
   }
   clear_ = clearancecm * kUnitsPerCm;
+  allowed_ = (p.rough + p.finish * p.passes) * kUnitsPerCm + 10;
 }
 
 double PartCheck::Height(double z) const {
@@ -398,6 +399,33 @@ Verdict PartCheck::Check(const std::vector<CanonMove>& moves, double tolerance) 
     length += L;
   }
   v.covered = length > 0 ? reached / length : 1;
+
+  // The stock over the profile, in strips 10 units wide along the shaft: the lowest radius
+  // the cutting moves have reached so far in each (the stock untouched reaches at least to
+  // the profile's top). A move cuts the stock between that and itself; what is left at the
+  // end over the profile, beyond a roughing pass and the allowance, was never taken.
+  constexpr double kStrip = 10;
+  const int strips = std::max(1, static_cast<int>((zmax_ - zmin_) / kStrip));
+  std::vector<double> lowest(strips, top_);
+  for (const Move& m : cuts) {
+    const int n = std::max(2, static_cast<int>(std::ceil(m.Length() / 2)));
+    for (int i = 0; i <= n; ++i) {
+      double px, py;
+      m.At(double(i) / n, px, py);
+      const int s = static_cast<int>((px - zmin_) / kStrip);
+      if (s < 0 || s >= strips) continue;
+      // At the end faces the tool takes the stock beyond the part's ends, not the stock above.
+      const bool face = s < 2 || s >= strips - 2;
+      if (!face) v.deepestcut = std::max(v.deepestcut, (lowest[s] - std::fabs(py)) / kUnitsPerMm);
+      lowest[s] = std::min(lowest[s], std::fabs(py));
+    }
+  }
+  double area = 0;
+  for (int s = 0; s < strips; ++s) {
+    const double h = std::min({Height(zmin_ + s * kStrip), Height(zmin_ + (s + 0.5) * kStrip), Height(zmin_ + (s + 1) * kStrip)});
+    if (std::isfinite(h)) area += std::max(0.0, lowest[s] - h - allowed_) * kStrip;
+  }
+  v.stockleft = area / (kUnitsPerMm * kUnitsPerMm);
   return v;
 }
 

@@ -52,6 +52,8 @@ struct Verdict {
   int gouges = 0;          // feed and arc moves reaching deeper than the tolerance
   int rapidfaults = 0;     // rapids into the part or across the stock below the clearance
   double covered = 0;      // share of the profile's length within 5 units of a cutting move
+  double stockleft = 0;    // mm² of stock over the profile thicker than a roughing pass and the allowance
+  double deepestcut = 0;   // mm: the most stock one cutting move takes at once, measured radially
   std::string first;       // the first fault, in words
 };
 
@@ -88,6 +90,7 @@ class PartCheck {
 
   std::vector<Feature> border_, profile_;
   double zmin_ = 0, zmax_ = 0, top_ = 0, clear_ = 0;
+  double allowed_ = 0;  // the stock roughing may leave over the profile: a pass and the allowance (units)
 };
 
 // The feed and arc moves of a lathe program (from the end of its first move) and its
