@@ -5,6 +5,8 @@
 #include "app/MainMenus.h"
 
 #include "core/Zentova1.h"
+#include "help/Help.h"
+#include "toolpath/Toolpath.h"
 
 namespace {
 
@@ -28,6 +30,13 @@ class MenuMaker {
     return field;
   }
 
+  // An item whose handler is a function of a subsystem, with what it needs bound in.
+  TMenuItem* Item(TMenuItem* parent, TMenuItem*& field, const char* caption, const char* name, TNotifyEvent click) {
+    field = new TMenuItem(parent, caption, name);
+    field->OnClick = std::move(click);
+    return field;
+  }
+
   TMenuItem* Separator(TMenuItem* parent, TMenuItem*& field, const char* name) {
     return Item(parent, field, "-", name);
   }
@@ -41,11 +50,12 @@ class MenuMaker {
   TForm_Zentova* f_;
 };
 
+// A tutorial of Help > Quick Start Video: its item and the document it opens.
 struct Topic {
   TMenuItem* ZentovaMainControls::*field;
   const char* caption;
   const char* name;
-  Click click;
+  const char* document;
 };
 
 using C = ZentovaMainControls;
@@ -53,95 +63,103 @@ using F = TForm_Zentova;
 
 // The tutorials of Help > Quick Start Video, by group, in menu order.
 const Topic basicTopics[] = {
-    {&C::HowtoUsetheMouse1, "Using the &Mouse", "HowtoUsetheMouse1", &F::UsingMouseClkEvent},
-    {&C::UsingShortcuts1, "Using &Shortcuts", "UsingShortcuts1", &F::UsingShortcutClkEvent},
-    {&C::UsingtheZoom1, "Using the &Zoom", "UsingtheZoom1", &F::UsingZoomClkEvent},
-    {&C::UsingtheSnap1, "Using the &Snap", "UsingtheSnap1", &F::UsingSnapClkEvent},
-    {&C::DrawingObjects1, "&Drawing Objects", "DrawingObjects1", &F::DrawObjectsClkEvent},
-    {&C::UsingObjectInfo1, "Using Object &Info.", "UsingObjectInfo1", &F::ObjectInfoClkEvent},
-    {&C::ImportaDXFfile1, "&Import a .DXF File", "ImportaDXFfile1", &F::ImportDXFClkEvent},
-    {&C::ExportaDXFFile1, "&Export a . DXF File", "ExportaDXFFile1", &F::ExportDXFClkEvent},
+    {&C::HowtoUsetheMouse1, "Using the &Mouse", "HowtoUsetheMouse1", "using_mouse"},
+    {&C::UsingShortcuts1, "Using &Shortcuts", "UsingShortcuts1", "using_shortcut"},
+    {&C::UsingtheZoom1, "Using the &Zoom", "UsingtheZoom1", "using_zoom"},
+    {&C::UsingtheSnap1, "Using the &Snap", "UsingtheSnap1", "using_snap"},
+    {&C::DrawingObjects1, "&Drawing Objects", "DrawingObjects1", "draw_object"},
+    {&C::UsingObjectInfo1, "Using Object &Info.", "UsingObjectInfo1", "object_info"},
+    {&C::ImportaDXFfile1, "&Import a .DXF File", "ImportaDXFfile1", "import_dxf"},
+    {&C::ExportaDXFFile1, "&Export a . DXF File", "ExportaDXFFile1", "export_dxf"},
 };
 const Topic advancedTopics[] = {
-    {&C::ChangingAttributes1, "Changing &Attributes", "ChangingAttributes1", &F::ChangeAttributesClkEvent},
-    {&C::CreateaPocket1, "Create a &Pocket", "CreateaPocket1", &F::CreatePocketClkEvent},
-    {&C::UsingdxfLetters1, "Using .dxf &Letters", "UsingdxfLetters1", &F::UsingLettersClkEvent},
+    {&C::ChangingAttributes1, "Changing &Attributes", "ChangingAttributes1", "change_attribute"},
+    {&C::CreateaPocket1, "Create a &Pocket", "CreateaPocket1", "pocket"},
+    {&C::UsingdxfLetters1, "Using .dxf &Letters", "UsingdxfLetters1", "letters"},
 };
 const Topic routingTopics[] = {
-    {&C::RoutingaLetter1, "Routing a &Letter", "RoutingaLetter1", &F::RoutLetterClkEvent},
-    {&C::UsingAutomaticOffset1, "Using Automatic &Offset", "UsingAutomaticOffset1", &F::AutoOffsetClkEvent},
-    {&C::ExportGCode1, "&Export G-Code", "ExportGCode1", &F::ExportGCodeClkEvent},
-    {&C::MergingaPart1, "&Merging a Part", "MergingaPart1", &F::MergePartClkEvent},
+    {&C::RoutingaLetter1, "Routing a &Letter", "RoutingaLetter1", "rout_letter"},
+    {&C::UsingAutomaticOffset1, "Using Automatic &Offset", "UsingAutomaticOffset1", "auto_offset"},
+    {&C::ExportGCode1, "&Export G-Code", "ExportGCode1", "export_gcode"},
+    {&C::MergingaPart1, "&Merging a Part", "MergingaPart1", "merge_part"},
 };
 const Topic gcodeTopics[] = {
-    {&C::G00andG011, "G0&0 and G01", "G00andG011", &F::G00andG011Click},
-    {&C::G90andG911, "G&90 and G91", "G90andG911", &F::G90andG911Click},
-    {&C::G02andG031, "G0&2 and G03", "G02andG031", &F::G02andG031Click},
-    {&C::G20andG211, "G20 and G2&1", "G20andG211", &F::G20andG211Click},
-    {&C::G64andG611, "G&64 and G61", "G64andG611", &F::G64andG611Click},
-    {&C::Miscellaneous1, "&Miscellaneous", "Miscellaneous1", &F::Miscellaneous1Click},
+    {&C::G00andG011, "G0&0 and G01", "G00andG011", "g00_g01"},
+    {&C::G90andG911, "G&90 and G91", "G90andG911", "g90_g91"},
+    {&C::G02andG031, "G0&2 and G03", "G02andG031", "g02_g03"},
+    {&C::G20andG211, "G20 and G2&1", "G20andG211", "g20_g21"},
+    {&C::G64andG611, "G&64 and G61", "G64andG611", "g64_g61"},
+    {&C::Miscellaneous1, "&Miscellaneous", "Miscellaneous1", "g_misc"},
 };
 const Topic latheTopics[] = {
     {&C::CreateKeepoutofRoutObject1, "Create Keep out of Routing Objects", "CreateKeepoutofRoutObject1",
-     &F::CreateKeepoutofRoutObject1Click},
+     "create_keep_out_lathe"},
     {&C::CreateConstructionObjects1, "Create Construction Objects", "CreateConstructionObjects1",
-     &F::CreateConstructionObjects1Click},
+     "create_construction_lathe"},
     {&C::RoutingaContinuousProfile1, "Routing a Continuous Profile", "RoutingaContinuousProfile1",
-     &F::RoutingaContinuousProfile1Click},
+     "rout_profile_lathe"},
     {&C::UsingKeepoutoffRouting1, "Using Keep out off Routing ", "UsingKeepoutoffRouting1",
-     &F::UsingKeepoutoffRouting1Click},
+     "keep_out_rout_lathe"},
     {&C::ChangingAttributelathe1, "Changing Object Attribute", "ChangingAttributelathe1",
-     &F::ChangingAttributelathe1Click},
+     "change_attribute_lathe"},
     {&C::UsingMergetoCreateMultipleCuttingPass1, "Using Merge to Create Multiple Cutting Pass",
-     "UsingMergetoCreateMultipleCuttingPass1", &F::UsingMergetoCreateMultipleCuttingPass1Click},
+     "UsingMergetoCreateMultipleCuttingPass1", "merge_profile_lathe"},
     {&C::UsingtheWizardtoCreatewithRoghingPass1, "Using the Wizard with Roughing Pass",
-     "UsingtheWizardtoCreatewithRoghingPass1", &F::UsingtheWizardtoCreatewithRoghingPass1Click},
+     "UsingtheWizardtoCreatewithRoghingPass1", "wizard_profile_rough_lathe"},
     {&C::UsingtheWizardwithFinishPass1, "Using the Wizard with Finish Pass", "UsingtheWizardwithFinishPass1",
-     &F::UsingtheWizardwithFinishPass1Click},
+     "wizard_profile_finish_lathe"},
     {&C::ExecutingGCodewithRoughPass1, "Executing G-Code with Rough Pass", "ExecutingGCodewithRoughPass1",
-     &F::ExecutingGCodewithRoughPass1Click},
+     "gcode_rough_pass_controller_lathe"},
     {&C::ExecutingGCodewithFinishPass1, "Executing G-Code with Finish Pass", "ExecutingGCodewithFinishPass1",
-     &F::ExecutingGCodewithFinishPass1Click},
-    {&C::configuringGCode1, "Configuring G-Code", "configuringGCode1", &F::configuringGCode1Click},
+     "gcode_finish_pass_controller_lathe"},
+    {&C::configuringGCode1, "Configuring G-Code", "configuringGCode1", "config_export_lathe"},
     {&C::SavingProjectwithRoutingInformation1, "Saving Project with Routing Information",
-     "SavingProjectwithRoutingInformation1", &F::SavingProjectwithRoutingInformation1Click},
-    {&C::ChangingToolLocation1, "Changing Tool Location", "ChangingToolLocation1", &F::ChangingToolLocation1Click},
+     "SavingProjectwithRoutingInformation1", "save_rout_lathe"},
+    {&C::ChangingToolLocation1, "Changing Tool Location", "ChangingToolLocation1", "tool_location_lathe"},
     {&C::DefiningSharpandRoundCuttingTool1, "Defining Sharp or Round Cutting Tool", "DefiningSharpandRoundCuttingTool1",
-     &F::DefiningSharpandRoundCuttingTool1Click},
+     "round_tool_lathe"},
     {&C::UsingtheWizardtoCreateaSurfaceofRevolution1, "Using the Wizard to Create a Surface of Revolution ",
-     "UsingtheWizardtoCreateaSurfaceofRevolution1", &F::UsingtheWizardtoCreateaSurfaceofRevolution1Click},
+     "UsingtheWizardtoCreateaSurfaceofRevolution1", "surf_revo_wizard"},
     {&C::UsingtheWizardtoCreateanInnerSurfaceofRevolution1,
      "Using the Wizard to Create an Inner Surface of Revolution ", "UsingtheWizardtoCreateanInnerSurfaceofRevolution1",
-     &F::UsingtheWizardtoCreateanInnerSurfaceofRevolution1Click},
+     "surf_rev_inner_wizard"},
     {&C::UsingtheWizardtoMakeaTappingOperation1, "Using the Wizard to Make a Tapping Operation",
-     "UsingtheWizardtoMakeaTappingOperation1", &F::UsingtheWizardtoMakeaTappingOperation1Click},
+     "UsingtheWizardtoMakeaTappingOperation1", "tapping_wizard"},
     {&C::UsingtheWizardtoMakeaThreadingOperation1, "Using the Wizard to Make a Threading Operation",
-     "UsingtheWizardtoMakeaThreadingOperation1", &F::UsingtheWizardtoMakeaThreadingOperation1Click},
+     "UsingtheWizardtoMakeaThreadingOperation1", "threading_wizard"},
     {&C::UsingtheWizardtoMakeaDrillingOperation1, "Using the Wizard to Make a Drilling Operation",
-     "UsingtheWizardtoMakeaDrillingOperation1", &F::UsingtheWizardtoMakeaDrillingOperation1Click},
+     "UsingtheWizardtoMakeaDrillingOperation1", "drilling_wizard"},
     {&C::CuttingOffaCylindricalPart1, "Cutting Off a Cylindrical Part", "CuttingOffaCylindricalPart1",
-     &F::CuttingOffaCylindricalPart1Click},
+     "cutting_off"},
 };
 
 template <size_t N>
 void Topics(MenuMaker& m, TForm_Zentova* f, TMenuItem* group, const Topic (&topics)[N]) {
-  for (const Topic& t : topics) m.Item(group, f->*t.field, t.caption, t.name, t.click);
+  for (const Topic& t : topics)
+    m.Item(group, f->*t.field, t.caption, t.name, [document = t.document](TObject*) { help::OpenTutorial(document); });
 }
 
-// Machine > Thread Hole: "none" and the taps #1 to #18.
+// Machine > Thread Hole: "none" and the taps #1 to #18, each item choosing its tap.
+struct Tap {
+  TMenuItem* ZentovaMainControls::*field;
+  const char* caption;
+  const char* name;
+  int32_t tap;
+};
+const Tap taps[] = {
+    {&C::Tap11, "Tap #1", "Tap11", 1},     {&C::Tap21, "Tap #2", "Tap21", 2},     {&C::Tap31, "Tap #3", "Tap31", 3},
+    {&C::Tap41, "Tap #4", "Tap41", 4},     {&C::Tap51, "Tap #5", "Tap51", 5},     {&C::Tap61, "Tap #6", "Tap61", 6},
+    {&C::Tap71, "Tap #7", "Tap71", 7},     {&C::Tap81, "Tap #8", "Tap81", 8},     {&C::Tap91, "Tap #9", "Tap91", 9},
+    {&C::Tap101, "Tap #10", "Tap101", 10}, {&C::Tap111, "Tap #11", "Tap111", 11}, {&C::Tap121, "Tap #12", "Tap121", 12},
+    {&C::Tap131, "Tap #13", "Tap131", 13}, {&C::Tap141, "Tap #14", "Tap141", 14}, {&C::Tap151, "Tap #15", "Tap151", 15},
+    {&C::Tap161, "Tap #16", "Tap161", 16}, {&C::Tap171, "Tap #17", "Tap171", 17}, {&C::Tap181, "Tap #18", "Tap181", 18},
+};
+
 void ThreadHoleItems(MenuMaker& m, TForm_Zentova* f) {
   m.Item(f->ThreadHole1, f->none1, "none", "none1", &F::none1Click)->SetChecked(true);
-  TMenuItem* ZentovaMainControls::*const taps[18] = {
-      &C::Tap11,  &C::Tap21,  &C::Tap31,  &C::Tap41,  &C::Tap51,  &C::Tap61,  &C::Tap71,  &C::Tap81,  &C::Tap91,
-      &C::Tap101, &C::Tap111, &C::Tap121, &C::Tap131, &C::Tap141, &C::Tap151, &C::Tap161, &C::Tap171, &C::Tap181};
-  const Click clicks[18] = {&F::Tap11Click,  &F::Tap21Click,  &F::Tap31Click,  &F::Tap41Click,  &F::Tap51Click,
-                            &F::Tap61Click,  &F::Tap71Click,  &F::Tap81Click,  &F::Tap91Click,  &F::Tap101Click,
-                            &F::Tap111Click, &F::Tap121Click, &F::Tap131Click, &F::Tap141Click, &F::Tap151Click,
-                            &F::Tap161Click, &F::Tap171Click, &F::Tap181Click};
-  for (int i = 0; i < 18; ++i) {
-    const QByteArray caption = "Tap #" + QByteArray::number(i + 1);
-    const QByteArray name = "Tap" + QByteArray::number(i + 1) + "1";
-    m.Item(f->ThreadHole1, f->*taps[i], caption.constData(), name.constData(), clicks[i]);
+  for (const Tap& t : taps) {
+    m.Item(f->ThreadHole1, f->*t.field, t.caption, t.name,
+           [f, tap = t.tap](TObject*) { toolpath::tapselectfunc(*f, tap); });
   }
 }
 

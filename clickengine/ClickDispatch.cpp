@@ -143,15 +143,18 @@ void StartDumps(const ClickCases& cases) {
 namespace clk {
 
 void EndDump() {
-  TRACE("EndDump");
+  TRACE("clk::EndDump");
   if (statedumpon) Dump(DumpClickEnd);
 }
 
 }  // namespace clk
 
-namespace clickengine {
-void MseDwnClkEventfunc(TForm_Zentova& f, int X, int Y) {
+// One left click in the drawing area, at client pixels: the click machine. Its trace
+// entry is the one the state dumps around a click are read against.
+void TForm_Zentova::MseDwnClkEventfunc(int X, int Y) {
   TRACE("TForm_Zentova::MseDwnClkEventfunc");
+  using namespace clickengine;
+  TForm_Zentova& f = *this;
   ClickEvent e;
   e.X = X;
   e.Y = Y;
@@ -195,10 +198,11 @@ void MseDwnClkEventfunc(TForm_Zentova& f, int X, int Y) {
   f.fullrefresh = false;
 }
 
+namespace clickengine {
 // The mouse button in the drawing area: the left one clicks, the middle one shows the
 // object information, the right one cancels as ESC does.
 void MseDwnClkEvent(TForm_Zentova& f, TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {
-  TRACE("TForm_Zentova::MseDwnClkEvent");
+  TRACE("clickengine::MseDwnClkEvent");
   if (f.objprop || f.Edit1->Visible()) {
     // Hidden and shown again so that the panel comes back over the canvas.
     TControl* lines[] = {f.Panel2, f.Edit1,  f.Edit2,  f.Edit3,  f.Edit4,  f.Edit5,  f.Edit6,  f.Edit7,  f.Edit8,  f.Edit9,
@@ -208,7 +212,7 @@ void MseDwnClkEvent(TForm_Zentova& f, TObject* Sender, TMouseButton Button, TShi
   }
   f.justrouted = false;
   if (Button == mbLeft) {
-    MseDwnClkEventfunc(f, X, Y);
+    f.MseDwnClkEventfunc(X, Y);
   } else if (Button == mbMiddle) {
     input::MseDwnClkEventObjPropfunc(f, X, Y);
   } else if (Button == mbRight) {
@@ -219,7 +223,6 @@ void MseDwnClkEvent(TForm_Zentova& f, TObject* Sender, TMouseButton Button, TShi
 }  // namespace clickengine
 
 // The main window's members of this file, each the function of the same name above.
-void TForm_Zentova::MseDwnClkEventfunc(int X, int Y) { clickengine::MseDwnClkEventfunc(*this, X, Y); }
 void TForm_Zentova::MseDwnClkEvent(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {
   clickengine::MseDwnClkEvent(*this, Sender, Button, Shift, X, Y);
 }

@@ -8,7 +8,6 @@
 namespace clickengine {
 
 // clickengine/ClickDispatch.cpp
-void MseDwnClkEventfunc(TForm_Zentova& f, int X, int Y);
 void MseDwnClkEvent(TForm_Zentova& f, TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
 
 // clickengine/EditPreviews.cpp

@@ -40,7 +40,7 @@ int32_t ToolPenWidth(const TForm_Zentova& f, double tooldiameter) {
 
 namespace clickengine {
 void MveMergeObjfunc(TForm_Zentova& f, int X, int Y) {
-  TRACE("TForm_Zentova::MveMergeObjfunc");
+  TRACE("clickengine::MveMergeObjfunc");
   if (f.maincanvas) {
     clk::PenErase();
     if (f.showroutarrows) DrawObject->DrawRoutingArrow(false);
@@ -64,7 +64,7 @@ void MveMergeObjfunc(TForm_Zentova& f, int X, int Y) {
 }
 
 void MveCopyObjfunc(TForm_Zentova& f, int X, int Y) {
-  TRACE("TForm_Zentova::MveCopyObjfunc");
+  TRACE("clickengine::MveCopyObjfunc");
   if (f.maincanvas) f.maincanvas->Pen->Width = 1;
   edit::EraseMarkedObjects(selected);
   edit::PointerToMachine(X, Y, f.targetx, f.targety);
@@ -73,7 +73,7 @@ void MveCopyObjfunc(TForm_Zentova& f, int X, int Y) {
 }
 
 void MveRotateObjfunc(TForm_Zentova& f, int X, int Y) {
-  TRACE("TForm_Zentova::MveRotateObjfunc");
+  TRACE("clickengine::MveRotateObjfunc");
   if (f.maincanvas) f.maincanvas->Pen->Width = 1;
   edit::EraseMarkedObjects(selected);
   edit::PointerToMachine(X, Y, f.targetx, f.targety);

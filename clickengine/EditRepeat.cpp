@@ -114,7 +114,7 @@ int32_t ResultCount() {
 
 namespace clickengine {
 void RedoClkfunc(TForm_Zentova& f) {
-  TRACE("TForm_Zentova::RedoClkfunc");
+  TRACE("clickengine::RedoClkfunc");
   if (!f.redopasteseg && !f.redopastewin && !f.redorotate && !f.redoprotrudeseg && !f.redoprotrudewin) {
     NothingToRedo();
     return;
@@ -127,12 +127,12 @@ void RedoClkfunc(TForm_Zentova& f) {
 }
 
 void RedoMenuOnClickEvent(TForm_Zentova& f, TObject* Sender) {
-  TRACE("TForm_Zentova::RedoMenuOnClickEvent");
+  TRACE("clickengine::RedoMenuOnClickEvent");
   f.RedoClkfunc();
 }
 
 void Redo1Click(TForm_Zentova& f, TObject* Sender) {
-  TRACE("TForm_Zentova::Redo1Click");
+  TRACE("clickengine::Redo1Click");
   f.RedoClkfunc();
 }
 }  // namespace clickengine

@@ -196,7 +196,7 @@ void TForm_Leader::Prepare() {
 
 namespace clickengine {
 void LeaderOnClickEvent(TForm_Zentova& f, TObject* Sender) {
-  TRACE("TForm_Zentova::LeaderOnClickEvent");
+  TRACE("clickengine::LeaderOnClickEvent");
   TForm_Leader* w = Form_Leader;
   w->Prepare();
   w->Show();
@@ -206,7 +206,7 @@ void LeaderOnClickEvent(TForm_Zentova& f, TObject* Sender) {
 }
 
 void resetleaderstepfunc(TForm_Zentova& f) {
-  TRACE("TForm_Zentova::resetleaderstepfunc");
+  TRACE("clickengine::resetleaderstepfunc");
   if (Form_Leader) Form_Leader->leaderstep = 0;
 }
 }  // namespace clickengine

@@ -161,17 +161,7 @@ void OffsetAutoWindowStep(ClickEvent&) {
     ShowMessage("No pocket was made:\nthe window is narrower than the tool.");
     f.refreshrequest = true;
   }
-  switch (toolpath::zigzagpatternfunc(f)) {
-    case 1: toolpath::zigzag1pocketfunc(f, xmin, ymin, xmax, ymax, r); break;
-    case 2: toolpath::zigzag2pocketfunc(f, xmin, ymin, xmax, ymax, r); break;
-    case 3: toolpath::zigzag3pocketfunc(f, xmin, ymin, xmax, ymax, r); break;
-    case 4: toolpath::zigzag4pocketfunc(f, xmin, ymin, xmax, ymax, r); break;
-    case 5: toolpath::zigzag5pocketfunc(f, xmin, ymin, xmax, ymax, r); break;
-    case 6: toolpath::zigzag6pocketfunc(f, xmin, ymin, xmax, ymax, r); break;
-    case 7: toolpath::zigzag7pocketfunc(f, xmin, ymin, xmax, ymax, r); break;
-    case 8: toolpath::zigzag8pocketfunc(f, xmin, ymin, xmax, ymax, r); break;
-    default: break;
-  }
+  toolpath::zigzagpocketfunc(toolpath::zigzagpatternfunc(f), xmin, ymin, xmax, ymax, r);
   f.winoriset = false;
   TipText(ZigZagTip);
   FullRepaint();

@@ -112,7 +112,7 @@ void TForm_Text::ShowSizes() {
 
 namespace clickengine {
 void TextOnClickEvent(TForm_Zentova& f, TObject* Sender) {
-  TRACE("TForm_Zentova::TextOnClickEvent");
+  TRACE("clickengine::TextOnClickEvent");
   Form_Text->ShowSizes();
   Form_Text->Show();
   Form_Text->BringToFront();

@@ -26,7 +26,7 @@ int32_t HandoverInteger(const String& text) {
 }
 
 bool ReadHandoverValues() {
-  TRACE("HandoverStore::ReadHandoverValues");
+  TRACE("ReadHandoverValues");
   SettingsStoreService* store = Store();
   const String key = HandoverKey();
   if (!store || !store->KeyExists(key)) return false;
@@ -36,7 +36,7 @@ bool ReadHandoverValues() {
 }
 
 void WriteExitHandover() {
-  TRACE("HandoverStore::WriteExitHandover");
+  TRACE("WriteExitHandover");
   SettingsStoreService* store = Store();
   const String key = HandoverKey();
   handovervalues[2] = "0";

@@ -1,8 +1,9 @@
 // The calls core/ and the lower subsystems make into code above them: the main window's
-// menus and control events, its start-up, keys, exit, view and timer, the click machine
-// as the mouse and the typed entry feed it, and the configuration window's notice. app/
-// installs every hook before the windows are made (app/Bindings.cpp); a hook that is not
-// installed does nothing and answers false.
+// menus and control events, its keys, exit, view and timer, the click machine as the
+// mouse and the typed entry feed it, and the configuration window's notice. (The
+// start-up, app/Startup.cpp, calls the subsystems directly.) app/ installs every hook
+// before the windows are made (app/Bindings.cpp); a hook that is not installed does
+// nothing and answers false.
 #pragma once
 
 #include <cstdint>
@@ -15,20 +16,6 @@ struct ProgramHooks {
   // of its controls'.
   void (*buildmainmenu)(TForm_Zentova*) = nullptr;
   void (*wiremainwindow)(TForm_Zentova*) = nullptr;
-  // Start-up: the installation's machine kind, its switches, words and help menu, the
-  // settings file, the torch, the language, the inch units, the cost rates and the
-  // command line's project to open.
-  void (*readmachinekind)(TForm_Zentova&) = nullptr;
-  void (*programversionset)(TForm_Zentova&) = nullptr;
-  void (*helpmenuforkind)(TForm_Zentova&) = nullptr;
-  bool (*readconfigfile)(TForm_Zentova&) = nullptr;
-  void (*readinstallationtorch)(TForm_Zentova&) = nullptr;
-  void (*language)(TForm_Zentova&, int32_t) = nullptr;
-  void (*unitmetric)(TForm_Zentova&, TObject*) = nullptr;
-  void (*unitimperial)(TForm_Zentova&, TObject*) = nullptr;
-  void (*pocketlathedepths)(TForm_Zentova&) = nullptr;
-  void (*readcostrates)(TForm_Zentova&) = nullptr;
-  bool (*openprojectfile)(TForm_Zentova&, const String&) = nullptr;
   // The exit: the save prompt of a changed drawing and the 3D window's buffers.
   bool (*saveworkspaceprompt)(TForm_Zentova&, TForm_Zentova::SavePromptCaller) = nullptr;
   void (*release3dbuffers)(TForm_Zentova&) = nullptr;

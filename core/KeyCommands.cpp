@@ -249,7 +249,7 @@ void StateDump(int file) {
 }  // namespace
 
 void EscStepBack(TForm_Zentova* f) {
-  TRACE("TForm_Zentova::EscStepBack");
+  TRACE("EscStepBack");
   f->infoobj = -1;
   StepBack back{f};
   back.Rules();

@@ -1,10 +1,9 @@
-// The first showing of the main window: the machine kind, the settings and cost files,
-// the axis picture, the units, the maximised layout, the project named on the command
-// line and the registration with the machine-control program. Also the paint handler.
+// The main window's own parts of its first showing (app/Startup.cpp runs the whole
+// sequence): the axis picture, the work-area menu, the command line's project path and
+// the registration with the machine-control program. Also the paint handler.
 #include <cmath>
 #include <initializer_list>
 
-#include "core/Hooks.h"
 #include "core/Bitmaps.h"
 #include "core/Globals.h"
 #include "core/Handover.h"
@@ -83,88 +82,6 @@ void TForm_Zentova::workareamenucheckfunc(double w, double h) {
     Work24x32->SetChecked(false);
     WorkCustom2->SetChecked(true);
   }
-}
-
-void TForm_Zentova::Initialize(TObject* Sender) {
-  TRACE("TForm_Zentova::Initialize");
-  // The machine kind of the installation, then its switches, words and controls.
-  CallHook(programhooks.readmachinekind, *this);
-  CallHook(programhooks.programversionset, *this);
-  CallHook(programhooks.helpmenuforkind, *this);
-
-  if (printmode) {
-    PrintSetup1->SetEnabled(true);
-    Print1->SetEnabled(true);
-  }
-  if (dxfexportmode) {
-    ExportDXF1->SetCaption("Export .DXF");
-    ExportDXF1->SetEnabled(true);
-  }
-  if (millingmode) Export1->SetCaption("&Export '.rs' and G-Code '.nc' for CNC Milling");
-  if (lathemode) Export2->SetCaption("E&xport '.rs' and G-Code '.nc' for CNC Lathe");
-
-  if (CallHook(programhooks.readconfigfile, *this)) loadaxispicturefunc();
-  CallHook(programhooks.readinstallationtorch, *this);
-  // The torch mode gives the milling kind its plasma wording.
-  if (torchmode) {
-    // The kind's captions are English: the language of line 1 is applied again over them.
-    CallHook(programhooks.programversionset, *this);
-    CallHook(programhooks.language, *this, language);
-  }
-  // The lathe's depth settings are the contour-of-revolution values of the pocket wizard.
-  if (lathemode) CallHook(programhooks.pocketlathedepths, *this);
-
-  const double inch = Conv->unitmetric ? 1.0 : 2.54;
-  const double w = workwidth * inch;
-  const double h = workheight * inch;
-  workareamenucheckfunc(w, h);
-  if (Conv->unitmetric) CallHook(programhooks.unitmetric, *this, Metric1);
-  else CallHook(programhooks.unitimperial, *this, Imperial1);
-  workwidthpixels = TruncSat(w * pixelspercm * zoom);
-  workheightpixels = TruncSat(h * pixelspercm * zoom);
-
-  const int h0 = ClientHeight();
-  const int w0 = ClientWidth();
-  SetWindowState(wsMaximized);
-  SetTop(0);
-  SetLeft(0);
-  SetClientHeight(h0 - 35);
-  SetClientWidth(w0 - 10);
-  ScrollBar1->SetMax(ClientWidth() - 48);
-  ScrollBar2->SetMax(ClientHeight() - 64);
-
-  savedpencolor = pencolorfunc(clRed, 0);
-  fullrefresh = true;
-  Attribute->UpdateFillExtArea();
-  fullrefresh = false;
-
-  CallHook(programhooks.readcostrates, *this);
-  opencommandlinefilefunc();
-
-  Panel1->SetEnabled(false);
-  BitBtn1->SetEnabled(false);
-  SetFocus();
-  Panel1->SetEnabled(true);
-  BitBtn1->SetEnabled(true);
-  for (TCheckBox* c : {Nearest, Center, Grid, MidPoint, EndPoint, Vertex, Tangent, Point, Intersection})
-    c->SetEnabled(false);
-
-  registerhandoverfunc();
-}
-
-// The project named on the command line: read like File > Open (its checksum verified,
-// its header's work size converted by the reader), then the work-area menu follows it.
-void TForm_Zentova::opencommandlinefilefunc() {
-  TRACE("TForm_Zentova::opencommandlinefilefunc");
-  DrawObject->NotInDrawingMode();
-  const String path = CommandLinePath(commandlinefile);
-  if (path.isEmpty()) return;
-  if (!CallHook(programhooks.openprojectfile, *this, path)) {
-    refreshrequest = true;
-    return;
-  }
-  const double inch = Conv->unitmetric ? 1.0 : 2.54;
-  workareamenucheckfunc(workwidth * inch, workheight * inch);
 }
 
 void TForm_Zentova::registerhandoverfunc() {

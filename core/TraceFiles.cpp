@@ -87,7 +87,7 @@ void WriteTraceText(FILE* out) {
 }
 
 void ClearTrace() {
-  TRACE("TForm_Zentova::ClearTrace");
+  TRACE("ClearTrace");
   // The depth stays that of the caller, so that it is back at -1 once the key is handled.
   const int32_t depth = tracedepth;
   for (int i = 0; i < TraceTableSize; ++i) {

@@ -15,7 +15,7 @@ using namespace projectcommand;
 
 namespace files {
 void ImportBMP1Click(TForm_Zentova& f, TObject* Sender) {
-  TRACE("TForm_Zentova::ImportBMP1Click");
+  TRACE("files::ImportBMP1Click");
   if (f.BackgroundBitmapShown()) {
     f.ImportBMP1->SetCaption("Load Background .&BMP");
     f.SetBackgroundBitmapState(false, false);

@@ -14,7 +14,7 @@ using namespace projectcommand;
 
 namespace files {
 void FileExportDXFClickEvent(TForm_Zentova& f, TObject* Sender) {
-  TRACE("TForm_Zentova::FileExportDXFClickEvent");
+  TRACE("files::FileExportDXFClickEvent");
   StepBack(&f);
   DrawObject->NotInDrawingMode();
   if (RoutingRefused(&f)) return;

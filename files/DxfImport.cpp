@@ -170,7 +170,7 @@ DxfImportOutcome ImportDxfText(TForm_Zentova* f, const std::string& text, const 
 
 namespace files {
 void ImportDXFClickEvent(TForm_Zentova& f, TObject* Sender) {
-  TRACE("TForm_Zentova::ImportDXFClickEvent");
+  TRACE("files::ImportDXFClickEvent");
   StepBack(&f);
   DrawObject->NotInDrawingMode();
   FullRepaint();

@@ -556,7 +556,7 @@ bool Reader::Fit(const std::function<SplinePoint(double)>& point, double u0, dou
 // next one starts or the entity ends. Under the extrusion -z, x and the bulges change
 // sign.
 void Reader::LightweightPolyline() {
-  TRACE("DxfReader::LightweightPolyline");
+  TRACE("Reader::LightweightPolyline");
   Begin("LWPOLYLINE");
   const Ocs ocs = Extrusion();
   if (ocs == Ocs::Tilted) return Skipped(kind_);
@@ -603,7 +603,7 @@ void Reader::LightweightPolyline() {
 // A classic polyline: its flags here, its vertices in the VERTEX entities that follow,
 // its end at SEQEND. Polygon and polyface meshes are passed over whole.
 void Reader::Polyline() {
-  TRACE("DxfReader::Polyline");
+  TRACE("Reader::Polyline");
   polyline_ = true;
   polyspoiled_ = false;
   polyfirst_ = false;
@@ -613,7 +613,7 @@ void Reader::Polyline() {
 }
 
 void Reader::PolylineVertex() {
-  TRACE("DxfReader::PolylineVertex");
+  TRACE("Reader::PolylineVertex");
   bad_ = false;
   const double x = Value(10, 0), y = Value(20, 0), bulge = Value(42, 0);
   int flags = 0;
@@ -632,7 +632,7 @@ void Reader::PolylineVertex() {
 }
 
 void Reader::EndPolyline() {
-  TRACE("DxfReader::EndPolyline");
+  TRACE("Reader::EndPolyline");
   polyline_ = false;
   if (polyflags_ & (16 | 64)) {
     PassedOver("POLYLINE mesh");
@@ -645,7 +645,7 @@ void Reader::EndPolyline() {
 // A spline: with control points, the B-spline they give; with fit points only, the cubic
 // through them. Either is fitted with arcs and lines.
 void Reader::Spline() {
-  TRACE("DxfReader::Spline");
+  TRACE("Reader::Spline");
   Begin("SPLINE");
   SplineCurve& c = spline_;
   c.degree = 3;
@@ -708,7 +708,7 @@ void Reader::Spline() {
 // world's frame), the ratio of its axes and its parameter range; the extrusion -z turns
 // its minor axis over.
 void Reader::Ellipse() {
-  TRACE("DxfReader::Ellipse");
+  TRACE("Reader::Ellipse");
   Begin("ELLIPSE");
   const Ocs ocs = Extrusion();
   if (ocs == Ocs::Tilted) return Skipped(kind_);
@@ -745,7 +745,7 @@ void Reader::Ellipse() {
 }
 
 void Reader::Point() {
-  TRACE("DxfReader::Point");
+  TRACE("Reader::Point");
   Begin("POINT");
   const Pt p = Convert(Value(10, 0), Value(20, 0));
   if (!Good()) return Finish();
@@ -755,7 +755,7 @@ void Reader::Point() {
 }
 
 void Reader::Line() {
-  TRACE("DxfReader::Line");
+  TRACE("Reader::Line");
   Begin("LINE");
   const Pt a = Convert(Value(10, 0), Value(20, 0)), b = Convert(Value(11, 0), Value(21, 0));
   if (Good()) AddLine(a, b);
@@ -763,7 +763,7 @@ void Reader::Line() {
 }
 
 void Reader::Circle() {
-  TRACE("DxfReader::Circle");
+  TRACE("Reader::Circle");
   Begin("CIRCLE");
   const Ocs ocs = Extrusion();
   if (ocs == Ocs::Tilted) return Skipped(kind_);
@@ -785,7 +785,7 @@ void Reader::Circle() {
 // coordinate system; turned over by the extrusion -z, it runs counter-clockwise from
 // 180 degrees less its end angle to 180 degrees less its start angle.
 void Reader::Arc() {
-  TRACE("DxfReader::Arc");
+  TRACE("Reader::Arc");
   Begin("ARC");
   const Ocs ocs = Extrusion();
   if (ocs == Ocs::Tilted) return Skipped(kind_);

@@ -153,7 +153,7 @@ class LibraryTransform {
 
 namespace files {
 void mergefunc(TForm_Zentova& f) {
-  TRACE("TForm_Zentova::mergefunc");
+  TRACE("files::mergefunc");
   DrawObject->NotInDrawingMode();
   f.mergesel = true;
   for (bool* flag : {&f.copyseg, &f.copysegsel, &f.pasteseg, &f.eraseseg, &f.breakseg, &f.breaksegsel, &f.mirrorseg,
@@ -176,7 +176,7 @@ void mergefunc(TForm_Zentova& f) {
 }
 
 void Merge1Click(TForm_Zentova& f, TObject* Sender) {
-  TRACE("TForm_Zentova::Merge1Click");
+  TRACE("files::Merge1Click");
   StepBack(&f);
   f.mergefrontrouts = -1;
   ClearMarks(&f);
@@ -214,7 +214,7 @@ void Merge1Click(TForm_Zentova& f, TObject* Sender) {
 }
 
 bool appendfunc(TForm_Zentova& f, const String& path, double percent, int32_t mode, bool first, int32_t frontrouts, int32_t dx, int32_t dy, bool notrouted) {
-  TRACE("TForm_Zentova::appendfunc");
+  TRACE("files::appendfunc");
   StepBack(&f);
   const bool keepoutobjects = f.keepout && notrouted && mode == 0;
   if (first) {

@@ -90,7 +90,7 @@ void CopyRecords(ObjectRecord* to, const std::vector<ObjectRecord>& from) {
 // Applies a verified project file to a drawing that varinitnewcadproject has emptied.
 namespace files {
 void readcadfilefunc(TForm_Zentova& f, const ProjectContents& file) {
-  TRACE("TForm_Zentova::readcadfilefunc");
+  TRACE("files::readcadfilefunc");
   if (file.hasheader) ApplyHeader(&f, file.header);
   CopyRecords(objects, file.objects);
   CopyRecords(routs, file.routs);
@@ -107,7 +107,7 @@ void readcadfilefunc(TForm_Zentova& f, const ProjectContents& file) {
 // is reported and leaves the current project exactly as it was.
 namespace files {
 bool openprojectfilefunc(TForm_Zentova& f, const String& path, bool atstartup) {
-  TRACE("TForm_Zentova::openprojectfilefunc");
+  TRACE("files::openprojectfilefunc");
   ProjectContents& file = ProjectReadBuffer();
   if (!LoadProjectOrWarn(&f, path, file, 212, 213)) return false;
   if (atstartup) f.startupresetfunc();
@@ -122,7 +122,7 @@ bool openprojectfilefunc(TForm_Zentova& f, const String& path, bool atstartup) {
 }
 
 void Open1Click(TForm_Zentova& f, TObject* Sender) {
-  TRACE("TForm_Zentova::Open1Click");
+  TRACE("files::Open1Click");
   StepBack(&f);
   DrawObject->NotInDrawingMode();
   FullRepaint();
@@ -143,7 +143,7 @@ void Open1Click(TForm_Zentova& f, TObject* Sender) {
 // links, the path and the undo ring stay as they are.
 namespace files {
 void previewprojectfunc(TForm_Zentova& f, TOpenDialog* dialog) {
-  TRACE("TForm_Zentova::previewprojectfunc");
+  TRACE("files::previewprojectfunc");
   const String path = dialog->SelectedFileName();
   std::string& text = ProjectTextBuffer();
   if (!ReadWholeFile(path, text)) return;
@@ -165,12 +165,12 @@ void previewprojectfunc(TForm_Zentova& f, TOpenDialog* dialog) {
 }
 
 void OpenDialog1OnSelectionChange(TForm_Zentova& f, TObject* Sender) {
-  TRACE("TForm_Zentova::OpenDialog1OnSelectionChange");
+  TRACE("files::OpenDialog1OnSelectionChange");
   f.previewprojectfunc(f.OpenDialog1);
 }
 
 void OpenDialog2OnSelectionChange(TForm_Zentova& f, TObject* Sender) {
-  TRACE("TForm_Zentova::OpenDialog2OnSelectionChange");
+  TRACE("files::OpenDialog2OnSelectionChange");
   f.previewprojectfunc(f.OpenDialog2);
 }
 }  // namespace files

@@ -90,7 +90,7 @@ PromptTexts TextsFor(TForm_Zentova::SavePromptCaller caller) {
 
 namespace files {
 bool writecadfilefunc(TForm_Zentova& f, FILE* stream) {
-  TRACE("TForm_Zentova::writecadfilefunc");
+  TRACE("files::writecadfilefunc");
   ProjectHeader h;
   h.materialkind = f.currentdesign.materialkind;
   h.materialthickness = f.currentdesign.materialthickness;
@@ -107,14 +107,14 @@ bool writecadfilefunc(TForm_Zentova& f, FILE* stream) {
 }
 
 int32_t checkSumDouble(TForm_Zentova& f, const String& path) {
-  TRACE("TForm_Zentova::checkSumDouble");
+  TRACE("files::checkSumDouble");
   std::string& text = ProjectTextBuffer();
   if (!ReadWholeFile(path, text)) return -1;
   return ProjectChecksum(text);
 }
 
 bool writeCheckSumDouble(TForm_Zentova& f, const String& path) {
-  TRACE("TForm_Zentova::writeCheckSumDouble");
+  TRACE("files::writeCheckSumDouble");
   const int32_t sum = f.checkSumDouble(path);
   if (sum == -1) return false;
   FILE* stream = std::fopen(QFile::encodeName(path).constData(), "ab");
@@ -125,7 +125,7 @@ bool writeCheckSumDouble(TForm_Zentova& f, const String& path) {
 }
 
 bool verifyCheckSum(TForm_Zentova& f, const String& path) {
-  TRACE("TForm_Zentova::verifyCheckSum");
+  TRACE("files::verifyCheckSum");
   std::string& text = ProjectTextBuffer();
   return ReadWholeFile(path, text) && ProjectChecksumVerifies(text);
 }
@@ -136,7 +136,7 @@ bool verifyCheckSum(TForm_Zentova& f, const String& path) {
 // record, so a change of a count shows as a changed slot.
 namespace files {
 bool saveworkspacepromptfunc(TForm_Zentova& f, TForm_Zentova::SavePromptCaller caller) {
-  TRACE("TForm_Zentova::saveworkspacepromptfunc");
+  TRACE("files::saveworkspacepromptfunc");
   const PromptTexts t = TextsFor(caller);
   if (RoutingRefused(&f)) return false;
   const int answer = MessageBox(Text(t.question), Text(t.questioncaption), MB_YESNOCANCEL);
@@ -168,7 +168,7 @@ bool saveworkspacepromptfunc(TForm_Zentova& f, TForm_Zentova::SavePromptCaller c
 }
 
 void FileSaveAsClickEvent(TForm_Zentova& f, TObject* Sender) {
-  TRACE("TForm_Zentova::FileSaveAsClickEvent");
+  TRACE("files::FileSaveAsClickEvent");
   StepBack(&f);
   DrawObject->NotInDrawingMode();
   if (RoutingRefused(&f)) return;
@@ -198,7 +198,7 @@ void FileSaveAsClickEvent(TForm_Zentova& f, TObject* Sender) {
 }
 
 void FileSaveClickEvent(TForm_Zentova& f, TObject* Sender) {
-  TRACE("TForm_Zentova::FileSaveClickEvent");
+  TRACE("files::FileSaveClickEvent");
   StepBack(&f);
   DrawObject->NotInDrawingMode();
   if (RoutingRefused(&f)) return;
@@ -228,7 +228,7 @@ void FileSaveClickEvent(TForm_Zentova& f, TObject* Sender) {
 }
 
 void FileNewClickEvent(TForm_Zentova& f, TObject* Sender) {
-  TRACE("TForm_Zentova::FileNewClickEvent");
+  TRACE("files::FileNewClickEvent");
   StepBack(&f);
   DrawObject->NotInDrawingMode();
   FullRepaint();

@@ -65,7 +65,7 @@ bool OfferReport(TForm_Zentova* f, const String& gcodepath, const gcodeimport::L
 
 namespace gcode {
 void ImportGCode1Click(TForm_Zentova& f, TObject* Sender) {
-  TRACE("TForm_Zentova::ImportGCode1Click");
+  TRACE("gcode::ImportGCode1Click");
   if (!gcodeimportmode) return;
   Word key = VK_ESCAPE;
   f.EscKeyPress(&f, key, TShiftState());
@@ -113,7 +113,7 @@ void ImportGCode1Click(TForm_Zentova& f, TObject* Sender) {
 }
 
 void ShowOriginOffsetWindow(TForm_Zentova& f) {
-  TRACE("TForm_Zentova::ShowOriginOffsetWindow");
+  TRACE("gcode::ShowOriginOffsetWindow");
   f.shiftallsel = true;
   f.StaticText4->SetCaption(Text(41));
   input::ShowInputParameterWindow(f);

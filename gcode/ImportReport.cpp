@@ -7,7 +7,7 @@
 namespace gcodeimport {
 
 bool LineTable::Read(const String& path) {
-  TRACE("LineTable::Read");
+  TRACE("gcodeimport::LineTable::Read");
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return false;
   const QByteArray bytes = file.readAll();
@@ -17,7 +17,7 @@ bool LineTable::Read(const String& path) {
 }
 
 void LineTable::Take(std::string text) {
-  TRACE("LineTable::Take");
+  TRACE("gcodeimport::LineTable::Take");
   text_ = std::move(text);
   lines_.clear();
   std::size_t p = 0;

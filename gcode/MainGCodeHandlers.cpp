@@ -138,7 +138,7 @@ void TooManyPassesMessage(int which) {
 
 namespace gcode {
 void Export1Click(TForm_Zentova& f, TObject* Sender) {
-  TRACE("TForm_Zentova::Export1Click");
+  TRACE("gcode::Export1Click");
   if (!millingmode) return;
   if (!BeginExport(&f, 497)) return;
   const MillPassSettings passes = MillPassSettings::FromMainWindow();
@@ -166,7 +166,7 @@ void Export1Click(TForm_Zentova& f, TObject* Sender) {
 }
 
 void Export2Click(TForm_Zentova& f, TObject* Sender) {
-  TRACE("TForm_Zentova::Export2Click");
+  TRACE("gcode::Export2Click");
   if (!lathemode) return;
   if (!BeginExport(&f, 556)) return;
   const double hold = routsteps::HoldToMachine(f.zholddistance);

@@ -8,31 +8,31 @@
 namespace routscript {
 
 void RoutScriptMove(OutText& out, int32_t x, int32_t y) {
-  TRACE("RoutScriptMove");
+  TRACE("routscript::RoutScriptMove");
   out.Printf("%d %d m\n", x, y);
 }
 
 void MoveWithTap(OutText& out, int32_t x, int32_t y, int32_t tap) { out.Printf("%d %d m %d\n", x, y, tap); }
 
 void RoutScriptLine(OutText& out, int32_t dx, int32_t dy, int32_t cont, int32_t cut, int32_t prev) {
-  TRACE("RoutScriptLine");
+  TRACE("routscript::RoutScriptLine");
   out.Printf("%d %d r %d %d %d\n", dx, dy, cont, cut, prev);
 }
 
 void RoutScriptArc(OutText& out, int32_t dx, int32_t dy, int32_t r, int32_t ti, int32_t tf, int32_t cont,
                    int32_t cut, int32_t prev) {
-  TRACE("RoutScriptArc");
+  TRACE("routscript::RoutScriptArc");
   out.Printf("%d %d c %d %d %d %d %d %d\n", dx, dy, r, ti, tf, cont, cut, prev);
 }
 
 void RoutScriptParabola(OutText& out, const int32_t p[6], int32_t cont, int32_t cut, int32_t prev) {
-  TRACE("RoutScriptParabola");
+  TRACE("routscript::RoutScriptParabola");
   out.Printf("%d %d p %d %d %d %d %d %d %d\n", p[0], p[1], p[2], p[3], p[4], p[5], cont, cut, prev);
 }
 
 void RoutScriptRotatedParabola(OutText& out, const int32_t p[6], int32_t r, int32_t cont, int32_t cut,
                                int32_t prev) {
-  TRACE("RoutScriptRotatedParabola");
+  TRACE("routscript::RoutScriptRotatedParabola");
   out.Printf("%d %d q %d %d %d %d %d %d %d %d\n", p[0], p[1], p[2], p[3], p[4], p[5], r, cont, cut, prev);
 }
 

@@ -37,7 +37,7 @@ bool StartController() {
 
 namespace help {
 void CNCMILLOnClickEvent(TForm_Zentova& f, TObject* Sender) {
-  TRACE("TForm_Zentova::RuzizuvIZEOnClickEvent");
+  TRACE("help::CNCMILLOnClickEvent");
   SettingsStoreService& store = *services().settings;
   const String key = HandoverKey();
   handoverpollcount = 0;

@@ -19,7 +19,7 @@ std::array<TControl*, 5> HowToPanelControls(TForm_Zentova* f) {
 
 namespace help {
 void MoveanObjectOnClickEvent(TForm_Zentova& f, TObject* Sender) {
-  TRACE("TForm_Zentova::MoveanObjectOnClickEvent");
+  TRACE("help::MoveanObjectOnClickEvent");
   f.eBookPrevPageButton->SetCaption("Close How To");
   f.eBookTopPageMainHeadingEdit->SetText("How to move an object.");
   f.eBookTopPageMainDescriptionMemo->SetText(
@@ -32,7 +32,7 @@ void MoveanObjectOnClickEvent(TForm_Zentova& f, TObject* Sender) {
 }
 
 void PreviousPageOnClickEvent(TForm_Zentova& f, TObject* Sender) {
-  TRACE("TForm_Zentova::PreviousPageOnClickEvent");
+  TRACE("help::PreviousPageOnClickEvent");
   for (TControl* c : HowToPanelControls(&f)) c->SetVisible(false);
   for (TControl* c : HowToPanelControls(&f)) c->SetEnabled(false);
 }
@@ -41,23 +41,23 @@ void PreviousPageOnClickEvent(TForm_Zentova& f, TObject* Sender) {
 // The tutorial controls that are never shown: their handlers only record themselves.
 
 namespace help {
-void NextPageOnClickEvent(TForm_Zentova& f, TObject* Sender) { TRACE("TForm_Zentova::NextPageOnClickEvent"); }
+void NextPageOnClickEvent(TForm_Zentova& f, TObject* Sender) { TRACE("help::NextPageOnClickEvent"); }
 
 void PreviousChapterOnClickEvent(TForm_Zentova& f, TObject* Sender) {
-  TRACE("TForm_Zentova::PreviousChapterOnClickEvent");
+  TRACE("help::PreviousChapterOnClickEvent");
 }
 
-void NexChapterOnClickEvent(TForm_Zentova& f, TObject* Sender) { TRACE("TForm_Zentova::NexChapterOnClickEvent"); }
+void NexChapterOnClickEvent(TForm_Zentova& f, TObject* Sender) { TRACE("help::NexChapterOnClickEvent"); }
 
-void eBookListBox1OnClickEvent(TForm_Zentova& f, TObject* Sender) { TRACE("TForm_Zentova::eBookListBox1OnClickEvent"); }
+void eBookListBox1OnClickEvent(TForm_Zentova& f, TObject* Sender) { TRACE("help::eBookListBox1OnClickEvent"); }
 
-void eBookButton1OnClickEvent(TForm_Zentova& f, TObject* Sender) { TRACE("TForm_Zentova::eBookButton1OnClickEvent"); }
+void eBookButton1OnClickEvent(TForm_Zentova& f, TObject* Sender) { TRACE("help::eBookButton1OnClickEvent"); }
 
-void eBookButton2OnClickEvent(TForm_Zentova& f, TObject* Sender) { TRACE("TForm_Zentova::eBookButton2OnClickEvent"); }
+void eBookButton2OnClickEvent(TForm_Zentova& f, TObject* Sender) { TRACE("help::eBookButton2OnClickEvent"); }
 
-void eBookEdit1OnEnterEvent(TForm_Zentova& f, TObject* Sender) { TRACE("TForm_Zentova::eBookEdit1OnEnterEvent"); }
+void eBookEdit1OnEnterEvent(TForm_Zentova& f, TObject* Sender) { TRACE("help::eBookEdit1OnEnterEvent"); }
 
-void eBookEdit2OnEnterEvent(TForm_Zentova& f, TObject* Sender) { TRACE("TForm_Zentova::eBookEdit2OnEnterEvent"); }
+void eBookEdit2OnEnterEvent(TForm_Zentova& f, TObject* Sender) { TRACE("help::eBookEdit2OnEnterEvent"); }
 }  // namespace help
 
 // The main window's members of this file, each the function of the same name above.

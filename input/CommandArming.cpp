@@ -87,42 +87,42 @@ void FullRepaint(TForm_Zentova* f) {
 
 namespace input {
 void EraseSegmentClickEvent(TForm_Zentova& f, TObject* Sender) {
-  TRACE("TForm_Zentova::EraseSegmentClickEvent");
+  TRACE("input::EraseSegmentClickEvent");
   StepBack(&f);
   ModeTip(&f, 124, 125);
   Arm(&f, &TForm_Zentova::eraseseg, true);
 }
 
 void Copy1Click(TForm_Zentova& f, TObject* Sender) {
-  TRACE("TForm_Zentova::Copy1Click");
+  TRACE("input::Copy1Click");
   StepBack(&f);
   ModeTip(&f, 141, 142);
   Arm(&f, &TForm_Zentova::copyseg, true);
 }
 
 void Mirror1Click(TForm_Zentova& f, TObject* Sender) {
-  TRACE("TForm_Zentova::Mirror1Click");
+  TRACE("input::Mirror1Click");
   StepBack(&f);
   ModeTip(&f, 143, 144);
   Arm(&f, &TForm_Zentova::mirrorseg, false);
 }
 
 void Break1Click(TForm_Zentova& f, TObject* Sender) {
-  TRACE("TForm_Zentova::Break1Click");
+  TRACE("input::Break1Click");
   StepBack(&f);
   Tip(&f, Text(145));
   Arm(&f, &TForm_Zentova::breakseg, true);
 }
 
 void Rotate1Click(TForm_Zentova& f, TObject* Sender) {
-  TRACE("TForm_Zentova::Rotate1Click");
+  TRACE("input::Rotate1Click");
   StepBack(&f);
   ModeTip(&f, 146, 147);
   Arm(&f, &TForm_Zentova::rotateseg, false);
 }
 
 void ScaleClick(TForm_Zentova& f, TObject* Sender) {
-  TRACE("TForm_Zentova::ScaleClick");
+  TRACE("input::ScaleClick");
   StepBack(&f);
   Tip(&f, Text(155));
   Arm(&f, &TForm_Zentova::scalesel, false);
@@ -130,7 +130,7 @@ void ScaleClick(TForm_Zentova& f, TObject* Sender) {
 }
 
 void Protrusion1Click(TForm_Zentova& f, TObject* Sender) {
-  TRACE("TForm_Zentova::Protrusion1Click");
+  TRACE("input::Protrusion1Click");
   StepBack(&f);
   MessageBox(Text(539), Text(540), MB_OK);
   f.refreshrequest = true;
@@ -142,14 +142,14 @@ void Protrusion1Click(TForm_Zentova& f, TObject* Sender) {
 }
 
 void Attributes1Click(TForm_Zentova& f, TObject* Sender) {
-  TRACE("TForm_Zentova::Attributes1Click");
+  TRACE("input::Attributes1Click");
   StepBack(&f);
   ModeTip(&f, 171, 183);
   Arm(&f, &TForm_Zentova::modify, false);
 }
 
 void AutoContOffsetClick(TForm_Zentova& f, TObject* Sender) {
-  TRACE("TForm_Zentova::AutoContOffsetClick");
+  TRACE("input::AutoContOffsetClick");
   StepBack(&f);
   Tip(&f, Text(508));
   f.offsetchain.ResetForCommand();
@@ -166,7 +166,7 @@ void AutoContOffsetClick(TForm_Zentova& f, TObject* Sender) {
 }
 
 void Routs1Click(TForm_Zentova& f, TObject* Sender) {
-  TRACE("TForm_Zentova::Routs1Click");
+  TRACE("input::Routs1Click");
   StepBack(&f);
   ShowRoutNote(&f, 254, 255);
   ModeTip(&f, 173, 170);
@@ -174,7 +174,7 @@ void Routs1Click(TForm_Zentova& f, TObject* Sender) {
 }
 
 void Rout1Click(TForm_Zentova& f, TObject* Sender) {
-  TRACE("TForm_Zentova::Rout1Click");
+  TRACE("input::Rout1Click");
   StepBack(&f);
   ShowRoutNote(&f, 252, 253);
   Tip(&f, Text(148));
@@ -185,7 +185,7 @@ void Rout1Click(TForm_Zentova& f, TObject* Sender) {
 }
 
 void RoutSemiAutoClick(TForm_Zentova& f, TObject* Sender) {
-  TRACE("TForm_Zentova::RoutSemiAutoClick");
+  TRACE("input::RoutSemiAutoClick");
   StepBack(&f);
   if (!f.routdirectionshown && machinekind < FirstDesignKind) {
     f.routdirectionshown = true;
@@ -202,13 +202,13 @@ void RoutSemiAutoClick(TForm_Zentova& f, TObject* Sender) {
 
 namespace input {
 void DrawLineClickEvent(TForm_Zentova& f, TObject* Sender) {
-  TRACE("TForm_Zentova::DrawLineClickEvent");
+  TRACE("input::DrawLineClickEvent");
   ShowEntryWindow(&f, Form_LineParameters);
   Form_LineParameters->FocusFirstField();
 }
 
 void DrawArcClickEvent(TForm_Zentova& f, TObject* Sender) {
-  TRACE("TForm_Zentova::DrawArcClickEvent");
+  TRACE("input::DrawArcClickEvent");
   f.maincanvas->Pen->Color = f.pencolorfunc(clBtnFace, 1);
   f.maincanvas->MoveTo(f.orix, f.oriy);
   f.maincanvas->LineTo(f.rubberendx, f.rubberendy);
@@ -217,13 +217,13 @@ void DrawArcClickEvent(TForm_Zentova& f, TObject* Sender) {
 }
 
 void DrawSpineClickEvent(TForm_Zentova& f, TObject* Sender) {
-  TRACE("TForm_Zentova::DrawSpineClickEvent");
+  TRACE("input::DrawSpineClickEvent");
   ShowEntryWindow(&f, Form_ParabolicParameters);
   if (!Form_ParabolicParameters->usemouse) Form_ParabolicParameters->Edit_X1->SetFocus();
 }
 
 void DrawPointClickEvent(TForm_Zentova& f, TObject* Sender) {
-  TRACE("TForm_Zentova::DrawPointClickEvent");
+  TRACE("input::DrawPointClickEvent");
   ShowEntryWindow(&f, Form_PointParameters);
   if (!Form_PointParameters->usemouse) Form_PointParameters->Edit_X1->SetFocus();
 }
@@ -276,12 +276,12 @@ void SetSelectionMode(TForm_Zentova* f, bool window) {
 
 namespace input {
 void Segment1Click(TForm_Zentova& f, TObject* Sender) {
-  TRACE("TForm_Zentova::Segment1Click");
+  TRACE("input::Segment1Click");
   if (f.winchk) SetSelectionMode(&f, false);
 }
 
 void Window1Click(TForm_Zentova& f, TObject* Sender) {
-  TRACE("TForm_Zentova::Window1Click");
+  TRACE("input::Window1Click");
   if (!f.winchk) SetSelectionMode(&f, true);
 }
 }  // namespace input
@@ -290,25 +290,25 @@ void Window1Click(TForm_Zentova& f, TObject* Sender) {
 
 namespace input {
 void Duplicate1Click(TForm_Zentova& f, TObject* Sender) {
-  TRACE("TForm_Zentova::Duplicate1Click");
+  TRACE("input::Duplicate1Click");
   f.duplicate = !f.duplicate;
   f.Duplicate1->SetChecked(f.duplicate);
 }
 
 void KeepOut1Click(TForm_Zentova& f, TObject* Sender) {
-  TRACE("TForm_Zentova::KeepOut1Click");
+  TRACE("input::KeepOut1Click");
   f.keepout = !f.keepout;
   f.KeepOut1->SetChecked(f.keepout);
 }
 
 void InputRotation1Click(TForm_Zentova& f, TObject* Sender) {
-  TRACE("TForm_Zentova::InputRotation1Click");
+  TRACE("input::InputRotation1Click");
   f.inputrot = !f.inputrot;
   f.InputRotation1->SetChecked(f.inputrot);
 }
 
 void InputTranslation1Click(TForm_Zentova& f, TObject* Sender) {
-  TRACE("TForm_Zentova::InputTranslation1Click");
+  TRACE("input::InputTranslation1Click");
   f.inputtrans = !f.inputtrans;
   f.InputTranslation1->SetChecked(f.inputtrans);
   // A copy or merge waiting for its base point takes the translation at once.
@@ -321,7 +321,7 @@ void InputTranslation1Click(TForm_Zentova& f, TObject* Sender) {
 }
 
 void Tangent2pts1Click(TForm_Zentova& f, TObject* Sender) {
-  TRACE("TForm_Zentova::Tangent2pts1Click");
+  TRACE("input::Tangent2pts1Click");
   f.tangent2pts = !f.tangent2pts;
   f.Tangent2pts1->SetChecked(f.tangent2pts);
   f.Label5->SetCaption(Text(f.tangent2pts ? 502 : 503));
@@ -344,25 +344,25 @@ void Tangent2pts1Click(TForm_Zentova& f, TObject* Sender) {
 
 namespace input {
 void SnapMenuOnClickEvent(TForm_Zentova& f, TObject* Sender) {
-  TRACE("TForm_Zentova::SnapMenuOnClickEvent");
+  TRACE("input::SnapMenuOnClickEvent");
   Word key = VK_F3;
   f.EscKeyPressfunc(key);
 }
 
 void CANCELMenuOnClickEvent(TForm_Zentova& f, TObject* Sender) {
-  TRACE("TForm_Zentova::CANCELMenuOnClickEvent");
+  TRACE("input::CANCELMenuOnClickEvent");
   StepBack(&f);
 }
 
 void Tip1Click(TForm_Zentova& f, TObject* Sender) {
-  TRACE("TForm_Zentova::Tip1Click");
+  TRACE("input::Tip1Click");
   f.statuslineshown = !f.statuslineshown;
   SetStatusLinesVisible(&f, f.statuslineshown);
   FullRepaint(&f);
 }
 
 void RoutElements1Click(TForm_Zentova& f, TObject* Sender) {
-  TRACE("TForm_Zentova::RoutElements1Click");
+  TRACE("input::RoutElements1Click");
   f.showtoolwidth = !f.showtoolwidth;
   f.RoutElements1->SetChecked(f.showtoolwidth);
   f.ShowRoutArrow1->SetChecked(false);
@@ -371,7 +371,7 @@ void RoutElements1Click(TForm_Zentova& f, TObject* Sender) {
 }
 
 void Refresh2Click(TForm_Zentova& f, TObject* Sender) {
-  TRACE("TForm_Zentova::Refresh2Click");
+  TRACE("input::Refresh2Click");
   const bool hide = f.statuslineshown;
   const bool button = hide && (machinekind == -5 || machinekind == -2);
   if (hide) SetStatusLinesVisible(&f, false);
@@ -389,7 +389,7 @@ void Refresh2Click(TForm_Zentova& f, TObject* Sender) {
 }
 
 void ZoomExtentClick(TForm_Zentova& f, TObject* Sender) {
-  TRACE("TForm_Zentova::ZoomExtentClick");
+  TRACE("input::ZoomExtentClick");
   const double inch = Conv->unitmetric ? 1.0 : 2.54;
   const double w = f.workwidth * inch * f.pixelspercm, h = f.workheight * inch * f.pixelspercm;
   const double zx = (f.ClientWidth() - f.ScrollBar2->Width()) / w;

@@ -114,7 +114,7 @@ double LineDepth() {
 
 namespace input {
 void entryunitlabelsfunc(TForm_Zentova& f) {
-  TRACE("TForm_Zentova::entryunitlabelsfunc");
+  TRACE("input::entryunitlabelsfunc");
   const bool metric = Conv->unitmetric;
   const String x = metric ? "X(cm):" : "X(in):";
   const String y = metric ? "Y(cm):" : "Y(in):";

@@ -54,7 +54,6 @@ void MseDwnClkEventObjPropfunc(TForm_Zentova& f, int32_t x, int32_t y);
 void InfoF11Click(TForm_Zentova& f, TObject* Sender);
 
 // input/PointerTracking.cpp
-void MseMoved(TForm_Zentova& f, TObject* Sender, TShiftState Shift, int X, int Y);
 void MseMovedfunc(TForm_Zentova& f, int X, int Y);
 void MseWheelDown(TForm_Zentova& f, TObject* Sender, TShiftState Shift, TPoint MousePos, bool& Handled);
 void MseWheelUp(TForm_Zentova& f, TObject* Sender, TShiftState Shift, TPoint MousePos, bool& Handled);

@@ -475,13 +475,13 @@ void TForm_InputParameter::CloseWindowClickedfunc() {
 
 namespace input {
 void ShowInputParameterWindow(TForm_Zentova& f) {
-  TRACE("TForm_Zentova::ShowInputParameterWindow");
+  TRACE("input::ShowInputParameterWindow");
   const bool metric = Conv->unitmetric;
   Form_InputParameter->Open(metric ? "X(cm):" : "X(in):", metric ? "Y(cm):" : "Y(in):", String(), String());
 }
 
 void ShowInputParameterWindowFor(TForm_Zentova& f, const String& label1, const String& label2, const String& text1, const String& text2) {
-  TRACE("TForm_Zentova::ShowInputParameterWindowFor");
+  TRACE("input::ShowInputParameterWindowFor");
   Form_InputParameter->Open(label1, label2, text1, text2);
 }
 }  // namespace input

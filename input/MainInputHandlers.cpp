@@ -6,9 +6,9 @@
 #include "core/Zentova1.h"
 
 namespace input {
-void DrawContinuousOnClickEvent(TForm_Zentova& f, TObject* Sender) { TRACE("TForm_Zentova::DrawContinuousOnClickEvent"); }
+void DrawContinuousOnClickEvent(TForm_Zentova& f, TObject* Sender) { TRACE("input::DrawContinuousOnClickEvent"); }
 
-void HatchOnClickEvent(TForm_Zentova& f, TObject* Sender) { TRACE("TForm_Zentova::HatchOnClickEvent"); }
+void HatchOnClickEvent(TForm_Zentova& f, TObject* Sender) { TRACE("input::HatchOnClickEvent"); }
 }  // namespace input
 
 // The main window's members of this file, each the function of the same name above.

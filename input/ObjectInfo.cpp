@@ -268,7 +268,7 @@ void ShowStock(const InfoLines& lines) {
 
 namespace input {
 void MseDwnClkEventObjPropfunc(TForm_Zentova& f, int32_t x, int32_t y) {
-  TRACE("TForm_Zentova::MseDwnClkEventObjPropfunc");
+  TRACE("input::MseDwnClkEventObjPropfunc");
   const InfoLines lines = Lines(&f);
   const int32_t index = f.nearobjinclrout;
   const bool inside = index >= 0 && index < std::min<int32_t>(f.objnum, MaxObjects);
@@ -294,7 +294,7 @@ void MseDwnClkEventObjPropfunc(TForm_Zentova& f, int32_t x, int32_t y) {
 }
 
 void InfoF11Click(TForm_Zentova& f, TObject* Sender) {
-  TRACE("TForm_Zentova::InfoF11Click");
+  TRACE("input::InfoF11Click");
   f.MseDwnClkEventObjPropfunc(f.lastmousepos.x, f.lastmousepos.y);
 }
 }  // namespace input

@@ -221,15 +221,17 @@ void NearTest(TForm_Zentova* f, int X, int Y) {
 
 }  // namespace
 
-namespace input {
-void MseMoved(TForm_Zentova& f, TObject* Sender, TShiftState Shift, int X, int Y) {
+// The main window's OnMouseMove; its trace entry opens each mouse-move run of the trace
+// file, as ComputeClass::endofmousemove closes it.
+void TForm_Zentova::MseMoved(TObject* Sender, TShiftState Shift, int X, int Y) {
   TRACE("TForm_Zentova::MseMoved");
-  f.MseMovedfunc(X, Y);
+  input::MseMovedfunc(*this, X, Y);
   Compute->endofmousemove();
 }
 
+namespace input {
 void MseMovedfunc(TForm_Zentova& f, int X, int Y) {
-  TRACE("TForm_Zentova::MseMovedfunc");
+  TRACE("input::MseMovedfunc");
   f.lastmousepos.prevx = f.lastmousepos.x;
   f.lastmousepos.prevy = f.lastmousepos.y;
   f.lastmousepos.x = X;
@@ -327,18 +329,17 @@ void WheelScroll(TForm_Zentova* f, int delta) {
 
 namespace input {
 void MseWheelDown(TForm_Zentova& f, TObject* Sender, TShiftState Shift, TPoint MousePos, bool& Handled) {
-  TRACE("TForm_Zentova::MseWheelDown");
+  TRACE("input::MseWheelDown");
   WheelScroll(&f, f.wheelscroll);
 }
 
 void MseWheelUp(TForm_Zentova& f, TObject* Sender, TShiftState Shift, TPoint MousePos, bool& Handled) {
-  TRACE("TForm_Zentova::MseWheelUp");
+  TRACE("input::MseWheelUp");
   WheelScroll(&f, -f.wheelscroll);
 }
 }  // namespace input
 
 // The main window's members of this file, each the function of the same name above.
-void TForm_Zentova::MseMoved(TObject* Sender, TShiftState Shift, int X, int Y) { input::MseMoved(*this, Sender, Shift, X, Y); }
 void TForm_Zentova::MseMovedfunc(int X, int Y) { input::MseMovedfunc(*this, X, Y); }
 void TForm_Zentova::MseWheelDown(TObject* Sender, TShiftState Shift, TPoint MousePos, bool& Handled) { input::MseWheelDown(*this, Sender, Shift, MousePos, Handled); }
 void TForm_Zentova::MseWheelUp(TObject* Sender, TShiftState Shift, TPoint MousePos, bool& Handled) { input::MseWheelUp(*this, Sender, Shift, MousePos, Handled); }

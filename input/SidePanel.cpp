@@ -31,7 +31,7 @@ const TBitmap* ParabolaPicture(const TForm_Zentova* f) {
 
 namespace input {
 void UpdateProperties(TForm_Zentova& f) {
-  TRACE("ZentovaAttributeClass::UpdateProperties");
+  TRACE("input::UpdateProperties");
   f.Rotation->SetChecked(f.inputrot);
   f.Translation->SetChecked(f.inputtrans);
   if (f.rotateseg)
@@ -50,7 +50,7 @@ void UpdateProperties(TForm_Zentova& f) {
 }
 
 void PropertiesF71Click(TForm_Zentova& f, TObject* Sender) {
-  TRACE("TForm_Zentova::PropertiesF71Click");
+  TRACE("input::PropertiesF71Click");
   f.optionspanelshown = !f.optionspanelshown;
   f.Panel1->SetVisible(f.optionspanelshown);
 }
@@ -60,72 +60,72 @@ void PropertiesF71Click(TForm_Zentova& f, TObject* Sender) {
 
 namespace input {
 void OptionRotationMouseDwnEvent(TForm_Zentova& f, TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {
-  TRACE("TForm_Zentova::OptionRotationMouseDwnEvent");
+  TRACE("input::OptionRotationMouseDwnEvent");
   f.InputRotation1Click(Sender);
 }
 
 void OptionTranslationMouseDwnEvent(TForm_Zentova& f, TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {
-  TRACE("TForm_Zentova::OptionTranslationMouseDwnEvent");
+  TRACE("input::OptionTranslationMouseDwnEvent");
   f.InputTranslation1Click(Sender);
 }
 
 void OptionNearestMouseDwnEvent(TForm_Zentova& f, TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {
-  TRACE("TForm_Zentova::OptionNearestMouseDwnEvent");
+  TRACE("input::OptionNearestMouseDwnEvent");
   f.SnapNearestClickEvent(Sender);
 }
 
 void OptionCenterMouseDwnEvent(TForm_Zentova& f, TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {
-  TRACE("TForm_Zentova::OptionCenterMouseDwnEvent");
+  TRACE("input::OptionCenterMouseDwnEvent");
   f.SnapCenterClickEvent(Sender);
 }
 
 void OptionGridMouseDwnEvent(TForm_Zentova& f, TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {
-  TRACE("TForm_Zentova::OptionGridMouseDwnEvent");
+  TRACE("input::OptionGridMouseDwnEvent");
   f.SnapGridClickEvent(Sender);
 }
 
 void OptionMidPointMouseDwnEvent(TForm_Zentova& f, TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {
-  TRACE("TForm_Zentova::OptionMidPointMouseDwnEvent");
+  TRACE("input::OptionMidPointMouseDwnEvent");
   f.SnapMidPointClickEvent(Sender);
 }
 
 void OptionEndPointMouseDwnEvent(TForm_Zentova& f, TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {
-  TRACE("TForm_Zentova::OptionEndPointMouseDwnEvent");
+  TRACE("input::OptionEndPointMouseDwnEvent");
   f.SnapEndPointClickEvent(Sender);
 }
 
 void OptionVertexMouseDwnEvent(TForm_Zentova& f, TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {
-  TRACE("TForm_Zentova::OptionVertexMouseDwnEvent");
+  TRACE("input::OptionVertexMouseDwnEvent");
   f.SnapVertexClickEvent(Sender);
 }
 
 void OptionTangentMouseDwnEvent(TForm_Zentova& f, TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {
-  TRACE("TForm_Zentova::OptionTangentMouseDwnEvent");
+  TRACE("input::OptionTangentMouseDwnEvent");
   f.Tangent1Click(Sender);
 }
 
 void OptionPointMouseDwnEvent(TForm_Zentova& f, TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {
-  TRACE("TForm_Zentova::OptionPointMouseDwnEvent");
+  TRACE("input::OptionPointMouseDwnEvent");
   f.SnapPointClickEvent(Sender);
 }
 
 void OptionIntersectionMouseDwnEvent(TForm_Zentova& f, TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {
-  TRACE("TForm_Zentova::OptionIntersectionMouseDwnEvent");
+  TRACE("input::OptionIntersectionMouseDwnEvent");
   f.Intersection1Click(Sender);
 }
 
 void OptionSELECTMouseDwnEvent(TForm_Zentova& f, TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {
-  TRACE("TForm_Zentova::OptionSELECTMouseDwnEvent");
+  TRACE("input::OptionSELECTMouseDwnEvent");
   SetSelectionMode(&f, f.Segment1->Checked());
 }
 
 void OptionDUPLICATEMouseDwnEvent(TForm_Zentova& f, TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {
-  TRACE("TForm_Zentova::OptionDUPLICATEMouseDwnEvent");
+  TRACE("input::OptionDUPLICATEMouseDwnEvent");
   f.Duplicate1Click(Sender);
 }
 
 void Option2PTSTANGENTMouseDwnEvent(TForm_Zentova& f, TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {
-  TRACE("TForm_Zentova::Option2PTSTANGENTMouseDwnEvent");
+  TRACE("input::Option2PTSTANGENTMouseDwnEvent");
   f.Tangent2pts1Click(Sender);
 }
 }  // namespace input
@@ -135,62 +135,62 @@ void Option2PTSTANGENTMouseDwnEvent(TForm_Zentova& f, TObject* Sender, TMouseBut
 
 namespace input {
 void Panel1Entered(TForm_Zentova& f, TObject* Sender) {
-  TRACE("TForm_Zentova::Panel1Entered");
+  TRACE("input::Panel1Entered");
   f.refreshrequest = true;
 }
 
 void RotationEnter(TForm_Zentova& f, TObject* Sender) {
-  TRACE("TForm_Zentova::RotationEnter");
+  TRACE("input::RotationEnter");
   f.refreshrequest = true;
 }
 
 void TranslationEnter(TForm_Zentova& f, TObject* Sender) {
-  TRACE("TForm_Zentova::TranslationEnter");
+  TRACE("input::TranslationEnter");
   f.refreshrequest = true;
 }
 
 void NearestEnter(TForm_Zentova& f, TObject* Sender) {
-  TRACE("TForm_Zentova::NearestEnter");
+  TRACE("input::NearestEnter");
   f.refreshrequest = true;
 }
 
 void CenterEnter(TForm_Zentova& f, TObject* Sender) {
-  TRACE("TForm_Zentova::CenterEnter");
+  TRACE("input::CenterEnter");
   f.refreshrequest = true;
 }
 
 void GridEnter(TForm_Zentova& f, TObject* Sender) {
-  TRACE("TForm_Zentova::GridEnter");
+  TRACE("input::GridEnter");
   f.refreshrequest = true;
 }
 
 void MidPointEnter(TForm_Zentova& f, TObject* Sender) {
-  TRACE("TForm_Zentova::MidPointEnter");
+  TRACE("input::MidPointEnter");
   f.refreshrequest = true;
 }
 
 void EndPointEnter(TForm_Zentova& f, TObject* Sender) {
-  TRACE("TForm_Zentova::EndPointEnter");
+  TRACE("input::EndPointEnter");
   f.refreshrequest = true;
 }
 
 void VertexEnter(TForm_Zentova& f, TObject* Sender) {
-  TRACE("TForm_Zentova::VertexEnter");
+  TRACE("input::VertexEnter");
   f.refreshrequest = true;
 }
 
 void TangentEnter(TForm_Zentova& f, TObject* Sender) {
-  TRACE("TForm_Zentova::TangentEnter");
+  TRACE("input::TangentEnter");
   f.refreshrequest = true;
 }
 
 void PointEnter(TForm_Zentova& f, TObject* Sender) {
-  TRACE("TForm_Zentova::PointEnter");
+  TRACE("input::PointEnter");
   f.refreshrequest = true;
 }
 
 void IntersectionEnter(TForm_Zentova& f, TObject* Sender) {
-  TRACE("TForm_Zentova::IntersectionEnter");
+  TRACE("input::IntersectionEnter");
   f.refreshrequest = true;
 }
 }  // namespace input

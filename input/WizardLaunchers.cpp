@@ -45,7 +45,7 @@ void LibraryNote(const TForm_Zentova* f, const char* wording, const char* folder
 
 namespace input {
 void FilletOnClickEvent(TForm_Zentova& f, TObject* Sender) {
-  TRACE("TForm_Zentova::FilletOnClickEvent");
+  TRACE("input::FilletOnClickEvent");
   if (!LaunchTool(&f, ToolFillet,
                   "Before creating a fillet, you must have:\n|Select| -> |Segment| checked in the main menu.",
                   "TIP : 'Enter the FILLET RADIUS'"))
@@ -54,7 +54,7 @@ void FilletOnClickEvent(TForm_Zentova& f, TObject* Sender) {
 }
 
 void EllipseOnClickEvent(TForm_Zentova& f, TObject* Sender) {
-  TRACE("TForm_Zentova::EllipseOnClickEvent");
+  TRACE("input::EllipseOnClickEvent");
   if (!LaunchTool(&f, ToolEllipse,
                   "Before creating an ellipse, you must have:\n|Select| -> |Segment| checked in the main menu.",
                   "TIP : 'click to locate FIRST point of ELLIPSE box'"))
@@ -73,14 +73,14 @@ void EllipseOnClickEvent(TForm_Zentova& f, TObject* Sender) {
 }
 
 void SquareRectOnClickEvent(TForm_Zentova& f, TObject* Sender) {
-  TRACE("TForm_Zentova::SquareRectOnClickEvent");
+  TRACE("input::SquareRectOnClickEvent");
   LaunchTool(&f, ToolSquareRectangle,
              "Before creating a square/rect., you must have:\n|Select| -> |Segment| checked in the main menu.",
              "TIP : 'click to locate FIRST point of SQUARE/RECTANGLE'");
 }
 
 void CalculateAreaOnClickEvent(TForm_Zentova& f, TObject* Sender) {
-  TRACE("TForm_Zentova::CalculateAreaOnClickEvent");
+  TRACE("input::CalculateAreaOnClickEvent");
   LaunchTool(&f, ToolCalculateArea,
              "Before calculating the area of a closed polygone, you must have:\n|Select| -> |Segment| checked in the "
              "main menu.",
@@ -88,31 +88,31 @@ void CalculateAreaOnClickEvent(TForm_Zentova& f, TObject* Sender) {
 }
 
 void ElecSymbOnClickEvent(TForm_Zentova& f, TObject* Sender) {
-  TRACE("TForm_Zentova::ElecSymbOnClickEvent");
+  TRACE("input::ElecSymbOnClickEvent");
   LibraryNote(&f, "To insert an eletrical symbol go to [File]->[Merge] then browse the parts library.",
               "/library/electrical_symbol");
 }
 
 void MechSymbOnClickEvent(TForm_Zentova& f, TObject* Sender) {
-  TRACE("TForm_Zentova::MechSymbOnClickEvent");
+  TRACE("input::MechSymbOnClickEvent");
   LibraryNote(&f, "To insert a mechanical symbol go to [File]->[Merge] then browse the parts library.",
               "/library/mechanical_symbol");
 }
 
 void DraftingSymbOnClickEvent(TForm_Zentova& f, TObject* Sender) {
-  TRACE("TForm_Zentova::DraftingSymbOnClickEvent");
+  TRACE("input::DraftingSymbOnClickEvent");
   LibraryNote(&f, "To insert a drafting symbol go to [File]->[Merge] then browse the parts library.",
               "/library/drafting_symbol");
 }
 
 void FireAlarmSymbolOnClickEvent(TForm_Zentova& f, TObject* Sender) {
-  TRACE("TForm_Zentova::FireAlarmSymbolOnClickEvent");
+  TRACE("input::FireAlarmSymbolOnClickEvent");
   LibraryNote(&f, "To insert a fire alarm symbol go to [File]->[Merge] then browse the parts library.",
               "/library/fire_alarm_symbol");
 }
 
 void DrawingTemplateOnClickEvent(TForm_Zentova& f, TObject* Sender) {
-  TRACE("TForm_Zentova::DrawingTemplateOnClickEvent");
+  TRACE("input::DrawingTemplateOnClickEvent");
   LibraryNote(&f, "To insert a drawing template go to [File]->[Merge] then browse the parts library.",
               "/library/drawing_template");
 }

@@ -73,7 +73,7 @@ const LanguagePack* PackOfLanguage(int32_t language) {
 
 namespace lang {
 void languagesetterfunc(TForm_Zentova& f, const LanguagePack& pack) {
-  TRACE("TForm_Zentova::languagesetterfunc");
+  TRACE("lang::languagesetterfunc");
   f.English1->SetChecked(pack.language == 0);
   f.French1->SetChecked(pack.language == 1);
   f.Spanish1->SetChecked(pack.language == 2);
@@ -135,17 +135,17 @@ void languagesetterfunc(TForm_Zentova& f, const LanguagePack& pack) {
 }
 
 void englishfunc(TForm_Zentova& f, TForm_Zentova* form) {
-  TRACE("TForm_Zentova::englishfunc");
+  TRACE("lang::englishfunc");
   form->languagesetterfunc(EnglishPack);
 }
 
 void frenchfunc(TForm_Zentova& f, TForm_Zentova* form) {
-  TRACE("TForm_Zentova::frenchfunc");
+  TRACE("lang::frenchfunc");
   form->languagesetterfunc(FrenchPack);
 }
 
 void spanishfunc(TForm_Zentova& f, TForm_Zentova* form) {
-  TRACE("TForm_Zentova::spanishfunc");
+  TRACE("lang::spanishfunc");
   form->languagesetterfunc(SpanishPack);
 }
 }  // namespace lang
@@ -154,22 +154,22 @@ void spanishfunc(TForm_Zentova& f, TForm_Zentova* form) {
 // is not saved (the configuration window's SAVE does that).
 namespace lang {
 void English1Click(TForm_Zentova& f, TObject* Sender) {
-  TRACE("TForm_Zentova::English1Click");
+  TRACE("lang::English1Click");
   f.englishfunc(&f);
 }
 
 void French1Click(TForm_Zentova& f, TObject* Sender) {
-  TRACE("TForm_Zentova::French1Click");
+  TRACE("lang::French1Click");
   f.frenchfunc(&f);
 }
 
 void Spanish1Click(TForm_Zentova& f, TObject* Sender) {
-  TRACE("TForm_Zentova::Spanish1Click");
+  TRACE("lang::Spanish1Click");
   f.spanishfunc(&f);
 }
 
 void languagefunc(TForm_Zentova& f, int32_t code) {
-  TRACE("TForm_Zentova::languagefunc");
+  TRACE("lang::languagefunc");
   if (const LanguagePack* pack = PackOfLanguage(code)) f.languagesetterfunc(*pack);
 }
 }  // namespace lang

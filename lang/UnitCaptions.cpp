@@ -29,7 +29,7 @@ String Length(double cm, bool metric, bool unitswitch, int switchprecision, int 
 
 namespace lang {
 void unitcaptionsfunc(TForm_Zentova& f, bool unitswitch) {
-  TRACE("TForm_Zentova::unitcaptionsfunc");
+  TRACE("lang::unitcaptionsfunc");
   const LanguagePack* pack = PackOfLanguage(f.language);
   if (!pack) return;
   const bool cm = Conv->unitmetric != 0;

@@ -104,14 +104,14 @@ const EntryCopy WindowCopies[] = {
 };
 
 void Copy(const EntryCopy& c) {
-  TRACE("WindowTexts::Copy");
+  TRACE("Copy");
   SetWindowText(c.window, c.control, MessageTable[c.entry]);
 }
 
 // The print-style list shows entry 177 and holds the two styles, entries 365 and 368
 // without their closing colon, replaced in place.
 void CopyPrintStyles() {
-  TRACE("WindowTexts::CopyPrintStyles");
+  TRACE("CopyPrintStyles");
   auto* style = dynamic_cast<TComboBox*>(FindWindowControl(LangWindow::PageSetup, "Style"));
   if (!style) return;
   const int entries[2] = {365, 368};

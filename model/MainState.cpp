@@ -30,7 +30,7 @@ uint8_t gcodeimportmode = 1;
 // The colour a pen of the given colour shows in the chosen drawing colour scheme (background
 // 0) or background colour (background 1).
 TColor ZentovaMainState::pencolorfunc(TColor colour, uint8_t background) {
-  TRACE("TForm_Zentova::pencolorfunc");
+  TRACE("ZentovaMainState::pencolorfunc");
   TColor result = colour;
   if (canvasdrawcolor >= 1 && canvasdrawcolor <= 5 && background == 0) {
     bool remapped = colour == clRed;

@@ -73,7 +73,7 @@ void DrawObjectClass::FillUndoRing() {
 }
 
 void ZentovaMainState::UndoClkfunc() {
-  TRACE("TForm_Zentova::UndoClkfunc");
+  TRACE("ZentovaMainState::UndoClkfunc");
   if (mergesel) return;
   if (undolevel < 1 || undolevel > UndoLevels) {
     FullRepaint();

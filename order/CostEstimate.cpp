@@ -326,7 +326,7 @@ long double EstimateCost(ZentovaMainState& s, const CostEstimateInput& in) {
 
 long double ComputeCostfunc(TForm_Zentova* mainwindow, const ObjectRecord* records, int32_t count, bool smoothedges,
                             bool sizesincm) {
-  TRACE("TForm_Zentova::ComputeCostfunc");
+  TRACE("ComputeCostfunc");
   CostEstimateInput in;
   in.records = records;
   in.count = count;

@@ -12,7 +12,7 @@
 
 namespace order {
 void ComputeCost1Click(TForm_Zentova& f, TObject* Sender) {
-  TRACE("TForm_Zentova::ComputeCost1Click");
+  TRACE("order::ComputeCost1Click");
   f.costworkwidth = f.workwidth;
   f.costworkheight = f.workheight;
   f.costmaterialkind = f.currentdesign.materialkind;
@@ -29,7 +29,7 @@ void ComputeCost1Click(TForm_Zentova& f, TObject* Sender) {
 }
 
 void SendFile1Click(TForm_Zentova& f, TObject* Sender) {
-  TRACE("TForm_Zentova::SendFile1Click");
+  TRACE("order::SendFile1Click");
   f.Timer1->SetEnabled(false);
   Form_PersoInfo->Show();
   Form_PersoInfo->BringToFront();
@@ -37,7 +37,7 @@ void SendFile1Click(TForm_Zentova& f, TObject* Sender) {
 }
 
 void readcostratesfunc(TForm_Zentova& f) {
-  TRACE("TForm_Zentova::readcostratesfunc");
+  TRACE("order::readcostratesfunc");
   readcostfilefunc();
 }
 }  // namespace order

@@ -10,7 +10,7 @@
 // is not there the user is told and the window stays closed; the next use tries again.
 namespace preview3d {
 void N3DRendering1Click(TForm_Zentova& f, TObject* Sender) {
-  TRACE("TForm_Zentova::N3DRendering1Click");
+  TRACE("preview3d::N3DRendering1Click");
   if (!render3dmode) return;
   TForm_3DRendering* w = Form_3DRendering;
   if (!w->buffersallocated && !w->allocatebuffers()) {
@@ -23,7 +23,7 @@ void N3DRendering1Click(TForm_Zentova& f, TObject* Sender) {
 }
 
 void release3dbuffersfunc(TForm_Zentova& f) {
-  TRACE("TForm_Zentova::release3dbuffersfunc");
+  TRACE("preview3d::release3dbuffersfunc");
   TForm_3DRendering* w = Form_3DRendering;
   if (w && w->buffersallocated) w->freebuffers();
 }

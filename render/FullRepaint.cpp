@@ -136,7 +136,7 @@ void ZentovaAttributeClass::UpdateBorder() {
 }
 
 void ZentovaMainState::linewindowcirclemousedrawfunc() {
-  TRACE("TForm_Zentova::linewindowcirclemousedrawfunc");
+  TRACE("ZentovaMainState::linewindowcirclemousedrawfunc");
   ZentovaMainState* s = this;
   TCanvas* canvas = s->maincanvas;
   if (!canvas) return;

@@ -321,7 +321,7 @@ int32_t ToolWidthPixels(double diametercm) {
 }
 
 void ApplyConfigLine(TForm_Zentova* f, int line, const char* text) {
-  TRACE("TForm_Zentova::ApplyConfigLine");
+  TRACE("ApplyConfigLine");
   if (line < 1 || line > ConfigLineCount) return;
   switch (ConfigLines[line - 1].value) {
     case ConfigValue::Integer: ApplyIntegerLine(f, line, ConfigInteger(text)); break;
@@ -352,7 +352,7 @@ bool ReadConfigLines(const String& path, std::vector<std::string>& lines) {
 }
 
 bool ReadConfigFile(TForm_Zentova* f, const String& path) {
-  TRACE("TForm_Zentova::ReadConfigFile");
+  TRACE("ReadConfigFile");
   std::vector<std::string> lines;
   if (!ReadConfigLines(path, lines)) return false;
   for (size_t i = 0; i < lines.size(); ++i) ApplyConfigLine(f, static_cast<int>(i) + 1, lines[i].c_str());
@@ -361,7 +361,7 @@ bool ReadConfigFile(TForm_Zentova* f, const String& path) {
 
 namespace settings {
 bool readconfigfilefunc(TForm_Zentova& f) {
-  TRACE("TForm_Zentova::readconfigfilefunc");
+  TRACE("settings::readconfigfilefunc");
   if (!ReadConfigFile(&f, ProgramFile("config.txt"))) {
     Beep();
     MessageBox(Attribute->MessageTable[501], Attribute->MessageTable[213], MB_OK);
@@ -445,14 +445,14 @@ std::string ConfigLineText(const TForm_Zentova* f, int line) {
 }  // namespace
 
 std::string ConfigFileText(const TForm_Zentova* f) {
-  TRACE("TForm_Zentova::ConfigFileText");
+  TRACE("ConfigFileText");
   std::string text;
   for (int line = 1; line <= ConfigLineCount; ++line) text += ConfigLineText(f, line) + '\n';
   return text;
 }
 
 bool WriteConfigFile(const TForm_Zentova* f, const String& path) {
-  TRACE("TForm_Zentova::WriteConfigFile");
+  TRACE("WriteConfigFile");
   if (path.isEmpty()) return false;
   // In the lathe kind the frame lines stay as the file holds them.
   std::vector<std::string> kept;

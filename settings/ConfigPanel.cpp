@@ -262,7 +262,7 @@ void TForm_ConfigPanel::setcncmilltolathemillfunc() {
 
 namespace settings {
 void configdispvalunitchangefunc(TForm_Zentova& f) {
-  TRACE("TForm_Zentova::configdispvalunitchangefunc");
+  TRACE("settings::configdispvalunitchangefunc");
   TForm_ConfigPanel* w = Form_ConfigPanel;
   const bool metric = w->DisplayMetric();
   // The work size is held in the main window's unit.
@@ -330,7 +330,7 @@ void configdispvalunitchangefunc(TForm_Zentova& f) {
 }
 
 void Configuration1Click(TForm_Zentova& f, TObject* Sender) {
-  TRACE("TForm_Zentova::Configuration1Click");
+  TRACE("settings::Configuration1Click");
   TForm_ConfigPanel* w = Form_ConfigPanel;
   CheckByValue({w->RadioButton1, w->RadioButton2, w->RadioButton3}, f.language);
   w->LanguageRBClickfunc();

@@ -189,7 +189,7 @@ void Diagnostic(TForm_Zentova* f) {
 
 namespace settings {
 void programversionsetfunc(TForm_Zentova& f) {
-  TRACE("TForm_Zentova::programversionsetfunc");
+  TRACE("settings::programversionsetfunc");
   if (machinekind == KindDiagnostic) Diagnostic(&f);
   else if (machinekind == KindMilling) Milling(&f);
   else if (machinekind == KindLathe) Lathe(&f);
@@ -199,14 +199,14 @@ void programversionsetfunc(TForm_Zentova& f) {
 }
 
 void readmachinekindfunc(TForm_Zentova& f) {
-  TRACE("TForm_Zentova::readmachinekindfunc");
+  TRACE("settings::readmachinekindfunc");
   const String text = TForm_Zentova::ReadRegistryStringHKLM(registrytitle, "MachineKind");
   int code = 0;
   if (!text.isEmpty() && TryStrToInt(text, code)) machinekind = code;
 }
 
 void readinstallationtorchfunc(TForm_Zentova& f) {
-  TRACE("TForm_Zentova::readinstallationtorchfunc");
+  TRACE("settings::readinstallationtorchfunc");
   const String text = TForm_Zentova::ReadRegistryStringHKLM(registrytitle, "TorchMode");
   if (text == "1") torchmode = 1;
   else if (text == "0") torchmode = 0;

@@ -14,7 +14,7 @@
 
 namespace settings {
 void MaterialSelect(TForm_Zentova& f, TObject* Sender) {
-  TRACE("TForm_Zentova::MaterialSelect");
+  TRACE("settings::MaterialSelect");
   // The window's show step runs at every showing, not only the first.
   Form_DesignSelect->FormShow(Form_DesignSelect);
   Form_DesignSelect->Show();
@@ -23,17 +23,17 @@ void MaterialSelect(TForm_Zentova& f, TObject* Sender) {
 }
 
 void Work12x16Click(TForm_Zentova& f, TObject* Sender) {
-  TRACE("TForm_Zentova::Work12x16Click");
+  TRACE("settings::Work12x16Click");
   ApplyWorkPreset(&f, WorkPresetSmall);
 }
 
 void Work24x32Click(TForm_Zentova& f, TObject* Sender) {
-  TRACE("TForm_Zentova::Work24x32Click");
+  TRACE("settings::Work24x32Click");
   f.Work24x32func();
 }
 
 void Work24x32func(TForm_Zentova& f) {
-  TRACE("TForm_Zentova::Work24x32func");
+  TRACE("settings::Work24x32func");
   ApplyWorkPreset(&f, WorkPresetLarge);
 }
 }  // namespace settings
@@ -62,7 +62,7 @@ String CustomLength(double cm) { return FloatToStrF(Conv->unitmetric ? cm : cm /
 
 namespace settings {
 void WorkCustom2Click(TForm_Zentova& f, TObject* Sender) {
-  TRACE("TForm_Zentova::WorkCustom2Click");
+  TRACE("settings::WorkCustom2Click");
   const bool metric = Conv->unitmetric;
   SaveTipAndShow(&f, 149);
   ArmInputMode(&f, &TForm_Zentova::workcustomsel);
@@ -72,7 +72,7 @@ void WorkCustom2Click(TForm_Zentova& f, TObject* Sender) {
 }
 
 void DrillCustom1Click(TForm_Zentova& f, TObject* Sender) {
-  TRACE("TForm_Zentova::DrillCustom1Click");
+  TRACE("settings::DrillCustom1Click");
   const bool metric = Conv->unitmetric;
   SaveTipAndShow(&f, 152);
   // In the design kinds the tool size is a line width.
@@ -86,7 +86,7 @@ void DrillCustom1Click(TForm_Zentova& f, TObject* Sender) {
 // The depth items' marks change at once; the window's Continue or close writes the caption.
 namespace settings {
 void DepthofCut1Click(TForm_Zentova& f, TObject* Sender) {
-  TRACE("TForm_Zentova::DepthofCut1Click");
+  TRACE("settings::DepthofCut1Click");
   const bool metric = Conv->unitmetric;
   Attribute->savedtiptext = f.StaticText4->Caption();
   f.DepthofCut1->SetChecked(true);

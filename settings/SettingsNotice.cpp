@@ -7,7 +7,7 @@
 
 namespace settings {
 void settingsnotsavedfunc(TForm_Zentova& f) {
-  TRACE("TForm_Zentova::settingsnotsavedfunc");
+  TRACE("settings::settingsnotsavedfunc");
   if (Form_ConfigPanel) Form_ConfigPanel->savesettingtext(false);
 }
 }  // namespace settings

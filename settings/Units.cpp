@@ -65,12 +65,12 @@ void SwitchUnit(TForm_Zentova* f, bool metric) {
 
 namespace settings {
 void metricfunc(TForm_Zentova& f) {
-  TRACE("TForm_Zentova::metricfunc");
+  TRACE("settings::metricfunc");
   SwitchUnit(&f, true);
 }
 
 void imperialfunc(TForm_Zentova& f) {
-  TRACE("TForm_Zentova::imperialfunc");
+  TRACE("settings::imperialfunc");
   SwitchUnit(&f, false);
 }
 }  // namespace settings
@@ -78,13 +78,13 @@ void imperialfunc(TForm_Zentova& f) {
 // The Units menu also recomputes the work area's extent at the new scale.
 namespace settings {
 void UnitMetricClickEvent(TForm_Zentova& f, TObject* Sender) {
-  TRACE("TForm_Zentova::UnitMetricClickEvent");
+  TRACE("settings::UnitMetricClickEvent");
   f.metricfunc();
   ComputeWorkPixels(&f);
 }
 
 void UnitImperialClickEvent(TForm_Zentova& f, TObject* Sender) {
-  TRACE("TForm_Zentova::UnitImperialClickEvent");
+  TRACE("settings::UnitImperialClickEvent");
   f.imperialfunc();
   ComputeWorkPixels(&f);
 }

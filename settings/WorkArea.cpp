@@ -28,14 +28,14 @@ bool WorkSizeInRange(double v, bool metric) {
 }
 
 void ComputeWorkPixels(TForm_Zentova* f) {
-  TRACE("TForm_Zentova::ComputeWorkPixels");
+  TRACE("ComputeWorkPixels");
   const double inch = Conv->unitmetric ? 1.0 : 2.54;
   f->workwidthpixels = TruncSat(inch * f->workwidth * f->pixelspercm * f->zoom);
   f->workheightpixels = TruncSat(inch * f->workheight * f->pixelspercm * f->zoom);
 }
 
 void ApplyWorkSize(TForm_Zentova* f) {
-  TRACE("TForm_Zentova::ApplyWorkSize");
+  TRACE("ApplyWorkSize");
   f->workwidth = f->workcustomx;
   f->workheight = f->workcustomy;
   ComputeWorkPixels(f);
@@ -43,7 +43,7 @@ void ApplyWorkSize(TForm_Zentova* f) {
 }
 
 void CheckWorkAreaPreset(TForm_Zentova* f) {
-  TRACE("TForm_Zentova::CheckWorkAreaPreset");
+  TRACE("CheckWorkAreaPreset");
   const bool metric = Conv->unitmetric;
   auto matches = [&](const WorkPreset& p) {
     return metric ? Near(f->workwidth, p.widthcm) && Near(f->workheight, p.heightcm)
@@ -66,7 +66,7 @@ void CheckWorkAreaPreset(TForm_Zentova* f) {
 }
 
 void ApplyWorkPreset(TForm_Zentova* f, const WorkPreset& preset) {
-  TRACE("TForm_Zentova::ApplyWorkPreset");
+  TRACE("ApplyWorkPreset");
   const bool small = &preset == &WorkPresetSmall;
   f->Work12x16->SetChecked(small);
   f->Work24x32->SetChecked(!small);

@@ -132,7 +132,7 @@ bool Commit(const CycleBuilder& c) {
 
 namespace toolpath {
 bool drillingcyclefunc(TForm_Zentova& f, int32_t sx, int32_t sy) {
-  TRACE("TForm_Zentova::drillingcyclefunc");
+  TRACE("toolpath::drillingcyclefunc");
   const TForm_Pocket* p = Form_Pocket;
   const int32_t A = Units(p->DrillDepth), B = Units(p->DrillAboveContact), C = Units(p->PeckDepth1),
                 D = Units(p->PeckDepth2), E = Units(p->PeckDepth3), F = Units(p->PeckDepthN),
@@ -194,7 +194,7 @@ bool drillingcyclefunc(TForm_Zentova& f, int32_t sx, int32_t sy) {
 }
 
 bool tappingcyclefunc(TForm_Zentova& f, int32_t sx, int32_t sy) {
-  TRACE("TForm_Zentova::tappingcyclefunc");
+  TRACE("toolpath::tappingcyclefunc");
   const TForm_Pocket* p = Form_Pocket;
   const int32_t TA = Units(p->TapDepth), TB = Units(p->TapAboveContact);
   const double rot = std::round(SpindleRotation(p->TapDepth, p->TapPitch));
@@ -216,7 +216,7 @@ bool tappingcyclefunc(TForm_Zentova& f, int32_t sx, int32_t sy) {
 }
 
 bool threadingcyclefunc(TForm_Zentova& f, int32_t sx, int32_t sy) {
-  TRACE("TForm_Zentova::threadingcyclefunc");
+  TRACE("toolpath::threadingcyclefunc");
   const TForm_Pocket* p = Form_Pocket;
   const int32_t TL = Units(p->ThreadLength), TI = Units(p->ThreadAboveContact), TK = Units(p->ThreadDepth),
                 P = Units(p->DepthRoughContRev);

@@ -44,7 +44,7 @@ void Warn(int32_t slot) {
 
 namespace toolpath {
 double materialmaxdepthfunc(TForm_Zentova& f, double othermax) {
-  TRACE("TForm_Zentova::materialmaxdepthfunc");
+  TRACE("toolpath::materialmaxdepthfunc");
   switch (f.currentdesign.materialkind) {
     case 1:
       return 1.4;
@@ -59,7 +59,7 @@ double materialmaxdepthfunc(TForm_Zentova& f, double othermax) {
 }
 
 double& materialsinglecutslot(TForm_Zentova& f) {
-  TRACE("TForm_Zentova::materialsinglecutslot");
+  TRACE("toolpath::materialsinglecutslot");
   switch (f.currentdesign.materialkind) {
     case 1:
       return f.materialsinglecut[0];
@@ -74,14 +74,14 @@ double& materialsinglecutslot(TForm_Zentova& f) {
 }
 
 void toolpenwidthfunc(TForm_Zentova& f) {
-  TRACE("TForm_Zentova::toolpenwidthfunc");
+  TRACE("toolpath::toolpenwidthfunc");
   int32_t w = RoundHalfAway(f.drilldiameter * 3.1496062992 * 6.3611730386);
   if (w % 2 == 0) --w;
   f.toolwidthpixels = std::max(w, 1);
 }
 
 void depthofcutcaptionfunc(TForm_Zentova& f) {
-  TRACE("TForm_Zentova::depthofcutcaptionfunc");
+  TRACE("toolpath::depthofcutcaptionfunc");
   const String head = Attribute->MessageTable[433];
   if (Conv->unitmetric)
     f.DepthofCut1->SetCaption(head + FloatToStrF(f.depthofcut, ffFixed, 4, 2) + "cm");
@@ -90,7 +90,7 @@ void depthofcutcaptionfunc(TForm_Zentova& f) {
 }
 
 void finishafterdepthfunc(TForm_Zentova& f) {
-  TRACE("TForm_Zentova::finishafterdepthfunc");
+  TRACE("toolpath::finishafterdepthfunc");
   f.finishsinglecutlinked = false;
   f.finishdepthlinked = false;
   f.finishsinglecut = f.depthofsinglecut;
@@ -102,14 +102,14 @@ void finishafterdepthfunc(TForm_Zentova& f) {
 }
 
 double maxfinishdepthfunc(TForm_Zentova& f) {
-  TRACE("TForm_Zentova::maxfinishdepthfunc");
+  TRACE("toolpath::maxfinishdepthfunc");
   double deepest = 0.0;
   for (int32_t i = 0; i < f.objnum; ++i) deepest = std::max(deepest, objects[i].depth);
   return deepest;
 }
 
 void presettoolfunc(TForm_Zentova& f, TMenuItem* item, double diameter) {
-  TRACE("TForm_Zentova::presettoolfunc");
+  TRACE("toolpath::presettoolfunc");
   for (TMenuItem* m : {f.BiteDremel181, f.DrillDiameter04763cm1, f.DrillCustom1}) m->SetChecked(m == item);
   f.DrillCustom1->SetCaption(Attribute->MessageTable[464]);
   f.drilldiameter = diameter;
@@ -128,12 +128,12 @@ void presettoolfunc(TForm_Zentova& f, TMenuItem* item, double diameter) {
 }
 
 void BiteDremel181Click(TForm_Zentova& f, TObject* Sender) {
-  TRACE("TForm_Zentova::BiteDremel181Click");
+  TRACE("toolpath::BiteDremel181Click");
   f.presettoolfunc(f.BiteDremel181, 0.3175);
 }
 
 void DrillDiameter04763cm1Click(TForm_Zentova& f, TObject* Sender) {
-  TRACE("TForm_Zentova::DrillDiameter04763cm1Click");
+  TRACE("toolpath::DrillDiameter04763cm1Click");
   if (machinekind < FirstDesignKind) {
     Beep();
     Warn(476);
@@ -142,7 +142,7 @@ void DrillDiameter04763cm1Click(TForm_Zentova& f, TObject* Sender) {
 }
 
 void DepthofCut500cm1Click(TForm_Zentova& f, TObject* Sender) {
-  TRACE("TForm_Zentova::DepthofCut500cm1Click");
+  TRACE("toolpath::DepthofCut500cm1Click");
   f.DepthofCut500cm1->SetChecked(true);
   f.DepthofCut1->SetChecked(false);
   f.DepthofCut1->SetCaption(Attribute->MessageTable[465]);
@@ -152,8 +152,10 @@ void DepthofCut500cm1Click(TForm_Zentova& f, TObject* Sender) {
   f.finishafterdepthfunc();
 }
 
+// Machine > Thread Hole > Tap #1 to #18: the tap, unless the drill or the material
+// refuses it.
 void tapselectfunc(TForm_Zentova& f, int32_t tap) {
-  TRACE("TForm_Zentova::tapselectfunc");
+  TRACE("toolpath::tapselectfunc");
   bool refused = false;
   if (TapNeedsSmallDrill(tap) && std::fabs(f.drilldiameter - 0.47625) < 0.01) {
     Warn(492);
@@ -171,73 +173,20 @@ void tapselectfunc(TForm_Zentova& f, int32_t tap) {
 }
 
 void none1Click(TForm_Zentova& f, TObject* Sender) {
-  TRACE("TForm_Zentova::none1Click");
+  TRACE("toolpath::none1Click");
   f.tapnumber = 0;
   f.none1->SetChecked(true);
   for (TMenuItem* m : TapItems(&f)) m->SetChecked(false);
 }
 
-void Tap11Click(TForm_Zentova& f, TObject* Sender) { TRACE("TForm_Zentova::Tap11Click"); f.tapselectfunc(1); }
-}  // namespace toolpath
-namespace toolpath {
-void Tap21Click(TForm_Zentova& f, TObject* Sender) { TRACE("TForm_Zentova::Tap21Click"); f.tapselectfunc(2); }
-}  // namespace toolpath
-namespace toolpath {
-void Tap31Click(TForm_Zentova& f, TObject* Sender) { TRACE("TForm_Zentova::Tap31Click"); f.tapselectfunc(3); }
-}  // namespace toolpath
-namespace toolpath {
-void Tap41Click(TForm_Zentova& f, TObject* Sender) { TRACE("TForm_Zentova::Tap41Click"); f.tapselectfunc(4); }
-}  // namespace toolpath
-namespace toolpath {
-void Tap51Click(TForm_Zentova& f, TObject* Sender) { TRACE("TForm_Zentova::Tap51Click"); f.tapselectfunc(5); }
-}  // namespace toolpath
-namespace toolpath {
-void Tap61Click(TForm_Zentova& f, TObject* Sender) { TRACE("TForm_Zentova::Tap61Click"); f.tapselectfunc(6); }
-}  // namespace toolpath
-namespace toolpath {
-void Tap71Click(TForm_Zentova& f, TObject* Sender) { TRACE("TForm_Zentova::Tap71Click"); f.tapselectfunc(7); }
-}  // namespace toolpath
-namespace toolpath {
-void Tap81Click(TForm_Zentova& f, TObject* Sender) { TRACE("TForm_Zentova::Tap81Click"); f.tapselectfunc(8); }
-}  // namespace toolpath
-namespace toolpath {
-void Tap91Click(TForm_Zentova& f, TObject* Sender) { TRACE("TForm_Zentova::Tap91Click"); f.tapselectfunc(9); }
-}  // namespace toolpath
-namespace toolpath {
-void Tap101Click(TForm_Zentova& f, TObject* Sender) { TRACE("TForm_Zentova::Tap101Click"); f.tapselectfunc(10); }
-}  // namespace toolpath
-namespace toolpath {
-void Tap111Click(TForm_Zentova& f, TObject* Sender) { TRACE("TForm_Zentova::Tap111Click"); f.tapselectfunc(11); }
-}  // namespace toolpath
-namespace toolpath {
-void Tap121Click(TForm_Zentova& f, TObject* Sender) { TRACE("TForm_Zentova::Tap121Click"); f.tapselectfunc(12); }
-}  // namespace toolpath
-namespace toolpath {
-void Tap131Click(TForm_Zentova& f, TObject* Sender) { TRACE("TForm_Zentova::Tap131Click"); f.tapselectfunc(13); }
-}  // namespace toolpath
-namespace toolpath {
-void Tap141Click(TForm_Zentova& f, TObject* Sender) { TRACE("TForm_Zentova::Tap141Click"); f.tapselectfunc(14); }
-}  // namespace toolpath
-namespace toolpath {
-void Tap151Click(TForm_Zentova& f, TObject* Sender) { TRACE("TForm_Zentova::Tap151Click"); f.tapselectfunc(15); }
-}  // namespace toolpath
-namespace toolpath {
-void Tap161Click(TForm_Zentova& f, TObject* Sender) { TRACE("TForm_Zentova::Tap161Click"); f.tapselectfunc(16); }
-}  // namespace toolpath
-namespace toolpath {
-void Tap171Click(TForm_Zentova& f, TObject* Sender) { TRACE("TForm_Zentova::Tap171Click"); f.tapselectfunc(17); }
-}  // namespace toolpath
-namespace toolpath {
-void Tap181Click(TForm_Zentova& f, TObject* Sender) { TRACE("TForm_Zentova::Tap181Click"); f.tapselectfunc(18); }
-
 void SmoothEdges1Click(TForm_Zentova& f, TObject* Sender) {
-  TRACE("TForm_Zentova::SmoothEdges1Click");
+  TRACE("toolpath::SmoothEdges1Click");
   const bool on = !f.SmoothEdges1->Checked();
   f.SmoothEdges1->SetChecked(on);
   f.smoothedges = on;
 }
 
-void MachineMenuClicked(TForm_Zentova& f, TObject* Sender) { TRACE("TForm_Zentova::MachineMenuClicked"); }
+void MachineMenuClicked(TForm_Zentova& f, TObject* Sender) { TRACE("toolpath::MachineMenuClicked"); }
 }  // namespace toolpath
 
 // The main window's members of this file, each the function of the same name above.
@@ -251,25 +200,6 @@ void TForm_Zentova::presettoolfunc(TMenuItem* item, double diameter) { toolpath:
 void TForm_Zentova::BiteDremel181Click(TObject* Sender) { toolpath::BiteDremel181Click(*this, Sender); }
 void TForm_Zentova::DrillDiameter04763cm1Click(TObject* Sender) { toolpath::DrillDiameter04763cm1Click(*this, Sender); }
 void TForm_Zentova::DepthofCut500cm1Click(TObject* Sender) { toolpath::DepthofCut500cm1Click(*this, Sender); }
-void TForm_Zentova::tapselectfunc(int32_t tap) { toolpath::tapselectfunc(*this, tap); }
 void TForm_Zentova::none1Click(TObject* Sender) { toolpath::none1Click(*this, Sender); }
-void TForm_Zentova::Tap11Click(TObject* Sender) { toolpath::Tap11Click(*this, Sender); }
-void TForm_Zentova::Tap21Click(TObject* Sender) { toolpath::Tap21Click(*this, Sender); }
-void TForm_Zentova::Tap31Click(TObject* Sender) { toolpath::Tap31Click(*this, Sender); }
-void TForm_Zentova::Tap41Click(TObject* Sender) { toolpath::Tap41Click(*this, Sender); }
-void TForm_Zentova::Tap51Click(TObject* Sender) { toolpath::Tap51Click(*this, Sender); }
-void TForm_Zentova::Tap61Click(TObject* Sender) { toolpath::Tap61Click(*this, Sender); }
-void TForm_Zentova::Tap71Click(TObject* Sender) { toolpath::Tap71Click(*this, Sender); }
-void TForm_Zentova::Tap81Click(TObject* Sender) { toolpath::Tap81Click(*this, Sender); }
-void TForm_Zentova::Tap91Click(TObject* Sender) { toolpath::Tap91Click(*this, Sender); }
-void TForm_Zentova::Tap101Click(TObject* Sender) { toolpath::Tap101Click(*this, Sender); }
-void TForm_Zentova::Tap111Click(TObject* Sender) { toolpath::Tap111Click(*this, Sender); }
-void TForm_Zentova::Tap121Click(TObject* Sender) { toolpath::Tap121Click(*this, Sender); }
-void TForm_Zentova::Tap131Click(TObject* Sender) { toolpath::Tap131Click(*this, Sender); }
-void TForm_Zentova::Tap141Click(TObject* Sender) { toolpath::Tap141Click(*this, Sender); }
-void TForm_Zentova::Tap151Click(TObject* Sender) { toolpath::Tap151Click(*this, Sender); }
-void TForm_Zentova::Tap161Click(TObject* Sender) { toolpath::Tap161Click(*this, Sender); }
-void TForm_Zentova::Tap171Click(TObject* Sender) { toolpath::Tap171Click(*this, Sender); }
-void TForm_Zentova::Tap181Click(TObject* Sender) { toolpath::Tap181Click(*this, Sender); }
 void TForm_Zentova::SmoothEdges1Click(TObject* Sender) { toolpath::SmoothEdges1Click(*this, Sender); }
 void TForm_Zentova::MachineMenuClicked(TObject* Sender) { toolpath::MachineMenuClicked(*this, Sender); }

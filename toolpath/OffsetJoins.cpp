@@ -353,12 +353,12 @@ int JoinSourceAt(TForm_Zentova& f, int32_t obj, bool newisarc, double radius, in
 }  // namespace
 
 int offsetextendsegment3func(TForm_Zentova& f, int32_t obj, int prevend, int currentend) {
-  TRACE("TForm_Zentova::offsetextendsegment3func");
+  TRACE("toolpath::offsetextendsegment3func");
   return JoinSourceAt(f, obj, false, 0.0, prevend, currentend);
 }
 
 int offsetextendsegment4func(TForm_Zentova& f, int32_t obj, double radius, int prevend, int currentend) {
-  TRACE("TForm_Zentova::offsetextendsegment4func");
+  TRACE("toolpath::offsetextendsegment4func");
   return JoinSourceAt(f, obj, true, radius, prevend, currentend);
 }
 }  // namespace toolpath

@@ -221,7 +221,7 @@ void TForm_Pocket::LayOut() {
 
 namespace toolpath {
 void pocketwizardkindfunc(TForm_Zentova& f, bool lathe) {
-  TRACE("TForm_Zentova::pocketwizardkindfunc");
+  TRACE("toolpath::pocketwizardkindfunc");
   TForm_Pocket* p = Form_Pocket;
   p->SetCaption(lathe ? "Contour of Revolution and Operations" : "Pocket Wizard and Tab");
   if (lathe) {
@@ -243,7 +243,7 @@ void pocketwizardkindfunc(TForm_Zentova& f, bool lathe) {
 }
 
 void pocketlathedepthsfunc(TForm_Zentova& f) {
-  TRACE("TForm_Zentova::pocketlathedepthsfunc");
+  TRACE("toolpath::pocketlathedepthsfunc");
   TForm_Pocket* p = Form_Pocket;
   p->DepthRoughContRev = f.depthofsinglecut;
   p->DepthFinishContRev = f.finishsinglecut;
@@ -252,7 +252,7 @@ void pocketlathedepthsfunc(TForm_Zentova& f) {
 }
 
 void Pocket1Click(TForm_Zentova& f, TObject* Sender) {
-  TRACE("TForm_Zentova::Pocket1Click");
+  TRACE("toolpath::Pocket1Click");
   TForm_Pocket* p = Form_Pocket;
   const bool metric = Conv->unitmetric;
   const double k = metric ? 1.0 : 0.3937007874;

@@ -204,7 +204,7 @@ bool FinishingCall(int sign, int32_t firstcopy, int32_t passstep, int32_t finish
 
 namespace toolpath {
 void surfrevmovememberfunc(TForm_Zentova& f, int32_t i, int32_t dy) {
-  TRACE("TForm_Zentova::surfrevmovememberfunc");
+  TRACE("toolpath::surfrevmovememberfunc");
   if (i < 0 || i >= f.objnum || i >= MaxObjects) return;
   ObjectRecord& o = objects[i];
   switch (o.type) {
@@ -244,13 +244,13 @@ void surfrevmovememberfunc(TForm_Zentova& f, int32_t i, int32_t dy) {
 }
 
 bool surfrevmainfinishfunc(TForm_Zentova& f, int32_t firstcopy, int32_t depthdone, int32_t passstep, int32_t finishstep, int32_t outclearance, int32_t finishallowance, int32_t& curx, int32_t& cury) {
-  TRACE("TForm_Zentova::surfrevmainfinishfunc");
+  TRACE("toolpath::surfrevmainfinishfunc");
   (void)depthdone;
   return FinishingCall(1, firstcopy, passstep, finishstep, outclearance, finishallowance, curx, cury);
 }
 
 bool surfrevmainfinishdirinvfunc(TForm_Zentova& f, int32_t firstcopy, int32_t depthdone, int32_t passstep, int32_t finishstep, int32_t outclearance, int32_t finishallowance, int32_t& curx, int32_t& cury) {
-  TRACE("TForm_Zentova::surfrevmainfinishdirinvfunc");
+  TRACE("toolpath::surfrevmainfinishdirinvfunc");
   (void)depthdone;
   return FinishingCall(-1, firstcopy, passstep, finishstep, outclearance, finishallowance, curx, cury);
 }

@@ -81,7 +81,7 @@ void SetPendingStart(int32_t x, int32_t y) {
 
 
 void revolutionparamsfunc(TForm_Zentova& f, double& roughstep, double& finishstep, double& clearance, double& finishpasses) {
-  TRACE("TForm_Zentova::revolutionparamsfunc");
+  TRACE("toolpath::revolutionparamsfunc");
   const TForm_Pocket* p = Form_Pocket;
   roughstep = p->DepthRoughContRev;
   finishstep = p->DepthFinishContRev;

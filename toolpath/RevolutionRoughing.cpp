@@ -424,7 +424,7 @@ bool RoughingCall(int sign, const PassArgs& a, int32_t& curx, int32_t& cury) {
 
 namespace toolpath {
 bool surfrevnextintobjfunc(TForm_Zentova& f, int32_t passendx, int32_t passstartx, int32_t startendy, int32_t startcopy, int32_t contourmaxy, int32_t firstcopy, int32_t endcopy, ObjectRecord passline, int32_t depthdone, int32_t passstep, uint8_t finishon, int32_t finishallowance, int32_t& curx, int32_t& cury) {
-  TRACE("TForm_Zentova::surfrevnextintobjfunc");
+  TRACE("toolpath::surfrevnextintobjfunc");
   (void)depthdone;
   const PassArgs a{passendx, passstartx, startendy, startcopy,       contourmaxy,    firstcopy,
                    endcopy,  passline,   passstep,  finishon, finishallowance};
@@ -432,7 +432,7 @@ bool surfrevnextintobjfunc(TForm_Zentova& f, int32_t passendx, int32_t passstart
 }
 
 bool surfrevnextintobjdirinvfunc(TForm_Zentova& f, int32_t passendx, int32_t passstartx, int32_t startendy, int32_t startcopy, int32_t contourmaxy, int32_t firstcopy, int32_t endcopy, ObjectRecord passline, int32_t depthdone, int32_t passstep, uint8_t finishon, int32_t finishallowance, int32_t& curx, int32_t& cury) {
-  TRACE("TForm_Zentova::surfrevnextintobjdirinvfunc");
+  TRACE("toolpath::surfrevnextintobjdirinvfunc");
   (void)depthdone;
   const PassArgs a{passendx, passstartx, startendy, startcopy,       contourmaxy,    firstcopy,
                    endcopy,  passline,   passstep,  finishon, finishallowance};

@@ -250,12 +250,12 @@ void AutomaticRouting::Run(double px, double py) {
 
 namespace toolpath {
 void automaticroutingfunc(TForm_Zentova& f, double px, double py) {
-  TRACE("TForm_Zentova::automaticroutingfunc");
+  TRACE("toolpath::automaticroutingfunc");
   AutomaticRouting().Run(px, py);
 }
 
 bool routelementfunc(TForm_Zentova& f, int32_t i, bool reversed) {
-  TRACE("TForm_Zentova::routelementfunc");
+  TRACE("toolpath::routelementfunc");
   if (f.maincanvas) f.maincanvas->Pen->Width = f.toolwidthpixels;
   const bool written = toolpath::WriteElement(i, reversed);
   if (f.maincanvas) f.maincanvas->Pen->Width = 1;
@@ -263,17 +263,17 @@ bool routelementfunc(TForm_Zentova& f, int32_t i, bool reversed) {
 }
 
 double circularpocketwidthfunc(TForm_Zentova& f) {
-  TRACE("TForm_Zentova::circularpocketwidthfunc");
+  TRACE("toolpath::circularpocketwidthfunc");
   return Form_Pocket ? Form_Pocket->CircPockRngVal : -1;
 }
 
 double contourpocketwidthfunc(TForm_Zentova& f) {
-  TRACE("TForm_Zentova::contourpocketwidthfunc");
+  TRACE("toolpath::contourpocketwidthfunc");
   return Form_Pocket ? Form_Pocket->ContPockRngVal : -1;
 }
 
 int32_t zigzagpatternfunc(TForm_Zentova& f) {
-  TRACE("TForm_Zentova::zigzagpatternfunc");
+  TRACE("toolpath::zigzagpatternfunc");
   if (!Form_Pocket) return 0;
   const TRadioButton* buttons[] = {Form_Pocket->RadioButton1, Form_Pocket->RadioButton2, Form_Pocket->RadioButton3,
                                    Form_Pocket->RadioButton4, Form_Pocket->RadioButton5, Form_Pocket->RadioButton6,

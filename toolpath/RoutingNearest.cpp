@@ -79,7 +79,7 @@ int64_t RoutingNearest::CellX(double x) const { return static_cast<int64_t>(std:
 int64_t RoutingNearest::CellY(double y) const { return static_cast<int64_t>(std::floor((y - oy_) / cell_)); }
 
 void RoutingNearest::Build(int32_t n, const std::function<bool(int32_t)>& ok) {
-  TRACE("RoutingNearest::Build");
+  TRACE("toolpath::RoutingNearest::Build");
   boxes_.assign(n, Box{0, 0, 0, 0});
   stamp_.assign(n, 0);
   double gx0 = 1e300, gy0 = 1e300, gx1 = -1e300, gy1 = -1e300;
@@ -133,7 +133,7 @@ void RoutingNearest::Build(int32_t n, const std::function<bool(int32_t)>& ok) {
 
 double RoutingNearest::Find(int32_t px, int32_t py, double pointmargin, const std::function<bool(int32_t)>& ok,
                             int32_t& found) {
-  TRACE("RoutingNearest::Find");
+  TRACE("toolpath::RoutingNearest::Find");
   ++query_;
   int32_t best = -1, point = -1;
   double bestd = kNothing, pointd = kNothing;

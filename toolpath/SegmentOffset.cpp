@@ -372,7 +372,7 @@ OffsetMade OffsetSegment(double px, double py, int32_t source, uint8_t keepsourc
 
 
 void offsetautosegmentfunc(TForm_Zentova& f, double px, double py, int32_t source, uint8_t keepsource, uint8_t breakonsidechange) {
-  TRACE("TForm_Zentova::offsetautosegmentfunc");
+  TRACE("toolpath::offsetautosegmentfunc");
   // A collapsed arc that meets no other object is offset on its own; one at a corner
   // waits for a neighbour's offset to reach across it.
   const bool alone = source >= 0 && source < f.objnum && objects[source].type == otArc &&

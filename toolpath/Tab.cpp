@@ -57,7 +57,7 @@ Crossing CrossSegment(const ObjectRecord& L, double cx, double cy, double r) {
 
 namespace toolpath {
 int32_t tabfunc(TForm_Zentova& f, int32_t sx, int32_t sy, int32_t picked) {
-  TRACE("TForm_Zentova::tabfunc");
+  TRACE("toolpath::tabfunc");
   const TForm_Pocket* p = Form_Pocket;
   const bool automatic = p->CheckBox1->Checked();
   const double W = automatic ? 2 * f.drilldiameter * Conv->machineunitspercm

@@ -25,24 +25,6 @@ void DrillDiameter04763cm1Click(TForm_Zentova& f, TObject* Sender);
 void DepthofCut500cm1Click(TForm_Zentova& f, TObject* Sender);
 void tapselectfunc(TForm_Zentova& f, int32_t tap);
 void none1Click(TForm_Zentova& f, TObject* Sender);
-void Tap11Click(TForm_Zentova& f, TObject* Sender);
-void Tap21Click(TForm_Zentova& f, TObject* Sender);
-void Tap31Click(TForm_Zentova& f, TObject* Sender);
-void Tap41Click(TForm_Zentova& f, TObject* Sender);
-void Tap51Click(TForm_Zentova& f, TObject* Sender);
-void Tap61Click(TForm_Zentova& f, TObject* Sender);
-void Tap71Click(TForm_Zentova& f, TObject* Sender);
-void Tap81Click(TForm_Zentova& f, TObject* Sender);
-void Tap91Click(TForm_Zentova& f, TObject* Sender);
-void Tap101Click(TForm_Zentova& f, TObject* Sender);
-void Tap111Click(TForm_Zentova& f, TObject* Sender);
-void Tap121Click(TForm_Zentova& f, TObject* Sender);
-void Tap131Click(TForm_Zentova& f, TObject* Sender);
-void Tap141Click(TForm_Zentova& f, TObject* Sender);
-void Tap151Click(TForm_Zentova& f, TObject* Sender);
-void Tap161Click(TForm_Zentova& f, TObject* Sender);
-void Tap171Click(TForm_Zentova& f, TObject* Sender);
-void Tap181Click(TForm_Zentova& f, TObject* Sender);
 void SmoothEdges1Click(TForm_Zentova& f, TObject* Sender);
 void MachineMenuClicked(TForm_Zentova& f, TObject* Sender);
 
@@ -99,13 +81,8 @@ void offsetautowindowfunc(TForm_Zentova& f, int32_t x, int32_t y, int32_t count,
 void routsemiautoinwindowfunc(TForm_Zentova& f, int32_t x, int32_t y);
 
 // toolpath/ZigZagPocket.cpp
-void zigzag1pocketfunc(TForm_Zentova& f, int32_t xmin, int32_t ymin, int32_t xmax, int32_t ymax, int32_t r);
-void zigzag2pocketfunc(TForm_Zentova& f, int32_t xmin, int32_t ymin, int32_t xmax, int32_t ymax, int32_t r);
-void zigzag3pocketfunc(TForm_Zentova& f, int32_t xmin, int32_t ymin, int32_t xmax, int32_t ymax, int32_t r);
-void zigzag4pocketfunc(TForm_Zentova& f, int32_t xmin, int32_t ymin, int32_t xmax, int32_t ymax, int32_t r);
-void zigzag5pocketfunc(TForm_Zentova& f, int32_t xmin, int32_t ymin, int32_t xmax, int32_t ymax, int32_t r);
-void zigzag6pocketfunc(TForm_Zentova& f, int32_t xmin, int32_t ymin, int32_t xmax, int32_t ymax, int32_t r);
-void zigzag7pocketfunc(TForm_Zentova& f, int32_t xmin, int32_t ymin, int32_t xmax, int32_t ymax, int32_t r);
-void zigzag8pocketfunc(TForm_Zentova& f, int32_t xmin, int32_t ymin, int32_t xmax, int32_t ymax, int32_t r);
+// The zig-zag pocket of the window (machine units) for the tool radius r, in pattern 1
+// to 8 (zigzagpatternfunc); another pattern makes nothing.
+void zigzagpocketfunc(int32_t pattern, int32_t xmin, int32_t ymin, int32_t xmax, int32_t ymax, int32_t r);
 
 }  // namespace toolpath

@@ -579,7 +579,7 @@ void WindowOffset::Run(bool given, int32_t x, int32_t y) {
 
 namespace toolpath {
 void offsetautowindowfunc(TForm_Zentova& f, int32_t x, int32_t y, int32_t count, bool given) {
-  TRACE("TForm_Zentova::offsetautowindowfunc");
+  TRACE("toolpath::offsetautowindowfunc");
   WindowOffset(std::clamp<int32_t>(count, 0, std::min<int32_t>(f.objnum, MaxObjects))).Run(given, x, y);
 }
 }  // namespace toolpath

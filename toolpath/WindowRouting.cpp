@@ -200,7 +200,7 @@ void WindowRouting::Run(int32_t x, int32_t y) {
 
 namespace toolpath {
 void routsemiautoinwindowfunc(TForm_Zentova& f, int32_t x, int32_t y) {
-  TRACE("TForm_Zentova::routsemiautoinwindowfunc");
+  TRACE("toolpath::routsemiautoinwindowfunc");
   WindowRouting().Run(x, y);
 }
 }  // namespace toolpath

@@ -25,7 +25,7 @@ constexpr ZigZagVariant kVariants[8] = {
 };
 
 void ZigZag(const ZigZagVariant& v, int32_t xmin, int32_t ymin, int32_t xmax, int32_t ymax, int32_t r) {
-  TRACE("toolpath::ZigZag");
+  TRACE("ZigZag");
   if (r < 1) return;
   const int64_t x0 = static_cast<int64_t>(xmin) + r, x1 = static_cast<int64_t>(xmax) - r;
   const int64_t y0 = static_cast<int64_t>(ymin) + r, y1 = static_cast<int64_t>(ymax) - r;
@@ -70,60 +70,8 @@ void ZigZag(const ZigZagVariant& v, int32_t xmin, int32_t ymin, int32_t xmax, in
 }  // namespace
 
 namespace toolpath {
-void zigzag1pocketfunc(TForm_Zentova& f, int32_t xmin, int32_t ymin, int32_t xmax, int32_t ymax, int32_t r) {
-  TRACE("TForm_Zentova::zigzag1pocketfunc");
-  ZigZag(kVariants[0], xmin, ymin, xmax, ymax, r);
+void zigzagpocketfunc(int32_t pattern, int32_t xmin, int32_t ymin, int32_t xmax, int32_t ymax, int32_t r) {
+  TRACE("toolpath::zigzagpocketfunc");
+  if (pattern >= 1 && pattern <= 8) ZigZag(kVariants[pattern - 1], xmin, ymin, xmax, ymax, r);
 }
 }  // namespace toolpath
-namespace toolpath {
-void zigzag2pocketfunc(TForm_Zentova& f, int32_t xmin, int32_t ymin, int32_t xmax, int32_t ymax, int32_t r) {
-  TRACE("TForm_Zentova::zigzag2pocketfunc");
-  ZigZag(kVariants[1], xmin, ymin, xmax, ymax, r);
-}
-}  // namespace toolpath
-namespace toolpath {
-void zigzag3pocketfunc(TForm_Zentova& f, int32_t xmin, int32_t ymin, int32_t xmax, int32_t ymax, int32_t r) {
-  TRACE("TForm_Zentova::zigzag3pocketfunc");
-  ZigZag(kVariants[2], xmin, ymin, xmax, ymax, r);
-}
-}  // namespace toolpath
-namespace toolpath {
-void zigzag4pocketfunc(TForm_Zentova& f, int32_t xmin, int32_t ymin, int32_t xmax, int32_t ymax, int32_t r) {
-  TRACE("TForm_Zentova::zigzag4pocketfunc");
-  ZigZag(kVariants[3], xmin, ymin, xmax, ymax, r);
-}
-}  // namespace toolpath
-namespace toolpath {
-void zigzag5pocketfunc(TForm_Zentova& f, int32_t xmin, int32_t ymin, int32_t xmax, int32_t ymax, int32_t r) {
-  TRACE("TForm_Zentova::zigzag5pocketfunc");
-  ZigZag(kVariants[4], xmin, ymin, xmax, ymax, r);
-}
-}  // namespace toolpath
-namespace toolpath {
-void zigzag6pocketfunc(TForm_Zentova& f, int32_t xmin, int32_t ymin, int32_t xmax, int32_t ymax, int32_t r) {
-  TRACE("TForm_Zentova::zigzag6pocketfunc");
-  ZigZag(kVariants[5], xmin, ymin, xmax, ymax, r);
-}
-}  // namespace toolpath
-namespace toolpath {
-void zigzag7pocketfunc(TForm_Zentova& f, int32_t xmin, int32_t ymin, int32_t xmax, int32_t ymax, int32_t r) {
-  TRACE("TForm_Zentova::zigzag7pocketfunc");
-  ZigZag(kVariants[6], xmin, ymin, xmax, ymax, r);
-}
-}  // namespace toolpath
-namespace toolpath {
-void zigzag8pocketfunc(TForm_Zentova& f, int32_t xmin, int32_t ymin, int32_t xmax, int32_t ymax, int32_t r) {
-  TRACE("TForm_Zentova::zigzag8pocketfunc");
-  ZigZag(kVariants[7], xmin, ymin, xmax, ymax, r);
-}
-}  // namespace toolpath
-
-// The main window's members of this file, each the function of the same name above.
-void TForm_Zentova::zigzag1pocketfunc(int32_t xmin, int32_t ymin, int32_t xmax, int32_t ymax, int32_t r) { toolpath::zigzag1pocketfunc(*this, xmin, ymin, xmax, ymax, r); }
-void TForm_Zentova::zigzag2pocketfunc(int32_t xmin, int32_t ymin, int32_t xmax, int32_t ymax, int32_t r) { toolpath::zigzag2pocketfunc(*this, xmin, ymin, xmax, ymax, r); }
-void TForm_Zentova::zigzag3pocketfunc(int32_t xmin, int32_t ymin, int32_t xmax, int32_t ymax, int32_t r) { toolpath::zigzag3pocketfunc(*this, xmin, ymin, xmax, ymax, r); }
-void TForm_Zentova::zigzag4pocketfunc(int32_t xmin, int32_t ymin, int32_t xmax, int32_t ymax, int32_t r) { toolpath::zigzag4pocketfunc(*this, xmin, ymin, xmax, ymax, r); }
-void TForm_Zentova::zigzag5pocketfunc(int32_t xmin, int32_t ymin, int32_t xmax, int32_t ymax, int32_t r) { toolpath::zigzag5pocketfunc(*this, xmin, ymin, xmax, ymax, r); }
-void TForm_Zentova::zigzag6pocketfunc(int32_t xmin, int32_t ymin, int32_t xmax, int32_t ymax, int32_t r) { toolpath::zigzag6pocketfunc(*this, xmin, ymin, xmax, ymax, r); }
-void TForm_Zentova::zigzag7pocketfunc(int32_t xmin, int32_t ymin, int32_t xmax, int32_t ymax, int32_t r) { toolpath::zigzag7pocketfunc(*this, xmin, ymin, xmax, ymax, r); }
-void TForm_Zentova::zigzag8pocketfunc(int32_t xmin, int32_t ymin, int32_t xmax, int32_t ymax, int32_t r) { toolpath::zigzag8pocketfunc(*this, xmin, ymin, xmax, ymax, r); }

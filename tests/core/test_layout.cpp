@@ -201,14 +201,14 @@ TEST_F(MainLayoutTest, SidePanelControlsReachTheirHandlers) {
   for (const auto& [box, name] : boxes) {
     trace.Clear();
     box->OnEnter(box);
-    EXPECT_TRUE(trace.Saw(qPrintable(QString("TForm_Zentova::%1Enter").arg(name)))) << name;
+    EXPECT_TRUE(trace.Saw(qPrintable(QString("input::%1Enter").arg(name)))) << name;
     trace.Clear();
     box->OnMouseDown(box, mbLeft, TShiftState(), 1, 1);
-    EXPECT_TRUE(trace.Saw(qPrintable(QString("TForm_Zentova::Option%1MouseDwnEvent").arg(name)))) << name;
+    EXPECT_TRUE(trace.Saw(qPrintable(QString("input::Option%1MouseDwnEvent").arg(name)))) << name;
   }
-  const std::pair<TImage*, const char*> pictures[] = {{f->Image3, "TForm_Zentova::OptionSELECTMouseDwnEvent"},
-                                                      {f->Image4, "TForm_Zentova::OptionDUPLICATEMouseDwnEvent"},
-                                                      {f->Image5, "TForm_Zentova::Option2PTSTANGENTMouseDwnEvent"}};
+  const std::pair<TImage*, const char*> pictures[] = {{f->Image3, "input::OptionSELECTMouseDwnEvent"},
+                                                      {f->Image4, "input::OptionDUPLICATEMouseDwnEvent"},
+                                                      {f->Image5, "input::Option2PTSTANGENTMouseDwnEvent"}};
   for (const auto& [picture, handler] : pictures) {
     trace.Clear();
     picture->OnMouseDown(picture, mbLeft, TShiftState(), 1, 1);
@@ -216,7 +216,7 @@ TEST_F(MainLayoutTest, SidePanelControlsReachTheirHandlers) {
   }
   trace.Clear();
   f->Panel1->OnEnter(f->Panel1);
-  EXPECT_TRUE(trace.Saw("TForm_Zentova::Panel1Entered"));
+  EXPECT_TRUE(trace.Saw("input::Panel1Entered"));
 }
 
 }  // namespace

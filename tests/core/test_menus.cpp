@@ -264,7 +264,7 @@ TEST_F(MainMenuTest, ChoosingImportGrbDoesNothing) {
 TEST_F(MainMenuTest, ChoosingACheckedItemKeepsItsMark) {
   TraceCapture trace;
   f->Segment1->Action()->trigger();
-  EXPECT_TRUE(trace.Saw("TForm_Zentova::Segment1Click"));
+  EXPECT_TRUE(trace.Saw("input::Segment1Click"));
   EXPECT_TRUE(f->Segment1->Checked());
   EXPECT_TRUE(f->Segment1->Action()->isChecked());
   EXPECT_FALSE(f->Window1->Checked());
@@ -287,24 +287,24 @@ TEST_F(MainMenuTest, ShortcutsReachTheirHandlersFromTheMainWindow) {
     const char* handler;
   };
   const Key keys[] = {
-      {Qt::Key_C, false, "TForm_Zentova::Copy1Click"},
-      {Qt::Key_R, false, "TForm_Zentova::Rotate1Click"},
-      {Qt::Key_M, false, "TForm_Zentova::Mirror1Click"},
-      {Qt::Key_B, false, "TForm_Zentova::Break1Click"},
-      {Qt::Key_S, false, "TForm_Zentova::ScaleClick"},
-      {Qt::Key_P, false, "TForm_Zentova::Protrusion1Click"},
-      {Qt::Key_A, false, "TForm_Zentova::Attributes1Click"},
+      {Qt::Key_C, false, "input::Copy1Click"},
+      {Qt::Key_R, false, "input::Rotate1Click"},
+      {Qt::Key_M, false, "input::Mirror1Click"},
+      {Qt::Key_B, false, "input::Break1Click"},
+      {Qt::Key_S, false, "input::ScaleClick"},
+      {Qt::Key_P, false, "input::Protrusion1Click"},
+      {Qt::Key_A, false, "input::Attributes1Click"},
       {Qt::Key_Z, false, "TForm_Zentova::Undo2Click"},
-      {Qt::Key_O, false, "TForm_Zentova::AutoContOffsetClick"},
-      {Qt::Key_E, false, "TForm_Zentova::EraseSegmentClickEvent"},
-      {Qt::Key_T, false, "TForm_Zentova::RoutSemiAutoClick"},
-      {Qt::Key_L, true, "TForm_Zentova::DrawLineClickEvent"},
-      {Qt::Key_C, true, "TForm_Zentova::DrawArcClickEvent"},
-      {Qt::Key_A, true, "TForm_Zentova::DrawSpineClickEvent"},
-      {Qt::Key_P, true, "TForm_Zentova::DrawPointClickEvent"},
+      {Qt::Key_O, false, "input::AutoContOffsetClick"},
+      {Qt::Key_E, false, "input::EraseSegmentClickEvent"},
+      {Qt::Key_T, false, "input::RoutSemiAutoClick"},
+      {Qt::Key_L, true, "input::DrawLineClickEvent"},
+      {Qt::Key_C, true, "input::DrawArcClickEvent"},
+      {Qt::Key_A, true, "input::DrawSpineClickEvent"},
+      {Qt::Key_P, true, "input::DrawPointClickEvent"},
       {Qt::Key_X, true, "TForm_Zentova::Factor1Click"},
       {Qt::Key_W, true, "TForm_Zentova::Window2Click"},
-      {Qt::Key_E, true, "TForm_Zentova::ZoomExtentClick"},
+      {Qt::Key_E, true, "input::ZoomExtentClick"},
       {Qt::Key_O, true, "TForm_Zentova::Unzoom1Click"},
       {Qt::Key_R, true, "TForm_Zentova::Reset1Click"},
   };

@@ -75,8 +75,8 @@ TEST_F(TraceFileTest, MouseAndTimerRunsAreFolded) {
                            MouseEnd(5) + "TForm_Zentova::EscKeyPress    0\n");
 
   // One tick with the side-panel update inside, then a key: the run, its end line.
-  Record({{Tick, 0}, {"ZentovaAttributeClass::UpdateProperties", 1}, {TickEnd, 1}, {"TForm_Zentova::EscKeyPress", 0}});
-  EXPECT_EQ(Written(), TimerStart + "TForm_Zentova::TimerEvent    0\nZentovaAttributeClass::UpdateProperties    1\n"
+  Record({{Tick, 0}, {"input::UpdateProperties", 1}, {TickEnd, 1}, {"TForm_Zentova::EscKeyPress", 0}});
+  EXPECT_EQ(Written(), TimerStart + "TForm_Zentova::TimerEvent    0\ninput::UpdateProperties    1\n"
                                     "ComputeClass::endoftimer    1\n" +
                            TimerEnd(1) + "TForm_Zentova::EscKeyPress    0\n");
 

@@ -32,6 +32,7 @@
 #include "support/RandomContours.h"
 #include "support/WrittenMilling.h"
 #include "toolpath/Pocket.h"
+#include "toolpath/Toolpath.h"
 
 namespace {
 
@@ -157,12 +158,7 @@ class WrittenMillingTest : public ClickScriptTest {
     job.drawing = sweep::Describe(frame);
     PutDrawing({}, std::min<int32_t>(MaxObjects, std::max(f->objnum, f->tracecnt) + 1));
     const int32_t r = TruncSat(f->drilldiameter * 0.5 * Conv->machineunitspercm);
-    using Variant = void (TForm_Zentova::*)(int32_t, int32_t, int32_t, int32_t, int32_t);
-    const Variant variants[8] = {&TForm_Zentova::zigzag1pocketfunc, &TForm_Zentova::zigzag2pocketfunc,
-                                 &TForm_Zentova::zigzag3pocketfunc, &TForm_Zentova::zigzag4pocketfunc,
-                                 &TForm_Zentova::zigzag5pocketfunc, &TForm_Zentova::zigzag6pocketfunc,
-                                 &TForm_Zentova::zigzag7pocketfunc, &TForm_Zentova::zigzag8pocketfunc};
-    (f->*variants[pattern - 1])(xmin, ymin, xmax, ymax, r);
+    toolpath::zigzagpocketfunc(pattern, xmin, ymin, xmax, ymax, r);
     job.made = f->tracecnt > 0;
     if (job.made) job.gcode = Program();
     return job;

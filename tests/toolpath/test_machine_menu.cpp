@@ -117,27 +117,10 @@ TEST_F(MachineMenuTest, PenWidthIsOddAndAtLeastOne) {
 }
 
 TEST_F(MachineMenuTest, TapRefusalsInMessageOrder) {
-  using Z = TForm_Zentova;
-  void (*const taps[18])(Z*) = {
-      [](Z* m) { m->Tap11Click(nullptr); },
-      [](Z* m) { m->Tap21Click(nullptr); },
-      [](Z* m) { m->Tap31Click(nullptr); },
-      [](Z* m) { m->Tap41Click(nullptr); },
-      [](Z* m) { m->Tap51Click(nullptr); },
-      [](Z* m) { m->Tap61Click(nullptr); },
-      [](Z* m) { m->Tap71Click(nullptr); },
-      [](Z* m) { m->Tap81Click(nullptr); },
-      [](Z* m) { m->Tap91Click(nullptr); },
-      [](Z* m) { m->Tap101Click(nullptr); },
-      [](Z* m) { m->Tap111Click(nullptr); },
-      [](Z* m) { m->Tap121Click(nullptr); },
-      [](Z* m) { m->Tap131Click(nullptr); },
-      [](Z* m) { m->Tap141Click(nullptr); },
-      [](Z* m) { m->Tap151Click(nullptr); },
-      [](Z* m) { m->Tap161Click(nullptr); },
-      [](Z* m) { m->Tap171Click(nullptr); },
-      [](Z* m) { m->Tap181Click(nullptr); },
-  };
+  // Each item of Machine > Thread Hole as the user chooses it.
+  TMenuItem* const taps[18] = {f->Tap11,  f->Tap21,  f->Tap31,  f->Tap41,  f->Tap51,  f->Tap61,
+                               f->Tap71,  f->Tap81,  f->Tap91,  f->Tap101, f->Tap111, f->Tap121,
+                               f->Tap131, f->Tap141, f->Tap151, f->Tap161, f->Tap171, f->Tap181};
   struct Case {
     double tool;
     int material;
@@ -151,7 +134,7 @@ TEST_F(MachineMenuTest, TapRefusalsInMessageOrder) {
       f->tapnumber = 7;
       f->none1->SetChecked(false);
       f->Tap71->SetChecked(true);
-      taps[t - 1](f);
+      taps[t - 1]->Click();
       const bool small = t <= 4 || t == 11 || t == 12;
       std::vector<std::string> expected;
       if (small && c.tool == 0.48) expected.push_back(Msg(492));
@@ -165,7 +148,7 @@ TEST_F(MachineMenuTest, TapRefusalsInMessageOrder) {
       EXPECT_TRUE(f->Tap71->Checked() == (now == 7));
     }
   }
-  f->none1Click(nullptr);
+  f->none1->Click();
   EXPECT_EQ(f->tapnumber, 0);
   EXPECT_TRUE(f->none1->Checked());
   EXPECT_FALSE(f->Tap71->Checked());

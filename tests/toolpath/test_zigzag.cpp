@@ -12,6 +12,7 @@
 #include "model/Stores.h"
 #include "support/FakeServices.h"
 #include "support/ProgramFixture.h"
+#include "toolpath/Toolpath.h"
 #include "toolpath/ToolpathDrawing.h"
 #include "toolpath/ToolpathElements.h"
 
@@ -19,16 +20,10 @@ namespace {
 
 using namespace tpdraw;
 
-using Variant = void (TForm_Zentova::*)(int32_t, int32_t, int32_t, int32_t, int32_t);
-const Variant kVariants[8] = {&TForm_Zentova::zigzag1pocketfunc, &TForm_Zentova::zigzag2pocketfunc,
-                              &TForm_Zentova::zigzag3pocketfunc, &TForm_Zentova::zigzag4pocketfunc,
-                              &TForm_Zentova::zigzag5pocketfunc, &TForm_Zentova::zigzag6pocketfunc,
-                              &TForm_Zentova::zigzag7pocketfunc, &TForm_Zentova::zigzag8pocketfunc};
-
 class ZigZagTest : public ProgramTest {
  protected:
   void Run(int variant, int32_t xmin, int32_t ymin, int32_t xmax, int32_t ymax, int32_t r) {
-    (Form_Zentova->*kVariants[variant - 1])(xmin, ymin, xmax, ymax, r);
+    toolpath::zigzagpocketfunc(variant, xmin, ymin, xmax, ymax, r);
   }
   static std::vector<std::array<int32_t, 4>> Lines(int32_t from = 0) {
     std::vector<std::array<int32_t, 4>> out;
