@@ -128,10 +128,12 @@ void BM_DxfImportCommand100k(benchmark::State& state) {
 }
 BENCHMARK(BM_DxfImportCommand100k)->Unit(benchmark::kMillisecond);
 
-// The first ten clicks after File > Import .DXF of 100,000 lines less the room for them,
-// each completing a line (and starting the next): the clicks that write the undo levels
-// the import filled for the first time, their closing mouse moves and repaints included.
-// The time of an iteration is its slowest click; click1 .. click10 are each click's mean.
+// The first clicks after File > Import .DXF of 100,000 lines less the room for them: one
+// starting a line, then ten each completing a line (and starting the next), the clicks
+// that write the undo levels the import filled for the first time, their mouse moves and
+// repaints included. The time of an iteration is its slowest click; click0 .. click10
+// are each click's mean, first_slowest the slowest click of the first iteration (the
+// undo levels' memory then first written in the process, when the benchmark runs alone).
 void BM_FirstClicksAfterImport100k(benchmark::State& state) {
   EnsureBenchWindows();
   QTemporaryDir dir;
@@ -148,32 +150,37 @@ void BM_FirstClicksAfterImport100k(benchmark::State& state) {
     f->MseMoved(f, TShiftState(), x, y);
     f->MseDwnClkEvent(f, mbLeft, TShiftState(), x, y);
   };
-  constexpr int Clicks = 10;
+  constexpr int Clicks = 11;
   double sums[Clicks] = {};
+  double firstslowest = -1;
   for (auto _ : state) {
     // The clicks' lines are left unsaved: the import goes ahead as after a save.
     std::copy(objects, objects + MaxObjects, savedobjects);
     std::copy(routs, routs + MaxObjects, savedrouts);
     f->ImportDXFClickEvent(f);
     f->drawline = true;
-    click(100, 100);
     double slowest = 0;
     for (int k = 0; k < Clicks; ++k) {
       const auto start = std::chrono::steady_clock::now();
-      click(100 + (k % 2) * 50, 150 + (k % 3) * 10);
+      if (k == 0)
+        click(100, 100);
+      else
+        click(100 + (k % 2) * 50, 150 + (k % 3) * 10);
       const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
       sums[k] += took;
       slowest = std::max(slowest, took);
     }
     f->drawline = f->oriset = false;
-    if (f->objnum != MaxObjects - 20 + Clicks) {
+    if (f->objnum != MaxObjects - 20 + Clicks - 1) {
       state.SkipWithError(("a click did not add its line: " + std::to_string(f->objnum)).c_str());
       break;
     }
+    if (firstslowest < 0) firstslowest = slowest;
     state.SetIterationTime(slowest);
   }
   for (int k = 0; k < Clicks; ++k)
-    state.counters["click" + std::to_string(k + 1)] = sums[k] * 1000 / static_cast<double>(state.iterations());
+    state.counters["click" + std::to_string(k)] = sums[k] * 1000 / static_cast<double>(state.iterations());
+  state.counters["first_slowest"] = firstslowest * 1000;
   state.counters["objects"] = f->objnum;
 }
 BENCHMARK(BM_FirstClicksAfterImport100k)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
