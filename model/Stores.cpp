@@ -38,8 +38,9 @@ struct Block {
 // blank records.
 Block* blocks[2][UndoLevels][BlockCount] = {};
 
-// Blocks no slot points at, kept for later levels.
-std::vector<Block*> freeblocks;
+// Blocks no slot points at, kept for later levels. Like the stores, the blocks live as
+// long as the program: the list is never destroyed.
+std::vector<Block*>& freeblocks = *new std::vector<Block*>;
 
 // A block of records of one's own to write: a free one, else a new slab's first. Slabs
 // are of one store's worth of blocks, on huge pages where there are.
