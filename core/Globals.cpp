@@ -31,7 +31,7 @@ void InitializeMainUnitGlobals() {
   done = true;
   // The attribute object with its message table.
   Attribute = new ZentovaAttributeClass;
-  // The 28 record arrays.
+  // The eight record arrays (the undo levels take blocks of records as they need them).
   AllocateRecordStores();
   // The 17 bitmaps.
   CreateSharedBitmaps();

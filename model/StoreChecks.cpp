@@ -32,16 +32,12 @@ void ResetAllRouting(ZentovaMainState* f) {
   std::fill(routed, routed + MaxObjects, 0);
   std::fill(routs, routs + MaxObjects, blankrecord);
   std::copy(routs, routs + MaxObjects, savedrouts);
-  ObjectRecord* emptied[UndoLevels] = {};
   for (int k = 0; k < UndoLevels; ++k) {
     f->undotracecnt[k] = 0;
     // A blank level has no routing to take away.
     if (undoblank[k]) continue;
     std::fill(undorouted[k], undorouted[k] + MaxObjects, 0);
-    // Levels that share their records with an earlier level have them emptied already.
-    if (std::find(emptied, emptied + k, undorouts[k]) == emptied + k)
-      std::fill(undorouts[k], undorouts[k] + MaxObjects, blankrecord);
-    emptied[k] = undorouts[k];
+    BlankUndoRouts(k);
     std::fill(undoroutindex[k], undoroutindex[k] + MaxObjects, -1);
     std::fill(undolastresult[k], undolastresult[k] + MaxObjects, 0);
   }

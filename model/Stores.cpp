@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <iterator>
@@ -20,39 +21,133 @@ ObjectRecord* routs = nullptr;
 ObjectRecord* transmitrecords = nullptr;
 ObjectRecord* savedrouts = nullptr;
 ObjectRecord* backuprouts = nullptr;
-ObjectRecord* undoobjects[UndoLevels] = {};
-ObjectRecord* undorouts[UndoLevels] = {};
 
 namespace {
-// The arrays behind the undo levels, one pair per level; undoobjects and undorouts point
-// into them.
-ObjectRecord* undoobjectarrays[UndoLevels] = {};
-ObjectRecord* undoroutarrays[UndoLevels] = {};
 
-// Points slot s of view at one of arrays that no slot points at, when another slot points
-// at the same array as s. There always is one: ten slots, ten arrays, two of the slots on
-// one array.
-void Own(ObjectRecord* (&view)[UndoLevels], ObjectRecord* const (&arrays)[UndoLevels], int s) {
-  auto used = [&](const ObjectRecord* a) { return std::find(std::begin(view), std::end(view), a) != std::end(view); };
-  bool shared = false;
-  for (int t = 0; t < UndoLevels; ++t) shared = shared || (t != s && view[t] == view[s]);
-  if (!shared) return;
-  for (ObjectRecord* a : arrays) {
-    if (used(a)) continue;
-    view[s] = a;
-    return;
+constexpr int32_t BlockCount = (MaxObjects + UndoBlockRecords - 1) / UndoBlockRecords;
+
+// Records a block of block index c holds (the last block is shorter).
+int32_t BlockLength(int32_t c) { return std::min(UndoBlockRecords, MaxObjects - c * UndoBlockRecords); }
+
+struct Block {
+  ObjectRecord records[UndoBlockRecords];
+  int32_t refs;  // slots (objects or routs tables) pointing at it
+};
+
+// The blocks of each slot's objects (table 0) and routs (table 1); null is a block of
+// blank records.
+Block* blocks[2][UndoLevels][BlockCount] = {};
+
+// Blocks no slot points at, kept for later levels. Like the stores, the blocks live as
+// long as the program: the list is never destroyed.
+std::vector<Block*>& freeblocks = *new std::vector<Block*>;
+
+// A block of records of one's own to write: a free one, else a new slab's first. Slabs
+// are of one store's worth of blocks, on huge pages where there are.
+Block* TakeBlock() {
+  if (freeblocks.empty()) {
+    constexpr std::size_t bytes = sizeof(Block) * BlockCount;
+#if defined(__SANITIZE_ADDRESS__)
+    Block* slab = new Block[BlockCount];
+#else
+    void* memory = NewLargeBuffer(bytes);
+    if (!memory) throw std::bad_alloc();
+    Block* slab = static_cast<Block*>(memory);
+#endif
+    for (int32_t k = BlockCount; k-- > 0;) freeblocks.push_back(slab + k);
+  }
+  Block* b = freeblocks.back();
+  freeblocks.pop_back();
+  b->refs = 0;
+  return b;
+}
+
+void Hold(Block* b) {
+  if (b) ++b->refs;
+}
+
+void Release(Block* b) {
+  if (b && --b->refs == 0) freeblocks.push_back(b);
+}
+
+// Points table entry at b, holding it and releasing what it pointed at.
+void Point(Block*& entry, Block* b) {
+  Hold(b);
+  Release(entry);
+  entry = b;
+}
+
+bool Blank(const ObjectRecord* from, int32_t n) {
+  static const std::vector<ObjectRecord> blanks(UndoBlockRecords, blankrecord);
+  return std::memcmp(from, blanks.data(), sizeof(ObjectRecord) * n) == 0;
+}
+
+// Table t of slot s takes the records at from, block by block.
+void WriteTable(int t, int s, const ObjectRecord* from, int like) {
+  for (int32_t c = 0; c < BlockCount; ++c) {
+    const int32_t n = BlockLength(c);
+    const ObjectRecord* src = from + static_cast<std::ptrdiff_t>(c) * UndoBlockRecords;
+    const std::size_t bytes = sizeof(ObjectRecord) * n;
+    Block*& entry = blocks[t][s][c];
+    // The block of slot like (or, without one, the blank block) when it holds the same.
+    Block* same = like >= 0 ? blocks[t][like][c] : nullptr;
+    if (same ? std::memcmp(src, same->records, bytes) == 0 : Blank(src, n)) {
+      Point(entry, same);
+      continue;
+    }
+    if (entry && std::memcmp(src, entry->records, bytes) == 0) continue;
+    if (same && Blank(src, n)) {
+      Point(entry, nullptr);
+      continue;
+    }
+    // A block the slot alone holds is written over; a shared one stays with the others.
+    if (!entry || entry->refs > 1) Point(entry, TakeBlock());
+    std::memcpy(entry->records, src, bytes);
   }
 }
+
+void ReadTable(int t, int s, ObjectRecord* to) {
+  for (int32_t c = 0; c < BlockCount; ++c) {
+    ObjectRecord* dst = to + static_cast<std::ptrdiff_t>(c) * UndoBlockRecords;
+    const Block* b = blocks[t][s][c];
+    if (b)
+      std::memcpy(dst, b->records, sizeof(ObjectRecord) * BlockLength(c));
+    else
+      std::fill(dst, dst + BlockLength(c), blankrecord);
+  }
+}
+
+ObjectRecord TableRecord(int t, int s, int32_t i) {
+  const Block* b = blocks[t][s][i / UndoBlockRecords];
+  return b ? b->records[i % UndoBlockRecords] : blankrecord;
+}
+
 }  // namespace
 
-void OwnUndoLevel(int s) {
-  Own(undoobjects, undoobjectarrays, s);
-  Own(undorouts, undoroutarrays, s);
+void WriteUndoRecords(int s, const ObjectRecord* objs, const ObjectRecord* rts, int like) {
+  WriteTable(0, s, objs, like);
+  WriteTable(1, s, rts, like);
+}
+
+void ReadUndoRecords(int s, ObjectRecord* objs, ObjectRecord* rts) {
+  ReadTable(0, s, objs);
+  ReadTable(1, s, rts);
 }
 
 void ShareUndoLevel(int to, int from) {
-  undoobjects[to] = undoobjects[from];
-  undorouts[to] = undorouts[from];
+  if (to == from) return;
+  for (int t = 0; t < 2; ++t)
+    for (int32_t c = 0; c < BlockCount; ++c) Point(blocks[t][to][c], blocks[t][from][c]);
+}
+
+void BlankUndoRouts(int s) {
+  for (Block*& entry : blocks[1][s]) Point(entry, nullptr);
+}
+
+void BlankUndoRecords() {
+  for (auto& table : blocks)
+    for (auto& slot : table)
+      for (Block*& entry : slot) Point(entry, nullptr);
 }
 
 uint8_t routed[MaxObjects];
@@ -71,8 +166,8 @@ int32_t undoroutindex[UndoLevels][MaxObjects];
 uint8_t undolastresult[UndoLevels][MaxObjects];
 uint8_t undoblank[UndoLevels] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
 
-ObjectRecord UndoObject(int s, int32_t i) { return undoblank[s] ? blankrecord : undoobjects[s][i]; }
-ObjectRecord UndoRout(int s, int32_t i) { return undoblank[s] ? blankrecord : undorouts[s][i]; }
+ObjectRecord UndoObject(int s, int32_t i) { return undoblank[s] ? blankrecord : TableRecord(0, s, i); }
+ObjectRecord UndoRout(int s, int32_t i) { return undoblank[s] ? blankrecord : TableRecord(1, s, i); }
 uint8_t UndoRouted(int s, int32_t i) { return undoblank[s] ? 0 : undorouted[s][i]; }
 int32_t UndoRoutIndex(int s, int32_t i) { return undoblank[s] ? -1 : undoroutindex[s][i]; }
 uint8_t UndoLastResult(int s, int32_t i) { return undoblank[s] ? 0 : undolastresult[s][i]; }
@@ -105,6 +200,7 @@ void ClearDrawingStores(int32_t used) {
       jobs.push_back([=] { std::fill(first + k, first + std::min(n, k + slice), value); });
   };
   std::fill(std::begin(undoblank), std::end(undoblank), uint8_t{1});
+  BlankUndoRecords();
   for (ObjectRecord* store : {objects, savedobjects, routworkrecords, routs, savedrouts})
     fill(store, store + used, blankrecord);
   for (uint8_t* side : {routed, selected, copyset, lastresult, repeatresult, revcontour, chainvisited})
@@ -155,8 +251,4 @@ void AllocateRecordStores() {
   transmitrecords = NewArray();
   savedrouts = NewArray();
   backuprouts = NewArray();
-  for (int s = 0; s < UndoLevels; ++s) {
-    undoobjects[s] = undoobjectarrays[s] = NewArray();
-    undorouts[s] = undoroutarrays[s] = NewArray();
-  }
 }

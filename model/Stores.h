@@ -8,7 +8,7 @@
 
 constexpr int UndoLevels = 10;
 
-// The 28 record arrays, each of MaxObjects records.
+// The eight record arrays, each of MaxObjects records.
 extern ObjectRecord* objects;          // the drawing; 0 .. objnum-1 in use
 extern ObjectRecord* savedobjects;     // the drawing as last saved, opened or cleared
 extern ObjectRecord* backupobjects;    // kept while the open and merge dialogs preview
@@ -17,10 +17,6 @@ extern ObjectRecord* routs;            // the toolpath; 0 .. tracecnt-1 in cutti
 extern ObjectRecord* transmitrecords;  // routs of a saved project read for the order pages
 extern ObjectRecord* savedrouts;       // routs as last saved, with savedobjects
 extern ObjectRecord* backuprouts;      // kept with backupobjects
-// Undo level slot s's records. Two slots may point at the same arrays (an import fills
-// every level with one drawing): OwnUndoLevel(s) before writing them.
-extern ObjectRecord* undoobjects[UndoLevels];
-extern ObjectRecord* undorouts[UndoLevels];
 
 // Per-object side arrays, indexed like objects.
 extern uint8_t routed[MaxObjects];        // 1 when the object has a rout element
@@ -52,11 +48,23 @@ uint8_t UndoRouted(int s, int32_t i);
 int32_t UndoRoutIndex(int s, int32_t i);
 uint8_t UndoLastResult(int s, int32_t i);
 
-// Gives slot s record arrays of its own if it shares them with another slot: arrays no
-// slot uses, whose contents are left as they were (the caller writes them whole).
-void OwnUndoLevel(int s);
-// Slot to shares slot from's record arrays (its own go back to the free ones).
+// The undo levels' records (drawing and toolpath) are kept in blocks of
+// UndoBlockRecords records, each block shared by every slot whose records there are the
+// same: a level written after a change of a few objects costs the blocks that changed,
+// not a copy of the stores.
+constexpr int32_t UndoBlockRecords = 1024;
+
+// Slot s takes the records of objs and routs (MaxObjects each). Blocks equal to slot
+// like's (-1: none) or blank are shared, the others written.
+void WriteUndoRecords(int s, const ObjectRecord* objs, const ObjectRecord* routs, int like);
+// Copies slot s's records into objs and routs (MaxObjects each).
+void ReadUndoRecords(int s, ObjectRecord* objs, ObjectRecord* routs);
+// Slot to holds slot from's records.
 void ShareUndoLevel(int to, int from);
+// Slot s's toolpath records all blank.
+void BlankUndoRouts(int s);
+// Every slot's records blank (their blocks free for later levels).
+void BlankUndoRecords();
 
 // Empties the drawing stores: objects, the saved copies, the rout work records, every
 // undo level (marked blank) and the side arrays (records blank, links -1, marks 0, drawing-order
@@ -65,6 +73,6 @@ void ShareUndoLevel(int to, int from);
 // are emptied (the rest must be empty already).
 void ClearDrawingStores(int32_t used = MaxObjects);
 
-// Allocates the 28 record arrays in their fixed order. Runs once; they live as long as
+// Allocates the eight record arrays in their fixed order. Runs once; they live as long as
 // the program.
 void AllocateRecordStores();

@@ -1,5 +1,6 @@
-// The undo ring: ten levels, each a full copy of the drawing and the toolpath with their
-// counts, the rout links and the last-result marks. A push goes to the next level; an
+// The undo ring: ten levels, each the drawing and the toolpath with their counts (their
+// records in blocks shared between levels where they are the same), the rout links and
+// the last-result marks. A push goes to the next level; an
 // undo restores the level before the newest and fills the undone level with the oldest
 // one, so the ring keeps no redo and never wraps back to newer states.
 #include <algorithm>
@@ -13,13 +14,16 @@
 
 namespace {
 
-void CopyRecords(ObjectRecord* to, const ObjectRecord* from) {
-  std::memcpy(to, from, sizeof(ObjectRecord) * MaxObjects);
-}
-
+// Writes only the pages that differ: a level's side arrays mostly hold what they are
+// given already (an import's levels, all links -1 and marks 0; a click's push), and pages
+// never written cost no memory.
 template <typename T>
 void CopySide(T* to, const T* from) {
-  std::memcpy(to, from, sizeof(T) * MaxObjects);
+  constexpr std::size_t page = 4096 / sizeof(T);
+  for (std::size_t i = 0; i < MaxObjects; i += page) {
+    const std::size_t bytes = sizeof(T) * std::min<std::size_t>(page, MaxObjects - i);
+    if (std::memcmp(to + i, from + i, bytes) != 0) std::memcpy(to + i, from + i, bytes);
+  }
 }
 
 // Level k (1 to 10) lives at index k - 1.
@@ -44,11 +48,12 @@ void DrawObjectClass::Undo() {
   if (k > UndoLevels || k < 1) k = 1;
   f->undolevel = k;
   const int s = Slot(k);
+  // The level before, written by the last push, shares all but the blocks this change
+  // made.
+  const int before = k == 1 ? Slot(UndoLevels) : Slot(k - 1);
+  WriteUndoRecords(s, objects, routs, undoblank[before] ? -1 : before);
   undoblank[s] = 0;
-  OwnUndoLevel(s);
-  CopyRecords(undoobjects[s], objects);
   f->undoobjnum[s] = f->objnum;
-  CopyRecords(undorouts[s], routs);
   f->undotracecnt[s] = f->tracecnt;
   CopySide(undorouted[s], routed);
   CopySide(undoroutindex[s], routindex);
@@ -58,10 +63,9 @@ void DrawObjectClass::Undo() {
 void DrawObjectClass::FillUndoRing() {
   TRACE("DrawObjectClass::FillUndoRing");
   ZentovaMainState* f = MainState;
-  // Every level takes level 1's arrays, written once.
+  // Every level takes level 1's records, written once.
+  WriteUndoRecords(0, objects, routs, -1);
   for (int s = 1; s < UndoLevels; ++s) ShareUndoLevel(s, 0);
-  CopyRecords(undoobjects[0], objects);
-  CopyRecords(undorouts[0], routs);
   for (int s = 0; s < UndoLevels; ++s) {
     undoblank[s] = 0;
     f->undoobjnum[s] = f->objnum;
@@ -91,8 +95,7 @@ void ZentovaMainState::UndoClkfunc() {
     std::fill(routindex, routindex + MaxObjects, int32_t{-1});
     std::fill(lastresult, lastresult + MaxObjects, uint8_t{0});
   } else {
-    CopyRecords(objects, undoobjects[sp]);
-    CopyRecords(routs, undorouts[sp]);
+    ReadUndoRecords(sp, objects, routs);
     CopySide(routed, undorouted[sp]);
     CopySide(routindex, undoroutindex[sp]);
     CopySide(lastresult, undolastresult[sp]);

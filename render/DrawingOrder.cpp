@@ -2,6 +2,7 @@
 // unrouted objects, routed ones from the shallowest level to the deepest, through-cuts,
 // anything routed that no level took, and the selection on top.
 #include <algorithm>
+#include <vector>
 
 #include "model/DrawObject.h"
 #include "model/MainState.h"
@@ -16,16 +17,21 @@ void DrawObjectClass::ComputeDepthLevels() {
   const double thickness = s->currentdesign.materialthickness;
   for (int k = 1; k < 5; ++k) s->depthlevels[k] = 0.4;
   std::fill(std::begin(s->depthlevelfound), std::end(s->depthlevelfound), 0);
+  // The depths gathered once, side by side: the five passes then read them alone instead
+  // of a record each.
+  thread_local std::vector<double> depths;
+  depths.resize(static_cast<size_t>(std::max<int32_t>(s->objnum, 0)));
+  for (size_t i = 0; i < depths.size(); ++i) depths[i] = objects[i].depth;
   double best = -1000000;
-  for (int32_t i = 0; i < s->objnum; ++i)
-    if (objects[i].depth > best && objects[i].depth + 1e-6 < thickness) best = objects[i].depth;
+  for (const double d : depths)
+    if (d > best && d + 1e-6 < thickness) best = d;
   s->depthlevels[0] = best > -10 ? best : 0.4;
   s->depthlevelfound[0] = best > -10;
   for (int k = 1; k < 5; ++k) {
     best = -1000000;
     const double above = s->depthlevels[k - 1] - 0.1;
-    for (int32_t i = 0; i < s->objnum; ++i)
-      if (objects[i].depth > best && objects[i].depth < above) best = objects[i].depth;
+    for (const double d : depths)
+      if (d > best && d < above) best = d;
     s->depthlevels[k] = best > -10 ? best : s->depthlevels[k - 1];
     s->depthlevelfound[k] = best > -10;
   }

@@ -205,9 +205,24 @@ void ArrowsAndGrid() {
   if (s->showgrid) DrawObject->Grid(s->gridstep, 1);
 }
 
+// Room for a full store in each of the layer's per-object arrays, taken once: an object
+// added later then grows them in place instead of copying them whole (a first copy into
+// new memory costs most of a click over a large drawing). Room not written costs no
+// memory.
+void FullRoom(KeptDrawing& k) {
+  if (k.objs.capacity() >= static_cast<size_t>(MaxObjects)) return;
+  k.objs.reserve(MaxObjects);
+  k.rts.reserve(MaxObjects);
+  k.rtd.reserve(MaxObjects);
+  k.sel.reserve(MaxObjects);
+  k.rindex.reserve(MaxObjects);
+  k.boxes.reserve(MaxObjects);
+}
+
 void Snapshot(KeptDrawing& k, const std::vector<int32_t>* changed) {
   const int32_t n = MainState->objnum;
   const size_t t = static_cast<size_t>(std::max<int32_t>(MainState->tracecnt, 0));
+  FullRoom(k);
   k.rts.assign(routs, routs + t);
   if (!changed) {
     k.objs.assign(objects, objects + n);
@@ -236,6 +251,7 @@ void DrawEverything(KeptDrawing& k, TCanvas* canvas) {
   k.layer.fill(0);
   k.shownscheme = 0;
   const int32_t n = MainState->objnum;
+  FullRoom(k);
   k.boxes.assign(static_cast<size_t>(n), QRect());
   k.valid = true;
   k.last = -1;

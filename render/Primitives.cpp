@@ -42,7 +42,7 @@ void ClippedSegment(TCanvas* canvas, double p1x, double p1y, double p2x, double 
                     const DrawingWindow& win) {
   const double ax = (p1x - v.ox) * v.z, ay = (p1y - v.oy) * v.z;
   const double bx = (p2x - v.ox) * v.z, by = (p2y - v.oy) * v.z;
-  int64_t Ax = RoundHalfAway(ax), Ay = RoundHalfAway(ay), Bx = RoundHalfAway(bx), By = RoundHalfAway(by);
+  int64_t Ax = RoundVertex(ax), Ay = RoundVertex(ay), Bx = RoundVertex(bx), By = RoundVertex(by);
   const int64_t xL = static_cast<int64_t>(v.sx) - 1;
   const int64_t xR = static_cast<int64_t>(v.sx) + win.w - 2;
   const int64_t yB = static_cast<int64_t>(v.sy) + win.h - 2;
@@ -50,8 +50,8 @@ void ClippedSegment(TCanvas* canvas, double p1x, double p1y, double p2x, double 
   const bool vertical = std::fabs(bx - ax) < 1e-6;
   const bool horizontal = std::fabs(by - ay) < 1e-6;
   // Where the line through a and b meets a vertical clip line x, or the bottom line y.
-  auto yAtX = [&](double x) { return static_cast<int64_t>(RoundHalfAway(ay + (by - ay) * (x - ax) / (bx - ax))); };
-  auto xAtY = [&](double y) { return static_cast<int64_t>(RoundHalfAway(ax + (bx - ax) * (y - ay) / (by - ay))); };
+  auto yAtX = [&](double x) { return static_cast<int64_t>(RoundVertex(ay + (by - ay) * (x - ax) / (bx - ax))); };
+  auto xAtY = [&](double y) { return static_cast<int64_t>(RoundVertex(ax + (bx - ax) * (y - ay) / (by - ay))); };
   auto toSide = [&](int64_t& X, int64_t& Y, int64_t line) {
     if (vertical) return;
     if (!horizontal) Y = yAtX(static_cast<double>(line));

@@ -5,6 +5,8 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -17,12 +19,14 @@
 
 namespace {
 
-const std::string& HundredThousandLines() {
-  static std::string text;
+// count lines (100,000 unless given).
+const std::string& HundredThousandLines(int count = MaxObjects) {
+  static std::string texts[2];
+  std::string& text = texts[count == MaxObjects ? 0 : 1];
   if (!text.empty()) return text;
   text = "  0\nSECTION\n  2\nHEADER\n  9\n$MEASUREMENT\n 70\n1\n  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n";
   char buf[256];
-  for (int i = 0; i < MaxObjects; ++i) {
+  for (int i = 0; i < count; ++i) {
     std::snprintf(buf, sizeof buf,
                   "  0\nLINE\n  5\n%X\n330\n1F\n100\nAcDbEntity\n  8\n0\n100\nAcDbLine\n 10\n%d.25\n 20\n%d.5\n 30\n0.0\n"
                   " 11\n%d.75\n 21\n%d.125\n 31\n0.0\n",
@@ -123,6 +127,63 @@ void BM_DxfImportCommand100k(benchmark::State& state) {
   state.counters["objects"] = f->objnum;
 }
 BENCHMARK(BM_DxfImportCommand100k)->Unit(benchmark::kMillisecond);
+
+// The first clicks after File > Import .DXF of 100,000 lines less the room for them: one
+// starting a line, then ten each completing a line (and starting the next), the clicks
+// that write the undo levels the import filled for the first time, their mouse moves and
+// repaints included. The time of an iteration is its slowest click; click0 .. click10
+// are each click's mean, first_slowest the slowest click of the first iteration (the
+// undo levels' memory then first written in the process, when the benchmark runs alone).
+void BM_FirstClicksAfterImport100k(benchmark::State& state) {
+  EnsureBenchWindows();
+  QTemporaryDir dir;
+  const String path = dir.filePath("lines.dxf");
+  const std::string& text = HundredThousandLines(MaxObjects - 20);
+  {
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(text.data(), static_cast<qint64>(text.size()));
+  }
+  const DialogsAnswer answer(path);
+  TForm_Zentova* f = Form_Zentova;
+  auto click = [f](int x, int y) {
+    f->MseMoved(f, TShiftState(), x, y);
+    f->MseDwnClkEvent(f, mbLeft, TShiftState(), x, y);
+  };
+  constexpr int Clicks = 11;
+  double sums[Clicks] = {};
+  double firstslowest = -1;
+  for (auto _ : state) {
+    // The clicks' lines are left unsaved: the import goes ahead as after a save.
+    std::copy(objects, objects + MaxObjects, savedobjects);
+    std::copy(routs, routs + MaxObjects, savedrouts);
+    f->ImportDXFClickEvent(f);
+    f->drawline = true;
+    double slowest = 0;
+    for (int k = 0; k < Clicks; ++k) {
+      const auto start = std::chrono::steady_clock::now();
+      if (k == 0)
+        click(100, 100);
+      else
+        click(100 + (k % 2) * 50, 150 + (k % 3) * 10);
+      const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      sums[k] += took;
+      slowest = std::max(slowest, took);
+    }
+    f->drawline = f->oriset = false;
+    if (f->objnum != MaxObjects - 20 + Clicks - 1) {
+      state.SkipWithError(("a click did not add its line: " + std::to_string(f->objnum)).c_str());
+      break;
+    }
+    if (firstslowest < 0) firstslowest = slowest;
+    state.SetIterationTime(slowest);
+  }
+  for (int k = 0; k < Clicks; ++k)
+    state.counters["click" + std::to_string(k)] = sums[k] * 1000 / static_cast<double>(state.iterations());
+  state.counters["first_slowest"] = firstslowest * 1000;
+  state.counters["objects"] = f->objnum;
+}
+BENCHMARK(BM_FirstClicksAfterImport100k)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // File > Export .DXF of 100,000 objects: lines, arcs, parabolas and points.
 void BM_DxfExport100k(benchmark::State& state) {

@@ -161,9 +161,9 @@ std::string CheckDrawing() {
         f->undotracecnt[k] > MaxObjects)
       return "undo level " + std::to_string(k) + " counts out of the stores";
     for (int32_t i = 0; i < f->undoobjnum[k]; ++i)
-      if (std::string e = RecordFault("undo object", i, undoobjects[k][i]); !e.empty()) return e;
+      if (std::string e = RecordFault("undo object", i, UndoObject(k, i)); !e.empty()) return e;
     for (int32_t i = 0; i < f->undotracecnt[k]; ++i)
-      if (std::string e = RecordFault("undo rout", i, undorouts[k][i]); !e.empty()) return e;
+      if (std::string e = RecordFault("undo rout", i, UndoRout(k, i)); !e.empty()) return e;
   }
   return {};
 }

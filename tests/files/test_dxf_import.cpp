@@ -206,7 +206,7 @@ TEST_F(DxfImport, CommandPlacesAndMirrorsTheDrawing) {
   EXPECT_TRUE(Form_Zentova->projectpath.isEmpty());
   EXPECT_FALSE(Form_Zentova->cadmodifiedfunc());
   EXPECT_EQ(Form_Zentova->undoobjnum[5], 2);
-  EXPECT_TRUE(SameRecord(undoobjects[9][1], objects[1]));
+  EXPECT_TRUE(SameRecord(UndoObject(9, 1), objects[1]));
 }
 
 TEST_F(DxfImport, MeasurementSelectsTheClosingText) {

@@ -2,6 +2,11 @@
 // during a merge placement, and exact restores of the whole arrays.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+#include <random>
+#include <vector>
+
 #include "core/Zentova1.h"
 #include "model/Stores.h"
 #include "model/DrawObject.h"
@@ -109,6 +114,90 @@ TEST_F(UndoRing, FilledLevelsShareOneCopyUntilWritten) {
   for (int expected : {10, 9, 8, 7, 6, 5, 4, 3, 2, 2}) {
     f->UndoClkfunc();
     ExpectStep(expected);
+  }
+}
+
+// The levels keep their records in blocks shared where they are the same. A drawing
+// that fills the store fills the ring (as an import does); ten pushes, each of a few
+// changes (an added line, records at block edges and in the short last block, records
+// made blank, toolpath records and links), are undone back through every state, the
+// whole stores compared.
+TEST_F(UndoRing, SharedBlocksGiveBackEveryStateWhole) {
+  TForm_Zentova* f = Form_Zentova;
+  std::mt19937 rng(49);
+  const int32_t n = MaxObjects - 20;
+  auto line = [&](int32_t i) {
+    ObjectRecord r = blankrecord;
+    r.type = otLine;
+    r.x1 = i;
+    r.y1 = static_cast<int32_t>(rng() % 100000);
+    return r;
+  };
+  for (int32_t i = 0; i < n; ++i) objects[i] = line(i);
+  f->objnum = n;
+  f->tracecnt = 0;
+  DrawObject->FillUndoRing();
+  f->undolevel = 0;
+  struct State {
+    std::vector<ObjectRecord> objs, rts;
+    std::vector<uint8_t> rtd, marks;
+    std::vector<int32_t> links;
+    int32_t objnum, tracecnt;
+  };
+  auto now = [&] {
+    return State{{objects, objects + MaxObjects}, {routs, routs + MaxObjects}, {routed, routed + MaxObjects},
+                 {lastresult, lastresult + MaxObjects}, {routindex, routindex + MaxObjects}, f->objnum,
+                 f->tracecnt};
+  };
+  std::vector<State> states{now()};
+  for (int click = 1; click <= 10; ++click) {
+    objects[f->objnum] = line(f->objnum);
+    ++f->objnum;
+    const int32_t edge = UndoBlockRecords * static_cast<int32_t>(1 + rng() % 90) - click % 2;
+    objects[edge].x2 = click;
+    objects[MaxObjects - 1 - click % 3].y2 = click;  // beyond the count, in the last block
+    if (click % 3 == 0) objects[rng() % n] = blankrecord;
+    if (click % 2 == 0) {
+      const int32_t i = static_cast<int32_t>(rng() % n);
+      routs[f->tracecnt] = objects[i];
+      routed[i] = 1;
+      routindex[i] = f->tracecnt++;
+    }
+    if (click == 7) {
+      std::fill(routs, routs + f->tracecnt, blankrecord);
+      f->tracecnt = 0;
+    }
+    lastresult[rng() % n] ^= 1;
+    DrawObject->Undo();
+    states.push_back(now());
+  }
+  auto expect = [&](const State& want) {
+    EXPECT_EQ(f->objnum, want.objnum);
+    EXPECT_EQ(f->tracecnt, want.tracecnt);
+    EXPECT_EQ(std::memcmp(objects, want.objs.data(), sizeof(ObjectRecord) * MaxObjects), 0);
+    EXPECT_EQ(std::memcmp(routs, want.rts.data(), sizeof(ObjectRecord) * MaxObjects), 0);
+    EXPECT_TRUE(std::equal(routed, routed + MaxObjects, want.rtd.begin()));
+    EXPECT_TRUE(std::equal(lastresult, lastresult + MaxObjects, want.marks.begin()));
+    EXPECT_TRUE(std::equal(routindex, routindex + MaxObjects, want.links.begin()));
+  };
+  // The ten pushes took every level: the undos go back to state 1, then repeat it.
+  for (int expected : {9, 8, 7, 6, 5, 4, 3, 2, 1, 1}) {
+    f->UndoClkfunc();
+    SCOPED_TRACE(testing::Message() << "expecting state " << expected);
+    expect(states[expected]);
+  }
+  // Levels written again after the undos (levels the undos made share) give back what
+  // they were given.
+  std::vector<State> again;
+  for (int k = 0; k < 3; ++k) {
+    objects[k * UndoBlockRecords].x2 = -1 - k;
+    DrawObject->Undo();
+    again.push_back(now());
+  }
+  for (int expected : {1, 0}) {
+    f->UndoClkfunc();
+    SCOPED_TRACE(testing::Message() << "expecting the state of push " << expected << " after the undos");
+    expect(again[expected]);
   }
 }
 
