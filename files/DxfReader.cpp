@@ -824,5 +824,8 @@ void ReadDxf(const std::string& text, const DxfReadSettings& settings, DxfReadRe
   records.clear();
   result = DxfReadResult();
   result.records = std::move(records);
+  // Room for a full store at once: growing step by step would copy the records read so
+  // far again and again. Memory set aside and not written costs nothing.
+  result.records.reserve(std::min<size_t>(settings.maxrecords, MaxObjects));
   Reader(text, settings, result).Run();
 }
