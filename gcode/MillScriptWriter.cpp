@@ -1,11 +1,14 @@
 #include "gcode/MillScriptWriter.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/Trace.h"
 #include "core/Zentova1.h"
 #include "gcode/RoutScript.h"
 #include "gcode/RoutSteps.h"
+#include "model/Angles.h"
+#include "platform/Numbers.h"
 
 using routsteps::RoutPoint;
 
@@ -93,17 +96,43 @@ void MillScriptWriter::StartChain(int32_t x, int32_t y) {
   sumx_ = sumy_ = 0;
   H_ = 0;
   K_ = finishing_ ? int32_t(std::min<int64_t>(int64_t(s_.finishdepth) + s_.finishstep, INT32_MAX)) : s_.singlecut;
-  routscript::RoutScriptMove(out_, x, y);
+  MoveTo(x, y);
 }
 
+void MillScriptWriter::MoveTo(int32_t x, int32_t y) {
+  TRACE("MillScriptWriter::MoveTo");
+  routscript::RoutScriptMove(out_, x, y);
+  atx_ = x, aty_ = y;
+}
+
+// The records written relative start where the controller has put the tool: a line
+// aims at its stored end and an arc turns about its stored centre from there, so the
+// unit or so an arc's end lies off its stored end never adds up along a chain.
 void MillScriptWriter::Emit(const Buffered& b, int32_t cut, int32_t prev) {
   TRACE("MillScriptWriter::Emit");
   const int32_t* f = b.f;
   switch (b.kind) {
-    case 'r': routscript::RoutScriptLine(out_, f[0], f[1], f[2], cut, prev); break;
-    case 'c': routscript::RoutScriptArc(out_, f[0], f[1], f[2], f[3], f[4], f[5], cut, prev); break;
-    case 'p': routscript::RoutScriptParabola(out_, f, f[6], cut, prev); break;
-    default: routscript::RoutScriptRotatedParabola(out_, f, f[6], f[7], cut, prev); break;
+    case 'r': {
+      const int32_t dx = b.aims ? RoundHalfAway(b.tx - atx_) : f[0], dy = b.aims ? RoundHalfAway(b.ty - aty_) : f[1];
+      routscript::RoutScriptLine(out_, dx, dy, f[2], cut, prev);
+      atx_ += dx, aty_ += dy;
+      break;
+    }
+    case 'c': {
+      const int32_t sx = RoundHalfAway(atx_ - b.tx), sy = RoundHalfAway(aty_ - b.ty);
+      routscript::RoutScriptArc(out_, sx, sy, f[2], f[3], f[4], f[5], cut, prev);
+      const double t = f[4] / 3600.0 * ProgramPi / 180.0;
+      atx_ += f[2] * std::cos(t) - sx, aty_ += f[2] * std::sin(t) - sy;
+      break;
+    }
+    case 'p':
+      routscript::RoutScriptParabola(out_, f, f[6], cut, prev);
+      atx_ += b.tx, aty_ += b.ty;
+      break;
+    default:
+      routscript::RoutScriptRotatedParabola(out_, f, f[6], f[7], cut, prev);
+      atx_ += b.tx, aty_ += b.ty;
+      break;
   }
 }
 
@@ -137,7 +166,7 @@ void MillScriptWriter::Walk(const ObjectRecord* elements, int32_t count, const i
           const int32_t d = routsteps::DepthToMachine(e.depth);
           if (d > s_.finishdepth) finishingneeded_ = true;
           const int32_t cut = std::min(K_, d);
-          Buffered b{'r', {S.x - E.x, S.y - E.y, 0}, 3, d, 0, -1, 0, 0};
+          Buffered b{'r', {S.x - E.x, S.y - E.y, 0}, 3, d, 0, -1, 0, 0, true, S.x, S.y};
           Emit(b, cut, prevdepth_[w]);
           Keep(b, S.x - E.x, S.y - E.y, cut);
           break;
@@ -151,6 +180,9 @@ void MillScriptWriter::Walk(const ObjectRecord* elements, int32_t count, const i
     Buffered b{};
     b.depth = d;
     b.element = w;
+    const RoutPoint dsp = routsteps::Displacement(e);
+    b.aims = e.type == otLine;
+    b.tx = dsp.x, b.ty = dsp.y;
     switch (e.type) {
       case otPoint: b.kind = 'r'; b.nf = 3; b.f[0] = 0; b.f[1] = 0; b.f[2] = 0; break;
       case otLine:
@@ -159,12 +191,14 @@ void MillScriptWriter::Walk(const ObjectRecord* elements, int32_t count, const i
         b.f[0] = e.x2 - e.x1;
         b.f[1] = e.y2 - e.y1;
         b.f[2] = cont;
+        b.tx = e.x2, b.ty = e.y2;
         break;
       case otArc: {
         const int32_t f[6] = {e.x1 - e.xc, e.y1 - e.yc, e.r, e.ti, e.tf, cont};
         b.kind = 'c';
         b.nf = 6;
         std::copy(f, f + 6, b.f);
+        b.tx = e.xc, b.ty = e.yc;
         break;
       }
       case otParabola: {
@@ -185,7 +219,6 @@ void MillScriptWriter::Walk(const ObjectRecord* elements, int32_t count, const i
     }
     Emit(b, cut, prevdepth_[w]);
     prevdepth_[w] = cut;
-    const RoutPoint dsp = routsteps::Displacement(e);
     Keep(b, dsp.x, dsp.y, cut);
   }
   if (count > 0) EndChain();
@@ -220,7 +253,7 @@ void MillScriptWriter::EndChain() {
         // that does not start where the tool stands (after a tab or a rapid element
         // left out, or a pass that ended elsewhere) is reached with a move too.
         const bool restart = firstdue && (!closed || s_.peckdrilling);
-        if (restart || sx != toolx || sy != tooly) routscript::RoutScriptMove(out_, chainx_ + sx, chainy_ + sy);
+        if (restart || sx != toolx || sy != tooly) MoveTo(chainx_ + sx, chainy_ + sy);
         firstdue = false;
         Emit(b, cut, P);
         toolx = b.offx;

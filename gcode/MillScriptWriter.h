@@ -48,10 +48,15 @@ class MillScriptWriter {
     int32_t prevdepth;   // depth cut so far
     int32_t element;     // index of the element, -1 for a connector
     int32_t offx, offy;  // position after the line, relative to the chain start
+    // Where a line or connector aims (its stored end) and an arc's centre, in the
+    // drawing; a line that aims nowhere (a point element) moves by its fields.
+    bool aims;
+    int32_t tx, ty;
   };
 
   void Walk(const ObjectRecord* elements, int32_t count, const int32_t* continuity);
   void StartChain(int32_t x, int32_t y);
+  void MoveTo(int32_t x, int32_t y);
   void EndChain();
   void Emit(const Buffered& b, int32_t cut, int32_t prev);
   void Keep(Buffered b, int32_t dx, int32_t dy, int32_t cut);
@@ -65,6 +70,9 @@ class MillScriptWriter {
   std::vector<Buffered> lines_;     // the lines of the current chain
   int32_t chainx_ = 0, chainy_ = 0;
   int32_t sumx_ = 0, sumy_ = 0;
+  // Where the controller puts the tool (machine units): a move lands on its point, an
+  // arc ends where its radius at its end angle lies, a unit or so off its stored end.
+  double atx_ = 0, aty_ = 0;
   int32_t H_ = 0;  // deepest line of the chain
   int32_t K_ = 0;  // pass depth
 };

@@ -123,6 +123,84 @@ ObjectRecord PieceOf(const ObjectRecord& o, const Split& a, const Split& b) {
   return p;
 }
 
+// Whether the point (x, y) lies off the arc's circle by more than the controller takes
+// for rounding.
+bool OffCircle(const ObjectRecord& o, double x, double y) {
+  constexpr double kOff = 2.0;
+  return std::fabs(std::hypot(x - o.xc, y - o.yc) - o.r) > kOff;
+}
+
+ObjectRecord AsLine(const ObjectRecord& o) {
+  ObjectRecord p = o;
+  p.type = otLine;
+  p.xc = p.yc = p.r = p.ti = p.tf = 0;
+  return p;
+}
+
+// The ends of a list of pieces, for finding which of them meet: ends meet where they
+// lie within a unit of each other (a rounded crossing and a stored end beside it).
+class Ends {
+ public:
+  void Build(const std::vector<ObjectRecord>& pieces) {
+    ends_.clear();
+    for (size_t i = 0; i < pieces.size(); ++i) {
+      ends_.push_back({pieces[i].x1, pieces[i].y1, int32_t(i)});
+      ends_.push_back({pieces[i].x2, pieces[i].y2, int32_t(i)});
+    }
+    std::sort(ends_.begin(), ends_.end());
+  }
+  // How many pieces other than self, and not gone, end at (x, y) (up to 2).
+  int Met(int32_t x, int32_t y, size_t self, const std::vector<uint8_t>& gone) const {
+    int met = 0;
+    int32_t last = -1;
+    for (int64_t qx = int64_t(x) - 1; qx <= int64_t(x) + 1; ++qx) {
+      auto it = std::lower_bound(ends_.begin(), ends_.end(), End{qx, int64_t(y) - 1, -1});
+      for (; it != ends_.end() && it->x == qx && it->y <= int64_t(y) + 1; ++it)
+        if (size_t(it->piece) != self && !gone[size_t(it->piece)] && it->piece != last) {
+          last = it->piece;
+          if (++met == 2) return met;
+        }
+    }
+    return met;
+  }
+
+ private:
+  struct End {
+    int64_t x, y;
+    int32_t piece;
+    bool operator<(const End& o) const { return x != o.x ? x < o.x : y != o.y ? y < o.y : piece < o.piece; }
+  };
+  std::vector<End> ends_;
+};
+
+// A kept piece with an end that met another (a crossing, or a stored end joined to its
+// neighbour's) where no kept piece begins or ends any more, and whose other end lies
+// where two others meet, leads nowhere: it is the part of an offset beyond its
+// neighbour's, cut off where the neighbour went, branching off the path. It goes, and
+// so does one that is left branching off in turn. A piece without such a branch stays:
+// a path that is broken somewhere is not taken apart piece by piece.
+void DropDeadEnds(std::vector<ObjectRecord>& kept, std::vector<uint8_t>& joined) {
+  const size_t n = kept.size();
+  thread_local Ends ends;
+  thread_local std::vector<uint8_t> gone;
+  ends.Build(kept);
+  gone.assign(n, 0);
+  for (bool dropped = true; dropped;) {
+    dropped = false;
+    for (size_t i = 0; i < n; ++i) {
+      if (gone[i]) continue;
+      const int at1 = ends.Met(kept[i].x1, kept[i].y1, i, gone), at2 = ends.Met(kept[i].x2, kept[i].y2, i, gone);
+      const bool hangs = ((joined[i] & 1) && at1 == 0 && at2 == 2) || ((joined[i] & 2) && at2 == 0 && at1 == 2);
+      if (hangs) gone[i] = 1, dropped = true;
+    }
+  }
+  size_t k = 0;
+  for (size_t i = 0; i < n; ++i)
+    if (!gone[i]) kept[k] = kept[i], joined[k] = joined[i], ++k;
+  kept.resize(k);
+  joined.resize(k);
+}
+
 }  // namespace
 
 bool TrimOffsetChain(int32_t first, const std::vector<geom::Piece>& contour, double radius) {
@@ -198,16 +276,40 @@ bool TrimOffsetChain(int32_t first, const std::vector<geom::Piece>& contour, dou
   };
 
   // The pieces between consecutive splits; those that keep their distance stay. Where
-  // none has to go, the offsets stay as they are.
+  // none has to go, the offsets stay as they are. An arc whose ends lie off its circle
+  // (a nearly collapsed offset arc whose neighbours met beside it) cannot be cut as an
+  // arc, the controller refuses its radii: the line between its ends takes its place.
   thread_local std::vector<ObjectRecord> kept;
+  // Per kept piece: 1 where its start, 2 where its end meets another piece (a crossing,
+  // or a stored end joined to a neighbour's).
+  // Until the trim is known to change anything, 4 and 8 mark a start and an end that
+  // are the offset's stored ones, and source the offset a piece belongs to.
+  thread_local std::vector<uint8_t> joined;
+  thread_local std::vector<int32_t> source;
   kept.clear();
+  joined.clear();
+  source.clear();
+  int32_t current = 0;
   bool trimmed = false;
+  auto keep = [&](ObjectRecord piece, uint8_t ends) {
+    if (piece.type == otArc && (OffCircle(piece, piece.x1, piece.y1) || OffCircle(piece, piece.x2, piece.y2))) {
+      piece = AsLine(piece);
+      trimmed = true;
+    }
+    if (!keeps(piece)) {
+      trimmed = true;
+      return;
+    }
+    kept.push_back(piece);
+    joined.push_back(ends);
+    source.push_back(current);
+  };
   for (int32_t i = 0; i < m; ++i) {
     std::vector<Split>& sp = splits[i];
     const ObjectRecord& o = objects[first + i];
+    current = i;
     if (sp.size() == 2) {  // crossed by nothing: whole, or not at all
-      if (keeps(o)) kept.push_back(o);
-      else trimmed = true;
+      keep(o, 4 | 8);
       continue;
     }
     // The stored ends stay first and last, the crossings lie between.
@@ -216,13 +318,26 @@ bool TrimOffsetChain(int32_t first, const std::vector<geom::Piece>& contour, dou
     size_t from = 0;
     for (size_t k = 1; k < sp.size(); ++k) {
       if (sp[k].x == sp[from].x && sp[k].y == sp[from].y) continue;
+      const uint8_t ends = uint8_t((from > 0 ? 1 : 4) | (k + 1 < sp.size() ? 2 : 8));
       const ObjectRecord piece = PieceOf(o, sp[from], sp[k]);
       from = k;
-      if (keeps(piece)) kept.push_back(piece);
-      else trimmed = true;
+      keep(piece, ends);
     }
   }
   if (!trimmed) return true;
+  // A stored end counts where the raw offsets joined it to a neighbour.
+  thread_local std::vector<ObjectRecord> raw;
+  thread_local std::vector<uint8_t> none;
+  thread_local Ends rawends;
+  raw.assign(objects + first, objects + end);
+  none.assign(raw.size(), 0);
+  rawends.Build(raw);
+  for (size_t q = 0; q < kept.size(); ++q) {
+    const ObjectRecord& o = raw[size_t(source[q])];
+    if ((joined[q] & 4) && rawends.Met(o.x1, o.y1, size_t(source[q]), none)) joined[q] |= 1;
+    if ((joined[q] & 8) && rawends.Met(o.x2, o.y2, size_t(source[q]), none)) joined[q] |= 2;
+  }
+  DropDeadEnds(kept, joined);
 
   // The kept pieces take the offsets' slots; more of them are appended, fewer leave
   // slots that are removed.

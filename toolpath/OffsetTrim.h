@@ -13,11 +13,14 @@ namespace toolpath {
 
 // The offsets objects[first, objnum) of a contour (its members as exact pieces, corners
 // at their stored ends) are split where they cross each other, and every piece that
-// comes nearer to the contour than radius less 1.5 units is removed; the pieces left stay in the order of
-// the offsets they belong to, those of one offset one after the other, joined at the
-// crossings, which are whole units. Offsets nothing crosses, or that keep their
-// distance, stay as they are. False, with nothing changed, where the store has no room
-// for the pieces.
+// comes nearer to the contour than radius less 1.5 units is removed, and so is a piece
+// left branching off where its neighbour went (an offset's part beyond its neighbour's,
+// between two crossings); the pieces left stay in the order of the offsets they belong
+// to, those of one offset one after the other, joined at the crossings, which are whole
+// units. An arc whose ends lie off its circle (a nearly collapsed offset arc), which the
+// controller would refuse, becomes the line between its ends. Offsets nothing crosses,
+// or that keep their distance, stay as they are. False, with nothing changed, where the
+// store has no room for the pieces.
 bool TrimOffsetChain(int32_t first, const std::vector<geom::Piece>& contour, double radius);
 
 }  // namespace toolpath
