@@ -21,7 +21,7 @@ constexpr int Order[SampleCount] = {7, 3, 11, 1, 5, 9, 13, 0, 2, 4, 6, 8, 10, 12
 constexpr int MaxTrials = 60;
 // The search for the longest piece stops when the longest that holds is this close to
 // the shortest that does not.
-constexpr double Closeness = 0.7;
+constexpr double Closeness = 0.6;
 // A piece that holds is tried again this much longer, one that does not (while none has
 // held) this much shorter.
 constexpr double Growth = 1.5;
@@ -54,7 +54,8 @@ struct Arc {
   bool line;  // too flat for an arc: the segment from a to b
 };
 
-// The arc from a, leaving it along the unit tangent t, to b.
+// The arc from a, leaving it along the unit tangent t, to b: it turns by twice the angle
+// from t to the chord.
 Arc ArcFrom(V a, V t, V b) {
   const V w = b - a;
   const V normal{-t.y, t.x};
@@ -66,14 +67,7 @@ Arc ArcFrom(V a, V t, V b) {
   const double signed_r = w2 / (2 * across);
   arc.c = a + signed_r * normal;
   arc.r = std::fabs(signed_r);
-  const double a0 = std::atan2(a.y - arc.c.y, a.x - arc.c.x), a1 = std::atan2(b.y - arc.c.y, b.x - arc.c.x);
-  double sweep = a1 - a0;
-  if (signed_r > 0) {
-    while (sweep <= 0) sweep += 2 * Pi;
-  } else {
-    while (sweep >= 0) sweep -= 2 * Pi;
-  }
-  arc.sweep = sweep;
+  arc.sweep = 2 * std::atan2(Cross(t, w), Dot(t, w));
   arc.line = false;
   return arc;
 }
@@ -88,14 +82,10 @@ Arc ArcThrough(V a, V m, V b) {
   const V c = a + (1 / (2 * cross)) * V{w.y * uu - u.y * ww, u.x * ww - w.x * uu};
   arc.c = c;
   arc.r = Length(a - c);
-  const double a0 = std::atan2(a.y - c.y, a.x - c.x), a1 = std::atan2(b.y - c.y, b.x - c.x);
-  double sweep = a1 - a0;
   // Counter-clockwise when m lies right of the chord from a to b.
-  if (cross > 0) {
-    while (sweep <= 0) sweep += 2 * Pi;
-  } else {
-    while (sweep >= 0) sweep -= 2 * Pi;
-  }
+  double sweep = std::atan2(Cross(a - c, b - c), Dot(a - c, b - c));
+  if (cross > 0 && sweep <= 0) sweep += 2 * Pi;
+  if (cross < 0 && sweep >= 0) sweep -= 2 * Pi;
   arc.sweep = sweep;
   arc.line = false;
   return arc;
@@ -104,8 +94,9 @@ Arc ArcThrough(V a, V m, V b) {
 // The point a fraction f of the way along the arc.
 V Along(const Arc& arc, double f) {
   if (arc.line) return arc.a + f * (arc.b - arc.a);
-  const double t = std::atan2(arc.a.y - arc.c.y, arc.a.x - arc.c.x) + f * arc.sweep;
-  return arc.c + arc.r * V{std::cos(t), std::sin(t)};
+  const V d = arc.a - arc.c;
+  const double cs = std::cos(f * arc.sweep), sn = std::sin(f * arc.sweep);
+  return arc.c + V{cs * d.x - sn * d.y, sn * d.x + cs * d.y};
 }
 
 double ToArc(V p, const Arc& arc) {
