@@ -698,7 +698,7 @@ void Reader::Spline() {
   SplineEvaluator eval(c);
   const size_t before = r_.records.size();
   if (!Fit([&](double u) { return eval.At(u); }, eval.First(), eval.Last(), breaks,
-           16L * MaxObjects + 64L * long(c.knots.size())))
+           48L * MaxObjects + 64L * long(c.knots.size())))
     bad_ = true;
   if (Good() && r_.records.size() > before) Count(r_.approximated, "SPLINE");
   Finish();
@@ -739,7 +739,7 @@ void Reader::Ellipse() {
   std::vector<double> quarters;
   for (int k = 1; k < 4; ++k) quarters.push_back(t0 + k * TwoPi / 4);
   const size_t before = r_.records.size();
-  if (!Fit(at, t0, t1, quarters, 16L * MaxObjects)) bad_ = true;
+  if (!Fit(at, t0, t1, quarters, 48L * MaxObjects)) bad_ = true;
   if (Good() && r_.records.size() > before) Count(r_.approximated, "ELLIPSE");
   Finish();
 }

@@ -139,15 +139,76 @@ bool FlattenSpline(const SplineCurve& c, double tolerance, long budget,
   return true;
 }
 
-SplinePoint SplineEvaluator::At(double u) {
+namespace {
+
+// Largest number of numbers kept for the Bezier form of a curve's spans.
+constexpr size_t MaxBezierNumbers = size_t(1) << 21;
+
+}  // namespace
+
+SplineEvaluator::SplineEvaluator(const SplineCurve& curve) : c_(curve), d_(3 * (size_t(curve.degree) + 1)) {
   const int p = c_.degree;
   const int n = static_cast<int>(c_.points.size());
-  u = std::clamp(u, First(), Last());
+  const size_t width = 3 * (size_t(p) + 1);
+  if (size_t(n - p) * width > MaxBezierNumbers) return;
+  bezier_.assign(size_t(n - p) * width, 0.0);
+  const bool rational = !c_.weights.empty();
+  // The i-th Bezier point of span k is the curve's blossom at p - i copies of the span's
+  // start and i of its end: De Boor's algorithm with the end in the last i steps.
+  for (int k = p; k < n; ++k) {
+    const double a = c_.knots[size_t(k)], b = c_.knots[size_t(k) + 1];
+    if (!(a < b)) continue;
+    for (int i = 0; i <= p; ++i) {
+      double* d = d_.data();
+      for (int j = 0; j <= p; ++j) {
+        const size_t m = static_cast<size_t>(j + k - p);
+        const double w = rational ? c_.weights[m] : 1.0;
+        d[3 * j] = c_.points[m].x * w, d[3 * j + 1] = c_.points[m].y * w, d[3 * j + 2] = w;
+      }
+      for (int r = 1; r <= p; ++r) {
+        const double u = r <= p - i ? a : b;
+        for (int j = p; j >= r; --j) {
+          const double lo = c_.knots[static_cast<size_t>(j + k - p)];
+          const double hi = c_.knots[static_cast<size_t>(j + 1 + k - r)];
+          const double t = hi > lo ? (u - lo) / (hi - lo) : 0.0;
+          for (int q = 0; q < 3; ++q) d[3 * j + q] = (1 - t) * d[3 * (j - 1) + q] + t * d[3 * j + q];
+        }
+      }
+      double* out = &bezier_[size_t(k - p) * width + 3 * size_t(i)];
+      for (int q = 0; q < 3; ++q) out[q] = d[3 * p + q];
+    }
+  }
+}
+
+int SplineEvaluator::Span(double u) const {
+  const int p = c_.degree;
+  const int n = static_cast<int>(c_.points.size());
+  if (span_ >= 0 && c_.knots[size_t(span_)] <= u && (u < c_.knots[size_t(span_) + 1] || (span_ == n - 1 && u <= c_.knots[size_t(span_) + 1])))
+    return span_;
   int k = static_cast<int>(std::upper_bound(c_.knots.begin() + p, c_.knots.begin() + n, u) - c_.knots.begin()) - 1;
   k = std::clamp(k, p, n - 1);
   while (k > p && !(c_.knots[static_cast<size_t>(k)] < c_.knots[static_cast<size_t>(k) + 1])) --k;
-  const bool rational = !c_.weights.empty();
+  return k;
+}
+
+SplinePoint SplineEvaluator::At(double u) {
+  const int p = c_.degree;
+  u = std::clamp(u, First(), Last());
+  const int k = Span(u);
+  span_ = k;
   double* d = d_.data();
+  if (!bezier_.empty()) {
+    // De Casteljau's algorithm on the span's Bezier points.
+    const double a = c_.knots[size_t(k)], b = c_.knots[size_t(k) + 1];
+    const double t = (u - a) / (b - a), s = 1 - t;
+    const double* bz = &bezier_[size_t(k - p) * 3 * (size_t(p) + 1)];
+    std::copy(bz, bz + 3 * (p + 1), d);
+    for (int r = 1; r <= p; ++r)
+      for (int j = 0; j <= p - r; ++j)
+        for (int q = 0; q < 3; ++q) d[3 * j + q] = s * d[3 * j + q] + t * d[3 * (j + 1) + q];
+    return {d[0] / d[2], d[1] / d[2]};
+  }
+  const bool rational = !c_.weights.empty();
   for (int j = 0; j <= p; ++j) {
     const size_t i = static_cast<size_t>(j + k - p);
     const double w = rational ? c_.weights[i] : 1.0;

@@ -29,10 +29,12 @@ bool SplineReadable(const SplineCurve& curve);
 // The point of a readable curve at parameter u, which lies in its range.
 SplinePoint SplineAt(const SplineCurve& curve, double u);
 
-// Points of a readable curve, evaluated many times over without allocating.
+// Points of a readable curve, evaluated many times over without allocating: each knot
+// span is turned once into its Bezier form (homogeneous points), unless the curve is too
+// large for that, and a point is then a few interpolations in the span that holds it.
 class SplineEvaluator {
  public:
-  explicit SplineEvaluator(const SplineCurve& curve) : c_(curve), d_(3 * (size_t(curve.degree) + 1)) {}
+  explicit SplineEvaluator(const SplineCurve& curve);
   // The point at u (clamped to the curve's range), in the knot span that holds u; a u
   // on a knot belongs to the span after it, except at the end of the range.
   SplinePoint At(double u);
@@ -40,8 +42,11 @@ class SplineEvaluator {
   double Last() const { return c_.knots[c_.points.size()]; }
 
  private:
+  int Span(double u) const;
   const SplineCurve& c_;
-  std::vector<double> d_;  // homogeneous points of De Boor's algorithm, x, y, w each
+  std::vector<double> d_;       // homogeneous points of De Boor's algorithm, x, y, w each
+  std::vector<double> bezier_;  // per span, its degree + 1 homogeneous Bezier points
+  int span_ = -1;               // the span of the last point
 };
 
 // The cubic curve through fit points as DXF readers build it when a file gives no

@@ -108,7 +108,9 @@ TEST_F(DxfCurves, BulgedPolylinesKeepEveryVertexAndTheirArcs) {
 }
 
 // The points of records that form one chain from the first record's start, arcs every
-// degree of their sweep in the chain's direction; empty when they form no chain.
+// degree of their sweep in the chain's direction, or more often where their chords would
+// leave them by more than a tenth of a unit (long flat arcs); empty when they form no
+// chain.
 std::vector<double> Chain(const std::vector<ObjectRecord>& records) {
   std::vector<double> out;
   for (size_t k = 0; k < records.size(); ++k) {
@@ -127,7 +129,8 @@ std::vector<double> Chain(const std::vector<ObjectRecord>& records) {
       continue;
     }
     if (o.type != otArc) return {};
-    const int n = std::max(2, int((o.tf - o.ti) / 3600));
+    const double sweep = (o.tf - o.ti) / 3600.0 * Pi / 180;
+    const int n = std::max({2, int((o.tf - o.ti) / 3600), int(std::ceil(sweep * std::sqrt(o.r / 0.8)))});
     for (int j = k == 0 ? 0 : 1; j < n; ++j) {
       const double t = (forward ? o.ti + double(o.tf - o.ti) * j / n : o.tf - double(o.tf - o.ti) * j / n) / 3600.0 * Pi / 180;
       out.insert(out.end(), {o.xc + o.r * std::cos(t), o.yc + o.r * std::sin(t)});

@@ -50,7 +50,7 @@ TEST_F(DxfImport, ModernFileInMillimetres) {
   ASSERT_TRUE(complete);
   EXPECT_TRUE(r.measurementseen);
   EXPECT_FALSE(r.inches);
-  ASSERT_EQ(r.records.size(), 113u);
+  ASSERT_EQ(r.records.size(), 71u);
   // Line, point, circle, the two arcs (350 to 10 degrees read as -10 to 10).
   EXPECT_EQ(GeoOf(r.records[0]), L(0, 0, 56693, 28346));
   EXPECT_EQ(GeoOf(r.records[1]), (Geo{otPoint, 5669, 11339, 5669, 11339, 0, 0, 0, 0, 0}));
@@ -64,19 +64,20 @@ TEST_F(DxfImport, ModernFileInMillimetres) {
   EXPECT_EQ(GeoOf(r.records[9]), L(11339, 11339, 0, 11339));
   EXPECT_EQ(GeoOf(r.records[13]), L(17008, 11339, 17008, 0));
   // The curves become arcs (stored counter-clockwise, so either end may be first): the
-  // full ellipse closes on itself in 48, the quarter one takes 10; the six-point cubic
-  // spline (ten knots) runs from its first control point to its last in 28; the spline
-  // of fit points only is the curve through them in 12; the last line stays alone.
+  // full ellipse closes on itself in 26, the quarter one takes 6 (its flat end a line);
+  // the six-point cubic spline (ten knots) runs from its first control point to its last
+  // in 16; the spline of fit points only runs from its first point to its last in 8; the
+  // last line stays alone.
   auto ends = [&](size_t k, int32_t x, int32_t y) {
     const ObjectRecord& o = r.records[k];
     return (o.x1 == x && o.y1 == y) || (o.x2 == x && o.y2 == y);
   };
-  EXPECT_TRUE(ends(14, 79370, 56693) && ends(61, 79370, 56693));
-  EXPECT_TRUE(ends(62, 113386, 73701) && ends(71, 113386 - 8504, 56693));
-  EXPECT_TRUE(ends(72, 0, 0) && ends(99, 28346, 5669));
-  EXPECT_TRUE(ends(100, 0, 56693) && ends(105, 5669, 62362) && ends(111, 11339, 56693));
-  for (size_t k = 14; k < 112; ++k) EXPECT_EQ(r.records[k].type, otArc) << k;
-  EXPECT_EQ(GeoOf(r.records[112]), L(2835, 2835, 3402, 3402));
+  EXPECT_TRUE(ends(14, 79370, 56693) && ends(39, 79370, 56693));
+  EXPECT_TRUE(ends(40, 113386, 73701) && ends(45, 113386 - 8504, 56693));
+  EXPECT_TRUE(ends(46, 0, 0) && ends(61, 28346, 5669));
+  EXPECT_TRUE(ends(62, 0, 56693) && ends(69, 11339, 56693));
+  for (size_t k = 14; k < 70; ++k) EXPECT_EQ(r.records[k].type, k == 45 ? otLine : otArc) << k;
+  EXPECT_EQ(GeoOf(r.records[70]), L(2835, 2835, 3402, 3402));
   for (const ObjectRecord& o : r.records) {
     EXPECT_EQ(o.tooldiameter, 0.3175);
     EXPECT_EQ(o.depth, 0.4);
@@ -91,9 +92,9 @@ TEST_F(DxfImport, UnitsFromTheHeader) {
     int32_t lineend;  // x of the first line's end (100 units)
   };
   // In inches the curves are 25.4 times larger and take more arcs.
-  for (const Case& c : {Case{"r12_mm.dxf", false, false, 8, 56693}, Case{"r2000_inch.dxf", true, true, 275, 1440000},
-                        Case{"r2000_small_extents.dxf", false, true, 275, 1440000},
-                        Case{"r2000_large_extents.dxf", false, false, 113, 56693}}) {
+  for (const Case& c : {Case{"r12_mm.dxf", false, false, 8, 56693}, Case{"r2000_inch.dxf", true, true, 176, 1440000},
+                        Case{"r2000_small_extents.dxf", false, true, 176, 1440000},
+                        Case{"r2000_large_extents.dxf", false, false, 71, 56693}}) {
     SCOPED_TRACE(c.file);
     bool complete = false;
     const DxfReadResult r = Read(Sample(c.file), &complete);

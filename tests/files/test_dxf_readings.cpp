@@ -238,12 +238,12 @@ TEST_F(DxfReadings, EveryVersionAndCodeOrderReadsAsEzdxfReadsIt) {
 
 // A thousand cubic splines fit the stores with room to spare, and the closing message
 // says they were approximated. These splines zigzag (their control points rise and fall
-// up to 50 mm every 7 mm): within the tolerance each takes about 52 arcs and lines, where
+// up to 50 mm every 7 mm): within the tolerance each takes about 27 arcs and lines, where
 // lines alone take about 84.
 TEST_F(DxfReadings, AThousandSplinesFit) {
   Check("splines_1000");
   const DxfReadResult r = Read(File("splines_1000.dxf"));
-  EXPECT_LT(r.records.size(), 60000u);
+  EXPECT_LT(r.records.size(), 30000u);
   EXPECT_EQ(r.approximated, (std::map<std::string, int>{{"SPLINE", 1000}}));
   Fakes().messages->okBoxesAnswerThemselves = true;
   const String path = Path("splines.dxf");
