@@ -165,6 +165,16 @@ class LatheWritten : public jobs::JobTest {
     return made;
   }
 
+  // The program of a profile as the interpreter runs it: its moves, or none with a failure.
+  std::vector<CanonMove> Written(const Profile& p) {
+    const Made made = Make(p, 0);
+    EXPECT_FALSE(made.nc.empty()) << "nothing was made";
+    if (made.nc.empty()) return {};
+    Rs274Run run = RunRs274OnFile(made.nc);
+    EXPECT_TRUE(run.accepted) << run.output;
+    return run.accepted ? std::move(run.moves) : std::vector<CanonMove>{};
+  }
+
   // Runs the interpreter on every exported program, eight at a time, and checks the moves.
   static std::vector<Result> Interpret(const std::vector<Made>& made, bool keep = false) {
     std::vector<Result> results(made.size());
@@ -306,17 +316,15 @@ TEST_F(LatheWritten, ConvexArcsRoughedWithoutFinishingStayOutside) {
   p.drawn = p.pieces;
   p.click = 2;
   p.rough = 0.471, p.finish = 0.031, p.clearance = 0.45, p.passes = 0;
-  const Made made = Make(p, 0);
-  ASSERT_FALSE(made.nc.empty());
-  const Rs274Run run = RunRs274OnFile(made.nc);
-  ASSERT_TRUE(run.accepted) << run.output;
-  const lathe::Verdict v = lathe::PartCheck(p, p.clearance).Check(run.moves);
+  const std::vector<CanonMove> moves = Written(p);
+  ASSERT_FALSE(moves.empty());
+  const lathe::Verdict v = lathe::PartCheck(p, p.clearance).Check(moves);
   EXPECT_EQ(v.gouges, 0) << v.first << " (deepest " << v.deepest << " units)";
   if (const QByteArray folder = qgetenv("ZENTOVA_LATHE_PLOT"); !folder.isEmpty()) {
     const double u = lathe::kUnitsPerMm * 10;
     const std::string base = folder.toStdString();
-    EXPECT_EQ(lathe::PlotPng(p, run.moves, base + "/example-whole.png", 15.5 * u, -0.2 * u, 25.5 * u, 4 * u), "");
-    EXPECT_EQ(lathe::PlotPng(p, run.moves, base + "/example-first-arc.png", 16.8 * u, 2.2 * u, 17.9 * u, 2.6 * u), "");
+    EXPECT_EQ(lathe::PlotPng(p, moves, base + "/example-whole.png", 15.5 * u, -0.2 * u, 25.5 * u, 4 * u), "");
+    EXPECT_EQ(lathe::PlotPng(p, moves, base + "/example-first-arc.png", 16.8 * u, 2.2 * u, 17.9 * u, 2.6 * u), "");
   }
 }
 
@@ -345,11 +353,9 @@ TEST_F(LatheWritten, PassesGoOnBehindAShoulder) {
              p.pieces[0].Reversed()};
   p.click = 9;
   p.rough = 0.4546, p.finish = 0, p.clearance = 0.3213, p.passes = 0;
-  const Made made = Make(p, 0);
-  ASSERT_FALSE(made.nc.empty());
-  const Rs274Run run = RunRs274OnFile(made.nc);
-  ASSERT_TRUE(run.accepted) << run.output;
-  const lathe::Verdict v = lathe::PartCheck(p, p.clearance).Check(run.moves);
+  const std::vector<CanonMove> moves = Written(p);
+  ASSERT_FALSE(moves.empty());
+  const lathe::Verdict v = lathe::PartCheck(p, p.clearance).Check(moves);
   EXPECT_EQ(v.gouges, 0) << v.first;
   EXPECT_EQ(v.rapidfaults, 0) << v.first;
   EXPECT_LE(v.deepestcut, p.rough * 10 + 0.05) << "mm taken in one cut";
