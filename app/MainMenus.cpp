@@ -4,13 +4,20 @@
 // or removed after this.
 #include "app/MainMenus.h"
 
+#include "clickengine/ClickEngine.h"
 #include "core/Zentova1.h"
 #include "help/Help.h"
+#include "input/Input.h"
+#include "lang/Lang.h"
+#include "order/Order.h"
+#include "preview3d/Preview3d.h"
 #include "toolpath/Toolpath.h"
 
 namespace {
 
 using Click = void (TForm_Zentova::*)(TObject*);
+// A handler of a subsystem: a free function taking the main window and the sender.
+using Handler = void (*)(TForm_Zentova&, TObject*);
 
 class MenuMaker {
  public:
@@ -26,6 +33,16 @@ class MenuMaker {
                   const char* shortcut = nullptr) {
     field = new TMenuItem(parent, caption, name);
     if (click) Bind(field, click);
+    if (shortcut) field->SetShortCut(TextToShortCut(shortcut));
+    return field;
+  }
+
+  // An item whose handler is a subsystem's function of the main window.
+  TMenuItem* Item(TMenuItem* parent, TMenuItem*& field, const char* caption, const char* name, Handler click,
+                  const char* shortcut = nullptr) {
+    field = new TMenuItem(parent, caption, name);
+    TForm_Zentova* f = f_;
+    field->OnClick = [f, click](TObject* sender) { click(*f, sender); };
     if (shortcut) field->SetShortCut(TextToShortCut(shortcut));
     return field;
   }
@@ -201,43 +218,43 @@ void OptionMenu(MenuMaker& m, TForm_Zentova* f) {
   m.Item(snap, f->Tangent1, "Tangent", "Tangent1", &F::Tangent1Click);
   m.Item(snap, f->Point2, "Point", "Point2", &F::SnapPointClickEvent);
   m.Item(snap, f->Intersection1, "Intersection*", "Intersection1", &F::Intersection1Click);
-  m.Item(option, f->Duplicate1, "&Duplicate", "Duplicate1", &F::Duplicate1Click)->SetChecked(true);
-  m.Item(option, f->InputRotation1, "&Input Rotation", "InputRotation1", &F::InputRotation1Click)->SetChecked(true);
-  m.Item(option, f->InputTranslation1, "&Input Translation", "InputTranslation1", &F::InputTranslation1Click);
-  m.Item(option, f->Tangent2pts1, "2 Points +&Tangent", "Tangent2pts1", &F::Tangent2pts1Click);
-  m.Item(option, f->KeepOut1, "Keep Out of Routing", "KeepOut1", &F::KeepOut1Click)
+  m.Item(option, f->Duplicate1, "&Duplicate", "Duplicate1", &input::Duplicate1Click)->SetChecked(true);
+  m.Item(option, f->InputRotation1, "&Input Rotation", "InputRotation1", &input::InputRotation1Click)->SetChecked(true);
+  m.Item(option, f->InputTranslation1, "&Input Translation", "InputTranslation1", &input::InputTranslation1Click);
+  m.Item(option, f->Tangent2pts1, "2 Points +&Tangent", "Tangent2pts1", &input::Tangent2pts1Click);
+  m.Item(option, f->KeepOut1, "Keep Out of Routing", "KeepOut1", &input::KeepOut1Click)
       ->SetHint("When [Keep Out of Routing] is checked, the object created can not be selected for routing. ");
 }
 
 void DrawEditSelectZoomMenus(MenuMaker& m, TForm_Zentova* f) {
   TMenuItem* draw = m.Menu(f->Draw1, "&Draw", "Draw1");
-  m.Item(draw, f->Line1, "&Line", "Line1", &F::DrawLineClickEvent, "Ctrl+Alt+L");
-  m.Item(draw, f->Arc1, "&Circle, Arc", "Arc1", &F::DrawArcClickEvent, "Ctrl+Alt+C");
-  m.Item(draw, f->Spine1, "P&arabola", "Spine1", &F::DrawSpineClickEvent, "Ctrl+Alt+A");
-  m.Item(draw, f->Point1, "&Point", "Point1", &F::DrawPointClickEvent, "Ctrl+Alt+P");
-  m.Item(draw, f->Continuous1, "Continuous", "Continuous1", &F::DrawContinuousOnClickEvent)->SetVisible(false);
+  m.Item(draw, f->Line1, "&Line", "Line1", &input::DrawLineClickEvent, "Ctrl+Alt+L");
+  m.Item(draw, f->Arc1, "&Circle, Arc", "Arc1", &input::DrawArcClickEvent, "Ctrl+Alt+C");
+  m.Item(draw, f->Spine1, "P&arabola", "Spine1", &input::DrawSpineClickEvent, "Ctrl+Alt+A");
+  m.Item(draw, f->Point1, "&Point", "Point1", &input::DrawPointClickEvent, "Ctrl+Alt+P");
+  m.Item(draw, f->Continuous1, "Continuous", "Continuous1", &input::DrawContinuousOnClickEvent)->SetVisible(false);
 
   TMenuItem* edit = m.Menu(f->Edit11, "&Edit", "Edit11");
-  m.Item(edit, f->Copy1, "&Copy -> Paste (duplicate=ON) | Move (duplicate=OFF)", "Copy1", &F::Copy1Click, "Ctrl+C");
-  m.Item(edit, f->Rotate1, "&Rotate", "Rotate1", &F::Rotate1Click, "Ctrl+R");
-  m.Item(edit, f->Mirror1, "&Mirror", "Mirror1", &F::Mirror1Click, "Ctrl+M");
-  m.Item(edit, f->Break1, "&Break", "Break1", &F::Break1Click, "Ctrl+B");
-  m.Item(edit, f->Scale1, "&Scale", "Scale1", &F::ScaleClick, "Ctrl+S");
-  m.Item(edit, f->Protrusion1, "&Protrusion", "Protrusion1", &F::Protrusion1Click, "Ctrl+P");
-  m.Item(edit, f->Attributes1, "&Attributes", "Attributes1", &F::Attributes1Click, "Ctrl+A");
+  m.Item(edit, f->Copy1, "&Copy -> Paste (duplicate=ON) | Move (duplicate=OFF)", "Copy1", &input::Copy1Click, "Ctrl+C");
+  m.Item(edit, f->Rotate1, "&Rotate", "Rotate1", &input::Rotate1Click, "Ctrl+R");
+  m.Item(edit, f->Mirror1, "&Mirror", "Mirror1", &input::Mirror1Click, "Ctrl+M");
+  m.Item(edit, f->Break1, "&Break", "Break1", &input::Break1Click, "Ctrl+B");
+  m.Item(edit, f->Scale1, "&Scale", "Scale1", &input::ScaleClick, "Ctrl+S");
+  m.Item(edit, f->Protrusion1, "&Protrusion", "Protrusion1", &input::Protrusion1Click, "Ctrl+P");
+  m.Item(edit, f->Attributes1, "&Attributes", "Attributes1", &input::Attributes1Click, "Ctrl+A");
   m.Item(edit, f->Undo2, "&Undo", "Undo2", &F::Undo2Click, "Ctrl+Z");
-  m.Item(edit, f->Redo1, "R&edo : F9  [Rotation, Copy->Paste | Move, Protrusion]", "Redo1", &F::Redo1Click);
+  m.Item(edit, f->Redo1, "R&edo : F9  [Rotation, Copy->Paste | Move, Protrusion]", "Redo1", &clickengine::Redo1Click);
   m.Item(edit, f->AutomaticContourOffseting1, "Automatic Contour &Offseting", "AutomaticContourOffseting1",
-         &F::AutoContOffsetClick, "Ctrl+O");
+         &input::AutoContOffsetClick, "Ctrl+O");
 
   TMenuItem* select = m.Menu(f->Select1, "&Select", "Select1");
-  m.Item(select, f->Segment1, "&Segment", "Segment1", &F::Segment1Click)->SetChecked(true);
-  m.Item(select, f->Window1, "&Window", "Window1", &F::Window1Click);
+  m.Item(select, f->Segment1, "&Segment", "Segment1", &input::Segment1Click)->SetChecked(true);
+  m.Item(select, f->Window1, "&Window", "Window1", &input::Window1Click);
 
   TMenuItem* zoom = m.Menu(f->Zoom1, "&Zoom", "Zoom1");
   m.Item(zoom, f->x151, "&x 2.0", "x151", &F::Factor1Click, "Ctrl+Alt+X");
   m.Item(zoom, f->Window2, "&Window", "Window2", &F::Window2Click, "Ctrl+Alt+W");
-  m.Item(zoom, f->Extent1, "&Extent", "Extent1", &F::ZoomExtentClick, "Ctrl+Alt+E");
+  m.Item(zoom, f->Extent1, "&Extent", "Extent1", &input::ZoomExtentClick, "Ctrl+Alt+E");
   m.Separator(zoom, f->N6, "N6");
   m.Item(zoom, f->Unzoom1, "Zoom &Out", "Unzoom1", &F::Unzoom1Click, "Ctrl+Alt+O");
   m.Item(zoom, f->Reset1, "&Reset", "Reset1", &F::Reset1Click, "Ctrl+Alt+R");
@@ -245,45 +262,45 @@ void DrawEditSelectZoomMenus(MenuMaker& m, TForm_Zentova* f) {
 
 void EraseUnitsViewMenus(MenuMaker& m, TForm_Zentova* f) {
   TMenuItem* erase = m.Menu(f->Erase1, "&Erase", "Erase1");
-  m.Item(erase, f->Segment2, "&Object(s)", "Segment2", &F::EraseSegmentClickEvent, "Ctrl+E");
-  m.Item(erase, f->Routs1, "&Rout(s)", "Routs1", &F::Routs1Click);
+  m.Item(erase, f->Segment2, "&Object(s)", "Segment2", &input::EraseSegmentClickEvent, "Ctrl+E");
+  m.Item(erase, f->Routs1, "&Rout(s)", "Routs1", &input::Routs1Click);
 
   TMenuItem* units = m.Menu(f->Units1, "&Units", "Units1");
   m.Item(units, f->Metric1, "&Metric", "Metric1", &F::UnitMetricClickEvent)->SetChecked(true);
   m.Item(units, f->Imperial1, "&Imperial", "Imperial1", &F::UnitImperialClickEvent);
 
   TMenuItem* view = m.Menu(f->View1, "&View", "View1");
-  m.Item(view, f->InfoF11, "&Info         : F1", "InfoF11", &F::InfoF11Click);
-  m.Item(view, f->SnapMenu, "&Snap       : F3", "SnapMenu", &F::SnapMenuOnClickEvent);
-  m.Item(view, f->Tip1, "&Tip          : F5", "Tip1", &F::Tip1Click);
-  m.Item(view, f->PropertiesF71, "&Options  : F7", "PropertiesF71", &F::PropertiesF71Click);
-  m.Item(view, f->RedoMenu, "&Redo       : F9  ", "RedoMenu", &F::RedoMenuOnClickEvent);
-  m.Item(view, f->CANCELMenu, "ESC         : CANCEL", "CANCELMenu", &F::CANCELMenuOnClickEvent);
-  m.Item(view, f->RoutElements1, "&Show Rout", "RoutElements1", &F::RoutElements1Click)->SetChecked(true);
+  m.Item(view, f->InfoF11, "&Info         : F1", "InfoF11", &input::InfoF11Click);
+  m.Item(view, f->SnapMenu, "&Snap       : F3", "SnapMenu", &input::SnapMenuOnClickEvent);
+  m.Item(view, f->Tip1, "&Tip          : F5", "Tip1", &input::Tip1Click);
+  m.Item(view, f->PropertiesF71, "&Options  : F7", "PropertiesF71", &input::PropertiesF71Click);
+  m.Item(view, f->RedoMenu, "&Redo       : F9  ", "RedoMenu", &clickengine::RedoMenuOnClickEvent);
+  m.Item(view, f->CANCELMenu, "ESC         : CANCEL", "CANCELMenu", &input::CANCELMenuOnClickEvent);
+  m.Item(view, f->RoutElements1, "&Show Rout", "RoutElements1", &input::RoutElements1Click)->SetChecked(true);
   m.Item(view, f->ShowRoutArrow1, "Display Rout &Arrow", "ShowRoutArrow1", &F::DisplayRoutArrowClicked);
-  m.Item(view, f->Refresh2, "&Refresh", "Refresh2", &F::Refresh2Click);
-  m.Item(view, f->N3DRendering1, "3D Rendering", "N3DRendering1", &F::N3DRendering1Click)->SetVisible(false);
+  m.Item(view, f->Refresh2, "&Refresh", "Refresh2", &input::Refresh2Click);
+  m.Item(view, f->N3DRendering1, "3D Rendering", "N3DRendering1", &preview3d::N3DRendering1Click)->SetVisible(false);
 }
 
 void WizardMenu(MenuMaker& m, TForm_Zentova* f) {
   TMenuItem* wizard = m.Menu(f->Wizard1, "&Wizard", "Wizard1");
   m.Item(wizard, f->Pocket1, "&Hole | Pocket | Tab", "Pocket1", &F::Pocket1Click)
       ->SetHint("Create a Inner Pocket Bound by Keep Out Object(s)");
-  m.Item(wizard, f->Text2, "Text", "Text2", &F::TextOnClickEvent);
-  m.Item(wizard, f->Text1, "Leader", "Text1", &F::LeaderOnClickEvent);
-  m.Item(wizard, f->Hatch1, "Hatch", "Hatch1", &F::HatchOnClickEvent)->SetVisible(false);
+  m.Item(wizard, f->Text2, "Text", "Text2", &clickengine::TextOnClickEvent);
+  m.Item(wizard, f->Text1, "Leader", "Text1", &clickengine::LeaderOnClickEvent);
+  m.Item(wizard, f->Hatch1, "Hatch", "Hatch1", &input::HatchOnClickEvent)->SetVisible(false);
   m.Separator(wizard, f->N9, "N9");
-  m.Item(wizard, f->Fillet1, "Fillet", "Fillet1", &F::FilletOnClickEvent);
-  m.Item(wizard, f->Elipse1, "Ellipse", "Elipse1", &F::EllipseOnClickEvent);
-  m.Item(wizard, f->Rectangle1, "Square/Rectangle", "Rectangle1", &F::SquareRectOnClickEvent);
+  m.Item(wizard, f->Fillet1, "Fillet", "Fillet1", &input::FilletOnClickEvent);
+  m.Item(wizard, f->Elipse1, "Ellipse", "Elipse1", &input::EllipseOnClickEvent);
+  m.Item(wizard, f->Rectangle1, "Square/Rectangle", "Rectangle1", &input::SquareRectOnClickEvent);
   m.Separator(wizard, f->N11, "N11");
-  m.Item(wizard, f->ElectricalSymbol1, "Electrical Symbol", "ElectricalSymbol1", &F::ElecSymbOnClickEvent);
-  m.Item(wizard, f->MechanicalSymbol1, "Mechanical Symbol", "MechanicalSymbol1", &F::MechSymbOnClickEvent);
-  m.Item(wizard, f->DraftingSymbol1, "Drafting Symbol", "DraftingSymbol1", &F::DraftingSymbOnClickEvent);
-  m.Item(wizard, f->FireAlarmSymbol1, "Fire Alarm Symbol", "FireAlarmSymbol1", &F::FireAlarmSymbolOnClickEvent);
-  m.Item(wizard, f->DrawingTemplate1, "Drawing Template", "DrawingTemplate1", &F::DrawingTemplateOnClickEvent);
+  m.Item(wizard, f->ElectricalSymbol1, "Electrical Symbol", "ElectricalSymbol1", &input::ElecSymbOnClickEvent);
+  m.Item(wizard, f->MechanicalSymbol1, "Mechanical Symbol", "MechanicalSymbol1", &input::MechSymbOnClickEvent);
+  m.Item(wizard, f->DraftingSymbol1, "Drafting Symbol", "DraftingSymbol1", &input::DraftingSymbOnClickEvent);
+  m.Item(wizard, f->FireAlarmSymbol1, "Fire Alarm Symbol", "FireAlarmSymbol1", &input::FireAlarmSymbolOnClickEvent);
+  m.Item(wizard, f->DrawingTemplate1, "Drawing Template", "DrawingTemplate1", &input::DrawingTemplateOnClickEvent);
   m.Separator(wizard, f->N12, "N12");
-  m.Item(wizard, f->CalculateArea1, "Calculate Area", "CalculateArea1", &F::CalculateAreaOnClickEvent);
+  m.Item(wizard, f->CalculateArea1, "Calculate Area", "CalculateArea1", &input::CalculateAreaOnClickEvent);
 }
 
 void MachineMenu(MenuMaker& m, TForm_Zentova* f) {
@@ -313,8 +330,8 @@ void MachineMenu(MenuMaker& m, TForm_Zentova* f) {
   m.Item(machine, f->SmoothEdges1, "&Smooth Rough Edges and Clean", "SmoothEdges1", &F::SmoothEdges1Click)
       ->SetChecked(true);
   m.Separator(machine, f->N10, "N10");
-  m.Item(machine, f->Rout1, "Rout &Automatically", "Rout1", &F::Rout1Click);
-  m.Item(machine, f->RoutSemiAutomatic1, "Rout Semi-Automa&tically", "RoutSemiAutomatic1", &F::RoutSemiAutoClick,
+  m.Item(machine, f->Rout1, "Rout &Automatically", "Rout1", &input::Rout1Click);
+  m.Item(machine, f->RoutSemiAutomatic1, "Rout Semi-Automa&tically", "RoutSemiAutomatic1", &input::RoutSemiAutoClick,
          "Ctrl+T");
   m.Separator(machine, f->N8, "N8");
   // The export items get their captions at start-up, from the machine kind.
@@ -325,26 +342,26 @@ void MachineMenu(MenuMaker& m, TForm_Zentova* f) {
 
 void LastMenus(MenuMaker& m, TForm_Zentova* f) {
   TMenuItem* transmit = m.Menu(f->Transmit1, "&Communicate", "Transmit1");
-  m.Item(transmit, f->ComputeCost1, "&Compute Cost", "ComputeCost1", &F::ComputeCost1Click);
-  m.Item(transmit, f->SendFile1, "&Transmit Project", "SendFile1", &F::SendFile1Click);
+  m.Item(transmit, f->ComputeCost1, "&Compute Cost", "ComputeCost1", &order::ComputeCost1Click);
+  m.Item(transmit, f->SendFile1, "&Transmit Project", "SendFile1", &order::SendFile1Click);
 
   TMenuItem* language = m.Menu(f->Language1, "&Language", "Language1");
-  m.Item(language, f->English1, "&English", "English1", &F::English1Click)->SetChecked(true);
-  m.Item(language, f->French1, "&French", "French1", &F::French1Click);
-  m.Item(language, f->Spanish1, "&Spanish", "Spanish1", &F::Spanish1Click);
+  m.Item(language, f->English1, "&English", "English1", &lang::English1Click)->SetChecked(true);
+  m.Item(language, f->French1, "&French", "French1", &lang::French1Click);
+  m.Item(language, f->Spanish1, "&Spanish", "Spanish1", &lang::Spanish1Click);
 
   TMenuItem* help = m.Menu(f->Help1, "&Help", "Help1");
   TMenuItem* howto = m.Item(help, f->HowTo1, "How &To", "HowTo1");
   howto->SetVisible(false);
   m.Item(howto, f->CAD1, "CAD", "CAD1");
-  m.Item(f->CAD1, f->MoveanObject1, "Move an Object", "MoveanObject1", &F::MoveanObjectOnClickEvent);
+  m.Item(f->CAD1, f->MoveanObject1, "Move an Object", "MoveanObject1", &help::MoveanObjectOnClickEvent);
   m.Item(howto, f->CAM1, "CAM", "CAM1");
   m.Item(f->CAM1, f->MakeaHole1, "Make a Hole", "MakeaHole1");
   m.Item(howto, f->CNC1, "CNC", "CNC1");
   m.Item(f->CNC1, f->SwitchtoCNCControlMode1, "Switch to CNC Control Mode", "SwitchtoCNCControlMode1");
   m.Item(howto, f->AutomaticallyPlaySoundandVideo1, "Play Sound and Video", "AutomaticallyPlaySoundandVideo1")
       ->SetChecked(true);
-  m.Item(help, f->HelpTopics1, "&Help Topics", "HelpTopics1", &F::HelpTopics1Click);
+  m.Item(help, f->HelpTopics1, "&Help Topics", "HelpTopics1", &help::HelpTopics1Click);
   TMenuItem* video = m.Item(help, f->QuickStartVideo1, "Quick Start &Video", "QuickStartVideo1");
   Topics(m, f, m.Item(video, f->BasicOperation1, "&Basic Operation", "BasicOperation1"), basicTopics);
   Topics(m, f, m.Item(video, f->AdvancedTopics1, "&Advanced Topics", "AdvancedTopics1"), advancedTopics);
@@ -352,7 +369,7 @@ void LastMenus(MenuMaker& m, TForm_Zentova* f) {
   Topics(m, f, m.Item(video, f->GCode1, "&G-Code", "GCode1"), gcodeTopics);
   Topics(m, f, m.Item(video, f->Lathe1, "&Lathe", "Lathe1"), latheTopics);
   f->Lathe1->SetVisible(false);
-  m.Item(help, f->About1, "&About Zentova", "About1", &F::About1Click);
+  m.Item(help, f->About1, "&About Zentova", "About1", &help::About1Click);
 
   TMenuItem* configuration = m.Menu(f->Configuration1, "Configuration", "Configuration1");
   m.Item(configuration, f->OpenConfigurationPanel1, "Configuration Panel", "OpenConfigurationPanel1",

@@ -221,8 +221,3 @@ void MseDwnClkEvent(TForm_Zentova& f, TObject* Sender, TMouseButton Button, TShi
   }
 }
 }  // namespace clickengine
-
-// The main window's members of this file, each the function of the same name above.
-void TForm_Zentova::MseDwnClkEvent(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {
-  clickengine::MseDwnClkEvent(*this, Sender, Button, Shift, X, Y);
-}

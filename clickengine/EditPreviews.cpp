@@ -90,8 +90,3 @@ void MveRotateObjfunc(TForm_Zentova& f, int X, int Y) {
   f.previewangle = any ? A : 0;
 }
 }  // namespace clickengine
-
-// The main window's members of this file, each the function of the same name above.
-void TForm_Zentova::MveMergeObjfunc(int X, int Y) { clickengine::MveMergeObjfunc(*this, X, Y); }
-void TForm_Zentova::MveCopyObjfunc(int X, int Y) { clickengine::MveCopyObjfunc(*this, X, Y); }
-void TForm_Zentova::MveRotateObjfunc(int X, int Y) { clickengine::MveRotateObjfunc(*this, X, Y); }

@@ -128,16 +128,11 @@ void RedoClkfunc(TForm_Zentova& f) {
 
 void RedoMenuOnClickEvent(TForm_Zentova& f, TObject* Sender) {
   TRACE("clickengine::RedoMenuOnClickEvent");
-  f.RedoClkfunc();
+  RedoClkfunc(f);
 }
 
 void Redo1Click(TForm_Zentova& f, TObject* Sender) {
   TRACE("clickengine::Redo1Click");
-  f.RedoClkfunc();
+  RedoClkfunc(f);
 }
 }  // namespace clickengine
-
-// The main window's members of this file, each the function of the same name above.
-void TForm_Zentova::RedoClkfunc() { clickengine::RedoClkfunc(*this); }
-void TForm_Zentova::RedoMenuOnClickEvent(TObject* Sender) { clickengine::RedoMenuOnClickEvent(*this, Sender); }
-void TForm_Zentova::Redo1Click(TObject* Sender) { clickengine::Redo1Click(*this, Sender); }

@@ -381,7 +381,3 @@ void TForm_Leader::LeaderOnCloseEvent(TObject* Sender, TCloseAction& Action) {
   Form_Zentova->SetEnabled(true);
   Form_Zentova->refreshrequest = true;
 }
-
-// The main window's members of this file, each the function of the same name above.
-void TForm_Zentova::LeaderOnClickEvent(TObject* Sender) { clickengine::LeaderOnClickEvent(*this, Sender); }
-void TForm_Zentova::resetleaderstepfunc() { clickengine::resetleaderstepfunc(*this); }

@@ -199,6 +199,3 @@ void TForm_Text::TextOnCloseEvent(TObject* Sender, TCloseAction& Action) {
   Form_Zentova->SetEnabled(true);
   Form_Zentova->refreshrequest = true;
 }
-
-// The main window's members of this file, each the function of the same name above.
-void TForm_Zentova::TextOnClickEvent(TObject* Sender) { clickengine::TextOnClickEvent(*this, Sender); }

@@ -79,6 +79,3 @@ void CNCMILLOnClickEvent(TForm_Zentova& f, TObject* Sender) {
   f.refreshrequest = true;
 }
 }  // namespace help
-
-// The main window's members of this file, each the function of the same name above.
-void TForm_Zentova::CNCMILLOnClickEvent(TObject* Sender) { help::CNCMILLOnClickEvent(*this, Sender); }

@@ -1,6 +1,6 @@
 // The entry points of help: the help menu, the how-to pages and the controller hand-over.
-// Each main-window member whose body lives in this folder forwards to the function of
-// the same name here, which takes the main window first.
+// Each takes the main window first; app/ binds the menu items and control events straight
+// to them.
 #pragma once
 
 #include "core/Zentova1.h"
@@ -28,6 +28,8 @@ void eBookEdit2OnEnterEvent(TForm_Zentova& f, TObject* Sender);
 void OpenTutorial(const char* stem);
 void HelpTopics1Click(TForm_Zentova& f, TObject* Sender);
 void About1Click(TForm_Zentova& f, TObject* Sender);
+// Shows the Lathe tutorials for the lathe kind and greys the machining tutorials for the
+// design-only kinds; run once at start-up, after the machine kind is set.
 void SetHelpMenuForMachineKind(TForm_Zentova& f);
 
 }  // namespace help

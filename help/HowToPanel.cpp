@@ -59,15 +59,3 @@ void eBookEdit1OnEnterEvent(TForm_Zentova& f, TObject* Sender) { TRACE("help::eB
 
 void eBookEdit2OnEnterEvent(TForm_Zentova& f, TObject* Sender) { TRACE("help::eBookEdit2OnEnterEvent"); }
 }  // namespace help
-
-// The main window's members of this file, each the function of the same name above.
-void TForm_Zentova::MoveanObjectOnClickEvent(TObject* Sender) { help::MoveanObjectOnClickEvent(*this, Sender); }
-void TForm_Zentova::PreviousPageOnClickEvent(TObject* Sender) { help::PreviousPageOnClickEvent(*this, Sender); }
-void TForm_Zentova::NextPageOnClickEvent(TObject* Sender) { help::NextPageOnClickEvent(*this, Sender); }
-void TForm_Zentova::PreviousChapterOnClickEvent(TObject* Sender) { help::PreviousChapterOnClickEvent(*this, Sender); }
-void TForm_Zentova::NexChapterOnClickEvent(TObject* Sender) { help::NexChapterOnClickEvent(*this, Sender); }
-void TForm_Zentova::eBookListBox1OnClickEvent(TObject* Sender) { help::eBookListBox1OnClickEvent(*this, Sender); }
-void TForm_Zentova::eBookButton1OnClickEvent(TObject* Sender) { help::eBookButton1OnClickEvent(*this, Sender); }
-void TForm_Zentova::eBookButton2OnClickEvent(TObject* Sender) { help::eBookButton2OnClickEvent(*this, Sender); }
-void TForm_Zentova::eBookEdit1OnEnterEvent(TObject* Sender) { help::eBookEdit1OnEnterEvent(*this, Sender); }
-void TForm_Zentova::eBookEdit2OnEnterEvent(TObject* Sender) { help::eBookEdit2OnEnterEvent(*this, Sender); }

@@ -65,8 +65,3 @@ void SetHelpMenuForMachineKind(TForm_Zentova& f) {
   for (TMenuItem* m : {f.AdvancedTopics1, f.Routing1, f.GCode1}) m->SetEnabled(designmode == 0);
 }
 }  // namespace help
-
-// The main window's members of this file, each the function of the same name above.
-void TForm_Zentova::HelpTopics1Click(TObject* Sender) { help::HelpTopics1Click(*this, Sender); }
-void TForm_Zentova::About1Click(TObject* Sender) { help::About1Click(*this, Sender); }
-void TForm_Zentova::SetHelpMenuForMachineKind() { help::SetHelpMenuForMachineKind(*this); }

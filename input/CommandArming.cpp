@@ -57,7 +57,7 @@ void ShowRoutNote(TForm_Zentova* f, int text, int caption) {
 
 // The factor of Scale and Protrusion, asked in the Input Parameters window.
 void AskFactor(TForm_Zentova* f) {
-  f->ShowInputParameterWindowFor(f->language == 1 ? "Facteur(%):" : "Factor(%):", String(), String(), String());
+  input::ShowInputParameterWindowFor(*f, f->language == 1 ? "Facteur(%):" : "Factor(%):", String(), String(), String());
 }
 
 // The entry window of a Draw item, in front over the disabled main window.
@@ -315,7 +315,7 @@ void InputTranslation1Click(TForm_Zentova& f, TObject* Sender) {
   if (f.inputtrans && f.oriset && f.drawline && (f.copysegsel || f.mergesel)) {
     Tip(&f, Text(157));
     f.copysegsel = f.pasteseg = true;
-    f.ShowInputParameterWindow();
+    ShowInputParameterWindow(f);
     f.oriset = f.drawline = false;
   }
 }
@@ -397,34 +397,3 @@ void ZoomExtentClick(TForm_Zentova& f, TObject* Sender) {
   f.setzoomfunc(std::min(zx, zy), 0, 0);
 }
 }  // namespace input
-
-// The main window's members of this file, each the function of the same name above.
-void TForm_Zentova::EraseSegmentClickEvent(TObject* Sender) { input::EraseSegmentClickEvent(*this, Sender); }
-void TForm_Zentova::Copy1Click(TObject* Sender) { input::Copy1Click(*this, Sender); }
-void TForm_Zentova::Mirror1Click(TObject* Sender) { input::Mirror1Click(*this, Sender); }
-void TForm_Zentova::Break1Click(TObject* Sender) { input::Break1Click(*this, Sender); }
-void TForm_Zentova::Rotate1Click(TObject* Sender) { input::Rotate1Click(*this, Sender); }
-void TForm_Zentova::ScaleClick(TObject* Sender) { input::ScaleClick(*this, Sender); }
-void TForm_Zentova::Protrusion1Click(TObject* Sender) { input::Protrusion1Click(*this, Sender); }
-void TForm_Zentova::Attributes1Click(TObject* Sender) { input::Attributes1Click(*this, Sender); }
-void TForm_Zentova::AutoContOffsetClick(TObject* Sender) { input::AutoContOffsetClick(*this, Sender); }
-void TForm_Zentova::Routs1Click(TObject* Sender) { input::Routs1Click(*this, Sender); }
-void TForm_Zentova::Rout1Click(TObject* Sender) { input::Rout1Click(*this, Sender); }
-void TForm_Zentova::RoutSemiAutoClick(TObject* Sender) { input::RoutSemiAutoClick(*this, Sender); }
-void TForm_Zentova::DrawLineClickEvent(TObject* Sender) { input::DrawLineClickEvent(*this, Sender); }
-void TForm_Zentova::DrawArcClickEvent(TObject* Sender) { input::DrawArcClickEvent(*this, Sender); }
-void TForm_Zentova::DrawSpineClickEvent(TObject* Sender) { input::DrawSpineClickEvent(*this, Sender); }
-void TForm_Zentova::DrawPointClickEvent(TObject* Sender) { input::DrawPointClickEvent(*this, Sender); }
-void TForm_Zentova::Segment1Click(TObject* Sender) { input::Segment1Click(*this, Sender); }
-void TForm_Zentova::Window1Click(TObject* Sender) { input::Window1Click(*this, Sender); }
-void TForm_Zentova::Duplicate1Click(TObject* Sender) { input::Duplicate1Click(*this, Sender); }
-void TForm_Zentova::KeepOut1Click(TObject* Sender) { input::KeepOut1Click(*this, Sender); }
-void TForm_Zentova::InputRotation1Click(TObject* Sender) { input::InputRotation1Click(*this, Sender); }
-void TForm_Zentova::InputTranslation1Click(TObject* Sender) { input::InputTranslation1Click(*this, Sender); }
-void TForm_Zentova::Tangent2pts1Click(TObject* Sender) { input::Tangent2pts1Click(*this, Sender); }
-void TForm_Zentova::SnapMenuOnClickEvent(TObject* Sender) { input::SnapMenuOnClickEvent(*this, Sender); }
-void TForm_Zentova::CANCELMenuOnClickEvent(TObject* Sender) { input::CANCELMenuOnClickEvent(*this, Sender); }
-void TForm_Zentova::Tip1Click(TObject* Sender) { input::Tip1Click(*this, Sender); }
-void TForm_Zentova::RoutElements1Click(TObject* Sender) { input::RoutElements1Click(*this, Sender); }
-void TForm_Zentova::Refresh2Click(TObject* Sender) { input::Refresh2Click(*this, Sender); }
-void TForm_Zentova::ZoomExtentClick(TObject* Sender) { input::ZoomExtentClick(*this, Sender); }

@@ -147,6 +147,3 @@ void entryunitlabelsfunc(TForm_Zentova& f) {
   if (circle) circle->Lbl_Radius->SetCaption(radius);
 }
 }  // namespace input
-
-// The main window's members of this file, each the function of the same name above.
-void TForm_Zentova::entryunitlabelsfunc() { input::entryunitlabelsfunc(*this); }

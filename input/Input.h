@@ -1,6 +1,6 @@
 // The entry points of input: the mouse, the side panel, the entry windows and the commands' arming.
-// Each main-window member whose body lives in this folder forwards to the function of
-// the same name here, which takes the main window first.
+// Each takes the main window first; app/ binds the menu items and control events straight
+// to them.
 #pragma once
 
 #include "core/Zentova1.h"
@@ -39,10 +39,15 @@ void Refresh2Click(TForm_Zentova& f, TObject* Sender);
 void ZoomExtentClick(TForm_Zentova& f, TObject* Sender);
 
 // input/EntryWindows.cpp
+// The unit switch's labels of the four entry windows: the coordinate labels, the line's
+// length and the circle's radius, in the unit in force.
 void entryunitlabelsfunc(TForm_Zentova& f);
 
 // input/InputParameter.cpp
+// Shows the Input Parameters window in front, for a typed translation.
 void ShowInputParameterWindow(TForm_Zentova& f);
+// Shows it for the opener of another mode: the two captions and the texts of the two
+// fields; with an empty second caption the second field is disabled and hidden.
 void ShowInputParameterWindowFor(TForm_Zentova& f, const String& label1, const String& label2, const String& text1, const String& text2);
 
 // input/MainInputHandlers.cpp
@@ -50,15 +55,18 @@ void DrawContinuousOnClickEvent(TForm_Zentova& f, TObject* Sender);
 void HatchOnClickEvent(TForm_Zentova& f, TObject* Sender);
 
 // input/ObjectInfo.cpp
+// F1: the object information at the given view point.
 void MseDwnClkEventObjPropfunc(TForm_Zentova& f, int32_t x, int32_t y);
 void InfoF11Click(TForm_Zentova& f, TObject* Sender);
 
 // input/PointerTracking.cpp
+// The mouse-move processing of the drawing area, client pixels.
 void MseMovedfunc(TForm_Zentova& f, int X, int Y);
 void MseWheelDown(TForm_Zentova& f, TObject* Sender, TShiftState Shift, TPoint MousePos, bool& Handled);
 void MseWheelUp(TForm_Zentova& f, TObject* Sender, TShiftState Shift, TPoint MousePos, bool& Handled);
 
 // input/SidePanel.cpp
+// The side panel's boxes and pictures from the option flags (every timer tick).
 void UpdateProperties(TForm_Zentova& f);
 void PropertiesF71Click(TForm_Zentova& f, TObject* Sender);
 void OptionRotationMouseDwnEvent(TForm_Zentova& f, TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);

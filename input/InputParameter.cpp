@@ -485,8 +485,3 @@ void ShowInputParameterWindowFor(TForm_Zentova& f, const String& label1, const S
   Form_InputParameter->Open(label1, label2, text1, text2);
 }
 }  // namespace input
-
-// The main window's members of this file, each the function of the same name above.
-void TForm_Zentova::ShowInputParameterWindow() { input::ShowInputParameterWindow(*this); }
-void TForm_Zentova::ShowInputParameterWindowFor(const String& label1, const String& label2, const String& text1,
-                                                const String& text2) { input::ShowInputParameterWindowFor(*this, label1, label2, text1, text2); }

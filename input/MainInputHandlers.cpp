@@ -10,7 +10,3 @@ void DrawContinuousOnClickEvent(TForm_Zentova& f, TObject* Sender) { TRACE("inpu
 
 void HatchOnClickEvent(TForm_Zentova& f, TObject* Sender) { TRACE("input::HatchOnClickEvent"); }
 }  // namespace input
-
-// The main window's members of this file, each the function of the same name above.
-void TForm_Zentova::DrawContinuousOnClickEvent(TObject* Sender) { input::DrawContinuousOnClickEvent(*this, Sender); }
-void TForm_Zentova::HatchOnClickEvent(TObject* Sender) { input::HatchOnClickEvent(*this, Sender); }

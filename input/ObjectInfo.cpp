@@ -295,10 +295,6 @@ void MseDwnClkEventObjPropfunc(TForm_Zentova& f, int32_t x, int32_t y) {
 
 void InfoF11Click(TForm_Zentova& f, TObject* Sender) {
   TRACE("input::InfoF11Click");
-  f.MseDwnClkEventObjPropfunc(f.lastmousepos.x, f.lastmousepos.y);
+  MseDwnClkEventObjPropfunc(f, f.lastmousepos.x, f.lastmousepos.y);
 }
 }  // namespace input
-
-// The main window's members of this file, each the function of the same name above.
-void TForm_Zentova::MseDwnClkEventObjPropfunc(int32_t x, int32_t y) { input::MseDwnClkEventObjPropfunc(*this, x, y); }
-void TForm_Zentova::InfoF11Click(TObject* Sender) { input::InfoF11Click(*this, Sender); }

@@ -338,8 +338,3 @@ void MseWheelUp(TForm_Zentova& f, TObject* Sender, TShiftState Shift, TPoint Mou
   WheelScroll(&f, -f.wheelscroll);
 }
 }  // namespace input
-
-// The main window's members of this file, each the function of the same name above.
-void TForm_Zentova::MseMovedfunc(int X, int Y) { input::MseMovedfunc(*this, X, Y); }
-void TForm_Zentova::MseWheelDown(TObject* Sender, TShiftState Shift, TPoint MousePos, bool& Handled) { input::MseWheelDown(*this, Sender, Shift, MousePos, Handled); }
-void TForm_Zentova::MseWheelUp(TObject* Sender, TShiftState Shift, TPoint MousePos, bool& Handled) { input::MseWheelUp(*this, Sender, Shift, MousePos, Handled); }

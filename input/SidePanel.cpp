@@ -61,12 +61,12 @@ void PropertiesF71Click(TForm_Zentova& f, TObject* Sender) {
 namespace input {
 void OptionRotationMouseDwnEvent(TForm_Zentova& f, TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {
   TRACE("input::OptionRotationMouseDwnEvent");
-  f.InputRotation1Click(Sender);
+  InputRotation1Click(f, Sender);
 }
 
 void OptionTranslationMouseDwnEvent(TForm_Zentova& f, TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {
   TRACE("input::OptionTranslationMouseDwnEvent");
-  f.InputTranslation1Click(Sender);
+  InputTranslation1Click(f, Sender);
 }
 
 void OptionNearestMouseDwnEvent(TForm_Zentova& f, TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {
@@ -121,12 +121,12 @@ void OptionSELECTMouseDwnEvent(TForm_Zentova& f, TObject* Sender, TMouseButton B
 
 void OptionDUPLICATEMouseDwnEvent(TForm_Zentova& f, TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {
   TRACE("input::OptionDUPLICATEMouseDwnEvent");
-  f.Duplicate1Click(Sender);
+  Duplicate1Click(f, Sender);
 }
 
 void Option2PTSTANGENTMouseDwnEvent(TForm_Zentova& f, TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {
   TRACE("input::Option2PTSTANGENTMouseDwnEvent");
-  f.Tangent2pts1Click(Sender);
+  Tangent2pts1Click(f, Sender);
 }
 }  // namespace input
 
@@ -194,37 +194,3 @@ void IntersectionEnter(TForm_Zentova& f, TObject* Sender) {
   f.refreshrequest = true;
 }
 }  // namespace input
-
-// The main window's members of this file, each the function of the same name above.
-void TForm_Zentova::UpdateProperties() { input::UpdateProperties(*this); }
-void TForm_Zentova::PropertiesF71Click(TObject* Sender) { input::PropertiesF71Click(*this, Sender); }
-void TForm_Zentova::OptionRotationMouseDwnEvent(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) { input::OptionRotationMouseDwnEvent(*this, Sender, Button, Shift, X, Y); }
-void TForm_Zentova::OptionTranslationMouseDwnEvent(TObject* Sender, TMouseButton Button, TShiftState Shift, int X,
-                                                   int Y) { input::OptionTranslationMouseDwnEvent(*this, Sender, Button, Shift, X, Y); }
-void TForm_Zentova::OptionNearestMouseDwnEvent(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) { input::OptionNearestMouseDwnEvent(*this, Sender, Button, Shift, X, Y); }
-void TForm_Zentova::OptionCenterMouseDwnEvent(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) { input::OptionCenterMouseDwnEvent(*this, Sender, Button, Shift, X, Y); }
-void TForm_Zentova::OptionGridMouseDwnEvent(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) { input::OptionGridMouseDwnEvent(*this, Sender, Button, Shift, X, Y); }
-void TForm_Zentova::OptionMidPointMouseDwnEvent(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) { input::OptionMidPointMouseDwnEvent(*this, Sender, Button, Shift, X, Y); }
-void TForm_Zentova::OptionEndPointMouseDwnEvent(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) { input::OptionEndPointMouseDwnEvent(*this, Sender, Button, Shift, X, Y); }
-void TForm_Zentova::OptionVertexMouseDwnEvent(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) { input::OptionVertexMouseDwnEvent(*this, Sender, Button, Shift, X, Y); }
-void TForm_Zentova::OptionTangentMouseDwnEvent(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) { input::OptionTangentMouseDwnEvent(*this, Sender, Button, Shift, X, Y); }
-void TForm_Zentova::OptionPointMouseDwnEvent(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) { input::OptionPointMouseDwnEvent(*this, Sender, Button, Shift, X, Y); }
-void TForm_Zentova::OptionIntersectionMouseDwnEvent(TObject* Sender, TMouseButton Button, TShiftState Shift, int X,
-                                                    int Y) { input::OptionIntersectionMouseDwnEvent(*this, Sender, Button, Shift, X, Y); }
-void TForm_Zentova::OptionSELECTMouseDwnEvent(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) { input::OptionSELECTMouseDwnEvent(*this, Sender, Button, Shift, X, Y); }
-void TForm_Zentova::OptionDUPLICATEMouseDwnEvent(TObject* Sender, TMouseButton Button, TShiftState Shift, int X,
-                                                 int Y) { input::OptionDUPLICATEMouseDwnEvent(*this, Sender, Button, Shift, X, Y); }
-void TForm_Zentova::Option2PTSTANGENTMouseDwnEvent(TObject* Sender, TMouseButton Button, TShiftState Shift, int X,
-                                                   int Y) { input::Option2PTSTANGENTMouseDwnEvent(*this, Sender, Button, Shift, X, Y); }
-void TForm_Zentova::Panel1Entered(TObject* Sender) { input::Panel1Entered(*this, Sender); }
-void TForm_Zentova::RotationEnter(TObject* Sender) { input::RotationEnter(*this, Sender); }
-void TForm_Zentova::TranslationEnter(TObject* Sender) { input::TranslationEnter(*this, Sender); }
-void TForm_Zentova::NearestEnter(TObject* Sender) { input::NearestEnter(*this, Sender); }
-void TForm_Zentova::CenterEnter(TObject* Sender) { input::CenterEnter(*this, Sender); }
-void TForm_Zentova::GridEnter(TObject* Sender) { input::GridEnter(*this, Sender); }
-void TForm_Zentova::MidPointEnter(TObject* Sender) { input::MidPointEnter(*this, Sender); }
-void TForm_Zentova::EndPointEnter(TObject* Sender) { input::EndPointEnter(*this, Sender); }
-void TForm_Zentova::VertexEnter(TObject* Sender) { input::VertexEnter(*this, Sender); }
-void TForm_Zentova::TangentEnter(TObject* Sender) { input::TangentEnter(*this, Sender); }
-void TForm_Zentova::PointEnter(TObject* Sender) { input::PointEnter(*this, Sender); }
-void TForm_Zentova::IntersectionEnter(TObject* Sender) { input::IntersectionEnter(*this, Sender); }

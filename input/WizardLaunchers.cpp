@@ -50,7 +50,7 @@ void FilletOnClickEvent(TForm_Zentova& f, TObject* Sender) {
                   "Before creating a fillet, you must have:\n|Select| -> |Segment| checked in the main menu.",
                   "TIP : 'Enter the FILLET RADIUS'"))
     return;
-  f.ShowInputParameterWindowFor(Conv->unitmetric ? "Radius (cm):" : "Radius (in):", String(), String(), String());
+  ShowInputParameterWindowFor(f, Conv->unitmetric ? "Radius (cm):" : "Radius (in):", String(), String(), String());
 }
 
 void EllipseOnClickEvent(TForm_Zentova& f, TObject* Sender) {
@@ -117,14 +117,3 @@ void DrawingTemplateOnClickEvent(TForm_Zentova& f, TObject* Sender) {
               "/library/drawing_template");
 }
 }  // namespace input
-
-// The main window's members of this file, each the function of the same name above.
-void TForm_Zentova::FilletOnClickEvent(TObject* Sender) { input::FilletOnClickEvent(*this, Sender); }
-void TForm_Zentova::EllipseOnClickEvent(TObject* Sender) { input::EllipseOnClickEvent(*this, Sender); }
-void TForm_Zentova::SquareRectOnClickEvent(TObject* Sender) { input::SquareRectOnClickEvent(*this, Sender); }
-void TForm_Zentova::CalculateAreaOnClickEvent(TObject* Sender) { input::CalculateAreaOnClickEvent(*this, Sender); }
-void TForm_Zentova::ElecSymbOnClickEvent(TObject* Sender) { input::ElecSymbOnClickEvent(*this, Sender); }
-void TForm_Zentova::MechSymbOnClickEvent(TObject* Sender) { input::MechSymbOnClickEvent(*this, Sender); }
-void TForm_Zentova::DraftingSymbOnClickEvent(TObject* Sender) { input::DraftingSymbOnClickEvent(*this, Sender); }
-void TForm_Zentova::FireAlarmSymbolOnClickEvent(TObject* Sender) { input::FireAlarmSymbolOnClickEvent(*this, Sender); }
-void TForm_Zentova::DrawingTemplateOnClickEvent(TObject* Sender) { input::DrawingTemplateOnClickEvent(*this, Sender); }

@@ -1,23 +1,30 @@
 // The entry points of lang: the language switch.
-// Each main-window member whose body lives in this folder forwards to the function of
-// the same name here, which takes the main window first.
+// Each takes the main window first; app/ binds the menu items and control events straight
+// to them.
 #pragma once
 
 #include "core/Zentova1.h"
+
+struct LanguagePack;
 
 namespace lang {
 
 // lang/LanguageSetter.cpp
 void languagesetterfunc(TForm_Zentova& f, const LanguagePack& pack);
-void englishfunc(TForm_Zentova& f, TForm_Zentova* form);
-void frenchfunc(TForm_Zentova& f, TForm_Zentova* form);
-void spanishfunc(TForm_Zentova& f, TForm_Zentova* form);
+// The three language setters: every text of the interface in the language, the prompt on
+// the TIP line shown again in it.
+void englishfunc(TForm_Zentova& f);
+void frenchfunc(TForm_Zentova& f);
+void spanishfunc(TForm_Zentova& f);
 void English1Click(TForm_Zentova& f, TObject* Sender);
 void French1Click(TForm_Zentova& f, TObject* Sender);
 void Spanish1Click(TForm_Zentova& f, TObject* Sender);
+// The setter of language code 0, 1 or 2; any other code runs none.
 void languagefunc(TForm_Zentova& f, int32_t code);
 
 // lang/UnitCaptions.cpp
+// The eight unit-bearing Machine items in the current language and unit, as a language
+// switch (false) or a unit switch (true) words them; nothing for an unknown language.
 void unitcaptionsfunc(TForm_Zentova& f, bool unitswitch);
 
 }  // namespace lang

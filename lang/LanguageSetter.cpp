@@ -108,7 +108,7 @@ void languagesetterfunc(TForm_Zentova& f, const LanguagePack& pack) {
 
   WriteEntryWindowTexts(pack);
 
-  f.unitcaptionsfunc(false);
+  unitcaptionsfunc(f, false);
   f.StaticText5->SetCaption(PackText(pack.keylegend));
 
   CopyEntriesIntoWindows();
@@ -134,19 +134,19 @@ void languagesetterfunc(TForm_Zentova& f, const LanguagePack& pack) {
   f.StaticText4->SetCaption(MessageTable[tipentry]);
 }
 
-void englishfunc(TForm_Zentova& f, TForm_Zentova* form) {
+void englishfunc(TForm_Zentova& f) {
   TRACE("lang::englishfunc");
-  form->languagesetterfunc(EnglishPack);
+  languagesetterfunc(f, EnglishPack);
 }
 
-void frenchfunc(TForm_Zentova& f, TForm_Zentova* form) {
+void frenchfunc(TForm_Zentova& f) {
   TRACE("lang::frenchfunc");
-  form->languagesetterfunc(FrenchPack);
+  languagesetterfunc(f, FrenchPack);
 }
 
-void spanishfunc(TForm_Zentova& f, TForm_Zentova* form) {
+void spanishfunc(TForm_Zentova& f) {
   TRACE("lang::spanishfunc");
-  form->languagesetterfunc(SpanishPack);
+  languagesetterfunc(f, SpanishPack);
 }
 }  // namespace lang
 
@@ -155,31 +155,21 @@ void spanishfunc(TForm_Zentova& f, TForm_Zentova* form) {
 namespace lang {
 void English1Click(TForm_Zentova& f, TObject* Sender) {
   TRACE("lang::English1Click");
-  f.englishfunc(&f);
+  englishfunc(f);
 }
 
 void French1Click(TForm_Zentova& f, TObject* Sender) {
   TRACE("lang::French1Click");
-  f.frenchfunc(&f);
+  frenchfunc(f);
 }
 
 void Spanish1Click(TForm_Zentova& f, TObject* Sender) {
   TRACE("lang::Spanish1Click");
-  f.spanishfunc(&f);
+  spanishfunc(f);
 }
 
 void languagefunc(TForm_Zentova& f, int32_t code) {
   TRACE("lang::languagefunc");
-  if (const LanguagePack* pack = PackOfLanguage(code)) f.languagesetterfunc(*pack);
+  if (const LanguagePack* pack = PackOfLanguage(code)) languagesetterfunc(f, *pack);
 }
 }  // namespace lang
-
-// The main window's members of this file, each the function of the same name above.
-void TForm_Zentova::languagesetterfunc(const LanguagePack& pack) { lang::languagesetterfunc(*this, pack); }
-void TForm_Zentova::englishfunc(TForm_Zentova* form) { lang::englishfunc(*this, form); }
-void TForm_Zentova::frenchfunc(TForm_Zentova* form) { lang::frenchfunc(*this, form); }
-void TForm_Zentova::spanishfunc(TForm_Zentova* form) { lang::spanishfunc(*this, form); }
-void TForm_Zentova::English1Click(TObject* Sender) { lang::English1Click(*this, Sender); }
-void TForm_Zentova::French1Click(TObject* Sender) { lang::French1Click(*this, Sender); }
-void TForm_Zentova::Spanish1Click(TObject* Sender) { lang::Spanish1Click(*this, Sender); }
-void TForm_Zentova::languagefunc(int32_t code) { lang::languagefunc(*this, code); }

@@ -52,6 +52,3 @@ void unitcaptionsfunc(TForm_Zentova& f, bool unitswitch) {
     f.DepthofCut1->SetCaption(PackText(texts.depthcustom) + Length(f.depthofcut, cm, unitswitch, 4, 2) + unit);
 }
 }  // namespace lang
-
-// The main window's members of this file, each the function of the same name above.
-void TForm_Zentova::unitcaptionsfunc(bool unitswitch) { lang::unitcaptionsfunc(*this, unitswitch); }

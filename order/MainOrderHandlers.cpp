@@ -41,8 +41,3 @@ void readcostratesfunc(TForm_Zentova& f) {
   readcostfilefunc();
 }
 }  // namespace order
-
-// The main window's members of this file, each the function of the same name above.
-void TForm_Zentova::ComputeCost1Click(TObject* Sender) { order::ComputeCost1Click(*this, Sender); }
-void TForm_Zentova::SendFile1Click(TObject* Sender) { order::SendFile1Click(*this, Sender); }
-void TForm_Zentova::readcostratesfunc() { order::readcostratesfunc(*this); }

@@ -1,6 +1,6 @@
 // The entry points of order: cost estimate and order transmission.
-// Each main-window member whose body lives in this folder forwards to the function of
-// the same name here, which takes the main window first.
+// Each takes the main window first; app/ binds the menu items and control events straight
+// to them.
 #pragma once
 
 #include "core/Zentova1.h"
@@ -10,6 +10,7 @@ namespace order {
 // order/MainOrderHandlers.cpp
 void ComputeCost1Click(TForm_Zentova& f, TObject* Sender);
 void SendFile1Click(TForm_Zentova& f, TObject* Sender);
+// Start-up's reading of "cost.txt".
 void readcostratesfunc(TForm_Zentova& f);
 
 }  // namespace order

@@ -28,7 +28,3 @@ void release3dbuffersfunc(TForm_Zentova& f) {
   if (w && w->buffersallocated) w->freebuffers();
 }
 }  // namespace preview3d
-
-// The main window's members of this file, each the function of the same name above.
-void TForm_Zentova::N3DRendering1Click(TObject* Sender) { preview3d::N3DRendering1Click(*this, Sender); }
-void TForm_Zentova::release3dbuffersfunc() { preview3d::release3dbuffersfunc(*this); }

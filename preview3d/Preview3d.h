@@ -1,6 +1,6 @@
 // The entry points of preview3d: the 3D view of the removed stock.
-// Each main-window member whose body lives in this folder forwards to the function of
-// the same name here, which takes the main window first.
+// Each takes the main window first; app/ binds the menu items and control events straight
+// to them.
 #pragma once
 
 #include "core/Zentova1.h"
@@ -9,6 +9,7 @@ namespace preview3d {
 
 // preview3d/Main3DHandlers.cpp
 void N3DRendering1Click(TForm_Zentova& f, TObject* Sender);
+// Releases the 3D window's buffers when they are allocated (the program's end).
 void release3dbuffersfunc(TForm_Zentova& f);
 
 }  // namespace preview3d

@@ -10,6 +10,7 @@
 #include "model/Conv.h"
 #include "model/Stores.h"
 #include "support/BenchMain.h"
+#include "clickengine/ClickEngine.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ int PixelOf(int32_t units) { return static_cast<int>(std::lround(units * Conv->m
 
 void Click(TForm_Zentova* f, int x, int y) {
   f->MseMoved(f, TShiftState(), x, y);
-  f->MseDwnClkEvent(f, mbLeft, TShiftState(), x, y);
+  clickengine::MseDwnClkEvent(*f, f, mbLeft, TShiftState(), x, y);
 }
 
 void BM_ClickLineChain100k(benchmark::State& state) {
@@ -88,7 +89,7 @@ void BM_ClickFillet100k(benchmark::State& state) {
     f->offsetauto = true;
     f->MseMoved(f, TShiftState(), PixelOf(18500), PixelOf(5250));
     state.ResumeTiming();
-    f->MseDwnClkEvent(f, mbLeft, TShiftState(), PixelOf(18500), PixelOf(5250));
+    clickengine::MseDwnClkEvent(*f, f, mbLeft, TShiftState(), PixelOf(18500), PixelOf(5250));
   }
   if (f->objnum != count + 1) state.SkipWithError("the fillet was not made");
   f->offsetauto = false;
@@ -124,7 +125,7 @@ void BM_AreaClose1000(benchmark::State& state) {
     f->MseMoved(f, TShiftState(), x, y);
     f->nearobj = n - 1;
     state.ResumeTiming();
-    f->MseDwnClkEvent(f, mbLeft, TShiftState(), x, y);
+    clickengine::MseDwnClkEvent(*f, f, mbLeft, TShiftState(), x, y);
   }
   if (f->areasegcount != 0 || f->objnum != MaxObjects - 1000 + 1) state.SkipWithError("the polygon was not measured");
   f->offsetauto = false;

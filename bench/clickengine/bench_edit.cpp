@@ -10,6 +10,7 @@
 #include "model/Conv.h"
 #include "model/Stores.h"
 #include "support/BenchMain.h"
+#include "clickengine/ClickEngine.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ void FillWindowDrawing() {
 }
 
 void Move(TForm_Zentova* f, int x, int y) { f->MseMoved(f, TShiftState(), x, y); }
-void Down(TForm_Zentova* f, int x, int y) { f->MseDwnClkEvent(f, mbLeft, TShiftState(), x, y); }
+void Down(TForm_Zentova* f, int x, int y) { clickengine::MseDwnClkEvent(*f, f, mbLeft, TShiftState(), x, y); }
 void Click(TForm_Zentova* f, int x, int y) {
   Move(f, x, y);
   Down(f, x, y);

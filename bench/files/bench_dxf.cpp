@@ -16,6 +16,7 @@
 #include "files/DxfImport.h"
 #include "model/Stores.h"
 #include "support/BenchMain.h"
+#include "clickengine/ClickEngine.h"
 
 namespace {
 
@@ -148,7 +149,7 @@ void BM_FirstClicksAfterImport100k(benchmark::State& state) {
   TForm_Zentova* f = Form_Zentova;
   auto click = [f](int x, int y) {
     f->MseMoved(f, TShiftState(), x, y);
-    f->MseDwnClkEvent(f, mbLeft, TShiftState(), x, y);
+    clickengine::MseDwnClkEvent(*f, f, mbLeft, TShiftState(), x, y);
   };
   constexpr int Clicks = 11;
   double sums[Clicks] = {};

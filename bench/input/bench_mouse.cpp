@@ -10,6 +10,7 @@
 #include "model/Conv.h"
 #include "model/Stores.h"
 #include "support/BenchMain.h"
+#include "input/Input.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ void BM_MouseMove_100k(benchmark::State& state) {
   int step = 0;
   for (auto _ : state) {
     ++step;
-    f->MseMovedfunc(100 + step % 500, 100 + (step * 7) % 400);
+    input::MseMovedfunc(*f, 100 + step % 500, 100 + (step * 7) % 400);
   }
   benchmark::DoNotOptimize(f->neardist);
 }
@@ -76,7 +77,7 @@ void BM_MouseMoveLineBand_100k(benchmark::State& state) {
   int step = 0;
   for (auto _ : state) {
     ++step;
-    f->MseMovedfunc(300 + step % 300, 250 + (step * 3) % 200);
+    input::MseMovedfunc(*f, 300 + step % 300, 250 + (step * 3) % 200);
   }
   f->drawline = f->oriset = false;
 }

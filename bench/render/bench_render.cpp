@@ -19,6 +19,7 @@
 #include "render/ManualPageSetup.h"
 #include "render/ZentovaAttribute.h"
 #include "support/BenchMain.h"
+#include "clickengine/ClickEngine.h"
 
 namespace {
 
@@ -237,7 +238,7 @@ BENCHMARK(BM_ColourChange100k)->Unit(benchmark::kMillisecond);
 
 void Click(TForm_Zentova* f, int x, int y) {
   f->MseMoved(f, TShiftState(), x, y);
-  f->MseDwnClkEvent(f, mbLeft, TShiftState(), x, y);
+  clickengine::MseDwnClkEvent(*f, f, mbLeft, TShiftState(), x, y);
 }
 
 // A click completing a line (and starting the next) with the whole drawing on screen;
@@ -319,7 +320,7 @@ void RubberBandMove(benchmark::State& state) {
   f->rubberendx = f->rubberendy = 100;
   Repaint();
   int step = 0;
-  for (auto _ : state) f->MseMovedfunc(200 + (step++ % 50), 300);
+  for (auto _ : state) input::MseMovedfunc(*f, 200 + (step++ % 50), 300);
   f->drawline = f->oriset = false;
 }
 BENCHMARK(RubberBandMove)->Unit(benchmark::kMillisecond);
@@ -335,7 +336,7 @@ void BM_LineBandMove100kZoom1(benchmark::State& state) {
   int step = 0;
   for (auto _ : state) {
     ++step;
-    f->MseMovedfunc(300 + step % 300, 250 + (step * 3) % 200);
+    input::MseMovedfunc(*f, 300 + step % 300, 250 + (step * 3) % 200);
   }
   f->drawline = f->oriset = false;
 }

@@ -6,6 +6,7 @@
 #include "core/Zentova1.h"
 #include "model/Conv.h"
 #include "support/FakeServices.h"
+#include "clickengine/ClickEngine.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ class LeaderWizardTest : public WizardTest {
     WizardTest::SetUp();
     Fakes().messages->okBoxesAnswerThemselves = true;
   }
-  void Open() { f.LeaderOnClickEvent(nullptr); }
+  void Open() { clickengine::LeaderOnClickEvent(f, nullptr); }
   void Type(TEdit* e, const String& text) {
     if (e->OnClick) e->OnClick(e);
     e->SetText(text);

@@ -13,6 +13,7 @@
 #include "support/DrawingStores.h"
 #include "support/FakeServices.h"
 #include "toolpath/Pocket.h"
+#include "input/Input.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ class RoutOffsetTest : public ClickScriptTest {
     ClickScriptTest::TearDown();
   }
   // The automatic offset as its menu item arms it.
-  void ArmOffset() { f->AutoContOffsetClick(f); }
+  void ArmOffset() { input::AutoContOffsetClick(*f, f); }
   // The first corner of a window, as the window-origin step leaves it.
   void FirstCorner(int x, int y) {
     f->winoriset = true;

@@ -15,6 +15,7 @@
 #include "platform/Numbers.h"
 #include "support/DrawingStores.h"
 #include "support/FakeServices.h"
+#include "clickengine/ClickEngine.h"
 
 namespace {
 
@@ -161,7 +162,7 @@ TEST_F(TextWizardTest, SizeFieldsFollowTheDrivingField) {
 
 TEST_F(TextWizardTest, OpenerShowsSizesInTheUnitAndDisablesTheMainWindow) {
   Conv->unitmetric = false;
-  f.TextOnClickEvent(nullptr);
+  clickengine::TextOnClickEvent(f, nullptr);
   EXPECT_TRUE(w.Visible());
   EXPECT_FALSE(f.Enabled());
   EXPECT_EQ(w.Label3->Caption(), "Height (in) :");

@@ -9,6 +9,7 @@
 #include "support/ProgramFixture.h"
 #include "core/TraceFiles.h"
 #include "model/Stores.h"
+#include "clickengine/ClickEngine.h"
 
 namespace {
 
@@ -176,7 +177,7 @@ TEST_F(FreeDrawingTest, FocusPointIsRecordedNotDrawn) {
   f->orix = 200, f->oriy = 200;
   for (int x : {300, 200}) {
     f->MseMoved(f, TShiftState(), x, 200);
-    f->MseDwnClkEvent(f, mbLeft, TShiftState(), x, 200);
+    clickengine::MseDwnClkEvent(*f, f, mbLeft, TShiftState(), x, 200);
     EXPECT_EQ(f->objnum, 0);
     EXPECT_EQ(f->clicky, PixelToUnits(200));
   }

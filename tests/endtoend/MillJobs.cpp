@@ -17,6 +17,7 @@
 #include "settings/DesignSelect.h"
 #include "toolpath/Pocket.h"
 #include "support/FakeServices.h"
+#include "clickengine/ClickEngine.h"
 
 namespace jobs {
 
@@ -141,7 +142,7 @@ void JobTest::ClickAt(double x, double y) {
   TForm_Zentova* f = Form_Zentova;
   const int px = UnitsToClientX(int(std::lround(x))), py = UnitsToClientY(int(std::lround(y)));
   f->MseMoved(f, TShiftState(), px, py);
-  f->MseDwnClkEvent(f, mbLeft, TShiftState(), px, py);
+  clickengine::MseDwnClkEvent(*f, f, mbLeft, TShiftState(), px, py);
 }
 
 void JobTest::Answers(std::initializer_list<int> buttons) {

@@ -28,6 +28,7 @@
 #include "support/ClickScript.h"
 #include "support/FakeServices.h"
 #include "support/TextSnapshot.h"
+#include "lang/Lang.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ class DesignJob : public ClickScriptTest {
     machinekind = 18;
     torchmode = 0;
     f->programversionsetfunc();
-    f->English1Click(f->English1);
+    lang::English1Click(*f, f->English1);
   }
   void TearDown() override {
     services().printer = Fakes().printer;

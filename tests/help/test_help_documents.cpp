@@ -5,6 +5,7 @@
 #include "help/HelpKit.h"
 #include "model/MachineKind.h"
 #include "model/Messages.h"
+#include "help/Help.h"
 
 namespace {
 
@@ -132,7 +133,7 @@ TEST_F(HelpDocuments, MachineKindShowsLatheTutorialsAndGreysMachiningOnesForDesi
   for (const Case& c : cases) {
     lathemode = c.lathe;
     designmode = c.design;
-    f->SetHelpMenuForMachineKind();
+    help::SetHelpMenuForMachineKind(*f);
     EXPECT_EQ(f->Lathe1->Visible(), c.latheVisible);
     for (TMenuItem* m : {f->AdvancedTopics1, f->Routing1, f->GCode1}) EXPECT_EQ(m->Enabled(), c.machiningEnabled);
     for (TMenuItem* m : {f->BasicOperation1, f->HelpTopics1, f->About1}) EXPECT_TRUE(m->Enabled() && m->Visible());

@@ -6,6 +6,7 @@
 #include "core/Globals.h"
 #include "help/HelpKit.h"
 #include "model/Messages.h"
+#include "help/Help.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ TEST_F(AboutAndHowTo, MediaPlayerIsABarOfDisabledButtons) {
   EXPECT_EQ(buttons.size(), 9);
   Form_Zentova->MoveanObject1->Click();
   for (QAbstractButton* b : buttons) EXPECT_FALSE(b->isEnabled());
-  Form_Zentova->PreviousPageOnClickEvent(nullptr);
+  help::PreviousPageOnClickEvent(*Form_Zentova, nullptr);
 }
 
 }  // namespace

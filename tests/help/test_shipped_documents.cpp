@@ -13,6 +13,8 @@
 #include "settings/InstallationKind.h"
 #include "support/FakeServices.h"
 #include "support/ProgramFixture.h"
+#include "lang/Lang.h"
+#include "help/Help.h"
 
 namespace {
 
@@ -62,7 +64,7 @@ using ShippedDocuments = ProgramTest;
 // The tutorials' menu paths are followed in each kind that offers them (below); the
 // manual's here, in the milling kind's English menus.
 TEST_F(ShippedDocuments, EveryPageHasATitleLinksThatResolveAndRealMenuPaths) {
-  Form_Zentova->languagefunc(0);
+  lang::languagefunc(*Form_Zentova, 0);
   const QDir folder(Folder());
   const QStringList pages = folder.entryList({"*.html"}, QDir::Files);
   ASSERT_EQ(pages.size(), 41);
@@ -128,9 +130,9 @@ TEST_F(ShippedDocuments, EveryTutorialNamesTheMenusOfTheKindsThatOfferIt) {
     machinekind = kind.code;
     torchmode = kind.torch;
     f->programversionsetfunc();
-    f->SetHelpMenuForMachineKind();
+    help::SetHelpMenuForMachineKind(*f);
     // The start sets the language after the kind; the menus take the kind's captions then.
-    f->languagefunc(0);
+    lang::languagefunc(*f, 0);
     for (int g = 0; g < f->QuickStartVideo1->Count(); ++g) {
       TMenuItem* group = f->QuickStartVideo1->Items(g);
       if (!group->Visible() || !group->Enabled()) continue;

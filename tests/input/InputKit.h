@@ -16,6 +16,7 @@
 #include "support/DrawingStores.h"
 #include "support/FakeServices.h"
 #include "support/ProgramFixture.h"
+#include "clickengine/ClickEngine.h"
 
 namespace ik {
 
@@ -57,7 +58,7 @@ class InputTest : public ProgramTest {
     ProgramTest::TearDown();
   }
   void Move(int x, int y) { f->MseMoved(f, TShiftState(), x, y); }
-  void Press(TMouseButton b, int x, int y) { f->MseDwnClkEvent(f, b, TShiftState(), x, y); }
+  void Press(TMouseButton b, int x, int y) { clickengine::MseDwnClkEvent(*f, f, b, TShiftState(), x, y); }
   void Key(Word k) { f->EscKeyPressfunc(k); }
   String Tip() const { return f->StaticText4->Caption(); }
   FakeMessages& Boxes() { return *Fakes().messages; }

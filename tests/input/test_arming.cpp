@@ -6,6 +6,7 @@
 #include "input/InputParameter.h"
 #include "model/MachineKind.h"
 #include "render/Zoom.h"
+#include "input/Input.h"
 
 using namespace ik;
 
@@ -37,14 +38,14 @@ TEST_F(Arming, EachCommandSetsItsFlagAndTipByTheSelectionMode) {
     int windowtip, picktip;
   };
   const Row rows[] = {
-      {"erase", [](TForm_Zentova* z) { z->EraseSegmentClickEvent(nullptr); }, &TForm_Zentova::eraseseg, 124, 125},
-      {"copy", [](TForm_Zentova* z) { z->Copy1Click(nullptr); }, &TForm_Zentova::copyseg, 141, 142},
-      {"mirror", [](TForm_Zentova* z) { z->Mirror1Click(nullptr); }, &TForm_Zentova::mirrorseg, 143, 144},
-      {"break", [](TForm_Zentova* z) { z->Break1Click(nullptr); }, &TForm_Zentova::breakseg, 145, 145},
-      {"rotate", [](TForm_Zentova* z) { z->Rotate1Click(nullptr); }, &TForm_Zentova::rotateseg, 146, 147},
-      {"attributes", [](TForm_Zentova* z) { z->Attributes1Click(nullptr); }, &TForm_Zentova::modify, 171, 183},
-      {"erase rout", [](TForm_Zentova* z) { z->Routs1Click(nullptr); }, &TForm_Zentova::eraserout, 173, 170},
-      {"rout", [](TForm_Zentova* z) { z->Rout1Click(nullptr); }, &TForm_Zentova::routprof, 148, 148},
+      {"erase", [](TForm_Zentova* z) { input::EraseSegmentClickEvent(*z, nullptr); }, &TForm_Zentova::eraseseg, 124, 125},
+      {"copy", [](TForm_Zentova* z) { input::Copy1Click(*z, nullptr); }, &TForm_Zentova::copyseg, 141, 142},
+      {"mirror", [](TForm_Zentova* z) { input::Mirror1Click(*z, nullptr); }, &TForm_Zentova::mirrorseg, 143, 144},
+      {"break", [](TForm_Zentova* z) { input::Break1Click(*z, nullptr); }, &TForm_Zentova::breakseg, 145, 145},
+      {"rotate", [](TForm_Zentova* z) { input::Rotate1Click(*z, nullptr); }, &TForm_Zentova::rotateseg, 146, 147},
+      {"attributes", [](TForm_Zentova* z) { input::Attributes1Click(*z, nullptr); }, &TForm_Zentova::modify, 171, 183},
+      {"erase rout", [](TForm_Zentova* z) { input::Routs1Click(*z, nullptr); }, &TForm_Zentova::eraserout, 173, 170},
+      {"rout", [](TForm_Zentova* z) { input::Rout1Click(*z, nullptr); }, &TForm_Zentova::routprof, 148, 148},
   };
   for (bool window : {false, true}) {
     for (const Row& r : rows) {
@@ -62,19 +63,19 @@ TEST_F(Arming, EachCommandSetsItsFlagAndTipByTheSelectionMode) {
 TEST_F(Arming, ShowRoutNoteWhileRoutsAreHidden) {
   f->showtoolwidth = false;
   Boxes().Script(IDOK);
-  f->Routs1Click(nullptr);
+  input::Routs1Click(*f, nullptr);
   ASSERT_EQ(Boxes().boxes.size(), 1u);
   EXPECT_EQ(Boxes().boxes[0].text, Msg(254));
   EXPECT_EQ(Boxes().boxes[0].caption, Msg(255));
   EXPECT_TRUE(f->eraserout && f->refreshrequest);
   Boxes().Script(IDOK);
-  f->Rout1Click(nullptr);
+  input::Rout1Click(*f, nullptr);
   EXPECT_EQ(Boxes().boxes[1].text, Msg(252));
   // Check-marked while it is the running command, never left so after it: a second
   // choice keeps it running, the end of the command (the rout made, ESC) clears the mark.
   EXPECT_TRUE(f->routprof && f->Rout1->Checked());
   Boxes().Script(IDOK);
-  f->Rout1Click(nullptr);
+  input::Rout1Click(*f, nullptr);
   EXPECT_TRUE(f->routprof && f->Rout1->Checked());
   f->routprof = false;
   f->TimerEvent(f->Timer1);
@@ -83,18 +84,18 @@ TEST_F(Arming, ShowRoutNoteWhileRoutsAreHidden) {
 
 TEST_F(Arming, RoutingDirectionNoteOnlyOnTheFirstSemiAutomaticRout) {
   Boxes().Script(IDOK);
-  f->RoutSemiAutoClick(nullptr);
+  input::RoutSemiAutoClick(*f, nullptr);
   ASSERT_EQ(Boxes().boxes.size(), 1u);
   EXPECT_EQ(Boxes().boxes[0].text, Msg(499));
   EXPECT_EQ(Boxes().boxes[0].caption, Msg(500));
   EXPECT_TRUE(f->routprofsemiauto);
   EXPECT_EQ(Tip(), Msg(154));
-  f->RoutSemiAutoClick(nullptr);
+  input::RoutSemiAutoClick(*f, nullptr);
   EXPECT_EQ(Boxes().boxes.size(), 1u);
 }
 
 TEST_F(Arming, ScaleAndProtrusionAskForTheFactor) {
-  f->ScaleClick(nullptr);
+  input::ScaleClick(*f, nullptr);
   ExpectOnly(&TForm_Zentova::scalesel, "scale");
   EXPECT_EQ(Tip(), Msg(155));
   EXPECT_TRUE(Form_InputParameter->Visible());
@@ -104,7 +105,7 @@ TEST_F(Arming, ScaleAndProtrusionAskForTheFactor) {
   Form_InputParameter->Hide();
 
   Boxes().Script(IDOK);
-  f->Protrusion1Click(nullptr);
+  input::Protrusion1Click(*f, nullptr);
   EXPECT_EQ(Boxes().boxes[0].text, Msg(539));
   EXPECT_EQ(Boxes().boxes[0].caption, Msg(540));
   EXPECT_TRUE(f->protrusion && f->copyseg && f->drawline && f->oriset);
@@ -115,41 +116,41 @@ TEST_F(Arming, ScaleAndProtrusionAskForTheFactor) {
 }
 
 TEST_F(Arming, AutomaticOffsetKeepsTheLineFlagsInWindowMode) {
-  f->AutoContOffsetClick(nullptr);
+  input::AutoContOffsetClick(*f, nullptr);
   EXPECT_TRUE(f->offsetauto);
   EXPECT_FALSE(f->drawline || f->oriset);
   EXPECT_EQ(f->wizardtoolcodefunc(), -1);
   EXPECT_EQ(Tip(), Msg(508));
   f->winchk = true;
-  f->AutoContOffsetClick(nullptr);
+  input::AutoContOffsetClick(*f, nullptr);
   EXPECT_TRUE(f->offsetauto && f->copyseg && f->drawline && f->oriset);
   EXPECT_EQ(f->pickedobj, -1);
 }
 
 TEST_F(Arming, SelectionModeSwitchesTheTipOfTheArmedCommand) {
-  f->Copy1Click(nullptr);
-  f->Segment1Click(nullptr);
+  input::Copy1Click(*f, nullptr);
+  input::Segment1Click(*f, nullptr);
   EXPECT_EQ(Tip(), Msg(142)) << "already picking: nothing happens";
-  f->Window1Click(nullptr);
+  input::Window1Click(*f, nullptr);
   EXPECT_TRUE(f->winchk && f->Window1->Checked() && !f->Segment1->Checked());
   EXPECT_EQ(Tip(), Msg(135));
-  f->Segment1Click(nullptr);
+  input::Segment1Click(*f, nullptr);
   EXPECT_EQ(Tip(), Msg(127));
-  f->Break1Click(nullptr);
-  f->Window1Click(nullptr);
+  input::Break1Click(*f, nullptr);
+  input::Window1Click(*f, nullptr);
   EXPECT_EQ(Tip(), Msg(145)) << "break has no window form";
-  f->Segment1Click(nullptr);
+  input::Segment1Click(*f, nullptr);
   EXPECT_EQ(Tip(), Msg(133));
 }
 
 TEST_F(Arming, InputTranslationAsksAtOnceOnlyForAPendingBasePoint) {
-  f->InputTranslation1Click(nullptr);
+  input::InputTranslation1Click(*f, nullptr);
   EXPECT_TRUE(f->inputtrans && f->InputTranslation1->Checked());
   EXPECT_FALSE(Form_InputParameter->Visible());
-  f->InputTranslation1Click(nullptr);
+  input::InputTranslation1Click(*f, nullptr);
 
   f->copyseg = f->copysegsel = f->oriset = f->drawline = true;
-  f->InputTranslation1Click(nullptr);
+  input::InputTranslation1Click(*f, nullptr);
   EXPECT_EQ(Tip(), Msg(157));
   EXPECT_TRUE(f->copysegsel && f->pasteseg);
   EXPECT_FALSE(f->oriset || f->drawline);
@@ -173,19 +174,19 @@ TEST_F(Arming, ParabolaTipFollowsTheTangentOptionAndTheStep) {
     f->tangent2pts = !r.tangent;
     f->oriset = r.oriset, f->pt2set = r.pt2set;
     f->StaticText4->SetCaption("before");
-    f->Tangent2pts1Click(nullptr);
+    input::Tangent2pts1Click(*f, nullptr);
     EXPECT_EQ(Tip(), Msg(r.tip)) << r.tangent << r.oriset << r.pt2set;
     EXPECT_EQ(f->Label5->Caption(), Msg(r.tangent ? 502 : 503));
   }
   f->drawspline = false;
   f->StaticText4->SetCaption("before");
-  f->Tangent2pts1Click(nullptr);
+  input::Tangent2pts1Click(*f, nullptr);
   EXPECT_EQ(Tip(), "before");
 }
 
 TEST_F(Arming, ZoomExtentFitsTheWorkAndKeepsNineLevelsOfHistory) {
   f->Window2Click(nullptr);
-  f->ZoomExtentClick(nullptr);
+  input::ZoomExtentClick(*f, nullptr);
   EXPECT_FALSE(f->zoomwin);
   EXPECT_EQ(Tip(), Msg(81));
   const double zx = (f->ClientWidth() - f->ScrollBar2->Width()) / (58.7 * 20);
@@ -193,7 +194,7 @@ TEST_F(Arming, ZoomExtentFitsTheWorkAndKeepsNineLevelsOfHistory) {
   EXPECT_DOUBLE_EQ(f->zoom, std::min(zx, zy));
   EXPECT_EQ(f->zoomlevels, 1);
   EXPECT_DOUBLE_EQ(zoomhistory[0].zoom, f->zoom);
-  for (int k = 0; k < 12; ++k) f->ZoomExtentClick(nullptr);
+  for (int k = 0; k < 12; ++k) input::ZoomExtentClick(*f, nullptr);
   EXPECT_EQ(f->zoomlevels, 10);
 }
 
@@ -201,7 +202,7 @@ TEST_F(Arming, ZoomExtentMovesTheLineBandAnchorToTheNewView) {
   f->drawline = f->oriset = true;
   f->chaincount = 1;
   objects[0] = Line(100, 100, 100, 100);
-  f->ZoomExtentClick(nullptr);
+  input::ZoomExtentClick(*f, nullptr);
   EXPECT_EQ(f->orix, RoundHalfAway(objects[0].x1 * Conv->machinetopixel * f->zoom));
   EXPECT_EQ(f->oriy, RoundHalfAway(objects[0].y1 * Conv->machinetopixel * f->zoom));
   EXPECT_EQ(f->rubberendx, f->lastmousepos.x) << "the band is drawn again at the last position";
@@ -211,7 +212,7 @@ TEST_F(Arming, RefreshDisarmsEverything) {
   f->eraseseg = f->winoriset = f->copysegsel = true;
   f->markerpoints[0] = 5;
   f->mirrorobj = 3;
-  f->Refresh2Click(nullptr);
+  input::Refresh2Click(*f, nullptr);
   ExpectOnly(nullptr, "refresh");
   EXPECT_EQ(f->markerpoints[0], -1);
   EXPECT_EQ(f->mirrorobj, -1);
@@ -225,9 +226,9 @@ TEST_F(Arming, OptionTogglesFlipFlagAndMark) {
     bool TForm_Zentova::*flag;
     TMenuItem* item;
   };
-  const Row rows[] = {{[this] { f->Duplicate1Click(nullptr); }, &TForm_Zentova::duplicate, f->Duplicate1},
-                      {[this] { f->KeepOut1Click(nullptr); }, &TForm_Zentova::keepout, f->KeepOut1},
-                      {[this] { f->InputRotation1Click(nullptr); }, &TForm_Zentova::inputrot, f->InputRotation1}};
+  const Row rows[] = {{[this] { input::Duplicate1Click(*f, nullptr); }, &TForm_Zentova::duplicate, f->Duplicate1},
+                      {[this] { input::KeepOut1Click(*f, nullptr); }, &TForm_Zentova::keepout, f->KeepOut1},
+                      {[this] { input::InputRotation1Click(*f, nullptr); }, &TForm_Zentova::inputrot, f->InputRotation1}};
   for (const Row& r : rows) {
     const bool before = f->*r.flag;
     r.toggle();

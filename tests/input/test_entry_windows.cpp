@@ -7,6 +7,7 @@
 #include "input/LineParameters.h"
 #include "input/ParabolicParameters.h"
 #include "input/PointParameters.h"
+#include "input/Input.h"
 
 using namespace ik;
 
@@ -44,7 +45,7 @@ TEST_F(EntryWindows, TwoPointLineAcceptsTheWorkAreaEdges) {
                       {"", "1", "2", "2", false}};
   for (const Row& r : rows) {
     const int32_t before = f->objnum;
-    f->DrawLineClickEvent(nullptr);
+    input::DrawLineClickEvent(*f, nullptr);
     EXPECT_TRUE(w->Visible());
     EXPECT_FALSE(f->Enabled());
     Fill({{w->Edit_X1, r.x1}, {w->Edit_Y1, r.y1}, {w->Edit_X2, r.x2}, {w->Edit_Y2, r.y2}});
@@ -210,7 +211,7 @@ TEST_F(EntryWindows, ClickOnTheWindowClearsTheFields) {
 
 TEST_F(EntryWindows, TextThatIsNoNumberMakesNothing) {
   TForm_PointParameters* t = Form_PointParameters;
-  f->DrawPointClickEvent(nullptr);
+  input::DrawPointClickEvent(*f, nullptr);
   Fill({{t->Edit_X1, "1,5"}, {t->Edit_Y1, "1"}});
   EXPECT_THROW(t->Butn_ContinueClickEventfunc(), EConvertError);
   EXPECT_FALSE(t->Visible());
@@ -220,14 +221,14 @@ TEST_F(EntryWindows, TextThatIsNoNumberMakesNothing) {
 
 TEST_F(EntryWindows, EscapeClosesWithoutMakingAnything) {
   TForm_LineParameters* l = Form_LineParameters;
-  f->DrawLineClickEvent(nullptr);
+  input::DrawLineClickEvent(*f, nullptr);
   Fill({{l->Edit_X1, "1"}, {l->Edit_Y1, "1"}, {l->Edit_X2, "2"}, {l->Edit_Y2, "2"}});
   Word key = 27;
   l->EnterKeyPress(l, key, TShiftState());
   EXPECT_FALSE(l->Visible());
   EXPECT_TRUE(f->Enabled());
   EXPECT_EQ(f->objnum, 0);
-  f->DrawLineClickEvent(nullptr);
+  input::DrawLineClickEvent(*f, nullptr);
   EXPECT_EQ(l->Edit_X1->Text(), "1") << "the fields keep their text";
   key = 13;
   l->EnterKeyPress(l, key, TShiftState());

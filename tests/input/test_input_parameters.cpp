@@ -6,6 +6,7 @@
 #include "InputKit.h"
 #include "input/InputParameter.h"
 #include "model/Compute.h"
+#include "input/Input.h"
 
 using namespace ik;
 
@@ -45,7 +46,7 @@ TEST_F(InputParameters, FactorLimits) {
   const Row rows[] = {{"1000", true}, {"0.001", true}, {"1000.01", false}, {"0", false}, {"-5", false}, {"", false}};
   for (const Row& r : rows) {
     Boxes().boxes.clear();
-    f->ScaleClick(nullptr);
+    input::ScaleClick(*f, nullptr);
     Type(r.text);
     if (!r.accepted) Boxes().Script(IDOK);
     Continue();
@@ -62,14 +63,14 @@ TEST_F(InputParameters, FactorLimits) {
 
 TEST_F(InputParameters, RejectedProtrusionFactorDisarmsIt) {
   Boxes().Script(IDOK);
-  f->Protrusion1Click(nullptr);
+  input::Protrusion1Click(*f, nullptr);
   Type("80");
   Continue();
   EXPECT_TRUE(f->protrusion);
   EXPECT_EQ(Tip(), Msg(407));
   EXPECT_DOUBLE_EQ(f->paramfactor, 80);
   Boxes().Script(IDOK);
-  f->Protrusion1Click(nullptr);
+  input::Protrusion1Click(*f, nullptr);
   Type("2000");
   Boxes().Script(IDOK);
   Continue();
@@ -93,7 +94,7 @@ TEST_F(InputParameters, WorkSizeLimitsPerUnit) {
     f->workwidth = 58.7, f->workheight = 38.4;
     Attribute->savedtiptext = "saved";
     f->workcustomsel = true;
-    f->ShowInputParameterWindowFor("X(cm):", "Y(cm):", r.w, r.h);
+    input::ShowInputParameterWindowFor(*f, "X(cm):", "Y(cm):", r.w, r.h);
     if (!r.accepted) Boxes().Script(IDOK);
     Continue();
     EXPECT_FALSE(f->workcustomsel);
@@ -119,7 +120,7 @@ TEST_F(InputParameters, ToolSizeSetsAnOddPenWidthOfAtLeastOne) {
   const Row rows[] = {{"0.3175", 5}, {"0.47625", 9}, {"0.15", 3}, {"0.0025", 1}, {"26", 521}};
   for (const Row& r : rows) {
     f->drillcustomsel = true;
-    f->ShowInputParameterWindowFor("Diam.(cm):", String(), r.text, String());
+    input::ShowInputParameterWindowFor(*f, "Diam.(cm):", String(), r.text, String());
     Continue();
     EXPECT_EQ(f->toolwidthpixels, r.pixels) << r.text;
     EXPECT_DOUBLE_EQ(f->drilldiameter, StrToFloat(r.text));
@@ -127,7 +128,7 @@ TEST_F(InputParameters, ToolSizeSetsAnOddPenWidthOfAtLeastOne) {
   }
   EXPECT_EQ(f->DrillCustom1->Caption(), Msg(432) + "26.0000cm");
   f->drillcustomsel = true;
-  f->ShowInputParameterWindowFor("Diam.(cm):", String(), "26.1", String());
+  input::ShowInputParameterWindowFor(*f, "Diam.(cm):", String(), "26.1", String());
   Boxes().Script(IDOK);
   Continue();
   EXPECT_DOUBLE_EQ(f->drilldiameter, 26);
@@ -156,7 +157,7 @@ TEST_F(InputParameters, DepthIsCutBackToTheMaterialMaximum) {
     f->depthofcut = 0.4;
     f->depthofsinglecut = 0.4;
     f->depthofcutsel = true;
-    f->ShowInputParameterWindowFor("Depth(cm):", "Single DOC(cm):", r.depth, r.single);
+    input::ShowInputParameterWindowFor(*f, "Depth(cm):", "Single DOC(cm):", r.depth, r.single);
     Boxes().okBoxesAnswerThemselves = true;
     Continue();
     EXPECT_DOUBLE_EQ(f->depthofcut, r.depthofcut) << r.material << " " << r.depth;
@@ -176,7 +177,7 @@ TEST_F(InputParameters, AcceptedDepthSetsTheFinishToTheDeepestObject) {
   f->finishnoticeshown = true;
   f->currentdesign.materialkind = 1;
   f->depthofcutsel = true;
-  f->ShowInputParameterWindowFor("Depth(cm):", "Single DOC(cm):", "0.5", "0.1");
+  input::ShowInputParameterWindowFor(*f, "Depth(cm):", "Single DOC(cm):", "0.5", "0.1");
   Continue();
   EXPECT_DOUBLE_EQ(f->depthofsinglecut, 0.1);
   EXPECT_DOUBLE_EQ(f->materialsinglecut[0], 0.1);
@@ -188,19 +189,19 @@ TEST_F(InputParameters, AcceptedDepthSetsTheFinishToTheDeepestObject) {
 
 TEST_F(InputParameters, RotationAngleLimits) {
   for (const char* text : {"360", "-360", "12.5"}) {
-    f->Rotate1Click(nullptr);
-    f->ShowInputParameterWindowFor("Angle(deg):", String(), text, String());
+    input::Rotate1Click(*f, nullptr);
+    input::ShowInputParameterWindowFor(*f, "Angle(deg):", String(), text, String());
     Continue();
     EXPECT_TRUE(f->inputrotenter) << text;
     EXPECT_DOUBLE_EQ(f->paramfactor, StrToFloat(text));
     EXPECT_EQ(Tip(), Msg(164));
   }
   f->lefthanded = false;
-  f->ShowInputParameterWindowFor("Angle(deg):", String(), "30", String());
+  input::ShowInputParameterWindowFor(*f, "Angle(deg):", String(), "30", String());
   Continue();
   EXPECT_DOUBLE_EQ(f->paramfactor, -30) << "right-handed axes turn the other way";
   f->inputrotenter = false;
-  f->ShowInputParameterWindowFor("Angle(deg):", String(), "360.5", String());
+  input::ShowInputParameterWindowFor(*f, "Angle(deg):", String(), "360.5", String());
   Boxes().Script(IDOK);
   Continue();
   EXPECT_EQ(Boxes().boxes.back().text, Msg(230));
@@ -225,7 +226,7 @@ TEST_F(InputParameters, TypedTranslationIsADisplacement) {
     f->workspaceorigin = r.origin;
     // Nothing is taken, so the click the translation ends with says so.
     f->inputtrans = f->copyseg = true;
-    f->ShowInputParameterWindow();
+    input::ShowInputParameterWindow(*f);
     Type(r.x, r.y);
     Boxes().Script(IDOK);
     Continue();
@@ -238,7 +239,7 @@ TEST_F(InputParameters, TypedTranslationIsADisplacement) {
 
 TEST_F(InputParameters, EmptyTranslationIsRefusedUnlessMerging) {
   f->inputtrans = f->copyseg = f->copysegsel = f->pasteseg = true;
-  f->ShowInputParameterWindow();
+  input::ShowInputParameterWindow(*f);
   Boxes().Script(IDOK);
   Continue();
   EXPECT_EQ(Boxes().boxes.back().text, Msg(232));
@@ -247,7 +248,7 @@ TEST_F(InputParameters, EmptyTranslationIsRefusedUnlessMerging) {
   EXPECT_EQ(Tip(), Msg(169));
   f->mergesel = true;
   f->copyseg = false;
-  f->ShowInputParameterWindow();
+  input::ShowInputParameterWindow(*f);
   Continue();
   EXPECT_EQ(f->targetx, 0);
   EXPECT_EQ(f->targety, 0);
@@ -255,7 +256,7 @@ TEST_F(InputParameters, EmptyTranslationIsRefusedUnlessMerging) {
 }
 
 TEST_F(InputParameters, FilletRadiusFallsBackToOneCentimetre) {
-  f->FilletOnClickEvent(nullptr);
+  input::FilletOnClickEvent(*f, nullptr);
   EXPECT_EQ(w->Label1->Caption(), "Radius (cm):");
   Type("2.5");
   Continue();
@@ -263,12 +264,12 @@ TEST_F(InputParameters, FilletRadiusFallsBackToOneCentimetre) {
   EXPECT_EQ(Tip(), "TIP : 'click on the end point of two connected lines to CREATE a FILLET'");
   Conv->unitmetric = false;
   Conv->unitimperial = true;
-  f->ShowInputParameterWindowFor("Radius (in):", String(), "1000.2", String());
+  input::ShowInputParameterWindowFor(*f, "Radius (in):", String(), "1000.2", String());
   Boxes().Script(IDOK);
   Continue();
   EXPECT_DOUBLE_EQ(f->filletradius, 1.0);
   EXPECT_EQ(Boxes().beeps, 1);
-  f->ShowInputParameterWindowFor("Radius (in):", String(), "1", String());
+  input::ShowInputParameterWindowFor(*f, "Radius (in):", String(), "1", String());
   Continue();
   EXPECT_DOUBLE_EQ(f->filletradius, 2.54);
   EXPECT_TRUE(f->offsetauto) << "the fillet stays armed";
@@ -283,7 +284,7 @@ TEST_F(InputParameters, OriginOffsetMovesLinesArcsAndPoints) {
   RouteAsIs(2);
   const ObjectRecord point = objects[2];
   f->shiftallsel = true;
-  f->ShowInputParameterWindow();
+  input::ShowInputParameterWindow(*f);
   Type("1", "-1");
   Continue();
   EXPECT_EQ(objects[0].x1, Mu(100) - 5669);
@@ -297,7 +298,7 @@ TEST_F(InputParameters, OriginOffsetMovesLinesArcsAndPoints) {
   EXPECT_FALSE(f->shiftallsel);
   EXPECT_EQ(Tip(), Msg(91));
   f->shiftallsel = true;
-  f->ShowInputParameterWindow();
+  input::ShowInputParameterWindow(*f);
   Boxes().Script(IDOK);
   Continue();
   EXPECT_EQ(Boxes().boxes.back().text, Msg(232));
@@ -305,7 +306,7 @@ TEST_F(InputParameters, OriginOffsetMovesLinesArcsAndPoints) {
 }
 
 TEST_F(InputParameters, CancelUndoesTheArming) {
-  f->ScaleClick(nullptr);
+  input::ScaleClick(*f, nullptr);
   Cancel();
   EXPECT_FALSE(f->scalesel);
   EXPECT_EQ(Tip(), Msg(91));
@@ -313,7 +314,7 @@ TEST_F(InputParameters, CancelUndoesTheArming) {
   EXPECT_TRUE(f->Enabled());
 
   f->rotateseg = f->copyseg = f->oriset = f->mirrorsegsel = true;
-  f->ShowInputParameterWindowFor("Angle(deg):", String(), String(), String());
+  input::ShowInputParameterWindowFor(*f, "Angle(deg):", String(), String(), String());
   Cancel();
   EXPECT_TRUE(f->rotateseg);
   EXPECT_FALSE(f->copyseg || f->oriset || f->mirrorsegsel);
@@ -322,13 +323,13 @@ TEST_F(InputParameters, CancelUndoesTheArming) {
   f->rotateseg = false;
   f->inputtrans = f->copyseg = f->copysegsel = f->pasteseg = true;
   f->winchk = true;
-  f->ShowInputParameterWindow();
+  input::ShowInputParameterWindow(*f);
   Cancel();
   EXPECT_FALSE(f->copysegsel || f->pasteseg);
   EXPECT_EQ(Tip(), Msg(135));
 
   f->winchk = f->inputtrans = f->copyseg = false;
-  f->FilletOnClickEvent(nullptr);
+  input::FilletOnClickEvent(*f, nullptr);
   f->filletradius = 3;
   Boxes().Script(IDOK);
   Cancel();
@@ -338,7 +339,7 @@ TEST_F(InputParameters, CancelUndoesTheArming) {
 
 TEST_F(InputParameters, TextThatIsNoNumberKeepsTheWindowOpen) {
   f->workcustomsel = true;
-  f->ShowInputParameterWindowFor("X(cm):", "Y(cm):", "70", "4O");
+  input::ShowInputParameterWindowFor(*f, "X(cm):", "Y(cm):", "70", "4O");
   EXPECT_THROW(Continue(), EConvertError);
   EXPECT_TRUE(w->Visible());
   EXPECT_FALSE(f->Enabled());
@@ -350,13 +351,13 @@ TEST_F(InputParameters, TextThatIsNoNumberKeepsTheWindowOpen) {
 }
 
 TEST_F(InputParameters, EnterAndEscapeKeys) {
-  f->ScaleClick(nullptr);
+  input::ScaleClick(*f, nullptr);
   Type("50");
   Word key = 13;
   w->EnterKeyPress(w, key, TShiftState());
   EXPECT_TRUE(f->scalesel);
   EXPECT_FALSE(w->Visible());
-  f->ScaleClick(nullptr);
+  input::ScaleClick(*f, nullptr);
   key = 27;
   w->EnterKeyPress(w, key, TShiftState());
   EXPECT_FALSE(f->scalesel);
@@ -381,7 +382,7 @@ TEST_F(InputParameters, OpensBesideTheDrawingBelowTheMenuBar) {
     f->SetLeft(r.left);
     f->SetTop(r.top);
     f->Panel1->SetVisible(r.sidepanel);
-    f->ScaleClick(nullptr);
+    input::ScaleClick(*f, nullptr);
     ASSERT_TRUE(w->Visible());
     const int right = r.sidepanel ? f->Panel1->Left() : f->ScrollBar2->Left();
     const QPoint canvasright = f->ContainerWidget()->mapToGlobal(QPoint(right, 0));

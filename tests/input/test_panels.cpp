@@ -5,6 +5,7 @@
 #include "core/Bitmaps.h"
 #include "input/InputParameter.h"
 #include "model/MachineKind.h"
+#include "input/Input.h"
 
 using namespace ik;
 
@@ -16,7 +17,7 @@ class Panels : public InputTest {
   void Info(int32_t i) {
     f->nearobjinclrout = i;
     f->neardistinclrout = 0;
-    f->MseDwnClkEventObjPropfunc(0, 0);
+    input::MseDwnClkEventObjPropfunc(*f, 0, 0);
   }
   String Line(TEdit* e) const { return e->Text(); }
 };
@@ -148,42 +149,42 @@ TEST_F(Panels, StockSummaryAlternatesWithHiddenPanel) {
   f->currentdesign.thicknesstextcm = "0.64cm";
   f->currentdesign.colourname = "White";
   f->neardistinclrout = 50;
-  f->MseDwnClkEventObjPropfunc(0, 0);
+  input::MseDwnClkEventObjPropfunc(*f, 0, 0);
   EXPECT_TRUE(f->objprop && f->Panel2->Visible());
   EXPECT_EQ(Line(f->Edit2), Msg(447) + "Plastic");
   EXPECT_EQ(Line(f->Edit3), Msg(448) + "0.64cm");
   Info(0);  // an object between: the alternation is kept
   EXPECT_TRUE(f->objprop);
   f->neardistinclrout = 10;
-  f->MseDwnClkEventObjPropfunc(0, 0);
+  input::MseDwnClkEventObjPropfunc(*f, 0, 0);
   EXPECT_FALSE(f->objprop || f->Panel2->Visible() || f->Edit1->Visible());
   EXPECT_EQ(f->infoobj, -1);
   f->nearobjinclrout = 100000;  // outside the stores: no object
   f->neardistinclrout = 0;
-  f->MseDwnClkEventObjPropfunc(0, 0);
+  input::MseDwnClkEventObjPropfunc(*f, 0, 0);
   EXPECT_TRUE(f->objprop);
 }
 
 TEST_F(Panels, SnapMemoryThroughThePanel) {
   // Nearest on, Grid on, Grid off: the kinds Nearest had switched off stay off.
-  f->OptionNearestMouseDwnEvent(f, mbLeft, TShiftState(), 0, 0);
-  f->OptionGridMouseDwnEvent(f, mbLeft, TShiftState(), 0, 0);
-  f->OptionGridMouseDwnEvent(f, mbLeft, TShiftState(), 0, 0);
+  input::OptionNearestMouseDwnEvent(*f, f, mbLeft, TShiftState(), 0, 0);
+  input::OptionGridMouseDwnEvent(*f, f, mbLeft, TShiftState(), 0, 0);
+  input::OptionGridMouseDwnEvent(*f, f, mbLeft, TShiftState(), 0, 0);
   EXPECT_FALSE(f->snapcenter || f->snapmidpoint || f->snapendpoint || f->snapnearest || f->snapgrid);
   ResetProgramState();
   // Nearest on then off brings the three back.
-  f->OptionNearestMouseDwnEvent(f, mbLeft, TShiftState(), 0, 0);
-  f->OptionNearestMouseDwnEvent(f, mbLeft, TShiftState(), 0, 0);
+  input::OptionNearestMouseDwnEvent(*f, f, mbLeft, TShiftState(), 0, 0);
+  input::OptionNearestMouseDwnEvent(*f, f, mbLeft, TShiftState(), 0, 0);
   EXPECT_TRUE(f->snapcenter && f->snapmidpoint && f->snapendpoint);
   // Center switched off by hand under Intersection comes back with it off.
-  f->OptionCenterMouseDwnEvent(f, mbLeft, TShiftState(), 0, 0);
+  input::OptionCenterMouseDwnEvent(*f, f, mbLeft, TShiftState(), 0, 0);
   EXPECT_FALSE(f->snapcenter);
-  f->OptionIntersectionMouseDwnEvent(f, mbLeft, TShiftState(), 0, 0);
-  f->OptionCenterMouseDwnEvent(f, mbLeft, TShiftState(), 0, 0);
-  f->OptionCenterMouseDwnEvent(f, mbLeft, TShiftState(), 0, 0);
-  f->OptionIntersectionMouseDwnEvent(f, mbLeft, TShiftState(), 0, 0);
+  input::OptionIntersectionMouseDwnEvent(*f, f, mbLeft, TShiftState(), 0, 0);
+  input::OptionCenterMouseDwnEvent(*f, f, mbLeft, TShiftState(), 0, 0);
+  input::OptionCenterMouseDwnEvent(*f, f, mbLeft, TShiftState(), 0, 0);
+  input::OptionIntersectionMouseDwnEvent(*f, f, mbLeft, TShiftState(), 0, 0);
   EXPECT_TRUE(f->snapcenter && f->Center1->Checked());
-  f->UpdateProperties();
+  input::UpdateProperties(*f);
   EXPECT_TRUE(f->Center->Checked());
   EXPECT_FALSE(f->Intersection->Checked());
 }
@@ -209,7 +210,7 @@ TEST_F(Panels, PicturesFollowTheFlags) {
     f->rotateseg = r.rotateseg, f->inputrot = r.inputrot, f->inputtrans = r.inputtrans, f->winchk = r.winchk;
     f->duplicate = r.duplicate, f->drawspline = r.drawspline, f->tangent2pts = r.tangent;
     f->horizontalparabola = r.horizontal;
-    f->UpdateProperties();
+    input::UpdateProperties(*f);
     EXPECT_TRUE(shows(f->Image1, r.image1));
     EXPECT_TRUE(shows(f->Image3, r.image3));
     EXPECT_TRUE(shows(f->Image4, r.image4));
@@ -220,11 +221,11 @@ TEST_F(Panels, PicturesFollowTheFlags) {
 }
 
 TEST_F(Panels, SelectPictureAlwaysSwitchesThroughEsc) {
-  f->EraseSegmentClickEvent(nullptr);
-  f->OptionSELECTMouseDwnEvent(f, mbLeft, TShiftState(), 0, 0);
+  input::EraseSegmentClickEvent(*f, nullptr);
+  input::OptionSELECTMouseDwnEvent(*f, f, mbLeft, TShiftState(), 0, 0);
   EXPECT_TRUE(f->winchk && f->Window1->Checked());
   EXPECT_EQ(Tip(), Msg(134));
-  f->OptionSELECTMouseDwnEvent(f, mbLeft, TShiftState(), 0, 0);
+  input::OptionSELECTMouseDwnEvent(*f, f, mbLeft, TShiftState(), 0, 0);
   EXPECT_FALSE(f->winchk);
   EXPECT_EQ(Tip(), Msg(126));
 }
@@ -236,14 +237,14 @@ TEST_F(Panels, ToolLaunchersRefuseWindowSelection) {
     const char* tip;
   };
   const Row rows[] = {
-      {[](TForm_Zentova* z) { z->EllipseOnClickEvent(nullptr); }, 5, "TIP : 'click to locate FIRST point of ELLIPSE box'"},
-      {[](TForm_Zentova* z) { z->SquareRectOnClickEvent(nullptr); }, 6, "TIP : 'click to locate FIRST point of SQUARE/RECTANGLE'"},
-      {[](TForm_Zentova* z) { z->CalculateAreaOnClickEvent(nullptr); }, 10, "TIP : 'click on the first segment of a closed POLYGONE'"},
+      {[](TForm_Zentova* z) { input::EllipseOnClickEvent(*z, nullptr); }, 5, "TIP : 'click to locate FIRST point of ELLIPSE box'"},
+      {[](TForm_Zentova* z) { input::SquareRectOnClickEvent(*z, nullptr); }, 6, "TIP : 'click to locate FIRST point of SQUARE/RECTANGLE'"},
+      {[](TForm_Zentova* z) { input::CalculateAreaOnClickEvent(*z, nullptr); }, 10, "TIP : 'click on the first segment of a closed POLYGONE'"},
   };
   Boxes().okBoxesAnswerThemselves = true;
   for (const Row& r : rows) {
     f->winchk = true;
-    f->Copy1Click(nullptr);
+    input::Copy1Click(*f, nullptr);
     const int beeps = Boxes().beeps;
     r.launcher(f);
     EXPECT_EQ(Boxes().beeps, beeps + 1);
@@ -260,7 +261,7 @@ TEST_F(Panels, ToolLaunchersRefuseWindowSelection) {
   int notes = 0;
   for (const RecordedBox& b : Boxes().boxes) notes += b.text.startsWith("The ellipse step size was set to : 0.02cm");
   EXPECT_EQ(notes, 1);
-  f->EllipseOnClickEvent(nullptr);
+  input::EllipseOnClickEvent(*f, nullptr);
   notes = 0;
   for (const RecordedBox& b : Boxes().boxes) notes += b.text.startsWith("The ellipse step size");
   EXPECT_EQ(notes, 1);
@@ -269,7 +270,7 @@ TEST_F(Panels, ToolLaunchersRefuseWindowSelection) {
 TEST_F(Panels, LibraryNotesNameTheFolder) {
   Boxes().okBoxesAnswerThemselves = true;
   f->programfolder = "/opt/zentova";
-  f->MechSymbOnClickEvent(nullptr);
+  input::MechSymbOnClickEvent(*f, nullptr);
   ASSERT_EQ(Boxes().boxes.size(), 1u);
   EXPECT_EQ(Boxes().boxes[0].text,
             "To insert a mechanical symbol go to [File]->[Merge] then browse the parts library.\n\nThe path "

@@ -3,6 +3,7 @@
 #include "InputKit.h"
 #include "model/DrawObject.h"
 #include "model/GeoResults.h"
+#include "input/Input.h"
 
 using namespace ik;
 
@@ -247,10 +248,10 @@ TEST_F(Pointer, ReadoutShowsTheCursorInTheUserUnit) {
 TEST_F(Pointer, WheelScrollsWithinTheBar) {
   const int maximum = f->ScrollBar2->Height() - 48;
   bool handled = false;
-  for (int k = 0; k < 1000; ++k) f->MseWheelDown(f, TShiftState(), TPoint{0, 0}, handled);
+  for (int k = 0; k < 1000; ++k) input::MseWheelDown(*f, f, TShiftState(), TPoint{0, 0}, handled);
   EXPECT_EQ(f->ScrollBar2->Position(), maximum);
   EXPECT_TRUE(f->scrollpending);
-  for (int k = 0; k < 1000; ++k) f->MseWheelUp(f, TShiftState(), TPoint{0, 0}, handled);
+  for (int k = 0; k < 1000; ++k) input::MseWheelUp(*f, f, TShiftState(), TPoint{0, 0}, handled);
   EXPECT_EQ(f->ScrollBar2->Position(), 0);
 }
 

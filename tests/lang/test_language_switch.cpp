@@ -15,6 +15,7 @@
 #include "model/Conv.h"
 #include "model/MachineKind.h"
 #include "settings/ConfigFile.h"
+#include "lang/Lang.h"
 
 namespace {
 
@@ -210,7 +211,7 @@ class LanguageSwitch : public LanguageTest {
   TForm_Zentova* f = nullptr;
   void Switch(int language) {
     f = Form_Zentova;
-    f->languagefunc(language);
+    lang::languagefunc(*f, language);
   }
 };
 
@@ -259,7 +260,7 @@ TEST_F(LanguageSwitch, OnlyTheCurrentLanguageIsChecked) {
     EXPECT_EQ(f->French1->Checked(), language == Fr);
     EXPECT_EQ(f->Spanish1->Checked(), language == Es);
   }
-  f->languagefunc(3);
+  lang::languagefunc(*f, 3);
   EXPECT_EQ(f->language, En);
 }
 

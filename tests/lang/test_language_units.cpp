@@ -9,6 +9,7 @@
 #include "core/Globals.h"
 #include "model/Conv.h"
 #include "settings/ConfigFile.h"
+#include "lang/Lang.h"
 
 namespace {
 
@@ -57,10 +58,10 @@ TEST_F(UnitCaptions, WordTheItemsByLanguageUnitAndChoice) {
     f->workheight = c.value2;
     f->drilldiameter = c.value1;
     f->depthofcut = c.value1;
-    f->languagefunc(c.language);
+    lang::languagefunc(*f, c.language);
     (f->*c.item)->SetChecked(c.checked);
-    if (c.unitswitch) f->unitcaptionsfunc(true);
-    else f->languagefunc(c.language);
+    if (c.unitswitch) lang::unitcaptionsfunc(*f, true);
+    else lang::languagefunc(*f, c.language);
     EXPECT_EQ((f->*c.item)->Caption(), QString::fromUtf8(c.expected))
         << "language " << c.language << (c.unitswitch ? " unit switch" : " setter") << (c.metric ? " cm" : " in");
     (f->*c.item)->SetChecked(false);
@@ -74,12 +75,12 @@ TEST_F(UnitCaptions, NameTheToolWordOfTheMachineKind) {
   drillcaption = QStringLiteral("Kerf Width");
   Conv->unitmetric = 0;
   Conv->unitimperial = 1;
-  f->languagefunc(0);
+  lang::languagefunc(*f, 0);
   EXPECT_EQ(f->BiteDremel181->Caption(), QStringLiteral("Kerf Width : 1/8\""));
   EXPECT_EQ(MessageTable[152], QStringLiteral("TIP : 'Input Kerf Width size'"));
-  f->unitcaptionsfunc(true);
+  lang::unitcaptionsfunc(*f, true);
   EXPECT_EQ(f->BiteDremel181->Caption(), QStringLiteral("Kerf Width : 0.125\""));
-  f->languagefunc(1);
+  lang::languagefunc(*f, 1);
   EXPECT_EQ(f->BiteDremel181->Caption(), QString::fromUtf8("Diamètre Mèche : 1/8\""));
   drillcaption = saved;
   Conv->unitmetric = 1;
@@ -90,7 +91,7 @@ TEST_F(UnitCaptions, UnknownLanguageLeavesTheItems) {
   TForm_Zentova* f = Form_Zentova;
   f->Work12x16->SetCaption(QStringLiteral("as before"));
   f->language = 7;
-  f->unitcaptionsfunc(true);
+  lang::unitcaptionsfunc(*f, true);
   EXPECT_EQ(f->Work12x16->Caption(), QStringLiteral("as before"));
 }
 
@@ -115,7 +116,7 @@ TEST_F(StartupLanguage, LineOneChoosesTheSetter) {
   EXPECT_EQ(f->StaticText4->Caption(), QString::fromUtf8("CONSEIL : 'sélectionner une commande du MENU'"));
   EXPECT_EQ(f->Work12x16->Caption(), QStringLiteral("Aire de Machinage : 40.0cm x 24.1cm"));
   // Start-up's unit switch then gives the unit-bearing items its own wording.
-  f->unitcaptionsfunc(true);
+  lang::unitcaptionsfunc(*f, true);
   EXPECT_EQ(f->Work12x16->Caption(), QStringLiteral("Aire de Machinage : 40.0cmx24.1cm"));
 
   ASSERT_TRUE(Read("2"));

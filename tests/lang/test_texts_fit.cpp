@@ -43,6 +43,7 @@
 #include "settings/DesignSelect.h"
 #include "settings/InstallationKind.h"
 #include "toolpath/Pocket.h"
+#include "lang/Lang.h"
 
 namespace {
 
@@ -249,7 +250,7 @@ TEST_F(TextsFit, EveryCaptionFitsInEveryLanguageKindAndUnit) {
       else
         f->UnitImperialClickEvent(f->Imperial1);
       for (int language : {0, 1, 2}) {
-        f->languagefunc(language);
+        lang::languagefunc(*f, language);
         // The status line takes its width from the window, as every timer tick sets it.
         f->TimerEvent(f);
         f->Pocket1Click(f);
@@ -271,7 +272,7 @@ TEST_F(TextsFit, ReadoutEndsBeforeTheTip) {
   f->TimerEvent(f);
   ASSERT_EQ(FloatToStrF(-10000, ffFixed, 5, 4), "-10000.0000");
   for (int language : {0, 1, 2}) {
-    f->languagefunc(language);
+    lang::languagefunc(*f, language);
     const std::pair<String, double> units[] = {{MainState->metricprefix, -10000}, {MainState->imperialprefix, -4000}};
     for (const auto& [prefix, far] : units) {
       const String widest = FloatToStrF(far, ffFixed, 5, 4);

@@ -21,6 +21,7 @@
 #include "render/ZentovaAttribute.h"
 #include "support/FakeServices.h"
 #include "support/ProgramFixture.h"
+#include "order/Order.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ class OrderPages : public ProgramTest {
 
   // Transmit Project, the two first pages, and the payment page filled and priced.
   void ReachPricedPayment(const std::vector<QString>& files) {
-    Form_Zentova->SendFile1Click(nullptr);
+    order::SendFile1Click(*Form_Zentova, nullptr);
     FillCustomer();
     p->Button1Click(nullptr);
     Form_AdditionalInfo->Memo1->Lines()->Clear();
@@ -420,7 +421,7 @@ TEST_F(OrderPages, ComputeCostShowsTwoDecimals) {
   Form_Zentova->smoothedges = false;
   routs[0] = Line(14400, 14400, 71093, 14400, 0.4);
   Form_Zentova->tracecnt = 1;
-  Form_Zentova->ComputeCost1Click(nullptr);
+  order::ComputeCost1Click(*Form_Zentova, nullptr);
   ASSERT_FALSE(Fakes().messages->boxes.empty());
   EXPECT_EQ(Fakes().messages->boxes[0].text, "2.62$");
   EXPECT_EQ(Fakes().messages->boxes[0].caption, "Total Cost :");
@@ -428,7 +429,7 @@ TEST_F(OrderPages, ComputeCostShowsTwoDecimals) {
   Form_Zentova->workwidth = 10000, Form_Zentova->workheight = 10000;
   Fakes().messages->Clear();
   Fakes().messages->okBoxesAnswerThemselves = true;
-  Form_Zentova->ComputeCost1Click(nullptr);
+  order::ComputeCost1Click(*Form_Zentova, nullptr);
   EXPECT_TRUE(Fakes().messages->boxes[0].text.endsWith("$"));
   EXPECT_EQ(Fakes().messages->boxes[0].text.indexOf('.'), Fakes().messages->boxes[0].text.size() - 4);
 }

@@ -4,6 +4,7 @@
 
 #include "PreviewFixture.h"
 #include "platform/Graphics.h"
+#include "preview3d/Preview3d.h"
 
 namespace {
 
@@ -53,11 +54,11 @@ TEST_F(PreviewPicture, OtherButtonsChangeNothingAndClicksAreIndependent) {
 
 TEST_F(PreviewPicture, MenuCommandAllocatesOnceAndShowsTheWindow) {
   const Point3D* buffer = w->Point3DList.data();
-  f->N3DRendering1Click(f);
+  preview3d::N3DRendering1Click(*f, f);
   EXPECT_TRUE(w->Visible());
   w->Close();
   EXPECT_FALSE(w->Visible());
-  f->N3DRendering1Click(f);
+  preview3d::N3DRendering1Click(*f, f);
   EXPECT_TRUE(w->Visible());
   EXPECT_EQ(w->Point3DList.data(), buffer);
   w->Hide();

@@ -9,6 +9,7 @@
 #include "RenderKit.h"
 #include "model/MachineKind.h"
 #include "render/KeptLayer.h"
+#include "input/Input.h"
 
 using namespace rk;
 
@@ -252,7 +253,7 @@ TEST_F(KeptLayerTest, BandsUnderTheLayerMatchTheObjectsDrawnAgain) {
         DropKeptLayer();
       else if (layer)
         EXPECT_NE(CurrentKeptLayer(), nullptr) << "the band would not be drawn under the layer";
-      for (const auto& [x, y] : moves) f->MseMovedfunc(x, y);
+      for (const auto& [x, y] : moves) input::MseMovedfunc(*f, x, y);
       SetKeptLayerEnabled(true);
       return *canvas->Image();
     };

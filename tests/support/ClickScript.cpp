@@ -7,6 +7,7 @@
 #include "model/Conv.h"
 #include "model/Messages.h"
 #include "platform/Numbers.h"
+#include "clickengine/ClickEngine.h"
 
 namespace {
 
@@ -73,13 +74,13 @@ void RunClickScript(const std::vector<ScriptRow>& rows) {
       case ScriptRow::Kind::Arm: r.action(); break;
       case ScriptRow::Kind::Move: f->MseMoved(f, TShiftState(), x, y); break;
       case ScriptRow::Kind::Click: f->MseMoved(f, TShiftState(), x, y); [[fallthrough]];
-      case ScriptRow::Kind::Down: f->MseDwnClkEvent(f, mbLeft, TShiftState(), x, y); break;
+      case ScriptRow::Kind::Down: clickengine::MseDwnClkEvent(*f, f, mbLeft, TShiftState(), x, y); break;
       case ScriptRow::Kind::Key: {
         Word k = r.key;
         f->EscKeyPress(f, k, TShiftState());
         break;
       }
-      case ScriptRow::Kind::Right: f->MseDwnClkEvent(f, mbRight, TShiftState(), f->lastmousepos.x, f->lastmousepos.y); break;
+      case ScriptRow::Kind::Right: clickengine::MseDwnClkEvent(*f, f, mbRight, TShiftState(), f->lastmousepos.x, f->lastmousepos.y); break;
       case ScriptRow::Kind::Answer: messages.Script(r.answer); break;
       case ScriptRow::Kind::Check: break;
     }
