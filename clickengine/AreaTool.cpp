@@ -96,24 +96,22 @@ namespace {
 
 // The chords of the current polygon are removed, from the last object down to the first
 // chord; each is erased from the screen first.
-void RemoveChords() {
+void RemoveChords(TForm_Zentova& f) {
   TRACE("RemoveChords");
-  TForm_Zentova& f = F();
   for (int32_t i = f.objnum - 1; i >= f.areatempstart && i >= 0; --i) {
     if (objects[i].type == otLine && f.maincanvas) {
-      PenErase();
+      PenErase(f);
       DrawObject->Line(objects[i]);
     }
-    RemoveObject(i);
+    RemoveObject(f, i);
   }
-  PenRed();
+  PenRed(f);
 }
 
 // The walk once around the polygon from the first object's second end to its first end,
 // each segment used once; false when it does not come back.
-bool WalkPolygon(std::vector<double>& xs, std::vector<double>& ys) {
+bool WalkPolygon(TForm_Zentova& f, std::vector<double>& xs, std::vector<double>& ys) {
   TRACE("WalkPolygon");
-  TForm_Zentova& f = F();
   const ObjectRecord& first = objects[f.areafirstobj];
   Pt start, goal;
   PlacedEnds(first, goal, start);
@@ -164,9 +162,8 @@ bool WalkPolygon(std::vector<double>& xs, std::vector<double>& ys) {
 String Num(double v) { return FloatToStrF(v, ffFixed, 7, 5); }
 
 // The three slots of the global mark still hold a mark.
-bool HoldsGlobalMark(int32_t k) {
+bool HoldsGlobalMark(TForm_Zentova& f, int32_t k) {
   TRACE("HoldsGlobalMark");
-  const TForm_Zentova& f = F();
   if (k < 0 || static_cast<int64_t>(k) + 2 >= f.objnum) return false;
   const ObjectRecord &c = objects[k], &v = objects[k + 1], &h = objects[k + 2];
   const int32_t R = GlobalMarkRadius;
@@ -175,12 +172,11 @@ bool HoldsGlobalMark(int32_t k) {
          h.type == otLine && h.y1 == c.yc && h.y2 == c.yc && h.x1 == c.xc - R && h.x2 == c.xc + R;
 }
 
-void WriteGlobalMark(int32_t gx, int32_t gy) {
+void WriteGlobalMark(TForm_Zentova& f, int32_t gx, int32_t gy) {
   TRACE("WriteGlobalMark");
-  TForm_Zentova& f = F();
-  if (!HoldsGlobalMark(f.areamarkerobj)) {
+  if (!HoldsGlobalMark(f, f.areamarkerobj)) {
     f.areamarkerobj = f.objnum;
-    for (int k = 0; k < 3; ++k) Append(NewObject(otLine));
+    for (int k = 0; k < 3; ++k) Append(f, NewObject(f, otLine));
   }
   const int32_t R = GlobalMarkRadius;
   ObjectRecord* slot = &objects[f.areamarkerobj];
@@ -198,14 +194,13 @@ void WriteGlobalMark(int32_t gx, int32_t gy) {
   h.type = otLine, h.y1 = h.y2 = gy, h.x1 = gx - R, h.x2 = gx + R;
   for (int k = 0; k < 3; ++k) {
     attributes(slot[k]);
-    DrawRed(slot[k]);
+    DrawRed(f, slot[k]);
   }
 }
 
 // Measures the closed polygon: results in the edits, totals, the local and global marks.
-void Measure(const std::vector<double>& xs, const std::vector<double>& ys) {
+void Measure(TForm_Zentova& f, const std::vector<double>& xs, const std::vector<double>& ys) {
   TRACE("Measure");
-  TForm_Zentova& f = F();
   double A, cx, cy;
   const bool hascentroid = f.polygonareafunc(static_cast<int32_t>(xs.size()), xs.data(), ys.data(), A, cx, cy);
   const bool metric = Conv->unitmetric;
@@ -221,26 +216,26 @@ void Measure(const std::vector<double>& xs, const std::vector<double>& ys) {
   f.areatotal += A;
   f.areamomentx += A * cx;
   f.areamomenty += A * cy;
-  ObjectRecord p = NewObject(otPoint);
+  ObjectRecord p = NewObject(f, otPoint);
   p.x1 = p.x2 = RoundHalfAway(cx * Conv->machineunitspercm);
   p.y1 = p.y2 = RoundHalfAway(cy * Conv->machineunitspercm);
   p.depth = f.depthofcut;
   p.tap = f.tapnumber;
-  Append(p);
-  DrawRed(p);
+  Append(f, p);
+  DrawRed(f, p);
   if (!(A + 1e-6 < f.areatotal)) return;
   const double gx = f.areamomentx / f.areatotal, gy = f.areamomenty / f.areatotal;
   f.Edit15->SetText(String(metric ? "Glb Area cm² = " : "Glb Area in² = ") + Num(f.areatotal * areafactor));
   f.Edit16->SetText("Glb Cx = " + Num(gx * lenfactor));
   f.Edit17->SetText("Glb Cy = " + Num(gy * lenfactor));
-  WriteGlobalMark(RoundHalfAway(gx * Conv->machineunitspercm), RoundHalfAway(gy * Conv->machineunitspercm));
+  WriteGlobalMark(f, RoundHalfAway(gx * Conv->machineunitspercm), RoundHalfAway(gy * Conv->machineunitspercm));
 }
 
 }  // namespace
 
 void AreaStep(ClickEvent& e) {
   TRACE("AreaStep");
-  TForm_Zentova& f = F();
+  TForm_Zentova& f = e.f;
   const int32_t idx = f.nearobj;
   if (idx < 0 || idx >= f.objnum) return;
   const ObjectRecord obj = objects[idx];
@@ -273,10 +268,10 @@ void AreaStep(ClickEvent& e) {
   } else {
     const std::vector<Pt> pts = ChordPoints(obj);
     for (size_t k = 1; k < pts.size(); ++k) {
-      ObjectRecord c = NewObject(otLine);
+      ObjectRecord c = NewObject(f, otLine);
       c.x1 = pts[k - 1].x, c.y1 = pts[k - 1].y, c.x2 = pts[k].x, c.y2 = pts[k].y;
       selected[f.objnum] = 1;
-      Append(c);
+      Append(f, c);
       ++f.areasegcount;
     }
   }
@@ -289,14 +284,14 @@ void AreaStep(ClickEvent& e) {
     // object that merely continues the first one (a curve beside the first line) leaves
     // the polygon collecting.
     std::vector<double> xs, ys;
-    if ((b1 == a1 || b1 == a2 || b2 == a1 || b2 == a2) && WalkPolygon(xs, ys)) {
-      RemoveChords();
-      Measure(xs, ys);
+    if ((b1 == a1 || b1 == a2 || b2 == a1 || b2 == a2) && WalkPolygon(f, xs, ys)) {
+      RemoveChords(f);
+      Measure(f, xs, ys);
       f.areasegcount = 0;
     }
   }
 
-  TipText(f.areasegcount == 0 ? FirstSegmentTip : NextSegmentTip);
+  TipText(f, f.areasegcount == 0 ? FirstSegmentTip : NextSegmentTip);
   f.fullrefresh = true;
   Attribute->UpdateFillExtArea();
   f.fullrefresh = false;

@@ -10,7 +10,7 @@ using namespace clk;
 
 void BitmapPlacementStep(ClickEvent& e) {
   TRACE("BitmapPlacementStep");
-  TForm_Zentova& f = F();
+  TForm_Zentova& f = e.f;
   f.ImportBMP1->SetCaption("Clear Background .&BMP");
   const int32_t x = e.rawX + f.scrollx, y = e.rawY + f.scrolly;
   f.SetBackgroundBitmapOrigin(x, y);

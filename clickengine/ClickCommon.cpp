@@ -15,18 +15,15 @@
 
 namespace clk {
 
-TForm_Zentova& F() { return *Form_Zentova; }
-
-void ClickToView(int X, int Y, double& vx, double& vy) {
+void ClickToView(TForm_Zentova& f, int X, int Y, double& vx, double& vy) {
   TRACE("clk::ClickToView");
-  const TForm_Zentova& f = F();
   vx = (static_cast<double>(X) + f.scrollx) / f.zoom + f.vieworiginx;
   vy = (static_cast<double>(Y) + f.scrolly) / f.zoom + f.vieworiginy;
 }
 
 void GridSnapView(ClickEvent& e, double& vx, double& vy) {
   TRACE("clk::GridSnapView");
-  TForm_Zentova& f = F();
+  TForm_Zentova& f = e.f;
   if (f.snapgrid && f.snapon) {
     e.X = Geo->gridpointx;
     e.Y = Geo->gridpointy;
@@ -34,7 +31,7 @@ void GridSnapView(ClickEvent& e, double& vx, double& vy) {
     vy = (f.scrolly + Geo->gridpointrealy) / f.zoom + f.vieworiginy;
     return;
   }
-  ClickToView(e.X, e.Y, vx, vy);
+  ClickToView(f, e.X, e.Y, vx, vy);
 }
 
 void ViewToMachine(double vx, double vy, int32_t& x, int32_t& y) {
@@ -51,57 +48,53 @@ void SnappedClickMachine(ClickEvent& e, int32_t& x, int32_t& y) {
   ViewToMachine(vx, vy, x, y);
 }
 
-void ClickMachineExact(int X, int Y, double& kx, double& ky) {
+void ClickMachineExact(TForm_Zentova& f, int X, int Y, double& kx, double& ky) {
   TRACE("clk::ClickMachineExact");
   double vx, vy;
-  ClickToView(X, Y, vx, vy);
+  ClickToView(f, X, Y, vx, vy);
   kx = vx * Conv->pixeltomachine;
   ky = vy * Conv->pixeltomachine;
 }
 
-void MachineToClient(int32_t x, int32_t y, int32_t& px, int32_t& py) {
+void MachineToClient(TForm_Zentova& f, int32_t x, int32_t y, int32_t& px, int32_t& py) {
   TRACE("clk::MachineToClient");
-  const TForm_Zentova& f = F();
   const double m = Conv->machinetopixel;
   px = RoundHalfAway((x * m - f.vieworiginx) * f.zoom) - f.scrollx;
   py = RoundHalfAway((y * m - f.vieworiginy) * f.zoom) - f.scrolly;
 }
 
-void AnchorOnMachine(int32_t x, int32_t y, bool takescroll) {
+void AnchorOnMachine(TForm_Zentova& f, int32_t x, int32_t y, bool takescroll) {
   TRACE("clk::AnchorOnMachine");
-  TForm_Zentova& f = F();
-  MachineToClient(x, y, f.orix, f.oriy);
+  MachineToClient(f, x, y, f.orix, f.oriy);
   if (takescroll) {
     f.anchorscrollx = f.scrollx;
     f.anchorscrolly = f.scrolly;
   }
 }
 
-void AnchorOnClick(int X, int Y) {
+void AnchorOnClick(TForm_Zentova& f, int X, int Y) {
   TRACE("clk::AnchorOnClick");
-  TForm_Zentova& f = F();
   f.orix = X;
   f.oriy = Y;
   f.anchorscrollx = f.scrollx;
   f.anchorscrolly = f.scrolly;
 }
 
-int32_t AnchorScreenX() { return F().orix - (F().scrollx - F().anchorscrollx); }
-int32_t AnchorScreenY() { return F().oriy - (F().scrolly - F().anchorscrolly); }
+int32_t AnchorScreenX(TForm_Zentova& f) { return f.orix - (f.scrollx - f.anchorscrollx); }
+int32_t AnchorScreenY(TForm_Zentova& f) { return f.oriy - (f.scrolly - f.anchorscrolly); }
 
-void NewObjectAttributes(ObjectRecord& r) {
+void NewObjectAttributes(TForm_Zentova& f, ObjectRecord& r) {
   TRACE("clk::NewObjectAttributes");
-  const TForm_Zentova& f = F();
   r.tooldiameter = f.drilldiameter;
   r.depth = f.keepout ? KeepOutDepth : f.depthofcut;
   r.tap = 0;
 }
 
-ObjectRecord NewObject(int32_t type) {
+ObjectRecord NewObject(TForm_Zentova& f, int32_t type) {
   TRACE("clk::NewObject");
   ObjectRecord r = blankrecord;
   r.type = type;
-  NewObjectAttributes(r);
+  NewObjectAttributes(f, r);
   return r;
 }
 
@@ -110,9 +103,8 @@ bool Room(int32_t n) {
   return Compute->RoomInStores(n);
 }
 
-void Append(const ObjectRecord& r) {
+void Append(TForm_Zentova& f, const ObjectRecord& r) {
   TRACE("clk::Append");
-  TForm_Zentova& f = F();
   if (f.objnum >= MaxObjects) return;
   objects[f.objnum] = r;
   routed[f.objnum] = 0;
@@ -120,67 +112,61 @@ void Append(const ObjectRecord& r) {
   ++f.objnum;
 }
 
-void Tip(int entry) {
+void Tip(TForm_Zentova& f, int entry) {
   TRACE("clk::Tip");
-  F().StaticText4->SetCaption(MessageTable[entry]);
+  f.StaticText4->SetCaption(MessageTable[entry]);
 }
 
-void TipText(const String& text) {
+void TipText(TForm_Zentova& f, const String& text) {
   TRACE("clk::TipText");
-  F().StaticText4->SetCaption(text);
+  f.StaticText4->SetCaption(text);
 }
 
-void PenRed() {
+void PenRed(TForm_Zentova& f) {
   TRACE("clk::PenRed");
-  TForm_Zentova& f = F();
   if (!f.maincanvas) return;
   f.maincanvas->Pen->Style = psSolid;
   f.maincanvas->Pen->Color = f.pencolorfunc(clRed, 0);
 }
 
-void PenErase() {
+void PenErase(TForm_Zentova& f) {
   TRACE("clk::PenErase");
-  TForm_Zentova& f = F();
   if (f.maincanvas) f.maincanvas->Pen->Color = f.pencolorfunc(clBtnFace, 1);
 }
 
-void SetMarker(int k, double vx, double vy) {
+void SetMarker(TForm_Zentova& f, int k, double vx, double vy) {
   TRACE("clk::SetMarker");
-  TForm_Zentova& f = F();
   f.markerpoints[2 * k] = vx;
   f.markerpoints[2 * k + 1] = vy;
   if (!f.maincanvas) return;
   f.maincanvas->Pen->Color = clGreen;
   DrawObject->Marking(vx, vy);
-  PenRed();
+  PenRed(f);
 }
 
-void EraseMarker(int k) {
+void EraseMarker(TForm_Zentova& f, int k) {
   TRACE("clk::EraseMarker");
-  TForm_Zentova& f = F();
   if (f.markerpoints[2 * k] >= 0 && f.maincanvas) {
-    PenErase();
+    PenErase(f);
     DrawObject->Marking(f.markerpoints[2 * k], f.markerpoints[2 * k + 1]);
-    PenRed();
+    PenRed(f);
   }
   f.markerpoints[2 * k] = -1;
 }
 
-void EraseRubberBand() {
+void EraseRubberBand(TForm_Zentova& f) {
   TRACE("clk::EraseRubberBand");
-  TForm_Zentova& f = F();
   if (!f.maincanvas) return;
-  PenErase();
-  f.maincanvas->MoveTo(AnchorScreenX(), AnchorScreenY());
+  PenErase(f);
+  f.maincanvas->MoveTo(AnchorScreenX(f), AnchorScreenY(f));
   f.maincanvas->LineTo(f.rubberendx, f.rubberendy);
-  PenRed();
+  PenRed(f);
 }
 
-void EraseWindowBand() {
+void EraseWindowBand(TForm_Zentova& f) {
   TRACE("clk::EraseWindowBand");
-  TForm_Zentova& f = F();
   if (!f.maincanvas) return;
-  PenErase();
+  PenErase(f);
   TCanvas* c = f.maincanvas;
   const int32_t x0 = f.winorix - (f.scrollx - f.anchorscrollx), y0 = f.winoriy - (f.scrolly - f.anchorscrolly);
   c->MoveTo(x0, y0);
@@ -188,12 +174,11 @@ void EraseWindowBand() {
   c->LineTo(f.rubberendx, f.rubberendy);
   c->LineTo(x0, f.rubberendy);
   c->LineTo(x0, y0);
-  PenRed();
+  PenRed(f);
 }
 
-void WindowInMachineUnits(int32_t& xmin, int32_t& ymin, int32_t& xmax, int32_t& ymax) {
+void WindowInMachineUnits(TForm_Zentova& f, int32_t& xmin, int32_t& ymin, int32_t& xmax, int32_t& ymax) {
   TRACE("clk::WindowInMachineUnits");
-  const TForm_Zentova& f = F();
   const double m = Conv->pixeltomachine;
   const int32_t ax = RoundHalfAway(((static_cast<double>(f.winorix) + f.anchorscrollx) / f.zoom + f.vieworiginx) * m);
   const int32_t ay = RoundHalfAway(((static_cast<double>(f.winoriy) + f.anchorscrolly) / f.zoom + f.vieworiginy) * m);
@@ -203,16 +188,16 @@ void WindowInMachineUnits(int32_t& xmin, int32_t& ymin, int32_t& xmax, int32_t& 
   ymin = std::min(ay, by), ymax = std::max(ay, by);
 }
 
-void DrawRed(const ObjectRecord& r) {
+void DrawRed(TForm_Zentova& f, const ObjectRecord& r) {
   TRACE("clk::DrawRed");
-  if (!F().maincanvas) return;
-  PenRed();
-  DrawRecord(r);
+  if (!f.maincanvas) return;
+  PenRed(f);
+  DrawRecord(f, r);
 }
 
-void DrawRecord(const ObjectRecord& r) {
+void DrawRecord(TForm_Zentova& f, const ObjectRecord& r) {
   TRACE("clk::DrawRecord");
-  if (!F().maincanvas) return;
+  if (!f.maincanvas) return;
   switch (r.type) {
     case otLine: DrawObject->Line(r); break;
     case otArc: DrawObject->Circle(r); break;
@@ -223,9 +208,8 @@ void DrawRecord(const ObjectRecord& r) {
   }
 }
 
-void RemoveObject(int32_t i) {
+void RemoveObject(TForm_Zentova& f, int32_t i) {
   TRACE("clk::RemoveObject");
-  TForm_Zentova& f = F();
   if (i < 0 || i >= f.objnum) return;
   if (routed[i] && routindex[i] >= 0 && routindex[i] < f.tracecnt) {
     Compute->DeleteRoutObjectFromArray(routindex[i], i, true);

@@ -104,9 +104,8 @@ void Dump(int file) {
 }
 
 // Asks for the name of one dump file; a cancelled dialog keeps the name it had.
-void AskDumpFile(int file, const char* defaultname) {
+void AskDumpFile(TForm_Zentova& f, int file, const char* defaultname) {
   TRACE("AskDumpFile");
-  TForm_Zentova& f = clk::F();
   f.SaveDialog1->FileName = defaultname;
   if (f.SaveDialog1->Execute()) {
     f.refreshrequest = true;
@@ -118,22 +117,22 @@ void ClearExecuterCases() {
   for (uint8_t& c : Executer->cases) c = 0;
 }
 
-void StartDumps(const ClickCases& cases) {
+void StartDumps(TForm_Zentova& f, const ClickCases& cases) {
   TRACE("StartDumps");
   const bool first = !dumpfileschosen;
   if (first) {
-    AskDumpFile(DumpKeyStart, "ESCbegin.txt");
+    AskDumpFile(f, DumpKeyStart, "ESCbegin.txt");
     ClearExecuterCases();
     Dump(DumpKeyStart);
-    AskDumpFile(DumpKeyEnd, "ESCend.txt");
+    AskDumpFile(f, DumpKeyEnd, "ESCend.txt");
     Dump(DumpKeyEnd);
-    AskDumpFile(DumpClickStart, "trackbegin.txt");
+    AskDumpFile(f, DumpClickStart, "trackbegin.txt");
   }
   for (int n = 1; n <= ClickCaseCount; ++n) Executer->cases[n - 1] = cases[n] ? 1 : 0;
   Dump(DumpClickStart);
   if (first) {
-    AskDumpFile(DumpClickEnd, "trackend.txt");
-    clk::F().SaveDialog1->FileName = "";
+    AskDumpFile(f, DumpClickEnd, "trackend.txt");
+    f.SaveDialog1->FileName = "";
     dumpfileschosen = true;
   }
 }
@@ -155,7 +154,7 @@ void TForm_Zentova::MseDwnClkEventfunc(int X, int Y) {
   TRACE("TForm_Zentova::MseDwnClkEventfunc");
   using namespace clickengine;
   TForm_Zentova& f = *this;
-  ClickEvent e;
+  ClickEvent e(f);
   e.X = X;
   e.Y = Y;
   e.rawX = X;
@@ -170,11 +169,11 @@ void TForm_Zentova::MseDwnClkEventfunc(int X, int Y) {
   f.clickx = -1;
   f.inputtransenter = false;
 
-  if (statedumpon) StartDumps(e.cases);
+  if (statedumpon) StartDumps(f, e.cases);
 
   for (const BlockEntry& b : Blocks) {
     if (b.casenumber == NoCommandBlock) {
-      if (!anycase && !armed) clk::Tip(91);
+      if (!anycase && !armed) clk::Tip(f, 91);
       continue;
     }
     if (!e.cases[b.casenumber]) continue;

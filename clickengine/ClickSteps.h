@@ -12,8 +12,10 @@
 #include "model/ObjectRecord.h"
 #include "platform/Types.h"
 
-// One left click in the drawing area.
+// One left click in the drawing area of the main window f.
 struct ClickEvent {
+  explicit ClickEvent(TForm_Zentova& window) : f(window) {}
+  TForm_Zentova& f;
   int X = 0;  // client pixels; the grid snap of a step may move them to the grid point
   int Y = 0;
   int rawX = 0;  // the click as the handler received it
@@ -25,11 +27,8 @@ struct ClickEvent {
 
 namespace clk {
 
-// The main window the steps work on.
-TForm_Zentova& F();
-
 // Click to view units (unzoomed pixels, doubles).
-void ClickToView(int X, int Y, double& vx, double& vy);
+void ClickToView(TForm_Zentova& f, int X, int Y, double& vx, double& vy);
 // Grid snap: with snapgrid and snapon set, X and Y become the grid point and the view
 // point comes from the unrounded grid point; otherwise the view point of the click.
 void GridSnapView(ClickEvent& e, double& vx, double& vy);
@@ -38,51 +37,51 @@ void ViewToMachine(double vx, double vy, int32_t& x, int32_t& y);
 // The grid-snapped click in machine units.
 void SnappedClickMachine(ClickEvent& e, int32_t& x, int32_t& y);
 // The unrounded click in machine units (no grid snap).
-void ClickMachineExact(int X, int Y, double& kx, double& ky);
+void ClickMachineExact(TForm_Zentova& f, int X, int Y, double& kx, double& ky);
 // Client pixel of a machine point in the current view.
-void MachineToClient(int32_t x, int32_t y, int32_t& px, int32_t& py);
+void MachineToClient(TForm_Zentova& f, int32_t x, int32_t y, int32_t& px, int32_t& py);
 // The anchor of the rubber band on a machine point, or on the click as it is.
-void AnchorOnMachine(int32_t x, int32_t y, bool takescroll = true);
-void AnchorOnClick(int X, int Y);
+void AnchorOnMachine(TForm_Zentova& f, int32_t x, int32_t y, bool takescroll = true);
+void AnchorOnClick(TForm_Zentova& f, int X, int Y);
 // The anchor's pixel on the screen as the view was scrolled since it was placed.
-int32_t AnchorScreenX();
-int32_t AnchorScreenY();
+int32_t AnchorScreenX(TForm_Zentova& f);
+int32_t AnchorScreenY(TForm_Zentova& f);
 
 // A record with the attributes of a new object: tool, depth (keep-out when keepout is
 // set), tap 0; the given type.
-ObjectRecord NewObject(int32_t type);
-void NewObjectAttributes(ObjectRecord& r);
+ObjectRecord NewObject(TForm_Zentova& f, int32_t type);
+void NewObjectAttributes(TForm_Zentova& f, ObjectRecord& r);
 // True when n more objects fit (the work slot included); else the refusal is shown.
 bool Room(int32_t n);
 // Writes the record at objects[objnum] and counts it in.
-void Append(const ObjectRecord& r);
+void Append(TForm_Zentova& f, const ObjectRecord& r);
 
 // The TIP line.
-void Tip(int entry);
-void TipText(const String& text);
+void Tip(TForm_Zentova& f, int entry);
+void TipText(TForm_Zentova& f, const String& text);
 
 // Pens of the immediate feedback.
-void PenRed();
-void PenErase();
+void PenRed(TForm_Zentova& f);
+void PenErase(TForm_Zentova& f);
 // The two green markers (k 0 or 1) at a view point; erasing one sets its x to -1.
-void SetMarker(int k, double vx, double vy);
-void EraseMarker(int k);
+void SetMarker(TForm_Zentova& f, int k, double vx, double vy);
+void EraseMarker(TForm_Zentova& f, int k);
 // Erases the line rubber band (from the anchor to its moving end).
-void EraseRubberBand();
+void EraseRubberBand(TForm_Zentova& f);
 // Erases the window rubber band: the rectangle from the first corner (moved by the scroll
 // since it was placed) to the band's moving end.
-void EraseWindowBand();
+void EraseWindowBand(TForm_Zentova& f);
 // The window of the first corner and the band's end in machine units, each corner
 // rounded, sorted into xmin <= xmax and ymin <= ymax.
-void WindowInMachineUnits(int32_t& xmin, int32_t& ymin, int32_t& xmax, int32_t& ymax);
+void WindowInMachineUnits(TForm_Zentova& f, int32_t& xmin, int32_t& ymin, int32_t& xmax, int32_t& ymax);
 // Draws a record with the primitive of its type in the pen as it is set.
-void DrawRecord(const ObjectRecord& r);
+void DrawRecord(TForm_Zentova& f, const ObjectRecord& r);
 // Draws a record in red with the primitive of its type.
-void DrawRed(const ObjectRecord& r);
+void DrawRed(TForm_Zentova& f, const ObjectRecord& r);
 
 // Removes objects[i] from the drawing with its rout element, or its link entries when it
 // has none (the later entries move down).
-void RemoveObject(int32_t i);
+void RemoveObject(TForm_Zentova& f, int32_t i);
 
 // Places a rotated parabola's own-frame point in the drawing (doubles, unrounded).
 void PlaceFramePoint(const ObjectRecord& o, double x, double y, double& wx, double& wy);
@@ -104,9 +103,9 @@ struct SnapChoice {
 void SnapCandidateRule(SnapChoice& s, bool first, bool on, int32_t px, int32_t py, double dist);
 // The snap point of nearobj as a first point (no tangents): lines, arcs and circles,
 // parabolas and the point object; kx, ky the unrounded click in machine units.
-SnapChoice FirstPointCandidates(double kx, double ky);
+SnapChoice FirstPointCandidates(TForm_Zentova& f, double kx, double ky);
 // The same for a second line point: the tangent candidates from the chain's start point.
-SnapChoice SecondPointCandidates(double kx, double ky);
+SnapChoice SecondPointCandidates(TForm_Zentova& f, double kx, double ky);
 // The snapped click point of the wizard tools (grid, nearest object's candidate, else
 // the plain click), machine units.
 void WizardClickPoint(const ClickEvent& e, int32_t& sx, int32_t& sy);
@@ -132,15 +131,15 @@ void EndDump();
 // ---- Pieces shared by the drawing steps (FreeDrawing.cpp).
 // The chain's segment to (x, y): appended with an undo level, or in the focus-point
 // state recorded in clickx, clicky.
-void CompleteChainSegment(int32_t x, int32_t y);
+void CompleteChainSegment(TForm_Zentova& f, int32_t x, int32_t y);
 // The full circle of radius r about the first point, with an undo level.
-void AppendFullCircle(int32_t r);
+void AppendFullCircle(TForm_Zentova& f, int32_t r);
 // The arc through the three stored points; an undo level when it was made.
-void BuildArc();
+void BuildArc(TForm_Zentova& f);
 // The parabola through three points in machine units; an undo level when it was made.
-void BuildParabola(double p1x, double p1y, double p2x, double p2y, double p3x, double p3y);
+void BuildParabola(TForm_Zentova& f, double p1x, double p1y, double p2x, double p2y, double p3x, double p3y);
 // A point object with the current tap number; with undo an undo level.
-void AppendPointObject(int32_t x, int32_t y, bool undo);
+void AppendPointObject(TForm_Zentova& f, int32_t x, int32_t y, bool undo);
 
 // ---- The steps, one per case (free and snapped drawing, zoom window, drafting tools).
 void FirstLinePointStep(ClickEvent& e);

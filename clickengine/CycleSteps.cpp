@@ -9,7 +9,7 @@ using namespace clk;
 
 void CycleStep(ClickEvent& e) {
   TRACE("CycleStep");
-  TForm_Zentova& f = F();
+  TForm_Zentova& f = e.f;
   int32_t sx, sy;
   WizardClickPoint(e, sx, sy);
   switch (e.context.wizardtoolcode) {
@@ -23,7 +23,7 @@ void CycleStep(ClickEvent& e) {
 
 void TabStep(ClickEvent& e) {
   TRACE("TabStep");
-  TForm_Zentova& f = F();
+  TForm_Zentova& f = e.f;
   int32_t sx, sy;
   WizardClickPoint(e, sx, sy);
   // A refused tab ends the click at once: the red tab circle stays until the next repaint.

@@ -14,8 +14,7 @@ using namespace clk;
 namespace {
 
 // The current machining attributes of object i and of its rout element.
-void NewAttributes(int32_t i) {
-  TForm_Zentova& f = F();
+void NewAttributes(TForm_Zentova& f, int32_t i) {
   ObjectRecord& o = objects[i];
   o.tooldiameter = f.drilldiameter;
   o.depth = f.keepout && !routed[i] ? KeepOutDepth : f.depthofcut;
@@ -28,13 +27,13 @@ void NewAttributes(int32_t i) {
   }
 }
 
-bool InfoPanelShown() { return F().Edit1 && F().Edit1->Visible(); }
+bool InfoPanelShown(TForm_Zentova& f) { return f.Edit1 && f.Edit1->Visible(); }
 
 }  // namespace
 
-void BreakSegModifyWinchkStep(ClickEvent&) {
+void BreakSegModifyWinchkStep(ClickEvent& e) {
   TRACE("BreakSegModifyWinchkStep");
-  TForm_Zentova& f = F();
+  TForm_Zentova& f = e.f;
   if (!f.Segment1->Checked()) {
     f.Segment1->SetChecked(true);
     f.Window1->SetChecked(false);
@@ -44,38 +43,38 @@ void BreakSegModifyWinchkStep(ClickEvent&) {
 
 void ModifyObjectStep(ClickEvent& e) {
   TRACE("ModifyObjectStep");
-  TForm_Zentova& f = F();
+  TForm_Zentova& f = e.f;
   if (f.nearobj < 0 || f.nearobj >= f.objnum) return;
-  NewAttributes(f.nearobj);
+  NewAttributes(f, f.nearobj);
   Beep();
-  if (InfoPanelShown()) input::MseDwnClkEventObjPropfunc(f, e.X, e.Y);
-  Tip(188);
+  if (InfoPanelShown(f)) input::MseDwnClkEventObjPropfunc(f, e.X, e.Y);
+  Tip(f, 188);
   DrawObject->Undo();
 }
 
 void EraseRoutObjectStep(ClickEvent& e) {
   TRACE("EraseRoutObjectStep");
-  TForm_Zentova& f = F();
+  TForm_Zentova& f = e.f;
   if (f.nearobj < 0 || f.nearobj >= f.objnum) return;
   edit::UnlinkRout(f.nearobj);
-  edit::Refresh();
-  Tip(189);
-  if (InfoPanelShown()) input::MseDwnClkEventObjPropfunc(f, e.X, e.Y);
+  edit::Refresh(f);
+  Tip(f, 189);
+  if (InfoPanelShown(f)) input::MseDwnClkEventObjPropfunc(f, e.X, e.Y);
   DrawObject->Undo();
 }
 
 void ModifyWindowStep(ClickEvent& e) {
   TRACE("ModifyWindowStep");
-  TForm_Zentova& f = F();
+  TForm_Zentova& f = e.f;
   f.winoriset = false;
-  Tip(171);
-  const edit::Window w = edit::WindowCorners();
+  Tip(f, 171);
+  const edit::Window w = edit::WindowCorners(f);
   int beeps = 0;
   for (int32_t i = 0; i < f.objnum; ++i) {
     if (!edit::InWindow(objects[i], w)) continue;
-    DrawRed(objects[i]);
-    NewAttributes(i);
-    if (InfoPanelShown()) input::MseDwnClkEventObjPropfunc(f, e.X, e.Y);
+    DrawRed(f, objects[i]);
+    NewAttributes(f, i);
+    if (InfoPanelShown(f)) input::MseDwnClkEventObjPropfunc(f, e.X, e.Y);
     if (beeps < 3) {
       Beep();
       ++beeps;
@@ -85,17 +84,17 @@ void ModifyWindowStep(ClickEvent& e) {
   DrawObject->Undo();
 }
 
-void EraseRoutWindowStep(ClickEvent&) {
+void EraseRoutWindowStep(ClickEvent& e) {
   TRACE("EraseRoutWindowStep");
-  TForm_Zentova& f = F();
+  TForm_Zentova& f = e.f;
   f.winoriset = false;
-  Tip(173);
-  const edit::Window w = edit::WindowCorners();
+  Tip(f, 173);
+  const edit::Window w = edit::WindowCorners(f);
   for (int32_t i = 0; i < f.objnum; ++i) {
     if (!edit::InWindow(objects[i], w)) continue;
-    DrawRed(objects[i]);
+    DrawRed(f, objects[i]);
     edit::UnlinkRout(i);
   }
-  edit::Refresh();
+  edit::Refresh(f);
   DrawObject->Undo();
 }

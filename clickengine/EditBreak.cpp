@@ -95,15 +95,15 @@ void EndEarly(ClickEvent& e) {
 
 }  // namespace
 
-void BreakSegmentStep(ClickEvent&) {
+void BreakSegmentStep(ClickEvent& e) {
   TRACE("BreakSegmentStep");
-  TForm_Zentova& f = F();
+  TForm_Zentova& f = e.f;
   if (f.nearobj < 0 || f.nearobj >= f.objnum) return;
   switch (objects[f.nearobj].type) {
-    case otLine: Tip(47); break;
-    case otArc: Tip(48); break;
-    case otParabola: Tip(49); break;
-    case otRotatedParabola: Tip(50); break;
+    case otLine: Tip(f, 47); break;
+    case otArc: Tip(f, 48); break;
+    case otParabola: Tip(f, 49); break;
+    case otRotatedParabola: Tip(f, 50); break;
     default: break;
   }
   f.breakobj = f.nearobj;
@@ -112,13 +112,13 @@ void BreakSegmentStep(ClickEvent&) {
 
 void BreakSupportStep(ClickEvent& e) {
   TRACE("BreakSupportStep");
-  TForm_Zentova& f = F();
-  Tip(51);
+  TForm_Zentova& f = e.f;
+  Tip(f, 51);
   f.breaksegsel = false;
   const int32_t b = f.breakobj;
   if (b < 0 || b >= f.objnum || f.nearobj < 0 || f.nearobj >= f.objnum) return;
   double px, py;
-  ClickMachineExact(e.X, e.Y, px, py);
+  ClickMachineExact(f, e.X, e.Y, px, py);
   const ObjectRecord broken = objects[b];
   const Crossing k = FindCrossing(broken, objects[f.nearobj], px, py);
 
@@ -132,9 +132,9 @@ void BreakSupportStep(ClickEvent& e) {
       rest.type = otLine;
       rest.x1 = k.x, rest.y1 = k.y, rest.x2 = broken.x2, rest.y2 = broken.y2;
       rest.tooldiameter = broken.tooldiameter, rest.depth = broken.depth, rest.tap = 0;
-      edit::AppendRecord(rest);
-      DrawRed(objects[b]);
-      DrawRed(rest);
+      edit::AppendRecord(f, rest);
+      DrawRed(f, objects[b]);
+      DrawRed(f, rest);
     }
   } else if (broken.type != otPoint) {
     if (k.found) {
@@ -158,12 +158,12 @@ void BreakSupportStep(ClickEvent& e) {
           }
         }
         for (int32_t j = f.objnum - 2; j < f.objnum; ++j) routed[j] = 0, routindex[j] = -1;
-        edit::Refresh();
+        edit::Refresh(f);
         DrawObject->Undo();
       }
     }
     return EndEarly(e);
   }
-  edit::Refresh();
+  edit::Refresh(f);
   DrawObject->Undo();
 }

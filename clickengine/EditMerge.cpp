@@ -13,8 +13,7 @@
 
 namespace edit {
 
-void MergedRoutRange(int32_t& first, int32_t& end) {
-  const TForm_Zentova& f = clk::F();
+void MergedRoutRange(TForm_Zentova& f, int32_t& first, int32_t& end) {
   if (f.mergefrontrouts > 0) {
     first = 0;
     end = std::min(f.mergefrontrouts, f.tracecnt);
@@ -24,24 +23,23 @@ void MergedRoutRange(int32_t& first, int32_t& end) {
   }
 }
 
-bool MergedRoutsNeedSlot() {
+bool MergedRoutsNeedSlot(TForm_Zentova& f) {
   int32_t first, end;
-  MergedRoutRange(first, end);
+  MergedRoutRange(f, first, end);
   for (int32_t r = first; r < end; ++r)
     if (routs[r].type == otParabola) return true;
   return false;
 }
 
-void TranslateMergedRouts(int32_t dx, int32_t dy) {
+void TranslateMergedRouts(TForm_Zentova& f, int32_t dx, int32_t dy) {
   TRACE("edit::TranslateMergedRouts");
-  TForm_Zentova& f = clk::F();
   int32_t first, end;
-  MergedRoutRange(first, end);
+  MergedRoutRange(f, first, end);
   for (int32_t r = first; r < end; ++r) {
     ObjectRecord& e = routs[r];
     if (e.type != otParabola) {
       ObjectRecord moved;
-      if (Translated(e, dx, dy, false, moved)) e = moved;
+      if (Translated(f, e, dx, dy, false, moved)) e = moved;
       continue;
     }
     // A rout parabola is rebuilt through its moved points in the free rout slot, which
@@ -63,22 +61,20 @@ void TranslateMergedRouts(int32_t dx, int32_t dy) {
   }
 }
 
-bool TranslateSelected(int32_t dx, int32_t dy, bool draw) {
+bool TranslateSelected(TForm_Zentova& f, int32_t dx, int32_t dy, bool draw) {
   TRACE("edit::TranslateSelected");
-  TForm_Zentova& f = clk::F();
   bool moved = false;
   for (int32_t i = 0; i < f.objnum; ++i) {
     if (!selected[i] || objects[i].type < otParabola || objects[i].type > otPoint) continue;
     ObjectRecord out;
-    if (Translated(objects[i], dx, dy, false, out)) objects[i] = out;
-    if (draw) clk::DrawRed(objects[i]);
+    if (Translated(f, objects[i], dx, dy, false, out)) objects[i] = out;
+    if (draw) clk::DrawRed(f, objects[i]);
     moved = true;
   }
   return moved;
 }
 
-void TakePastePoint() {
-  TForm_Zentova& f = clk::F();
+void TakePastePoint(TForm_Zentova& f) {
   if (!f.inputtrans) {
     f.targetx = f.clickx, f.targety = f.clicky;
   } else {
@@ -91,22 +87,22 @@ void TakePastePoint() {
 void PasteMergeStep(ClickEvent& e) {
   TRACE("PasteMergeStep");
   using namespace clk;
-  TForm_Zentova& f = F();
+  TForm_Zentova& f = e.f;
   if (f.clickx < 0 && !f.inputtrans) return;
   // The rebuilt parabolas need the free slots; without them the placement is refused.
-  const bool objslot = edit::MarkedNeedSlot(selected, false), routslot = edit::MergedRoutsNeedSlot();
+  const bool objslot = edit::MarkedNeedSlot(f, selected, false), routslot = edit::MergedRoutsNeedSlot(f);
   if ((objslot || routslot) && !Compute->RoomInStores(objslot ? 1 : 0, routslot ? 1 : 0)) return;
-  EraseMarker(0);
-  Tip(78);
-  edit::EraseMarkedObjects(selected);
-  edit::TakePastePoint();
+  EraseMarker(f, 0);
+  Tip(f, 78);
+  edit::EraseMarkedObjects(f, selected);
+  edit::TakePastePoint(f);
   f.oriset = f.copyseg = f.copysegsel = f.drawline = f.pasteseg = f.mergesel = false;
-  PenRed();
+  PenRed(f);
   const int32_t dx = f.targetx - f.dragx, dy = f.targety - f.dragy;
-  edit::TranslateSelected(dx, dy, true);
-  edit::TranslateMergedRouts(dx, dy);
+  edit::TranslateSelected(f, dx, dy, true);
+  edit::TranslateMergedRouts(f, dx, dy);
   for (int32_t i = 0; i < f.objnum; ++i) selected[i] = 0;
   DrawObject->Undo();
-  edit::Refresh();
+  edit::Refresh(f);
   (void)e;
 }

@@ -17,27 +17,26 @@ using namespace clk;
 namespace {
 
 // The Input Parameters window asks for the rotation angle.
-void AskAngle(const char* label) {
-  input::ShowInputParameterWindowFor(F(), label, String(), String(), String());
+void AskAngle(TForm_Zentova& f, const char* label) {
+  input::ShowInputParameterWindowFor(f, label, String(), String(), String());
 }
 
 // Puts the pending copies of a rotation back on their sources (the preview may have
 // turned them): the k-th source in index order over the k-th pending copy.
-void ResetPendingCopies() {
+void ResetPendingCopies(TForm_Zentova& f) {
   TRACE("ResetPendingCopies");
-  const int32_t n = F().objnum;
+  const int32_t n = f.objnum;
   int32_t s = 0;
   while (s < n && !selected[s]) ++s;
   int32_t k = s;
   for (int32_t i = 0; i < n && k < n; ++i)
     if (copyset[i]) {
       objects[k] = objects[i];
-      edit::DepthRule(objects[k++]);
+      edit::DepthRule(f, objects[k++]);
     }
 }
 
-void FinishMirrorRotate() {
-  TForm_Zentova& f = F();
+void FinishMirrorRotate(TForm_Zentova& f) {
   f.inputrotenter = f.drawline = f.oriset = f.copyseg = f.pasteseg = false;
   // A typed angle takes the centre and turns in one click, which leaves the centre
   // flag raised; the next clicked rotation must start again from its centre.
@@ -45,20 +44,19 @@ void FinishMirrorRotate() {
   for (int32_t i = 0; i < f.objnum; ++i) selected[i] = copyset[i] = 0;
   f.mirrorobj = -1;
   DrawObject->Undo();
-  edit::Refresh();
+  edit::Refresh(f);
 }
 
-void Rotate() {
+void Rotate(TForm_Zentova& f) {
   TRACE("Rotate");
-  TForm_Zentova& f = F();
   // A clicked final direction that recorded no point: wait for another click.
   if (f.clickx < 0 && !f.inputrotenter) return;
   const bool run = !(f.clickx < 0 && f.inputrotenter);
-  if (run && edit::MarkedNeedSlot(copyset, true) && !Room(1)) return;
-  edit::EraseMarkedObjects(selected);
-  ResetPendingCopies();
+  if (run && edit::MarkedNeedSlot(f, copyset, true) && !Room(1)) return;
+  edit::EraseMarkedObjects(f, selected);
+  ResetPendingCopies(f);
   f.mirrorsegsel = false;
-  Tip(f.winchk ? 58 : 60);
+  Tip(f, f.winchk ? 58 : 60);
   edit::ClearLastResults();
   if (run) {
     double delta;
@@ -73,27 +71,26 @@ void Rotate() {
       delta = f.paramfactor;
       cx = f.clickx, cy = f.clicky;
     }
-    PenRed();
+    PenRed(f);
     for (int32_t i = 0; i < f.objnum; ++i) {
       if (!selected[i]) continue;
       ObjectRecord out;
-      if (!edit::Rotated(objects[i], cx, cy, delta, out)) continue;
+      if (!edit::Rotated(f, objects[i], cx, cy, delta, out)) continue;
       objects[i] = out;
-      DrawRed(out);
+      DrawRed(f, out);
       lastresult[i] = 1;
       f.redorotate = true;
     }
     if (!f.duplicate) {
-      edit::EraseMarkedObjects(copyset);
-      edit::RemoveMarked(copyset);
+      edit::EraseMarkedObjects(f, copyset);
+      edit::RemoveMarked(f, copyset);
     }
   }
-  FinishMirrorRotate();
+  FinishMirrorRotate(f);
 }
 
-void Mirror() {
+void Mirror(TForm_Zentova& f) {
   TRACE("Mirror");
-  TForm_Zentova& f = F();
   if (f.nearobj < 0 || f.nearobj >= f.objnum) return;
   const ObjectRecord axis = objects[f.nearobj];
   std::vector<uint8_t> sources(selected, selected + f.objnum);
@@ -104,86 +101,87 @@ void Mirror() {
   if (!Room(static_cast<int32_t>(std::count(sources.begin(), sources.end(), 1)))) return;
   std::copy(sources.begin(), sources.end(), selected);
   f.mirrorsegsel = false;
-  Tip(f.winchk ? 59 : 61);
+  Tip(f, f.winchk ? 59 : 61);
   edit::ClearLastResults();
-  PenRed();
+  PenRed(f);
   for (int32_t i = 0; i < f.objnum; ++i) {
     if (!selected[i]) continue;
     ObjectRecord out;
-    if (edit::Mirrored(objects[i], axis, out)) {
-      edit::AppendRecord(out);
-      DrawRed(out);
+    if (edit::Mirrored(f, objects[i], axis, out)) {
+      edit::AppendRecord(f, out);
+      DrawRed(f, out);
     } else {
       selected[i] = 0;  // no image: the source stays, also when it would be moved
     }
   }
   if (!f.duplicate) {
-    edit::EraseMarkedObjects(selected);
-    edit::RemoveMarked(selected);
+    edit::EraseMarkedObjects(f, selected);
+    edit::RemoveMarked(f, selected);
   }
-  FinishMirrorRotate();
+  FinishMirrorRotate(f);
 }
 
 }  // namespace
 
-void MirrorSegmentStep(ClickEvent&) {
+void MirrorSegmentStep(ClickEvent& e) {
   TRACE("MirrorSegmentStep");
-  TForm_Zentova& f = F();
+  TForm_Zentova& f = e.f;
   if (f.nearobj < 0 || f.nearobj >= f.objnum) return;
   if (!f.rotateseg) {
-    Tip(54);
+    Tip(f, 54);
     f.mirrorobj = f.nearobj;
     f.mirrorsegsel = true;
     return;
   }
   if (!Room(1)) return;
   if (f.inputrot) {
-    Tip(52);
-    AskAngle(f.language == 2 ? "Angle(deg)" : "Angle(deg):");
+    Tip(f, 52);
+    AskAngle(f, f.language == 2 ? "Angle(deg)" : "Angle(deg):");
   } else {
-    Tip(164);
+    Tip(f, 164);
     f.pasteseg = false;
   }
   f.copyseg = f.drawline = f.oriset = true;
   std::fill(selected, selected + MaxObjects, 0);
   std::fill(copyset, copyset + MaxObjects, 0);
-  if (edit::CopyObject(f.nearobj)) selected[f.objnum - 1] = 1;
+  if (edit::CopyObject(f, f.nearobj)) selected[f.objnum - 1] = 1;
   f.previewangle = 0;
   f.rotateobj = f.nearobj;
   copyset[f.rotateobj] = 1;
   f.mirrorsegsel = true;
 }
 
-void MirrorWindowStep(ClickEvent&) {
+void MirrorWindowStep(ClickEvent& e) {
   TRACE("MirrorWindowStep");
-  TForm_Zentova& f = F();
-  const edit::Window w = edit::WindowCorners();
-  if (f.rotateseg && !Room(edit::CountWindow(w))) return;
+  TForm_Zentova& f = e.f;
+  const edit::Window w = edit::WindowCorners(f);
+  if (f.rotateseg && !Room(edit::CountWindow(f, w))) return;
   f.winoriset = false;
   f.mirrorsegsel = true;
   for (int32_t i = 0; i < f.objnum; ++i) selected[i] = 0;
   if (f.rotateseg) {
     if (f.inputrot) {
-      Tip(55);
-      AskAngle("Angle(deg)");
+      Tip(f, 55);
+      AskAngle(f, "Angle(deg)");
     } else {
-      Tip(164);
+      Tip(f, 164);
       f.pasteseg = false;
     }
     f.copyseg = f.drawline = f.oriset = true;
   } else {
-    Tip(57);
+    Tip(f, 57);
   }
-  edit::MarkWindow(w, selected);
+  edit::MarkWindow(f, w, selected);
   if (!f.rotateseg) return;
   for (int32_t i = 0; i < f.objnum; ++i) copyset[i] = selected[i];
-  edit::AppendPendingCopies();
+  edit::AppendPendingCopies(f);
 }
 
-void MirrorSupportStep(ClickEvent&) {
+void MirrorSupportStep(ClickEvent& e) {
   TRACE("MirrorSupportStep");
-  if (F().rotateseg)
-    Rotate();
+  TForm_Zentova& f = e.f;
+  if (f.rotateseg)
+    Rotate(f);
   else
-    Mirror();
+    Mirror(f);
 }

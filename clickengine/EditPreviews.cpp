@@ -15,9 +15,9 @@
 
 namespace edit {
 
-void PointerToMachine(int X, int Y, int32_t& x, int32_t& y) {
+void PointerToMachine(TForm_Zentova& f, int X, int Y, int32_t& x, int32_t& y) {
   double vx, vy;
-  clk::ClickToView(X, Y, vx, vy);
+  clk::ClickToView(f, X, Y, vx, vy);
   clk::ViewToMachine(vx, vy, x, y);
 }
 
@@ -42,7 +42,7 @@ namespace clickengine {
 void MveMergeObjfunc(TForm_Zentova& f, int X, int Y) {
   TRACE("clickengine::MveMergeObjfunc");
   if (f.maincanvas) {
-    clk::PenErase();
+    clk::PenErase(f);
     if (f.showroutarrows) DrawObject->DrawRoutingArrow(false);
     for (int32_t i = 0; i < f.objnum; ++i) {
       if (!selected[i]) continue;
@@ -52,31 +52,31 @@ void MveMergeObjfunc(TForm_Zentova& f, int X, int Y) {
         f.lastpenwidth = w;
       }
       f.maincanvas->Pen->Width = w;
-      clk::DrawRecord(objects[i]);
+      clk::DrawRecord(f, objects[i]);
     }
     f.maincanvas->Pen->Width = 1;
   }
-  edit::PointerToMachine(X, Y, f.targetx, f.targety);
+  edit::PointerToMachine(f, X, Y, f.targetx, f.targety);
   const int32_t dx = f.targetx - f.dragx, dy = f.targety - f.dragy;
-  edit::TranslateSelected(dx, dy, false);
-  edit::TranslateMergedRouts(dx, dy);
+  edit::TranslateSelected(f, dx, dy, false);
+  edit::TranslateMergedRouts(f, dx, dy);
   f.dragx = f.targetx, f.dragy = f.targety;
 }
 
 void MveCopyObjfunc(TForm_Zentova& f, int X, int Y) {
   TRACE("clickengine::MveCopyObjfunc");
   if (f.maincanvas) f.maincanvas->Pen->Width = 1;
-  edit::EraseMarkedObjects(selected);
-  edit::PointerToMachine(X, Y, f.targetx, f.targety);
-  edit::TranslateSelected(f.targetx - f.dragx, f.targety - f.dragy, false);
+  edit::EraseMarkedObjects(f, selected);
+  edit::PointerToMachine(f, X, Y, f.targetx, f.targety);
+  edit::TranslateSelected(f, f.targetx - f.dragx, f.targety - f.dragy, false);
   f.dragx = f.targetx, f.dragy = f.targety;
 }
 
 void MveRotateObjfunc(TForm_Zentova& f, int X, int Y) {
   TRACE("clickengine::MveRotateObjfunc");
   if (f.maincanvas) f.maincanvas->Pen->Width = 1;
-  edit::EraseMarkedObjects(selected);
-  edit::PointerToMachine(X, Y, f.targetx, f.targety);
+  edit::EraseMarkedObjects(f, selected);
+  edit::PointerToMachine(f, X, Y, f.targetx, f.targety);
   // The pointer's direction from the centre; on the centre itself, 0.
   const double A = edit::VectorAngle(static_cast<double>(f.targetx) - f.basex, static_cast<double>(f.targety) - f.basey);
   const double delta = A - f.previewangle;
@@ -85,7 +85,7 @@ void MveRotateObjfunc(TForm_Zentova& f, int X, int Y) {
     if (!selected[i] || objects[i].type < otParabola || objects[i].type > otPoint) continue;
     any = true;
     ObjectRecord out;
-    if (edit::Rotated(objects[i], f.basex, f.basey, delta, out)) objects[i] = out;
+    if (edit::Rotated(f, objects[i], f.basex, f.basey, delta, out)) objects[i] = out;
   }
   f.previewangle = any ? A : 0;
 }

@@ -32,8 +32,7 @@ struct Pt {
 };
 
 // Takes the record the builder appended out of the drawing again: the slot is free.
-void TakeBackSlot(ObjectRecord& out) {
-  TForm_Zentova& f = clk::F();
+void TakeBackSlot(TForm_Zentova& f, ObjectRecord& out) {
   const int32_t last = f.objnum - 1;
   out = objects[last];
   objects[last] = blankrecord;
@@ -43,8 +42,8 @@ void TakeBackSlot(ObjectRecord& out) {
   f.objnum = last;
 }
 
-void PrepareSlot(const ObjectRecord& like) {
-  ObjectRecord& slot = objects[clk::F().objnum];
+void PrepareSlot(TForm_Zentova& f, const ObjectRecord& like) {
+  ObjectRecord& slot = objects[f.objnum];
   slot.tooldiameter = like.tooldiameter;
   slot.depth = like.depth;
   slot.tap = 0;
@@ -77,13 +76,12 @@ Pt ArcMiddle(const ObjectRecord& o) {
 
 }  // namespace
 
-void DepthRule(ObjectRecord& r) {
-  if (r.depth <= -1.0 && !clk::F().keepout) r.depth = clk::F().depthofcut;
+void DepthRule(TForm_Zentova& f, ObjectRecord& r) {
+  if (r.depth <= -1.0 && !f.keepout) r.depth = f.depthofcut;
 }
 
-void AppendRecord(const ObjectRecord& r) {
+void AppendRecord(TForm_Zentova& f, const ObjectRecord& r) {
   TRACE("edit::AppendRecord");
-  TForm_Zentova& f = clk::F();
   const int32_t n = f.objnum;
   if (n >= MaxObjects) return;
   objects[n] = r;
@@ -93,39 +91,39 @@ void AppendRecord(const ObjectRecord& r) {
   f.objnum = n + 1;
 }
 
-bool CopyObject(int32_t i) {
+bool CopyObject(TForm_Zentova& f, int32_t i) {
   TRACE("edit::CopyObject");
-  if (i < 0 || i >= clk::F().objnum) return false;
+  if (i < 0 || i >= f.objnum) return false;
   ObjectRecord r = objects[i];
   if (r.type < otParabola || r.type > otPoint) return false;
-  DepthRule(r);
-  AppendRecord(r);
+  DepthRule(f, r);
+  AppendRecord(f, r);
   return true;
 }
 
-bool ParabolaThrough(const ObjectRecord& like, const double p[6], ObjectRecord& out) {
+bool ParabolaThrough(TForm_Zentova& f, const ObjectRecord& like, const double p[6], ObjectRecord& out) {
   TRACE("edit::ParabolaThrough");
-  if (clk::F().objnum >= MaxObjects) return false;
-  PrepareSlot(like);
+  if (f.objnum >= MaxObjects) return false;
+  PrepareSlot(f, like);
   DrawObject->SpineUsing3Points(p[0], p[1], p[2], p[3], p[4], p[5], true, false);
   if (invalidparabola) {
     invalidparabola = false;
     return false;
   }
-  TakeBackSlot(out);
+  TakeBackSlot(f, out);
   return true;
 }
 
-bool ArcThrough(const ObjectRecord& like, const double p[6], ObjectRecord& out) {
+bool ArcThrough(TForm_Zentova& f, const ObjectRecord& like, const double p[6], ObjectRecord& out) {
   TRACE("edit::ArcThrough");
-  if (clk::F().objnum >= MaxObjects) return false;
-  PrepareSlot(like);
+  if (f.objnum >= MaxObjects) return false;
+  PrepareSlot(f, like);
   DrawObject->ArcUsing3Points(p[0], p[1], p[2], p[3], p[4], p[5], true);
   if (invalidarc) {
     invalidarc = false;
     return false;
   }
-  TakeBackSlot(out);
+  TakeBackSlot(f, out);
   return true;
 }
 
@@ -134,7 +132,7 @@ bool NeedsSlot(const ObjectRecord& r, bool rotation) {
   return rotation && r.type == otArc;
 }
 
-bool Translated(const ObjectRecord& src, int32_t dx, int32_t dy, bool newobject, ObjectRecord& out) {
+bool Translated(TForm_Zentova& f, const ObjectRecord& src, int32_t dx, int32_t dy, bool newobject, ObjectRecord& out) {
   TRACE("edit::Translated");
   out = src;
   switch (src.type) {
@@ -155,7 +153,7 @@ bool Translated(const ObjectRecord& src, int32_t dx, int32_t dy, bool newobject,
       const double p[6] = {static_cast<double>(src.x1) + dx, static_cast<double>(src.y1) + dy,
                            static_cast<double>(src.xc) + dx, static_cast<double>(src.yc) + dy,
                            static_cast<double>(src.x2) + dx, static_cast<double>(src.y2) + dy};
-      return ParabolaThrough(src, p, out);
+      return ParabolaThrough(f, src, p, out);
     }
     case otRotatedParabola:
       out.ti += dx, out.tf += dy;
@@ -186,7 +184,7 @@ double VectorAngle(double dx, double dy) {
   return a;
 }
 
-bool Rotated(const ObjectRecord& src, int32_t cx, int32_t cy, double degrees, ObjectRecord& out) {
+bool Rotated(TForm_Zentova& f, const ObjectRecord& src, int32_t cx, int32_t cy, double degrees, ObjectRecord& out) {
   TRACE("edit::Rotated");
   const double t = degrees * Radian, c = std::cos(t), s = std::sin(t);
   // The offsets from the centre are whole machine units, truncated toward zero.
@@ -221,12 +219,12 @@ bool Rotated(const ObjectRecord& src, int32_t cx, int32_t cy, double degrees, Ob
       }
       const Pt mid = ArcMiddle(src), m = rot(mid.x, mid.y);
       const double pts[6] = {p.x, p.y, m.x, m.y, q.x, q.y};
-      return ArcThrough(src, pts, out);
+      return ArcThrough(f, src, pts, out);
     }
     case otParabola: {
       const Pt v = FrameOrigin(src), o = rot(v.x, v.y);
       const double pts[6] = {src.x1 - v.x, src.y1 - v.y, src.xc - v.x, src.yc - v.y, src.x2 - v.x, src.y2 - v.y};
-      if (!ParabolaThrough(src, pts, out)) return false;
+      if (!ParabolaThrough(f, src, pts, out)) return false;
       out.type = otRotatedParabola;
       out.r = AngleUnits(degrees);
       out.ti = TruncSat(o.x), out.tf = TruncSat(o.y);
@@ -243,7 +241,7 @@ bool Rotated(const ObjectRecord& src, int32_t cx, int32_t cy, double degrees, Ob
   }
 }
 
-bool Protruded(const ObjectRecord& src, int32_t bx, int32_t by, double k, ObjectRecord& out) {
+bool Protruded(TForm_Zentova& f, const ObjectRecord& src, int32_t bx, int32_t by, double k, ObjectRecord& out) {
   TRACE("edit::Protruded");
   const int32_t kbx = RoundHalfAway(k * bx), kby = RoundHalfAway(k * by);
   auto Sx = [&](int32_t v) { return RoundHalfAway(k * v) + bx - kbx; };
@@ -264,7 +262,7 @@ bool Protruded(const ObjectRecord& src, int32_t bx, int32_t by, double k, Object
     case otParabola: {
       const Pt a = scaled(src.x1, src.y1), m = scaled(src.xc, src.yc), b = scaled(src.x2, src.y2);
       const double pts[6] = {a.x, a.y, m.x, m.y, b.x, b.y};
-      return ParabolaThrough(src, pts, out);
+      return ParabolaThrough(f, src, pts, out);
     }
     case otRotatedParabola: {
       const double t = src.r / 3600.0 * Radian, c = std::cos(t), s = std::sin(t);
@@ -277,7 +275,7 @@ bool Protruded(const ObjectRecord& src, int32_t bx, int32_t by, double k, Object
         pts[2 * j] = p * c + q * s;
         pts[2 * j + 1] = -p * s + q * c;
       }
-      if (!ParabolaThrough(src, pts, out)) return false;
+      if (!ParabolaThrough(f, src, pts, out)) return false;
       out.type = otRotatedParabola;
       out.r = src.r;
       out.ti = RoundHalfAway(o.x), out.tf = RoundHalfAway(o.y);
@@ -292,7 +290,7 @@ bool Protruded(const ObjectRecord& src, int32_t bx, int32_t by, double k, Object
   }
 }
 
-bool Mirrored(const ObjectRecord& src, const ObjectRecord& axis, ObjectRecord& out) {
+bool Mirrored(TForm_Zentova& f, const ObjectRecord& src, const ObjectRecord& axis, ObjectRecord& out) {
   TRACE("edit::Mirrored");
   // P' = F + (F - P), F the foot of the perpendicular on the axis' carrier.
   auto mirror = [&](double px, double py) {
@@ -326,7 +324,7 @@ bool Mirrored(const ObjectRecord& src, const ObjectRecord& axis, ObjectRecord& o
       }
       const Pt mid = ArcMiddle(src), m = mirror(RoundHalfAway(mid.x), RoundHalfAway(mid.y));
       const double pts[6] = {p.x, p.y, m.x, m.y, q.x, q.y};
-      return ArcThrough(src, pts, out);
+      return ArcThrough(f, src, pts, out);
     }
     case otParabola:
     case otRotatedParabola: {
@@ -356,7 +354,7 @@ bool Mirrored(const ObjectRecord& src, const ObjectRecord& axis, ObjectRecord& o
         pts[2 * j] = dx * c + dy * s;
         pts[2 * j + 1] = -dx * s + dy * c;
       }
-      if (!ParabolaThrough(src, pts, out)) return false;
+      if (!ParabolaThrough(f, src, pts, out)) return false;
       out.type = otRotatedParabola;
       out.r = rr;
       out.ti = static_cast<int32_t>(o.x), out.tf = static_cast<int32_t>(o.y);
@@ -367,10 +365,9 @@ bool Mirrored(const ObjectRecord& src, const ObjectRecord& axis, ObjectRecord& o
   }
 }
 
-Window WindowCorners() {
+Window WindowCorners(TForm_Zentova& f) {
   TRACE("edit::WindowCorners");
-  TForm_Zentova& f = clk::F();
-  clk::EraseWindowBand();
+  clk::EraseWindowBand(f);
   const double m = Conv->pixeltomachine;
   const int32_t ax = RoundHalfAway(((static_cast<double>(f.winorix) + f.anchorscrollx) / f.zoom + f.vieworiginx) * m);
   const int32_t ay = RoundHalfAway(((static_cast<double>(f.winoriy) + f.anchorscrolly) / f.zoom + f.vieworiginy) * m);
@@ -397,9 +394,8 @@ bool InWindow(const ObjectRecord& r, const Window& w) {
   }
 }
 
-void RemoveMarked(const uint8_t* mark) {
+void RemoveMarked(TForm_Zentova& f, const uint8_t* mark) {
   TRACE("edit::RemoveMarked");
-  TForm_Zentova& f = clk::F();
   const int32_t n = f.objnum, t = f.tracecnt;
   std::vector<int32_t> gone;
   for (int32_t i = 0; i < n; ++i)
@@ -463,30 +459,28 @@ void ClearLastResults() {
     if (!undoblank[k]) std::memset(undolastresult[k], 0, sizeof(uint8_t) * MaxObjects);
 }
 
-void DrawErased(const ObjectRecord& r) {
-  clk::PenErase();
-  clk::DrawRecord(r);
+void DrawErased(TForm_Zentova& f, const ObjectRecord& r) {
+  clk::PenErase(f);
+  clk::DrawRecord(f, r);
 }
 
-void EraseMarkedObjects(const uint8_t* mark) {
+void EraseMarkedObjects(TForm_Zentova& f, const uint8_t* mark) {
   TRACE("edit::EraseMarkedObjects");
-  TForm_Zentova& f = clk::F();
   if (!f.maincanvas) return;
-  clk::PenErase();
+  clk::PenErase(f);
   for (int32_t i = 0; i < f.objnum; ++i)
-    if (mark[i]) clk::DrawRecord(objects[i]);
+    if (mark[i]) clk::DrawRecord(f, objects[i]);
 }
 
-bool MarkedNeedSlot(const uint8_t* mark, bool rotation) {
-  const int32_t n = clk::F().objnum;
+bool MarkedNeedSlot(TForm_Zentova& f, const uint8_t* mark, bool rotation) {
+  const int32_t n = f.objnum;
   for (int32_t i = 0; i < n; ++i)
     if (mark[i] && NeedsSlot(objects[i], rotation)) return true;
   return false;
 }
 
-void Refresh() {
+void Refresh(TForm_Zentova& f) {
   TRACE("edit::Refresh");
-  TForm_Zentova& f = clk::F();
   f.fullrefresh = true;
   Attribute->UpdateFillExtArea();
   f.fullrefresh = false;

@@ -19,103 +19,101 @@ bool Scalable(int32_t type) { return type >= otParabola && type <= otPoint; }
 
 // Appends the copy of objects[i] scaled by k about (bx, by), drawn in red; false when
 // it could not be built.
-bool AppendScaled(int32_t i, int32_t bx, int32_t by, double k) {
+bool AppendScaled(TForm_Zentova& f, int32_t i, int32_t bx, int32_t by, double k) {
   if (!Scalable(objects[i].type)) return false;
   ObjectRecord out;
-  if (!edit::Protruded(objects[i], bx, by, k, out)) return false;
-  edit::DepthRule(out);
-  edit::AppendRecord(out);
-  DrawRed(out);
+  if (!edit::Protruded(f, objects[i], bx, by, k, out)) return false;
+  edit::DepthRule(f, out);
+  edit::AppendRecord(f, out);
+  DrawRed(f, out);
   return true;
 }
 
 // The one-object form: the copy, and with Duplicate off the source goes.
-bool ScaleOne(int32_t i, int32_t bx, int32_t by, double k) {
-  TForm_Zentova& f = F();
-  PenRed();
-  if (!AppendScaled(i, bx, by, k)) return false;
+bool ScaleOne(TForm_Zentova& f, int32_t i, int32_t bx, int32_t by, double k) {
+  PenRed(f);
+  if (!AppendScaled(f, i, bx, by, k)) return false;
   if (!f.duplicate) {
-    edit::DrawErased(objects[i]);
-    RemoveObject(i);
-    PenRed();
+    edit::DrawErased(f, objects[i]);
+    RemoveObject(f, i);
+    PenRed(f);
   }
   return true;
 }
 
 // The window form: copies of the selected objects; those that could not be built are
 // deselected and kept. The copies are marked in `made` when given.
-void ScaleSelected(int32_t bx, int32_t by, double k, uint8_t* made) {
-  TForm_Zentova& f = F();
-  PenRed();
+void ScaleSelected(TForm_Zentova& f, int32_t bx, int32_t by, double k, uint8_t* made) {
+  PenRed(f);
   for (int32_t i = 0; i < f.objnum; ++i) {
     if (!selected[i] || !Scalable(objects[i].type)) continue;
     if (made) f.redoprotrudewin = true;
-    if (AppendScaled(i, bx, by, k)) {
+    if (AppendScaled(f, i, bx, by, k)) {
       if (made) made[f.objnum - 1] = 1;
     } else {
       selected[i] = 0;
     }
   }
-  edit::EraseMarkedObjects(selected);
-  if (!f.duplicate) edit::RemoveMarked(selected);
-  PenRed();
+  edit::EraseMarkedObjects(f, selected);
+  if (!f.duplicate) edit::RemoveMarked(f, selected);
+  PenRed(f);
   for (int32_t i = 0; i < f.objnum; ++i) selected[i] = 0;
 }
 
 }  // namespace
 
-void ScaleSegmentStep(ClickEvent&) {
+void ScaleSegmentStep(ClickEvent& e) {
   TRACE("ScaleSegmentStep");
-  TForm_Zentova& f = F();
+  TForm_Zentova& f = e.f;
   if (f.nearobj < 0 || f.nearobj >= f.objnum || !Room(1)) return;
-  ScaleOne(f.nearobj, 0, 0, 0.01 * f.paramfactor);
+  ScaleOne(f, f.nearobj, 0, 0, 0.01 * f.paramfactor);
   DrawObject->Undo();
 }
 
-void ScaleWindowStep(ClickEvent&) {
+void ScaleWindowStep(ClickEvent& e) {
   TRACE("ScaleWindowStep");
-  TForm_Zentova& f = F();
-  const edit::Window w = edit::WindowCorners();
-  if (!Room(edit::CountWindow(w))) return;
+  TForm_Zentova& f = e.f;
+  const edit::Window w = edit::WindowCorners(f);
+  if (!Room(edit::CountWindow(f, w))) return;
   f.winoriset = false;
-  Tip(74);
-  edit::MarkWindow(w, selected);
-  ScaleSelected(0, 0, 0.01 * f.paramfactor, nullptr);
+  Tip(f, 74);
+  edit::MarkWindow(f, w, selected);
+  ScaleSelected(f, 0, 0, 0.01 * f.paramfactor, nullptr);
   DrawObject->Undo();
 }
 
-void ProtrudeFocusPointStep(ClickEvent&) {
+void ProtrudeFocusPointStep(ClickEvent& e) {
   TRACE("ProtrudeFocusPointStep");
-  TForm_Zentova& f = F();
+  TForm_Zentova& f = e.f;
   if (f.clickx < 0) return;
   f.drawline = f.copyseg = false;
   f.copysegsel = true;
   f.basex = f.clickx, f.basey = f.clicky;
-  Tip(f.winchk ? 408 : 405);
+  Tip(f, f.winchk ? 408 : 405);
 }
 
-void ProtrudeSegmentStep(ClickEvent&) {
+void ProtrudeSegmentStep(ClickEvent& e) {
   TRACE("ProtrudeSegmentStep");
-  TForm_Zentova& f = F();
+  TForm_Zentova& f = e.f;
   if (f.nearobj < 0 || f.nearobj >= f.objnum || !Room(1)) return;
   f.redofactor = f.paramfactor;
   f.redotoolstep = 0.7 * f.drilldiameter;
-  if (ScaleOne(f.nearobj, f.basex, f.basey, 0.01 * f.paramfactor)) f.redoprotrudeseg = true;
-  Tip(406);
+  if (ScaleOne(f, f.nearobj, f.basex, f.basey, 0.01 * f.paramfactor)) f.redoprotrudeseg = true;
+  Tip(f, 406);
   DrawObject->Undo();
 }
 
-void ProtrudeWindowStep(ClickEvent&) {
+void ProtrudeWindowStep(ClickEvent& e) {
   TRACE("ProtrudeWindowStep");
-  TForm_Zentova& f = F();
-  const edit::Window w = edit::WindowCorners();
-  if (!Room(edit::CountWindow(w))) return;
+  TForm_Zentova& f = e.f;
+  const edit::Window w = edit::WindowCorners(f);
+  if (!Room(edit::CountWindow(f, w))) return;
   f.redofactor = f.paramfactor;
   f.redotoolstep = 0.7 * f.drilldiameter;
   f.winoriset = false;
-  Tip(408);
-  edit::MarkWindow(w, selected);
+  Tip(f, 408);
+  edit::MarkWindow(f, w, selected);
   std::memset(lastresult, 0, sizeof(uint8_t) * MaxObjects);
-  ScaleSelected(f.basex, f.basey, 0.01 * f.paramfactor, lastresult);
+  ScaleSelected(f, f.basex, f.basey, 0.01 * f.paramfactor, lastresult);
   DrawObject->Undo();
 }

@@ -75,11 +75,11 @@ void Corner(FilletStepState& s) {
 }
 
 // The tangent point, check and trim of an arc object.
-bool TrimArc(FilletStepState& s, int32_t obj, int32_t construction, bool cornerp1, bool isA, IPoint& t) {
+bool TrimArc(TForm_Zentova& f, FilletStepState& s, int32_t obj, int32_t construction, bool cornerp1, bool isA, IPoint& t) {
   TRACE("fillet::TrimArc");
   const double d = Compute->FindIntersectionLineArc(objects[construction], objects[obj], s.kx, s.ky);
   if (d >= 1e9) {
-    Refuse(isA ? NoTangentA : NoTangentB);
+    Refuse(f, isA ? NoTangentA : NoTangentB);
     return false;
   }
   t = {Geo->intersectx1, Geo->intersecty1};
@@ -87,25 +87,24 @@ bool TrimArc(FilletStepState& s, int32_t obj, int32_t construction, bool cornerp
   IPoint p1, p2;
   Ends(objects[obj], p1, p2);
   if (TooClose(cornerp1 ? p1 : p2, t)) {
-    Refuse(isA ? TooCloseA : TooCloseB);
+    Refuse(f, isA ? TooCloseA : TooCloseB);
     return false;
   }
-  F().breakobj = obj;
+  f.breakobj = obj;
   if (!DrawObject->ArcsFromIntersection(t.x, t.y, false)) return false;
-  objects[obj] = objects[cornerp1 ? F().objnum - 1 : F().objnum - 2];
+  objects[obj] = objects[cornerp1 ? f.objnum - 1 : f.objnum - 2];
   return true;
 }
 
 // The construction of the pairs arc-arc, line-line and line-arc.
-void LineArcConstruction(FilletStepState& s) {
+void LineArcConstruction(TForm_Zentova& f, FilletStepState& s) {
   TRACE("fillet::LineArcConstruction");
-  TForm_Zentova& f = F();
   const ObjectRecord A = objects[s.a], B = objects[s.b];
   const double dd = f.drilldiameter;
   f.drilldiameter = 2.0 * f.filletradius;
-  const bool madeA = OffsetTowardsClick(s, s.a);
+  const bool madeA = OffsetTowardsClick(f, s, s.a);
   const uint8_t sideA = f.offsetchain.offsetside;
-  const bool madeB = madeA && OffsetTowardsClick(s, s.b);
+  const bool madeB = madeA && OffsetTowardsClick(f, s, s.b);
   f.drilldiameter = dd;
   if (!madeA || !madeB) {
     s.failed = true;
@@ -113,13 +112,13 @@ void LineArcConstruction(FilletStepState& s) {
   }
   const ObjectRecord& Ao = objects[s.start];
   if (A.type == otArc && B.type == otArc) {
-    if (Ao.r > A.r) Refuse(InsideArcs), s.failed = true;
+    if (Ao.r > A.r) Refuse(f, InsideArcs), s.failed = true;
   } else if (B.type == otLine) {
-    if (Length(Ao) > s.achord || f.offsetchain.offsetside != sideA) Refuse(InsideLines), s.failed = true;
+    if (Length(Ao) > s.achord || f.offsetchain.offsetside != sideA) Refuse(f, InsideLines), s.failed = true;
   } else if (Length(Ao) > s.achord) {
-    Refuse(InsideLineArc), s.failed = true;
+    Refuse(f, InsideLineArc), s.failed = true;
   }
-  if (s.failed || !Centre(s)) return;
+  if (s.failed || !Centre(f, s)) return;
 
   // The construction lines through C: across a line, or along the radius of an arc.
   auto alpha = [&](const ObjectRecord& o, const ObjectRecord& offset) {
@@ -128,23 +127,22 @@ void LineArcConstruction(FilletStepState& s) {
       return offset.tf / 3600.0;
     return offset.ti / 3600.0;
   };
-  const int32_t ca = ConstructionLine(s, alpha(A, objects[s.start]));
-  const int32_t cb = ConstructionLine(s, alpha(B, objects[s.start + 1]));
-  const bool okA = A.type == otLine ? TrimLine(s, s.a, ca, s.acornerp1, true, s.t1)
-                                    : TrimArc(s, s.a, ca, s.acornerp1, true, s.t1);
+  const int32_t ca = ConstructionLine(f, s, alpha(A, objects[s.start]));
+  const int32_t cb = ConstructionLine(f, s, alpha(B, objects[s.start + 1]));
+  const bool okA = A.type == otLine ? TrimLine(f, s, s.a, ca, s.acornerp1, true, s.t1)
+                                    : TrimArc(f, s, s.a, ca, s.acornerp1, true, s.t1);
   if (!okA) {
     s.failed = true;
     return;
   }
-  const bool okB = B.type == otLine ? TrimLine(s, s.b, cb, s.bcornerp1, false, s.t2)
-                                    : TrimArc(s, s.b, cb, s.bcornerp1, false, s.t2);
+  const bool okB = B.type == otLine ? TrimLine(f, s, s.b, cb, s.bcornerp1, false, s.t2)
+                                    : TrimArc(f, s, s.b, cb, s.bcornerp1, false, s.t2);
   if (!okB) s.failed = true;
 }
 
 // Takes object i's rout element away, the other links renumbered.
-void Unroute(int32_t i) {
+void Unroute(TForm_Zentova& f, int32_t i) {
   TRACE("fillet::Unroute");
-  TForm_Zentova& f = F();
   if (i < 0 || i >= f.objnum || !routed[i]) return;
   const int32_t ri = routindex[i];
   if (ri >= 0 && ri < f.tracecnt) {
@@ -156,9 +154,8 @@ void Unroute(int32_t i) {
   routindex[i] = -1;
 }
 
-void EndOfStep() {
+void EndOfStep(TForm_Zentova& f) {
   TRACE("fillet::EndOfStep");
-  TForm_Zentova& f = F();
   OffsetChainState& ch = f.offsetchain;
   ch.prevsourcerecord = blankrecord;
   ch.prevoffsetrecord = blankrecord;
@@ -200,22 +197,21 @@ double DirectionAngle(double ax, double ay, double bx, double by) {
   return a;
 }
 
-void Refuse(const char* rest) {
+void Refuse(TForm_Zentova& f, const char* rest) {
   TRACE("fillet::Refuse");
   Beep();
   MessageBox(String("The fillet could not be created!\n") + rest, "Warning !", MB_OK);
-  F().refreshrequest = true;
+  f.refreshrequest = true;
 }
 
-bool OffsetTowardsClick(FilletStepState& s, int32_t i) {
+bool OffsetTowardsClick(TForm_Zentova& f, FilletStepState& s, int32_t i) {
   TRACE("fillet::OffsetTowardsClick");
-  TForm_Zentova& f = F();
   const int32_t before = f.objnum;
   toolpath::offsetautosegmentfunc(f, s.kx, s.ky, i, 1, 0);
   return f.objnum > before;
 }
 
-bool Centre(FilletStepState& s) {
+bool Centre(TForm_Zentova& f, FilletStepState& s) {
   TRACE("fillet::Centre");
   const ObjectRecord &Ao = objects[s.start], &Bo = objects[s.start + 1];
   const IPoint a1{Ao.x1, Ao.y1}, a2{Ao.x2, Ao.y2}, b1{Bo.x1, Bo.y1}, b2{Bo.x2, Bo.y2};
@@ -223,41 +219,41 @@ bool Centre(FilletStepState& s) {
   else if (b2 == a1 || b2 == a2) s.c = b2;
   else {
     // The offsets did not meet: the connected object is used up before the radius fits.
-    Refuse(NoTangentB);
+    Refuse(f, NoTangentB);
     s.failed = true;
     return false;
   }
-  s.R = F().filletradius * Conv->machineunitspercm;
+  s.R = f.filletradius * Conv->machineunitspercm;
   s.Rint = RoundHalfAway(s.R);
   return true;
 }
 
-int32_t ConstructionLine(const FilletStepState& s, double alpha) {
+int32_t ConstructionLine(TForm_Zentova& f, const FilletStepState& s, double alpha) {
   TRACE("fillet::ConstructionLine");
   const double t = alpha * ProgramPi / 180.0;
-  ObjectRecord l = NewObject(otLine);
+  ObjectRecord l = NewObject(f, otLine);
   l.x2 = RoundHalfAway(s.c.x + 2.0 * s.R * std::cos(t));
   l.y2 = RoundHalfAway(s.c.y + 2.0 * s.R * std::sin(t));
   l.x1 = static_cast<int32_t>(std::clamp<int64_t>(2LL * s.c.x - l.x2, INT32_MIN, INT32_MAX));
   l.y1 = static_cast<int32_t>(std::clamp<int64_t>(2LL * s.c.y - l.y2, INT32_MIN, INT32_MAX));
-  Append(l);
-  return F().objnum - 1;
+  Append(f, l);
+  return f.objnum - 1;
 }
 
 bool TooClose(const IPoint& corner, const IPoint& t) {
   return std::llabs(static_cast<int64_t>(corner.x) - t.x) < 10 && std::llabs(static_cast<int64_t>(corner.y) - t.y) < 10;
 }
 
-bool TrimLine(FilletStepState& s, int32_t obj, int32_t construction, bool cornerp1, bool isA, IPoint& t) {
+bool TrimLine(TForm_Zentova& f, FilletStepState& s, int32_t obj, int32_t construction, bool cornerp1, bool isA, IPoint& t) {
   TRACE("fillet::TrimLine");
   if (Compute->FindIntersectionLineLine(objects[obj], objects[construction]) >= 1e9) {
-    Refuse(isA ? NoTangentA : NoTangentB);
+    Refuse(f, isA ? NoTangentA : NoTangentB);
     return false;
   }
   t = {Geo->intersectx1, Geo->intersecty1};
   ObjectRecord& o = objects[obj];
   if (TooClose(cornerp1 ? IPoint{o.x1, o.y1} : IPoint{o.x2, o.y2}, t)) {
-    Refuse(isA ? TooCloseA : TooCloseB);
+    Refuse(f, isA ? TooCloseA : TooCloseB);
     return false;
   }
   if (cornerp1) o.x1 = t.x, o.y1 = t.y;
@@ -265,9 +261,8 @@ bool TrimLine(FilletStepState& s, int32_t obj, int32_t construction, bool corner
   return true;
 }
 
-void FinishFillet(FilletStepState& s) {
+void FinishFillet(TForm_Zentova& f, FilletStepState& s) {
   TRACE("fillet::FinishFillet");
-  TForm_Zentova& f = F();
   bool arcmade = false;
   if (!s.failed && f.objnum < MaxObjects) {
     const double mx = (static_cast<double>(s.t1.x) + s.t2.x) / 2.0, my = (static_cast<double>(s.t1.y) + s.t2.y) / 2.0;
@@ -275,7 +270,7 @@ void FinishFillet(FilletStepState& s) {
     const double qx = s.c.x + s.Rint * std::cos(phi), qy = s.c.y + s.Rint * std::sin(phi);
     ObjectRecord& slot = objects[f.objnum];
     slot = blankrecord;
-    NewObjectAttributes(slot);
+    NewObjectAttributes(f, slot);
     DrawObject->ArcUsing3Points(s.t1.x, s.t1.y, qx, qy, s.t2.x, s.t2.y, true);
     arcmade = !invalidarc;
     invalidarc = false;
@@ -284,23 +279,23 @@ void FinishFillet(FilletStepState& s) {
     objects[s.a] = s.acopy;
     objects[s.b] = s.bcopy;
   } else {
-    DrawRed(objects[s.a]);
-    DrawRed(objects[s.b]);
+    DrawRed(f, objects[s.a]);
+    DrawRed(f, objects[s.b]);
   }
-  for (int32_t i = f.objnum - 1 - (arcmade ? 1 : 0); i >= s.start; --i) RemoveObject(i);
+  for (int32_t i = f.objnum - 1 - (arcmade ? 1 : 0); i >= s.start; --i) RemoveObject(f, i);
   if (!s.failed) {
     // The trimmed objects lose their rout elements; one shrunk to a point goes.
-    Unroute(s.a);
-    Unroute(s.b);
+    Unroute(f, s.a);
+    Unroute(f, s.b);
     int32_t b = s.b;
     IPoint p1, p2;
     Ends(objects[s.a], p1, p2);
     if (p1 == p2) {
-      RemoveObject(s.a);
+      RemoveObject(f, s.a);
       if (b > s.a) --b;
     }
     Ends(objects[b], p1, p2);
-    if (p1 == p2) RemoveObject(b);
+    if (p1 == p2) RemoveObject(f, b);
   }
 }
 
@@ -310,14 +305,14 @@ using namespace fillet;
 
 void FilletStep(ClickEvent& e) {
   TRACE("FilletStep");
-  TForm_Zentova& f = F();
+  TForm_Zentova& f = e.f;
   const int32_t picked = f.nearobj;
   if (picked < 0 || picked >= f.objnum || !Fillettable(objects[picked].type)) return;
   if (!Room(WorstCaseTemporaries)) return;
 
   FilletStepState s;
   double vx, vy;
-  ClickToView(e.X, e.Y, vx, vy);
+  ClickToView(f, e.X, e.Y, vx, vy);
   int32_t kx, ky;
   ViewToMachine(vx, vy, kx, ky);
   s.kx = kx, s.ky = ky;
@@ -337,7 +332,7 @@ void FilletStep(ClickEvent& e) {
     }
   }
   if (s.b < 0) {
-    EndOfStep();
+    EndOfStep(f);
     return;
   }
   if (objects[s.b].type == otLine && (fl.a || fl.d)) {
@@ -360,13 +355,13 @@ void FilletStep(ClickEvent& e) {
 
   const int32_t ta = objects[s.a].type, tb = objects[s.b].type;
   if ((ta == otArc && tb == otArc) || (ta == otLine && (tb == otLine || tb == otArc))) {
-    LineArcConstruction(s);
+    LineArcConstruction(f, s);
   } else if (ta == otLine && (tb == otParabola || tb == otRotatedParabola)) {
-    LineParabolaConstruction(s);
+    LineParabolaConstruction(f, s);
   } else {
-    EndOfStep();
+    EndOfStep(f);
     return;
   }
-  FinishFillet(s);
-  EndOfStep();
+  FinishFillet(f, s);
+  EndOfStep(f);
 }

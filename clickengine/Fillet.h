@@ -34,23 +34,23 @@ void Ends(const ObjectRecord& o, IPoint& p1, IPoint& p2);
 // Direction angle from a to b, degrees in (-180, 180].
 double DirectionAngle(double ax, double ay, double bx, double by);
 // The refusal box with its beep: "The fillet could not be created!\n" and the rest.
-void Refuse(const char* rest);
+void Refuse(TForm_Zentova& f, const char* rest);
 // The offset of object i towards the click with the fillet radius as offset distance;
 // false when the offset routine appended nothing.
-bool OffsetTowardsClick(FilletStepState& s, int32_t i);
+bool OffsetTowardsClick(TForm_Zentova& f, FilletStepState& s, int32_t i);
 // The centre: the end the two offsets share (A' at start, B' at start + 1).
-bool Centre(FilletStepState& s);
+bool Centre(TForm_Zentova& f, FilletStepState& s);
 // Appends the construction line through C in direction alpha (degrees); its index.
-int32_t ConstructionLine(const FilletStepState& s, double alpha);
+int32_t ConstructionLine(TForm_Zentova& f, const FilletStepState& s, double alpha);
 // Tangent point, check and trim of a line object; false when it failed (box shown).
-bool TrimLine(FilletStepState& s, int32_t obj, int32_t construction, bool cornerp1, bool isA, IPoint& t);
+bool TrimLine(TForm_Zentova& f, FilletStepState& s, int32_t obj, int32_t construction, bool cornerp1, bool isA, IPoint& t);
 // The "too close" test of a touching point against a corner end.
 bool TooClose(const IPoint& corner, const IPoint& t);
 // The fillet arc and the clean-up (success or refusal) and the end of every step.
-void FinishFillet(FilletStepState& s);
+void FinishFillet(TForm_Zentova& f, FilletStepState& s);
 
 // The pairs line-parabola and line-rotated parabola.
-void LineParabolaConstruction(FilletStepState& s);
+void LineParabolaConstruction(TForm_Zentova& f, FilletStepState& s);
 
 extern const char* const InsideLineArc;
 extern const char* const NoTangentA;

@@ -33,9 +33,8 @@ double Length(const ObjectRecord& o) {
 }
 
 // Splits the parabola at T2 into [P1 -> T2] and [T2 -> P2], appended; the parabola stays.
-bool SplitParabola(int32_t obj, const IPoint& t, int32_t framex, int32_t framey) {
+bool SplitParabola(TForm_Zentova& f, int32_t obj, const IPoint& t, int32_t framex, int32_t framey) {
   TRACE("fillet::SplitParabola");
-  TForm_Zentova& f = F();
   if (objects[obj].type == otParabola) {
     f.breakobj = obj;
     return DrawObject->SplinesFromIntersection(t.x, t.y, false);
@@ -43,34 +42,33 @@ bool SplitParabola(int32_t obj, const IPoint& t, int32_t framex, int32_t framey)
   // A rotated parabola's split deletes what it breaks: it breaks a copy.
   if (!Room(3)) return false;
   ObjectRecord copy = objects[obj];
-  Append(copy);
+  Append(f, copy);
   f.breakobj = f.objnum - 1;
   if (DrawObject->RotatedSplinesFromIntersection(framex, framey)) return true;
-  RemoveObject(f.objnum - 1);
+  RemoveObject(f, f.objnum - 1);
   return false;
 }
 
 }  // namespace
 
-void LineParabolaConstruction(FilletStepState& s) {
+void LineParabolaConstruction(TForm_Zentova& f, FilletStepState& s) {
   TRACE("fillet::LineParabolaConstruction");
-  TForm_Zentova& f = F();
   const ObjectRecord B = objects[s.b];
   const double dd = f.drilldiameter;
   f.drilldiameter = 2.0 * f.filletradius;
-  const bool madeA = OffsetTowardsClick(s, s.a);
+  const bool madeA = OffsetTowardsClick(f, s, s.a);
   const uint8_t sideA = f.offsetchain.offsetside;
 
   // The two end tangents of the parabola, evaluated in its own frame.
   const int64_t step = std::max<int32_t>(1, f.parabolaexportdeltax);
   auto on = [&](int64_t x) { return RoundHalfAway(B.a * x * x + B.b * x + B.c); };
-  ObjectRecord L1 = NewObject(otLine), L2 = NewObject(otLine);
+  ObjectRecord L1 = NewObject(f, otLine), L2 = NewObject(f, otLine);
   IPoint p = PlacedPoint(B, B.x1, B.y1), q = PlacedPoint(B, B.x1 + step, on(B.x1 + step));
   L1.x1 = p.x, L1.y1 = p.y, L1.x2 = q.x, L1.y2 = q.y;
   p = PlacedPoint(B, B.x2 - step, on(B.x2 - step)), q = PlacedPoint(B, B.x2, B.y2);
   L2.x1 = p.x, L2.y1 = p.y, L2.x2 = q.x, L2.y2 = q.y;
-  Append(L1);
-  Append(L2);
+  Append(f, L1);
+  Append(f, L2);
   if (!madeA) {
     f.drilldiameter = dd;
     s.failed = true;
@@ -117,15 +115,15 @@ void LineParabolaConstruction(FilletStepState& s) {
   // The stretched tangent's offset is B': it stands next to A' for the centre.
   std::swap(objects[s.start + 1], objects[f.objnum - 1]);
   if (Length(objects[s.start]) > s.achord || f.offsetchain.offsetside != sideA) {
-    Refuse(InsideLineArc);
+    Refuse(f, InsideLineArc);
     s.failed = true;
     return;
   }
-  if (!Centre(s)) return;
+  if (!Centre(f, s)) return;
   const ObjectRecord Ao = objects[s.start], Bo = objects[s.start + 1];
-  const int32_t ca = ConstructionLine(s, DirectionAngle(Ao.x1, Ao.y1, Ao.x2, Ao.y2) + 90.0);
-  const int32_t cb = ConstructionLine(s, DirectionAngle(Bo.x1, Bo.y1, Bo.x2, Bo.y2) + 90.0);
-  if (!TrimLine(s, s.a, ca, s.acornerp1, true, s.t1)) {
+  const int32_t ca = ConstructionLine(f, s, DirectionAngle(Ao.x1, Ao.y1, Ao.x2, Ao.y2) + 90.0);
+  const int32_t cb = ConstructionLine(f, s, DirectionAngle(Bo.x1, Bo.y1, Bo.x2, Bo.y2) + 90.0);
+  if (!TrimLine(f, s, s.a, ca, s.acornerp1, true, s.t1)) {
     s.failed = true;
     return;
   }
@@ -134,7 +132,7 @@ void LineParabolaConstruction(FilletStepState& s) {
                          ? Compute->FindIntersectionLineSpline(objects[cb], B, s.kx, s.ky)
                          : Compute->FindIntersectionLineRotatedSpline(objects[cb], B, s.kx, s.ky);
   if (hit >= 1e9) {
-    Refuse(NoTangentB);
+    Refuse(f, NoTangentB);
     s.failed = true;
     return;
   }
@@ -145,11 +143,11 @@ void LineParabolaConstruction(FilletStepState& s) {
   IPoint b1, b2;
   Ends(B, b1, b2);
   if (TooClose(s.bcornerp1 ? b1 : b2, s.t2)) {
-    Refuse(TooCloseB);
+    Refuse(f, TooCloseB);
     s.failed = true;
     return;
   }
-  if (!SplitParabola(s.b, s.t2, fx, fy)) {
+  if (!SplitParabola(f, s.b, s.t2, fx, fy)) {
     s.failed = true;
     return;
   }

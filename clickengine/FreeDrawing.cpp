@@ -34,12 +34,12 @@ ClickPoint TakePoint(ClickEvent& e) {
 
 void FirstLinePointStep(ClickEvent& e) {
   TRACE("FirstLinePointStep");
-  TForm_Zentova& f = F();
+  TForm_Zentova& f = e.f;
   if (!Room(1)) return;
-  Tip(2);
+  Tip(f, 2);
   const ClickPoint p = TakePoint(e);
-  EraseRubberBand();
-  AnchorOnClick(e.X, e.Y);
+  EraseRubberBand(f);
+  AnchorOnClick(f, e.X, e.Y);
   objects[f.objnum].x1 = p.x;
   objects[f.objnum].y1 = p.y;
   f.chaincount = 1;
@@ -48,9 +48,8 @@ void FirstLinePointStep(ClickEvent& e) {
 
 // The segment from the chain's last point to (x, y): appended, or in the focus-point
 // state only recorded for the command's own step.
-void CompleteChainSegment(int32_t x, int32_t y) {
+void CompleteChainSegment(TForm_Zentova& f, int32_t x, int32_t y) {
   TRACE("CompleteChainSegment");
-  TForm_Zentova& f = F();
   ++f.chaincount;
   ObjectRecord& slot = objects[f.objnum];
   if (f.chaincount != 2 && f.objnum >= 1) {
@@ -64,7 +63,7 @@ void CompleteChainSegment(int32_t x, int32_t y) {
     return;
   }
   slot.type = otLine;
-  NewObjectAttributes(slot);
+  NewObjectAttributes(f, slot);
   routed[f.objnum] = 0;
   routindex[f.objnum] = -1;
   ++f.objnum;
@@ -73,22 +72,22 @@ void CompleteChainSegment(int32_t x, int32_t y) {
 
 void SecondLinePointStep(ClickEvent& e) {
   TRACE("SecondLinePointStep");
-  TForm_Zentova& f = F();
-  if (f.snapgrid && f.snapon && !f.copyseg) EraseRubberBand();
+  TForm_Zentova& f = e.f;
+  if (f.snapgrid && f.snapon && !f.copyseg) EraseRubberBand(f);
   double vx, vy;
   GridSnapView(e, vx, vy);
   if (e.X == f.orix && e.Y == f.oriy && !f.copyseg) return;
   if (!f.copyseg && !Room(1)) return;
   if (!f.copyseg && f.maincanvas) {
-    PenRed();
-    f.maincanvas->MoveTo(AnchorScreenX(), AnchorScreenY());
+    PenRed(f);
+    f.maincanvas->MoveTo(AnchorScreenX(f), AnchorScreenY(f));
     f.maincanvas->LineTo(e.X, e.Y);
   }
-  if (f.copyseg && !f.pasteseg) SetMarker(0, vx, vy);
+  if (f.copyseg && !f.pasteseg) SetMarker(f, 0, vx, vy);
   int32_t x, y;
   ViewToMachine(vx, vy, x, y);
-  CompleteChainSegment(x, y);
-  AnchorOnClick(e.X, e.Y);
+  CompleteChainSegment(f, x, y);
+  AnchorOnClick(f, e.X, e.Y);
   Attribute->UpdateDisplayOfCursorPosition(e.X, e.Y);
 }
 
@@ -96,23 +95,22 @@ void SecondLinePointStep(ClickEvent& e) {
 
 void FirstSegmentPointCircleStep(ClickEvent& e) {
   TRACE("FirstSegmentPointCircleStep");
-  TForm_Zentova& f = F();
-  Tip(39);
+  TForm_Zentova& f = e.f;
+  Tip(f, 39);
   const ClickPoint p = TakePoint(e);
-  AnchorOnClick(e.X, e.Y);
+  AnchorOnClick(f, e.X, e.Y);
   f.rubberendx = e.X;
   f.rubberendy = e.Y;
-  SetMarker(0, p.vx, p.vy);
+  SetMarker(f, 0, p.vx, p.vy);
   f.firstpointx = p.x;
   f.firstpointy = p.y;
   f.oriset = true;
 }
 
 // Appends the full circle of radius r about the first point.
-void AppendFullCircle(int32_t r) {
+void AppendFullCircle(TForm_Zentova& f, int32_t r) {
   TRACE("AppendFullCircle");
-  TForm_Zentova& f = F();
-  ObjectRecord c = NewObject(otArc);
+  ObjectRecord c = NewObject(f, otArc);
   c.xc = f.firstpointx;
   c.yc = f.firstpointy;
   c.r = r;
@@ -120,20 +118,20 @@ void AppendFullCircle(int32_t r) {
   c.y1 = c.y2 = f.firstpointy;
   c.ti = 0;
   c.tf = FullCircle;
-  Append(c);
-  DrawRed(c);
+  Append(f, c);
+  DrawRed(f, c);
   DrawObject->Undo();
 }
 
 void SecondSegmentPointCircleStep(ClickEvent& e) {
   TRACE("SecondSegmentPointCircleStep");
-  TForm_Zentova& f = F();
+  TForm_Zentova& f = e.f;
   if (!Room(1)) return;
-  Tip(40);
+  Tip(f, 40);
   TakePoint(e);
-  EraseMarker(0);
+  EraseMarker(f, 0);
   const double radius = f.rubberradius > 0 ? f.rubberradius : 1.0;
-  AppendFullCircle(Conv->PixToMachDbl(radius));
+  AppendFullCircle(f, Conv->PixToMachDbl(radius));
   f.oriset = false;
 }
 
@@ -141,38 +139,37 @@ void SecondSegmentPointCircleStep(ClickEvent& e) {
 
 void FirstSegmentPointArcStep(ClickEvent& e) {
   TRACE("FirstSegmentPointArcStep");
-  TForm_Zentova& f = F();
-  Tip(3);
+  TForm_Zentova& f = e.f;
+  Tip(f, 3);
   const ClickPoint p = TakePoint(e);
   f.orix = e.X, f.oriy = e.Y;
   f.rubberendx = e.X, f.rubberendy = e.Y;
-  SetMarker(0, p.vx, p.vy);
+  SetMarker(f, 0, p.vx, p.vy);
   f.firstpointx = p.x, f.firstpointy = p.y;
   f.oriset = true;
 }
 
 void SecondSegmentPointArcStep(ClickEvent& e) {
   TRACE("SecondSegmentPointArcStep");
-  TForm_Zentova& f = F();
-  Tip(4);
+  TForm_Zentova& f = e.f;
+  Tip(f, 4);
   const ClickPoint p = TakePoint(e);
   Attribute->UpdateDisplayOfCursorPosition(e.X, e.Y);
   f.pt2set = true;
   f.secondpixx = e.X, f.secondpixy = e.Y;
-  SetMarker(1, p.vx, p.vy);
+  SetMarker(f, 1, p.vx, p.vy);
   f.secondpointx = p.x, f.secondpointy = p.y;
 }
 
 // The arc through the first, second and third points; an undo level when it was made.
-void BuildArc() {
+void BuildArc(TForm_Zentova& f) {
   TRACE("BuildArc");
-  TForm_Zentova& f = F();
   if (f.objnum >= MaxObjects) {
     Room(1);
     return;
   }
   ObjectRecord& slot = objects[f.objnum];
-  NewObjectAttributes(slot);
+  NewObjectAttributes(f, slot);
   DrawObject->ArcUsing3Points(f.firstpointx, f.firstpointy, f.secondpointx, f.secondpointy, f.thirdpointx,
                               f.thirdpointy, true);
   if (invalidarc) {
@@ -186,15 +183,15 @@ void BuildArc() {
 
 void ThirdSegmentPointArcStep(ClickEvent& e) {
   TRACE("ThirdSegmentPointArcStep");
-  TForm_Zentova& f = F();
+  TForm_Zentova& f = e.f;
   if (!Room(1)) return;
-  EraseMarker(0);
-  EraseMarker(1);
-  Tip(5);
+  EraseMarker(f, 0);
+  EraseMarker(f, 1);
+  Tip(f, 5);
   const ClickPoint p = TakePoint(e);
   Attribute->UpdateDisplayOfCursorPosition(e.X, e.Y);
   f.thirdpointx = p.x, f.thirdpointy = p.y;
-  BuildArc();
+  BuildArc(f);
   f.oriset = f.pt2set = false;
   f.orix = e.X, f.oriy = e.Y;
   f.secondpixx = f.secondpixy = 0;
@@ -204,36 +201,35 @@ void ThirdSegmentPointArcStep(ClickEvent& e) {
 
 void FirstSegmentSplineStep(ClickEvent& e) {
   TRACE("FirstSegmentSplineStep");
-  TForm_Zentova& f = F();
-  Tip(f.tangent2pts ? 247 : 62);
+  TForm_Zentova& f = e.f;
+  Tip(f, f.tangent2pts ? 247 : 62);
   const ClickPoint p = TakePoint(e);
   f.orix = e.X, f.oriy = e.Y;
-  SetMarker(0, p.vx, p.vy);
+  SetMarker(f, 0, p.vx, p.vy);
   f.firstpointx = p.x, f.firstpointy = p.y;
   f.oriset = true;
 }
 
 void SecondSegmentSplineStep(ClickEvent& e) {
   TRACE("SecondSegmentSplineStep");
-  TForm_Zentova& f = F();
-  Tip(f.tangent2pts ? 26 : 64);
+  TForm_Zentova& f = e.f;
+  Tip(f, f.tangent2pts ? 26 : 64);
   const ClickPoint p = TakePoint(e);
   f.pt2set = true;
   f.secondpixx = e.X, f.secondpixy = e.Y;
-  SetMarker(1, p.vx, p.vy);
+  SetMarker(f, 1, p.vx, p.vy);
   f.secondpointx = p.x, f.secondpointy = p.y;
 }
 
 // The parabola through three points (machine units), drawn, with an undo level when it
 // was made.
-void BuildParabola(double p1x, double p1y, double p2x, double p2y, double p3x, double p3y) {
+void BuildParabola(TForm_Zentova& f, double p1x, double p1y, double p2x, double p2y, double p3x, double p3y) {
   TRACE("BuildParabola");
-  TForm_Zentova& f = F();
   if (f.objnum >= MaxObjects) {
     Room(1);
     return;
   }
-  NewObjectAttributes(objects[f.objnum]);
+  NewObjectAttributes(f, objects[f.objnum]);
   DrawObject->SpineUsing3Points(p1x, p1y, p2x, p2y, p3x, p3y, true, f.horizontalparabola);
   if (invalidparabola) {
     invalidparabola = false;
@@ -241,20 +237,20 @@ void BuildParabola(double p1x, double p1y, double p2x, double p2y, double p3x, d
   }
   routed[f.objnum - 1] = 0;
   routindex[f.objnum - 1] = -1;
-  DrawRed(objects[f.objnum - 1]);
+  DrawRed(f, objects[f.objnum - 1]);
   DrawObject->Undo();
 }
 
 void ThirdSegmentSplineStep(ClickEvent& e) {
   TRACE("ThirdSegmentSplineStep");
-  TForm_Zentova& f = F();
+  TForm_Zentova& f = e.f;
   if (!Room(1)) return;
-  EraseMarker(0);
-  EraseMarker(1);
-  Tip(65);
+  EraseMarker(f, 0);
+  EraseMarker(f, 1);
+  Tip(f, 65);
   const ClickPoint p = TakePoint(e);
   f.thirdpointx = p.x, f.thirdpointy = p.y;
-  BuildParabola(f.firstpointx, f.firstpointy, f.secondpointx, f.secondpointy, f.thirdpointx, f.thirdpointy);
+  BuildParabola(f, f.firstpointx, f.firstpointy, f.secondpointx, f.secondpointy, f.thirdpointx, f.thirdpointy);
   f.oriset = f.pt2set = false;
   f.orix = e.X, f.oriy = e.Y;
   f.secondpixx = f.secondpixy = 0;
@@ -263,23 +259,23 @@ void ThirdSegmentSplineStep(ClickEvent& e) {
 // ---- Points
 
 // Appends a point object carrying the current tap number and pushes an undo level.
-void AppendPointObject(int32_t x, int32_t y, bool undo) {
+void AppendPointObject(TForm_Zentova& f, int32_t x, int32_t y, bool undo) {
   TRACE("AppendPointObject");
-  TForm_Zentova& f = F();
   if (!Room(1)) return;
-  ObjectRecord p = NewObject(otPoint);
+  ObjectRecord p = NewObject(f, otPoint);
   p.x1 = p.x2 = x;
   p.y1 = p.y2 = y;
   p.tap = f.tapnumber;
-  Append(p);
-  DrawRed(p);
+  Append(f, p);
+  DrawRed(f, p);
   if (undo) DrawObject->Undo();
 }
 
 void PointStep(ClickEvent& e) {
   TRACE("PointStep");
+  TForm_Zentova& f = e.f;
   const int X = e.X, Y = e.Y;
   const ClickPoint p = TakePoint(e);
   e.X = X, e.Y = Y;  // the grid point gives the position only
-  AppendPointObject(p.x, p.y, true);
+  AppendPointObject(f, p.x, p.y, true);
 }

@@ -21,7 +21,7 @@ namespace leader {
 
 void PointClick(const ClickEvent& e, int k, const char* nexttip) {
   TRACE("leader::PointClick");
-  TForm_Zentova& f = F();
+  TForm_Zentova& f = e.f;
   // The work slot must exist beyond the drawing.
   if (!Room(1)) return;
   int32_t sx, sy;
@@ -29,25 +29,25 @@ void PointClick(const ClickEvent& e, int k, const char* nexttip) {
   ObjectRecord& slot = objects[f.objnum];
   (k == 0 ? slot.x1 : slot.x2) = sx;
   (k == 0 ? slot.y1 : slot.y2) = sy;
-  SetMarker(k, sx * Conv->machinetopixel, sy * Conv->machinetopixel);
+  SetMarker(f, k, sx * Conv->machinetopixel, sy * Conv->machinetopixel);
   f.offsetchain.toolstep = true;
   Form_Leader->leaderstep = k;
-  TipText(nexttip);
+  TipText(f, nexttip);
 }
 
-void BackToFirstStep(const char* firsttip) {
+void BackToFirstStep(TForm_Zentova& f, const char* firsttip) {
   TRACE("leader::BackToFirstStep");
-  EraseMarker(0);
-  EraseMarker(1);
-  TipText(firsttip);
-  F().offsetchain.toolstep = false;
+  EraseMarker(f, 0);
+  EraseMarker(f, 1);
+  TipText(f, firsttip);
+  f.offsetchain.toolstep = false;
   Form_Leader->leaderstep = 0;
 }
 
-bool RoomForLeader(const char* firsttip) {
+bool RoomForLeader(TForm_Zentova& f, const char* firsttip) {
   TRACE("leader::RoomForLeader");
   if (Room(MostObjects)) return true;
-  BackToFirstStep(firsttip);
+  BackToFirstStep(f, firsttip);
   return false;
 }
 
@@ -82,20 +82,20 @@ struct FrameLine {
 
 void Measure(const ClickEvent& e) {
   TRACE("Measure");
-  TForm_Zentova& f = F();
+  TForm_Zentova& f = e.f;
   const TForm_Leader& w = *Form_Leader;
   double cx, cy;
-  ClickMachineExact(e.X, e.Y, cx, cy);
+  ClickMachineExact(f, e.X, e.Y, cx, cy);
   const ObjectRecord slot = objects[f.objnum];
   if (std::llabs(int64_t(slot.x2) - slot.x1) <= 10 && std::llabs(int64_t(slot.y2) - slot.y1) <= 10) {
     ShowMessage(Coincide);
     f.refreshrequest = true;
-    TipText(FirstTip);
+    TipText(f, FirstTip);
     f.offsetchain.toolstep = false;
     Form_Leader->leaderstep = 0;
     return;
   }
-  if (!leader::RoomForLeader(FirstTip)) return;
+  if (!leader::RoomForLeader(f, FirstTip)) return;
   // S is the point with the smaller x (the first one when both have the same x).
   const bool swap = slot.x1 > slot.x2;
   const int32_t sx = swap ? slot.x2 : slot.x1, sy = swap ? slot.y2 : slot.y1;
@@ -130,17 +130,17 @@ void Measure(const ClickEvent& e) {
   };
   const int32_t first = f.objnum;
   for (const FrameLine& fl : lines) {
-    ObjectRecord r = NewObject(otLine);
+    ObjectRecord r = NewObject(f, otLine);
     place(fl.a, r.x1, r.y1);
     place(fl.b, r.x2, r.y2);
-    Append(r);
+    Append(f, r);
   }
   // The side: the lines were built towards S + r (sin, -cos); they go to the other side
   // when the side click is farther from that point than from its mirror.
   const double rr = f.drilldiameter / 2 * Conv->machineunitspercm;
   const double px = sx + rr * s, py = sy - rr * c, qx = sx - rr * s, qy = sy + rr * c;
   if (std::hypot(cx - px, cy - py) > std::hypot(cx - qx, cy - qy)) {
-    ObjectRecord axis = NewObject(otLine);
+    ObjectRecord axis = NewObject(f, otLine);
     axis.x1 = sx, axis.y1 = sy, axis.x2 = tx, axis.y2 = ty;
     auto reflect = [&](int32_t& x, int32_t& y) {
       Compute->MinimumDistanceToLine(axis, x, y, true);
@@ -152,11 +152,11 @@ void Measure(const ClickEvent& e) {
       reflect(objects[i].x2, objects[i].y2);
     }
   }
-  for (int32_t i = first; i < f.objnum; ++i) DrawRed(objects[i]);
-  EraseMarker(0);
-  EraseMarker(1);
+  for (int32_t i = first; i < f.objnum; ++i) DrawRed(f, objects[i]);
+  EraseMarker(f, 0);
+  EraseMarker(f, 1);
   DrawObject->Undo();
-  TipText(FirstTip);
+  TipText(f, FirstTip);
   f.offsetchain.toolstep = false;
   Form_Leader->leaderstep = 0;
 }
@@ -165,7 +165,7 @@ void Measure(const ClickEvent& e) {
 
 void LeaderMeasurementStep(ClickEvent& e) {
   TRACE("LeaderMeasurementStep");
-  TForm_Zentova& f = F();
+  TForm_Zentova& f = e.f;
   if (!f.offsetchain.toolstep) {
     leader::PointClick(e, 0, SecondTip);
   } else if (Form_Leader->leaderstep == 0) {

@@ -14,11 +14,11 @@ constexpr int32_t MostObjects = 10;
 void PointClick(const ClickEvent& e, int k, const char* nexttip);
 
 // Both marks erased, the tool back to its first step with its first TIP.
-void BackToFirstStep(const char* firsttip);
+void BackToFirstStep(TForm_Zentova& f, const char* firsttip);
 
 // Room for a whole leader; otherwise the stores' refusal has been shown and the tool is
 // back at its first step.
-bool RoomForLeader(const char* firsttip);
+bool RoomForLeader(TForm_Zentova& f, const char* firsttip);
 
 // Leader dimensions in machine units, rounded half away from zero.
 int32_t Units(double cm);

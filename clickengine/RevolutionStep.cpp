@@ -61,17 +61,16 @@ bool WalkMember(const ObjectRecord& o) {
   return ContourKind(o.type) && !(o.type == otLine && o.x1 == o.x2 && o.y1 == o.y2);
 }
 
-void Refuse(const char* text) {
+void Refuse(TForm_Zentova& f, const char* text) {
   TRACE("Refuse");
   for (int k = 0; k < 3; ++k) Beep();
   ShowMessage(text);
-  F().refreshrequest = true;
+  f.refreshrequest = true;
 }
 
 // The end tolerance of the walk: a quarter of the tool, at most 0.1 cm, at most the
 // parabola step.
-int32_t EndTolerance() {
-  const TForm_Zentova& f = F();
+int32_t EndTolerance(TForm_Zentova& f) {
   const double d = std::min(f.drilldiameter * 0.25 * Conv->machineunitspercm, 0.1 * Conv->machineunitspercm);
   return std::min(RoundHalfAway(d), f.parabolaexportdeltax);
 }
@@ -80,23 +79,22 @@ bool Near(Pt a, Pt b, int32_t T) {
   return std::llabs(int64_t(a.x) - b.x) < T && std::llabs(int64_t(a.y) - b.y) < T;
 }
 
-ObjectRecord LineFrom(Pt a, Pt b) {
+ObjectRecord LineFrom(TForm_Zentova& f, Pt a, Pt b) {
   ObjectRecord r = blankrecord;
   r.type = otLine;
   r.x1 = a.x, r.y1 = a.y, r.x2 = b.x, r.y2 = b.y;
-  r.tooldiameter = F().drilldiameter;
-  r.depth = F().depthofcut;
+  r.tooldiameter = f.drilldiameter;
+  r.depth = f.depthofcut;
   r.tap = 0;
   return r;
 }
 
 // Walk 1: the contour in the drawing, from the clicked object in both directions. Marks the
 // members in revcontour and returns the bridging lines to append after the drawing.
-std::vector<ObjectRecord> CollectContour(int32_t clicked, bool& keepoutmet) {
+std::vector<ObjectRecord> CollectContour(TForm_Zentova& f, int32_t clicked, bool& keepoutmet) {
   TRACE("CollectContour");
-  TForm_Zentova& f = F();
   const int32_t n0 = f.objnum;
-  const int32_t T = EndTolerance();
+  const int32_t T = EndTolerance(f);
   std::vector<Pt> s(n0), e(n0);
   for (int32_t i = 0; i < n0; ++i) PlacedEnds(objects[i], s[i], e[i]);
   std::vector<ObjectRecord> bridges;
@@ -147,7 +145,7 @@ std::vector<ObjectRecord> CollectContour(int32_t clicked, bool& keepoutmet) {
         }
         if (!exact && !bridged)
           for (const auto& p : pairs)
-            if (Near(p.first, p.second, T)) bridges.push_back(LineFrom(p.first, p.second));
+            if (Near(p.first, p.second, T)) bridges.push_back(LineFrom(f, p.first, p.second));
         revcontour[c] = 1;
         cur = c;
         took = true;
@@ -289,7 +287,7 @@ bool HasUndercut(const std::vector<int32_t>& members, const std::vector<ObjectRe
 
 // The working copies as lines: line members copied whole, then the chords of every curve
 // (around a convex arc, the segments outside it).
-std::vector<ObjectRecord> WorkingCopies(int32_t n1, int32_t clicked) {
+std::vector<ObjectRecord> WorkingCopies(TForm_Zentova& f, int32_t n1, int32_t clicked) {
   TRACE("WorkingCopies");
   std::vector<int32_t> members{clicked};
   for (int32_t i = 0; i < n1; ++i)
@@ -303,7 +301,7 @@ std::vector<ObjectRecord> WorkingCopies(int32_t n1, int32_t clicked) {
     }
     if (!ContourKind(o.type)) continue;
     const std::vector<Pt> pts = ConvexArc(o) ? OutsidePoints(o) : ChordPoints(o);
-    for (size_t k = 1; k < pts.size(); ++k) chords.push_back(LineFrom(pts[k - 1], pts[k]));
+    for (size_t k = 1; k < pts.size(); ++k) chords.push_back(LineFrom(f, pts[k - 1], pts[k]));
   }
   lines.insert(lines.end(), chords.begin(), chords.end());
   return lines;
@@ -335,9 +333,8 @@ void MarkChain(int32_t n1, int32_t n2, int32_t start) {
 }
 
 // Appends the point element at the pending record's start (x1, y1).
-bool AppendPendingPoint() {
+bool AppendPendingPoint(TForm_Zentova& f) {
   TRACE("AppendPendingPoint");
-  TForm_Zentova& f = F();
   if (!Room(1) || !Compute->RoomInStores(0, 1)) return false;
   ObjectRecord& r = objects[f.objnum];
   const int32_t x = r.x1, y = r.y1;
@@ -357,17 +354,15 @@ bool AppendPendingPoint() {
   return true;
 }
 
-void SetPending(int32_t x, int32_t y) {
-  TForm_Zentova& f = F();
+void SetPending(TForm_Zentova& f, int32_t x, int32_t y) {
   if (f.objnum >= MaxObjects) return;
   objects[f.objnum].x1 = x;
   objects[f.objnum].y1 = y;
 }
 
 // Takes back what a pass that could not be completed appended.
-void DropFrom(int32_t objstart, int32_t routstart) {
+void DropFrom(TForm_Zentova& f, int32_t objstart, int32_t routstart) {
   TRACE("DropFrom");
-  TForm_Zentova& f = F();
   for (int32_t i = objstart; i < f.objnum; ++i) {
     objects[i] = blankrecord;
     routed[i] = 0;
@@ -384,9 +379,8 @@ struct Chain {
 };
 
 // The roughing passes over the chain; false when the stores filled up.
-bool Rough(const Chain& ch, bool finishon, int32_t A, int32_t S, int32_t C, int32_t& px, int32_t& py) {
+bool Rough(TForm_Zentova& f, const Chain& ch, bool finishon, int32_t A, int32_t S, int32_t C, int32_t& px, int32_t& py) {
   TRACE("Rough");
-  TForm_Zentova& f = F();
   int32_t minX = kMaxInt, maxX = kMinInt, minY = kMaxInt, maxY = kMinInt, lmin = -1, lmax = -1;
   for (int32_t i = ch.n1; i < ch.n2; ++i) {
     if (!selected[i] || !ContourKind(objects[i].type)) continue;
@@ -411,7 +405,7 @@ bool Rough(const Chain& ch, bool finishon, int32_t A, int32_t S, int32_t C, int3
   }
   const int32_t cleary = Sat(int64_t(maxY) + C);
   const int64_t height = int64_t(maxY) - minY;
-  SetPending(startX, cleary);
+  SetPending(f, startX, cleary);
   px = startX, py = maxY;
   int64_t o = 0, s = S;
   while (o <= height) {
@@ -424,8 +418,8 @@ bool Rough(const Chain& ch, bool finishon, int32_t A, int32_t S, int32_t C, int3
     py = yc < startY ? startY : yc;
     px = startX;
     const int32_t objstart = f.objnum, routstart = f.tracecnt;
-    if (!AppendPendingPoint()) return false;
-    SetPending(px, py);
+    if (!AppendPendingPoint(f)) return false;
+    SetPending(f, px, py);
     const bool cut = ch.inverted ? toolpath::surfrevnextintobjdirinvfunc(f, endX, startX, startY, startline, maxY, ch.n1,
                                                                  ch.n2, passline, static_cast<int32_t>(o),
                                                                  static_cast<int32_t>(s), finishon, A, px, py)
@@ -433,15 +427,15 @@ bool Rough(const Chain& ch, bool finishon, int32_t A, int32_t S, int32_t C, int3
                                                            passline, static_cast<int32_t>(o),
                                                            static_cast<int32_t>(s), finishon, A, px, py);
     if (!cut) {
-      DropFrom(objstart, routstart);
+      DropFrom(f, objstart, routstart);
       return false;
     }
-    SetPending(px, cleary);
-    if (!AppendPendingPoint()) {
-      DropFrom(objstart, routstart);
+    SetPending(f, px, cleary);
+    if (!AppendPendingPoint(f)) {
+      DropFrom(f, objstart, routstart);
       return false;
     }
-    SetPending(startX, cleary);
+    SetPending(f, startX, cleary);
     px = startX;
     if (height < o + s) s = height - o;
     if (s <= 0) break;
@@ -455,26 +449,26 @@ bool Rough(const Chain& ch, bool finishon, int32_t A, int32_t S, int32_t C, int3
 
 void RevolutionStep(ClickEvent& e) {
   TRACE("RevolutionStep");
-  TForm_Zentova& f = F();
+  TForm_Zentova& f = e.f;
   const int32_t clicked = f.nearobj;
   if (clicked < 0 || clicked >= f.objnum || !ContourKind(objects[clicked].type)) return;
   if (f.keepout) {
-    Refuse(KeepOutOn);
+    Refuse(f, KeepOutOn);
     return;
   }
   if (objects[clicked].depth <= -1.0) {
-    Refuse(KeepOutPicked);
+    Refuse(f, KeepOutPicked);
     return;
   }
   double kx, ky;
-  ClickMachineExact(e.X, e.Y, kx, ky);
+  ClickMachineExact(f, e.X, e.Y, kx, ky);
 
   const int32_t n0 = f.objnum;
   for (int32_t i = 0; i < n0; ++i) selected[i] = revcontour[i] = chainvisited[i] = 0;
   f.revpickedobj = clicked;
   revcontour[clicked] = 1;
   bool keepoutmet = false;
-  const std::vector<ObjectRecord> bridges = CollectContour(clicked, keepoutmet);
+  const std::vector<ObjectRecord> bridges = CollectContour(f, clicked, keepoutmet);
   if (keepoutmet) {
     Beep();
     ShowMessage(KeepOutMembers);
@@ -487,7 +481,7 @@ void RevolutionStep(ClickEvent& e) {
     if (revcontour[i]) members.push_back(i);
   if (HasUndercut(members, bridges)) {
     for (int32_t i = 0; i < n0; ++i) revcontour[i] = 0;
-    Refuse(Undercut);
+    Refuse(f, Undercut);
     return;
   }
 
@@ -500,11 +494,11 @@ void RevolutionStep(ClickEvent& e) {
   if (int64_t(bridges.size()) + copies > MaxObjects || !Room(static_cast<int32_t>(bridges.size() + copies))) return;
   for (const ObjectRecord& b : bridges) {
     revcontour[f.objnum] = 1;
-    Append(b);
+    Append(f, b);
   }
   Chain ch;
   ch.n1 = n1;
-  for (const ObjectRecord& c : WorkingCopies(n1, clicked)) Append(c);
+  for (const ObjectRecord& c : WorkingCopies(f, n1, clicked)) Append(f, c);
   ch.n2 = f.objnum;
   if (ch.n2 == ch.n1) return;
 
@@ -551,7 +545,7 @@ void RevolutionStep(ClickEvent& e) {
 
   int32_t px = 0, py = 0;
   const int32_t tracestart = f.tracecnt;
-  const bool roughed = Rough(ch, allowance, A, S, C, px, py);
+  const bool roughed = Rough(f, ch, allowance, A, S, C, px, py);
   if (roughed && shifted) {
     if (ch.inverted)
       toolpath::surfrevmainfinishdirinvfunc(f, ch.n1, 0, finishstep, finishstep, C, A, px, py);
@@ -567,9 +561,9 @@ void RevolutionStep(ClickEvent& e) {
   for (int32_t k = tracestart; k < f.tracecnt && !cut; ++k) cut = routs[k].type != otPoint;
   if (roughed && !cut) {
     for (int32_t i = n0; i < f.objnum; ++i) revcontour[i] = 0;
-    DropFrom(n0, tracestart);
+    DropFrom(f, n0, tracestart);
     if (f.objnum < MaxObjects) objects[f.objnum] = blankrecord;
-    Refuse(NothingMade);
+    Refuse(f, NothingMade);
     return;
   }
   // The free slot the passes used as their pending record is left blank again.

@@ -30,11 +30,10 @@ End Placed(const ObjectRecord& o, int32_t x, int32_t y) {
 
 }  // namespace
 
-void ShowPleaseWait() {
+void ShowPleaseWait(TForm_Zentova& f) {
   TRACE("rout::ShowPleaseWait");
-  TForm_Zentova& f = clk::F();
   f.savedtip = f.StaticText4->Caption();
-  clk::TipText(PleaseWait);
+  clk::TipText(f, PleaseWait);
 }
 
 End FirstEnd(const ObjectRecord& o) { return Placed(o, o.x1, o.y1); }
@@ -42,11 +41,10 @@ End SecondEnd(const ObjectRecord& o) { return Placed(o, o.x2, o.y2); }
 
 double Distance(double px, double py, End e) { return std::hypot(px - e.x, py - e.y); }
 
-bool WriteElement(int32_t i, bool reversed) {
+bool WriteElement(TForm_Zentova& f, int32_t i, bool reversed) {
   TRACE("rout::WriteElement");
-  TForm_Zentova& f = clk::F();
   if (i < 0 || i >= f.objnum) return false;
-  clk::PenRed();
+  clk::PenRed(f);
   return toolpath::routelementfunc(f, i, reversed);
 }
 
@@ -69,34 +67,33 @@ void OffsetVector(double theta, double r, double& ox, double& oy) {
   oy = -r * std::cos(a);
 }
 
-double ToolRadius() { return clk::F().drilldiameter * 0.5 * Conv->machineunitspercm; }
+double ToolRadius(TForm_Zentova& f) { return f.drilldiameter * 0.5 * Conv->machineunitspercm; }
 
-void RemoveSegments(int32_t first, int32_t last) {
+void RemoveSegments(TForm_Zentova& f, int32_t first, int32_t last) {
   TRACE("rout::RemoveSegments");
-  for (int32_t i = last; i >= first; --i) clk::RemoveObject(i);
+  for (int32_t i = last; i >= first; --i) clk::RemoveObject(f, i);
 }
 
-int64_t ChordCount(const ObjectRecord& p) {
-  const int64_t step = std::max<int32_t>(clk::F().parabolaexportdeltax, 1);
+int64_t ChordCount(TForm_Zentova& f, const ObjectRecord& p) {
+  const int64_t step = std::max<int32_t>(f.parabolaexportdeltax, 1);
   if (static_cast<int64_t>(p.x1) + step >= p.x2) return 0;
   return (static_cast<int64_t>(p.x2) - p.x1 - 1) / step + 1;
 }
 
-int32_t ApproximateParabola(int32_t p, int32_t& first) {
+int32_t ApproximateParabola(TForm_Zentova& f, int32_t p, int32_t& first) {
   TRACE("rout::ApproximateParabola");
-  TForm_Zentova& f = clk::F();
   const ObjectRecord par = objects[p];
   const int64_t step = std::max<int32_t>(f.parabolaexportdeltax, 1);
   first = f.objnum;
-  const int64_t count = ChordCount(par);
+  const int64_t count = ChordCount(f, par);
   if (count == 0) return 0;
   if (count >= MaxObjects || !clk::Room(static_cast<int32_t>(count))) return 0;
   End from = FirstEnd(par);
   auto append = [&](End to) {
-    ObjectRecord seg = clk::NewObject(otLine);
+    ObjectRecord seg = clk::NewObject(f, otLine);
     seg.x1 = from.x, seg.y1 = from.y, seg.x2 = to.x, seg.y2 = to.y;
     selected[f.objnum] = 1;
-    clk::Append(seg);
+    clk::Append(f, seg);
     from = to;
   };
   for (int64_t x = static_cast<int64_t>(par.x1) + step; x < par.x2; x += step) {
@@ -114,10 +111,10 @@ int32_t ApproximateParabola(int32_t p, int32_t& first) {
   return f.objnum - first;
 }
 
-void ClickMachineWhole(int X, int Y, double& x, double& y) {
+void ClickMachineWhole(TForm_Zentova& f, int X, int Y, double& x, double& y) {
   TRACE("rout::ClickMachineWhole");
   double vx, vy;
-  clk::ClickToView(X, Y, vx, vy);
+  clk::ClickToView(f, X, Y, vx, vy);
   int32_t mx, my;
   clk::ViewToMachine(vx, vy, mx, my);
   x = mx;

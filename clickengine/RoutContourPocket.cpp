@@ -67,7 +67,7 @@ struct Measures {
 
 class ContourPocket {
  public:
-  ContourPocket(ClickEvent& e) : e_(e), f_(F()) {}
+  ContourPocket(ClickEvent& e) : e_(e), f_(e.f) {}
   void Run();
 
  private:
@@ -151,11 +151,11 @@ bool ContourPocket::ReplaceParabolas(int32_t picked) {
   const int32_t n = f_.objnum;
   int64_t chords = 0;
   for (int32_t i = 0; i < n; ++i)
-    if (selected[i] && IsParabola(objects[i].type)) chords += rout::ChordCount(objects[i]);
+    if (selected[i] && IsParabola(objects[i].type)) chords += rout::ChordCount(f_, objects[i]);
   if (chords > 0 && (chords >= MaxObjects || !Room(static_cast<int32_t>(chords)))) return false;
   auto replace = [&](int32_t p) {
     int32_t first;
-    const int32_t made = rout::ApproximateParabola(p, first);
+    const int32_t made = rout::ApproximateParabola(f_, p, first);
     selected[p] = 0;
     if (made > 0 && segfirst_ < 0) segfirst_ = first;
     if (made > 0) seglast_ = first + made - 1;
@@ -164,7 +164,7 @@ bool ContourPocket::ReplaceParabolas(int32_t picked) {
     replace(picked);
     if (segfirst_ >= 0) {
       double cx, cy;
-      rout::ClickMachineWhole(e_.X, e_.Y, cx, cy);
+      rout::ClickMachineWhole(f_, e_.X, e_.Y, cx, cy);
       Compute->MinimumDistanceConsideringAllObjectsInWindow(RoundHalfAway(cx), RoundHalfAway(cy), true);
     }
   }
@@ -299,7 +299,7 @@ void ContourPocket::WalkPass(int32_t n1) {
 // pass whose end meets the last element's end.
 void ContourPocket::RoutePass(int32_t firstoffset, int32_t n1) {
   TRACE("ContourPocket::RoutePass");
-  rout::WriteElement(firstoffset, startatsecond_);
+  rout::WriteElement(f_, firstoffset, startatsecond_);
   f_.tracecnt += 1;
   std::fill(selected, selected + MaxObjects, 0);
   std::fill(chainvisited, chainvisited + MaxObjects, 0);
@@ -313,7 +313,7 @@ void ContourPocket::RoutePass(int32_t firstoffset, int32_t n1) {
       const rout::End e{last.x2, last.y2};
       const bool atfirst = Near(e, rout::End{objects[c].x1, objects[c].y1}, kChainTolerance);
       if (!atfirst && !Near(e, rout::End{objects[c].x2, objects[c].y2}, kChainTolerance)) continue;
-      rout::WriteElement(c, !atfirst);
+      rout::WriteElement(f_, c, !atfirst);
       f_.tracecnt += 1;
       appended = true;
     }
@@ -357,7 +357,7 @@ bool ContourPocket::ClearOfContour(int32_t firstelement) const {
 // Takes back the pass made from object n1 on: its offsets and their rout elements.
 void ContourPocket::DropPass(int32_t n1) {
   TRACE("ContourPocket::DropPass");
-  for (int32_t i = f_.objnum - 1; i >= n1; --i) RemoveObject(i);
+  for (int32_t i = f_.objnum - 1; i >= n1; --i) RemoveObject(f_, i);
   f_.refreshrequest = true;
 }
 
@@ -367,7 +367,7 @@ void ContourPocket::Finish() {
   f_.keepout = keepout_;
   std::fill(selected, selected + MaxObjects, 0);
   f_.routprof = false;
-  if (segfirst_ >= 0) rout::RemoveSegments(segfirst_, seglast_);
+  if (segfirst_ >= 0) rout::RemoveSegments(f_, segfirst_, seglast_);
   // The drawn contour bounds the pocket: no routing may cut it along its own line.
   if (f_.tracecnt > firstelement_)
     for (int32_t i : contour_) toolpath::KeepBoundary(i);
@@ -400,7 +400,7 @@ void ContourPocket::Run() {
     return;
   }
   double cx, cy;
-  rout::ClickMachineWhole(e_.X, e_.Y, cx, cy);
+  rout::ClickMachineWhole(f_, e_.X, e_.Y, cx, cy);
   f_.offsetrefx = cx, f_.offsetrefy = cy;
   const ObjectRecord& start = objects[f_.nearobj];
   startatsecond_ = rout::Distance(cx, cy, rout::SecondEnd(start)) < rout::Distance(cx, cy, rout::FirstEnd(start));
@@ -477,7 +477,7 @@ void ContourPocket::Run() {
 
 void ContourPocketStep(ClickEvent& e) {
   TRACE("ContourPocketStep");
-  TForm_Zentova& f = F();
+  TForm_Zentova& f = e.f;
   const int32_t picked = f.nearobj;
   if (picked < 0 || picked >= f.objnum || f.neardist >= 10 || !IsContourKind(objects[picked].type)) return;
   if (f.keepout) {

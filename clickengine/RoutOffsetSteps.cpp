@@ -22,8 +22,7 @@ namespace {
 
 const char* const ZigZagTip = "TIP : 'click to place FIRST point of ZIG-ZAG POCKET WINDOW'";
 
-void FullRepaint() {
-  TForm_Zentova& f = F();
+void FullRepaint(TForm_Zentova& f) {
   f.fullrefresh = true;
   Attribute->UpdateFillExtArea();
   f.fullrefresh = false;
@@ -31,10 +30,9 @@ void FullRepaint() {
 
 // The reference point beside segment s: its start (upward) or its end (downward) moved
 // by the offset vector to the recorded side.
-void SideReference(const ObjectRecord& s, bool downward) {
-  TForm_Zentova& f = F();
+void SideReference(TForm_Zentova& f, const ObjectRecord& s, bool downward) {
   double ox, oy;
-  rout::OffsetVector(rout::LineDirection(s.x1, s.y1, s.x2, s.y2), rout::ToolRadius(), ox, oy);
+  rout::OffsetVector(rout::LineDirection(s.x1, s.y1, s.x2, s.y2), rout::ToolRadius(f), ox, oy);
   if (f.offsetchain.offsetside == 0) ox = -ox, oy = -oy;
   f.offsetrefx = (downward ? s.x2 : s.x1) + ox;
   f.offsetrefy = (downward ? s.y2 : s.y1) + oy;
@@ -42,17 +40,16 @@ void SideReference(const ObjectRecord& s, bool downward) {
 
 // A parabola offset through its chords: the chords walked from the end nearer the click,
 // offset on the click's side, then removed again.
-void OffsetParabola(int32_t p) {
+void OffsetParabola(TForm_Zentova& f, int32_t p) {
   TRACE("OffsetParabola");
-  TForm_Zentova& f = F();
   const ObjectRecord par = objects[p];
   const double cx = f.offsetrefx, cy = f.offsetrefy;
   // The chords, their offsets and the routine's work slot must all fit.
-  const int64_t chords = rout::ChordCount(par);
+  const int64_t chords = rout::ChordCount(f, par);
   if (chords > 0 && (chords >= MaxObjects || !Room(static_cast<int32_t>(2 * chords + 2)))) return;
   std::fill(selected, selected + MaxObjects, 0);
   int32_t first;
-  const int32_t count = rout::ApproximateParabola(p, first);
+  const int32_t count = rout::ApproximateParabola(f, p, first);
   if (count > 0) {
     const int32_t last = first + count - 1;
     const bool downward = rout::Distance(cx, cy, rout::FirstEnd(par)) > rout::Distance(cx, cy, rout::SecondEnd(par));
@@ -61,30 +58,30 @@ void OffsetParabola(int32_t p) {
     if (s >= first && s <= last) {
       const ObjectRecord& seg = objects[s];
       double ox, oy;
-      rout::OffsetVector(rout::LineDirection(seg.x1, seg.y1, seg.x2, seg.y2), rout::ToolRadius(), ox, oy);
+      rout::OffsetVector(rout::LineDirection(seg.x1, seg.y1, seg.x2, seg.y2), rout::ToolRadius(f), ox, oy);
       const double plus = std::hypot(cx - (seg.x1 + ox), cy - (seg.y1 + oy));
       const double minus = std::hypot(cx - (seg.x1 - ox), cy - (seg.y1 - oy));
       f.offsetchain.offsetside = plus <= minus ? 1 : 0;
-      SideReference(objects[downward ? last : first], downward);
+      SideReference(f, objects[downward ? last : first], downward);
     }
     for (int32_t k = 0; k < count; ++k) {
       const int32_t i = downward ? last - k : first + k;
-      if (k > 0) SideReference(objects[i], downward);
+      if (k > 0) SideReference(f, objects[i], downward);
       toolpath::offsetautosegmentfunc(f, f.offsetrefx, f.offsetrefy, i, 1, 0);
     }
     std::fill(selected + first, selected + last + 1, 0);
-    rout::RemoveSegments(first, last);
-    if (!f.duplicate) RemoveObject(p);
+    rout::RemoveSegments(f, first, last);
+    if (!f.duplicate) RemoveObject(f, p);
     else toolpath::KeepBoundary(p);
   }
-  FullRepaint();
+  FullRepaint(f);
 }
 
 }  // namespace
 
 void OffsetAutoFocusPointStep(ClickEvent& e) {
   TRACE("OffsetAutoFocusPointStep");
-  TForm_Zentova& f = F();
+  TForm_Zentova& f = e.f;
   if (f.clickx < 0) return;
   f.drawline = false;
   f.copyseg = false;
@@ -94,42 +91,42 @@ void OffsetAutoFocusPointStep(ClickEvent& e) {
   f.offsetchain.chainobj = f.nearobj;
   f.offsetchain.focuspixx = e.X;
   f.offsetchain.focuspixy = e.Y;
-  Tip(505);
+  Tip(f, 505);
   f.offsetchain.offsetside = 0;
   f.offsetsideset = false;
   f.markerpoints[2] = f.markerpoints[3] = -1;
   double vx, vy;
-  ClickToView(e.X, e.Y, vx, vy);
-  SetMarker(0, vx, vy);
-  FullRepaint();
+  ClickToView(f, e.X, e.Y, vx, vy);
+  SetMarker(f, 0, vx, vy);
+  FullRepaint(f);
 }
 
 void OffsetObjectStep(ClickEvent& e) {
   TRACE("OffsetObjectStep");
-  TForm_Zentova& f = F();
+  TForm_Zentova& f = e.f;
   // Only an object under the pointer is offset (the case also holds for a click
   // anywhere while a background picture waits to be placed).
   const int32_t n = f.nearobj;
   if (n < 0 || n >= f.objnum || f.neardist >= 10) return;
-  rout::ClickMachineWhole(e.X, e.Y, f.offsetrefx, f.offsetrefy);
+  rout::ClickMachineWhole(f, e.X, e.Y, f.offsetrefx, f.offsetrefy);
   if (objects[n].type == otParabola || objects[n].type == otRotatedParabola)
-    OffsetParabola(n);
+    OffsetParabola(f, n);
   else
     toolpath::offsetautosegmentfunc(f, f.offsetrefx, f.offsetrefy, n, 0, 0);
   DrawObject->Undo();
 }
 
-void OffsetAutoWindowStep(ClickEvent&) {
+void OffsetAutoWindowStep(ClickEvent& e) {
   TRACE("OffsetAutoWindowStep");
-  TForm_Zentova& f = F();
+  TForm_Zentova& f = e.f;
   const int32_t code = f.wizardtoolcodefunc();
   if (code < 0) {
-    rout::ShowPleaseWait();
+    rout::ShowPleaseWait(f);
     std::fill(selected, selected + MaxObjects, 0);
     std::fill(chainvisited, chainvisited + MaxObjects, 0);
-    EraseWindowBand();
+    EraseWindowBand(f);
     int32_t xmin, ymin, xmax, ymax;
-    WindowInMachineUnits(xmin, ymin, xmax, ymax);
+    WindowInMachineUnits(f, xmin, ymin, xmax, ymax);
     double t = std::min(f.drilldiameter * 0.25 * Conv->machineunitspercm, 0.1 * Conv->machineunitspercm);
     double T = RoundHalfAway(t);
     if (f.parabolaexportdeltax < T) T = t = f.parabolaexportdeltax;
@@ -150,10 +147,10 @@ void OffsetAutoWindowStep(ClickEvent&) {
     return;
   }
   if (code != 2) return;
-  rout::ShowPleaseWait();
-  EraseWindowBand();
+  rout::ShowPleaseWait(f);
+  EraseWindowBand(f);
   int32_t xmin, ymin, xmax, ymax;
-  WindowInMachineUnits(xmin, ymin, xmax, ymax);
+  WindowInMachineUnits(f, xmin, ymin, xmax, ymax);
   const int32_t r = TruncSat(f.drilldiameter * 0.5 * Conv->machineunitspercm);
   // A window the tool does not fit in gives no pocket, and says so.
   if (std::min(int64_t(xmax) - xmin, int64_t(ymax) - ymin) < 2 * int64_t(r)) {
@@ -163,7 +160,7 @@ void OffsetAutoWindowStep(ClickEvent&) {
   }
   toolpath::zigzagpocketfunc(toolpath::zigzagpatternfunc(f), xmin, ymin, xmax, ymax, r);
   f.winoriset = false;
-  TipText(ZigZagTip);
-  FullRepaint();
+  TipText(f, ZigZagTip);
+  FullRepaint(f);
   DrawObject->Undo();
 }

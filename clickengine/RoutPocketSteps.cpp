@@ -30,10 +30,10 @@ const char* const KeepOutObject =
 // The passes can stop at most this often.
 constexpr int kPocketPassLimit = 1000;
 
-void Refuse(const char* text) {
+void Refuse(TForm_Zentova& f, const char* text) {
   for (int k = 0; k < 3; ++k) Beep();
   ShowMessage(text);
-  F().refreshrequest = true;
+  f.refreshrequest = true;
 }
 
 }  // namespace
@@ -54,19 +54,19 @@ void PocketWidthPasses(double w, double d, int32_t& n, double& last) {
 
 void CircularPocketStep(ClickEvent& e) {
   TRACE("CircularPocketStep");
-  TForm_Zentova& f = F();
+  TForm_Zentova& f = e.f;
   const int32_t picked = f.nearobj;
   if (picked < 0 || picked >= f.objnum || f.neardist >= 10 || objects[picked].type != otArc) return;
-  if (f.keepout) return Refuse(KeepOutOption);
-  if (!(objects[picked].depth > -1.0)) return Refuse(KeepOutObject);
+  if (f.keepout) return Refuse(f, KeepOutOption);
+  if (!(objects[picked].depth > -1.0)) return Refuse(f, KeepOutObject);
 
   const ObjectRecord arc = objects[picked];
   double px, py;
-  ClickMachineExact(e.X, e.Y, px, py);
+  ClickMachineExact(f, e.X, e.Y, px, py);
   const rout::End e1 = rout::FirstEnd(arc), e2 = rout::SecondEnd(arc);
   const bool reversed = rout::Distance(px, py, e2) < rout::Distance(px, py, e1) || (e1 == e2 && py < e1.y);
   double cx, cy;
-  rout::ClickMachineWhole(e.X, e.Y, cx, cy);
+  rout::ClickMachineWhole(f, e.X, e.Y, cx, cy);
 
   const double d = f.drilldiameter;
   const double w = toolpath::circularpocketwidthfunc(f);
@@ -97,7 +97,7 @@ void CircularPocketStep(ClickEvent& e) {
     if (f.objnum == before) break;
     const int32_t k = f.objnum - 1;
     objects[k].depth = f.depthofcut;
-    rout::WriteElement(k, reversed);
+    rout::WriteElement(f, k, reversed);
     f.tracecnt += 1;
     reached += i == 0 ? d : d * 0.5;
     const ObjectRecord& made = objects[k];

@@ -27,14 +27,14 @@ bool KeepOut(const ObjectRecord& o) { return !(o.depth > -1.0); }
 
 void RoutProfilStep(ClickEvent& e) {
   TRACE("RoutProfilStep");
-  TForm_Zentova& f = F();
+  TForm_Zentova& f = e.f;
   if (f.keepout) {
     MessageBox(KeepOutWarning, "Warning !", MB_OK);
     f.refreshrequest = true;
     e.ended = true;
     return;
   }
-  rout::ShowPleaseWait();
+  rout::ShowPleaseWait(f);
   if (f.objnum > 10 && !f.autoroutnoticeshown) {
     MessageBox(MessageTable[560], MessageTable[554], MB_OK);
     f.refreshrequest = true;
@@ -46,33 +46,33 @@ void RoutProfilStep(ClickEvent& e) {
     f.refreshrequest = true;
     if (answer == IDNO) {
       EndDump();
-      TipText(f.savedtip);
+      TipText(f, f.savedtip);
       e.ended = true;
       return;
     }
   }
   Beep();
   double px, py;
-  ClickMachineExact(e.X, e.Y, px, py);
+  ClickMachineExact(f, e.X, e.Y, px, py);
   toolpath::automaticroutingfunc(f, px, py);
-  TipText(ExportTip);
+  TipText(f, ExportTip);
   DrawObject->Undo();
 }
 
 void RoutProfilSemiAutoStep(ClickEvent& e) {
   TRACE("RoutProfilSemiAutoStep");
-  TForm_Zentova& f = F();
+  TForm_Zentova& f = e.f;
   const int32_t n = f.nearobj;
   if (n < 0 || n >= f.objnum || KeepOut(objects[n]) || f.tracecnt >= MaxObjects) return;
   const ObjectRecord& o = objects[n];
   double px, py;
-  ClickMachineExact(e.X, e.Y, px, py);
+  ClickMachineExact(f, e.X, e.Y, px, py);
   const rout::End e1 = rout::FirstEnd(o);
   const rout::End e2 = o.type == otPoint ? rout::End{1000000, 1000000} : rout::SecondEnd(o);
   bool reversed = rout::Distance(px, py, e2) < rout::Distance(px, py, e1);
   if (o.type == otArc && o.x1 == o.x2 && o.y1 == o.y2 && py < e1.y) reversed = true;
-  rout::WriteElement(n, reversed);
-  Tip(82);
+  rout::WriteElement(f, n, reversed);
+  Tip(f, 82);
   f.tracecnt += 1;
   Beep();
   std::fill(routs + f.tracecnt, routs + MaxObjects, blankrecord);
@@ -81,10 +81,10 @@ void RoutProfilSemiAutoStep(ClickEvent& e) {
   DrawObject->Undo();
 }
 
-void RoutSemiAutoWindowStep(ClickEvent&) {
+void RoutSemiAutoWindowStep(ClickEvent& e) {
   TRACE("RoutSemiAutoWindowStep");
-  TForm_Zentova& f = F();
-  rout::ShowPleaseWait();
+  TForm_Zentova& f = e.f;
+  rout::ShowPleaseWait(f);
   if (f.objnum > 10 && !f.semiautonoticeshown) {
     for (int k = 0; k < 3; ++k) Beep();
     MessageBox(MessageTable[553], MessageTable[554], MB_OK);
@@ -94,9 +94,9 @@ void RoutSemiAutoWindowStep(ClickEvent&) {
   Beep();
   std::fill(selected, selected + MaxObjects, 0);
   f.winoriset = false;
-  EraseWindowBand();
+  EraseWindowBand(f);
   int32_t xmin, ymin, xmax, ymax;
-  WindowInMachineUnits(xmin, ymin, xmax, ymax);
+  WindowInMachineUnits(f, xmin, ymin, xmax, ymax);
   auto inside = [&](rout::End p) { return p.x >= xmin && p.x <= xmax && p.y >= ymin && p.y <= ymax; };
   const int32_t n = std::clamp<int32_t>(f.objnum, 0, MaxObjects);
   int32_t highest = -1;

@@ -33,17 +33,17 @@ constexpr double NoPoint = 1000000000.0;
 
 double Dist(double ax, double ay, double bx, double by) { return std::hypot(ax - bx, ay - by); }
 
-const ObjectRecord* NearObject() {
-  const int32_t i = F().nearobj;
+const ObjectRecord* NearObject(TForm_Zentova& f) {
+  const int32_t i = f.nearobj;
   if (i < 0 || i >= MaxObjects) return nullptr;
   return &objects[i];
 }
 
 // The intersection candidate: the crossing of nearobj with the next nearest object.
-void IntersectionCandidate(SnapChoice& s, double kx, double ky) {
+void IntersectionCandidate(TForm_Zentova& f, SnapChoice& s, double kx, double ky) {
   TRACE("clk::IntersectionCandidate");
   const double d = Compute->FindIntersectionConsideringAllObjects(kx, ky);
-  s.Next(F().snapintersection, Geo->intersectx1, Geo->intersecty1, d);
+  s.Next(f.snapintersection, Geo->intersectx1, Geo->intersecty1, d);
 }
 
 // A point placed exactly and rounded, with its distance from (kx, ky).
@@ -60,9 +60,8 @@ Placed Place(const ObjectRecord& o, double x, double y) {
 }
 
 // The start of the segment the chain would draw next.
-void ChainStart(double& u, double& v) {
+void ChainStart(TForm_Zentova& f, double& u, double& v) {
   TRACE("clk::ChainStart");
-  const TForm_Zentova& f = F();
   if (f.chaincount <= 1 || f.objnum < 1) {
     u = objects[f.objnum].x1, v = objects[f.objnum].y1;
   } else {
@@ -101,10 +100,10 @@ bool OnArc(const ObjectRecord& o, double x, double y) {
 }
 
 // The tangent point on an arc from the chain's start; false when there is none.
-bool ArcTangent(const ObjectRecord& o, double kx, double ky, int32_t& tx, int32_t& ty) {
+bool ArcTangent(TForm_Zentova& f, const ObjectRecord& o, double kx, double ky, int32_t& tx, int32_t& ty) {
   TRACE("clk::ArcTangent");
   double u, v;
-  ChainStart(u, v);
+  ChainStart(f, u, v);
   const double xc = o.xc, yc = o.yc, R = o.r;
   if (std::fabs(yc - v) <= Eps || Dist(u, v, xc, yc) <= R) return false;
   const double m = -(xc - u) / (yc - v);
@@ -146,15 +145,15 @@ bool ArcTangent(const ObjectRecord& o, double kx, double ky, int32_t& tx, int32_
   const int k = Dist(px[1], py[1], kx, ky) <= Dist(px[0], py[0], kx, ky) ? 1 : 0;
   tx = RoundHalfAway(px[k]);
   ty = RoundHalfAway(py[k]);
-  F().tangentx = tx, F().tangenty = ty;
+  f.tangentx = tx, f.tangenty = ty;
   return true;
 }
 
 // The tangent point on a parabola from the chain's start, computed in its own frame.
-bool ParabolaTangent(const ObjectRecord& o, double kx, double ky, int32_t& tx, int32_t& ty) {
+bool ParabolaTangent(TForm_Zentova& f, const ObjectRecord& o, double kx, double ky, int32_t& tx, int32_t& ty) {
   TRACE("clk::ParabolaTangent");
   double u, v;
-  ChainStart(u, v);
+  ChainStart(f, u, v);
   double cu = kx, cv = ky;
   const bool rotated = o.type == otRotatedParabola;
   if (rotated) {
@@ -185,17 +184,16 @@ bool ParabolaTangent(const ObjectRecord& o, double kx, double ky, int32_t& tx, i
   if (rotated) PlaceFramePoint(o, roots[k], py[k], wx, wy);
   tx = RoundHalfAway(wx);
   ty = RoundHalfAway(wy);
-  F().parabolatangentx = tx, F().parabolatangenty = ty;
+  f.parabolatangentx = tx, f.parabolatangenty = ty;
   return true;
 }
 
 // The candidates of nearobj in table order; with second the tangent candidates of a
 // second line point.
-SnapChoice Candidates(double kx, double ky, bool second) {
+SnapChoice Candidates(TForm_Zentova& f, double kx, double ky, bool second) {
   TRACE("clk::Candidates");
-  const TForm_Zentova& f = F();
   SnapChoice s;
-  const ObjectRecord* op = NearObject();
+  const ObjectRecord* op = NearObject(f);
   if (!op || op->type <= 0) return s;
   const ObjectRecord o = *op;
   // The near points of the last move, read before the intersection search runs.
@@ -214,7 +212,7 @@ SnapChoice Candidates(double kx, double ky, bool second) {
       s.Next(f.snapmidpoint, RoundHalfAway(mx), RoundHalfAway(my), d(mx, my));
       s.Next(f.snapendpoint, o.x2, o.y2, d(o.x2, o.y2));
       s.Next(f.snapnearest, nlx, nly, d(nlx, nly));
-      IntersectionCandidate(s, kx, ky);
+      IntersectionCandidate(f, s, kx, ky);
       break;
     }
     case otArc: {
@@ -223,8 +221,8 @@ SnapChoice Candidates(double kx, double ky, bool second) {
       s.Next(f.snapendpoint, o.x2, o.y2, d(o.x2, o.y2));
       s.Next(f.snapnearest, ncx, ncy, d(ncx, ncy));
       int32_t tx, ty;
-      if (second && f.snaptangent && ArcTangent(o, kx, ky, tx, ty)) s.Next(true, tx, ty, d(tx, ty));
-      IntersectionCandidate(s, kx, ky);
+      if (second && f.snaptangent && ArcTangent(f, o, kx, ky, tx, ty)) s.Next(true, tx, ty, d(tx, ty));
+      IntersectionCandidate(f, s, kx, ky);
       break;
     }
     default: {
@@ -235,10 +233,10 @@ SnapChoice Candidates(double kx, double ky, bool second) {
       s.Next(f.snapvertex, nvx, nvy, d(nvx, nvy));
       int32_t tx, ty;
       if (second && f.snaptangent && (o.type == otParabola || o.type == otRotatedParabola) &&
-          ParabolaTangent(o, kx, ky, tx, ty))
+          ParabolaTangent(f, o, kx, ky, tx, ty))
         s.Next(true, tx, ty, d(tx, ty));
       s.Next(f.snapmidpoint, pm.ix, pm.iy, d(pm.x, pm.y));
-      IntersectionCandidate(s, kx, ky);
+      IntersectionCandidate(f, s, kx, ky);
       break;
     }
   }
@@ -247,13 +245,13 @@ SnapChoice Candidates(double kx, double ky, bool second) {
 
 }  // namespace
 
-SnapChoice FirstPointCandidates(double kx, double ky) { return Candidates(kx, ky, false); }
+SnapChoice FirstPointCandidates(TForm_Zentova& f, double kx, double ky) { return Candidates(f, kx, ky, false); }
 
-SnapChoice SecondPointCandidates(double kx, double ky) { return Candidates(kx, ky, true); }
+SnapChoice SecondPointCandidates(TForm_Zentova& f, double kx, double ky) { return Candidates(f, kx, ky, true); }
 
 void WizardClickPoint(const ClickEvent& e, int32_t& sx, int32_t& sy) {
   TRACE("clk::WizardClickPoint");
-  const TForm_Zentova& f = F();
+  TForm_Zentova& f = e.f;
   if (f.snapgrid && f.snapon) {
     ClickEvent g = e;
     SnappedClickMachine(g, sx, sy);
@@ -261,15 +259,15 @@ void WizardClickPoint(const ClickEvent& e, int32_t& sx, int32_t& sy) {
   }
   if (f.snapon) {
     double kx, ky;
-    ClickMachineExact(e.X, e.Y, kx, ky);
-    const SnapChoice s = FirstPointCandidates(kx, ky);
+    ClickMachineExact(f, e.X, e.Y, kx, ky);
+    const SnapChoice s = FirstPointCandidates(f, kx, ky);
     if (s.chosen) {
       sx = s.x, sy = s.y;
       return;
     }
   }
   double vx, vy;
-  ClickToView(e.X, e.Y, vx, vy);
+  ClickToView(f, e.X, e.Y, vx, vy);
   ViewToMachine(vx, vy, sx, sy);
 }
 

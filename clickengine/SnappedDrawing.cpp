@@ -21,9 +21,10 @@ namespace {
 
 SnapChoice ChooseFirst(const ClickEvent& e) {
   TRACE("ChooseFirst");
+  TForm_Zentova& f = e.f;
   double kx, ky;
-  ClickMachineExact(e.X, e.Y, kx, ky);
-  return FirstPointCandidates(kx, ky);
+  ClickMachineExact(f, e.X, e.Y, kx, ky);
+  return FirstPointCandidates(f, kx, ky);
 }
 
 double ToView(int32_t v) { return v * Conv->machinetopixel; }
@@ -34,46 +35,46 @@ double ToView(int32_t v) { return v * Conv->machinetopixel; }
 
 void SnapFirstLinePointStep(ClickEvent& e, int casenumber) {
   TRACE("SnapFirstLinePointStep");
-  TForm_Zentova& f = F();
+  TForm_Zentova& f = e.f;
   if (!Room(1)) return;
-  if (casenumber == 11) Tip(7);
-  if (casenumber == 13) Tip(8);
-  if (casenumber == 17) Tip(6);
+  if (casenumber == 11) Tip(f, 7);
+  if (casenumber == 13) Tip(f, 8);
+  if (casenumber == 17) Tip(f, 6);
   const SnapChoice s = ChooseFirst(e);
   if (!s.chosen) return;
-  EraseRubberBand();
+  EraseRubberBand(f);
   objects[f.objnum].x1 = s.x;
   objects[f.objnum].y1 = s.y;
-  AnchorOnMachine(s.x, s.y);
+  AnchorOnMachine(f, s.x, s.y);
   f.chaincount = 1;
   f.oriset = true;
 }
 
 void SnapSecondLinePointStep(ClickEvent& e, int casenumber) {
   TRACE("SnapSecondLinePointStep");
-  TForm_Zentova& f = F();
+  TForm_Zentova& f = e.f;
   double kx, ky;
-  ClickMachineExact(e.X, e.Y, kx, ky);
-  const SnapChoice s = SecondPointCandidates(kx, ky);
+  ClickMachineExact(f, e.X, e.Y, kx, ky);
+  const SnapChoice s = SecondPointCandidates(f, kx, ky);
   if (!s.chosen) return;
   f.markerpoints[0] = ToView(s.x);
   f.markerpoints[1] = ToView(s.y);
-  MachineToClient(s.x, s.y, f.secondpixx, f.secondpixy);
+  MachineToClient(f, s.x, s.y, f.secondpixx, f.secondpixy);
   if (f.copyseg) {
     f.clickx = s.x;
     f.clicky = s.y;
-    if (!f.pasteseg) SetMarker(0, ToView(s.x), ToView(s.y));
+    if (!f.pasteseg) SetMarker(f, 0, ToView(s.x), ToView(s.y));
     return;
   }
   if (f.secondpixx == f.orix && f.secondpixy == f.oriy) return;
   if (!Room(1)) return;
-  EraseRubberBand();
+  EraseRubberBand(f);
   if (f.maincanvas) {
-    PenRed();
-    f.maincanvas->MoveTo(AnchorScreenX(), AnchorScreenY());
+    PenRed(f);
+    f.maincanvas->MoveTo(AnchorScreenX(f), AnchorScreenY(f));
     f.maincanvas->LineTo(f.secondpixx, f.secondpixy);
   }
-  CompleteChainSegment(s.x, s.y);
+  CompleteChainSegment(f, s.x, s.y);
   f.orix = f.secondpixx;
   f.oriy = f.secondpixy;
   f.anchorscrollx = f.scrollx;
@@ -103,43 +104,43 @@ CircleTips CircleTipsOf(int casenumber) {
 
 void SnapCircleArcStep(ClickEvent& e, int casenumber) {
   TRACE("SnapCircleArcStep");
-  TForm_Zentova& f = F();
+  TForm_Zentova& f = e.f;
   const SnapChoice s = ChooseFirst(e);
   if (!s.chosen) return;
   const bool completes = f.drawcircle ? f.oriset : (f.oriset && f.pt2set);
   if (completes && !Room(1)) return;
   const CircleTips tips = CircleTipsOf(casenumber);
   if (f.drawcircle && !f.oriset) {
-    Tip(tips.centre);
+    Tip(f, tips.centre);
     f.firstpointx = s.x, f.firstpointy = s.y;
-    AnchorOnMachine(s.x, s.y, false);
-    SetMarker(0, ToView(s.x), ToView(s.y));
+    AnchorOnMachine(f, s.x, s.y, false);
+    SetMarker(f, 0, ToView(s.x), ToView(s.y));
     f.oriset = true;
   } else if (f.drawcircle) {
-    Tip(tips.radius);
+    Tip(f, tips.radius);
     f.secondpointx = s.x, f.secondpointy = s.y;
     const double dx = static_cast<double>(s.x) - f.firstpointx, dy = static_cast<double>(s.y) - f.firstpointy;
     const int32_t r = std::max(1, RoundHalfAway(std::hypot(dx, dy)));
-    AppendFullCircle(r);
+    AppendFullCircle(f, r);
     f.oriset = false;
-    EraseMarker(0);
+    EraseMarker(f, 0);
   } else if (!f.oriset) {
-    Tip(tips.first);
+    Tip(f, tips.first);
     f.firstpointx = s.x, f.firstpointy = s.y;
     f.oriset = true;
-    SetMarker(0, ToView(s.x), ToView(s.y));
+    SetMarker(f, 0, ToView(s.x), ToView(s.y));
   } else if (!f.pt2set) {
-    Tip(tips.second);
+    Tip(f, tips.second);
     f.secondpointx = s.x, f.secondpointy = s.y;
     f.pt2set = true;
-    SetMarker(1, ToView(s.x), ToView(s.y));
+    SetMarker(f, 1, ToView(s.x), ToView(s.y));
   } else {
-    Tip(tips.third);
+    Tip(f, tips.third);
     f.thirdpointx = s.x, f.thirdpointy = s.y;
-    BuildArc();
+    BuildArc(f);
     f.oriset = f.pt2set = false;
-    EraseMarker(0);
-    EraseMarker(1);
+    EraseMarker(f, 0);
+    EraseMarker(f, 1);
   }
 }
 
@@ -189,18 +190,17 @@ bool TangentSlope(const ObjectRecord& o, bool swap, double x0, double y0, double
 }
 
 // The parabola through the two stored end points with the object's slope at the first.
-void TangentParabola(int casenumber) {
+void TangentParabola(TForm_Zentova& f, int casenumber) {
   TRACE("TangentParabola");
-  TForm_Zentova& f = F();
-  Tip(246);
+  Tip(f, 246);
   const bool swap = f.horizontalparabola;
   const int32_t nearobj = f.nearobj;
   const ObjectRecord o = (nearobj >= 0 && nearobj < MaxObjects) ? objects[nearobj] : blankrecord;
   double x0 = f.firstpointx, y0 = f.firstpointy, x2 = f.secondpointx, y2 = f.secondpointy;
   if (swap) std::swap(x0, y0), std::swap(x2, y2);
   f.oriset = f.pt2set = false;
-  EraseMarker(0);
-  EraseMarker(1);
+  EraseMarker(f, 0);
+  EraseMarker(f, 1);
   double m = 0;
   bool valid = TangentSlope(o, swap, x0, y0, m);
   double xm = 0, ym = 0;
@@ -223,37 +223,37 @@ void TangentParabola(int casenumber) {
     return;
   }
   if (swap) std::swap(xm, ym);
-  BuildParabola(f.firstpointx, f.firstpointy, xm, ym, f.secondpointx, f.secondpointy);
+  BuildParabola(f, f.firstpointx, f.firstpointy, xm, ym, f.secondpointx, f.secondpointy);
 }
 
 }  // namespace
 
 void SnapSplineStep(ClickEvent& e, int casenumber) {
   TRACE("SnapSplineStep");
-  TForm_Zentova& f = F();
+  TForm_Zentova& f = e.f;
   if (f.oriset && f.pt2set && !Room(1)) return;
   if (casenumber != 20 && f.oriset && f.pt2set && f.tangent2pts) {
-    TangentParabola(casenumber);
+    TangentParabola(f, casenumber);
     return;
   }
   const SnapChoice s = ChooseFirst(e);
   if (!s.chosen) return;
   const SplineTips tips = SplineTipsOf(casenumber);
   if (!f.oriset) {
-    Tip(f.tangent2pts ? 247 : tips.firstwithout);
+    Tip(f, f.tangent2pts ? 247 : tips.firstwithout);
     f.firstpointx = s.x, f.firstpointy = s.y;
     f.oriset = true;
-    SetMarker(0, ToView(s.x), ToView(s.y));
+    SetMarker(f, 0, ToView(s.x), ToView(s.y));
   } else if (!f.pt2set) {
-    Tip(f.tangent2pts ? tips.secondwith : tips.secondwithout);
+    Tip(f, f.tangent2pts ? tips.secondwith : tips.secondwithout);
     f.secondpointx = s.x, f.secondpointy = s.y;
     f.pt2set = true;
-    SetMarker(1, ToView(s.x), ToView(s.y));
+    SetMarker(f, 1, ToView(s.x), ToView(s.y));
   } else {
-    Tip(casenumber == 20 && f.tangent2pts ? 246 : tips.third);
-    EraseMarker(0);
-    EraseMarker(1);
-    BuildParabola(f.firstpointx, f.firstpointy, f.secondpointx, f.secondpointy, s.x, s.y);
+    Tip(f, casenumber == 20 && f.tangent2pts ? 246 : tips.third);
+    EraseMarker(f, 0);
+    EraseMarker(f, 1);
+    BuildParabola(f, f.firstpointx, f.firstpointy, f.secondpointx, f.secondpointy, s.x, s.y);
     f.oriset = f.pt2set = false;
   }
 }
@@ -262,7 +262,8 @@ void SnapSplineStep(ClickEvent& e, int casenumber) {
 
 void SnapPointStep(ClickEvent& e, int casenumber) {
   TRACE("SnapPointStep");
+  TForm_Zentova& f = e.f;
   const SnapChoice s = ChooseFirst(e);
-  if (s.chosen) AppendPointObject(s.x, s.y, casenumber != 50);
+  if (s.chosen) AppendPointObject(f, s.x, s.y, casenumber != 50);
   if (casenumber == 50) DrawObject->Undo();
 }

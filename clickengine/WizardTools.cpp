@@ -52,39 +52,38 @@ const char* const RectCoincide =
 // First click of a two-corner tool: the corner waits in the work slot, marked.
 void FirstCorner(const ClickEvent& e, const char* nexttip) {
   TRACE("FirstCorner");
-  TForm_Zentova& f = F();
+  TForm_Zentova& f = e.f;
   if (!Room(1)) return;
   int32_t sx, sy;
   WizardClickPoint(e, sx, sy);
   objects[f.objnum].x1 = sx;
   objects[f.objnum].y1 = sy;
-  SetMarker(0, sx * Conv->machinetopixel, sy * Conv->machinetopixel);
+  SetMarker(f, 0, sx * Conv->machinetopixel, sy * Conv->machinetopixel);
   f.offsetchain.toolstep = true;
-  TipText(nexttip);
+  TipText(f, nexttip);
 }
 
 // Second click: the opposite corner into the work slot; the tool back to its first step.
-void SecondCorner(int32_t x2, int32_t y2, const char* firsttip) {
+void SecondCorner(TForm_Zentova& f, int32_t x2, int32_t y2, const char* firsttip) {
   TRACE("SecondCorner");
-  TForm_Zentova& f = F();
   ObjectRecord& slot = objects[f.objnum];
   slot.x2 = x2, slot.y2 = y2;
   f.offsetchain.toolstep = false;
-  TipText(firsttip);
+  TipText(f, firsttip);
 }
 
-void AppendLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+void AppendLine(TForm_Zentova& f, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   TRACE("AppendLine");
-  ObjectRecord l = NewObject(otLine);
+  ObjectRecord l = NewObject(f, otLine);
   l.x1 = x1, l.y1 = y1, l.x2 = x2, l.y2 = y2;
-  Append(l);
-  DrawRed(l);
+  Append(f, l);
+  DrawRed(f, l);
 }
 
-void EndOfShape() {
+void EndOfShape(TForm_Zentova& f) {
   TRACE("EndOfShape");
-  EraseMarker(0);
-  EraseMarker(1);
+  EraseMarker(f, 0);
+  EraseMarker(f, 1);
   DrawObject->Undo();
 }
 
@@ -92,14 +91,14 @@ void EndOfShape() {
 
 void EllipseStep(ClickEvent& e) {
   TRACE("EllipseStep");
-  TForm_Zentova& f = F();
+  TForm_Zentova& f = e.f;
   if (!f.offsetchain.toolstep) {
     FirstCorner(e, EllipseSecondTip);
     return;
   }
   if (f.objnum >= MaxObjects) {
     f.offsetchain.toolstep = false;
-    TipText(EllipseFirstTip);
+    TipText(f, EllipseFirstTip);
     return;
   }
   const int32_t x1 = objects[f.objnum].x1, y1 = objects[f.objnum].y1;
@@ -114,7 +113,7 @@ void EllipseStep(ClickEvent& e) {
   const int64_t perhalf = (width + s - 1) / s;
   // Every line of the ellipse must fit, else the click is refused whole.
   if (!tooclose && (perhalf > MaxObjects || !Room(static_cast<int32_t>(2 * perhalf)))) return;
-  SecondCorner(x2, y2, EllipseFirstTip);
+  SecondCorner(f, x2, y2, EllipseFirstTip);
   if (tooclose) {
     ShowMessage(EllipseTooClose);
     f.refreshrequest = true;
@@ -132,30 +131,30 @@ void EllipseStep(ClickEvent& e) {
   int32_t px = xmin, py = ymid;
   for (int64_t x = xmin + s; x < xmax; x += s) {
     const int32_t ny = RoundHalfAway(cy - offset(x));
-    AppendLine(px, py, static_cast<int32_t>(x), ny);
+    AppendLine(f, px, py, static_cast<int32_t>(x), ny);
     px = static_cast<int32_t>(x), py = ny;
   }
-  AppendLine(px, py, xmax, ymid);
+  AppendLine(f, px, py, xmax, ymid);
   px = xmax, py = ymid;
   for (int64_t x = xmax - s; x > xmin; x -= s) {
     const int32_t ny = RoundHalfAway(cy + offset(x));
-    AppendLine(px, py, static_cast<int32_t>(x), ny);
+    AppendLine(f, px, py, static_cast<int32_t>(x), ny);
     px = static_cast<int32_t>(x), py = ny;
   }
-  AppendLine(px, py, xmin, ymid);
-  EndOfShape();
+  AppendLine(f, px, py, xmin, ymid);
+  EndOfShape(f);
 }
 
 void RectangleStep(ClickEvent& e) {
   TRACE("RectangleStep");
-  TForm_Zentova& f = F();
+  TForm_Zentova& f = e.f;
   if (!f.offsetchain.toolstep) {
     FirstCorner(e, RectSecondTip);
     return;
   }
   if (f.objnum >= MaxObjects) {
     f.offsetchain.toolstep = false;
-    TipText(RectFirstTip);
+    TipText(f, RectFirstTip);
     return;
   }
   const int32_t x1 = objects[f.objnum].x1, y1 = objects[f.objnum].y1;
@@ -163,7 +162,7 @@ void RectangleStep(ClickEvent& e) {
   WizardClickPoint(e, x2, y2);
   const bool coincide = x1 == x2 || y1 == y2;
   if (!coincide && !Room(4)) return;
-  SecondCorner(x2, y2, RectFirstTip);
+  SecondCorner(f, x2, y2, RectFirstTip);
   if (coincide) {
     ShowMessage(RectCoincide);
     f.refreshrequest = true;
@@ -171,9 +170,9 @@ void RectangleStep(ClickEvent& e) {
   }
   const int32_t xmin = std::min(x1, x2), xmax = std::max(x1, x2);
   const int32_t ymin = std::min(y1, y2), ymax = std::max(y1, y2);
-  AppendLine(xmin, ymin, xmax, ymin);
-  AppendLine(xmax, ymin, xmax, ymax);
-  AppendLine(xmax, ymax, xmin, ymax);
-  AppendLine(xmin, ymax, xmin, ymin);
-  EndOfShape();
+  AppendLine(f, xmin, ymin, xmax, ymin);
+  AppendLine(f, xmax, ymin, xmax, ymax);
+  AppendLine(f, xmax, ymax, xmin, ymax);
+  AppendLine(f, xmin, ymax, xmin, ymin);
+  EndOfShape(f);
 }

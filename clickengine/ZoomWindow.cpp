@@ -45,8 +45,8 @@ double FitZoom(double w, double h, double clientw, double clienth) {
 
 void ZoomOriginStep(ClickEvent& e) {
   TRACE("ZoomOriginStep");
-  TForm_Zentova& f = F();
-  Tip(79);
+  TForm_Zentova& f = e.f;
+  Tip(f, 79);
   f.winorix = e.X, f.winoriy = e.Y;
   f.rubberendx = e.X, f.rubberendy = e.Y;
   f.anchorscrollx = f.scrollx;
@@ -56,10 +56,10 @@ void ZoomOriginStep(ClickEvent& e) {
 
 void ZoomWindowStep(ClickEvent& e) {
   TRACE("ZoomWindowStep");
-  TForm_Zentova& f = F();
-  Tip(80);
+  TForm_Zentova& f = e.f;
+  Tip(f, 80);
   f.winoriset = false;
-  EraseWindowBand();
+  EraseWindowBand(f);
 
   double ax = (static_cast<double>(f.winorix) + f.anchorscrollx) / f.zoom + f.vieworiginx;
   double ay = (static_cast<double>(f.winoriy) + f.anchorscrolly) / f.zoom + f.vieworiginy;
@@ -92,7 +92,7 @@ void ZoomWindowStep(ClickEvent& e) {
     if (f.markerpoints[2 * k] >= 0 && f.maincanvas) {
       f.maincanvas->Pen->Color = clGreen;
       DrawObject->Marking(f.markerpoints[2 * k], f.markerpoints[2 * k + 1]);
-      PenRed();
+      PenRed(f);
     }
 
   bool resumed = false;
@@ -103,7 +103,7 @@ void ZoomWindowStep(ClickEvent& e) {
   }
   if (resumed) {
     f.zoomwin = false;
-    TipText(f.zoomwintiptext);
+    TipText(f, f.zoomwintiptext);
   }
 
   if (f.oriset && f.drawline && !f.copyseg) {
@@ -112,7 +112,7 @@ void ZoomWindowStep(ClickEvent& e) {
       e.ended = true;
       return;
     }
-    EraseRubberBand();
+    EraseRubberBand(f);
     int32_t x, y;
     if (f.chaincount == 1) {
       x = objects[f.objnum].x1, y = objects[f.objnum].y1;
@@ -120,7 +120,7 @@ void ZoomWindowStep(ClickEvent& e) {
       x = f.objnum >= 1 ? objects[f.objnum - 1].x2 : 0;
       y = f.objnum >= 1 ? objects[f.objnum - 1].y2 : 0;
     }
-    AnchorOnMachine(x, y);
+    AnchorOnMachine(f, x, y);
   }
   input::MseMovedfunc(f, f.lastmousepos.x, f.lastmousepos.y);
 }

@@ -48,7 +48,7 @@ TEST_F(EditRulesTest, TranslationPerType) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.src.type);
-    ASSERT_TRUE(edit::Translated(c.src, 10, -20, c.newobject, out));
+    ASSERT_TRUE(edit::Translated(*Form_Zentova, c.src, 10, -20, c.newobject, out));
     EXPECT_EQ(out.x1, c.x1);
     EXPECT_EQ(out.y1, c.y1);
     EXPECT_EQ(out.x2, c.x2);
@@ -56,13 +56,13 @@ TEST_F(EditRulesTest, TranslationPerType) {
     EXPECT_EQ(out.tap, c.tap);
     EXPECT_EQ(out.type, c.src.type);
   }
-  edit::Translated(circle, 10, -20, true, out);
+  edit::Translated(*Form_Zentova, circle, 10, -20, true, out);
   EXPECT_EQ(out.xc, 5010);
   EXPECT_EQ(out.tf, 1296000);
-  edit::Translated(parabola, 10, -20, true, out);
+  edit::Translated(*Form_Zentova, parabola, 10, -20, true, out);
   EXPECT_EQ(out.yc, -20);
   EXPECT_EQ(out.a, parabola.a);
-  edit::Translated(rotated, 10, -20, true, out);
+  edit::Translated(*Form_Zentova, rotated, 10, -20, true, out);
   EXPECT_EQ(out.ti, 20010);
   EXPECT_EQ(out.tf, 29980);
   EXPECT_EQ(f->objnum, 0);  // the rebuild's slot is free again
@@ -72,11 +72,11 @@ TEST_F(EditRulesTest, TranslationPerType) {
 TEST_F(EditRulesTest, ProtrusionRoundsTheTwoProductsApart) {
   ObjectRecord out;
   // Factor 30 % about x = 2: 11 goes to round(3.3) + 2 - round(0.6) = 4, not 5.
-  ASSERT_TRUE(edit::Protruded(LineRec(11, 0, 2, 0), 2, 0, 0.3, out));
+  ASSERT_TRUE(edit::Protruded(*Form_Zentova, LineRec(11, 0, 2, 0), 2, 0, 0.3, out));
   EXPECT_EQ(out.x1, 4);
   EXPECT_EQ(out.x2, 2);
   const ObjectRecord circle = ArcRec(1000, 1000, 500, 0, 1296000);
-  ASSERT_TRUE(edit::Protruded(circle, 1000, 1000, 0.9, out));
+  ASSERT_TRUE(edit::Protruded(*Form_Zentova, circle, 1000, 1000, 0.9, out));
   EXPECT_EQ(out.xc, 1000);
   EXPECT_EQ(out.r, 450);
   EXPECT_EQ(out.x1, 1450);
@@ -84,13 +84,13 @@ TEST_F(EditRulesTest, ProtrusionRoundsTheTwoProductsApart) {
   // A rotated parabola keeps its angle; scaled about its own frame origin by 100 % it
   // is the same curve.
   const ObjectRecord rotated = Rotated(0);
-  ASSERT_TRUE(edit::Protruded(rotated, rotated.ti, rotated.tf, 1.0, out));
+  ASSERT_TRUE(edit::Protruded(*Form_Zentova, rotated, rotated.ti, rotated.tf, 1.0, out));
   EXPECT_EQ(out.type, otRotatedParabola);
   EXPECT_EQ(out.r, rotated.r);
   EXPECT_EQ(out.ti, rotated.ti);
   EXPECT_NEAR(out.a, rotated.a, 1e-12);
   // Scale is the protrusion about the origin: 200 % takes (1000, 1000) to (2000, 2000).
-  ASSERT_TRUE(edit::Protruded(PointRec(1000, 1000), 0, 0, 2.0, out));
+  ASSERT_TRUE(edit::Protruded(*Form_Zentova, PointRec(1000, 1000), 0, 0, 2.0, out));
   EXPECT_EQ(out.x1, 2000);
   EXPECT_EQ(out.y2, 2000);
 }
@@ -98,39 +98,39 @@ TEST_F(EditRulesTest, ProtrusionRoundsTheTwoProductsApart) {
 TEST_F(EditRulesTest, RotationPerType) {
   ObjectRecord out;
   // A quarter turn (clockwise on the screen) about (1000, 0).
-  ASSERT_TRUE(edit::Rotated(LineRec(2000, 0, 3000, 0), 1000, 0, 90, out));
+  ASSERT_TRUE(edit::Rotated(*Form_Zentova, LineRec(2000, 0, 3000, 0), 1000, 0, 90, out));
   EXPECT_EQ(out.x1, 1000);
   EXPECT_EQ(out.y1, 1000);
   EXPECT_EQ(out.y2, 2000);
   // A full circle off the centre stays a full circle with its radius.
-  ASSERT_TRUE(edit::Rotated(ArcRec(3000, 0, 500, 0, 1296000), 1000, 0, 90, out));
+  ASSERT_TRUE(edit::Rotated(*Form_Zentova, ArcRec(3000, 0, 500, 0, 1296000), 1000, 0, 90, out));
   EXPECT_EQ(out.xc, 1000);
   EXPECT_EQ(out.yc, 2000);
   EXPECT_EQ(out.x1, 1500);
   EXPECT_EQ(out.ti, 0);
   EXPECT_EQ(out.tf, 1296000);
   // An arc is rebuilt through its turned points.
-  ASSERT_TRUE(edit::Rotated(ArcRec(0, 0, 1000, 0, 324000), 0, 0, 90, out));
+  ASSERT_TRUE(edit::Rotated(*Form_Zentova, ArcRec(0, 0, 1000, 0, 324000), 0, 0, 90, out));
   EXPECT_EQ(out.xc, 0);
   EXPECT_EQ(out.r, 1000);
   EXPECT_EQ(out.x1, 0);
   EXPECT_EQ(out.y1, 1000);
   // A parabola becomes a rotated parabola framed at its vertex; a rotated one adds.
   const ObjectRecord parabola = ParabolaRec(1000, 1000, 2000, 0, 3000, 1000);
-  ASSERT_TRUE(edit::Rotated(parabola, 0, 0, 90, out));
+  ASSERT_TRUE(edit::Rotated(*Form_Zentova, parabola, 0, 0, 90, out));
   EXPECT_EQ(out.type, otRotatedParabola);
   EXPECT_EQ(out.r, 324000);
   EXPECT_EQ(out.ti, 0);
   EXPECT_EQ(out.tf, 2000);
   ObjectRecord rotated = Rotated(0);
   rotated.r = 1000000;
-  ASSERT_TRUE(edit::Rotated(rotated, 20000, 30000, 90, out));
+  ASSERT_TRUE(edit::Rotated(*Form_Zentova, rotated, 20000, 30000, 90, out));
   EXPECT_EQ(out.r, 1324000);  // never brought back into range
   EXPECT_EQ(out.ti, 20000);
   // A flat parabola takes its middle point as the frame origin.
   const ObjectRecord flat = ParabolaRec(1000, 1000, 2000, 2000, 3000, 3000);
   ASSERT_EQ(flat.type, otParabola);
-  ASSERT_TRUE(edit::Rotated(flat, 0, 0, 90, out));
+  ASSERT_TRUE(edit::Rotated(*Form_Zentova, flat, 0, 0, 90, out));
   EXPECT_EQ(out.ti, -2000);
   EXPECT_EQ(out.tf, 1999);  // 2000 - 4e-10: the turned origin is truncated, not rounded
   EXPECT_EQ(f->objnum, 0);
@@ -139,18 +139,18 @@ TEST_F(EditRulesTest, RotationPerType) {
 TEST_F(EditRulesTest, MirrorPerType) {
   const ObjectRecord axis = LineRec(0, 1000, 10, 1000);  // y = 1000, shorter than the objects
   ObjectRecord out;
-  ASSERT_TRUE(edit::Mirrored(PointRec(5000, 400), axis, out));
+  ASSERT_TRUE(edit::Mirrored(*Form_Zentova, PointRec(5000, 400), axis, out));
   EXPECT_EQ(out.y1, 1600);
   EXPECT_EQ(out.x2, 5000);
-  ASSERT_TRUE(edit::Mirrored(ArcRec(3000, 0, 500, 0, 1296000), axis, out));
+  ASSERT_TRUE(edit::Mirrored(*Form_Zentova, ArcRec(3000, 0, 500, 0, 1296000), axis, out));
   EXPECT_EQ(out.yc, 2000);
   EXPECT_EQ(out.tf, 1296000);
-  ASSERT_TRUE(edit::Mirrored(ArcRec(0, 0, 1000, 0, 324000), axis, out));
+  ASSERT_TRUE(edit::Mirrored(*Form_Zentova, ArcRec(0, 0, 1000, 0, 324000), axis, out));
   EXPECT_EQ(out.yc, 2000);
   EXPECT_EQ(out.r, 1000);
   // A parabola about a horizontal line: a rotated parabola at -648000 on the mirrored vertex.
   const ObjectRecord parabola = ParabolaRec(1000, 1000, 2000, 0, 3000, 1000);
-  ASSERT_TRUE(edit::Mirrored(parabola, axis, out));
+  ASSERT_TRUE(edit::Mirrored(*Form_Zentova, parabola, axis, out));
   EXPECT_EQ(out.type, otRotatedParabola);
   EXPECT_EQ(out.r, -648000);
   EXPECT_EQ(out.ti, 2000);
@@ -218,12 +218,12 @@ TEST_F(EditRulesTest, OnePassRemovalEqualsRemovingOneByOne) {
     // The rule as written: remove the first marked object, then scan again from 0.
     setup();
     for (int i = 0; i < f->objnum;) {
-      if (copyset[i]) clk::RemoveObject(i), i = 0;
+      if (copyset[i]) clk::RemoveObject(*Form_Zentova, i), i = 0;
       else ++i;
     }
     const Snapshot a = snap();
     setup();
-    edit::RemoveMarked(copyset);
+    edit::RemoveMarked(*Form_Zentova, copyset);
     const Snapshot b = snap();
     ASSERT_EQ(a.objnum, b.objnum);
     ASSERT_EQ(a.tracecnt, b.tracecnt);
