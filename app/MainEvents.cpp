@@ -66,13 +66,13 @@ void WireMainWindow(TForm_Zentova* f) {
   f->OpenDialog2->OnSelectionChange = [f](TObject* s) { f->OpenDialog2OnSelectionChange(s); };
 
   f->eBookPrevPageButton->OnClick = [f](TObject* s) { help::PreviousPageOnClickEvent(*f, s); };
-  f->eBookNextPageButton->OnClick = [f](TObject* s) { help::NextPageOnClickEvent(*f, s); };
-  f->eBookPrevChapterButton->OnClick = [f](TObject* s) { help::PreviousChapterOnClickEvent(*f, s); };
-  f->eBookNextChapterButton->OnClick = [f](TObject* s) { help::NexChapterOnClickEvent(*f, s); };
-  f->eBookListBox1->OnClick = [f](TObject* s) { help::eBookListBox1OnClickEvent(*f, s); };
-  f->eBookButton1->OnClick = [f](TObject* s) { help::eBookButton1OnClickEvent(*f, s); };
-  f->eBookButton2->OnClick = [f](TObject* s) { help::eBookButton2OnClickEvent(*f, s); };
-  f->eBookEdit1->OnEnter = [f](TObject* s) { help::eBookEdit1OnEnterEvent(*f, s); };
-  f->eBookEdit2->OnEnter = [f](TObject* s) { help::eBookEdit2OnEnterEvent(*f, s); };
+  f->eBookNextPageButton->OnClick = help::NextPageOnClickEvent;
+  f->eBookPrevChapterButton->OnClick = help::PreviousChapterOnClickEvent;
+  f->eBookNextChapterButton->OnClick = help::NexChapterOnClickEvent;
+  f->eBookListBox1->OnClick = help::eBookListBox1OnClickEvent;
+  f->eBookButton1->OnClick = help::eBookButton1OnClickEvent;
+  f->eBookButton2->OnClick = help::eBookButton2OnClickEvent;
+  f->eBookEdit1->OnEnter = help::eBookEdit1OnEnterEvent;
+  f->eBookEdit2->OnEnter = help::eBookEdit2OnEnterEvent;
 
   f->MainMenu1->OnChange = [f](TObject* s) { f->MainMenu1OnChangeEvent(s); };}

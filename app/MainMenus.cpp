@@ -153,7 +153,7 @@ const Topic latheTopics[] = {
 template <size_t N>
 void Topics(MenuMaker& m, TForm_Zentova* f, TMenuItem* group, const Topic (&topics)[N]) {
   for (const Topic& t : topics)
-    m.Item(group, f->*t.field, t.caption, t.name, [document = t.document](TObject*) { help::OpenTutorial(document); });
+    m.Item(group, f->*t.field, t.caption, t.name, [f, document = t.document](TObject*) { help::OpenTutorial(*f, document); });
 }
 
 // Machine > Thread Hole: "none" and the taps #1 to #18, each item choosing its tap.

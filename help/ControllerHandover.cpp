@@ -19,15 +19,15 @@ const char* const ControllerName = "RUZIZUVIZE.exe";
 
 // Starts the control program from the program folder; only an executable regular file
 // there is started. A failure is reported and returns false.
-bool StartController() {
+bool StartController(TForm_Zentova& f) {
   TRACE("StartController");
-  const String path = HelpDocumentPath(ControllerName);
+  const String path = HelpDocumentPath(f, ControllerName);
   String message;
   const QFileInfo file(path);
   if (path.isEmpty() || !file.isFile() || !file.isExecutable())
-    message = HelpText(HelpTextId::ControllerMissing, path.isEmpty() ? String(ControllerName) : path);
+    message = HelpText(HelpTextId::ControllerMissing, path.isEmpty() ? String(ControllerName) : path, f.language);
   else if (!services().shell->StartProgram(path))
-    message = HelpText(HelpTextId::ControllerNotStarted, path);
+    message = HelpText(HelpTextId::ControllerNotStarted, path, f.language);
   if (message.isEmpty()) return true;
   MessageBox(message, MessageTable[213], MB_OK);
   return false;
@@ -47,7 +47,7 @@ void CNCMILLOnClickEvent(TForm_Zentova& f, TObject* Sender) {
   // Started once: a later click finds bit 1 and starts nothing. A start that fails
   // leaves the values as they were and the window where it is.
   if (!(HandoverFlags & HandoverControllerStarted)) {
-    if (!StartController()) {
+    if (!StartController(f)) {
       f.refreshrequest = true;
       return;
     }

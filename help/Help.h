@@ -13,19 +13,19 @@ void CNCMILLOnClickEvent(TForm_Zentova& f, TObject* Sender);
 // help/HowToPanel.cpp
 void MoveanObjectOnClickEvent(TForm_Zentova& f, TObject* Sender);
 void PreviousPageOnClickEvent(TForm_Zentova& f, TObject* Sender);
-void NextPageOnClickEvent(TForm_Zentova& f, TObject* Sender);
-void PreviousChapterOnClickEvent(TForm_Zentova& f, TObject* Sender);
-void NexChapterOnClickEvent(TForm_Zentova& f, TObject* Sender);
-void eBookListBox1OnClickEvent(TForm_Zentova& f, TObject* Sender);
-void eBookButton1OnClickEvent(TForm_Zentova& f, TObject* Sender);
-void eBookButton2OnClickEvent(TForm_Zentova& f, TObject* Sender);
-void eBookEdit1OnEnterEvent(TForm_Zentova& f, TObject* Sender);
-void eBookEdit2OnEnterEvent(TForm_Zentova& f, TObject* Sender);
+void NextPageOnClickEvent(TObject* Sender);
+void PreviousChapterOnClickEvent(TObject* Sender);
+void NexChapterOnClickEvent(TObject* Sender);
+void eBookListBox1OnClickEvent(TObject* Sender);
+void eBookButton1OnClickEvent(TObject* Sender);
+void eBookButton2OnClickEvent(TObject* Sender);
+void eBookEdit1OnEnterEvent(TObject* Sender);
+void eBookEdit2OnEnterEvent(TObject* Sender);
 
 // help/MainHelpHandlers.cpp
 // A tutorial of Help > Quick Start Video: opens the document of that stem, the video when
 // it is there and otherwise the page.
-void OpenTutorial(const char* stem);
+void OpenTutorial(TForm_Zentova& f, const char* stem);
 void HelpTopics1Click(TForm_Zentova& f, TObject* Sender);
 void About1Click(TForm_Zentova& f, TObject* Sender);
 // Shows the Lathe tutorials for the lathe kind and greys the machining tutorials for the

@@ -3,14 +3,16 @@
 
 #include "platform/Types.h"
 
+class TForm_Zentova;
+
 // The manual, opened by Help Topics in every language.
 inline constexpr const char* HelpManualName = "usermanual_english.pdf";
 
-// The path of a file of the program folder, or an empty text when the program folder
+// The path of a file of the main window's program folder, or an empty text when the program folder
 // is empty or relative: documents and programs are never looked up elsewhere.
-String HelpDocumentPath(const String& name);
+String HelpDocumentPath(const TForm_Zentova& f, const String& name);
 // The video of a tutorial when a regular file of that name exists, else its page.
-String TutorialPath(const String& stem);
+String TutorialPath(const TForm_Zentova& f, const String& stem);
 // Hands a document to the desktop's viewer; a missing file or a refused open is
-// reported in a message box that names it.
-void OpenHelpDocument(const String& name, const String& path);
+// reported in a message box that names it, in the main window's language.
+void OpenHelpDocument(TForm_Zentova& f, const String& name, const String& path);

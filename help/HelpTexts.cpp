@@ -23,8 +23,8 @@ const char* const Texts[][3] = {
 
 }  // namespace
 
-String HelpText(HelpTextId id, const String& file) {
+String HelpText(HelpTextId id, const String& file, int32_t language) {
   TRACE("HelpText");
-  const int lang = Form_Zentova->language == 1 || Form_Zentova->language == 2 ? Form_Zentova->language : 0;
+  const int lang = language == 1 || language == 2 ? language : 0;
   return String::fromUtf8(Texts[static_cast<int>(id)][lang]).arg(file);
 }

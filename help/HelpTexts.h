@@ -1,6 +1,8 @@
 // The help subsystem's own messages, in the three user-interface languages.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/Types.h"
 
 enum class HelpTextId {
@@ -10,6 +12,6 @@ enum class HelpTextId {
   ControllerNotStarted  // the machine-control program could not be started
 };
 
-// The text in the current language (English, French, Spanish by `language`) with the
-// file named in it.
-String HelpText(HelpTextId id, const String& file);
+// The text in the language of code `language` (1 French, 2 Spanish, any other English)
+// with the file named in it.
+String HelpText(HelpTextId id, const String& file, int32_t language);

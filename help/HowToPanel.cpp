@@ -41,21 +41,21 @@ void PreviousPageOnClickEvent(TForm_Zentova& f, TObject* Sender) {
 // The tutorial controls that are never shown: their handlers only record themselves.
 
 namespace help {
-void NextPageOnClickEvent(TForm_Zentova& f, TObject* Sender) { TRACE("help::NextPageOnClickEvent"); }
+void NextPageOnClickEvent(TObject* Sender) { TRACE("help::NextPageOnClickEvent"); }
 
-void PreviousChapterOnClickEvent(TForm_Zentova& f, TObject* Sender) {
+void PreviousChapterOnClickEvent(TObject* Sender) {
   TRACE("help::PreviousChapterOnClickEvent");
 }
 
-void NexChapterOnClickEvent(TForm_Zentova& f, TObject* Sender) { TRACE("help::NexChapterOnClickEvent"); }
+void NexChapterOnClickEvent(TObject* Sender) { TRACE("help::NexChapterOnClickEvent"); }
 
-void eBookListBox1OnClickEvent(TForm_Zentova& f, TObject* Sender) { TRACE("help::eBookListBox1OnClickEvent"); }
+void eBookListBox1OnClickEvent(TObject* Sender) { TRACE("help::eBookListBox1OnClickEvent"); }
 
-void eBookButton1OnClickEvent(TForm_Zentova& f, TObject* Sender) { TRACE("help::eBookButton1OnClickEvent"); }
+void eBookButton1OnClickEvent(TObject* Sender) { TRACE("help::eBookButton1OnClickEvent"); }
 
-void eBookButton2OnClickEvent(TForm_Zentova& f, TObject* Sender) { TRACE("help::eBookButton2OnClickEvent"); }
+void eBookButton2OnClickEvent(TObject* Sender) { TRACE("help::eBookButton2OnClickEvent"); }
 
-void eBookEdit1OnEnterEvent(TForm_Zentova& f, TObject* Sender) { TRACE("help::eBookEdit1OnEnterEvent"); }
+void eBookEdit1OnEnterEvent(TObject* Sender) { TRACE("help::eBookEdit1OnEnterEvent"); }
 
-void eBookEdit2OnEnterEvent(TForm_Zentova& f, TObject* Sender) { TRACE("help::eBookEdit2OnEnterEvent"); }
+void eBookEdit2OnEnterEvent(TObject* Sender) { TRACE("help::eBookEdit2OnEnterEvent"); }
 }  // namespace help

@@ -13,44 +13,44 @@
 #include "platform/Services.h"
 #include "platform/Trace.h"
 
-String HelpDocumentPath(const String& name) {
+String HelpDocumentPath(const TForm_Zentova& f, const String& name) {
   TRACE("HelpDocumentPath");
   // Only a folder named from the root counts: a bare or relative name would be looked
   // up in whatever folder the program was started from.
-  const String& folder = Form_Zentova->programfolder;
+  const String& folder = f.programfolder;
   if (folder.isEmpty() || QFileInfo(folder).isRelative()) return String();
   return ProgramFile(name);
 }
 
-String TutorialPath(const String& stem) {
+String TutorialPath(const TForm_Zentova& f, const String& stem) {
   TRACE("TutorialPath");
-  const String video = HelpDocumentPath(stem + ".wmv");
+  const String video = HelpDocumentPath(f, stem + ".wmv");
   if (!video.isEmpty() && QFileInfo(video).isFile()) return video;
-  return HelpDocumentPath(stem + ".html");
+  return HelpDocumentPath(f, stem + ".html");
 }
 
-void OpenHelpDocument(const String& name, const String& path) {
+void OpenHelpDocument(TForm_Zentova& f, const String& name, const String& path) {
   TRACE("OpenHelpDocument");
   String message;
   if (path.isEmpty() || !QFileInfo(path).isFile())
-    message = HelpText(HelpTextId::DocumentMissing, path.isEmpty() ? name : path);
+    message = HelpText(HelpTextId::DocumentMissing, path.isEmpty() ? name : path, f.language);
   else if (!services().shell->OpenDocument(path))
-    message = HelpText(HelpTextId::DocumentNotOpened, path);
+    message = HelpText(HelpTextId::DocumentNotOpened, path, f.language);
   if (message.isEmpty()) return;
   MessageBox(message, MessageTable[213], MB_OK);
-  Form_Zentova->refreshrequest = true;
+  f.refreshrequest = true;
 }
 
 namespace help {
-void OpenTutorial(const char* stem) {
+void OpenTutorial(TForm_Zentova& f, const char* stem) {
   TRACE("help::OpenTutorial");
-  OpenHelpDocument(String(stem) + ".html", TutorialPath(stem));
+  OpenHelpDocument(f, String(stem) + ".html", TutorialPath(f, stem));
 }
 
 void HelpTopics1Click(TForm_Zentova& f, TObject* Sender) {
   TRACE("help::HelpTopics1Click");
   // The manual is in English whatever the language of the menus.
-  OpenHelpDocument(HelpManualName, HelpDocumentPath(HelpManualName));
+  OpenHelpDocument(f, HelpManualName, HelpDocumentPath(f, HelpManualName));
 }
 
 void About1Click(TForm_Zentova& f, TObject* Sender) {

@@ -51,8 +51,8 @@ void ShowInputParameterWindow(TForm_Zentova& f);
 void ShowInputParameterWindowFor(TForm_Zentova& f, const String& label1, const String& label2, const String& text1, const String& text2);
 
 // input/MainInputHandlers.cpp
-void DrawContinuousOnClickEvent(TForm_Zentova& f, TObject* Sender);
-void HatchOnClickEvent(TForm_Zentova& f, TObject* Sender);
+void DrawContinuousOnClickEvent(TObject* Sender);
+void HatchOnClickEvent(TObject* Sender);
 
 // input/ObjectInfo.cpp
 // F1: the object information at the given view point.

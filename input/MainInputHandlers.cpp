@@ -6,7 +6,7 @@
 #include "core/Zentova1.h"
 
 namespace input {
-void DrawContinuousOnClickEvent(TForm_Zentova& f, TObject* Sender) { TRACE("input::DrawContinuousOnClickEvent"); }
+void DrawContinuousOnClickEvent(TObject* Sender) { TRACE("input::DrawContinuousOnClickEvent"); }
 
-void HatchOnClickEvent(TForm_Zentova& f, TObject* Sender) { TRACE("input::HatchOnClickEvent"); }
+void HatchOnClickEvent(TObject* Sender) { TRACE("input::HatchOnClickEvent"); }
 }  // namespace input

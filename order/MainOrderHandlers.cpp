@@ -36,7 +36,7 @@ void SendFile1Click(TForm_Zentova& f, TObject* Sender) {
   f.SetEnabled(false);
 }
 
-void readcostratesfunc(TForm_Zentova& f) {
+void readcostratesfunc() {
   TRACE("order::readcostratesfunc");
   readcostfilefunc();
 }

@@ -11,6 +11,6 @@ namespace order {
 void ComputeCost1Click(TForm_Zentova& f, TObject* Sender);
 void SendFile1Click(TForm_Zentova& f, TObject* Sender);
 // Start-up's reading of "cost.txt".
-void readcostratesfunc(TForm_Zentova& f);
+void readcostratesfunc();
 
 }  // namespace order
