@@ -351,6 +351,42 @@ bool TrimOffsetChain(int32_t first, const std::vector<geom::Piece>& contour, dou
   }
   DropDeadEnds(kept, joined);
 
+  // How far a point lies from the contour.
+  auto distance = [&](double x, double y) {
+    double d = 1e300;
+    for (const Source& s : src)
+      if (x >= s.xmin && x <= s.xmax && y >= s.ymin && y <= s.ymax) d = std::min(d, geom::PointDistance(s.piece, x, y));
+    return d;
+  };
+
+  // An arc's end that lies off its circle by more than half a unit (a crossing with a
+  // line at a shallow angle, rounded) is where the controller starts or ends the arc's
+  // turn: the tool runs it that much off the offset's radius. Such an end moves onto the
+  // circle, to the whole unit there that lies farthest from the contour, where that
+  // brings it clear of the contour by more than it was; the lines that end at the same
+  // point move with it.
+  for (ObjectRecord& piece : kept) {
+    if (piece.type != otArc) continue;
+    for (int e = 0; e < 2; ++e) {
+      int32_t& x = e == 0 ? piece.x1 : piece.x2;
+      int32_t& y = e == 0 ? piece.y1 : piece.y2;
+      const double dx = x - double(piece.xc), dy = y - double(piece.yc), l = std::hypot(dx, dy);
+      if (!(l > 0) || std::fabs(l - piece.r) <= kNearEnd) continue;
+      const double px = piece.xc + dx * piece.r / l, py = piece.yc + dy * piece.r / l;
+      double best = distance(x, y);
+      int32_t bx = x, by = y;
+      for (const double cx : {std::floor(px), std::ceil(px)})
+        for (const double cy : {std::floor(py), std::ceil(py)})
+          if (const double dc = distance(cx, cy); dc > best) best = dc, bx = int32_t(cx), by = int32_t(cy);
+      if (bx == x && by == y) continue;
+      for (ObjectRecord& line : kept) {
+        if (line.type != otLine) continue;
+        if (line.x1 == x && line.y1 == y) line.x1 = bx, line.y1 = by;
+        if (line.x2 == x && line.y2 == y) line.x2 = bx, line.y2 = by;
+      }
+      x = bx, y = by;
+    }
+  }
   // A kept line runs beside a line of the contour, the one it is the offset of. Where an
   // end of it lies nearer to that line than the tool radius by more than half a unit (a
   // crossing of two offsets that run nearly side by side, rounded; a raw offset's end
@@ -359,12 +395,6 @@ bool TrimOffsetChain(int32_t first, const std::vector<geom::Piece>& contour, dou
   // line between its ends keeps the tool radius from its source all along, and the unit
   // the controller's arcs may add stays within what is allowed. It moves only where that
   // brings it no nearer to the contour as a whole (the other side of a narrow notch).
-  auto distance = [&](double x, double y) {
-    double d = 1e300;
-    for (const Source& s : src)
-      if (x >= s.xmin && x <= s.xmax && y >= s.ymin && y <= s.ymax) d = std::min(d, geom::PointDistance(s.piece, x, y));
-    return d;
-  };
   for (ObjectRecord& piece : kept) {
     if (piece.type != otLine) continue;
     const double x0 = std::min(piece.x1, piece.x2), x1 = std::max(piece.x1, piece.x2);

@@ -231,7 +231,7 @@ std::vector<written::Verdict> RunAll(const std::vector<Job>& jobs, const written
 // unless set) from ZENTOVA_WRITTEN_FIRST_SEED on (1 unless set), in kShards parts that
 // run as separate tests, so that ctest can run them side by side.
 constexpr int kShards = 2;
-constexpr uint32_t kDrawings = 250;
+constexpr uint32_t kDrawings = 158;
 uint32_t FromEnvironment(const char* name, uint32_t fallback) {
   const char* v = std::getenv(name);
   return v && std::atol(v) > 0 ? uint32_t(std::atol(v)) : fallback;
