@@ -313,6 +313,10 @@ TEST_F(WrittenMillingTest, DrawingsThatOnceCutThePartStayClear) {
       // between the two crossings stayed, the rout came back across its chord, 17 units
       // into the part.
       {Op::Inside, 1660, "the chord of an arc across a narrow neck"},
+      // An offset arc inside a dent began 1.3 units off its circle, where a line met it
+      // at a shallow angle; the controller turned it at that radius, 1.6 units into the
+      // part.
+      {Op::Outside, 141, "an arc begun off its circle"},
   };
   const written::Setting s = written::Setting::Current();
   for (const auto& c : cases) {
