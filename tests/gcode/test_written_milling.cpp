@@ -7,7 +7,8 @@
 // part by more than 1.5 machine units, no rapid runs below the clearance. A command
 // that makes nothing says so. ZENTOVA_WRITTEN_DRAWINGS sets the number of drawings per
 // operation (thousands off-tree) and ZENTOVA_WRITTEN_FIRST_SEED the first seed;
-// ZENTOVA_WRITTEN_PLOTS names a folder for pictures of the examples.
+// ZENTOVA_WRITTEN_PLOTS names a folder for pictures of the examples, and for the
+// programs of the random drawings that fail.
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
