@@ -21,6 +21,11 @@ constexpr double kArcsec = kPi / 180.0 / 3600.0;
 constexpr double kClearance = 1.5;
 // Crossings nearer than this to an end of an offset do not split it.
 constexpr double kAtEnd = 1.0;
+// How much nearer than the tool radius a kept line's end may lie to the contour line it
+// runs beside before it is moved clear, and how far from the tool radius both its ends
+// lie from a contour line it runs beside.
+constexpr double kNearEnd = 0.5;
+constexpr double kBesideSlack = 3.0;
 
 // An offset as the splitting sees it: the line from a to b, or the arc about c of radius r
 // from angle t0 to t1 (radians, the record's ti and tf) with the stored ends a and b.
@@ -149,7 +154,7 @@ class Ends {
     }
     std::sort(ends_.begin(), ends_.end());
   }
-  // How many pieces other than self, and not gone, end at (x, y) (up to 2).
+  // How many pieces other than self, and not gone, end at (x, y) (up to 3).
   int Met(int32_t x, int32_t y, size_t self, const std::vector<uint8_t>& gone) const {
     int met = 0;
     int32_t last = -1;
@@ -158,7 +163,7 @@ class Ends {
       for (; it != ends_.end() && it->x == qx && it->y <= int64_t(y) + 1; ++it)
         if (size_t(it->piece) != self && !gone[size_t(it->piece)] && it->piece != last) {
           last = it->piece;
-          if (++met == 2) return met;
+          if (++met == 3) return met;
         }
     }
     return met;
@@ -179,6 +184,12 @@ class Ends {
 // neighbour's, cut off where the neighbour went, branching off the path. It goes, and
 // so does one that is left branching off in turn. A piece without such a branch stays:
 // a path that is broken somewhere is not taken apart piece by piece.
+// A piece between two crossings at each of which two other kept pieces go on is a
+// bridge between two paths that each close on their own: an offset's part that crosses
+// the corner another offset's sharp join fills (the tool side of a narrow neck beyond a
+// tip). It goes too; kept, it left the crossings each with three pieces, and the rout
+// went back from one to the other by the straight move across, through the part where
+// the bridge is an arc.
 void DropDeadEnds(std::vector<ObjectRecord>& kept, std::vector<uint8_t>& joined) {
   const size_t n = kept.size();
   thread_local Ends ends;
@@ -191,7 +202,8 @@ void DropDeadEnds(std::vector<ObjectRecord>& kept, std::vector<uint8_t>& joined)
       if (gone[i]) continue;
       const int at1 = ends.Met(kept[i].x1, kept[i].y1, i, gone), at2 = ends.Met(kept[i].x2, kept[i].y2, i, gone);
       const bool hangs = ((joined[i] & 1) && at1 == 0 && at2 == 2) || ((joined[i] & 2) && at2 == 0 && at1 == 2);
-      if (hangs) gone[i] = 1, dropped = true;
+      const bool bridge = (joined[i] & 15) == 3 && at1 == 2 && at2 == 2;
+      if (hangs || bridge) gone[i] = 1, dropped = true;
     }
   }
   size_t k = 0;
@@ -338,6 +350,87 @@ bool TrimOffsetChain(int32_t first, const std::vector<geom::Piece>& contour, dou
     if ((joined[q] & 8) && rawends.Met(o.x2, o.y2, size_t(source[q]), none)) joined[q] |= 2;
   }
   DropDeadEnds(kept, joined);
+
+  // How far a point lies from the contour.
+  auto distance = [&](double x, double y) {
+    double d = 1e300;
+    for (const Source& s : src)
+      if (x >= s.xmin && x <= s.xmax && y >= s.ymin && y <= s.ymax) d = std::min(d, geom::PointDistance(s.piece, x, y));
+    return d;
+  };
+
+  // An arc's end that lies off its circle by more than half a unit (a crossing with a
+  // line at a shallow angle, rounded) is where the controller starts or ends the arc's
+  // turn: the tool runs it that much off the offset's radius. Such an end moves onto the
+  // circle, to the whole unit there that lies farthest from the contour, where that
+  // brings it clear of the contour by more than it was; the lines that end at the same
+  // point move with it.
+  for (ObjectRecord& piece : kept) {
+    if (piece.type != otArc) continue;
+    for (int e = 0; e < 2; ++e) {
+      int32_t& x = e == 0 ? piece.x1 : piece.x2;
+      int32_t& y = e == 0 ? piece.y1 : piece.y2;
+      const double dx = x - double(piece.xc), dy = y - double(piece.yc), l = std::hypot(dx, dy);
+      if (!(l > 0) || std::fabs(l - piece.r) <= kNearEnd) continue;
+      const double px = piece.xc + dx * piece.r / l, py = piece.yc + dy * piece.r / l;
+      double best = distance(x, y);
+      int32_t bx = x, by = y;
+      for (const double cx : {std::floor(px), std::ceil(px)})
+        for (const double cy : {std::floor(py), std::ceil(py)})
+          if (const double dc = distance(cx, cy); dc > best) best = dc, bx = int32_t(cx), by = int32_t(cy);
+      if (bx == x && by == y) continue;
+      for (ObjectRecord& line : kept) {
+        if (line.type != otLine) continue;
+        if (line.x1 == x && line.y1 == y) line.x1 = bx, line.y1 = by;
+        if (line.x2 == x && line.y2 == y) line.x2 = bx, line.y2 = by;
+      }
+      x = bx, y = by;
+    }
+  }
+  // A kept line runs beside a line of the contour, the one it is the offset of. Where an
+  // end of it lies nearer to that line than the tool radius by more than half a unit (a
+  // crossing of two offsets that run nearly side by side, rounded; a raw offset's end
+  // rounded where it was joined far away), the end moves square away from that line to
+  // the tool radius, to the whole unit beside it that lies farthest from the line: the
+  // line between its ends keeps the tool radius from its source all along, and the unit
+  // the controller's arcs may add stays within what is allowed. It moves only where that
+  // brings it no nearer to the contour as a whole (the other side of a narrow notch).
+  for (ObjectRecord& piece : kept) {
+    if (piece.type != otLine) continue;
+    const double x0 = std::min(piece.x1, piece.x2), x1 = std::max(piece.x1, piece.x2);
+    const double y0 = std::min(piece.y1, piece.y2), y1 = std::max(piece.y1, piece.y2);
+    const geom::Piece* beside = nullptr;
+    double nx = 0, ny = 0, c = 0, fit = kBesideSlack;
+    for (const Source& s : src) {
+      const geom::Piece& q = s.piece;
+      if (q.arc || x0 > s.xmax || x1 < s.xmin || y0 > s.ymax || y1 < s.ymin) continue;
+      const double dx = q.bx - q.ax, dy = q.by - q.ay, l = std::hypot(dx, dy);
+      if (!(l > 0)) continue;
+      // The unit normal of the source and where the piece's ends lie along it.
+      const double ux = -dy / l, uy = dx / l;
+      const double da = (piece.x1 - q.ax) * ux + (piece.y1 - q.ay) * uy, db = (piece.x2 - q.ax) * ux + (piece.y2 - q.ay) * uy;
+      if ((da > 0) != (db > 0)) continue;
+      const double off = std::max(std::fabs(std::fabs(da) - radius), std::fabs(std::fabs(db) - radius));
+      if (off >= fit) continue;
+      fit = off, beside = &q;
+      const double side = da > 0 ? 1.0 : -1.0;
+      nx = side * ux, ny = side * uy, c = q.ax * nx + q.ay * ny;
+    }
+    if (!beside) continue;
+    // How clear a point is: of the line beside and of the whole contour, the nearer.
+    auto clearance = [&](double x, double y) { return std::min(x * nx + y * ny - c, distance(x, y)); };
+    auto clear = [&](int32_t& x, int32_t& y) {
+      const double d = x * nx + y * ny - c;
+      if (d >= radius - kNearEnd) return;
+      const double px = x + (radius - d) * nx, py = y + (radius - d) * ny;
+      double best = clearance(x, y);
+      for (const double cx : {std::floor(px), std::ceil(px)})
+        for (const double cy : {std::floor(py), std::ceil(py)})
+          if (const double dc = clearance(cx, cy); dc > best) best = dc, x = int32_t(cx), y = int32_t(cy);
+    };
+    clear(piece.x1, piece.y1);
+    clear(piece.x2, piece.y2);
+  }
 
   // The kept pieces take the offsets' slots; more of them are appended, fewer leave
   // slots that are removed.

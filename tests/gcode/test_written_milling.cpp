@@ -7,7 +7,8 @@
 // part by more than 1.5 machine units, no rapid runs below the clearance. A command
 // that makes nothing says so. ZENTOVA_WRITTEN_DRAWINGS sets the number of drawings per
 // operation (thousands off-tree) and ZENTOVA_WRITTEN_FIRST_SEED the first seed;
-// ZENTOVA_WRITTEN_PLOTS names a folder for pictures of the examples.
+// ZENTOVA_WRITTEN_PLOTS names a folder for pictures of the examples, and for the
+// programs of the random drawings that fail.
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -213,7 +214,10 @@ std::vector<written::Verdict> RunAll(const std::vector<Job>& jobs, const written
       verdicts[i] = written::Check(run.moves, s, jobs[i].part, jobs[i].outsideprotected);
       // With ZENTOVA_WRITTEN_PLOTS set, a picture of every program that fails.
       if (const char* plots = std::getenv("ZENTOVA_WRITTEN_PLOTS"); plots && !verdicts[i].Clean())
+      {
         written::Plot(run.moves, s, jobs[i].part, std::string(plots) + "/" + jobs[i].name + ".png");
+        QFile::copy(QString::fromStdString(path), QString::fromStdString(std::string(plots) + "/" + jobs[i].name + ".ngc"));
+      }
       QFile::remove(QString::fromStdString(path));
     }
   };
@@ -224,12 +228,11 @@ std::vector<written::Verdict> RunAll(const std::vector<Job>& jobs, const written
   return verdicts;
 }
 
-// The seeds of one operation's drawings: ZENTOVA_WRITTEN_DRAWINGS of them (78 unless
-// set) from ZENTOVA_WRITTEN_FIRST_SEED on (1 unless set), in kShards parts that run as
-// separate tests, so that ctest can run them side by side. The default stops before
-// seed 79, whose outside offset still comes 1.7 units near where a raw offset line,
-// extended to a far join and rounded there, runs a little tilted past a notch's mouth.
+// The seeds of one operation's drawings: ZENTOVA_WRITTEN_DRAWINGS of them (kDrawings
+// unless set) from ZENTOVA_WRITTEN_FIRST_SEED on (1 unless set), in kShards parts that
+// run as separate tests, so that ctest can run them side by side.
 constexpr int kShards = 2;
+constexpr uint32_t kDrawings = 158;
 uint32_t FromEnvironment(const char* name, uint32_t fallback) {
   const char* v = std::getenv(name);
   return v && std::atol(v) > 0 ? uint32_t(std::atol(v)) : fallback;
@@ -244,7 +247,7 @@ class WrittenMillingRandom : public WrittenMillingTest, public ::testing::WithPa
 
 TEST_P(WrittenMillingRandom, ProgramsKeepTheToolOutOfThePart) {
   const Op op = GetParam().op;
-  const uint32_t count = FromEnvironment("ZENTOVA_WRITTEN_DRAWINGS", 78);
+  const uint32_t count = FromEnvironment("ZENTOVA_WRITTEN_DRAWINGS", kDrawings);
   const uint32_t first = FromEnvironment("ZENTOVA_WRITTEN_FIRST_SEED", 1);
   const uint32_t from = first + count * uint32_t(GetParam().part) / kShards;
   const uint32_t to = first + count * uint32_t(GetParam().part + 1) / kShards;
@@ -295,6 +298,37 @@ std::string ShardName(const ::testing::TestParamInfo<Shard>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Drawings, WrittenMillingRandom, ::testing::ValuesIn(Shards()), ShardName);
+
+// Drawings that once gave a program into the part, each with what it did.
+TEST_F(WrittenMillingTest, DrawingsThatOnceCutThePartStayClear) {
+  const struct {
+    Op op;
+    uint32_t seed;
+    const char* what;
+  } cases[] = {
+      // Two offsets of nearly collinear lines beside a notch narrower than the tool
+      // crossed, rounded, 1.3 units too near the notch's mouth; the line on from there
+      // came 1.7 units into the part.
+      {Op::Outside, 79, "a crossing of nearly side by side offsets"},
+      // An arc's offset crossed the sharp join of the offsets beside a tip; its part
+      // between the two crossings stayed, the rout came back across its chord, 17 units
+      // into the part.
+      {Op::Inside, 1660, "the chord of an arc across a narrow neck"},
+      // An offset arc inside a dent began 1.3 units off its circle, where a line met it
+      // at a shallow angle; the controller turned it at that radius, 1.6 units into the
+      // part.
+      {Op::Outside, 141, "an arc begun off its circle"},
+  };
+  const written::Setting s = written::Setting::Current();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Job job = Random(c.op, c.seed);
+    ASSERT_TRUE(job.made) << job.name;
+    const written::Verdict v = written::Check(RunRs274(job.gcode, false), s, job.part, job.outsideprotected);
+    EXPECT_EQ(v.gouges, 0) << job.name << ": deepest " << v.deepest << " units at (" << v.at.x << ", " << v.at.y << ")";
+    EXPECT_EQ(v.rapid, "") << job.name;
+  }
+}
 
 }  // namespace
 
