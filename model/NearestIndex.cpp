@@ -20,27 +20,33 @@ constexpr int64_t kCellsMost = 256;
 // The grid never has more cells than this along a side.
 constexpr int32_t kSideMost = 2048;
 
+// Slots of at least a huge page's worth are on huge pages; smaller ones (written a few
+// here and there) from calloc, on small pages, so that a few touched cost a few pages.
+template <class T>
+constexpr bool OnHugePages() {
+#if defined(__SANITIZE_ADDRESS__)
+  // Under the address sanitizer all on its heap, where it sees their bounds.
+  return false;
+#else
+  return sizeof(T) * MaxObjects >= (std::size_t{2} << 20);
+#endif
+}
+
 }  // namespace
 
 template <class T>
 Grid::Slots<T> Grid::ZeroedSlots() {
-#if defined(__SANITIZE_ADDRESS__)
-  // Under the address sanitizer on its heap, where it sees their bounds.
-  void* p = std::calloc(MaxObjects, sizeof(T));
-#else
-  void* p = NewLargeBuffer(sizeof(T) * MaxObjects);
-#endif
+  void* p = OnHugePages<T>() ? NewLargeBuffer(sizeof(T) * MaxObjects) : std::calloc(MaxObjects, sizeof(T));
   if (!p) throw std::bad_alloc();
   return Slots<T>(static_cast<T*>(p));
 }
 
 template <class T>
 void Grid::Free<T>::operator()(T* p) const {
-#if defined(__SANITIZE_ADDRESS__)
-  std::free(p);
-#else
-  FreeLargeBuffer(p, sizeof(T) * MaxObjects);
-#endif
+  if (OnHugePages<T>())
+    FreeLargeBuffer(p, sizeof(T) * MaxObjects);
+  else
+    std::free(p);
 }
 
 Grid::~Grid() { Forget(); }
