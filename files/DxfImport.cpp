@@ -134,7 +134,7 @@ void PlaceImportedDrawing(TForm_Zentova* f) {
   }
 }
 
-DxfImportOutcome ImportDxfText(TForm_Zentova* f, const std::string& text, const String& path, String* passedover) {
+DxfImportOutcome ImportDxfText(TForm_Zentova* f, std::string_view text, const String& path, String* passedover) {
   TRACE("ImportDxfText");
   DxfReadSettings settings;
   settings.tooldiameter = f->drilldiameter;
@@ -179,13 +179,14 @@ void ImportDXFClickEvent(TForm_Zentova& f, TObject* Sender) {
   if (!f.OpenDialog3->Execute()) return;
   f.refreshrequest = true;
   const String path = f.OpenDialog3->FileName;
-  static std::string text;
+  // Kept from one import to the next, on huge pages.
+  static LargeText text;
   if (!ReadWholeFile(path, text)) {
     Warn(&f, 212, 213);
     return;
   }
   String passedover;
-  const DxfImportOutcome outcome = ImportDxfText(&f, text, path, &passedover);
+  const DxfImportOutcome outcome = ImportDxfText(&f, std::string_view(text.data(), text.size()), path, &passedover);
   if (outcome == DxfImportOutcome::Refused) return;
   FullRepaint();
   String closing = outcome == DxfImportOutcome::ImportedWithUnits ? Text(513) : String(ClosingWithoutUnits);

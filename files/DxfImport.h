@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/Zentova1.h"
 
@@ -15,7 +16,7 @@ enum class DxfImportOutcome {
 // (named after path in the caption), placed, mirrored, saved as the unmodified state
 // and in every undo level. passedover (when given) receives the closing line that
 // counts what the file held but the drawing cannot take, empty when nothing was.
-DxfImportOutcome ImportDxfText(TForm_Zentova* f, const std::string& text, const String& path,
+DxfImportOutcome ImportDxfText(TForm_Zentova* f, std::string_view text, const String& path,
                                String* passedover = nullptr);
 
 // Moves the records objects[0 .. objnum - 1], read in the file's orientation, so that

@@ -166,7 +166,7 @@ struct EndOfFile {};
 
 class Reader {
  public:
-  Reader(const std::string& text, const DxfReadSettings& s, DxfReadResult& r)
+  Reader(std::string_view text, const DxfReadSettings& s, DxfReadResult& r)
       : p_(text.data()), end_(text.data() + text.size()), s_(s), r_(r) {}
 
   void Run();
@@ -817,10 +817,10 @@ void Reader::Arc() {
 
 }  // namespace
 
-void ReadDxf(const std::string& text, const DxfReadSettings& settings, DxfReadResult& result) {
+void ReadDxf(std::string_view text, const DxfReadSettings& settings, DxfReadResult& result) {
   TRACE("ReadDxf");
   // The records' room is kept from one reading to the next.
-  std::vector<ObjectRecord> records = std::move(result.records);
+  DxfRecords records = std::move(result.records);
   records.clear();
   result = DxfReadResult();
   result.records = std::move(records);

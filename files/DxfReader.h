@@ -6,9 +6,14 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/ObjectRecord.h"
+#include "platform/Pages.h"
+
+// The records read: room for a full store, on huge pages.
+using DxfRecords = std::vector<ObjectRecord, LargeBufferAllocator<ObjectRecord>>;
 
 struct DxfReadSettings {
   double tooldiameter = 0.3175;     // given to every record
@@ -36,7 +41,7 @@ struct DxfReadResult {
   // The kind of the entity the end of a truncated file cut off, left out; empty when the
   // file ended between entities (or was complete).
   std::string cutoff;
-  std::vector<ObjectRecord> records;
+  DxfRecords records;
 };
 
 // Largest distance, in machine units, between a spline or an ellipse and the arcs and
@@ -44,4 +49,4 @@ struct DxfReadResult {
 constexpr double SplineTolerance = 10.0;
 
 // Reads the whole text. Never throws; a file that is no DXF yields no records.
-void ReadDxf(const std::string& text, const DxfReadSettings& settings, DxfReadResult& result);
+void ReadDxf(std::string_view text, const DxfReadSettings& settings, DxfReadResult& result);

@@ -8,6 +8,7 @@
 
 #include "model/Compute.h"
 #include "model/DrawObject.h"
+#include "model/NearestIndex.h"
 #include "model/Stores.h"
 #include "platform/Numbers.h"
 #include "platform/Services.h"
@@ -93,6 +94,9 @@ void DrawRecord(const ObjectRecord& rec) {
 void FillUndoLevels(TForm_Zentova*) {
   TRACE("projectcommand::FillUndoLevels");
   DrawObject->FillUndoRing();
+  // The whole drawing is new: the nearest-object grid is made for it now, not on the
+  // first mouse move.
+  nearest::FollowNewDrawing();
 }
 
 bool MayOverwrite(TForm_Zentova* f, const String& path) {

@@ -47,7 +47,8 @@ void RestoreStores(TForm_Zentova* f);
 // Draws one record with the drawing primitive of its type.
 void DrawRecord(const ObjectRecord& rec);
 
-// Every undo level receives the live drawing, so that Undo never reaches back before it.
+// Every undo level receives the live drawing, so that Undo never reaches back before it;
+// the nearest-object grid is made for it.
 void FillUndoLevels(TForm_Zentova* f);
 
 // "File already exist. Yes to Overwrite, No to Exit without save." when path exists;

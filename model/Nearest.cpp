@@ -391,6 +391,12 @@ double ComputeClass::NearestSearch(int32_t px, int32_t py, bool inmachineunits, 
   return mindistance;
 }
 
+void nearest::FollowNewDrawing() {
+  TRACE("nearest::FollowNewDrawing");
+  const int32_t n = std::clamp<int32_t>(MainState->objnum, 0, MaxObjects);
+  if (n >= gridfrom) grid.Remake(objects, n, SearchedBox);
+}
+
 void ComputeClass::ForgetKeptNearestBounds() {
   std::free(splinebounds);
   splinebounds = nullptr;

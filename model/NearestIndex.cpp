@@ -20,14 +20,34 @@ constexpr int64_t kCellsMost = 256;
 // The grid never has more cells than this along a side.
 constexpr int32_t kSideMost = 2048;
 
+// Slots of at least a huge page's worth are on huge pages; smaller ones (written a few
+// here and there) from calloc, on small pages, so that a few touched cost a few pages.
 template <class T>
-T* ZeroedSlots() {
-  T* p = static_cast<T*>(std::calloc(MaxObjects, sizeof(T)));
-  if (!p) throw std::bad_alloc();
-  return p;
+constexpr bool OnHugePages() {
+#if defined(__SANITIZE_ADDRESS__)
+  // Under the address sanitizer all on its heap, where it sees their bounds.
+  return false;
+#else
+  return sizeof(T) * MaxObjects >= (std::size_t{2} << 20);
+#endif
 }
 
 }  // namespace
+
+template <class T>
+Grid::Slots<T> Grid::ZeroedSlots() {
+  void* p = OnHugePages<T>() ? NewLargeBuffer(sizeof(T) * MaxObjects) : std::calloc(MaxObjects, sizeof(T));
+  if (!p) throw std::bad_alloc();
+  return Slots<T>(static_cast<T*>(p));
+}
+
+template <class T>
+void Grid::Free<T>::operator()(T* p) const {
+  if (OnHugePages<T>())
+    FreeLargeBuffer(p, sizeof(T) * MaxObjects);
+  else
+    std::free(p);
+}
 
 Grid::~Grid() { Forget(); }
 
@@ -61,15 +81,8 @@ void Grid::AddLoose(int32_t i) {
 bool Grid::Follow(const ObjectRecord* records, int32_t n, BoxOfObject boxof) {
   static_assert(sizeof(Key) == offsetof(ObjectRecord, type) + sizeof(int32_t), "a key is the record's first fields");
   n = std::clamp<int32_t>(n, 0, MaxObjects);
-  if (!keys_) {
-    keys_.reset(ZeroedSlots<Key>());
-    seen_.reset(ZeroedSlots<uint32_t>());
-    inloose_.assign(MaxObjects, 0);
-  }
   if (!built_) {
-    for (int32_t i = 0; i < n; ++i) std::memcpy(&keys_[i], &records[i], sizeof(Key));
-    followed_ = n;
-    Build(records, n, boxof);
+    Remake(records, n, boxof);
     return true;
   }
   // Compared a block at a time: a drawing that did not change costs one pass of loads.
@@ -109,6 +122,18 @@ bool Grid::Follow(const ObjectRecord* records, int32_t n, BoxOfObject boxof) {
   return true;
 }
 
+void Grid::Remake(const ObjectRecord* records, int32_t n, BoxOfObject boxof) {
+  n = std::clamp<int32_t>(n, 0, MaxObjects);
+  if (!keys_) {
+    keys_ = ZeroedSlots<Key>();
+    seen_ = ZeroedSlots<uint32_t>();
+    inloose_.assign(MaxObjects, 0);
+  }
+  for (int32_t i = 0; i < n; ++i) std::memcpy(&keys_[i], &records[i], sizeof(Key));
+  followed_ = n;
+  Build(records, n, boxof);
+}
+
 void Grid::Build(const ObjectRecord* records, int32_t n, BoxOfObject boxof) {
   for (const int32_t i : loose_) inloose_[i] = 0;
   loose_.clear();
@@ -120,8 +145,10 @@ void Grid::Build(const ObjectRecord* records, int32_t n, BoxOfObject boxof) {
   stale_ = false;
 
   // The boxes.
-  std::vector<Box> boxes(static_cast<std::size_t>(n));
-  std::vector<uint8_t> kind(static_cast<std::size_t>(n), 0);  // 0 not searched, 1 in cells, 2 wide
+  Large<Box>& boxes = boxes_;
+  std::vector<uint8_t>& kind = kind_;  // 0 not searched, 1 in cells, 2 wide
+  boxes.resize(static_cast<std::size_t>(n));
+  kind.assign(static_cast<std::size_t>(n), 0);
   for (int32_t i = 0; i < n; ++i) {
     Box& b = boxes[i];
     if (!boxof(i, records[i], b)) continue;
@@ -175,7 +202,8 @@ void Grid::Build(const ObjectRecord* records, int32_t n, BoxOfObject boxof) {
   }
   for (std::size_t c = 1; c < start_.size(); ++c) start_[c] += start_[c - 1];
   entries_.resize(start_.back());
-  std::vector<uint32_t> fill(start_.begin(), start_.end() - 1);
+  Large<uint32_t>& fill = fill_;
+  fill.assign(start_.begin(), start_.end() - 1);
   for (int32_t i = 0; i < n; ++i) {
     if (kind[i] == 2) wide_.push_back(i);
     if (kind[i] != 1) continue;

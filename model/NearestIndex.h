@@ -7,7 +7,7 @@
 // changed, or came after the grid was made, is searched besides the cells; when too many
 // changed, the plain scan serves until the drawing holds still, and the grid is made
 // again. A grid that no longer describes the records is never used.
-// Internal to the model's geometry files.
+// Internal to the model's geometry files, but for FollowNewDrawing.
 #pragma once
 
 #include <cmath>
@@ -17,12 +17,19 @@
 #include <vector>
 
 #include "model/ObjectRecord.h"
+#include "platform/Pages.h"
 
 namespace nearest {
 
 // Drawings of at least this many objects are searched through the grid; smaller ones by
 // the plain scan, which is then as fast. The tests and the benchmark move it.
 extern int32_t gridfrom;
+
+// Makes the grid again for the drawing now in the stores, where it is large enough to be
+// searched through the grid. The commands that put a whole new drawing in place (an
+// import, an open) call it, so that the first search after them, the first mouse move,
+// finds the grid made.
+void FollowNewDrawing();
 
 // A box in drawing units: x0 <= x1, y0 <= y1.
 struct Box {
@@ -42,6 +49,8 @@ class Grid {
   bool Follow(const ObjectRecord* records, int32_t n, BoxOfObject boxof);
   // Drops everything kept; the next Follow makes the grid again.
   void Forget();
+  // Takes the records 0 .. n-1 as they are now and makes the cells for them.
+  void Remake(const ObjectRecord* records, int32_t n, BoxOfObject boxof);
 
   // The objects to consider whatever the cursor: those changed or added since the grid was
   // made, then those too wide for the cells.
@@ -70,13 +79,23 @@ class Grid {
   void Build(const ObjectRecord* records, int32_t n, BoxOfObject boxof);
   void AddLoose(int32_t i);
 
-  // Zeroed slots from calloc, whose untouched pages cost no memory; each has one owner, so
-  // a grid is never copied (a copy would free them twice).
+  // MaxObjects zeroed slots, whose untouched pages cost no memory (on huge pages where
+  // there are); each has one owner, so a grid is never copied (a copy would free them
+  // twice).
+  template <class T>
   struct Free {
-    void operator()(void* p) const { std::free(p); }
+    void operator()(T* p) const;
   };
-  std::unique_ptr<Key[], Free> keys_;       // per slot: the record's first fields when last compared
-  std::unique_ptr<uint32_t[], Free> seen_;  // per slot: the search that last met it
+  template <class T>
+  using Slots = std::unique_ptr<T[], Free<T>>;
+  template <class T>
+  static Slots<T> ZeroedSlots();
+  // Containers that grow to a store's size keep their room on huge pages.
+  template <class T>
+  using Large = std::vector<T, LargeBufferAllocator<T>>;
+
+  Slots<Key> keys_;       // per slot: the record's first fields when last compared
+  Slots<uint32_t> seen_;  // per slot: the search that last met it
   uint32_t epoch_ = 0;
   int32_t followed_ = 0;  // the slots compared last time
   bool built_ = false;
@@ -87,8 +106,12 @@ class Grid {
   // entries_[start_[c] .. start_[c + 1]), in slot order.
   double x0_ = 0, y0_ = 0, size_ = 1;
   int32_t nx_ = 0, ny_ = 0;
-  std::vector<uint32_t> start_;
-  std::vector<int32_t> entries_;
+  Large<uint32_t> start_;
+  Large<int32_t> entries_;
+  // The building's working room, kept from one building to the next.
+  Large<Box> boxes_;
+  std::vector<uint8_t> kind_;
+  Large<uint32_t> fill_;
 };
 
 template <class Limit, class Visit>

@@ -326,19 +326,34 @@ ProjectContents& ProjectReadBuffer() {
   return contents;
 }
 
-bool ReadWholeFile(const String& path, std::string& text) {
-  TRACE("ReadWholeFile");
+namespace {
+
+// The file's bytes into text (a string or a large text), in one room of the file's size,
+// so that a large file is not copied while it grows.
+template <class Text>
+bool ReadInto(const String& path, Text& text) {
   text.clear();
   if (path.isEmpty()) return false;
   std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(QFile::encodeName(path).constData(), "rb"), std::fclose);
   if (!file) return false;
-  // One buffer of the file's size, so that a large project is not copied while it grows.
   struct stat info;
   if (fstat(fileno(file.get()), &info) == 0 && S_ISREG(info.st_mode)) text.reserve(info.st_size);
   char buffer[1 << 16];
   size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) text.append(buffer, n);
+  while ((n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) text.insert(text.end(), buffer, buffer + n);
   return !std::ferror(file.get());
+}
+
+}  // namespace
+
+bool ReadWholeFile(const String& path, std::string& text) {
+  TRACE("ReadWholeFile");
+  return ReadInto(path, text);
+}
+
+bool ReadWholeFile(const String& path, LargeText& text) {
+  TRACE("ReadWholeFile");
+  return ReadInto(path, text);
 }
 
 ProjectRead LoadProjectFile(const String& path, ProjectContents& out, bool checklinks) {

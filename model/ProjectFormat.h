@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "model/ObjectRecord.h"
+#include "platform/Pages.h"
 #include "platform/Types.h"
 
 constexpr int32_t ObjectSectionMarker = 1111111;
@@ -107,6 +108,9 @@ ProjectContents& ProjectReadBuffer();
 
 // Whole-file helpers. An empty path is a file that cannot be opened.
 bool ReadWholeFile(const String& path, std::string& text);
+// The text of a large file, its room on huge pages (a DXF file of many objects).
+using LargeText = std::vector<char, LargeBufferAllocator<char>>;
+bool ReadWholeFile(const String& path, LargeText& text);
 // Reads, verifies and parses a project file (through ProjectTextBuffer); checklinks as
 // for ParseProjectText.
 ProjectRead LoadProjectFile(const String& path, ProjectContents& out, bool checklinks = true);

@@ -43,18 +43,23 @@ Block* blocks[2][UndoLevels][BlockCount] = {};
 std::vector<Block*>& freeblocks = *new std::vector<Block*>;
 
 // A block of records of one's own to write: a free one, else a new slab's first. Slabs
-// are of one store's worth of blocks, on huge pages where there are.
+// are of at least one store's worth of blocks, on huge pages where there are, and taken
+// from in order: the blocks past a store's worth fill the rest of the last huge page,
+// which writing the last of those faulted in already, so that the first levels written
+// after an import (which takes a store's worth) touch no fresh memory.
 Block* TakeBlock() {
   if (freeblocks.empty()) {
     constexpr std::size_t bytes = sizeof(Block) * BlockCount;
 #if defined(__SANITIZE_ADDRESS__)
-    Block* slab = new Block[BlockCount];
+    const int32_t count = BlockCount;
+    Block* slab = new Block[count];
 #else
     void* memory = NewLargeBuffer(bytes);
     if (!memory) throw std::bad_alloc();
+    const auto count = static_cast<int32_t>(LargeBufferBytes(bytes) / sizeof(Block));
     Block* slab = static_cast<Block*>(memory);
 #endif
-    for (int32_t k = BlockCount; k-- > 0;) freeblocks.push_back(slab + k);
+    for (int32_t k = count; k-- > 0;) freeblocks.push_back(slab + k);
   }
   Block* b = freeblocks.back();
   freeblocks.pop_back();
@@ -161,9 +166,9 @@ uint8_t chainvisited[MaxObjects];
 uint8_t todraw[MaxObjects];
 uint8_t todrawprint[MaxObjects];
 
-uint8_t undorouted[UndoLevels][MaxObjects];
-int32_t undoroutindex[UndoLevels][MaxObjects];
-uint8_t undolastresult[UndoLevels][MaxObjects];
+uint8_t (*undorouted)[MaxObjects] = nullptr;
+int32_t (*undoroutindex)[MaxObjects] = nullptr;
+uint8_t (*undolastresult)[MaxObjects] = nullptr;
 uint8_t undoblank[UndoLevels] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
 
 ObjectRecord UndoObject(int s, int32_t i) { return undoblank[s] ? blankrecord : TableRecord(0, s, i); }
@@ -251,4 +256,21 @@ void AllocateRecordStores() {
   transmitrecords = NewArray();
   savedrouts = NewArray();
   backuprouts = NewArray();
+  // The undo levels' side arrays, zero like the records' room: the first import writes
+  // all ten levels of them, a few large pages instead of some fifteen hundred small ones.
+  struct UndoSides {
+    uint8_t routed[UndoLevels][MaxObjects];
+    int32_t routindex[UndoLevels][MaxObjects];
+    uint8_t lastresult[UndoLevels][MaxObjects];
+  };
+#if defined(__SANITIZE_ADDRESS__)
+  UndoSides* sides = new UndoSides();
+#else
+  void* memory = NewLargeBuffer(sizeof(UndoSides));
+  if (!memory) throw std::bad_alloc();
+  UndoSides* sides = static_cast<UndoSides*>(memory);
+#endif
+  undorouted = sides->routed;
+  undoroutindex = sides->routindex;
+  undolastresult = sides->lastresult;
 }

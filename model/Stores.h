@@ -30,10 +30,11 @@ extern uint8_t chainvisited[MaxObjects];  // visit marks of the chain walks
 extern uint8_t todraw[MaxObjects];        // drawing-order marks of the screen
 extern uint8_t todrawprint[MaxObjects];   // drawing-order marks of the printer
 
-// The side arrays saved with each undo level.
-extern uint8_t undorouted[UndoLevels][MaxObjects];
-extern int32_t undoroutindex[UndoLevels][MaxObjects];
-extern uint8_t undolastresult[UndoLevels][MaxObjects];
+// The side arrays saved with each undo level, UndoLevels rows of MaxObjects each, made
+// with the record arrays.
+extern uint8_t (*undorouted)[MaxObjects];
+extern int32_t (*undoroutindex)[MaxObjects];
+extern uint8_t (*undolastresult)[MaxObjects];
 
 // 1 while undo level slot s holds the empty drawing without its arrays being written:
 // every record blank, links -1, marks 0, whatever the arrays hold. A level is written
@@ -73,6 +74,6 @@ void BlankUndoRecords();
 // are emptied (the rest must be empty already).
 void ClearDrawingStores(int32_t used = MaxObjects);
 
-// Allocates the eight record arrays in their fixed order. Runs once; they live as long as
-// the program.
+// Allocates the eight record arrays in their fixed order, then the undo levels' side
+// arrays. Runs once; they live as long as the program.
 void AllocateRecordStores();

@@ -12,15 +12,13 @@
 namespace {
 constexpr std::size_t HugePage = std::size_t{2} << 20;
 
-std::size_t WholePages(std::size_t bytes) {
-  const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-  return (bytes + page - 1) / page * page;
-}
+// A large buffer's length: whole huge pages, so that its end faults in a large page too.
+std::size_t LargeLength(std::size_t bytes) { return (bytes + HugePage - 1) / HugePage * HugePage; }
 }  // namespace
 
 void* NewLargeBuffer(std::size_t bytes) {
   if (bytes == 0) return nullptr;
-  const std::size_t length = WholePages(bytes);
+  const std::size_t length = LargeLength(bytes);
   void* base = mmap(nullptr, length + HugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (base == MAP_FAILED) return nullptr;
   // What lies before the first huge-page boundary and after the buffer goes back.
@@ -33,8 +31,10 @@ void* NewLargeBuffer(std::size_t bytes) {
   return reinterpret_cast<void*>(start);
 }
 
+std::size_t LargeBufferBytes(std::size_t bytes) { return LargeLength(bytes); }
+
 void FreeLargeBuffer(void* buffer, std::size_t bytes) {
-  if (buffer) munmap(buffer, WholePages(bytes));
+  if (buffer) munmap(buffer, LargeLength(bytes));
 }
 
 bool ZeroPages(void* first, std::size_t bytes) {
@@ -49,4 +49,10 @@ bool ZeroPages(void* first, std::size_t bytes) {
   std::memset(first, 0, inner - begin);
   std::memset(reinterpret_cast<void*>(outer), 0, end - outer);
   return true;
+}
+
+void AdviseHugePages(void* first, std::size_t bytes) {
+  const auto begin = reinterpret_cast<std::uintptr_t>(first);
+  const std::uintptr_t inner = (begin + HugePage - 1) & ~(HugePage - 1), outer = (begin + bytes) & ~(HugePage - 1);
+  if (first && inner < outer) madvise(reinterpret_cast<void*>(inner), outer - inner, MADV_HUGEPAGE);
 }

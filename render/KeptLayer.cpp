@@ -15,6 +15,7 @@
 #include "model/MachineKind.h"
 #include "model/MainState.h"
 #include "model/Stores.h"
+#include "platform/Pages.h"
 #include "render/DrawingOrder.h"
 #include "render/View.h"
 
@@ -33,12 +34,14 @@ struct KeptDrawing {
   bool valid = false;
   std::vector<double> key;
   int32_t scrollx = 0, scrolly = 0;  // the scroll offsets it was drawn at
-  std::vector<ObjectRecord> objs;  // the objects, routs and side arrays it shows
-  std::vector<ObjectRecord> rts;
+  // The objects, routs and side arrays it shows; the large ones on huge pages, which the
+  // first full draw of a process faults in a few at a time.
+  std::vector<ObjectRecord, LargeBufferAllocator<ObjectRecord>> objs;
+  std::vector<ObjectRecord, LargeBufferAllocator<ObjectRecord>> rts;
   std::vector<uint8_t> rtd;
   std::vector<uint8_t> sel;
   std::vector<int32_t> rindex;
-  std::vector<QRect> boxes;  // per object: every pixel its drawing may have set
+  std::vector<QRect, LargeBufferAllocator<QRect>> boxes;  // per object: every pixel its drawing may have set
   int32_t last = -1;         // the last object in drawing order
   TColor brush = clWhite;    // the brush as the full draw left it, in logical colours
   uint64_t used = 0;         // when it last served, for keeping the most recent views

@@ -3,10 +3,16 @@
 // whole File > Import .DXF and File > Export .DXF commands at that size.
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -129,13 +135,78 @@ void BM_DxfImportCommand100k(benchmark::State& state) {
 }
 BENCHMARK(BM_DxfImportCommand100k)->Unit(benchmark::kMillisecond);
 
+// Set in the processes the fresh-process benchmarks start: there the benchmark they
+// time is registered, and runs alone.
+constexpr const char* ChildVariable = "ZENTOVA_BENCH_FRESH_CHILD";
+
+// Runs benchmark name (registered only in such a process) alone in a fresh process of
+// this program and gives its one run as the JSON report writes it; empty, with error
+// set, when it failed.
+QJsonObject RunInFreshProcess(const char* name, std::string& error) {
+  QProcess child;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(ChildVariable, "1");
+  child.setProcessEnvironment(env);
+  child.start(QCoreApplication::applicationFilePath(),
+              {QString("--benchmark_filter=^%1/").arg(name), "--benchmark_format=json"});
+  if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
+    error = "the fresh process failed: " + child.readAllStandardError().toStdString();
+    return {};
+  }
+  const QJsonArray runs = QJsonDocument::fromJson(child.readAllStandardOutput())["benchmarks"].toArray();
+  if (runs.size() != 1 || runs[0].toObject().contains("error_message")) {
+    error = std::string("no run of ") + name + " in the fresh process";
+    if (!runs.isEmpty()) error += ": " + runs[0]["error_message"].toString().toStdString();
+    return {};
+  }
+  return runs[0].toObject();
+}
+
+// The first File > Import .DXF of the 100,000 lines in a fresh process, once the
+// program's windows are made: each iteration starts a process of its own and takes the
+// time of its one import.
+void DxfImportCommand100kInThisProcess(benchmark::State& state) {
+  EnsureBenchWindows();
+  QTemporaryDir dir;
+  const String path = dir.filePath("lines.dxf");
+  {
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(HundredThousandLines().data(), static_cast<qint64>(HundredThousandLines().size()));
+  }
+  const DialogsAnswer answer(path);
+  TForm_Zentova* f = Form_Zentova;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    f->ImportDXFClickEvent(f);
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+  state.counters["objects"] = f->objnum;
+}
+
+void BM_DxfImportCommand100kFirst(benchmark::State& state) {
+  for (auto _ : state) {
+    std::string error;
+    const QJsonObject run = RunInFreshProcess("DxfImportCommand100kInThisProcess", error);
+    if (run.isEmpty()) {
+      state.SkipWithError(error.c_str());
+      break;
+    }
+    state.SetIterationTime(run["real_time"].toDouble() / 1000);
+    state.counters["objects"] = run["objects"].toDouble();
+  }
+}
+BENCHMARK(BM_DxfImportCommand100kFirst)->UseManualTime()->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond);
+
 // The first clicks after File > Import .DXF of 100,000 lines less the room for them: one
 // starting a line, then ten each completing a line (and starting the next), the clicks
 // that write the undo levels the import filled for the first time, their mouse moves and
 // repaints included. The time of an iteration is its slowest click; click0 .. click10
 // are each click's mean, first_slowest the slowest click of the first iteration (the
 // undo levels' memory then first written in the process, when the benchmark runs alone).
-void BM_FirstClicksAfterImport100k(benchmark::State& state) {
+constexpr int FirstClicks = 11;
+
+void ClicksAfterImport(benchmark::State& state) {
   EnsureBenchWindows();
   QTemporaryDir dir;
   const String path = dir.filePath("lines.dxf");
@@ -151,8 +222,7 @@ void BM_FirstClicksAfterImport100k(benchmark::State& state) {
     f->MseMoved(f, TShiftState(), x, y);
     clickengine::MseDwnClkEvent(*f, f, mbLeft, TShiftState(), x, y);
   };
-  constexpr int Clicks = 11;
-  double sums[Clicks] = {};
+  double sums[FirstClicks] = {};
   double firstslowest = -1;
   for (auto _ : state) {
     // The clicks' lines are left unsaved: the import goes ahead as after a save.
@@ -161,7 +231,7 @@ void BM_FirstClicksAfterImport100k(benchmark::State& state) {
     f->ImportDXFClickEvent(f);
     f->drawline = true;
     double slowest = 0;
-    for (int k = 0; k < Clicks; ++k) {
+    for (int k = 0; k < FirstClicks; ++k) {
       const auto start = std::chrono::steady_clock::now();
       if (k == 0)
         click(100, 100);
@@ -172,19 +242,41 @@ void BM_FirstClicksAfterImport100k(benchmark::State& state) {
       slowest = std::max(slowest, took);
     }
     f->drawline = f->oriset = false;
-    if (f->objnum != MaxObjects - 20 + Clicks - 1) {
+    if (f->objnum != MaxObjects - 20 + FirstClicks - 1) {
       state.SkipWithError(("a click did not add its line: " + std::to_string(f->objnum)).c_str());
       break;
     }
     if (firstslowest < 0) firstslowest = slowest;
     state.SetIterationTime(slowest);
   }
-  for (int k = 0; k < Clicks; ++k)
+  for (int k = 0; k < FirstClicks; ++k)
     state.counters["click" + std::to_string(k)] = sums[k] * 1000 / static_cast<double>(state.iterations());
   state.counters["first_slowest"] = firstslowest * 1000;
   state.counters["objects"] = f->objnum;
 }
+
+void BM_FirstClicksAfterImport100k(benchmark::State& state) { ClicksAfterImport(state); }
 BENCHMARK(BM_FirstClicksAfterImport100k)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// The same clicks after the first import of a fresh process: each iteration starts a
+// process of its own, imports once and clicks; its time is the slowest click, click0 ..
+// click10 each click's mean over the processes.
+void BM_FirstClicksAfterImport100kFirst(benchmark::State& state) {
+  double sums[FirstClicks] = {};
+  for (auto _ : state) {
+    std::string error;
+    const QJsonObject run = RunInFreshProcess("ClicksAfterImport100kInThisProcess", error);
+    if (run.isEmpty()) {
+      state.SkipWithError(error.c_str());
+      break;
+    }
+    state.SetIterationTime(run["real_time"].toDouble() / 1000);
+    for (int k = 0; k < FirstClicks; ++k) sums[k] += run[QString("click%1").arg(k)].toDouble();
+  }
+  for (int k = 0; k < FirstClicks; ++k)
+    state.counters["click" + std::to_string(k)] = sums[k] / static_cast<double>(std::max<int64_t>(state.iterations(), 1));
+}
+BENCHMARK(BM_FirstClicksAfterImport100kFirst)->UseManualTime()->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond);
 
 // File > Export .DXF of 100,000 objects: lines, arcs, parabolas and points.
 void BM_DxfExport100k(benchmark::State& state) {
@@ -219,5 +311,18 @@ void BM_DxfExport100k(benchmark::State& state) {
   state.counters["MB"] = QFile(path).size() / 1e6;
 }
 BENCHMARK(BM_DxfExport100k)->Unit(benchmark::kMillisecond);
+
+// The benchmarks the fresh processes run, registered there only.
+const bool freshchildren = std::getenv(ChildVariable) && [] {
+  benchmark::RegisterBenchmark("DxfImportCommand100kInThisProcess", DxfImportCommand100kInThisProcess)
+      ->UseManualTime()
+      ->Iterations(1)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("ClicksAfterImport100kInThisProcess", ClicksAfterImport)
+      ->UseManualTime()
+      ->Iterations(1)
+      ->Unit(benchmark::kMillisecond);
+  return true;
+}();
 
 }  // namespace

@@ -215,7 +215,8 @@ bool commandsforall = false;
 bool CommandToo(const uint8_t* data, std::size_t size) { return commandsforall || Hash(data, size) % 32 == 0; }
 
 // The records a reader gave, as the stores must hold them.
-std::string CheckRecords(const char* what, const std::vector<ObjectRecord>& records) {
+template <class Records>
+std::string CheckRecords(const char* what, const Records& records) {
   if (records.size() > std::size_t(MaxObjects)) return std::string(what) + ": more records than the stores hold";
   for (std::size_t i = 0; i < records.size(); ++i)
     if (std::string e = RecordFault(what, int32_t(i), records[i]); !e.empty()) return e;

@@ -111,7 +111,7 @@ TEST_F(DxfCurves, BulgedPolylinesKeepEveryVertexAndTheirArcs) {
 // degree of their sweep in the chain's direction, or more often where their chords would
 // leave them by more than a tenth of a unit (long flat arcs); empty when they form no
 // chain.
-std::vector<double> Chain(const std::vector<ObjectRecord>& records) {
+std::vector<double> Chain(const DxfRecords& records) {
   std::vector<double> out;
   for (size_t k = 0; k < records.size(); ++k) {
     const ObjectRecord& o = records[k];

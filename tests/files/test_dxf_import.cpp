@@ -2,12 +2,17 @@
 // and mirror of the import command, and files that are broken or hostile.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdio>
 #include <random>
 
 #include "files/DxfFixture.h"
 #include "files/DxfImport.h"
 #include "files/ProjectCommand.h"
+#include "model/Compute.h"
+#include "model/NearestIndex.h"
 #include "model/Stores.h"
 #include "render/ZentovaAttribute.h"
 
@@ -208,6 +213,77 @@ TEST_F(DxfImport, CommandPlacesAndMirrorsTheDrawing) {
   EXPECT_FALSE(Form_Zentova->cadmodifiedfunc());
   EXPECT_EQ(Form_Zentova->undoobjnum[5], 2);
   EXPECT_TRUE(SameRecord(UndoObject(9, 1), objects[1]));
+}
+
+// The import makes the nearest-object grid for its drawing; the clicks after it (lines
+// drawn, one undone) change the drawing under the grid. At every cursor the grid then
+// finds the object, and the distance, that a grid made afresh and the plain scan find,
+// on seeded random drawings of lines, circles and points.
+TEST_F(DxfImport, NearestAfterImportAndClicksIsAsAFreshGridAndThePlainScanFindIt) {
+  struct GridFrom {
+    const int32_t kept = nearest::gridfrom;
+    ~GridFrom() { nearest::gridfrom = kept; }
+  } restore;
+  TForm_Zentova* f = Form_Zentova;
+  struct Found {
+    int32_t object;
+    double distance;
+    bool operator==(const Found&) const = default;
+  };
+  auto search = [f](int32_t x, int32_t y) {
+    const double d = Compute->MinimumDistanceConsideringAllObjects(x, y, true);
+    return Found{f->nearobj, d};
+  };
+  for (const unsigned seed : {1u, 2u, 3u}) {
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    std::mt19937 rng(seed);
+    std::uniform_real_distribution<double> at(0, 120), size(0.2, 9);
+    std::string entities;
+    char entity[256];
+    for (int i = 0; i < 800; ++i) {
+      const double x = at(rng), y = at(rng), s = size(rng);
+      switch (rng() % 3) {
+        case 0:
+          std::snprintf(entity, sizeof entity, "0\nLINE\n10\n%.3f\n20\n%.3f\n11\n%.3f\n21\n%.3f\n", x, y,
+                        x + s * std::cos(i), y + s * std::sin(i));
+          break;
+        case 1: std::snprintf(entity, sizeof entity, "0\nCIRCLE\n10\n%.3f\n20\n%.3f\n40\n%.3f\n", x, y, s / 2); break;
+        default: std::snprintf(entity, sizeof entity, "0\nPOINT\n10\n%.3f\n20\n%.3f\n", x, y); break;
+      }
+      entities += entity;
+    }
+    // The grid serves a drawing of any size.
+    nearest::gridfrom = 0;
+    ASSERT_NE(ImportDxfText(f, Dxf("9\n$MEASUREMENT\n70\n1\n", entities), "random.dxf"), DxfImportOutcome::Refused);
+    const int32_t imported = f->objnum;
+    f->drawline = true;
+    for (int k = 0; k < 7; ++k) {
+      const int x = 40 + static_cast<int>(rng() % 500), y = 40 + static_cast<int>(rng() % 400);
+      f->MseMoved(f, TShiftState(), x, y);
+      f->MseDwnClkEvent(f, mbLeft, TShiftState(), x, y);
+    }
+    f->drawline = f->oriset = false;
+    ASSERT_GT(f->objnum, imported) << "the clicks drew lines";
+    f->UndoClkfunc();
+    int32_t x0 = INT32_MAX, y0 = INT32_MAX, x1 = INT32_MIN, y1 = INT32_MIN;
+    for (int32_t i = 0; i < f->objnum; ++i) {
+      x0 = std::min({x0, objects[i].x1, objects[i].x2}), x1 = std::max({x1, objects[i].x1, objects[i].x2});
+      y0 = std::min({y0, objects[i].y1, objects[i].y2}), y1 = std::max({y1, objects[i].y1, objects[i].y2});
+    }
+    std::uniform_int_distribution<int32_t> px(x0 - 5000, x1 + 5000), py(y0 - 5000, y1 + 5000);
+    for (int q = 0; q < 40; ++q) {
+      const int32_t x = px(rng), y = py(rng);
+      SCOPED_TRACE(testing::Message() << "cursor " << x << "," << y);
+      const Found followed = search(x, y);
+      Compute->ForgetKeptNearestBounds();
+      const Found fresh = search(x, y);
+      nearest::gridfrom = INT32_MAX;
+      const Found plain = search(x, y);
+      nearest::gridfrom = 0;
+      EXPECT_EQ(followed, fresh);
+      EXPECT_EQ(followed, plain);
+    }
+  }
 }
 
 TEST_F(DxfImport, MeasurementSelectsTheClosingText) {

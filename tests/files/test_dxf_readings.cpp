@@ -166,7 +166,7 @@ struct Departure {
   double exact = 0, curve = 0;
 };
 
-Departure Compare(const std::vector<ObjectRecord>& records, const Reading& want) {
+Departure Compare(const DxfRecords& records, const Reading& want) {
   std::vector<Piece> mine;
   for (const ObjectRecord& o : records) mine.push_back(PieceOf(o));
   const Index records_index(mine);
