@@ -9,6 +9,7 @@
 
 #include "RenderKit.h"
 #include "model/MachineKind.h"
+#include "platform/Trace.h"
 #include "render/KeptLayer.h"
 
 using namespace rk;
@@ -20,9 +21,14 @@ class KeptLayerTest : public RenderTest {
   void SetUp() override {
     RenderTest::SetUp();
     design = designmode;
+    // As every machine kind but the diagnostic one runs: without the call trace, whose
+    // records come from one thread, the layer's full draws go to the bands.
+    tracing = !tracedisabled;
+    tracedisabled = true;
   }
   void TearDown() override {
     designmode = design;
+    tracedisabled = !tracing;
     SetKeptLayerEnabled(true);
     SetKeptLayerBands(0);
     RenderTest::TearDown();
@@ -197,6 +203,7 @@ class KeptLayerTest : public RenderTest {
 
   std::mt19937 rng;
   uint8_t design = 0;
+  bool tracing = false;
   int lastchange = -1;
   unsigned seed = 0;
 };
