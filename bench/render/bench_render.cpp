@@ -152,6 +152,12 @@ void BM_FullRepaint100kBands(benchmark::State& state) {
     DropKeptLayer();
     Repaint();
   }
+  // A digest of the picture: the same for every band count.
+  const QImage* img = Form_Zentova->maincanvas->Image();
+  uint32_t digest = 0;
+  for (int y = 0; y < img->height(); ++y)
+    for (int x = 0; x < img->width(); ++x) digest = digest * 16777619u ^ img->pixel(x, y);
+  state.counters["digest"] = static_cast<double>(digest % 1000000);
   SetKeptLayerBands(0);
 }
 BENCHMARK(BM_FullRepaint100kBands)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
