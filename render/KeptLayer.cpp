@@ -5,9 +5,13 @@
 
 #include <QImage>
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "model/Conv.h"
@@ -16,6 +20,8 @@
 #include "model/MainState.h"
 #include "model/Stores.h"
 #include "platform/Pages.h"
+#include "platform/Trace.h"
+#include "render/BandDraw.h"
 #include "render/DrawingOrder.h"
 #include "render/View.h"
 
@@ -53,6 +59,7 @@ constexpr size_t KeptViews = 5;
 KeptDrawing kept[KeptViews];
 uint64_t servings = 0;
 bool enabled = true;
+int bandsasked = 0;  // 0: as many as the machine runs threads at once
 
 KeptDrawing& Kept() { return kept[0]; }
 
@@ -247,7 +254,121 @@ void Snapshot(KeptDrawing& k, const std::vector<int32_t>* changed) {
   }
 }
 
-// The arrows, grid and every object on a cleared layer, each object's box recorded.
+std::vector<int32_t> DrawingOrder() {
+  std::vector<int32_t> order;
+  order.reserve(static_cast<size_t>(std::max<int32_t>(MainState->objnum, 0)));
+  VisitInDrawingOrder([&](int32_t i) { order.push_back(i); });
+  return order;
+}
+
+// The number of bands a full draw of rows rows is split into.
+int BandCount(int rows) {
+  const int machine = static_cast<int>(std::thread::hardware_concurrency());
+  const int n = bandsasked > 0 ? bandsasked : std::max(machine, 1);
+  return std::max(1, std::min(n, rows));
+}
+
+// Below this many objects a full draw is not worth the threads (unless bands were asked).
+constexpr size_t FewestForBands = 1000;
+
+// One band of a parallel full draw: a canvas of its own over the layer's rows of the
+// band (the clip keeps every write within them), and what its objects left.
+struct Band {
+  QImage rows;  // the layer's memory, not a copy
+  std::unique_ptr<TImageCanvas> canvas;
+  DrawingBand state;
+  std::vector<std::pair<int32_t, QRect>> boxes;  // the boxes its objects recorded
+  // The last object in drawing order (its place in the order) that set the brush or
+  // moved the pen, and what it left there.
+  int64_t brushat = -1, penat = -1;
+  TColor brush = 0;
+  TPoint penpos{};
+};
+
+// Draws every object, in drawing order, within the band. Each starts with the pens as the
+// full draw gives them: the width the arrows and grid leave to the first, the thin width
+// a set-up leaves to every later one; the set-up gives the rest (only objects that do not
+// take the colour of the one before come here).
+void DrawBand(Band& band, const std::vector<int32_t>& order, int firstwidth) {
+  drawingband = &band.state;
+  TCanvas* c = band.canvas.get();
+  // Values no figure leaves, to tell whether one set the brush or moved the pen.
+  constexpr TColor unset = static_cast<TColor>(0x7F000000);
+  constexpr TPoint nowhere{INT_MIN, INT_MIN};
+  for (size_t n = 0; n < order.size(); ++n) {
+    QRect box;
+    c->RecordBounds(&box);
+    c->Pen->Width = n == 0 ? firstwidth : 1;
+    c->Brush->Color = unset;
+    c->SetPenPos(nowhere);
+    DrawOneObject(order[n]);
+    if (box != QRect()) band.boxes.emplace_back(order[n], box);
+    if (c->Brush->Color != unset) band.brushat = static_cast<int64_t>(n), band.brush = c->Brush->Color;
+    if (const TPoint at = c->PenPos(); at.x != nowhere.x || at.y != nowhere.y)
+      band.penat = static_cast<int64_t>(n), band.penpos = at;
+  }
+  c->RecordBounds(nullptr);
+  drawingband = nullptr;
+}
+
+// The objects of a full draw in horizontal bands of the layer, drawn by several threads:
+// each band holds the pixels of its rows as one thread drawing everything would leave
+// them, the boxes are the union of what the bands recorded, and the pens, brush and pen
+// position are left on canvas as the last object that set them left them.
+void DrawInBands(KeptDrawing& k, TCanvas* canvas, const std::vector<int32_t>& order, int count) {
+  const int w = k.layer.width(), h = k.layer.height();
+  uchar* const bits = k.layer.bits();
+  const qsizetype stride = k.layer.bytesPerLine();
+  const std::vector<std::array<TColor, 2>> shown = PenColoursAsShown();
+  const int firstwidth = canvas->Pen->Width;
+  std::vector<Band> bands(static_cast<size_t>(count));
+  for (int b = 0; b < count; ++b) {
+    Band& band = bands[static_cast<size_t>(b)];
+    band.rows = QImage(bits, w, h, stride, QImage::Format_ARGB32);
+    band.canvas = std::make_unique<TImageCanvas>(&band.rows);
+    *band.canvas->Pen = *canvas->Pen;
+    *band.canvas->Brush = *canvas->Brush;
+    const int top = static_cast<int>(int64_t(h) * b / count), bottom = static_cast<int>(int64_t(h) * (b + 1) / count);
+    band.canvas->SetClipRect(QRect(0, top, w, bottom - top));
+    band.state.canvas = band.canvas.get();
+    band.state.lastpenwidth = MainState->lastpenwidth;
+    band.state.savedpencolor = MainState->savedpencolor;
+    band.state.shown = shown.data();
+    band.state.shownsize = static_cast<int>(shown.size());
+  }
+  std::atomic<int> next{0};
+  auto work = [&] {
+    for (int b; (b = next.fetch_add(1)) < count;) DrawBand(bands[static_cast<size_t>(b)], order, firstwidth);
+  };
+  const int machine = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+  std::vector<std::thread> helpers;
+  for (int t = 1; t < std::min(count, machine); ++t) {
+    try {
+      helpers.emplace_back(work);
+    } catch (const std::system_error&) {
+      break;  // fewer threads draw the same bands
+    }
+  }
+  work();
+  for (std::thread& t : helpers) t.join();
+
+  int64_t brushat = -1, penat = -1;
+  for (const Band& band : bands) {
+    for (const auto& [i, box] : band.boxes) k.boxes[static_cast<size_t>(i)] |= box;
+    if (band.brushat > brushat) brushat = band.brushat, canvas->Brush->Color = band.brush;
+    if (band.penat > penat) penat = band.penat, canvas->SetPenPos(band.penpos);
+  }
+  // The pen and the main state's pen values as the last object's set-up leaves them: it
+  // is set up again with nothing drawn.
+  canvas->Pen->Width = order.size() > 1 ? 1 : firstwidth;
+  const QRect clip = canvas->ClipRect();
+  canvas->SetClipRect(NothingPasses);
+  DrawOneObject(order.back());
+  canvas->SetClipRect(clip);
+}
+
+// The arrows, grid and every object on a cleared layer, each object's box recorded; the
+// objects in bands drawn in parallel where they are many and each is drawn alone.
 void DrawEverything(KeptDrawing& k, TCanvas* canvas) {
   const QImage* screen = canvas->Image();
   if (k.layer.size() != screen->size()) k.layer = QImage(screen->size(), QImage::Format_ARGB32);
@@ -267,13 +388,21 @@ void DrawEverything(KeptDrawing& k, TCanvas* canvas) {
     const LogicalColours logical;
     ArrowsAndGrid();
     const HeldDrawingArea held;
-    VisitInDrawingOrder([&](int32_t i) {
-      canvas->RecordBounds(&k.boxes[i]);
-      DrawOneObject(i);
-      k.last = i;
-      if (!DrawnAlone(i)) k.valid = false;
-    });
-    canvas->RecordBounds(nullptr);
+    const std::vector<int32_t> order = DrawingOrder();
+    const bool alone = std::all_of(order.begin(), order.end(), DrawnAlone);
+    const int count = BandCount(k.layer.height());
+    // The call trace records from one thread only.
+    if (!order.empty() && alone && count > 1 && tracedisabled && (bandsasked > 0 || order.size() >= FewestForBands)) {
+      DrawInBands(k, canvas, order, count);
+    } else {
+      for (const int32_t i : order) {
+        canvas->RecordBounds(&k.boxes[static_cast<size_t>(i)]);
+        DrawOneObject(i);
+      }
+      canvas->RecordBounds(nullptr);
+    }
+    k.valid = alone;
+    k.last = order.empty() ? -1 : order.back();
     k.brush = canvas->Brush->Color;
   }
   canvas->SetClipRect(clip);
@@ -299,13 +428,6 @@ void DrawAgainWithin(KeptDrawing& k, TCanvas* canvas, QRect area, const std::vec
   ArrowsAndGrid();
   for (int32_t i : order)
     if (Meets(k.boxes[i], area)) DrawOneObject(i);
-}
-
-std::vector<int32_t> DrawingOrder() {
-  std::vector<int32_t> order;
-  order.reserve(static_cast<size_t>(std::max<int32_t>(MainState->objnum, 0)));
-  VisitInDrawingOrder([&](int32_t i) { order.push_back(i); });
-  return order;
 }
 
 // Draws again, on the layer, where the changed objects were and where they are now:
@@ -599,3 +721,5 @@ void DropKeptLayer() {
 }
 
 void SetKeptLayerEnabled(bool on) { enabled = on; }
+
+void SetKeptLayerBands(int count) { bandsasked = std::max(count, 0); }

@@ -11,6 +11,7 @@
 #include "model/MainState.h"
 #include "platform/Numbers.h"
 #include "platform/Trace.h"
+#include "render/BandDraw.h"
 #include "render/View.h"
 
 namespace {
@@ -219,18 +220,18 @@ void ParabolaFigure(TCanvas* canvas, const ObjectRecord& rec, const ConvDoubleRe
 void DrawObjectClass::Spline(ObjectRecord rec) {
   TRACE("DrawObjectClass::Spline");
   ZentovaMainState* s = MainState;
-  TCanvas* canvas = s->maincanvas;
+  TCanvas* canvas = ScreenCanvas();
   if (!canvas) return;
-  Conv->MachineToPixelDouble(rec);
-  const ConvDoubleRecord p = convresult.pixeldbl;
-  s->savedpencolor = canvas->Pen->Color;
+  const ConvDoubleRecord p = ScreenPixels(rec);
+  TColor& saved = SavedPenColour();
+  saved = canvas->Pen->Color;
   const DrawingWindow win = CurrentDrawingWindow();
   const DrawingAreaGeometry g = CurrentDrawingArea();
   const int wc = g.clientwidth - g.vbarwidth, hc = g.clientheight - g.hbarheight;
   if (s->erasepass && ScrollChangedSincePaint()) {
     canvas->Pen->Color = BackgroundColour();
     ParabolaFigure(canvas, rec, p, PaintedView(), wc, hc, &win);
-    canvas->Pen->Color = s->savedpencolor;
+    canvas->Pen->Color = saved;
   }
   if (s->drawpass) ParabolaFigure(canvas, rec, p, CurrentView(), wc, hc, &win);
 }

@@ -9,6 +9,7 @@
 #include "model/Stores.h"
 #include "platform/Numbers.h"
 #include "platform/Trace.h"
+#include "render/BandDraw.h"
 #include "render/View.h"
 #include "render/ZentovaAttribute.h"
 
@@ -84,9 +85,10 @@ int32_t OddWidth(double w) {
 // wide tool at a high zoom cannot stall the drawing.
 int32_t ScreenPenCap() {
   const DrawingAreaGeometry g = CurrentDrawingArea();
-  // The same area gives the same cap: remember the last one.
-  static int lastwidth = -1, lastheight = -1;
-  static int32_t lastcap = 1;
+  // The same area gives the same cap: remember the last one (per thread: the bands of a
+  // parallel draw ask at once).
+  thread_local int lastwidth = -1, lastheight = -1;
+  thread_local int32_t lastcap = 1;
   if (g.clientwidth == lastwidth && g.clientheight == lastheight) return lastcap;
   const double diag = std::hypot(static_cast<double>(g.clientwidth), static_cast<double>(g.clientheight));
   lastwidth = g.clientwidth, lastheight = g.clientheight;
@@ -97,7 +99,7 @@ int32_t ScreenPenCap() {
 // The shared steps of the four set-ups; screen or printer.
 void SetUpAndDraw(int32_t i, Kind kind, bool printer) {
   ZentovaMainState* s = MainState;
-  TCanvas* canvas = printer ? s->printercanvas : s->maincanvas;
+  TCanvas* canvas = printer ? s->printercanvas : ScreenCanvas();
   if (!canvas) return;
   TPen* pen = canvas->Pen;
   const ObjectRecord o = objects[i];
@@ -143,8 +145,9 @@ void SetUpAndDraw(int32_t i, Kind kind, bool printer) {
     w0 = base * s->tracewidthcanvas;
   }
   int32_t W = OddWidth(w0);
-  s->lastpenwidth = W;
-  if (s->zoom > 1.0) W = printer ? OddWidth(s->lastpenwidth * s->zoom) : OddWidth(w0 * s->zoom);
+  int32_t& lastpenwidth = LastPenWidth();
+  lastpenwidth = W;
+  if (s->zoom > 1.0) W = printer ? OddWidth(lastpenwidth * s->zoom) : OddWidth(w0 * s->zoom);
   if (lathemode && o.tooldiameter < 0.050001) W = 1;
   if (!printer) W = std::min(W, ScreenPenCap());
 
@@ -193,6 +196,19 @@ void SetUpAndDraw(int32_t i, Kind kind, bool printer) {
 }
 
 }  // namespace
+
+std::vector<std::array<TColor, 2>> PenColoursAsShown() {
+  ZentovaMainState* s = MainState;
+  // The pen colours a set-up gives before it compares them: the taps', red, highlight
+  // and the picked objects' colours, each through the scheme drawn in.
+  std::vector<TColor> colours(std::begin(TapColours), std::end(TapColours));
+  for (const TColor c : {clRed, clHighlight}) colours.push_back(c);
+  for (TColor& c : colours) c = s->pencolorfunc(c, 0);
+  for (const TColor c : {clAqua, clNavy, clGray}) colours.push_back(c);
+  std::vector<std::array<TColor, 2>> shown;
+  for (const TColor c : colours) shown.push_back({c, AsShown(c)});
+  return shown;
+}
 
 uint32_t TapsShownAsRed() {
   ZentovaMainState* s = MainState;

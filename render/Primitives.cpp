@@ -17,6 +17,7 @@
 #include "model/MainState.h"
 #include "platform/Numbers.h"
 #include "platform/Trace.h"
+#include "render/BandDraw.h"
 #include "render/View.h"
 
 namespace {
@@ -28,11 +29,11 @@ template <typename Figure>
 void InPasses(TCanvas* canvas, bool keepinsaved, Figure figure) {
   ZentovaMainState* s = MainState;
   const TColor entry = canvas->Pen->Color;
-  if (keepinsaved) s->savedpencolor = entry;
+  if (keepinsaved) SavedPenColour() = entry;
   if (s->erasepass && ScrollChangedSincePaint()) {
     canvas->Pen->Color = BackgroundColour();
     figure(PaintedView());
-    canvas->Pen->Color = keepinsaved ? s->savedpencolor : entry;
+    canvas->Pen->Color = keepinsaved ? SavedPenColour() : entry;
   }
   if (s->drawpass) figure(CurrentView());
 }
@@ -94,6 +95,12 @@ void ArcFigure(TCanvas* canvas, const ConvDoubleRecord& c, const PassView& v, co
       const double reach = std::fabs(rho) + canvas->Pen->Width + 2;
       const double x = cx - v.sx, y = cy - v.sy;
       if (x + reach < 0 || y + reach < 0 || x - reach > img->width() || y - reach > img->height()) return;
+      // A band of a parallel draw skips it the same way where it misses the band's rows
+      // (the bands cover the image, so some band draws every arc the image shows).
+      if (drawingband) {
+        const QRect band = canvas->ClipRect();
+        if (y + reach < band.top() || y - reach > band.bottom() + 1) return;
+      }
     }
   }
   const TPoint S = ArcVertex(cx, cy, rho, a0), E = ArcVertex(cx, cy, rho, a1);
@@ -184,10 +191,9 @@ void ArcFigure(TCanvas* canvas, const ConvDoubleRecord& c, const PassView& v, co
 
 void DrawObjectClass::Line(ObjectRecord rec) {
   TRACE("DrawObjectClass::Line");
-  TCanvas* canvas = MainState->maincanvas;
+  TCanvas* canvas = ScreenCanvas();
   if (!canvas) return;
-  Conv->MachineToPixelDouble(rec);
-  const ConvDoubleRecord p = convresult.pixeldbl;
+  const ConvDoubleRecord p = ScreenPixels(rec);
   const DrawingWindow win = CurrentDrawingWindow();
   InPasses(canvas, true, [&](const PassView& v) { ClippedSegment(canvas, p.x1, p.y1, p.x2, p.y2, v, win); });
 }
@@ -207,10 +213,9 @@ void DrawObjectClass::LineToPrinter(ObjectRecord rec) {
 
 void DrawObjectClass::Circle(ObjectRecord rec) {
   TRACE("DrawObjectClass::Circle");
-  TCanvas* canvas = MainState->maincanvas;
+  TCanvas* canvas = ScreenCanvas();
   if (!canvas) return;
-  Conv->MachineToPixelDouble(rec);
-  const ConvDoubleRecord c = convresult.pixeldbl;
+  const ConvDoubleRecord c = ScreenPixels(rec);
   const DrawingWindow win = CurrentDrawingWindow();
   InPasses(canvas, true, [&](const PassView& v) { ArcFigure(canvas, c, v, &win); });
 }
@@ -239,17 +244,16 @@ void Disc(TCanvas* canvas, int x, int y, int w) {
 
 void DrawObjectClass::Point(ObjectRecord rec) {
   TRACE("DrawObjectClass::Point");
-  TCanvas* canvas = MainState->maincanvas;
+  TCanvas* canvas = ScreenCanvas();
   if (!canvas) return;
-  Conv->MachineToPixelDouble(rec);
-  const ConvDoubleRecord p = convresult.pixeldbl;
+  const ConvDoubleRecord p = ScreenPixels(rec);
   const DrawingWindow win = CurrentDrawingWindow();
   InPasses(canvas, false, [&](const PassView& v) {
     const int x = AbsPixel(p.x1, v.ox, v.z) - v.sx, y = AbsPixel(p.y1, v.oy, v.z) - v.sy;
     if (!win.Contains(x, y)) return;
     const int w = canvas->Pen->Width;
     const TColor c = canvas->Pen->Color;
-    if (w >= MainState->lastpenwidth && MainState->showtoolwidth) {
+    if (w >= LastPenWidth() && MainState->showtoolwidth) {
       Disc(canvas, x, y, w);
     } else if (MainState->displaypointcross) {
       static const int cross[13][2] = {{0, 0},  {-1, -1}, {1, 1},  {1, -1}, {-1, 1}, {0, -1}, {-1, 0},

@@ -15,6 +15,7 @@
 #include "model/DrawObject.h"
 #include "model/Stores.h"
 #include "platform/Services.h"
+#include "platform/Trace.h"
 #include "render/KeptLayer.h"
 #include "render/ManualPageSetup.h"
 #include "render/ZentovaAttribute.h"
@@ -27,6 +28,9 @@ namespace {
 // points, one in five routed.
 void MixedDrawing(int32_t count = MaxObjects) {
   EnsureBenchWindows();
+  // As every machine kind's start-up leaves it: only the diagnostic kind keeps the call
+  // trace on.
+  tracedisabled = true;
   Conv->SetPixelFactors(20.0, 0.05);
   TForm_Zentova* f = Form_Zentova;
   std::fill(routed, routed + MaxObjects, 0);
@@ -135,6 +139,29 @@ void BM_FullRepaint100kBigWindow(benchmark::State& state) {
   state.counters["client_h"] = Form_Zentova->ClientHeight();
 }
 BENCHMARK(BM_FullRepaint100kBigWindow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The full draw of the big window split into as many bands as the argument, each drawn by
+// its own thread where the machine has them (1: one thread draws everything).
+void BM_FullRepaint100kBands(benchmark::State& state) {
+  MixedDrawing();
+  const DefaultWindow restore;
+  ClientSize(1910, 1000);
+  SetView(1);
+  SetKeptLayerBands(static_cast<int>(state.range(0)));
+  Repaint();
+  for (auto _ : state) {
+    DropKeptLayer();
+    Repaint();
+  }
+  // A digest of the picture: the same for every band count.
+  const QImage* img = Form_Zentova->maincanvas->Image();
+  uint32_t digest = 0;
+  for (int y = 0; y < img->height(); ++y)
+    for (int x = 0; x < img->width(); ++x) digest = digest * 16777619u ^ img->pixel(x, y);
+  state.counters["digest"] = static_cast<double>(digest % 1000000);
+  SetKeptLayerBands(0);
+}
+BENCHMARK(BM_FullRepaint100kBands)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
 
 // The 100,000 objects at zoom 1 in the big window (1910 x 1000 client), painted once;
 // the window comes back to its size after.

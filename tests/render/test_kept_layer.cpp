@@ -1,13 +1,15 @@
 // The kept layer against the full draw it stands for: on seeded random drawings, after
 // random changes to the objects, their routing and selection, the view and the pens, a
-// repaint through the layer and a mouse move with a line or window band leave the canvas
-// and the pens exactly as drawing everything again does.
+// repaint through the layer (drawn in any number of parallel bands) and a mouse move with
+// a line or window band leave the canvas and the pens exactly as drawing everything again
+// does.
 #include <algorithm>
 #include <random>
 #include <string>
 
 #include "RenderKit.h"
 #include "model/MachineKind.h"
+#include "platform/Trace.h"
 #include "render/KeptLayer.h"
 #include "input/Input.h"
 
@@ -20,10 +22,16 @@ class KeptLayerTest : public RenderTest {
   void SetUp() override {
     RenderTest::SetUp();
     design = designmode;
+    // As every machine kind but the diagnostic one runs: without the call trace, whose
+    // records come from one thread, the layer's full draws go to the bands.
+    tracing = !tracedisabled;
+    tracedisabled = true;
   }
   void TearDown() override {
     designmode = design;
+    tracedisabled = !tracing;
     SetKeptLayerEnabled(true);
+    SetKeptLayerBands(0);
     RenderTest::TearDown();
   }
 
@@ -160,12 +168,15 @@ class KeptLayerTest : public RenderTest {
     int width;
     TPenStyle style;
     int32_t last;
+    TPoint at;
     bool operator==(const Pens& o) const {
-      return colour == o.colour && brush == o.brush && width == o.width && style == o.style && last == o.last;
+      return colour == o.colour && brush == o.brush && width == o.width && style == o.style && last == o.last &&
+             at.x == o.at.x && at.y == o.at.y;
     }
   };
   Pens PensNow() const {
-    return {canvas->Pen->Color, canvas->Brush->Color, canvas->Pen->Width, canvas->Pen->Style, f->lastpenwidth};
+    return {canvas->Pen->Color, canvas->Brush->Color, canvas->Pen->Width, canvas->Pen->Style, f->lastpenwidth,
+            canvas->PenPos()};
   }
 
   // The repaint through the layer, and the same repaint drawn in full from the same
@@ -193,6 +204,7 @@ class KeptLayerTest : public RenderTest {
 
   std::mt19937 rng;
   uint8_t design = 0;
+  bool tracing = false;
   int lastchange = -1;
   unsigned seed = 0;
 };
@@ -205,6 +217,9 @@ TEST_F(KeptLayerTest, RepaintsMatchTheFullDrawAfterRandomChanges) {
   for (unsigned k = 1; k <= 14; ++k) seeds.push_back(k);
   for (const unsigned s : seeds) {
     seed = s;
+    // The layer's full draws split into bands, the same pixels whatever their number.
+    static const int bands[] = {1, 2, 3, 8};
+    SetKeptLayerBands(bands[seed % 4]);
     RandomDrawing(150, 4);
     f->zoom = f->paintedzoom = 1;
     f->vieworiginx = f->vieworiginy = 0;
@@ -215,6 +230,59 @@ TEST_F(KeptLayerTest, RepaintsMatchTheFullDrawAfterRandomChanges) {
       RandomChange();
       ExpectSameRepaint("after a change");
       if (HasFatalFailure()) return;
+    }
+  }
+}
+
+// The layer drawn in 2, 3 or 8 bands, each by its own thread, against one band: on random
+// drawings with wide and thin pens, at several views and scroll offsets, the same
+// picture, pens and pen position, and what the layer then mends after changes the same.
+TEST_F(KeptLayerTest, AnyNumberOfBandsDrawsTheSamePixels) {
+  for (seed = 1; seed <= 8; ++seed) {
+    // The same drawing and steps for every count: a view, then a few changes mended on
+    // the layer.
+    auto run = [&](int count) {
+      RandomDrawing(300, 3);
+      designmode = design;
+      f->canvasdrawcolor = f->canvasbackcolor = 0;
+      f->showtoolwidth = seed % 4 != 0;
+      f->showgrid = seed % 3 == 0;
+      f->showroutarrows = seed % 2 == 0;
+      f->zoom = f->paintedzoom = 1;
+      f->vieworiginx = f->vieworiginy = f->paintedoriginx = f->paintedoriginy = 0;
+      f->scrollx = f->scrolly = f->paintedscrollx = f->paintedscrolly = 0;
+      canvas->Pen->Width = 1;
+      SetKeptLayerBands(count);
+      DropKeptLayer();
+      std::vector<std::pair<QImage, Pens>> seen;
+      for (int step = 0; step < 6; ++step) {
+        if (step == 0) {
+          ZoomStep();
+          Scroll();
+        } else if (step == 3) {
+          DropKeptLayer();
+        } else {
+          RandomChange();
+        }
+        Clear(clWhite);
+        const QImage picture = Repaint();
+        seen.emplace_back(picture, PensNow());
+      }
+      return seen;
+    };
+    const auto one = run(1);
+    for (const int count : {1, 2, 3, 8}) {
+      const auto many = run(count);
+      for (size_t k = 0; k < one.size(); ++k) {
+        ASSERT_TRUE(many[k].first == one[k].first)
+            << count << " bands, step " << k << ", seed " << seed << ": " << Differing(many[k].first, one[k].first);
+        const Pens& m = many[k].second;
+        const Pens& o = one[k].second;
+        EXPECT_TRUE(m == o) << count << " bands, step " << k << ", seed " << seed << ": colour " << m.colour << "/"
+                            << o.colour << " brush " << m.brush << "/" << o.brush << " width " << m.width << "/"
+                            << o.width << " last width " << m.last << "/" << o.last << " at " << m.at.x << ","
+                            << m.at.y << "/" << o.at.x << "," << o.at.y;
+      }
     }
   }
 }
