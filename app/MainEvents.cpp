@@ -3,6 +3,7 @@
 #include "app/MainEvents.h"
 
 #include "core/Zentova1.h"
+#include "files/Files.h"
 
 void WireMainWindow(TForm_Zentova* f) {
   f->OnShow = [f](TObject* s) { f->Initialize(s); };
@@ -59,8 +60,8 @@ void WireMainWindow(TForm_Zentova* f) {
     f->Option2PTSTANGENTMouseDwnEvent(s, b, sh, x, y);
   };
 
-  f->OpenDialog1->OnSelectionChange = [f](TObject* s) { f->OpenDialog1OnSelectionChange(s); };
-  f->OpenDialog2->OnSelectionChange = [f](TObject* s) { f->OpenDialog2OnSelectionChange(s); };
+  f->OpenDialog1->OnSelectionChange = [f](TObject* s) { files::OpenDialog1OnSelectionChange(*f, s); };
+  f->OpenDialog2->OnSelectionChange = [f](TObject* s) { files::OpenDialog2OnSelectionChange(*f, s); };
 
   f->eBookPrevPageButton->OnClick = [f](TObject* s) { f->PreviousPageOnClickEvent(s); };
   f->eBookNextPageButton->OnClick = [f](TObject* s) { f->NextPageOnClickEvent(s); };

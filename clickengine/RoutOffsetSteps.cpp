@@ -161,7 +161,7 @@ void OffsetAutoWindowStep(ClickEvent&) {
     ShowMessage("No pocket was made:\nthe window is narrower than the tool.");
     f.refreshrequest = true;
   }
-  toolpath::zigzagpocketfunc(toolpath::zigzagpatternfunc(f), xmin, ymin, xmax, ymax, r);
+  toolpath::zigzagpocketfunc(toolpath::zigzagpatternfunc(), xmin, ymin, xmax, ymax, r);
   f.winoriset = false;
   TipText(ZigZagTip);
   FullRepaint();
