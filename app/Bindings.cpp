@@ -31,5 +31,5 @@ void InstallProgramHooks() {
   h.copypreview = clickengine::MveCopyObjfunc;
   h.rotatepreview = clickengine::MveRotateObjfunc;
 
-  h.settingsnotsaved = settings::settingsnotsavedfunc;
+  h.settingsnotsaved = [](TForm_Zentova&) { settings::settingsnotsavedfunc(); };
 }

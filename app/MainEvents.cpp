@@ -4,6 +4,7 @@
 
 #include "clickengine/ClickEngine.h"
 #include "core/Zentova1.h"
+#include "files/Files.h"
 #include "help/Help.h"
 #include "input/Input.h"
 
@@ -62,8 +63,8 @@ void WireMainWindow(TForm_Zentova* f) {
     input::Option2PTSTANGENTMouseDwnEvent(*f, s, b, sh, x, y);
   };
 
-  f->OpenDialog1->OnSelectionChange = [f](TObject* s) { f->OpenDialog1OnSelectionChange(s); };
-  f->OpenDialog2->OnSelectionChange = [f](TObject* s) { f->OpenDialog2OnSelectionChange(s); };
+  f->OpenDialog1->OnSelectionChange = [f](TObject* s) { files::OpenDialog1OnSelectionChange(*f, s); };
+  f->OpenDialog2->OnSelectionChange = [f](TObject* s) { files::OpenDialog2OnSelectionChange(*f, s); };
 
   f->eBookPrevPageButton->OnClick = [f](TObject* s) { help::PreviousPageOnClickEvent(*f, s); };
   f->eBookNextPageButton->OnClick = help::NextPageOnClickEvent;

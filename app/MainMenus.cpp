@@ -6,11 +6,14 @@
 
 #include "clickengine/ClickEngine.h"
 #include "core/Zentova1.h"
+#include "files/Files.h"
+#include "gcode/Gcode.h"
 #include "help/Help.h"
 #include "input/Input.h"
 #include "lang/Lang.h"
 #include "order/Order.h"
 #include "preview3d/Preview3d.h"
+#include "settings/Settings.h"
 #include "toolpath/Toolpath.h"
 
 namespace {
@@ -173,7 +176,7 @@ const Tap taps[] = {
 };
 
 void ThreadHoleItems(MenuMaker& m, TForm_Zentova* f) {
-  m.Item(f->ThreadHole1, f->none1, "none", "none1", &F::none1Click)->SetChecked(true);
+  m.Item(f->ThreadHole1, f->none1, "none", "none1", &toolpath::none1Click)->SetChecked(true);
   for (const Tap& t : taps) {
     m.Item(f->ThreadHole1, f->*t.field, t.caption, t.name,
            [f, tap = t.tap](TObject*) { toolpath::tapselectfunc(*f, tap); });
@@ -182,21 +185,21 @@ void ThreadHoleItems(MenuMaker& m, TForm_Zentova* f) {
 
 void FileMenu(MenuMaker& m, TForm_Zentova* f) {
   TMenuItem* file = m.Menu(f->File1, "&File", "File1");
-  m.Item(file, f->Open1, "&Open", "Open1", &F::Open1Click);
-  m.Item(file, f->Merge1, "&Merge", "Merge1", &F::Merge1Click);
-  m.Item(file, f->New1, "&New", "New1", &F::FileNewClickEvent);
+  m.Item(file, f->Open1, "&Open", "Open1", &files::Open1Click);
+  m.Item(file, f->Merge1, "&Merge", "Merge1", &files::Merge1Click);
+  m.Item(file, f->New1, "&New", "New1", &files::FileNewClickEvent);
   m.Item(file, f->Import1, "&Import .DXF", "Import1", &F::ImportDXFClickEvent);
   // Gerber import was never made: the item is there and does nothing.
   m.Item(file, f->ImportGerber1, "Import .GRB", "ImportGerber1");
-  m.Item(file, f->ImportGCode1, "Import &G-Code", "ImportGCode1", &F::ImportGCode1Click);
+  m.Item(file, f->ImportGCode1, "Import &G-Code", "ImportGCode1", &gcode::ImportGCode1Click);
   m.Item(file, f->ImportBMP2, "Import .B&MP", "ImportBMP2");
   f->ImportBMP2->SetEnabled(false);
   f->ImportBMP2->SetVisible(false);
-  m.Item(file, f->ImportBMP1, "Load Background .&BMP", "ImportBMP1", &F::ImportBMP1Click);
+  m.Item(file, f->ImportBMP1, "Load Background .&BMP", "ImportBMP1", &files::ImportBMP1Click);
   m.Separator(file, f->N4, "N4");
-  m.Item(file, f->Save2, "&Save", "Save2", &F::FileSaveClickEvent);
-  m.Item(file, f->Save1, "Save &As", "Save1", &F::FileSaveAsClickEvent);
-  m.Item(file, f->ExportDXF1, "Export .DXF", "ExportDXF1", &F::FileExportDXFClickEvent);
+  m.Item(file, f->Save2, "&Save", "Save2", &files::FileSaveClickEvent);
+  m.Item(file, f->Save1, "Save &As", "Save1", &files::FileSaveAsClickEvent);
+  m.Item(file, f->ExportDXF1, "Export .DXF", "ExportDXF1", &files::FileExportDXFClickEvent);
   m.Separator(file, f->N5, "N5");
   m.Item(file, f->PrintSetup1, "Print &Setup", "PrintSetup1", &F::PrintSetup1Click);
   m.Item(file, f->Print1, "&Print", "Print1", &F::Print1Click);
@@ -266,8 +269,8 @@ void EraseUnitsViewMenus(MenuMaker& m, TForm_Zentova* f) {
   m.Item(erase, f->Routs1, "&Rout(s)", "Routs1", &input::Routs1Click);
 
   TMenuItem* units = m.Menu(f->Units1, "&Units", "Units1");
-  m.Item(units, f->Metric1, "&Metric", "Metric1", &F::UnitMetricClickEvent)->SetChecked(true);
-  m.Item(units, f->Imperial1, "&Imperial", "Imperial1", &F::UnitImperialClickEvent);
+  m.Item(units, f->Metric1, "&Metric", "Metric1", &settings::UnitMetricClickEvent)->SetChecked(true);
+  m.Item(units, f->Imperial1, "&Imperial", "Imperial1", &settings::UnitImperialClickEvent);
 
   TMenuItem* view = m.Menu(f->View1, "&View", "View1");
   m.Item(view, f->InfoF11, "&Info         : F1", "InfoF11", &input::InfoF11Click);
@@ -306,28 +309,28 @@ void WizardMenu(MenuMaker& m, TForm_Zentova* f) {
 void MachineMenu(MenuMaker& m, TForm_Zentova* f) {
   TMenuItem* machine = m.Menu(f->Machine1, "&Machine", "Machine1");
   // Opening the menu runs its own handler.
-  m.Bind(machine, &F::MachineMenuClicked);
-  m.Item(machine, f->MaterialSelection1, "Material Selection", "MaterialSelection1", &F::MaterialSelect);
+  machine->OnClick = toolpath::MachineMenuClicked;
+  m.Item(machine, f->MaterialSelection1, "Material Selection", "MaterialSelection1", &settings::MaterialSelect);
   m.Separator(machine, f->N1, "N1");
-  m.Item(machine, f->Work12x16, "Work : 40.0cmx24.1cm", "Work12x16", &F::Work12x16Click);
-  m.Item(machine, f->Work24x32, "Work : 60.6cmx40.3cm", "Work24x32", &F::Work24x32Click)->SetChecked(true);
-  m.Item(machine, f->WorkCustom2, "Work : Custom", "WorkCustom2", &F::WorkCustom2Click);
+  m.Item(machine, f->Work12x16, "Work : 40.0cmx24.1cm", "Work12x16", &settings::Work12x16Click);
+  m.Item(machine, f->Work24x32, "Work : 60.6cmx40.3cm", "Work24x32", &settings::Work24x32Click)->SetChecked(true);
+  m.Item(machine, f->WorkCustom2, "Work : Custom", "WorkCustom2", &settings::WorkCustom2Click);
   m.Separator(machine, f->N13, "N13");
-  m.Item(machine, f->BiteDremel181, "Drill Diameter : 0.3175cm", "BiteDremel181", &F::BiteDremel181Click)
+  m.Item(machine, f->BiteDremel181, "Drill Diameter : 0.3175cm", "BiteDremel181", &toolpath::BiteDremel181Click)
       ->SetChecked(true);
   m.Item(machine, f->DrillDiameter04763cm1, "Drill Diameter : 0.4763cm", "DrillDiameter04763cm1",
-         &F::DrillDiameter04763cm1Click);
-  m.Item(machine, f->DrillCustom1, "Drill Diameter : Custom", "DrillCustom1", &F::DrillCustom1Click);
+         &toolpath::DrillDiameter04763cm1Click);
+  m.Item(machine, f->DrillCustom1, "Drill Diameter : Custom", "DrillCustom1", &settings::DrillCustom1Click);
   m.Separator(machine, f->N2, "N2");
-  m.Item(machine, f->DepthofCut500cm1, "&Depth of Cut : 0.40cm", "DepthofCut500cm1", &F::DepthofCut500cm1Click)
+  m.Item(machine, f->DepthofCut500cm1, "&Depth of Cut : 0.40cm", "DepthofCut500cm1", &toolpath::DepthofCut500cm1Click)
       ->SetChecked(true);
-  m.Item(machine, f->DepthofCut1, "Depth of &Cut : Custom ", "DepthofCut1", &F::DepthofCut1Click);
+  m.Item(machine, f->DepthofCut1, "Depth of &Cut : Custom ", "DepthofCut1", &settings::DepthofCut1Click);
   // A display line: the timer writes the depth of a single cut into its caption.
   m.Item(machine, f->DepthofSingleCutcm, "Depth of Single Cut : 0.4cm", "DepthofSingleCutcm")->SetEnabled(false);
   m.Separator(machine, f->N3, "N3");
   m.Item(machine, f->ThreadHole1, "Thread &Hole", "ThreadHole1");
   ThreadHoleItems(m, f);
-  m.Item(machine, f->SmoothEdges1, "&Smooth Rough Edges and Clean", "SmoothEdges1", &F::SmoothEdges1Click)
+  m.Item(machine, f->SmoothEdges1, "&Smooth Rough Edges and Clean", "SmoothEdges1", &toolpath::SmoothEdges1Click)
       ->SetChecked(true);
   m.Separator(machine, f->N10, "N10");
   m.Item(machine, f->Rout1, "Rout &Automatically", "Rout1", &input::Rout1Click);
@@ -335,9 +338,9 @@ void MachineMenu(MenuMaker& m, TForm_Zentova* f) {
          "Ctrl+T");
   m.Separator(machine, f->N8, "N8");
   // The export items get their captions at start-up, from the machine kind.
-  m.Item(machine, f->Export1, "", "Export1", &F::Export1Click);
+  m.Item(machine, f->Export1, "", "Export1", &gcode::Export1Click);
   m.Separator(machine, f->N7, "N7");
-  m.Item(machine, f->Export2, "", "Export2", &F::Export2Click);
+  m.Item(machine, f->Export2, "", "Export2", &gcode::Export2Click);
 }
 
 void LastMenus(MenuMaker& m, TForm_Zentova* f) {
@@ -373,7 +376,7 @@ void LastMenus(MenuMaker& m, TForm_Zentova* f) {
 
   TMenuItem* configuration = m.Menu(f->Configuration1, "Configuration", "Configuration1");
   m.Item(configuration, f->OpenConfigurationPanel1, "Configuration Panel", "OpenConfigurationPanel1",
-         &F::Configuration1Click);
+         &settings::Configuration1Click);
 }
 
 }  // namespace

@@ -21,7 +21,7 @@
 void TForm_Zentova::Initialize(TObject* Sender) {
   TRACE("TForm_Zentova::Initialize");
   // The machine kind of the installation, then its switches, words and controls.
-  settings::readmachinekindfunc(*this);
+  settings::readmachinekindfunc();
   settings::programversionsetfunc(*this);
   help::SetHelpMenuForMachineKind(*this);
 
@@ -37,7 +37,7 @@ void TForm_Zentova::Initialize(TObject* Sender) {
   if (lathemode) Export2->SetCaption("E&xport '.rs' and G-Code '.nc' for CNC Lathe");
 
   if (settings::readconfigfilefunc(*this)) loadaxispicturefunc();
-  settings::readinstallationtorchfunc(*this);
+  settings::readinstallationtorchfunc();
   // The torch mode gives the milling kind its plasma wording.
   if (torchmode) {
     // The kind's captions are English: the language of line 1 is applied again over them.

@@ -522,7 +522,7 @@ void RevolutionStep(ClickEvent& e) {
   MarkChain(ch.n1, ch.n2, start);
 
   double roughcm, finishcm, clearcm, finishpasses;
-  toolpath::revolutionparamsfunc(f, roughcm, finishcm, clearcm, finishpasses);
+  toolpath::revolutionparamsfunc(roughcm, finishcm, clearcm, finishpasses);
   const double mu = Conv->machineunitspercm;
   const bool allowance = finishcm > 0.01 && finishpasses > 0.1;
   const int32_t A = allowance ? RoundHalfAway(finishcm * finishpasses * mu) : 0;

@@ -405,7 +405,7 @@ void ContourPocket::Run() {
   const ObjectRecord& start = objects[f_.nearobj];
   startatsecond_ = rout::Distance(cx, cy, rout::SecondEnd(start)) < rout::Distance(cx, cy, rout::FirstEnd(start));
 
-  const double w = toolpath::contourpocketwidthfunc(f_);
+  const double w = toolpath::contourpocketwidthfunc();
   int32_t n = 0;
   double dl = 0;
   if (w > 0) rout::PocketWidthPasses(w, d_, n, dl);

@@ -69,7 +69,7 @@ void CircularPocketStep(ClickEvent& e) {
   rout::ClickMachineWhole(f, e.X, e.Y, cx, cy);
 
   const double d = f.drilldiameter;
-  const double w = toolpath::circularpocketwidthfunc(f);
+  const double w = toolpath::circularpocketwidthfunc();
   int32_t n = 0;
   double dl = 0;
   if (w > 0) rout::PocketWidthPasses(w, d, n, dl);

@@ -51,6 +51,3 @@ void ImportBMP1Click(TForm_Zentova& f, TObject* Sender) {
   f.StaticText4->SetCaption("TIP : 'click to define the origin (0,0) top-left corner of the background bitmap.'");
 }
 }  // namespace files
-
-// The main window's members of this file, each the function of the same name above.
-void TForm_Zentova::ImportBMP1Click(TObject* Sender) { files::ImportBMP1Click(*this, Sender); }

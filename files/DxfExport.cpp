@@ -41,6 +41,3 @@ void FileExportDXFClickEvent(TForm_Zentova& f, TObject* Sender) {
   }
 }
 }  // namespace files
-
-// The main window's members of this file, each the function of the same name above.
-void TForm_Zentova::FileExportDXFClickEvent(TObject* Sender) { files::FileExportDXFClickEvent(*this, Sender); }

@@ -1,9 +1,11 @@
 // The entry points of files: projects, DXF and pictures in and out.
-// Each main-window member whose body lives in this folder forwards to the function of
-// the same name here, which takes the main window first.
+// Free functions in the folder's namespace; those that read or change the main window
+// take it first. app/ binds the menu items and the control events straight to them.
 #pragma once
 
 #include "core/Zentova1.h"
+
+struct ProjectContents;
 
 namespace files {
 
@@ -32,9 +34,11 @@ void OpenDialog2OnSelectionChange(TForm_Zentova& f, TObject* Sender);
 
 // files/ProjectSave.cpp
 bool writecadfilefunc(TForm_Zentova& f, FILE* stream);
-int32_t checkSumDouble(TForm_Zentova& f, const String& path);
-bool writeCheckSumDouble(TForm_Zentova& f, const String& path);
-bool verifyCheckSum(TForm_Zentova& f, const String& path);
+// The project file's checksum: computed over the file at path (-1 when it cannot be
+// read), appended to it, and checked.
+int32_t checkSumDouble(const String& path);
+bool writeCheckSumDouble(const String& path);
+bool verifyCheckSum(const String& path);
 bool saveworkspacepromptfunc(TForm_Zentova& f, TForm_Zentova::SavePromptCaller caller);
 void FileSaveAsClickEvent(TForm_Zentova& f, TObject* Sender);
 void FileSaveClickEvent(TForm_Zentova& f, TObject* Sender);

@@ -210,7 +210,7 @@ void Merge1Click(TForm_Zentova& f, TObject* Sender) {
     AppendAtEnd(&f, file, false);
   }
   handoverfilesent = false;
-  f.mergefunc();
+  files::mergefunc(f);
 }
 
 bool appendfunc(TForm_Zentova& f, const String& path, double percent, int32_t mode, bool first, int32_t frontrouts, int32_t dx, int32_t dy, bool notrouted) {
@@ -245,9 +245,3 @@ bool appendfunc(TForm_Zentova& f, const String& path, double percent, int32_t mo
   return true;
 }
 }  // namespace files
-
-// The main window's members of this file, each the function of the same name above.
-void TForm_Zentova::mergefunc() { files::mergefunc(*this); }
-void TForm_Zentova::Merge1Click(TObject* Sender) { files::Merge1Click(*this, Sender); }
-bool TForm_Zentova::appendfunc(const String& path, double percent, int32_t mode, bool first, int32_t frontrouts,
-                               int32_t dx, int32_t dy, bool notrouted) { return files::appendfunc(*this, path, percent, mode, first, frontrouts, dx, dy, notrouted); }

@@ -115,7 +115,7 @@ bool openprojectfilefunc(TForm_Zentova& f, const String& path, bool atstartup) {
   f.objnum = 0;
   f.projectpath = path;
   f.SetCaption("Zentova : " + path);
-  f.readcadfilefunc(file);
+  files::readcadfilefunc(f, file);
   TakeSavedSnapshot();
   FillUndoLevels(&f);
   return true;
@@ -132,7 +132,7 @@ void Open1Click(TForm_Zentova& f, TObject* Sender) {
   const bool chosen = f.OpenDialog1->Execute();
   f.refreshrequest = true;
   RestoreStores(&f);
-  if (chosen) f.openprojectfilefunc(f.OpenDialog1->FileName);
+  if (chosen) files::openprojectfilefunc(f, f.OpenDialog1->FileName);
   FullRepaint();
   f.StaticText4->SetCaption(Text(81));
 }
@@ -166,19 +166,11 @@ void previewprojectfunc(TForm_Zentova& f, TOpenDialog* dialog) {
 
 void OpenDialog1OnSelectionChange(TForm_Zentova& f, TObject* Sender) {
   TRACE("files::OpenDialog1OnSelectionChange");
-  f.previewprojectfunc(f.OpenDialog1);
+  files::previewprojectfunc(f, f.OpenDialog1);
 }
 
 void OpenDialog2OnSelectionChange(TForm_Zentova& f, TObject* Sender) {
   TRACE("files::OpenDialog2OnSelectionChange");
-  f.previewprojectfunc(f.OpenDialog2);
+  files::previewprojectfunc(f, f.OpenDialog2);
 }
 }  // namespace files
-
-// The main window's members of this file, each the function of the same name above.
-void TForm_Zentova::readcadfilefunc(const ProjectContents& file) { files::readcadfilefunc(*this, file); }
-bool TForm_Zentova::openprojectfilefunc(const String& path) { return files::openprojectfilefunc(*this, path); }
-void TForm_Zentova::Open1Click(TObject* Sender) { files::Open1Click(*this, Sender); }
-void TForm_Zentova::previewprojectfunc(TOpenDialog* dialog) { files::previewprojectfunc(*this, dialog); }
-void TForm_Zentova::OpenDialog1OnSelectionChange(TObject* Sender) { files::OpenDialog1OnSelectionChange(*this, Sender); }
-void TForm_Zentova::OpenDialog2OnSelectionChange(TObject* Sender) { files::OpenDialog2OnSelectionChange(*this, Sender); }

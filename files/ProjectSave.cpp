@@ -43,12 +43,12 @@ Written WriteProjectSafely(TForm_Zentova* f, const String& path) {
   const String temporary = CreateTemporaryBeside(path, stream);
   if (temporary.isEmpty()) return Written::NotWritten;
   const QByteArray tempname = QFile::encodeName(temporary);
-  const bool written = f->writecadfilefunc(stream);
+  const bool written = files::writecadfilefunc(*f, stream);
   if (std::fclose(stream) != 0 || !written) {
     unlink(tempname.constData());
     return Written::NotWritten;
   }
-  if (!f->writeCheckSumDouble(temporary)) {
+  if (!files::writeCheckSumDouble(temporary)) {
     unlink(tempname.constData());
     return Written::NoChecksum;
   }
@@ -106,16 +106,16 @@ bool writecadfilefunc(TForm_Zentova& f, FILE* stream) {
   return std::fwrite(text.data(), 1, text.size(), stream) == text.size() && std::fflush(stream) == 0;
 }
 
-int32_t checkSumDouble(TForm_Zentova& f, const String& path) {
+int32_t checkSumDouble(const String& path) {
   TRACE("files::checkSumDouble");
   std::string& text = ProjectTextBuffer();
   if (!ReadWholeFile(path, text)) return -1;
   return ProjectChecksum(text);
 }
 
-bool writeCheckSumDouble(TForm_Zentova& f, const String& path) {
+bool writeCheckSumDouble(const String& path) {
   TRACE("files::writeCheckSumDouble");
-  const int32_t sum = f.checkSumDouble(path);
+  const int32_t sum = files::checkSumDouble(path);
   if (sum == -1) return false;
   FILE* stream = std::fopen(QFile::encodeName(path).constData(), "ab");
   if (!stream) return false;
@@ -124,7 +124,7 @@ bool writeCheckSumDouble(TForm_Zentova& f, const String& path) {
   return std::fclose(stream) == 0 && written;
 }
 
-bool verifyCheckSum(TForm_Zentova& f, const String& path) {
+bool verifyCheckSum(const String& path) {
   TRACE("files::verifyCheckSum");
   std::string& text = ProjectTextBuffer();
   return ReadWholeFile(path, text) && ProjectChecksumVerifies(text);
@@ -258,11 +258,4 @@ void FileNewClickEvent(TForm_Zentova& f, TObject* Sender) {
 }  // namespace files
 
 // The main window's members of this file, each the function of the same name above.
-bool TForm_Zentova::writecadfilefunc(FILE* stream) { return files::writecadfilefunc(*this, stream); }
-int32_t TForm_Zentova::checkSumDouble(const String& path) { return files::checkSumDouble(*this, path); }
-bool TForm_Zentova::writeCheckSumDouble(const String& path) { return files::writeCheckSumDouble(*this, path); }
-bool TForm_Zentova::verifyCheckSum(const String& path) { return files::verifyCheckSum(*this, path); }
 bool TForm_Zentova::saveworkspacepromptfunc(TForm_Zentova::SavePromptCaller caller) { return files::saveworkspacepromptfunc(*this, caller); }
-void TForm_Zentova::FileSaveAsClickEvent(TObject* Sender) { files::FileSaveAsClickEvent(*this, Sender); }
-void TForm_Zentova::FileSaveClickEvent(TObject* Sender) { files::FileSaveClickEvent(*this, Sender); }
-void TForm_Zentova::FileNewClickEvent(TObject* Sender) { files::FileNewClickEvent(*this, Sender); }

@@ -129,7 +129,7 @@ void ComputeContinuity(const ObjectRecord* elements, int32_t count, double toler
   }
 }
 
-void routcontinuityfunc() {
+void routcontinuityfunc(const TForm_Zentova& f) {
   TRACE("routcontinuityfunc");
-  ComputeContinuity(routs, Form_Zentova->tracecnt, Form_Zentova->continuousroutingtolerance, routcontinuitytable);
+  ComputeContinuity(routs, f.tracecnt, f.continuousroutingtolerance, routcontinuitytable);
 }

@@ -7,6 +7,8 @@
 
 #include "model/ObjectRecord.h"
 
+class TForm_Zentova;
+
 // 0 alone, 1 first, 2 inner, 3 last element of a smooth run.
 extern int32_t routcontinuitytable[MaxObjects];
 
@@ -22,4 +24,4 @@ bool SmoothJoin(double exitangle, double entryangle, double tolerance);
 void ComputeContinuity(const ObjectRecord* elements, int32_t count, double tolerance, int32_t* table);
 
 // The exporters' entry: routs and tracecnt of the main window into routcontinuitytable.
-void routcontinuityfunc();
+void routcontinuityfunc(const TForm_Zentova& f);

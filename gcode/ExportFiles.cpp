@@ -22,23 +22,23 @@ std::FILE* OpenForReading(const String& path) {
   return std::fopen(QFile::encodeName(path).constData(), "r");
 }
 
-void NotSaved() {
+void NotSaved(TForm_Zentova& f) {
   TRACE("gcodeexport::NotSaved");
   MessageBox(Attribute->MessageTable[206], Attribute->MessageTable[207], MB_OK);
-  Form_Zentova->refreshrequest = true;
+  f.refreshrequest = true;
 }
 
-bool ChooseFile(TSaveDialog* dialog, String& path) {
+bool ChooseFile(TForm_Zentova& f, TSaveDialog* dialog, String& path) {
   TRACE("gcodeexport::ChooseFile");
   if (!dialog->Execute()) {
-    NotSaved();
+    NotSaved(f);
     return false;
   }
   path = dialog->FileName;
-  Form_Zentova->refreshrequest = true;
+  f.refreshrequest = true;
   if (FileExists(path)) {
     const int answer = MessageBox(Attribute->MessageTable[403], Attribute->MessageTable[404], MB_YESNO);
-    Form_Zentova->refreshrequest = true;
+    f.refreshrequest = true;
     if (answer == IDNO) return false;
   }
   return true;

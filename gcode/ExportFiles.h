@@ -10,6 +10,8 @@
 #include "platform/Dialogs.h"
 #include "platform/Types.h"
 
+class TForm_Zentova;
+
 namespace gcodeexport {
 
 // Whether a file of that name can be opened for reading.
@@ -17,7 +19,7 @@ bool FileExists(const String& path);
 
 // Runs the dialog. Cancel: "File not saved." and false. A file that exists: the
 // overwrite question, where only No gives false.
-bool ChooseFile(TSaveDialog* dialog, String& path);
+bool ChooseFile(TForm_Zentova& f, TSaveDialog* dialog, String& path);
 
 // Writes the file through body; false when it could not be created, written, closed
 // or renamed (nothing is then left under the name, and an existing file is kept).
@@ -27,6 +29,6 @@ bool WriteWhole(const String& path, const std::function<bool(OutText&)>& body);
 std::FILE* OpenForReading(const String& path);
 
 // "File not saved." and the refresh request.
-void NotSaved();
+void NotSaved(TForm_Zentova& f);
 
 }  // namespace gcodeexport

@@ -109,7 +109,7 @@ void ImportGCode1Click(TForm_Zentova& f, TObject* Sender) {
   if (Ask(&f, passed.empty() ? question : String::fromStdString(passed) + "\n\n" + question,
           "If the part is outside of the drawing area, offset the g-code origin to make the part visible !",
           MB_YESNO) == IDYES)
-    f.ShowOriginOffsetWindow();
+    gcode::ShowOriginOffsetWindow(f);
 }
 
 void ShowOriginOffsetWindow(TForm_Zentova& f) {
@@ -121,7 +121,3 @@ void ShowOriginOffsetWindow(TForm_Zentova& f) {
 }
 
 }  // namespace gcode
-
-// The main window's members of this file, each the function of the same name above.
-void TForm_Zentova::ImportGCode1Click(TObject* Sender) { gcode::ImportGCode1Click(*this, Sender); }
-void TForm_Zentova::ShowOriginOffsetWindow() { gcode::ShowOriginOffsetWindow(*this); }

@@ -62,7 +62,7 @@ bool ScriptToGcode(TForm_Zentova* f, const String& scriptpath, bool& scriptreada
   TRACE("ScriptToGcode");
   scriptreadable = gcodeexport::FileExists(scriptpath);
   if (!scriptreadable) {
-    gcodeexport::NotSaved();
+    gcodeexport::NotSaved(*f);
     return false;
   }
   // The G-code file is offered with the extension chosen in the Configuration Panel.
@@ -71,9 +71,9 @@ bool ScriptToGcode(TForm_Zentova* f, const String& scriptpath, bool& scriptreada
   f->SaveDialog3->Filter = QStringLiteral("\"%1 Files\"|*.%1").arg(ext);
   f->SaveDialog3->Title = QStringLiteral("Save to %1 Format").arg(ext);
   String ncpath;
-  if (!gcodeexport::ChooseFile(f->SaveDialog3, ncpath)) return false;
+  if (!gcodeexport::ChooseFile(*f, f->SaveDialog3, ncpath)) return false;
   if (!TranslateScript<Translator>(scriptpath, ncpath)) {
-    gcodeexport::NotSaved();
+    gcodeexport::NotSaved(*f);
     return false;
   }
   return true;
@@ -103,7 +103,7 @@ bool BeginExport(TForm_Zentova* f, int helptext) {
   else
     MessageBox(Attribute->MessageTable[helptext], Attribute->MessageTable[helptext + 1], MB_OK);
   f->refreshrequest = true;
-  routcontinuityfunc();
+  routcontinuityfunc(*f);
   return true;
 }
 
@@ -122,16 +122,16 @@ void DepthWarning(TForm_Zentova* f) {
       "Warning !", MB_OK);
 }
 
-void TooManyPassesMessage(int which) {
+void TooManyPassesMessage(TForm_Zentova& f, int which) {
   TRACE("TooManyPassesMessage");
   const bool finish = which == 2;
-  const double cm = finish ? Form_Zentova->finishsinglecut : MillPassSettings::SingleCutInForce();
+  const double cm = finish ? f.finishsinglecut : MillPassSettings::SingleCutInForce();
   const String what = finish ? "finish depth of single cut" : "depth of single cut";
   MessageBox("The " + what + " of " + FloatToStrF(cm, ffFixed, 15, 4) +
                  " cm needs more than 1000 passes to reach the depth of the routed objects.\n"
                  "Choose a larger " + what + " and export again.",
              "Warning !", MB_OK);
-  Form_Zentova->refreshrequest = true;
+  f.refreshrequest = true;
 }
 
 }  // namespace
@@ -146,18 +146,18 @@ void Export1Click(TForm_Zentova& f, TObject* Sender) {
   // A step so small that a chain would need more than the allowed passes would leave
   // the part under-cut: refused before anything is written.
   if (const int which = TooManyPasses(routs, f.tracecnt, passes)) {
-    TooManyPassesMessage(which);
+    TooManyPassesMessage(f, which);
     return;
   }
   String scriptpath;
-  if (!gcodeexport::ChooseFile(f.SaveDialog2, scriptpath)) return;
+  if (!gcodeexport::ChooseFile(f, f.SaveDialog2, scriptpath)) return;
   f.depthofsinglecut = MillPassSettings::SingleCutInForce();
   const bool written = gcodeexport::WriteWhole(scriptpath, [&](OutText& out) {
     writeroutscriptfunc(routs, f.tracecnt, routcontinuitytable, passes, out);
     return true;
   });
   if (!written) {
-    gcodeexport::NotSaved();
+    gcodeexport::NotSaved(f);
     return;
   }
   bool scriptreadable = false;
@@ -172,20 +172,16 @@ void Export2Click(TForm_Zentova& f, TObject* Sender) {
   const double hold = routsteps::HoldToMachine(f.zholddistance);
   DrawObject->NotInDrawingMode();
   String scriptpath;
-  if (!gcodeexport::ChooseFile(f.SaveDialog2, scriptpath)) return;
+  if (!gcodeexport::ChooseFile(f, f.SaveDialog2, scriptpath)) return;
   const bool written = gcodeexport::WriteWhole(scriptpath, [&](OutText& out) {
     WriteLatheScript(routs, f.tracecnt, routcontinuitytable, hold, LathePartOfDrawing(f.clearance), out);
     return true;
   });
   if (!written) {
-    gcodeexport::NotSaved();
+    gcodeexport::NotSaved(f);
     return;
   }
   bool scriptreadable = false;
   ScriptToGcode<LatheTranslator>(&f, scriptpath, scriptreadable);
 }
 }  // namespace gcode
-
-// The main window's members of this file, each the function of the same name above.
-void TForm_Zentova::Export1Click(TObject* Sender) { gcode::Export1Click(*this, Sender); }
-void TForm_Zentova::Export2Click(TObject* Sender) { gcode::Export2Click(*this, Sender); }

@@ -15,6 +15,7 @@
 #include "settings/ConfigControls.h"
 #include "settings/ConfigFile.h"
 #include "settings/ConfigPanel.h"
+#include "settings/Settings.h"
 #include "settings/WorkArea.h"
 
 using namespace configcontrols;
@@ -57,7 +58,7 @@ void TForm_ConfigPanel::ApplyWorkArea(ApplyRun& run) {
   f->usedefaultwidth = CheckBox6->Checked();
   f->usedefaultheight = CheckBox7->Checked();
   if (f->usedefaultwidth && f->usedefaultheight) {
-    f->Work24x32func();
+    settings::Work24x32func(*f);
   } else {
     double w = 0, h = 0;
     bool wok = true, hok = true;
@@ -437,8 +438,8 @@ void TForm_ConfigPanel::ApplyLanguageAndUnit() {
   if (RadioButton2->Checked()) lang::French1Click(*f, f->French1);
   else if (RadioButton3->Checked()) lang::Spanish1Click(*f, f->Spanish1);
   else lang::English1Click(*f, f->English1);
-  if (RadioButton4->Checked()) f->imperialfunc();
-  else if (RadioButton5->Checked()) f->metricfunc();
+  if (RadioButton4->Checked()) settings::imperialfunc(*f);
+  else if (RadioButton5->Checked()) settings::metricfunc(*f);
 }
 
 // The lathe kind keeps its page's twins of the mill page's edits equal to them.

@@ -470,6 +470,3 @@ bool WriteConfigFile(const TForm_Zentova* f, const String& path) {
   }
   return file.commit();
 }
-
-// The main window's members of this file, each the function of the same name above.
-bool TForm_Zentova::readconfigfilefunc() { return settings::readconfigfilefunc(*this); }

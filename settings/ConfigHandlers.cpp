@@ -13,6 +13,7 @@
 #include "platform/Trace.h"
 #include "settings/ConfigControls.h"
 #include "settings/ConfigPanel.h"
+#include "settings/Settings.h"
 
 using namespace configcontrols;
 
@@ -46,7 +47,7 @@ void TForm_ConfigPanel::ImperialRBClickEvent(TObject* Sender) {
   if (!Visible()) return;
   FlagScope converting(convertingunits);
   ImperialRBClickfunc();
-  Form_Zentova->configdispvalunitchangefunc();
+  settings::configdispvalunitchangefunc(*Form_Zentova);
   if (lathemode)
     for (auto [from, to] : {std::pair{EditWidth, Edit1}, {EditHeight, Edit18}, {Edit5, Edit21}, {Edit6, Edit22},
                             {Edit3, Edit23}})
@@ -61,7 +62,7 @@ void TForm_ConfigPanel::MetricRBClickEvent(TObject* Sender) {
   if (!Visible()) return;
   FlagScope converting(convertingunits);
   MetricRBClickfunc();
-  Form_Zentova->configdispvalunitchangefunc();
+  settings::configdispvalunitchangefunc(*Form_Zentova);
   if (lathemode)
     for (auto [from, to] : {std::pair{EditWidth, Edit1}, {EditHeight, Edit18}, {Edit5, Edit21}, {Edit6, Edit22},
                             {Edit3, Edit23}})

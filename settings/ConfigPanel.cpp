@@ -337,7 +337,7 @@ void Configuration1Click(TForm_Zentova& f, TObject* Sender) {
   CheckEither(w->RadioButton4, w->RadioButton5, Conv->unitimperial);
   if (Conv->unitimperial) w->ImperialRBClickfunc();
   else w->MetricRBClickfunc();
-  f.configdispvalunitchangefunc();
+  settings::configdispvalunitchangefunc(f);
   CheckEither(w->RadioButton6, w->RadioButton10, f.firstroutlocation == 1);
   w->Edit11->SetText(IntToStr(torchmode ? f.torchoffdwell : f.spindlerpm));
   CheckEither(w->RadioButton21, w->RadioButton22, f.toolzorigin == 0);
@@ -394,7 +394,3 @@ void TForm_ConfigPanel::CloseWindowClicked(TObject* Sender, TCloseAction& Action
   TRACE("TForm_ConfigPanel::CloseWindowClicked");
   closewindowfunc();
 }
-
-// The main window's members of this file, each the function of the same name above.
-void TForm_Zentova::configdispvalunitchangefunc() { settings::configdispvalunitchangefunc(*this); }
-void TForm_Zentova::Configuration1Click(TObject* Sender) { settings::Configuration1Click(*this, Sender); }

@@ -198,22 +198,17 @@ void programversionsetfunc(TForm_Zentova& f) {
   if (Application && !editiontitle.isEmpty()) Application->SetTitle(editiontitle);
 }
 
-void readmachinekindfunc(TForm_Zentova& f) {
+void readmachinekindfunc() {
   TRACE("settings::readmachinekindfunc");
   const String text = TForm_Zentova::ReadRegistryStringHKLM(registrytitle, "MachineKind");
   int code = 0;
   if (!text.isEmpty() && TryStrToInt(text, code)) machinekind = code;
 }
 
-void readinstallationtorchfunc(TForm_Zentova& f) {
+void readinstallationtorchfunc() {
   TRACE("settings::readinstallationtorchfunc");
   const String text = TForm_Zentova::ReadRegistryStringHKLM(registrytitle, "TorchMode");
   if (text == "1") torchmode = 1;
   else if (text == "0") torchmode = 0;
 }
 }  // namespace settings
-
-// The main window's members of this file, each the function of the same name above.
-void TForm_Zentova::programversionsetfunc() { settings::programversionsetfunc(*this); }
-void TForm_Zentova::readmachinekindfunc() { settings::readmachinekindfunc(*this); }
-void TForm_Zentova::readinstallationtorchfunc() { settings::readinstallationtorchfunc(*this); }

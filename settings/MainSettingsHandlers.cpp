@@ -29,7 +29,7 @@ void Work12x16Click(TForm_Zentova& f, TObject* Sender) {
 
 void Work24x32Click(TForm_Zentova& f, TObject* Sender) {
   TRACE("settings::Work24x32Click");
-  f.Work24x32func();
+  settings::Work24x32func(f);
 }
 
 void Work24x32func(TForm_Zentova& f) {
@@ -99,12 +99,3 @@ void DepthofCut1Click(TForm_Zentova& f, TObject* Sender) {
                               depth, single);
 }
 }  // namespace settings
-
-// The main window's members of this file, each the function of the same name above.
-void TForm_Zentova::MaterialSelect(TObject* Sender) { settings::MaterialSelect(*this, Sender); }
-void TForm_Zentova::Work12x16Click(TObject* Sender) { settings::Work12x16Click(*this, Sender); }
-void TForm_Zentova::Work24x32Click(TObject* Sender) { settings::Work24x32Click(*this, Sender); }
-void TForm_Zentova::Work24x32func() { settings::Work24x32func(*this); }
-void TForm_Zentova::WorkCustom2Click(TObject* Sender) { settings::WorkCustom2Click(*this, Sender); }
-void TForm_Zentova::DrillCustom1Click(TObject* Sender) { settings::DrillCustom1Click(*this, Sender); }
-void TForm_Zentova::DepthofCut1Click(TObject* Sender) { settings::DepthofCut1Click(*this, Sender); }

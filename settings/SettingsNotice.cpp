@@ -6,11 +6,8 @@
 #include "settings/ConfigPanel.h"
 
 namespace settings {
-void settingsnotsavedfunc(TForm_Zentova& f) {
+void settingsnotsavedfunc() {
   TRACE("settings::settingsnotsavedfunc");
   if (Form_ConfigPanel) Form_ConfigPanel->savesettingtext(false);
 }
 }  // namespace settings
-
-// The main window's members of this file, each the function of the same name above.
-void TForm_Zentova::settingsnotsavedfunc() { settings::settingsnotsavedfunc(*this); }

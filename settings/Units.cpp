@@ -79,19 +79,13 @@ void imperialfunc(TForm_Zentova& f) {
 namespace settings {
 void UnitMetricClickEvent(TForm_Zentova& f, TObject* Sender) {
   TRACE("settings::UnitMetricClickEvent");
-  f.metricfunc();
+  settings::metricfunc(f);
   ComputeWorkPixels(&f);
 }
 
 void UnitImperialClickEvent(TForm_Zentova& f, TObject* Sender) {
   TRACE("settings::UnitImperialClickEvent");
-  f.imperialfunc();
+  settings::imperialfunc(f);
   ComputeWorkPixels(&f);
 }
 }  // namespace settings
-
-// The main window's members of this file, each the function of the same name above.
-void TForm_Zentova::metricfunc() { settings::metricfunc(*this); }
-void TForm_Zentova::imperialfunc() { settings::imperialfunc(*this); }
-void TForm_Zentova::UnitMetricClickEvent(TObject* Sender) { settings::UnitMetricClickEvent(*this, Sender); }
-void TForm_Zentova::UnitImperialClickEvent(TObject* Sender) { settings::UnitImperialClickEvent(*this, Sender); }

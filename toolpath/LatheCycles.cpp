@@ -27,14 +27,14 @@ constexpr int64_t kCoordLimit = 2000000000;
 // that does not fit is refused whole.
 class CycleBuilder {
  public:
-  explicit CycleBuilder(int32_t sign) : s_(sign) {}
+  CycleBuilder(const TForm_Zentova& f, int32_t sign) : f_(f), s_(sign) {}
   std::vector<ObjectRecord> objects;
 
   ObjectRecord Base(int32_t type, double tool) const {
     ObjectRecord r = blankrecord;
     r.type = type;
     r.tooldiameter = tool;
-    r.depth = Form_Zentova->depthofcut;
+    r.depth = f_.depthofcut;
     return r;
   }
   // A position the coordinates cannot hold marks the cycle as outside the drawing.
@@ -51,7 +51,7 @@ class CycleBuilder {
     objects.push_back(r);
   }
   void Line(int64_t x1, int64_t y1, int64_t x2, int64_t y2, bool cuts, int32_t tap = 0) {
-    ObjectRecord r = Base(otLine, cuts ? Form_Zentova->drilldiameter : kMoveWidth);
+    ObjectRecord r = Base(otLine, cuts ? f_.drilldiameter : kMoveWidth);
     r.x1 = Fit(x1), r.y1 = Fit(y1), r.x2 = Fit(x2), r.y2 = Fit(y2);
     r.tap = tap;
     objects.push_back(r);
@@ -59,6 +59,7 @@ class CycleBuilder {
   int32_t s() const { return s_; }
 
  private:
+  const TForm_Zentova& f_;
   int32_t s_;
 };
 
@@ -103,9 +104,8 @@ const char* const kOutside =
 
 // Keep-out refusal and direction question; 0 when the cycle is refused, else the
 // direction sign along the axis (-1 right to left, +1 left to right).
-int32_t Direction(int kind) {
-  TForm_Zentova* f = Form_Zentova;
-  if (f->keepout) {
+int32_t Direction(const TForm_Zentova& f, int kind) {
+  if (f.keepout) {
     for (int i = 0; i < 3; ++i) Beep();
     ShowMessage(kRefusal[kind]);
     return 0;
@@ -146,7 +146,7 @@ bool drillingcyclefunc(TForm_Zentova& f, int32_t sx, int32_t sy) {
   }
   // The cycle in direction s; it stops growing once it holds more objects than the stores.
   auto build = [&](int32_t s) {
-    CycleBuilder c(s);
+    CycleBuilder c(f, s);
     auto X = [&](int64_t u) { return sx + s * u; };
     c.Point(X(-B), sy);
     int64_t prev = -G, cu = 0;
@@ -187,8 +187,8 @@ bool drillingcyclefunc(TForm_Zentova& f, int32_t sx, int32_t sy) {
   // A cycle that cannot fit is refused before the question (keep-out mode has its own
   // refusal first).
   const int32_t count = static_cast<int32_t>(std::min<size_t>(build(1).objects.size(), MaxObjects + 1));
-  if (!Form_Zentova->keepout && !toolpath::RoomFor(count, count)) return false;
-  const int32_t s = Direction(0);
+  if (!f.keepout && !toolpath::RoomFor(count, count)) return false;
+  const int32_t s = Direction(f, 0);
   if (!s) return false;
   return Commit(build(s));
 }
@@ -203,9 +203,9 @@ bool tappingcyclefunc(TForm_Zentova& f, int32_t sx, int32_t sy) {
     return false;
   }
   const int32_t code = RotationCode(static_cast<int32_t>(rot));
-  const int32_t s = Direction(1);
+  const int32_t s = Direction(f, 1);
   if (!s) return false;
-  CycleBuilder c(s);
+  CycleBuilder c(f, s);
   auto X = [&](int64_t u) { return sx + s * u; };
   c.Point(X(-TB), sy);
   c.Point(X(0), sy);
@@ -235,9 +235,9 @@ bool threadingcyclefunc(TForm_Zentova& f, int32_t sx, int32_t sy) {
     return false;
   }
   const int32_t code = RotationCode(static_cast<int32_t>(rot));
-  const int32_t s = Direction(2);
+  const int32_t s = Direction(f, 2);
   if (!s) return false;
-  CycleBuilder c(s);
+  CycleBuilder c(f, s);
   const int64_t xe = sx + int64_t(s) * TL;
   c.Point(sx, sy + TI);
   int64_t w = 0, n = 1;
@@ -257,8 +257,3 @@ bool threadingcyclefunc(TForm_Zentova& f, int32_t sx, int32_t sy) {
   return Commit(c);
 }
 }  // namespace toolpath
-
-// The main window's members of this file, each the function of the same name above.
-bool TForm_Zentova::drillingcyclefunc(int32_t sx, int32_t sy) { return toolpath::drillingcyclefunc(*this, sx, sy); }
-bool TForm_Zentova::tappingcyclefunc(int32_t sx, int32_t sy) { return toolpath::tappingcyclefunc(*this, sx, sy); }
-bool TForm_Zentova::threadingcyclefunc(int32_t sx, int32_t sy) { return toolpath::threadingcyclefunc(*this, sx, sy); }

@@ -35,9 +35,9 @@ bool TapNeedsSmallDrill(int32_t tap) { return tap <= 4 || tap == 11 || tap == 12
 
 // A warning of the menu: the message in a box with an OK button, then the focus
 // request for the next timer tick.
-void Warn(int32_t slot) {
+void Warn(TForm_Zentova& f, int32_t slot) {
   ShowMessage(Attribute->MessageTable[slot]);
-  Form_Zentova->refreshrequest = true;
+  f.refreshrequest = true;
 }
 
 }  // namespace
@@ -94,7 +94,7 @@ void finishafterdepthfunc(TForm_Zentova& f) {
   f.finishsinglecutlinked = false;
   f.finishdepthlinked = false;
   f.finishsinglecut = f.depthofsinglecut;
-  f.finishdepth = std::max(f.maxfinishdepthfunc(), f.depthofcut);
+  f.finishdepth = std::max(toolpath::maxfinishdepthfunc(f), f.depthofcut);
   if (!f.finishnoticeshown) {
     MessageBox(kFinishNotice, "Take Notice !", MB_OK);
     f.finishnoticeshown = true;
@@ -114,14 +114,14 @@ void presettoolfunc(TForm_Zentova& f, TMenuItem* item, double diameter) {
   f.DrillCustom1->SetCaption(Attribute->MessageTable[464]);
   f.drilldiameter = diameter;
   if (f.DepthofCut1->Checked()) {
-    const double most = f.materialmaxdepthfunc(6.0);
+    const double most = toolpath::materialmaxdepthfunc(f, 6.0);
     if (f.depthofcut > most) {
       f.depthofcut = most;
-      f.depthofcutcaptionfunc();
-      Warn(480);
+      toolpath::depthofcutcaptionfunc(f);
+      Warn(f, 480);
     }
   }
-  f.toolpenwidthfunc();
+  toolpath::toolpenwidthfunc(f);
   f.fullrefresh = true;
   Attribute->UpdateFillExtArea();
   f.fullrefresh = false;
@@ -129,16 +129,16 @@ void presettoolfunc(TForm_Zentova& f, TMenuItem* item, double diameter) {
 
 void BiteDremel181Click(TForm_Zentova& f, TObject* Sender) {
   TRACE("toolpath::BiteDremel181Click");
-  f.presettoolfunc(f.BiteDremel181, 0.3175);
+  toolpath::presettoolfunc(f, f.BiteDremel181, 0.3175);
 }
 
 void DrillDiameter04763cm1Click(TForm_Zentova& f, TObject* Sender) {
   TRACE("toolpath::DrillDiameter04763cm1Click");
   if (machinekind < FirstDesignKind) {
     Beep();
-    Warn(476);
+    Warn(f, 476);
   }
-  f.presettoolfunc(f.DrillDiameter04763cm1, 0.47625);
+  toolpath::presettoolfunc(f, f.DrillDiameter04763cm1, 0.47625);
 }
 
 void DepthofCut500cm1Click(TForm_Zentova& f, TObject* Sender) {
@@ -148,8 +148,8 @@ void DepthofCut500cm1Click(TForm_Zentova& f, TObject* Sender) {
   f.DepthofCut1->SetCaption(Attribute->MessageTable[465]);
   f.depthofcut = 0.4;
   f.depthofsinglecut = 0.4;
-  f.materialsinglecutslot() = 0.4;
-  f.finishafterdepthfunc();
+  toolpath::materialsinglecutslot(f) = 0.4;
+  toolpath::finishafterdepthfunc(f);
 }
 
 // Machine > Thread Hole > Tap #1 to #18: the tap, unless the drill or the material
@@ -158,11 +158,11 @@ void tapselectfunc(TForm_Zentova& f, int32_t tap) {
   TRACE("toolpath::tapselectfunc");
   bool refused = false;
   if (TapNeedsSmallDrill(tap) && std::fabs(f.drilldiameter - 0.47625) < 0.01) {
-    Warn(492);
+    Warn(f, 492);
     refused = true;
   }
   if (f.currentdesign.materialkind == 3) {
-    Warn(474);
+    Warn(f, 474);
     refused = true;
   }
   if (refused) return;
@@ -186,20 +186,5 @@ void SmoothEdges1Click(TForm_Zentova& f, TObject* Sender) {
   f.smoothedges = on;
 }
 
-void MachineMenuClicked(TForm_Zentova& f, TObject* Sender) { TRACE("toolpath::MachineMenuClicked"); }
+void MachineMenuClicked(TObject* Sender) { TRACE("toolpath::MachineMenuClicked"); }
 }  // namespace toolpath
-
-// The main window's members of this file, each the function of the same name above.
-double TForm_Zentova::materialmaxdepthfunc(double othermax) { return toolpath::materialmaxdepthfunc(*this, othermax); }
-double& TForm_Zentova::materialsinglecutslot() { return toolpath::materialsinglecutslot(*this); }
-void TForm_Zentova::toolpenwidthfunc() { toolpath::toolpenwidthfunc(*this); }
-void TForm_Zentova::depthofcutcaptionfunc() { toolpath::depthofcutcaptionfunc(*this); }
-void TForm_Zentova::finishafterdepthfunc() { toolpath::finishafterdepthfunc(*this); }
-double TForm_Zentova::maxfinishdepthfunc() { return toolpath::maxfinishdepthfunc(*this); }
-void TForm_Zentova::presettoolfunc(TMenuItem* item, double diameter) { toolpath::presettoolfunc(*this, item, diameter); }
-void TForm_Zentova::BiteDremel181Click(TObject* Sender) { toolpath::BiteDremel181Click(*this, Sender); }
-void TForm_Zentova::DrillDiameter04763cm1Click(TObject* Sender) { toolpath::DrillDiameter04763cm1Click(*this, Sender); }
-void TForm_Zentova::DepthofCut500cm1Click(TObject* Sender) { toolpath::DepthofCut500cm1Click(*this, Sender); }
-void TForm_Zentova::none1Click(TObject* Sender) { toolpath::none1Click(*this, Sender); }
-void TForm_Zentova::SmoothEdges1Click(TObject* Sender) { toolpath::SmoothEdges1Click(*this, Sender); }
-void TForm_Zentova::MachineMenuClicked(TObject* Sender) { toolpath::MachineMenuClicked(*this, Sender); }

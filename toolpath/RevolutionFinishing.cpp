@@ -50,8 +50,9 @@ int32_t LargestY(const ObjectRecord& o) {
 
 class Finishing {
  public:
-  Finishing(int sign, int32_t firstcopy, int32_t outclearance) : s_(sign), clearance_(outclearance) {
-    const int32_t hi = std::min({firstcopy, Form_Zentova->objnum, int32_t(MaxObjects)});
+  Finishing(TForm_Zentova& f, int sign, int32_t firstcopy, int32_t outclearance)
+      : f_(f), s_(sign), clearance_(outclearance) {
+    const int32_t hi = std::min({firstcopy, f.objnum, int32_t(MaxObjects)});
     for (int32_t i = 0; i < hi; ++i) {
       const int32_t t = objects[i].type;
       if (revcontour[i] && (t == otLine || t == otArc || t == otParabola || t == otRotatedParabola))
@@ -76,6 +77,7 @@ class Finishing {
   // Appends member i traced towards `to` (its second end when toE2).
   void Trace(int32_t i, bool toE2, Pt& cur, toolpath::RevolutionPass& pass) const;
 
+  TForm_Zentova& f_;
   int s_;
   int32_t clearance_;
   double width_ = 0.05;
@@ -100,8 +102,8 @@ void Finishing::Trace(int32_t i, bool toE2, Pt& cur, toolpath::RevolutionPass& p
 }
 
 bool Finishing::Pass(int32_t step, Pt& cur) {
-  width_ = step > 0 ? 0.05 : Form_Zentova->drilldiameter;
-  for (int32_t i : members_) Form_Zentova->surfrevmovememberfunc(i, -step);
+  width_ = step > 0 ? 0.05 : f_.drilldiameter;
+  for (int32_t i : members_) toolpath::surfrevmovememberfunc(f_, i, -step);
 
   // Bounds and the member the pass starts from.
   int32_t xmin = std::numeric_limits<int32_t>::max(), ymin = xmin;
@@ -184,9 +186,9 @@ bool Finishing::Pass(int32_t step, Pt& cur) {
   return pass.Commit(cur.x, cur.y);
 }
 
-bool FinishingCall(int sign, int32_t firstcopy, int32_t passstep, int32_t finishstep, int32_t outclearance,
-                   int32_t finishallowance, int32_t& curx, int32_t& cury) {
-  Finishing finishing(sign, firstcopy, outclearance);
+bool FinishingCall(TForm_Zentova& f, int sign, int32_t firstcopy, int32_t passstep, int32_t finishstep,
+                   int32_t outclearance, int32_t finishallowance, int32_t& curx, int32_t& cury) {
+  Finishing finishing(f, sign, firstcopy, outclearance);
   int64_t removed = finishstep, step = passstep;
   if (finishallowance < finishstep) removed = step = finishallowance;
   Pt cur{curx, cury};
@@ -246,21 +248,12 @@ void surfrevmovememberfunc(TForm_Zentova& f, int32_t i, int32_t dy) {
 bool surfrevmainfinishfunc(TForm_Zentova& f, int32_t firstcopy, int32_t depthdone, int32_t passstep, int32_t finishstep, int32_t outclearance, int32_t finishallowance, int32_t& curx, int32_t& cury) {
   TRACE("toolpath::surfrevmainfinishfunc");
   (void)depthdone;
-  return FinishingCall(1, firstcopy, passstep, finishstep, outclearance, finishallowance, curx, cury);
+  return FinishingCall(f, 1, firstcopy, passstep, finishstep, outclearance, finishallowance, curx, cury);
 }
 
 bool surfrevmainfinishdirinvfunc(TForm_Zentova& f, int32_t firstcopy, int32_t depthdone, int32_t passstep, int32_t finishstep, int32_t outclearance, int32_t finishallowance, int32_t& curx, int32_t& cury) {
   TRACE("toolpath::surfrevmainfinishdirinvfunc");
   (void)depthdone;
-  return FinishingCall(-1, firstcopy, passstep, finishstep, outclearance, finishallowance, curx, cury);
+  return FinishingCall(f, -1, firstcopy, passstep, finishstep, outclearance, finishallowance, curx, cury);
 }
 }  // namespace toolpath
-
-// The main window's members of this file, each the function of the same name above.
-void TForm_Zentova::surfrevmovememberfunc(int32_t i, int32_t dy) { toolpath::surfrevmovememberfunc(*this, i, dy); }
-bool TForm_Zentova::surfrevmainfinishfunc(int32_t firstcopy, int32_t depthdone, int32_t passstep,
-                                          int32_t finishstep, int32_t outclearance, int32_t finishallowance,
-                                          int32_t& curx, int32_t& cury) { return toolpath::surfrevmainfinishfunc(*this, firstcopy, depthdone, passstep, finishstep, outclearance, finishallowance, curx, cury); }
-bool TForm_Zentova::surfrevmainfinishdirinvfunc(int32_t firstcopy, int32_t depthdone, int32_t passstep,
-                                                int32_t finishstep, int32_t outclearance, int32_t finishallowance,
-                                                int32_t& curx, int32_t& cury) { return toolpath::surfrevmainfinishdirinvfunc(*this, firstcopy, depthdone, passstep, finishstep, outclearance, finishallowance, curx, cury); }

@@ -80,7 +80,7 @@ void SetPendingStart(int32_t x, int32_t y) {
 }
 
 
-void revolutionparamsfunc(TForm_Zentova& f, double& roughstep, double& finishstep, double& clearance, double& finishpasses) {
+void revolutionparamsfunc(double& roughstep, double& finishstep, double& clearance, double& finishpasses) {
   TRACE("toolpath::revolutionparamsfunc");
   const TForm_Pocket* p = Form_Pocket;
   roughstep = p->DepthRoughContRev;
@@ -89,7 +89,3 @@ void revolutionparamsfunc(TForm_Zentova& f, double& roughstep, double& finishste
   finishpasses = p->NumFinishPass;
 }
 }  // namespace toolpath
-
-// The main window's members of this file, each the function of the same name above.
-void TForm_Zentova::revolutionparamsfunc(double& roughstep, double& finishstep, double& clearance,
-                                         double& finishpasses) { toolpath::revolutionparamsfunc(*this, roughstep, finishstep, clearance, finishpasses); }

@@ -409,10 +409,10 @@ void RoughingPass::WalkAlongPassHeight(int32_t& j, int32_t atbefore) {
   }
 }
 
-bool RoughingCall(int sign, const PassArgs& a, int32_t& curx, int32_t& cury) {
+bool RoughingCall(TForm_Zentova& f, int sign, const PassArgs& a, int32_t& curx, int32_t& cury) {
   RoughingPass pass(sign, a, curx, cury);
   pass.Run();
-  if (pass.LastNearest() >= 0) Form_Zentova->nearobj = Form_Zentova->pickobj = pass.LastNearest();
+  if (pass.LastNearest() >= 0) f.nearobj = f.pickobj = pass.LastNearest();
   const Pt end = pass.Position();
   if (!pass.Elements().Commit(end.x, end.y)) return false;
   curx = end.x;
@@ -428,7 +428,7 @@ bool surfrevnextintobjfunc(TForm_Zentova& f, int32_t passendx, int32_t passstart
   (void)depthdone;
   const PassArgs a{passendx, passstartx, startendy, startcopy,       contourmaxy,    firstcopy,
                    endcopy,  passline,   passstep,  finishon, finishallowance};
-  return RoughingCall(1, a, curx, cury);
+  return RoughingCall(f, 1, a, curx, cury);
 }
 
 bool surfrevnextintobjdirinvfunc(TForm_Zentova& f, int32_t passendx, int32_t passstartx, int32_t startendy, int32_t startcopy, int32_t contourmaxy, int32_t firstcopy, int32_t endcopy, ObjectRecord passline, int32_t depthdone, int32_t passstep, uint8_t finishon, int32_t finishallowance, int32_t& curx, int32_t& cury) {
@@ -436,18 +436,6 @@ bool surfrevnextintobjdirinvfunc(TForm_Zentova& f, int32_t passendx, int32_t pas
   (void)depthdone;
   const PassArgs a{passendx, passstartx, startendy, startcopy,       contourmaxy,    firstcopy,
                    endcopy,  passline,   passstep,  finishon, finishallowance};
-  return RoughingCall(-1, a, curx, cury);
+  return RoughingCall(f, -1, a, curx, cury);
 }
 }  // namespace toolpath
-
-// The main window's members of this file, each the function of the same name above.
-bool TForm_Zentova::surfrevnextintobjfunc(int32_t passendx, int32_t passstartx, int32_t startendy,
-                                          int32_t startcopy, int32_t contourmaxy, int32_t firstcopy,
-                                          int32_t endcopy, ObjectRecord passline, int32_t depthdone,
-                                          int32_t passstep, uint8_t finishon, int32_t finishallowance,
-                                          int32_t& curx, int32_t& cury) { return toolpath::surfrevnextintobjfunc(*this, passendx, passstartx, startendy, startcopy, contourmaxy, firstcopy, endcopy, passline, depthdone, passstep, finishon, finishallowance, curx, cury); }
-bool TForm_Zentova::surfrevnextintobjdirinvfunc(int32_t passendx, int32_t passstartx, int32_t startendy,
-                                                int32_t startcopy, int32_t contourmaxy, int32_t firstcopy,
-                                                int32_t endcopy, ObjectRecord passline, int32_t depthdone,
-                                                int32_t passstep, uint8_t finishon, int32_t finishallowance,
-                                                int32_t& curx, int32_t& cury) { return toolpath::surfrevnextintobjdirinvfunc(*this, passendx, passstartx, startendy, startcopy, contourmaxy, firstcopy, endcopy, passline, depthdone, passstep, finishon, finishallowance, curx, cury); }

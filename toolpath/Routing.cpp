@@ -36,7 +36,7 @@ double Distance(double px, double py, Pt e) { return std::hypot(px - e.x, py - e
 
 class AutomaticRouting {
  public:
-  AutomaticRouting() : f_(Form_Zentova), n_(std::clamp<int32_t>(Form_Zentova->objnum, 0, MaxObjects)) {}
+  explicit AutomaticRouting(TForm_Zentova& f) : f_(&f), n_(std::clamp<int32_t>(f.objnum, 0, MaxObjects)) {}
   void Run(double px, double py);
 
  private:
@@ -161,7 +161,7 @@ AutomaticRouting::WalkEnd AutomaticRouting::Walk(int32_t n, bool backward) const
 
 void AutomaticRouting::Write(int32_t i, bool reversed) {
   TRACE("AutomaticRouting::Write");
-  f_->routelementfunc(i, reversed);
+  toolpath::routelementfunc(*f_, i, reversed);
   routindex[i] = count_;
   ++count_;
   --remaining_;
@@ -251,7 +251,7 @@ void AutomaticRouting::Run(double px, double py) {
 namespace toolpath {
 void automaticroutingfunc(TForm_Zentova& f, double px, double py) {
   TRACE("toolpath::automaticroutingfunc");
-  AutomaticRouting().Run(px, py);
+  AutomaticRouting(f).Run(px, py);
 }
 
 bool routelementfunc(TForm_Zentova& f, int32_t i, bool reversed) {
@@ -262,17 +262,17 @@ bool routelementfunc(TForm_Zentova& f, int32_t i, bool reversed) {
   return written;
 }
 
-double circularpocketwidthfunc(TForm_Zentova& f) {
+double circularpocketwidthfunc() {
   TRACE("toolpath::circularpocketwidthfunc");
   return Form_Pocket ? Form_Pocket->CircPockRngVal : -1;
 }
 
-double contourpocketwidthfunc(TForm_Zentova& f) {
+double contourpocketwidthfunc() {
   TRACE("toolpath::contourpocketwidthfunc");
   return Form_Pocket ? Form_Pocket->ContPockRngVal : -1;
 }
 
-int32_t zigzagpatternfunc(TForm_Zentova& f) {
+int32_t zigzagpatternfunc() {
   TRACE("toolpath::zigzagpatternfunc");
   if (!Form_Pocket) return 0;
   const TRadioButton* buttons[] = {Form_Pocket->RadioButton1, Form_Pocket->RadioButton2, Form_Pocket->RadioButton3,
@@ -283,10 +283,3 @@ int32_t zigzagpatternfunc(TForm_Zentova& f) {
   return 0;
 }
 }  // namespace toolpath
-
-// The main window's members of this file, each the function of the same name above.
-void TForm_Zentova::automaticroutingfunc(double px, double py) { toolpath::automaticroutingfunc(*this, px, py); }
-bool TForm_Zentova::routelementfunc(int32_t i, bool reversed) { return toolpath::routelementfunc(*this, i, reversed); }
-double TForm_Zentova::circularpocketwidthfunc() { return toolpath::circularpocketwidthfunc(*this); }
-double TForm_Zentova::contourpocketwidthfunc() { return toolpath::contourpocketwidthfunc(*this); }
-int32_t TForm_Zentova::zigzagpatternfunc() { return toolpath::zigzagpatternfunc(*this); }

@@ -134,6 +134,3 @@ int32_t tabfunc(TForm_Zentova& f, int32_t sx, int32_t sy, int32_t picked) {
   return 0;
 }
 }  // namespace toolpath
-
-// The main window's members of this file, each the function of the same name above.
-int32_t TForm_Zentova::tabfunc(int32_t sx, int32_t sy, int32_t picked) { return toolpath::tabfunc(*this, sx, sy, picked); }

@@ -1,6 +1,6 @@
 // The entry points of toolpath: routing, offsets, pockets, tabs and the wizards' cycles.
-// Each main-window member whose body lives in this folder forwards to the function of
-// the same name here, which takes the main window first.
+// Free functions in the folder's namespace; those that read or change the main window
+// take it first. app/ binds the menu items and the control events straight to them.
 #pragma once
 
 #include "core/Zentova1.h"
@@ -8,16 +8,26 @@
 namespace toolpath {
 
 // toolpath/LatheCycles.cpp
+// The lathe cycles at the snapped contact point (sx, sy), in machine units: the
+// keep-out refusal, the direction question and the objects as drawing and rout, with
+// one undo level. False when nothing was appended.
 bool drillingcyclefunc(TForm_Zentova& f, int32_t sx, int32_t sy);
 bool tappingcyclefunc(TForm_Zentova& f, int32_t sx, int32_t sy);
 bool threadingcyclefunc(TForm_Zentova& f, int32_t sx, int32_t sy);
 
 // toolpath/MachineMenu.cpp
+// The material's largest depth of cut in cm; `othermax` is the caller's value for a
+// material of kind 4 ("Other") and unknown kinds.
 double materialmaxdepthfunc(TForm_Zentova& f, double othermax);
+// The depth-per-pass slot of materialsinglecut for the current material.
 double& materialsinglecutslot(TForm_Zentova& f);
+// toolwidthpixels from drilldiameter: odd, at least 1.
 void toolpenwidthfunc(TForm_Zentova& f);
+// The caption of the custom depth item from depthofcut, in the current unit.
 void depthofcutcaptionfunc(TForm_Zentova& f);
+// After a new depth of cut: the finishing values follow it, and the one-time notice.
 void finishafterdepthfunc(TForm_Zentova& f);
+// The deepest object's depth in cm (0.0 for none; keep-out depths never count).
 double maxfinishdepthfunc(TForm_Zentova& f);
 void presettoolfunc(TForm_Zentova& f, TMenuItem* item, double diameter);
 void BiteDremel181Click(TForm_Zentova& f, TObject* Sender);
@@ -26,7 +36,7 @@ void DepthofCut500cm1Click(TForm_Zentova& f, TObject* Sender);
 void tapselectfunc(TForm_Zentova& f, int32_t tap);
 void none1Click(TForm_Zentova& f, TObject* Sender);
 void SmoothEdges1Click(TForm_Zentova& f, TObject* Sender);
-void MachineMenuClicked(TForm_Zentova& f, TObject* Sender);
+void MachineMenuClicked(TObject* Sender);
 
 // toolpath/OffsetJoins.cpp
 // The line join and the arc join of a new offset segment objects[objnum] to the previous
@@ -41,23 +51,42 @@ void pocketlathedepthsfunc(TForm_Zentova& f);
 void Pocket1Click(TForm_Zentova& f, TObject* Sender);
 
 // toolpath/RevolutionFinishing.cpp
+// Moves contour member i by dy towards larger y: a line or arc by its y values, a
+// parabola rebuilt through its three moved points (left where it was when no parabola
+// goes through them), a rotated parabola by tf. The pending record is left as it was.
 void surfrevmovememberfunc(TForm_Zentova& f, int32_t i, int32_t dy);
+// All finishing passes: the contour members (revcontour, below firstcopy) come back by
+// finishallowance in steps and each pass traces them. False when a pass did not fit
+// (the passes before it stay; the members may be left part way back).
 bool surfrevmainfinishfunc(TForm_Zentova& f, int32_t firstcopy, int32_t depthdone, int32_t passstep, int32_t finishstep, int32_t outclearance, int32_t finishallowance, int32_t& curx, int32_t& cury);
 bool surfrevmainfinishdirinvfunc(TForm_Zentova& f, int32_t firstcopy, int32_t depthdone, int32_t passstep, int32_t finishstep, int32_t outclearance, int32_t finishallowance, int32_t& curx, int32_t& cury);
 
 // toolpath/RevolutionPass.cpp
-void revolutionparamsfunc(TForm_Zentova& f, double& roughstep, double& finishstep, double& clearance, double& finishpasses);
+// The contour of revolution's wizard values: the roughing and finishing steps and the
+// clearance in cm, the number of finishing passes.
+void revolutionparamsfunc(double& roughstep, double& finishstep, double& clearance, double& finishpasses);
 
 // toolpath/RevolutionRoughing.cpp
+// One roughing pass of the contour of revolution from (curx, cury) towards passendx
+// (smaller x; the dirinv twin towards larger x), its segments appended as objects and
+// rout elements; the tool position where it ended comes back in (curx, cury). False,
+// with the capacity message and nothing appended, when the pass does not fit.
 bool surfrevnextintobjfunc(TForm_Zentova& f, int32_t passendx, int32_t passstartx, int32_t startendy, int32_t startcopy, int32_t contourmaxy, int32_t firstcopy, int32_t endcopy, ObjectRecord passline, int32_t depthdone, int32_t passstep, uint8_t finishon, int32_t finishallowance, int32_t& curx, int32_t& cury);
 bool surfrevnextintobjdirinvfunc(TForm_Zentova& f, int32_t passendx, int32_t passstartx, int32_t startendy, int32_t startcopy, int32_t contourmaxy, int32_t firstcopy, int32_t endcopy, ObjectRecord passline, int32_t depthdone, int32_t passstep, uint8_t finishon, int32_t finishallowance, int32_t& curx, int32_t& cury);
 
 // toolpath/Routing.cpp
+// Automatic routing of the whole drawing from the point (px, py), machine units: every
+// rout element rebuilt, keep-out objects left out, routprof cleared.
 void automaticroutingfunc(TForm_Zentova& f, double px, double py);
+// Writes the element of object i (reversed: cut from its second end) at
+// routs[tracecnt], links it and draws the object with the tool's width; tracecnt is
+// not counted. False when the rout store is full.
 bool routelementfunc(TForm_Zentova& f, int32_t i, bool reversed);
-double circularpocketwidthfunc(TForm_Zentova& f);
-double contourpocketwidthfunc(TForm_Zentova& f);
-int32_t zigzagpatternfunc(TForm_Zentova& f);
+// The pocket wizard's ring and pocket widths (cm; not above 0: none) and the zig-zag
+// pattern checked (1 to 8, 0 none).
+double circularpocketwidthfunc();
+double contourpocketwidthfunc();
+int32_t zigzagpatternfunc();
 
 // toolpath/SegmentOffset.cpp
 void offsetautosegmentfunc(TForm_Zentova& f, double px, double py, int32_t source, uint8_t keepsource, uint8_t breakonsidechange);
@@ -72,6 +101,8 @@ void UnlinkRout(int32_t i);
 void KeepBoundary(int32_t i);
 
 // toolpath/Tab.cpp
+// A tab at the snapped point (sx, sy) on the picked object: 1 made, 0 nothing to do
+// (the TIP is set), -1 refused with a message (the click ends at once).
 int32_t tabfunc(TForm_Zentova& f, int32_t sx, int32_t sy, int32_t picked);
 
 // toolpath/WindowOffset.cpp

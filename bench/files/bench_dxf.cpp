@@ -20,6 +20,7 @@
 
 #include "core/Zentova1.h"
 #include "files/DxfImport.h"
+#include "files/Files.h"
 #include "model/Stores.h"
 #include "support/BenchMain.h"
 #include "clickengine/ClickEngine.h"
@@ -306,7 +307,7 @@ void BM_DxfExport100k(benchmark::State& state) {
   const DialogsAnswer answer(path);
   for (auto _ : state) {
     QFile::remove(path);
-    f->FileExportDXFClickEvent(f);
+    files::FileExportDXFClickEvent(*f, f);
   }
   state.counters["MB"] = QFile(path).size() / 1e6;
 }

@@ -7,6 +7,7 @@
 
 #include "core/Globals.h"
 #include "core/Zentova1.h"
+#include "files/Files.h"
 #include "model/DesignAttributes.h"
 #include "model/Stores.h"
 #include "support/BenchMain.h"
@@ -63,8 +64,8 @@ void SaveProject100k(benchmark::State& state) {
   FullProject();
   TForm_Zentova* f = Form_Zentova;
   f->projectpath = dir.filePath("full.cad");
-  for (auto _ : state) f->FileSaveClickEvent(nullptr);
-  state.counters["verifies"] = f->verifyCheckSum(f->projectpath);
+  for (auto _ : state) files::FileSaveClickEvent(*f, nullptr);
+  state.counters["verifies"] = files::verifyCheckSum(f->projectpath);
 }
 BENCHMARK(SaveProject100k)->Unit(benchmark::kMillisecond);
 
@@ -73,9 +74,9 @@ void OpenProject100k(benchmark::State& state) {
   FullProject();
   TForm_Zentova* f = Form_Zentova;
   f->projectpath = dir.filePath("full.cad");
-  f->FileSaveClickEvent(nullptr);
+  files::FileSaveClickEvent(*f, nullptr);
   const String path = f->projectpath;
-  for (auto _ : state) f->openprojectfilefunc(path);
+  for (auto _ : state) files::openprojectfilefunc(*f, path);
   state.counters["objects"] = f->objnum;
   state.counters["routs"] = f->tracecnt;
 }

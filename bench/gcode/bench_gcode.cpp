@@ -94,7 +94,7 @@ void BM_MillingExport100k(benchmark::State& state) {
   QTemporaryDir dir;
   const QString rs = dir.filePath("bench.rs"), nc = dir.filePath("bench.nc");
   for (auto _ : state) {
-    routcontinuityfunc();
+    routcontinuityfunc(*f);
     const MillPassSettings passes = MillPassSettings::FromMainWindow();
     gcodeexport::WriteWhole(rs, [&](OutText& out) {
       MillScriptWriter(passes, out).Write(routs, f->tracecnt, routcontinuitytable);

@@ -11,6 +11,7 @@
 #include "model/Conv.h"
 #include "model/Stores.h"
 #include "support/BenchMain.h"
+#include "toolpath/Toolpath.h"
 
 namespace {
 
@@ -122,7 +123,7 @@ void BM_AutomaticRouting100k(benchmark::State& state) {
     ChainedContours();
     f = Form_Zentova;
     state.ResumeTiming();
-    f->automaticroutingfunc(350000, 200000);
+    toolpath::automaticroutingfunc(*f, 350000, 200000);
   }
   if (f->tracecnt != MaxObjects) state.SkipWithError("not every line was routed");
 }
@@ -175,7 +176,7 @@ void BM_RevolutionRoughing1000Passes(benchmark::State& state) {
       point(maxX, clear);
       int32_t x = maxX, y = yc;
       objects[f->objnum].x1 = x, objects[f->objnum].y1 = y;
-      if (!f->surfrevnextintobjfunc(minX, maxX, minY, first, maxY, first, first + members, passline,
+      if (!toolpath::surfrevnextintobjfunc(*f, minX, maxX, minY, first, maxY, first, first + members, passline,
                                     o, step, 0, 0, x, y)) {
         state.SkipWithError("a roughing pass did not fit");
         break;

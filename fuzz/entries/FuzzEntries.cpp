@@ -14,7 +14,9 @@
 
 #include "core/Bitmaps.h"
 #include "core/Zentova1.h"
+#include "files/Files.h"
 #include "fuzz/entries/FuzzServices.h"
+#include "gcode/Gcode.h"
 #include "gcode/GcodeDialect.h"
 #include "gcode/GcodeImport.h"
 #include "gcode/LatheTranslator.h"
@@ -269,21 +271,21 @@ std::string RunProjectCommand(const std::string& text, ProjectCommandKind kind) 
   bool done = true;
   switch (kind) {
     case ProjectCommandKind::Open:
-      f->Open1Click(f);
+      files::Open1Click(*f, f);
       break;
     case ProjectCommandKind::MergeFront:
     case ProjectCommandKind::MergeEnd:
       if (kind == ProjectCommandKind::MergeFront) session.services().messages->yesfor = {Attribute->MessageTable[495]};
-      f->Merge1Click(f);
+      files::Merge1Click(*f, f);
       break;
     case ProjectCommandKind::AppendObjects:
-      done = f->appendfunc(path, 100.0, 0, true, -1, 1000, -2000, true);
+      done = files::appendfunc(*f, path, 100.0, 0, true, -1, 1000, -2000, true);
       break;
     case ProjectCommandKind::AppendRouted:
-      done = f->appendfunc(path, 37.5, 0, true, -1, 0, 0, false);
+      done = files::appendfunc(*f, path, 37.5, 0, true, -1, 0, 0, false);
       break;
     case ProjectCommandKind::AppendInFront:
-      done = f->appendfunc(path, 250.0, 1, true, 2, -500, 700, false);
+      done = files::appendfunc(*f, path, 250.0, 1, true, 2, -500, 700, false);
       break;
     case ProjectCommandKind::Count:
       break;
@@ -414,7 +416,7 @@ std::string PictureFile(const uint8_t* data, std::size_t size) {
     Snapshot before;
     before.Take();
     TForm_Zentova* f = Form_Zentova;
-    f->ImportBMP1Click(f);
+    files::ImportBMP1Click(*f, f);
     f->SetBackgroundBitmapState(false, false);
     if (std::string e = before.Compare("loading a picture"); !e.empty())
       return e.replace(e.find(" was refused but"), 16, " changed the drawing:");
@@ -435,7 +437,7 @@ std::string GcodeFile(const uint8_t* data, std::size_t size) {
     Snapshot before;
     before.Take();
     TForm_Zentova* f = Form_Zentova;
-    f->ImportGCode1Click(f);
+    gcode::ImportGCode1Click(*f, f);
     if (f->Caption() == before.caption)
       if (std::string e = before.Compare("the G-code file"); !e.empty()) return e;
     if (std::string e = CheckDrawing(); !e.empty()) return e;

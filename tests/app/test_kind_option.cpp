@@ -16,6 +16,7 @@
 #include "core/Zentova1.h"
 #include "model/MachineKind.h"
 #include "platform/Services.h"
+#include "settings/Settings.h"
 #include "support/ProgramFixture.h"
 
 namespace {
@@ -143,10 +144,10 @@ TEST_F(KindOptionTest, HelpAndUnknownOptions) {
 TEST_F(KindOptionTest, TheKindIsKeptAcrossStarts) {
   TForm_Zentova* f = Form_Zentova;
   // Nothing picked: the built-in lathe and the file's torch.
-  f->readmachinekindfunc();
+  settings::readmachinekindfunc();
   EXPECT_EQ(machinekind, 6);
   torchmode = 1;
-  f->readinstallationtorchfunc();
+  settings::readinstallationtorchfunc();
   EXPECT_EQ(torchmode, 1);
 
   const struct {
@@ -161,10 +162,10 @@ TEST_F(KindOptionTest, TheKindIsKeptAcrossStarts) {
     ASSERT_TRUE(TakeKindOption(install, error));
     ASSERT_TRUE(TakeKindOption(later, error));
     machinekind = -1;
-    f->readmachinekindfunc();
+    settings::readmachinekindfunc();
     EXPECT_EQ(machinekind, row.code);
     torchmode = row.filetorch;
-    f->readinstallationtorchfunc();
+    settings::readinstallationtorchfunc();
     EXPECT_EQ(torchmode, row.torch);
   }
 }

@@ -1,6 +1,7 @@
 // Merge placement: the base click, the drag preview and the final click move the merged
 // objects and their rout elements together; after it no command is armed.
 #include "EditTestSupport.h"
+#include "files/Files.h"
 #include "support/ClickScript.h"
 #include "support/DrawingStores.h"
 #include "model/Stores.h"
@@ -32,7 +33,7 @@ class EditMergeTest : public EditTest {
     }
     f->mergebaseobjnum = 1, f->mergebasetracecnt = 1;
     for (int i = 1; i < 4; ++i) selected[i] = 1;
-    f->mergefunc();
+    files::mergefunc(*f);
   }
 };
 
@@ -75,7 +76,7 @@ TEST_F(EditMergeTest, MergedParabolasAreRebuiltAsObjectAndAsRoutElement) {
   RouteAsIs(0);
   f->mergebaseobjnum = 0, f->mergebasetracecnt = 0, f->mergefrontrouts = -1;
   selected[0] = 1;
-  f->mergefunc();
+  files::mergefunc(*f);
   RunClickScript({Click(100, 100), Move(120, 100), Click(150, 100).Objects(1).Routs(1)});
   const int dx = PixelToUnits(150) - PixelToUnits(100);
   EXPECT_EQ(objects[0].type, otParabola);

@@ -12,6 +12,7 @@
 #include "model/MachineKind.h"
 #include "settings/ConfigFile.h"
 #include "render/ZentovaAttribute.h"
+#include "settings/Settings.h"
 #include "support/FakeServices.h"
 #include "support/ProgramFixture.h"
 
@@ -148,7 +149,7 @@ TEST_F(ConfigFileTest, DepthOfCutCaptionInTheSelectedUnit) {
 
 TEST_F(ConfigFileTest, MissingFileWarnsOnceAndKeepsDefaults) {
   Fakes().messages->Script(IDOK);
-  EXPECT_FALSE(f->readconfigfilefunc());
+  EXPECT_FALSE(settings::readconfigfilefunc(*f));
   ASSERT_EQ(Fakes().messages->boxes.size(), 1u);
   EXPECT_EQ(Fakes().messages->boxes[0].text, "File config.txt not found.");
   EXPECT_EQ(Fakes().messages->boxes[0].caption, "      Warning !");
@@ -162,7 +163,7 @@ TEST_F(ConfigFileTest, ShortFileLongFileAndLongLines) {
   // Ten lines: line 2 selects inches; lines 11 on keep their defaults. Without work-size
   // lines the built-in size is held in inches.
   Write("3\n1\n0.1\n0.5\n-1\n-1\n-1\n0\n1\n-1\n");
-  ASSERT_TRUE(f->readconfigfilefunc());
+  ASSERT_TRUE(settings::readconfigfilefunc(*f));
   EXPECT_TRUE(Conv->unitimperial);
   EXPECT_EQ(f->zholddistance, 1.2699999809265137);
   EXPECT_EQ(f->firstroutlocation, 1);
@@ -178,7 +179,7 @@ TEST_F(ConfigFileTest, ShortFileLongFileAndLongLines) {
   std::string text = "0" + std::string(299, ' ') + "1\n";  // pieces: line 1 "0...", line 2 "  ...1"
   for (int line = 3; line <= 50; ++line) text += "7\n";
   Write(text);
-  ASSERT_TRUE(f->readconfigfilefunc());
+  ASSERT_TRUE(settings::readconfigfilefunc(*f));
   EXPECT_TRUE(Conv->unitimperial);  // the 1 of the second piece
   EXPECT_EQ(f->gcodeextension, 0);   // line 44 holds 7: out of range
   EXPECT_EQ(f->printcolor, 0);       // line 25 holds 7

@@ -15,6 +15,7 @@
 #include "model/Stores.h"
 #include "settings/ConfigPanel.h"
 #include "settings/DesignSelect.h"
+#include "settings/Settings.h"
 #include "toolpath/Pocket.h"
 #include "support/FakeServices.h"
 #include "clickengine/ClickEngine.h"
@@ -130,7 +131,7 @@ void JobTest::TearDown() {
 void JobTest::MachineKind(int code, bool torch) {
   machinekind = code;
   torchmode = torch ? 1 : 0;
-  Form_Zentova->programversionsetfunc();
+  settings::programversionsetfunc(*Form_Zentova);
 }
 
 void JobTest::Menu(TMenuItem* item) {

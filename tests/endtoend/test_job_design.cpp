@@ -25,6 +25,7 @@
 #include "platform/Keys.h"
 #include "platform/Services.h"
 #include "render/ManualPageSetup.h"
+#include "settings/Settings.h"
 #include "support/ClickScript.h"
 #include "support/FakeServices.h"
 #include "support/TextSnapshot.h"
@@ -46,7 +47,7 @@ class DesignJob : public ClickScriptTest {
     // Start-up: the machine kind, then line 1 of "config.txt", English.
     machinekind = 18;
     torchmode = 0;
-    f->programversionsetfunc();
+    settings::programversionsetfunc(*f);
     lang::English1Click(*f, f->English1);
   }
   void TearDown() override {
@@ -60,7 +61,7 @@ class DesignJob : public ClickScriptTest {
     f->SetWizardToolCode(-1);
     f->SetEnabled(true);
     machinekind = 6;
-    f->programversionsetfunc();
+    settings::programversionsetfunc(*f);
     texts.Restore();
     ClickScriptTest::TearDown();
   }

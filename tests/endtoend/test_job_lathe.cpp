@@ -19,6 +19,7 @@
 #include "settings/ConfigPanel.h"
 #include "model/MachineKind.h"
 #include "model/Stores.h"
+#include "settings/Settings.h"
 #include "support/ClickScript.h"
 #include "support/FakeServices.h"
 #include "support/Rs274.h"
@@ -41,7 +42,7 @@ class LatheJob : public ClickScriptTest {
     ResetPocketWizard();
     machinekind = 6;
     torchmode = 0;
-    f->programversionsetfunc();
+    settings::programversionsetfunc(*f);
     f->snapon = false;
   }
   void TearDown() override {

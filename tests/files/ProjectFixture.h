@@ -12,6 +12,7 @@
 
 #include "core/Globals.h"
 #include "core/Zentova1.h"
+#include "files/Files.h"
 #include "model/ProjectFormat.h"
 #include "model/Conv.h"
 #include "model/DesignAttributes.h"
@@ -111,7 +112,7 @@ class ProjectTest : public ProgramTest {
   // Saves the live drawing through Save As into a new file.
   void SaveAs(const String& path) {
     Fakes().fileDialogs->ScriptPath(path);
-    Form_Zentova->FileSaveAsClickEvent(nullptr);
+    files::FileSaveAsClickEvent(*Form_Zentova, nullptr);
   }
 
   // A project file holding exactly the given text plus its checksum.

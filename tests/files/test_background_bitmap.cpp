@@ -6,6 +6,7 @@
 #include <QImage>
 
 #include "core/Bitmaps.h"
+#include "files/Files.h"
 #include "files/ProjectFixture.h"
 #include "preview3d/Rendering3d.h"
 #include "toolpath/Pocket.h"
@@ -28,7 +29,7 @@ TEST_F(BackgroundBitmap, LoadArmsThePlacementAndRemoveClearsIt) {
   TForm_Zentova* f = Form_Zentova;
   f->drawline = f->copyseg = f->zoomwin = true;
   Fakes().fileDialogs->ScriptPath(Picture());
-  f->ImportBMP1Click(nullptr);
+  files::ImportBMP1Click(*f, nullptr);
   EXPECT_TRUE(Loaded());
   EXPECT_FALSE(f->BackgroundBitmapShown());
   EXPECT_EQ(backgroundbitmap->Image().width(), 30);
@@ -41,14 +42,14 @@ TEST_F(BackgroundBitmap, LoadArmsThePlacementAndRemoveClearsIt) {
 
   // A second load cancelled: the waiting picture is dropped.
   Fakes().fileDialogs->ScriptCancel();
-  f->ImportBMP1Click(nullptr);
+  files::ImportBMP1Click(*f, nullptr);
   EXPECT_FALSE(Loaded());
 
   // Shown (as the placement click leaves it): the item removes it without a dialog.
   f->SetBackgroundBitmapState(false, true);
   f->ImportBMP1->SetCaption("Clear Background .&BMP");
   const size_t dialogs = Fakes().fileDialogs->requests.size();
-  f->ImportBMP1Click(nullptr);
+  files::ImportBMP1Click(*f, nullptr);
   EXPECT_FALSE(f->BackgroundBitmapShown());
   EXPECT_EQ(f->ImportBMP1->Caption(), "Load Background .&BMP");
   EXPECT_EQ(Fakes().fileDialogs->requests.size(), dialogs);
@@ -61,9 +62,9 @@ TEST_F(BackgroundBitmap, FilesThatAreNoPictureAreRefused) {
   f->drawline = true;
   Fakes().messages->okBoxesAnswerThemselves = true;
   Fakes().fileDialogs->ScriptPath(text);
-  f->ImportBMP1Click(nullptr);
+  files::ImportBMP1Click(*f, nullptr);
   Fakes().fileDialogs->ScriptPath(Path("missing.bmp"));
-  f->ImportBMP1Click(nullptr);
+  files::ImportBMP1Click(*f, nullptr);
   ASSERT_EQ(Fakes().messages->boxes.size(), 2u);
   EXPECT_EQ(Fakes().messages->boxes[0].text, "Could not load bitmap picture !");
   EXPECT_EQ(Fakes().messages->boxes[1].text, "File not open.");
@@ -86,7 +87,7 @@ TEST_F(BackgroundBitmap, BrokenJpegsAreRefused) {
     Fakes().messages->boxes.clear();
     Fakes().messages->okBoxesAnswerThemselves = true;
     Fakes().fileDialogs->ScriptPath(path);
-    Form_Zentova->ImportBMP1Click(nullptr);
+    files::ImportBMP1Click(*Form_Zentova, nullptr);
     ASSERT_EQ(Fakes().messages->boxes.size(), 1u);
     EXPECT_EQ(Fakes().messages->boxes[0].text, "Could not load bitmap picture !");
     EXPECT_FALSE(Loaded());

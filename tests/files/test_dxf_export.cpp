@@ -6,6 +6,7 @@
 
 #include "files/DxfFixture.h"
 #include "files/DxfWriter.h"
+#include "files/Files.h"
 #include "model/Conv.h"
 #include "model/Stores.h"
 
@@ -23,7 +24,7 @@ class DxfExport : public DxfTest {
   std::string Export(const char* name = "out.dxf") {
     const String path = Path(name);
     Fakes().fileDialogs->ScriptPath(path);
-    Form_Zentova->FileExportDXFClickEvent(nullptr);
+    files::FileExportDXFClickEvent(*Form_Zentova, nullptr);
     return ReadBytes(path);
   }
   // The file as its lines, one token each.
@@ -120,7 +121,7 @@ TEST_F(DxfExport, EzdxfReadsBackTheSameEntities) {
   objects[Form_Zentova->objnum++] = blankrecord;  // a free slot is skipped
   const String path = Path("back.dxf");
   Fakes().fileDialogs->ScriptPath(path);
-  Form_Zentova->FileExportDXFClickEvent(nullptr);
+  files::FileExportDXFClickEvent(*Form_Zentova, nullptr);
   const std::vector<std::string> back = ReadBack(path);
   ASSERT_GE(back.size(), 6u);
   for (const std::string& l : back) EXPECT_NE(l.substr(0, 5), "AUDIT") << "ezdxf reports: " << l;
@@ -142,7 +143,7 @@ TEST_F(DxfExport, RefusalsAndFailedWrites) {
   Add(LineRecord(0, 0, 100, 100));
   Fakes().fileDialogs->ScriptCancel();
   Fakes().messages->Script(IDOK);
-  Form_Zentova->FileExportDXFClickEvent(nullptr);
+  files::FileExportDXFClickEvent(*Form_Zentova, nullptr);
   EXPECT_EQ(Texts(), std::vector<String>{"File not saved."});
 
   // An existing file and No: untouched, without a further message.
@@ -151,7 +152,7 @@ TEST_F(DxfExport, RefusalsAndFailedWrites) {
   ResetFakes();
   Fakes().fileDialogs->ScriptPath(path);
   Fakes().messages->Script(IDNO);
-  Form_Zentova->FileExportDXFClickEvent(nullptr);
+  files::FileExportDXFClickEvent(*Form_Zentova, nullptr);
   EXPECT_EQ(Texts().size(), 1u);
   EXPECT_EQ(ReadBytes(path), "old");
 
@@ -164,7 +165,7 @@ TEST_F(DxfExport, RefusalsAndFailedWrites) {
   Fakes().messages->Script(IDOK);
   {
     DiskFullAfter full(20000);
-    Form_Zentova->FileExportDXFClickEvent(nullptr);
+    files::FileExportDXFClickEvent(*Form_Zentova, nullptr);
   }
   EXPECT_EQ(Texts(), (std::vector<String>{"File already exist. Yes to Overwrite, No to Exit without save.",
                                           "File not saved.", "File not saved."}));

@@ -2,6 +2,7 @@
 // scaling, keep-out rule and stacking of several files.
 #include <gtest/gtest.h>
 
+#include "files/Files.h"
 #include "files/ProjectFixture.h"
 #include "input/InputParameter.h"
 #include "model/Compute.h"
@@ -37,7 +38,7 @@ class MergeAppend : public ProjectTest {
   void Merge(int answer) {
     Fakes().fileDialogs->ScriptPath(MergeFile());
     Fakes().messages->Script(answer);
-    Form_Zentova->Merge1Click(nullptr);
+    files::Merge1Click(*Form_Zentova, nullptr);
   }
   static std::vector<Link> Links(int from, int to) {
     std::vector<Link> out;
@@ -129,7 +130,7 @@ TEST_F(MergeAppend, MergeRefusesOnlyWhatTheMergedDrawingCannotHold) {
     Fakes().fileDialogs->ScriptPath(path);
     Fakes().messages->Script(c.answer);
     Fakes().messages->okBoxesAnswerThemselves = true;
-    Form_Zentova->Merge1Click(nullptr);
+    files::Merge1Click(*Form_Zentova, nullptr);
     if (c.merged) {
       EXPECT_EQ(Form_Zentova->objnum, objnum + 3);
       EXPECT_EQ(Form_Zentova->tracecnt, tracecnt + 3);
@@ -145,12 +146,12 @@ TEST_F(MergeAppend, MergeRefusesOnlyWhatTheMergedDrawingCannotHold) {
   ResetProgramState();
   TwoRoutedObjects();
   Fakes().messages->okBoxesAnswerThemselves = true;
-  EXPECT_FALSE(Form_Zentova->appendfunc(ProjectWithChecksum("links.cad", unnumbered), 100, 1, true, -1, 0, 0, false));
+  EXPECT_FALSE(files::appendfunc(*Form_Zentova, ProjectWithChecksum("links.cad", unnumbered), 100, 1, true, -1, 0, 0, false));
   EXPECT_EQ(Form_Zentova->objnum, 2);
   ResetProgramState();
   Fakes().messages->okBoxesAnswerThemselves = true;
   Fakes().fileDialogs->ScriptPath(ProjectWithChecksum("links.cad", unnumbered));
-  Form_Zentova->Open1Click(nullptr);
+  files::Open1Click(*Form_Zentova, nullptr);
   EXPECT_EQ(Form_Zentova->objnum, 0);
   ASSERT_FALSE(Fakes().messages->boxes.empty());
   EXPECT_TRUE(Fakes().messages->boxes.back().text.startsWith("File Corrupted !"));
@@ -176,7 +177,7 @@ TEST_F(MergeAppend, LinkSectionOfAnotherLengthStaysWithItsObjects) {
     TwoRoutedObjects();
     Fakes().fileDialogs->ScriptPath(ProjectWithChecksum("short.cad", kHeader + objs + c.links + "9999999 \r\n"));
     Fakes().messages->Script(c.answer);
-    Form_Zentova->Merge1Click(nullptr);
+    files::Merge1Click(*Form_Zentova, nullptr);
     EXPECT_EQ(Form_Zentova->objnum, 4) << c.what;
     EXPECT_EQ(Links(0, 4), c.expected) << c.what;
     EXPECT_FALSE(Compute->integritycheck()) << c.what;
@@ -194,7 +195,7 @@ TEST_F(MergeAppend, MergeCancelledOrTooBigChangesNothing) {
   f->objnum = MaxObjects - 2;  // no room for three more
   Fakes().fileDialogs->ScriptPath(MergeFile());
   Fakes().messages->okBoxesAnswerThemselves = true;
-  f->Merge1Click(nullptr);
+  files::Merge1Click(*f, nullptr);
   EXPECT_EQ(f->objnum, MaxObjects - 2);
   EXPECT_EQ(Fakes().messages->beeps, 1);
   EXPECT_FALSE(f->mergesel);
@@ -223,7 +224,7 @@ TEST_F(MergeAppend, LibraryPartIsScaledShiftedAndGetsTheCurrentTool) {
                             "6 7 9 0.1 0.2 4\r\n"
                             "2 100 200 150 100 200 200 1.5 -2.5 3.5 0.1 0.2\r\n"
                             "7777777 \r\n8888888 \r\n-1 \r\n-1 \r\n-1 \r\n-1 \r\n9999999 \r\n");
-  ASSERT_TRUE(f->appendfunc(part, 50, 0, true, -1, 1000, 2000, false));
+  ASSERT_TRUE(files::appendfunc(*f, part, 50, 0, true, -1, 1000, 2000, false));
   EXPECT_TRUE(SameRecord(objects[0], [] {
     ObjectRecord r = LineRecord(1002, 2003, 998, 1997);
     r.tooldiameter = 0.5, r.depth = 0.7;
@@ -241,7 +242,7 @@ TEST_F(MergeAppend, LibraryPartIsScaledShiftedAndGetsTheCurrentTool) {
   EXPECT_EQ(f->mergebaseobjnum, 0);
   EXPECT_EQ(Marked(), (std::vector<int>{0, 1, 2, 3}));
 
-  EXPECT_FALSE(f->appendfunc(part, 100, 2, false, -1, 0, 0, false)) << "an unknown mode adds nothing";
+  EXPECT_FALSE(files::appendfunc(*f, part, 100, 2, false, -1, 0, 0, false)) << "an unknown mode adds nothing";
   EXPECT_EQ(f->objnum, 4);
   EXPECT_TRUE(Fakes().messages->boxes.empty());
 }
@@ -264,7 +265,7 @@ TEST_F(MergeAppend, NotRoutedAndKeepOut) {
     ResetProgramState();
     SetUp();
     f->keepout = r.keepout;
-    ASSERT_TRUE(f->appendfunc(part, 100, r.mode, true, -1, 0, 0, r.notrouted));
+    ASSERT_TRUE(files::appendfunc(*f, part, 100, r.mode, true, -1, 0, 0, r.notrouted));
     EXPECT_EQ(objects[0].depth, r.depth) << r.keepout << r.notrouted << r.mode;
     EXPECT_EQ(f->tracecnt, r.routs) << r.keepout << r.notrouted << r.mode;
     EXPECT_EQ(routed[0], r.routs > 0);
@@ -276,11 +277,11 @@ TEST_F(MergeAppend, FilesInsertedInFrontStackInReverseOrder) {
   TForm_Zentova* f = Form_Zentova;
   Add(LineRecord(900, 0, 900, 1), true);
   const String a = Part("a.cad", 10, 0), b = Part("b.cad", 20, 2), c = Part("c.cad", 30, 2);
-  ASSERT_TRUE(f->appendfunc(a, 100, 1, true, f->mergefrontrouts, 0, 0, false));
+  ASSERT_TRUE(files::appendfunc(*f, a, 100, 1, true, f->mergefrontrouts, 0, 0, false));
   EXPECT_EQ(f->mergefrontrouts, -1);
-  ASSERT_TRUE(f->appendfunc(b, 100, 1, false, f->mergefrontrouts, 0, 0, false));
+  ASSERT_TRUE(files::appendfunc(*f, b, 100, 1, false, f->mergefrontrouts, 0, 0, false));
   EXPECT_EQ(f->mergefrontrouts, 2);
-  ASSERT_TRUE(f->appendfunc(c, 100, 1, false, f->mergefrontrouts, 0, 0, false));
+  ASSERT_TRUE(files::appendfunc(*f, c, 100, 1, false, f->mergefrontrouts, 0, 0, false));
   EXPECT_EQ(f->mergefrontrouts, 4);
   std::vector<int> xs;
   for (int i = 0; i < f->objnum; ++i) xs.push_back(objects[i].x1);
@@ -290,7 +291,7 @@ TEST_F(MergeAppend, FilesInsertedInFrontStackInReverseOrder) {
   EXPECT_EQ(routs[4].x1, 900);
   EXPECT_EQ(f->mergebaseobjnum, 1);
 
-  f->mergefunc();
+  files::mergefunc(*f);
   EXPECT_TRUE(f->mergesel);
 }
 
@@ -298,7 +299,7 @@ TEST_F(MergeAppend, TypedTranslationArmsTheInputWindow) {
   TForm_Zentova* f = Form_Zentova;
   f->inputtrans = true;
   f->drawline = f->eraseseg = true;
-  f->mergefunc();
+  files::mergefunc(*f);
   EXPECT_TRUE(f->mergesel && f->pasteseg && f->copyseg);
   EXPECT_FALSE(f->drawline || f->eraseseg || f->oriset);
   EXPECT_EQ(f->StaticText4->Caption(), "TIP : 'Enter x and y TRANSLATION in Input Parameter Box'");
@@ -311,11 +312,11 @@ TEST_F(MergeAppend, TypedTranslationArmsTheInputWindow) {
 TEST_F(MergeAppend, FailedLibraryFileIsReported) {
   TForm_Zentova* f = Form_Zentova;
   Fakes().messages->Script(IDOK);
-  EXPECT_FALSE(f->appendfunc(Path("missing.cad"), 100, 0, true, -1, 0, 0, false));
+  EXPECT_FALSE(files::appendfunc(*f, Path("missing.cad"), 100, 0, true, -1, 0, 0, false));
   EXPECT_EQ(Fakes().messages->boxes[0].text, "File not open.");
   WriteBytes(Path("bad.cad"), kHeader + "1111111 \r\n9999999 \r\n1");
   Fakes().messages->Script(IDOK);
-  EXPECT_FALSE(f->appendfunc(Path("bad.cad"), 100, 0, false, -1, 0, 0, false));
+  EXPECT_FALSE(files::appendfunc(*f, Path("bad.cad"), 100, 0, false, -1, 0, 0, false));
   EXPECT_EQ(Fakes().messages->boxes[1].text, "File Corrupted !  " + Path("bad.cad"));
 }
 

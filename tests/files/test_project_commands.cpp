@@ -4,6 +4,7 @@
 
 #include <QDir>
 
+#include "files/Files.h"
 #include "files/ProjectFixture.h"
 #include "model/DrawObject.h"
 #include "model/Stores.h"
@@ -53,7 +54,7 @@ TEST_F(ProjectCommands, FailedSaveKeepsThePreviousFileAndTheDrawingModified) {
   {
     DiskFullAfter full(20000);
     Fakes().messages->Script(IDOK);
-    Form_Zentova->FileSaveClickEvent(nullptr);  // Save over the named project
+    files::FileSaveClickEvent(*Form_Zentova, nullptr);  // Save over the named project
   }
   EXPECT_EQ(Texts(), std::vector<String>{"File not saved."});
   EXPECT_EQ(ReadBytes(path), kEmptyProject) << "the previous file is intact";
@@ -81,16 +82,16 @@ TEST_F(ProjectCommands, FailedSaveKeepsThePreviousFileAndTheDrawingModified) {
   EXPECT_EQ(Form_Zentova->projectpath, path) << "Save As that failed names nothing new";
 
   ResetFakes();
-  Form_Zentova->FileSaveClickEvent(nullptr);
+  files::FileSaveClickEvent(*Form_Zentova, nullptr);
   EXPECT_FALSE(Form_Zentova->cadmodifiedfunc());
-  EXPECT_TRUE(Form_Zentova->openprojectfilefunc(path)) << "the good save verifies";
+  EXPECT_TRUE(files::openprojectfilefunc(*Form_Zentova, path)) << "the good save verifies";
   EXPECT_EQ(Form_Zentova->objnum, 2000);
 }
 
 TEST_F(ProjectCommands, SaveAsCancelledOrRefused) {
   Fakes().fileDialogs->ScriptCancel();
   Fakes().messages->Script(IDOK);
-  Form_Zentova->FileSaveAsClickEvent(nullptr);
+  files::FileSaveAsClickEvent(*Form_Zentova, nullptr);
   EXPECT_EQ(Texts(), std::vector<String>{"File not saved."});
 
   // Broken routing is cleared and the save refused.
@@ -98,7 +99,7 @@ TEST_F(ProjectCommands, SaveAsCancelledOrRefused) {
   Add(LineRecord(0, 0, 10, 10), true);
   routindex[0] = 5;
   Fakes().messages->Script(IDOK);
-  Form_Zentova->FileSaveAsClickEvent(nullptr);
+  files::FileSaveAsClickEvent(*Form_Zentova, nullptr);
   ASSERT_EQ(Fakes().messages->boxes.size(), 1u);
   EXPECT_EQ(Fakes().messages->boxes[0].caption, "Warning !");
   EXPECT_EQ(Form_Zentova->tracecnt, 0);
@@ -135,7 +136,7 @@ TEST_F(ProjectCommands, SavePromptBeforeNew) {
       WriteBytes(Path("old.cad"), "old");
       Fakes().fileDialogs->ScriptPath(Path("old.cad"));
     }
-    Form_Zentova->FileNewClickEvent(nullptr);
+    files::FileNewClickEvent(*Form_Zentova, nullptr);
     EXPECT_EQ(Form_Zentova->objnum, r.replaced ? 0 : 1) << r.what;
     EXPECT_EQ(QFile::exists(good), r.saved) << r.what;
     EXPECT_EQ(Fakes().messages->boxes[0].text,
@@ -155,7 +156,7 @@ TEST_F(ProjectCommands, PromptAtExitLeavesThePathAlone) {
   Fakes().fileDialogs->ScriptPath(Path("exit.cad"));
   EXPECT_TRUE(Form_Zentova->saveworkspacepromptfunc(TForm_Zentova::spExit));
   EXPECT_TRUE(Form_Zentova->projectpath.isEmpty());
-  EXPECT_TRUE(Form_Zentova->verifyCheckSum(Path("exit.cad")));
+  EXPECT_TRUE(files::verifyCheckSum(Path("exit.cad")));
 }
 
 // Any change of the drawing or the toolpath counts, wherever it lies.
@@ -193,7 +194,7 @@ TEST_F(ProjectCommands, OpenRefusesAChangedDigitAndKeepsTheDrawing) {
   Fakes().fileDialogs->ScriptPath(path);
   Fakes().messages->Script(IDOK);  // the preview's message
   Fakes().messages->Script(IDOK);
-  Form_Zentova->Open1Click(nullptr);
+  files::Open1Click(*Form_Zentova, nullptr);
   ASSERT_EQ(Fakes().messages->boxes.size(), 3u);
   EXPECT_EQ(Fakes().messages->boxes[2].text, "File Corrupted !  " + path);
   EXPECT_EQ(Fakes().messages->boxes[2].caption, "      Warning !");
@@ -228,7 +229,7 @@ TEST_F(ProjectCommands, PreviewsThenCancelLeaveEverythingAsItWas) {
   services().fileDialogs = std::make_shared<BrowsingDialogs>(
       std::vector<String>{Path("a.cad"), Path("b.cad"), dir.path(), Path("a.cad")}, false, String());
   Fakes().messages->Script(IDNO);
-  f->Open1Click(nullptr);
+  files::Open1Click(*f, nullptr);
   services().fileDialogs = Fakes().fileDialogs;
   f->OpenDialog1->OnSelectionChange = original;
 
@@ -248,14 +249,14 @@ TEST_F(ProjectCommands, UndoAfterOpenRestoresTheOpenedProject) {
   Add(PointRecord(5, 5));
   Add(PointRecord(6, 6));
   DrawObject->Undo();
-  ASSERT_TRUE(f->openprojectfilefunc(Path("opened.cad")));
+  ASSERT_TRUE(files::openprojectfilefunc(*f, Path("opened.cad")));
   EXPECT_EQ(f->Caption(), "Zentova : " + Path("opened.cad"));
   f->UndoClkfunc();
   EXPECT_EQ(f->objnum, 1);
   EXPECT_TRUE(SameRecord(objects[0], LineRecord(1, 1, 2, 2)));
 
   // An empty project empties the drawing, whatever the count was.
-  ASSERT_TRUE(f->openprojectfilefunc(ProjectWithChecksum("e.cad", kHeader + "1111111 \r\n9999999 \r\n")));
+  ASSERT_TRUE(files::openprojectfilefunc(*f, ProjectWithChecksum("e.cad", kHeader + "1111111 \r\n9999999 \r\n")));
   EXPECT_EQ(f->objnum, 0);
 }
 

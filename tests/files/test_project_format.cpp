@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/Globals.h"
+#include "files/Files.h"
 #include "model/ProjectFormat.h"
 #include "platform/Trace.h"
 #include "files/ProjectFixture.h"
@@ -57,7 +58,7 @@ TEST_F(ProjectTest, RoutedLineProjectIsWrittenByteForByteAndReadBack) {
   // Read back into a different drawing: the stores and links of the file.
   TForm_Zentova* f = Form_Zentova;
   Add(PointRecord(5, 5));
-  ASSERT_TRUE(f->openprojectfilefunc(path));
+  ASSERT_TRUE(files::openprojectfilefunc(*f, path));
   EXPECT_EQ(f->objnum, 1);
   EXPECT_EQ(f->tracecnt, 1);
   EXPECT_EQ(routed[0], 1);
@@ -78,7 +79,7 @@ TEST_F(ProjectTest, OpenAndSaveAgainGiveTheSameBytes) {
                            "7777777 \r\n" +
                            kLine + "8888888 \r\n0 \r\n-1 \r\n-1 \r\n-1 \r\n-1 \r\n9999999 \r\n";
   const String source = ProjectWithChecksum("source.cad", body);
-  ASSERT_TRUE(Form_Zentova->openprojectfilefunc(source));
+  ASSERT_TRUE(files::openprojectfilefunc(*Form_Zentova, source));
   TForm_Zentova* f = Form_Zentova;
   EXPECT_EQ(f->objnum, 5);
   EXPECT_EQ(f->tracecnt, 1);
@@ -226,7 +227,7 @@ TEST_F(ProjectTest, HeaderSetsStockWorkSizeAndMenus) {
     Conv->unitmetric = !c.inches;
     const String path = ProjectWithChecksum("h.cad", std::string(c.header) + "\r\n1111111 \r\n7777777 \r\n"
                                                                              "8888888 \r\n9999999 \r\n");
-    ASSERT_TRUE(f->openprojectfilefunc(path)) << c.header;
+    ASSERT_TRUE(files::openprojectfilefunc(*f, path)) << c.header;
     EXPECT_EQ(f->Work12x16->Checked(), c.small) << c.header;
     EXPECT_EQ(f->Work24x32->Checked(), c.large) << c.header;
     EXPECT_EQ(f->WorkCustom2->Checked(), !c.small && !c.large) << c.header;
@@ -241,7 +242,7 @@ TEST_F(ProjectTest, HeaderSetsStockWorkSizeAndMenus) {
   EXPECT_EQ(Form_Zentova->currentdesign.thicknesstextin, "0.2500\"");
   EXPECT_FALSE(f->smoothedges);
 
-  ASSERT_TRUE(f->openprojectfilefunc(ProjectWithChecksum("p.cad", "1 0.3 3 50 30 1 11746 -1\r\n1111111 \r\n9999999 \r\n")));
+  ASSERT_TRUE(files::openprojectfilefunc(*f, ProjectWithChecksum("p.cad", "1 0.3 3 50 30 1 11746 -1\r\n1111111 \r\n9999999 \r\n")));
   EXPECT_EQ(Form_Zentova->currentdesign.materialname, "Plastic");
   EXPECT_EQ(Form_Zentova->currentdesign.colourname, "Red");
   EXPECT_TRUE(f->smoothedges);

@@ -53,7 +53,7 @@ void SetRouts(const std::vector<ObjectRecord>& elements) {
 }
 
 std::string MillScriptText() {
-  routcontinuityfunc();
+  routcontinuityfunc(*Form_Zentova);
   const MillPassSettings s = MillPassSettings::FromMainWindow();
   OutText out;
   MillScriptWriter(s, out).Write(routs, Form_Zentova->tracecnt, routcontinuitytable);
@@ -61,7 +61,7 @@ std::string MillScriptText() {
 }
 
 std::string LatheScriptText() {
-  routcontinuityfunc();
+  routcontinuityfunc(*Form_Zentova);
   OutText out;
   WriteLatheScript(routs, Form_Zentova->tracecnt, routcontinuitytable,
                    routsteps::HoldToMachine(Form_Zentova->zholddistance), LathePartOfDrawing(Form_Zentova->clearance),

@@ -9,6 +9,7 @@
 #include "GcodeKit.h"
 #include "core/Globals.h"
 #include "core/Zentova1.h"
+#include "gcode/Gcode.h"
 #include "model/MachineKind.h"
 #include "render/ZentovaAttribute.h"
 #include "support/FakeServices.h"
@@ -65,7 +66,7 @@ TEST_F(ExportFlowTest, MillingExportWritesBothFilesAndWarnsOncePerRun) {
     if (run == 1) Fakes().messages->Script(IDYES);  // overwrite the script
     if (run == 1) Fakes().messages->Script(IDYES);  // overwrite the G-code
     if (run == 0) Fakes().messages->Script(IDOK);   // depth warning, first run only
-    Form_Zentova->Export1Click(nullptr);
+    gcode::Export1Click(*Form_Zentova, nullptr);
     EXPECT_EQ(ReadFile(rs), script);
     EXPECT_EQ(ReadFile(nc), gcode);
     ExpectBox(0, Msg(497), Msg(498));
@@ -99,7 +100,7 @@ TEST_F(ExportFlowTest, TheGcodeDialogOffersTheConfiguredExtension) {
     Fakes().fileDialogs->ScriptPath(script);
     Fakes().fileDialogs->ScriptPath(dir.filePath(QString("part%1").arg(k)));
     Fakes().messages->Script(IDOK);  // help
-    Form_Zentova->Export1Click(nullptr);
+    gcode::Export1Click(*Form_Zentova, nullptr);
     const auto& req = Fakes().fileDialogs->requests;
     ASSERT_EQ(req.size(), 2u);
     EXPECT_EQ(req[1].filter, QString("\"%1 Files\"|*.%1").arg(extensions[k]));
@@ -165,7 +166,7 @@ TEST_F(ExportFlowTest, AnswersAndFailuresLeaveTheFilesAsTheySay) {
     Fakes().messages->Script(IDOK);  // help
     r.script(*this);
     if (r.showsnotsaved) Fakes().messages->Script(IDOK);
-    Form_Zentova->Export1Click(nullptr);
+    gcode::Export1Click(*Form_Zentova, nullptr);
     EXPECT_EQ(ReadFile(rs), r.rs);
     EXPECT_EQ(ReadFile(nc), r.nc);
     EXPECT_EQ(Boxes().back().text == Msg(206), r.showsnotsaved);
@@ -196,7 +197,7 @@ TEST_F(ExportFlowTest, AFailingWriteLeavesNoPartialFile) {
   rlimit small = old;
   small.rlim_cur = 30000;
   setrlimit(RLIMIT_FSIZE, &small);
-  Form_Zentova->Export1Click(nullptr);
+  gcode::Export1Click(*Form_Zentova, nullptr);
   setrlimit(RLIMIT_FSIZE, &old);
   std::signal(SIGXFSZ, oldhandler);
   EXPECT_EQ(ReadFile(rs), script);
@@ -208,14 +209,14 @@ TEST_F(ExportFlowTest, AFailingWriteLeavesNoPartialFile) {
 TEST_F(ExportFlowTest, RefusalsBeforeAnyDialog) {
   // Not in milling mode: nothing at all.
   millingmode = 0;
-  Form_Zentova->Export1Click(nullptr);
+  gcode::Export1Click(*Form_Zentova, nullptr);
   EXPECT_TRUE(Boxes().empty());
   millingmode = 1;
 
   // Broken links: the integrity message instead of the help box.
   Form_Zentova->objnum = 0;
   Fakes().messages->Script(IDOK);
-  Form_Zentova->Export1Click(nullptr);
+  gcode::Export1Click(*Form_Zentova, nullptr);
   ASSERT_EQ(Boxes().size(), 1u);
   ExpectBox(0, Msg(535), Msg(536));
 
@@ -225,7 +226,7 @@ TEST_F(ExportFlowTest, RefusalsBeforeAnyDialog) {
   Form_Zentova->materialsinglecut[0] = 0.0001;
   Fakes().messages->Script(IDOK);
   Fakes().messages->Script(IDOK);
-  Form_Zentova->Export1Click(nullptr);
+  gcode::Export1Click(*Form_Zentova, nullptr);
   ASSERT_EQ(Boxes().size(), 2u);
   EXPECT_TRUE(Boxes()[1].text.contains("depth of single cut of 0.0001 cm needs more than 1000 passes"));
   EXPECT_TRUE(Fakes().fileDialogs->requests.empty()) << "no file dialog";
@@ -238,12 +239,12 @@ TEST_F(ExportFlowTest, LatheExportWritesBothFiles) {
   Fakes().messages->Script(IDOK);
   Fakes().fileDialogs->ScriptPath(rs);
   Fakes().fileDialogs->ScriptPath(nc);
-  Form_Zentova->Export2Click(nullptr);
+  gcode::Export2Click(*Form_Zentova, nullptr);
   EXPECT_EQ(ReadFile(rs), script);
   EXPECT_EQ(ReadFile(nc), LatheGcodeText(script));
   ASSERT_EQ(Boxes().size(), 1u);
   ExpectBox(0, Msg(556), Msg(557));
-  Form_Zentova->Export1Click(nullptr);  // the milling export does nothing on a lathe
+  gcode::Export1Click(*Form_Zentova, nullptr);  // the milling export does nothing on a lathe
   EXPECT_EQ(Boxes().size(), 1u);
 }
 
@@ -257,7 +258,7 @@ TEST_F(ExportFlowTest, ThePlasmaExportHelpNamesNoDepthOfCut) {
     Boxes().clear();
     Fakes().messages->okBoxesAnswerThemselves = true;  // the help, then "File not saved."
     Fakes().fileDialogs->ScriptCancel();
-    Form_Zentova->Export1Click(nullptr);
+    gcode::Export1Click(*Form_Zentova, nullptr);
     ASSERT_GE(Boxes().size(), 1u);
     EXPECT_EQ(Boxes()[0].text.contains("Depth of Cut"), torch == 0) << Boxes()[0].text.toStdString();
     EXPECT_EQ(Boxes()[0].text.contains("no depth of cut to set"), torch == 1);

@@ -9,6 +9,7 @@
 #include "GcodeKit.h"
 #include "core/Globals.h"
 #include "core/Zentova1.h"
+#include "gcode/Gcode.h"
 #include "input/InputParameter.h"
 #include "model/Stores.h"
 #include "render/ZentovaAttribute.h"
@@ -71,7 +72,7 @@ class ImportCommandTest : public GcodeTest {
     WriteFile(nc, Program);
   }
   std::vector<RecordedBox>& Boxes() { return Fakes().messages->boxes; }
-  void Run() { Form_Zentova->ImportGCode1Click(nullptr); }
+  void Run() { gcode::ImportGCode1Click(*Form_Zentova, nullptr); }
 
   QTemporaryDir dir;
   QString nc, report;

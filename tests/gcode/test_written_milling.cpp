@@ -120,7 +120,7 @@ class WrittenMillingTest : public ClickScriptTest {
         std::fill(selected, selected + n, 1);
         f->offsetchain.chainobj = focus;
         f->offsetautowindowfunc(int32_t(click.x), int32_t(click.y), n, true);
-        if (f->objnum > 0) f->automaticroutingfunc(0, 0);
+        if (f->objnum > 0) toolpath::automaticroutingfunc(*f, 0, 0);
         break;
       case Op::ContourPocket:
         job.outsideprotected = true;

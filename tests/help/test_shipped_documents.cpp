@@ -11,6 +11,7 @@
 #include "core/Globals.h"
 #include "core/Zentova1.h"
 #include "settings/InstallationKind.h"
+#include "settings/Settings.h"
 #include "support/FakeServices.h"
 #include "support/ProgramFixture.h"
 #include "lang/Lang.h"
@@ -129,7 +130,7 @@ TEST_F(ShippedDocuments, EveryTutorialNamesTheMenusOfTheKindsThatOfferIt) {
     f->programfolder = Folder();
     machinekind = kind.code;
     torchmode = kind.torch;
-    f->programversionsetfunc();
+    settings::programversionsetfunc(*f);
     help::SetHelpMenuForMachineKind(*f);
     // The start sets the language after the kind; the menus take the kind's captions then.
     lang::languagefunc(*f, 0);

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 
 #include "InputKit.h"
+#include "files/Files.h"
 #include "input/CircleParameters.h"
 #include "input/LineParameters.h"
 #include "input/ParabolicParameters.h"
@@ -248,7 +249,7 @@ TEST_F(EntryWindows, HorizontalParabolaBoxAndFlagAgreeThroughNew) {
       box->SetChecked(true);
     EXPECT_TRUE(box->Checked());
     EXPECT_TRUE(f->horizontalparabola);
-    f->FileNewClickEvent(nullptr);
+    files::FileNewClickEvent(*f, nullptr);
     EXPECT_FALSE(box->Checked());
     EXPECT_FALSE(f->horizontalparabola);
     // The next click checks both again instead of inverting a disagreement.
@@ -261,7 +262,7 @@ TEST_F(EntryWindows, HorizontalParabolaBoxAndFlagAgreeThroughNew) {
   // The flag cleared first, the box still checked: New still leaves both clear.
   box->SetChecked(true);
   f->horizontalparabola = false;
-  f->FileNewClickEvent(nullptr);
+  files::FileNewClickEvent(*f, nullptr);
   EXPECT_FALSE(box->Checked());
   EXPECT_FALSE(f->horizontalparabola);
 }

@@ -42,6 +42,7 @@
 #include "settings/ConfigPanel.h"
 #include "settings/DesignSelect.h"
 #include "settings/InstallationKind.h"
+#include "settings/Settings.h"
 #include "toolpath/Pocket.h"
 #include "lang/Lang.h"
 
@@ -243,12 +244,12 @@ TEST_F(TextsFit, EveryCaptionFitsInEveryLanguageKindAndUnit) {
     torchmode = kind.torch;
     for (int i = 0; i < Form_Pocket->PocketPageControl->PageCount(); ++i)
       Form_Pocket->PocketPageControl->Pages(i)->SetTabVisible(true);
-    f->programversionsetfunc();
+    settings::programversionsetfunc(*f);
     for (bool metric : {true, false}) {
       if (metric)
-        f->UnitMetricClickEvent(f->Metric1);
+        settings::UnitMetricClickEvent(*f, f->Metric1);
       else
-        f->UnitImperialClickEvent(f->Imperial1);
+        settings::UnitImperialClickEvent(*f, f->Imperial1);
       for (int language : {0, 1, 2}) {
         lang::languagefunc(*f, language);
         // The status line takes its width from the window, as every timer tick sets it.

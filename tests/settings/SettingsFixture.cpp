@@ -6,6 +6,7 @@
 #include "platform/Trace.h"
 #include "settings/ColourSelect.h"
 #include "settings/DesignSelect.h"
+#include "settings/Settings.h"
 #include "toolpath/Pocket.h"
 
 namespace {
@@ -110,10 +111,10 @@ void SettingsTest::TearDown() {
 void SettingsTest::Kind(int code, bool torch) {
   machinekind = code;
   torchmode = torch ? 1 : 0;
-  f->programversionsetfunc();
+  settings::programversionsetfunc(*f);
 }
 
-void SettingsTest::Open() { f->Configuration1Click(f->OpenConfigurationPanel1); }
+void SettingsTest::Open() { settings::Configuration1Click(*f, f->OpenConfigurationPanel1); }
 
 void SettingsTest::Inches() {
   Conv->unitmetric = false;

@@ -8,6 +8,7 @@
 #include "model/MachineKind.h"
 #include "render/ZentovaAttribute.h"
 #include "settings/DesignSelect.h"
+#include "settings/Settings.h"
 
 namespace {
 
@@ -66,9 +67,9 @@ TEST_F(CustomOpenersTest, EachOpenerFillsTheWindowForItsMode) {
     // A command that uses the window for its own values is disarmed.
     f->scalesel = true;
     f->shiftallsel = true;
-    if (r.opener == Work) f->WorkCustom2Click(f->WorkCustom2);
-    else if (r.opener == Tool) f->DrillCustom1Click(f->DrillCustom1);
-    else f->DepthofCut1Click(f->DepthofCut1);
+    if (r.opener == Work) settings::WorkCustom2Click(*f, f->WorkCustom2);
+    else if (r.opener == Tool) settings::DrillCustom1Click(*f, f->DrillCustom1);
+    else settings::DepthofCut1Click(*f, f->DepthofCut1);
     EXPECT_EQ(window->Label1->Caption(), r.label1);
     EXPECT_EQ(window->Label2->Caption(), r.label2);
     EXPECT_EQ(window->Edit_X1->Text(), r.text1);
@@ -92,7 +93,7 @@ TEST_F(CustomOpenersTest, EachOpenerFillsTheWindowForItsMode) {
 // unchanged depth in its caption.
 TEST_F(CustomOpenersTest, TheDepthMarksChangeAtOnceAndStayOnCancel) {
   f->depthofcut = 0.4;
-  f->DepthofCut1Click(nullptr);
+  settings::DepthofCut1Click(*f, nullptr);
   EXPECT_TRUE(f->DepthofCut1->Checked());
   EXPECT_FALSE(f->DepthofCut500cm1->Checked());
   Form_InputParameter->CloseWindowClickedfunc();
@@ -102,7 +103,7 @@ TEST_F(CustomOpenersTest, TheDepthMarksChangeAtOnceAndStayOnCancel) {
 
 // The work and tool marks change only when a value is applied.
 TEST_F(CustomOpenersTest, ContinueAppliesTheTypedWorkSizeAndTool) {
-  f->WorkCustom2Click(nullptr);
+  settings::WorkCustom2Click(*f, nullptr);
   EXPECT_TRUE(f->Work24x32->Checked());
   Form_InputParameter->Edit_X1->SetText("50");
   Form_InputParameter->Edit_X2->SetText("30");
@@ -112,7 +113,7 @@ TEST_F(CustomOpenersTest, ContinueAppliesTheTypedWorkSizeAndTool) {
   EXPECT_TRUE(f->WorkCustom2->Checked());
   EXPECT_FALSE(f->Work24x32->Checked());
 
-  f->DrillCustom1Click(nullptr);
+  settings::DrillCustom1Click(*f, nullptr);
   Form_InputParameter->Edit_X1->SetText("0.6");
   Form_InputParameter->Butn_ContinueClickEventfunc();
   EXPECT_EQ(f->drilldiameter, 0.6);
@@ -123,7 +124,7 @@ TEST_F(CustomOpenersTest, ContinueAppliesTheTypedWorkSizeAndTool) {
 
 // Material Selection shows the material window over the disabled main window.
 TEST_F(CustomOpenersTest, MaterialSelectionShowsTheMaterialWindow) {
-  f->MaterialSelect(f->MaterialSelection1);
+  settings::MaterialSelect(*f, f->MaterialSelection1);
   EXPECT_TRUE(Form_DesignSelect->Visible());
   EXPECT_FALSE(f->Enabled());
 }

@@ -6,6 +6,7 @@
 #include "model/MachineKind.h"
 #include "platform/Trace.h"
 #include "settings/DesignSelect.h"
+#include "settings/Settings.h"
 #include "toolpath/Pocket.h"
 
 namespace {
@@ -148,14 +149,14 @@ TEST_F(MachineKindTest, AnUnknownCodeChangesNothing) {
 
 TEST_F(MachineKindTest, TheInstallationsKindComesFromTheSettingsStore) {
   services().settings->WriteString(registrytitle, "MachineKind", "5");
-  f->readmachinekindfunc();
+  settings::readmachinekindfunc();
   EXPECT_EQ(machinekind, 5);
   services().settings->WriteString(registrytitle, "MachineKind", "lathe");
-  f->readmachinekindfunc();
+  settings::readmachinekindfunc();
   EXPECT_EQ(machinekind, 5);
   services().settings->WriteString(registrytitle, "MachineKind", "");
   machinekind = 6;
-  f->readmachinekindfunc();
+  settings::readmachinekindfunc();
   EXPECT_EQ(machinekind, 6);
 }
 

@@ -5,6 +5,7 @@
 #include "model/Conv.h"
 #include "settings/ColourSelect.h"
 #include "settings/DesignSelect.h"
+#include "settings/Settings.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ class MaterialTest : public SettingsTest {
     SettingsTest::SetUp();
     m = Form_DesignSelect;
   }
-  void Show() { f->MaterialSelect(f->MaterialSelection1); }
+  void Show() { settings::MaterialSelect(*f, f->MaterialSelection1); }
   void CloseBox() {
     TCloseAction a = caHide;
     m->CloseWindowClicked(m, a);

@@ -8,6 +8,7 @@
 #include "input/PointParameters.h"
 #include "model/Conv.h"
 #include "render/ManualPageSetup.h"
+#include "settings/Settings.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ TEST_F(UnitsTest, ACustomWorkAreaToInchesAndBack) {
   f->workheight = 30.0;
   f->Work24x32->SetChecked(false);
   f->WorkCustom2->SetChecked(true);
-  f->UnitImperialClickEvent(f->Imperial1);
+  settings::UnitImperialClickEvent(*f, f->Imperial1);
   EXPECT_EQ(f->WorkCustom2->Caption(), "Custom : 19.685\"x11.811\"");
   EXPECT_TRUE(Conv->unitimperial);
   EXPECT_TRUE(f->Imperial1->Checked());
@@ -30,7 +31,7 @@ TEST_F(UnitsTest, ACustomWorkAreaToInchesAndBack) {
   // The work area keeps its size on screen: 50 cm at 50 px per inch.
   EXPECT_EQ(f->workwidthpixels, 984);
   EXPECT_EQ(f->workheightpixels, 590);
-  f->UnitMetricClickEvent(f->Metric1);
+  settings::UnitMetricClickEvent(*f, f->Metric1);
   EXPECT_EQ(f->WorkCustom2->Caption(), "Custom : 50.0cmx30.0cm");
   EXPECT_NEAR(f->workwidth, 50.0, 1e-12);
   EXPECT_EQ(f->workwidthpixels, 1000);
@@ -39,14 +40,14 @@ TEST_F(UnitsTest, ACustomWorkAreaToInchesAndBack) {
 
 TEST_F(UnitsTest, TheSameUnitAgainConvertsNothingAndUncheckedCustomItemsKeepTheirText) {
   f->DrillCustom1->SetCaption("kept");
-  f->imperialfunc();
+  settings::imperialfunc(*f);
   const double width = f->workwidth;
-  f->imperialfunc();
+  settings::imperialfunc(*f);
   EXPECT_EQ(f->workwidth, width);
   EXPECT_EQ(f->DrillCustom1->Caption(), "kept");
   f->gridstep = 7;
   const String grid = f->Grid1->Caption();
-  f->metricfunc();
+  settings::metricfunc(*f);
   EXPECT_EQ(f->Grid1->Caption(), grid);
 }
 
@@ -69,8 +70,8 @@ TEST_F(UnitsTest, EntryWindowsAndPageSetupFollowTheUnit) {
   for (const Row& r : rows) {
     SCOPED_TRACE(QString("language %1, %2").arg(r.language).arg(r.metric ? "cm" : "in").toStdString());
     f->language = r.language;
-    if (r.metric) f->UnitMetricClickEvent(f->Metric1);
-    else f->UnitImperialClickEvent(f->Imperial1);
+    if (r.metric) settings::UnitMetricClickEvent(*f, f->Metric1);
+    else settings::UnitImperialClickEvent(*f, f->Imperial1);
     EXPECT_EQ(line->Label4->Caption(), r.length);
     EXPECT_EQ(circle->Lbl_Radius->Caption(), r.radius);
     const String x = r.metric ? "X(cm):" : "X(in):";
@@ -84,7 +85,7 @@ TEST_F(UnitsTest, EntryWindowsAndPageSetupFollowTheUnit) {
     EXPECT_EQ(Form_ManualPageSetup->MetricSelect->Text(), r.metric ? "cm" : "in");
   }
   f->language = 0;
-  f->metricfunc();
+  settings::metricfunc(*f);
 }
 
 }  // namespace

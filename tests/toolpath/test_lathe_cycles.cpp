@@ -14,6 +14,7 @@
 #include "support/ProgramFixture.h"
 #include "toolpath/Pocket.h"
 #include "toolpath/PocketReset.h"
+#include "toolpath/Toolpath.h"
 #include "toolpath/ToolpathDrawing.h"
 
 namespace {
@@ -49,7 +50,7 @@ class LatheCycleTest : public ProgramTest {
 
 TEST_F(LatheCycleTest, DrillingWithDefaultsCutsSixPassesInTwentySixObjects) {
   Fakes().messages->Script(IDYES);  // right to left
-  ASSERT_TRUE(f->drillingcyclefunc(SX, SY));
+  ASSERT_TRUE(toolpath::drillingcyclefunc(*f, SX, SY));
   EXPECT_EQ(f->objnum, 26);
   ExpectDrawingIsRout();
   const std::vector<int32_t> ends = CutEnds(-1);
@@ -74,7 +75,7 @@ TEST_F(LatheCycleTest, DrillingDwellAndMirroredDirection) {
   Form_Pocket->PeckDwell = 0.5;
   Form_Pocket->PeckDepth1 = 3.0;  // first peck beyond the depth: one pass to A
   Fakes().messages->Script(IDNO);  // left to right
-  ASSERT_TRUE(f->drillingcyclefunc(SX, SY));
+  ASSERT_TRUE(toolpath::drillingcyclefunc(*f, SX, SY));
   // start, clearance, dwell at the clearance point, approach line, cut, retract, end
   ASSERT_EQ(f->objnum, 7);
   EXPECT_EQ(objects[2].type, otPoint);
@@ -121,7 +122,7 @@ TEST_F(LatheCycleTest, PeckSetsGiveTheirCutsOrARefusal) {
     Form_Pocket->PeckDepthN = row.F;
     Fakes().messages->okBoxesAnswerThemselves = true;
     if (!row.refusal) Fakes().messages->Script(IDYES);  // right to left
-    const bool made = f->drillingcyclefunc(SX, SY);
+    const bool made = toolpath::drillingcyclefunc(*f, SX, SY);
     if (row.refusal) {
       EXPECT_FALSE(made);
       EXPECT_EQ(f->objnum, 0);
@@ -147,7 +148,7 @@ TEST_F(LatheCycleTest, TappingCodesFollowThePitchSign) {
     ResetPocketWizard();
     Form_Pocket->TapPitch = pitch;
     Fakes().messages->Script(IDNO);
-    ASSERT_TRUE(f->tappingcyclefunc(SX, SY));
+    ASSERT_TRUE(toolpath::tappingcyclefunc(*f, SX, SY));
     ASSERT_EQ(f->objnum, 5);
     ExpectDrawingIsRout();
     const int32_t code = pitch > 0 ? 1000216000 : -1000216000;
@@ -162,7 +163,7 @@ TEST_F(LatheCycleTest, TappingCodesFollowThePitchSign) {
 
 TEST_F(LatheCycleTest, ThreadingWithDefaultsMakesNinePasses) {
   Fakes().messages->Script(IDYES);
-  ASSERT_TRUE(f->threadingcyclefunc(SX, SY));
+  ASSERT_TRUE(toolpath::threadingcyclefunc(*f, SX, SY));
   EXPECT_EQ(f->objnum, 47);
   ExpectDrawingIsRout();
   std::vector<int32_t> depths;
@@ -182,7 +183,7 @@ TEST_F(LatheCycleTest, ThreadingWithDefaultsMakesNinePasses) {
 TEST_F(LatheCycleTest, ThreadingWithoutDepthHasOnlyStartAndEnd) {
   Form_Pocket->ThreadDepth = 0;
   Fakes().messages->Script(IDNO);
-  ASSERT_TRUE(f->threadingcyclefunc(SX, SY));
+  ASSERT_TRUE(toolpath::threadingcyclefunc(*f, SX, SY));
   ASSERT_EQ(f->objnum, 2);
   EXPECT_EQ(objects[0].y1, SY + U(0.5));
   EXPECT_EQ(objects[1].x1, SX);
@@ -221,9 +222,9 @@ TEST_F(LatheCycleTest, RefusalsAppendNothing) {
     Fakes().messages->okBoxesAnswerThemselves = true;
     c.prepare(f);
     SCOPED_TRACE(c.name);
-    const bool made = c.cycle == 0   ? f->drillingcyclefunc(SX, SY)
-                      : c.cycle == 1 ? f->tappingcyclefunc(SX, SY)
-                                     : f->threadingcyclefunc(SX, SY);
+    const bool made = c.cycle == 0   ? toolpath::drillingcyclefunc(*f, SX, SY)
+                      : c.cycle == 1 ? toolpath::tappingcyclefunc(*f, SX, SY)
+                                     : toolpath::threadingcyclefunc(*f, SX, SY);
     EXPECT_FALSE(made);
     EXPECT_EQ(f->objnum, 0);
     EXPECT_EQ(f->tracecnt, 0);
@@ -237,7 +238,7 @@ TEST_F(LatheCycleTest, CycleThatDoesNotFitIsRefusedWhole) {
   f->objnum = MaxObjects - 3;
   Fakes().messages->Script(IDYES);
   Fakes().messages->okBoxesAnswerThemselves = true;
-  EXPECT_FALSE(f->tappingcyclefunc(SX, SY));
+  EXPECT_FALSE(toolpath::tappingcyclefunc(*f, SX, SY));
   EXPECT_EQ(f->objnum, MaxObjects - 3);
   EXPECT_EQ(f->tracecnt, 0);
 }

@@ -13,6 +13,7 @@
 #include "render/ZentovaAttribute.h"
 #include "support/FakeServices.h"
 #include "support/ProgramFixture.h"
+#include "toolpath/Toolpath.h"
 #include "toolpath/ToolpathDrawing.h"
 
 namespace {
@@ -47,7 +48,7 @@ TEST_F(MachineMenuTest, MaterialMaximumByMaterialToolAndCaller) {
   for (const Case& c : cases) {
     f->currentdesign.materialkind = c.material;
     f->drilldiameter = c.tool;
-    EXPECT_DOUBLE_EQ(f->materialmaxdepthfunc(c.othermax), c.expected)
+    EXPECT_DOUBLE_EQ(toolpath::materialmaxdepthfunc(*f, c.othermax), c.expected)
         << "material " << c.material << " tool " << c.tool << " other " << c.othermax;
   }
 }
@@ -77,9 +78,9 @@ TEST_F(MachineMenuTest, PresetToolClampsCustomDepthAndWritesCaption) {
     machinekind = 16;  // design kind: no single-drill warning
     Fakes().messages->okBoxesAnswerThemselves = true;
     if (c.wide)
-      f->DrillDiameter04763cm1Click(nullptr);
+      toolpath::DrillDiameter04763cm1Click(*f, nullptr);
     else
-      f->BiteDremel181Click(nullptr);
+      toolpath::BiteDremel181Click(*f, nullptr);
     SCOPED_TRACE(std::string("material ") + std::to_string(c.material) + " depth " + std::to_string(c.depth));
     EXPECT_DOUBLE_EQ(f->depthofcut, c.expected);
     if (*c.caption) {
@@ -101,7 +102,7 @@ TEST_F(MachineMenuTest, PresetDepthCheckedLeavesDepthAlone) {
   f->depthofcut = 2.0;  // as a preset would never leave it, to show no test is made
   machinekind = 6;
   Fakes().messages->okBoxesAnswerThemselves = true;
-  f->DrillDiameter04763cm1Click(nullptr);
+  toolpath::DrillDiameter04763cm1Click(*f, nullptr);
   EXPECT_DOUBLE_EQ(f->depthofcut, 2.0);
   EXPECT_EQ(Boxes(), std::vector<std::string>{Msg(476)});
   EXPECT_EQ(Fakes().messages->beeps, 1);
@@ -111,7 +112,7 @@ TEST_F(MachineMenuTest, PenWidthIsOddAndAtLeastOne) {
   const std::pair<double, int32_t> cases[] = {{0.3175, 5}, {0.47625, 9}, {0.6, 11}, {0.0025, 1}, {0.01, 1}};
   for (auto [tool, width] : cases) {
     f->drilldiameter = tool;
-    f->toolpenwidthfunc();
+    toolpath::toolpenwidthfunc(*f);
     EXPECT_EQ(f->toolwidthpixels, width) << tool;
   }
 }
@@ -166,7 +167,7 @@ TEST_F(MachineMenuTest, DepthPresetSetsFinishingAndNoticeOnce) {
   f->DepthofCut500cm1->SetChecked(false);
   f->depthofcut = 2.0;
   Fakes().messages->Script(IDOK);
-  f->DepthofCut500cm1Click(nullptr);
+  toolpath::DepthofCut500cm1Click(*f, nullptr);
   EXPECT_TRUE(f->DepthofCut500cm1->Checked());
   EXPECT_FALSE(f->DepthofCut1->Checked());
   EXPECT_EQ(f->DepthofCut1->Caption().toStdString(), Msg(465));
@@ -180,29 +181,29 @@ TEST_F(MachineMenuTest, DepthPresetSetsFinishingAndNoticeOnce) {
   EXPECT_EQ(Fakes().messages->boxes[0].caption.toStdString(), "Take Notice !");
   // Empty drawing: the depth itself; the notice is not shown again.
   tpdraw::Put({});
-  f->DepthofCut500cm1Click(nullptr);
+  toolpath::DepthofCut500cm1Click(*f, nullptr);
   EXPECT_DOUBLE_EQ(f->finishdepth, 0.4);
   EXPECT_EQ(Fakes().messages->boxes.size(), 1u);
 }
 
 TEST_F(MachineMenuTest, MaxFinishDepthIgnoresKeepOut) {
   using tpdraw::Line;
-  EXPECT_DOUBLE_EQ(f->maxfinishdepthfunc(), 0.0);
+  EXPECT_DOUBLE_EQ(toolpath::maxfinishdepthfunc(*f), 0.0);
   ObjectRecord a = Line(0, 0, 10, 0), b = Line(0, 0, 0, 10);
   a.depth = b.depth = KeepOutDepth;
   tpdraw::Put({a, b});
-  EXPECT_DOUBLE_EQ(f->maxfinishdepthfunc(), 0.0);
+  EXPECT_DOUBLE_EQ(toolpath::maxfinishdepthfunc(*f), 0.0);
   b.depth = 0.9;
   tpdraw::Put({a, b});
-  EXPECT_DOUBLE_EQ(f->maxfinishdepthfunc(), 0.9);
+  EXPECT_DOUBLE_EQ(toolpath::maxfinishdepthfunc(*f), 0.9);
 }
 
 TEST_F(MachineMenuTest, SmoothEdgesToggles) {
   EXPECT_TRUE(f->SmoothEdges1->Checked());
-  f->SmoothEdges1Click(nullptr);
+  toolpath::SmoothEdges1Click(*f, nullptr);
   EXPECT_FALSE(f->SmoothEdges1->Checked());
   EXPECT_FALSE(f->smoothedges);
-  f->SmoothEdges1Click(nullptr);
+  toolpath::SmoothEdges1Click(*f, nullptr);
   EXPECT_TRUE(f->smoothedges);
 }
 

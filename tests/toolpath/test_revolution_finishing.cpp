@@ -10,6 +10,7 @@
 #include "core/Zentova1.h"
 #include "model/Stores.h"
 #include "support/ProgramFixture.h"
+#include "toolpath/Toolpath.h"
 #include "toolpath/ToolpathDrawing.h"
 
 namespace {
@@ -31,7 +32,7 @@ class RevolutionFinishingTest : public ProgramTest {
     const int32_t n = f->objnum;
     for (int32_t i = 0; i < n; ++i) {
       revcontour[i] = 1;
-      f->surfrevmovememberfunc(i, allowance);
+      toolpath::surfrevmovememberfunc(*f, i, allowance);
     }
     objects[n].x1 = x, objects[n].y1 = y;
     return n;
@@ -79,9 +80,9 @@ TEST_F(RevolutionFinishingTest, EveryElementTakesThePassWidthAndTheCurrentDepth)
     const int32_t n = Prepare({kRun, kQuarter, kOuterRun}, allowance, startx, 30000);
     int32_t x = startx, y = 30000;
     if (row.sign > 0)
-      f->surfrevmainfinishfunc(n, 0, row.step, 850, 2835, allowance, x, y);
+      toolpath::surfrevmainfinishfunc(*f, n, 0, row.step, 850, 2835, allowance, x, y);
     else
-      f->surfrevmainfinishdirinvfunc(n, 0, row.step, 850, 2835, allowance, x, y);
+      toolpath::surfrevmainfinishdirinvfunc(*f, n, 0, row.step, 850, 2835, allowance, x, y);
     const auto passes = Passes(n);
     ASSERT_EQ(passes.size(), row.step > 0 ? 2u : 1u);
     for (const auto& pass : passes) {
@@ -115,7 +116,7 @@ TEST_F(RevolutionFinishingTest, PassesStayOnTheContourAfterAFaceAndOverADome) {
   const ObjectRecord tail = Line(dome.x2, dome.y2, 20000, dome.y2);
   const int32_t n = Prepare({face, run, dome, tail}, 850, 40000, 30000);
   int32_t x = 40000, y = 30000;
-  f->surfrevmainfinishfunc(n, 0, 850, 850, 2835, 850, x, y);
+  toolpath::surfrevmainfinishfunc(*f, n, 0, 850, 850, 2835, 850, x, y);
   const auto passes = Passes(n);
   ASSERT_EQ(passes.size(), 1u);
   const std::vector<ObjectRecord>& p = passes[0];

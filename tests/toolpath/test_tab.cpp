@@ -12,6 +12,7 @@
 #include "support/ProgramFixture.h"
 #include "toolpath/Pocket.h"
 #include "toolpath/PocketReset.h"
+#include "toolpath/Toolpath.h"
 #include "toolpath/ToolpathDrawing.h"
 
 namespace {
@@ -44,7 +45,7 @@ TEST_F(TabTest, SplitsTheLineAndUnroutesIt) {
   routs[1] = objects[1];
   Form_Pocket->TabWidth = 0.3175;
   Form_Pocket->TabDepth = 0.2;
-  ASSERT_EQ(f->tabfunc(40000, 50000, 1), 1);
+  ASSERT_EQ(toolpath::tabfunc(*f, 40000, 50000, 1), 1);
   const int32_t h = 1800;  // (0.3175 + 0.3175) cm wide, half of it in machine units
   ASSERT_EQ(f->objnum, 5);
   // Index 1 now runs from Q2 to P2; the part from P1 to Q1 and the tab are appended.
@@ -76,7 +77,7 @@ TEST_F(TabTest, AutomaticTakesToolWidthAndHalfTheDepthOfCut) {
   Form_Pocket->TabWidth = 5.0;  // stale values the automatic tab ignores
   Form_Pocket->TabDepth = 3.0;
   f->depthofcut = 0.8;
-  ASSERT_EQ(f->tabfunc(50000, 0, 0), 1);
+  ASSERT_EQ(toolpath::tabfunc(*f, 50000, 0, 0), 1);
   EXPECT_EQ(objects[2].x2 - objects[2].x1, 3600);
   EXPECT_DOUBLE_EQ(objects[2].depth, 0.4);
 }
@@ -106,7 +107,7 @@ TEST_F(TabTest, RefusalsAndNonLinesChangeNothing) {
     tpdraw::Put({c.picked});
     const ObjectRecord before = objects[0];
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(f->tabfunc(c.sx, c.sy, 0), c.result);
+    EXPECT_EQ(toolpath::tabfunc(*f, c.sx, c.sy, 0), c.result);
     EXPECT_EQ(f->objnum, 1);
     EXPECT_TRUE(SameRecord(objects[0], before));
     if (c.message.empty()) {
@@ -123,7 +124,7 @@ TEST_F(TabTest, TabThatDoesNotFitIsRefusedWhole) {
   f->objnum = MaxObjects - 1;
   Fakes().messages->okBoxesAnswerThemselves = true;
   const ObjectRecord before = objects[0];
-  EXPECT_EQ(f->tabfunc(50000, 0, 0), -1);
+  EXPECT_EQ(toolpath::tabfunc(*f, 50000, 0, 0), -1);
   EXPECT_EQ(f->objnum, MaxObjects - 1);
   EXPECT_TRUE(SameRecord(objects[0], before));
 }
