@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <random>
 
+#include "clickengine/ClickEngine.h"
 #include "files/DxfFixture.h"
 #include "files/DxfImport.h"
 #include "files/ProjectCommand.h"
@@ -260,7 +261,7 @@ TEST_F(DxfImport, NearestAfterImportAndClicksIsAsAFreshGridAndThePlainScanFindIt
     for (int k = 0; k < 7; ++k) {
       const int x = 40 + static_cast<int>(rng() % 500), y = 40 + static_cast<int>(rng() % 400);
       f->MseMoved(f, TShiftState(), x, y);
-      f->MseDwnClkEvent(f, mbLeft, TShiftState(), x, y);
+      clickengine::MseDwnClkEvent(*f, f, mbLeft, TShiftState(), x, y);
     }
     f->drawline = f->oriset = false;
     ASSERT_GT(f->objnum, imported) << "the clicks drew lines";
