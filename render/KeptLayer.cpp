@@ -364,6 +364,10 @@ void Shift(QImage& img, int dx, int dy) {
     for (int y = h - 1; y + dy >= 0; --y) move(y);
 }
 
+// The kinds whose figure records its whole reach when it sets no pixel (a line beyond a
+// clip line, an arc off the image, a point outside the window).
+bool OffLayerWhenUndrawn(int32_t type) { return type == otLine || type == otArc || type == otPoint; }
+
 // zone holds all of r (neither empty).
 bool Holds(const QRect& zone, const QRect& r) {
   return r.left() >= zone.left() && r.right() <= zone.right() && r.top() >= zone.top() && r.bottom() <= zone.bottom();
@@ -416,6 +420,7 @@ bool Scroll(KeptDrawing& k, TCanvas* canvas) {
       side[at] |= r;
     };
     std::vector<int32_t> again;
+    const QRect onlayer = k.layer.rect();
     const int32_t n = s->objnum;
     for (int32_t i = 0; i < n; ++i) {
       QRect& b = k.boxes[i];
@@ -425,6 +430,12 @@ bool Scroll(KeptDrawing& k, TCanvas* canvas) {
         continue;
       }
       const QRect moved = b.translated(-dx, -dy);
+      // A line, arc or point that set no pixel records where it lies: off the layer at
+      // both offsets, it sets none at either.
+      if (OffLayerWhenUndrawn(objects[i].type) && !b.intersects(onlayer) && !moved.intersects(onlayer)) {
+        b = moved;
+        continue;
+      }
       const QRect& zone = objects[i].type == otRotatedParabola ? uncutturned : uncut;
       if (Holds(zone, b) && Holds(zone, moved)) {
         b = moved;
