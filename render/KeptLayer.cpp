@@ -365,7 +365,8 @@ void Shift(QImage& img, int dx, int dy) {
 }
 
 // The kinds whose figure records its whole reach when it sets no pixel (a line beyond a
-// clip line, an arc off the image, a point outside the window).
+// clip line, an arc off the image or with every vertex outside the window, a point
+// outside the window), and has a vertex inside the window when it sets one.
 bool OffLayerWhenUndrawn(int32_t type) { return type == otLine || type == otArc || type == otPoint; }
 
 // zone holds all of r (neither empty).
@@ -420,7 +421,8 @@ bool Scroll(KeptDrawing& k, TCanvas* canvas) {
       side[at] |= r;
     };
     std::vector<int32_t> again;
-    const QRect onlayer = k.layer.rect();
+    // Where a line, arc or point that sets a pixel has a vertex (there is no top line).
+    const QRect window(QPoint(-1, -far), QPoint(win.w - 2, win.h - 2));
     const int32_t n = s->objnum;
     for (int32_t i = 0; i < n; ++i) {
       QRect& b = k.boxes[i];
@@ -430,9 +432,9 @@ bool Scroll(KeptDrawing& k, TCanvas* canvas) {
         continue;
       }
       const QRect moved = b.translated(-dx, -dy);
-      // A line, arc or point that set no pixel records where it lies: off the layer at
-      // both offsets, it sets none at either.
-      if (OffLayerWhenUndrawn(objects[i].type) && !b.intersects(onlayer) && !moved.intersects(onlayer)) {
+      // A line, arc or point that set no pixel records where it lies: beyond the drawing
+      // window at both offsets, it sets none at either.
+      if (OffLayerWhenUndrawn(objects[i].type) && !b.intersects(window) && !moved.intersects(window)) {
         b = moved;
         continue;
       }
