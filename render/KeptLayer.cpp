@@ -486,6 +486,11 @@ void Shift(QImage& img, int dx, int dy) {
     for (int y = h - 1; y + dy >= 0; --y) move(y);
 }
 
+// The kinds whose figure records its whole reach when it sets no pixel (a line beyond a
+// clip line, an arc off the image or with every vertex outside the window, a point
+// outside the window), and has a vertex inside the window when it sets one.
+bool OffLayerWhenUndrawn(int32_t type) { return type == otLine || type == otArc || type == otPoint; }
+
 // zone holds all of r (neither empty).
 bool Holds(const QRect& zone, const QRect& r) {
   return r.left() >= zone.left() && r.right() <= zone.right() && r.top() >= zone.top() && r.bottom() <= zone.bottom();
@@ -538,6 +543,8 @@ bool Scroll(KeptDrawing& k, TCanvas* canvas) {
       side[at] |= r;
     };
     std::vector<int32_t> again;
+    // Where a line, arc or point that sets a pixel has a vertex (there is no top line).
+    const QRect window(QPoint(-1, -far), QPoint(win.w - 2, win.h - 2));
     const int32_t n = s->objnum;
     for (int32_t i = 0; i < n; ++i) {
       QRect& b = k.boxes[i];
@@ -547,6 +554,12 @@ bool Scroll(KeptDrawing& k, TCanvas* canvas) {
         continue;
       }
       const QRect moved = b.translated(-dx, -dy);
+      // A line, arc or point that set no pixel records where it lies: beyond the drawing
+      // window at both offsets, it sets none at either.
+      if (OffLayerWhenUndrawn(objects[i].type) && !b.intersects(window) && !moved.intersects(window)) {
+        b = moved;
+        continue;
+      }
       const QRect& zone = objects[i].type == otRotatedParabola ? uncutturned : uncut;
       if (Holds(zone, b) && Holds(zone, moved)) {
         b = moved;

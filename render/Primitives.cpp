@@ -48,6 +48,7 @@ void ClippedSegment(TCanvas* canvas, double p1x, double p1y, double p2x, double 
   const int64_t xR = static_cast<int64_t>(v.sx) + win.w - 2;
   const int64_t yB = static_cast<int64_t>(v.sy) + win.h - 2;
   const int64_t sx = v.sx;
+  const int64_t A0x = Ax, A0y = Ay, B0x = Bx, B0y = By;
   const bool vertical = std::fabs(bx - ax) < 1e-6;
   const bool horizontal = std::fabs(by - ay) < 1e-6;
   // Where the line through a and b meets a vertical clip line x, or the bottom line y.
@@ -69,10 +70,17 @@ void ClippedSegment(TCanvas* canvas, double p1x, double p1y, double p2x, double 
   if (Ax >= sx && Bx < sx) toSide(Bx, By, xL);
   if (Ay > yB && By <= yB) toBottom(Ax, Ay);
   if (Ax > xR && Bx <= xR) toSide(Ax, Ay, xR);
-  if ((Ax < xL && Bx < xL) || (Ay > yB && By > yB) || (Ax > xR && Bx > xR)) return;
   auto clampInt = [](int64_t p) {
     return static_cast<int>(std::max<int64_t>(INT32_MIN, std::min<int64_t>(INT32_MAX, p)));
   };
+  if ((Ax < xL && Bx < xL) || (Ay > yB && By > yB) || (Ax > xR && Bx > xR)) {
+    // Nothing of it is drawn here; where it is tells a scroll whether it comes into view.
+    const int64_t reach = canvas->Pen->Width / 2 + 1;
+    auto at = [](int64_t p) { return static_cast<int>(std::clamp<int64_t>(p, -1000000000, 1000000000)); };
+    Reach(canvas, at(std::min(A0x, B0x) - v.sx - reach), at(std::min(A0y, B0y) - v.sy - reach),
+          at(std::max(A0x, B0x) - v.sx + reach), at(std::max(A0y, B0y) - v.sy + reach));
+    return;
+  }
   canvas->MoveTo(clampInt(Ax - v.sx), clampInt(Ay - v.sy));
   canvas->LineTo(clampInt(Bx - v.sx), clampInt(By - v.sy));
   canvas->Pixels[clampInt(Bx - v.sx)][clampInt(By - v.sy)] = canvas->Pen->Color;
@@ -94,7 +102,13 @@ void ArcFigure(TCanvas* canvas, const ConvDoubleRecord& c, const PassView& v, co
     if (const QImage* img = canvas->Image()) {
       const double reach = std::fabs(rho) + canvas->Pen->Width + 2;
       const double x = cx - v.sx, y = cy - v.sy;
-      if (x + reach < 0 || y + reach < 0 || x - reach > img->width() || y - reach > img->height()) return;
+      if (x + reach < 0 || y + reach < 0 || x - reach > img->width() || y - reach > img->height()) {
+        // Where it is tells a scroll whether it comes into view.
+        auto at = [](double p) { return static_cast<int>(std::clamp(p, -1e9, 1e9)); };
+        Reach(canvas, at(std::floor(x - reach)), at(std::floor(y - reach)), at(std::ceil(x + reach)),
+              at(std::ceil(y + reach)));
+        return;
+      }
       // A band of a parallel draw skips it the same way where it misses the band's rows
       // (the bands cover the image, so some band draws every arc the image shows).
       if (drawingband) {
@@ -250,7 +264,13 @@ void DrawObjectClass::Point(ObjectRecord rec) {
   const DrawingWindow win = CurrentDrawingWindow();
   InPasses(canvas, false, [&](const PassView& v) {
     const int x = AbsPixel(p.x1, v.ox, v.z) - v.sx, y = AbsPixel(p.y1, v.oy, v.z) - v.sy;
-    if (!win.Contains(x, y)) return;
+    if (!win.Contains(x, y)) {
+      // Not drawn here; its cross or disc tells a scroll whether it comes into view.
+      const int64_t reach = canvas->Pen->Width + 2;
+      auto at = [](int64_t p) { return static_cast<int>(std::clamp<int64_t>(p, -1000000000, 1000000000)); };
+      Reach(canvas, at(x - reach), at(y - reach), at(int64_t(x) + reach), at(int64_t(y) + reach));
+      return;
+    }
     const int w = canvas->Pen->Width;
     const TColor c = canvas->Pen->Color;
     if (w >= LastPenWidth() && MainState->showtoolwidth) {

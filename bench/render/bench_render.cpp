@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "core/Globals.h"
 #include "core/Zentova1.h"
 #include "input/Input.h"
 #include "model/Conv.h"
@@ -200,6 +201,36 @@ void BM_WheelScroll100k(benchmark::State& state) {
   state.counters["scrolly"] = f->scrolly;
 }
 BENCHMARK(BM_WheelScroll100k)->Unit(benchmark::kMillisecond);
+
+// One mouse-wheel step in the window as it opens, over a drawing larger than it (most
+// objects lie beyond its edges, as with a large import), through the events the program
+// gets: the wheel moves the bar, the next timer tick runs the scroll redraw (the hold of
+// three ticks between two redraws left out: it makes the user wait, not the program
+// work). Twenty steps down, twenty up.
+void BM_WheelScroll100kDefaultWindow(benchmark::State& state) {
+  MixedDrawing();
+  // The canvas image made at the client's size, as the program has it before any input.
+  Form_Zentova->ClientImage();
+  SetView(1);
+  TForm_Zentova* f = Form_Zentova;
+  f->capacitywarned90 = f->capacitywarned95 = f->capacitywarned99 = true;
+  f->Reset1Click(f);
+  int k = 0;
+  for (auto _ : state) {
+    bool handled = false;
+    if ((k++ / 20) % 2 == 0)
+      input::MseWheelDown(*f, f, TShiftState(), TPoint{300, 300}, handled);
+    else
+      input::MseWheelUp(*f, f, TShiftState(), TPoint{300, 300}, handled);
+    scrollredrawlatch = false;
+    f->TimerEvent(f);
+  }
+  scrollredrawlatch = false;
+  state.counters["scrolly"] = f->scrolly;
+  state.counters["client_w"] = f->ClientWidth();
+  state.counters["client_h"] = f->ClientHeight();
+}
+BENCHMARK(BM_WheelScroll100kDefaultWindow)->Unit(benchmark::kMillisecond);
 
 // View > Zoom > x 2.0 from zoom 1, to a view not drawn before.
 void BM_ZoomIn100k(benchmark::State& state) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "RenderKit.h"
+#include "core/Globals.h"
 #include "model/MachineKind.h"
 #include "platform/Trace.h"
 #include "render/KeptLayer.h"
@@ -329,6 +330,68 @@ TEST_F(KeptLayerTest, BandsUnderTheLayerMatchTheObjectsDrawnAgain) {
     const QImage over = run(false);
     ASSERT_TRUE(under == over) << (window ? "window" : "line") << " band, seed " << seed;
     f->drawline = f->oriset = f->eraseseg = f->winchk = f->winoriset = false;
+  }
+}
+
+// The wheel and the horizontal bar as the program gets them: each moves its bar, the
+// next timer tick runs the scroll redraw. The drawing reaches far beyond the window, so
+// that most objects lie beyond an edge and others come into view; after every redraw the
+// canvas is what the same events leave when every repaint draws everything.
+TEST_F(KeptLayerTest, WheelAndBarScrollsMatchTheFullDraw) {
+  for (seed = 1; seed <= 6; ++seed) {
+    RandomDrawing(200, 4);
+    // The lines, arcs and points spread over three times the window each way.
+    for (int32_t i = 0; i < f->objnum; ++i) {
+      ObjectRecord& r = objects[i];
+      if (r.type != otLine && r.type != otArc && r.type != otPoint) continue;
+      const int32_t dx = 2 * (r.type == otArc ? r.xc : r.x1), dy = 2 * (r.type == otArc ? r.yc : r.y1);
+      r.x1 += dx, r.x2 += dx, r.y1 += dy, r.y2 += dy;
+      if (r.type == otArc) r.xc += dx, r.yc += dy;
+      if (routed[i]) routs[routindex[i]] = r;
+    }
+    f->showtoolwidth = seed % 2 == 0;
+    f->firstpaintpending = false;
+    // Wheel steps down and up (0, 1) and drags of the horizontal bar (2: to the position).
+    std::vector<std::pair<int, int>> events;
+    for (int k = 0; k < 14; ++k) events.emplace_back(static_cast<int>(rng() % 3), static_cast<int>(rng() % 300));
+    auto run = [&](bool layer) {
+      SetKeptLayerEnabled(layer);
+      f->zoom = f->paintedzoom = 1;
+      f->vieworiginx = f->vieworiginy = f->paintedoriginx = f->paintedoriginy = 0;
+      f->scrollx = f->scrolly = f->paintedscrollx = f->paintedscrolly = 0;
+      f->ScrollBar1->SetPosition(0);
+      f->ScrollBar2->SetPosition(0);
+      f->scrollpending = false;
+      DropKeptLayer();
+      Repaint();
+      std::vector<QImage> shown;
+      for (const auto& [kind, at] : events) {
+        bool handled = false;
+        if (kind == 0) {
+          f->MseWheelDown(f, TShiftState(), TPoint{50, 50}, handled);
+        } else if (kind == 1) {
+          f->MseWheelUp(f, TShiftState(), TPoint{50, 50}, handled);
+        } else {
+          f->ScrollBar1->SetMax(std::max(0, f->ScrollBar1->Width() - 48));
+          f->ScrollBar1->SetPosition(at);
+          int pos = f->ScrollBar1->Position();
+          f->HoriScroll(f->ScrollBar1, scTrack, pos);
+        }
+        f->Tag = 0;
+        scrollredrawlatch = false;
+        f->TimerEvent(f);
+        shown.push_back(*canvas->Image());
+      }
+      SetKeptLayerEnabled(true);
+      return shown;
+    };
+    const std::vector<QImage> kept = run(true);
+    const std::vector<QImage> full = run(false);
+    ASSERT_EQ(kept.size(), full.size());
+    for (size_t k = 0; k < kept.size(); ++k)
+      ASSERT_TRUE(kept[k] == full[k]) << "after event " << k << " (" << events[k].first << "), seed " << seed << ": "
+                                      << Differing(kept[k], full[k]);
+    EXPECT_GT(f->scrolly + f->scrollx, 0) << "seed " << seed << " never scrolled";
   }
 }
 

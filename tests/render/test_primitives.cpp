@@ -240,9 +240,13 @@ void PlainArc(TCanvas* canvas, const ObjectRecord& rec) {
   const double a0 = c.ti / 3600.0, a1 = c.tf / 3600.0;
   const QImage* img = canvas->Image();
   const double reach = std::fabs(rho) + canvas->Pen->Width + 2;
+  // An arc that misses the image records where it lies: a scroll may bring it in.
   if (cx - v.sx + reach < 0 || cy - v.sy + reach < 0 || cx - v.sx - reach > img->width() ||
-      cy - v.sy - reach > img->height())
+      cy - v.sy - reach > img->height()) {
+    Reach(canvas, static_cast<int>(std::floor(cx - v.sx - reach)), static_cast<int>(std::floor(cy - v.sy - reach)),
+          static_cast<int>(std::ceil(cx - v.sx + reach)), static_cast<int>(std::ceil(cy - v.sy + reach)));
     return;
+  }
   auto at = [&](double deg) {
     const double a = deg * ProgramPi / 180;
     return TPoint{RoundHalfAway(cx + rho * std::cos(a)) - v.sx, RoundHalfAway(cy + rho * std::sin(a)) - v.sy};
