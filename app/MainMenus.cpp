@@ -188,7 +188,7 @@ void FileMenu(MenuMaker& m, TForm_Zentova* f) {
   m.Item(file, f->Open1, "&Open", "Open1", &files::Open1Click);
   m.Item(file, f->Merge1, "&Merge", "Merge1", &files::Merge1Click);
   m.Item(file, f->New1, "&New", "New1", &files::FileNewClickEvent);
-  m.Item(file, f->Import1, "&Import .DXF", "Import1", &F::ImportDXFClickEvent);
+  m.Item(file, f->Import1, "&Import .DXF", "Import1", &files::ImportDXFClickEvent);
   // Gerber import was never made: the item is there and does nothing.
   m.Item(file, f->ImportGerber1, "Import .GRB", "ImportGerber1");
   m.Item(file, f->ImportGCode1, "Import &G-Code", "ImportGCode1", &gcode::ImportGCode1Click);
@@ -287,7 +287,7 @@ void EraseUnitsViewMenus(MenuMaker& m, TForm_Zentova* f) {
 
 void WizardMenu(MenuMaker& m, TForm_Zentova* f) {
   TMenuItem* wizard = m.Menu(f->Wizard1, "&Wizard", "Wizard1");
-  m.Item(wizard, f->Pocket1, "&Hole | Pocket | Tab", "Pocket1", &F::Pocket1Click)
+  m.Item(wizard, f->Pocket1, "&Hole | Pocket | Tab", "Pocket1", &toolpath::Pocket1Click)
       ->SetHint("Create a Inner Pocket Bound by Keep Out Object(s)");
   m.Item(wizard, f->Text2, "Text", "Text2", &clickengine::TextOnClickEvent);
   m.Item(wizard, f->Text1, "Leader", "Text1", &clickengine::LeaderOnClickEvent);

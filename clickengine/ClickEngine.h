@@ -26,7 +26,7 @@ void Redo1Click(TForm_Zentova& f, TObject* Sender);
 // clickengine/LeaderWizard.cpp
 void LeaderOnClickEvent(TForm_Zentova& f, TObject* Sender);
 // ESC during a wizard tool's offset: the leader wizard back to its first click.
-void resetleaderstepfunc(TForm_Zentova& f);
+void resetleaderstepfunc();
 
 // clickengine/TextWizard.cpp
 void TextOnClickEvent(TForm_Zentova& f, TObject* Sender);

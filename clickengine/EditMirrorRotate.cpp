@@ -17,8 +17,8 @@ using namespace clk;
 namespace {
 
 // The Input Parameters window asks for the rotation angle.
-void AskAngle(TForm_Zentova& f, const char* label) {
-  input::ShowInputParameterWindowFor(f, label, String(), String(), String());
+void AskAngle(const char* label) {
+  input::ShowInputParameterWindowFor(label, String(), String(), String());
 }
 
 // Puts the pending copies of a rotation back on their sources (the preview may have
@@ -136,7 +136,7 @@ void MirrorSegmentStep(ClickEvent& e) {
   if (!Room(1)) return;
   if (f.inputrot) {
     Tip(f, 52);
-    AskAngle(f, f.language == 2 ? "Angle(deg)" : "Angle(deg):");
+    AskAngle(f.language == 2 ? "Angle(deg)" : "Angle(deg):");
   } else {
     Tip(f, 164);
     f.pasteseg = false;
@@ -162,7 +162,7 @@ void MirrorWindowStep(ClickEvent& e) {
   if (f.rotateseg) {
     if (f.inputrot) {
       Tip(f, 55);
-      AskAngle(f, "Angle(deg)");
+      AskAngle("Angle(deg)");
     } else {
       Tip(f, 164);
       f.pasteseg = false;

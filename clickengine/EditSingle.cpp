@@ -34,7 +34,7 @@ void CopySegmentStep(ClickEvent& e) {
   if (f.inputtrans) {
     Tip(f, 41);
     f.copysegsel = f.pasteseg = true;
-    input::ShowInputParameterWindow(f);
+    input::ShowInputParameterWindow();
   } else {
     Tip(f, 42);
     f.oriset = f.drawline = f.copysegsel = true;

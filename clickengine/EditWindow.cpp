@@ -91,7 +91,7 @@ void CopyWindowStep(ClickEvent& e) {
   if (f.inputtrans) {
     Tip(f, 75);
     f.copysegsel = f.pasteseg = true;
-    input::ShowInputParameterWindow(f);
+    input::ShowInputParameterWindow();
   } else {
     Tip(f, 76);
     f.oriset = f.drawline = f.copysegsel = true;

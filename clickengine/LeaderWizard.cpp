@@ -205,7 +205,7 @@ void LeaderOnClickEvent(TForm_Zentova& f, TObject* Sender) {
   w->CameOnScreen();
 }
 
-void resetleaderstepfunc(TForm_Zentova& f) {
+void resetleaderstepfunc() {
   TRACE("clickengine::resetleaderstepfunc");
   if (Form_Leader) Form_Leader->leaderstep = 0;
 }

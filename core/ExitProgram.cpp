@@ -57,7 +57,7 @@ void TForm_Zentova::cleardynamemallocexitappfunc() {
 
 void TForm_Zentova::endprogramfunc() {
   TRACE("TForm_Zentova::endprogramfunc");
-  CallHook(programhooks.release3dbuffers, *this);
+  CallHook(programhooks.release3dbuffers);
   if (processendhook) processendhook();
   Hide();
   std::fflush(nullptr);

@@ -18,11 +18,11 @@ struct ProgramHooks {
   void (*wiremainwindow)(TForm_Zentova*) = nullptr;
   // The exit: the save prompt of a changed drawing and the 3D window's buffers.
   bool (*saveworkspaceprompt)(TForm_Zentova&, TForm_Zentova::SavePromptCaller) = nullptr;
-  void (*release3dbuffers)(TForm_Zentova&) = nullptr;
+  void (*release3dbuffers)() = nullptr;
   // The keys: ESC during a wizard tool's offset puts the leader wizard back to its first
   // click; F1 shows the object information at a view point; F9 repeats the last
   // transform.
-  void (*resetleaderstep)(TForm_Zentova&) = nullptr;
+  void (*resetleaderstep)() = nullptr;
   void (*objectinfo)(TForm_Zentova&, int32_t, int32_t) = nullptr;
   void (*redo)(TForm_Zentova&) = nullptr;
   // The view and the timer: the mouse-move processing and the side panel.

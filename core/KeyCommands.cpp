@@ -192,7 +192,7 @@ void StepBack::OffsetEnding() const {
   } else {
     s.copysegsel = s.copyseg = false;
     s.offsetchain.ResetForCommand();
-    CallHook(programhooks.resetleaderstep, s);
+    CallHook(programhooks.resetleaderstep);
     DrawObject->NotInDrawingMode();
     s.drawline = false;
     switch (code) {

@@ -174,7 +174,7 @@ void ImportDXFClickEvent(TForm_Zentova& f, TObject* Sender) {
   StepBack(&f);
   DrawObject->NotInDrawingMode();
   FullRepaint();
-  if (f.cadmodifiedfunc() && !f.saveworkspacepromptfunc(TForm_Zentova::spImportDXF)) return;
+  if (f.cadmodifiedfunc() && !saveworkspacepromptfunc(f, TForm_Zentova::spImportDXF)) return;
   handoverfilesent = false;
   if (!f.OpenDialog3->Execute()) return;
   f.refreshrequest = true;
@@ -195,6 +195,3 @@ void ImportDXFClickEvent(TForm_Zentova& f, TObject* Sender) {
   f.refreshrequest = true;
 }
 }  // namespace files
-
-// The main window's members of this file, each the function of the same name above.
-void TForm_Zentova::ImportDXFClickEvent(TObject* Sender) { files::ImportDXFClickEvent(*this, Sender); }

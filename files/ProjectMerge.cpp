@@ -165,7 +165,7 @@ void mergefunc(TForm_Zentova& f) {
   if (f.inputtrans) {
     f.StaticText4->SetCaption(Text(150));
     f.pasteseg = true;
-    input::ShowInputParameterWindow(f);
+    input::ShowInputParameterWindow();
     f.SetEnabled(false);
   } else {
     f.StaticText4->SetCaption(Text(151));

@@ -126,7 +126,7 @@ void Open1Click(TForm_Zentova& f, TObject* Sender) {
   StepBack(&f);
   DrawObject->NotInDrawingMode();
   FullRepaint();
-  if (f.cadmodifiedfunc() && !f.saveworkspacepromptfunc(TForm_Zentova::spOpen)) return;
+  if (f.cadmodifiedfunc() && !saveworkspacepromptfunc(f, TForm_Zentova::spOpen)) return;
   handoverfilesent = false;
   BackUpStores(&f);
   const bool chosen = f.OpenDialog1->Execute();

@@ -232,7 +232,7 @@ void FileNewClickEvent(TForm_Zentova& f, TObject* Sender) {
   StepBack(&f);
   DrawObject->NotInDrawingMode();
   FullRepaint();
-  if (f.cadmodifiedfunc() && !f.saveworkspacepromptfunc(TForm_Zentova::spNew)) return;
+  if (f.cadmodifiedfunc() && !saveworkspacepromptfunc(f, TForm_Zentova::spNew)) return;
   handoverfilesent = false;
   f.varinitnewcadobjects();
 
@@ -256,6 +256,3 @@ void FileNewClickEvent(TForm_Zentova& f, TObject* Sender) {
   FullRepaint();
 }
 }  // namespace files
-
-// The main window's members of this file, each the function of the same name above.
-bool TForm_Zentova::saveworkspacepromptfunc(TForm_Zentova::SavePromptCaller caller) { return files::saveworkspacepromptfunc(*this, caller); }

@@ -116,7 +116,7 @@ void ShowOriginOffsetWindow(TForm_Zentova& f) {
   TRACE("gcode::ShowOriginOffsetWindow");
   f.shiftallsel = true;
   f.StaticText4->SetCaption(Text(41));
-  input::ShowInputParameterWindow(f);
+  input::ShowInputParameterWindow();
   f.SetEnabled(false);
 }
 

@@ -57,7 +57,7 @@ void ShowRoutNote(TForm_Zentova* f, int text, int caption) {
 
 // The factor of Scale and Protrusion, asked in the Input Parameters window.
 void AskFactor(TForm_Zentova* f) {
-  input::ShowInputParameterWindowFor(*f, f->language == 1 ? "Facteur(%):" : "Factor(%):", String(), String(), String());
+  input::ShowInputParameterWindowFor(f->language == 1 ? "Facteur(%):" : "Factor(%):", String(), String(), String());
 }
 
 // The entry window of a Draw item, in front over the disabled main window.
@@ -315,7 +315,7 @@ void InputTranslation1Click(TForm_Zentova& f, TObject* Sender) {
   if (f.inputtrans && f.oriset && f.drawline && (f.copysegsel || f.mergesel)) {
     Tip(&f, Text(157));
     f.copysegsel = f.pasteseg = true;
-    ShowInputParameterWindow(f);
+    ShowInputParameterWindow();
     f.oriset = f.drawline = false;
   }
 }

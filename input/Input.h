@@ -45,10 +45,10 @@ void entryunitlabelsfunc(TForm_Zentova& f);
 
 // input/InputParameter.cpp
 // Shows the Input Parameters window in front, for a typed translation.
-void ShowInputParameterWindow(TForm_Zentova& f);
+void ShowInputParameterWindow();
 // Shows it for the opener of another mode: the two captions and the texts of the two
 // fields; with an empty second caption the second field is disabled and hidden.
-void ShowInputParameterWindowFor(TForm_Zentova& f, const String& label1, const String& label2, const String& text1, const String& text2);
+void ShowInputParameterWindowFor(const String& label1, const String& label2, const String& text1, const String& text2);
 
 // input/MainInputHandlers.cpp
 void DrawContinuousOnClickEvent(TObject* Sender);

@@ -474,13 +474,13 @@ void TForm_InputParameter::CloseWindowClickedfunc() {
 // ---- The main window's openers of the window.
 
 namespace input {
-void ShowInputParameterWindow(TForm_Zentova& f) {
+void ShowInputParameterWindow() {
   TRACE("input::ShowInputParameterWindow");
   const bool metric = Conv->unitmetric;
   Form_InputParameter->Open(metric ? "X(cm):" : "X(in):", metric ? "Y(cm):" : "Y(in):", String(), String());
 }
 
-void ShowInputParameterWindowFor(TForm_Zentova& f, const String& label1, const String& label2, const String& text1, const String& text2) {
+void ShowInputParameterWindowFor(const String& label1, const String& label2, const String& text1, const String& text2) {
   TRACE("input::ShowInputParameterWindowFor");
   Form_InputParameter->Open(label1, label2, text1, text2);
 }

@@ -50,7 +50,7 @@ void FilletOnClickEvent(TForm_Zentova& f, TObject* Sender) {
                   "Before creating a fillet, you must have:\n|Select| -> |Segment| checked in the main menu.",
                   "TIP : 'Enter the FILLET RADIUS'"))
     return;
-  ShowInputParameterWindowFor(f, Conv->unitmetric ? "Radius (cm):" : "Radius (in):", String(), String(), String());
+  ShowInputParameterWindowFor(Conv->unitmetric ? "Radius (cm):" : "Radius (in):", String(), String(), String());
 }
 
 void EllipseOnClickEvent(TForm_Zentova& f, TObject* Sender) {

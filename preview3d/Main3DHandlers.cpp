@@ -22,7 +22,7 @@ void N3DRendering1Click(TForm_Zentova& f, TObject* Sender) {
   w->BringToFront();
 }
 
-void release3dbuffersfunc(TForm_Zentova& f) {
+void release3dbuffersfunc() {
   TRACE("preview3d::release3dbuffersfunc");
   TForm_3DRendering* w = Form_3DRendering;
   if (w && w->buffersallocated) w->freebuffers();

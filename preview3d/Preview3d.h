@@ -10,6 +10,6 @@ namespace preview3d {
 // preview3d/Main3DHandlers.cpp
 void N3DRendering1Click(TForm_Zentova& f, TObject* Sender);
 // Releases the 3D window's buffers when they are allocated (the program's end).
-void release3dbuffersfunc(TForm_Zentova& f);
+void release3dbuffersfunc();
 
 }  // namespace preview3d

@@ -96,7 +96,7 @@ void Milling(TForm_Zentova* f) {
   ShowSettingGroups(true, true, true);
   ShowPages({w->TabSheet2, w->TabSheet3}, true);
   ShowPages({w->TabSheet8, w->TabSheet9}, false);
-  toolpath::pocketwizardkindfunc(*f, false);
+  toolpath::pocketwizardkindfunc(false);
   // The lathe's export item has no caption here: shown, it would be a blank row.
   for (TMenuItem* m : {f->N7, f->Export2}) m->SetVisible(false);
   if (torchmode) PlasmaWording(f);
@@ -129,7 +129,7 @@ void Lathe(TForm_Zentova* f) {
   for (TControl* c : std::initializer_list<TControl*>{w->Label62, w->Label61, w->Edit19, w->Bevel5, w->Label75,
                                                       w->CheckBox22, w->Label74, w->Edit26, w->Panel39})
     c->Hide();
-  toolpath::pocketwizardkindfunc(*f, true);
+  toolpath::pocketwizardkindfunc(true);
   w->Panel18->Hide();
   TForm_DesignSelect* m = Form_DesignSelect;
   m->Label1->Hide();

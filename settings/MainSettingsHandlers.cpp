@@ -67,7 +67,7 @@ void WorkCustom2Click(TForm_Zentova& f, TObject* Sender) {
   SaveTipAndShow(&f, 149);
   ArmInputMode(&f, &TForm_Zentova::workcustomsel);
   auto size = [metric](double v) { return metric ? FloatToStrF(v, ffFixed, 3, 1) : FloatToStrF(v, ffFixed, 5, 3); };
-  input::ShowInputParameterWindowFor(f, metric ? "X(cm):" : "X(in):", metric ? "Y(cm):" : "Y(in):", size(f.workwidth),
+  input::ShowInputParameterWindowFor(metric ? "X(cm):" : "X(in):", metric ? "Y(cm):" : "Y(in):", size(f.workwidth),
                               size(f.workheight));
 }
 
@@ -79,7 +79,7 @@ void DrillCustom1Click(TForm_Zentova& f, TObject* Sender) {
   const String label = machinekind >= FirstDesignKind ? (metric ? "Width (cm):" : "Width (in):")
                                          : (metric ? "Diam.(cm):" : "Diam.(in):");
   ArmInputMode(&f, &TForm_Zentova::drillcustomsel);
-  input::ShowInputParameterWindowFor(f, label, String(), CustomLength(f.drilldiameter), String());
+  input::ShowInputParameterWindowFor(label, String(), CustomLength(f.drilldiameter), String());
 }
 }  // namespace settings
 
@@ -95,7 +95,7 @@ void DepthofCut1Click(TForm_Zentova& f, TObject* Sender) {
   const String depth = CustomLength(f.depthofcut);
   const String single = CustomLength(toolpath::materialsinglecutslot(f));
   ArmInputMode(&f, &TForm_Zentova::depthofcutsel);
-  input::ShowInputParameterWindowFor(f, metric ? "Depth(cm):" : "Depth(in):", metric ? "Single DOC(cm):" : "Single DOC(in):",
+  input::ShowInputParameterWindowFor(metric ? "Depth(cm):" : "Depth(in):", metric ? "Single DOC(cm):" : "Single DOC(in):",
                               depth, single);
 }
 }  // namespace settings

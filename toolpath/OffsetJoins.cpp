@@ -362,7 +362,3 @@ int offsetextendsegment4func(TForm_Zentova& f, int32_t obj, double radius, int p
   return JoinSourceAt(f, obj, true, radius, prevend, currentend);
 }
 }  // namespace toolpath
-
-// The main window's members of this file, each the function of the same name above.
-void TForm_Zentova::offsetextendsegment3func(int32_t obj) { toolpath::offsetextendsegment3func(*this, obj); }
-void TForm_Zentova::offsetextendsegment4func(int32_t obj, double radius) { toolpath::offsetextendsegment4func(*this, obj, radius); }

@@ -220,7 +220,7 @@ void TForm_Pocket::LayOut() {
 }
 
 namespace toolpath {
-void pocketwizardkindfunc(TForm_Zentova& f, bool lathe) {
+void pocketwizardkindfunc(bool lathe) {
   TRACE("toolpath::pocketwizardkindfunc");
   TForm_Pocket* p = Form_Pocket;
   p->SetCaption(lathe ? "Contour of Revolution and Operations" : "Pocket Wizard and Tab");
@@ -271,7 +271,7 @@ void Pocket1Click(TForm_Zentova& f, TObject* Sender) {
   TEdit* latheedits[4] = {p->EditDepthRoughContRev, p->EditDepthFinishContRev, p->EditOutMatClearContRev,
                           p->EditNumFinishPass};
   if (lathemode) {
-    f.pocketlathedepthsfunc();
+    pocketlathedepthsfunc(f);
     const char* unit = metric ? "(cm):" : "(in):";
     p->LabelDepthRoughContRev->SetCaption(String("In Material Depth Per Pass Roughing ") + unit);
     p->LabelDepthFinishContRev->SetCaption(String("In Material Depth Per Pass Finishing ") + unit);
@@ -312,8 +312,3 @@ void Pocket1Click(TForm_Zentova& f, TObject* Sender) {
   f.SetEnabled(false);
 }
 }  // namespace toolpath
-
-// The main window's members of this file, each the function of the same name above.
-void TForm_Zentova::pocketwizardkindfunc(bool lathe) { toolpath::pocketwizardkindfunc(*this, lathe); }
-void TForm_Zentova::pocketlathedepthsfunc() { toolpath::pocketlathedepthsfunc(*this); }
-void TForm_Zentova::Pocket1Click(TObject* Sender) { toolpath::Pocket1Click(*this, Sender); }

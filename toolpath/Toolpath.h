@@ -46,7 +46,7 @@ int offsetextendsegment3func(TForm_Zentova& f, int32_t obj, int prevend = -1, in
 int offsetextendsegment4func(TForm_Zentova& f, int32_t obj, double radius, int prevend = -1, int currentend = -1);
 
 // toolpath/PocketLayout.cpp
-void pocketwizardkindfunc(TForm_Zentova& f, bool lathe);
+void pocketwizardkindfunc(bool lathe);
 void pocketlathedepthsfunc(TForm_Zentova& f);
 void Pocket1Click(TForm_Zentova& f, TObject* Sender);
 

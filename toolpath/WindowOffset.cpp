@@ -583,6 +583,3 @@ void offsetautowindowfunc(TForm_Zentova& f, int32_t x, int32_t y, int32_t count,
   WindowOffset(std::clamp<int32_t>(count, 0, std::min<int32_t>(f.objnum, MaxObjects))).Run(given, x, y);
 }
 }  // namespace toolpath
-
-// The main window's members of this file, each the function of the same name above.
-void TForm_Zentova::offsetautowindowfunc(int32_t x, int32_t y, int32_t count, bool given) { toolpath::offsetautowindowfunc(*this, x, y, count, given); }

@@ -36,7 +36,7 @@ Point ElementEnd(const ObjectRecord& e) {
 
 class WindowRouting {
  public:
-  WindowRouting() : f_(Form_Zentova), n_(std::clamp<int32_t>(Form_Zentova->objnum, 0, MaxObjects)) {}
+  explicit WindowRouting(TForm_Zentova& f) : f_(&f), n_(std::clamp<int32_t>(f.objnum, 0, MaxObjects)) {}
   void Run(int32_t x, int32_t y);
 
  private:
@@ -201,9 +201,6 @@ void WindowRouting::Run(int32_t x, int32_t y) {
 namespace toolpath {
 void routsemiautoinwindowfunc(TForm_Zentova& f, int32_t x, int32_t y) {
   TRACE("toolpath::routsemiautoinwindowfunc");
-  WindowRouting().Run(x, y);
+  WindowRouting(f).Run(x, y);
 }
 }  // namespace toolpath
-
-// The main window's members of this file, each the function of the same name above.
-void TForm_Zentova::routsemiautoinwindowfunc(int32_t x, int32_t y) { toolpath::routsemiautoinwindowfunc(*this, x, y); }

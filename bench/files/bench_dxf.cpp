@@ -131,7 +131,7 @@ void BM_DxfImportCommand100k(benchmark::State& state) {
   }
   const DialogsAnswer answer(path);
   TForm_Zentova* f = Form_Zentova;
-  for (auto _ : state) f->ImportDXFClickEvent(f);
+  for (auto _ : state) files::ImportDXFClickEvent(*f, f);
   state.counters["objects"] = f->objnum;
 }
 BENCHMARK(BM_DxfImportCommand100k)->Unit(benchmark::kMillisecond);
@@ -179,7 +179,7 @@ void DxfImportCommand100kInThisProcess(benchmark::State& state) {
   TForm_Zentova* f = Form_Zentova;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
-    f->ImportDXFClickEvent(f);
+    files::ImportDXFClickEvent(*f, f);
     state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   }
   state.counters["objects"] = f->objnum;
@@ -229,7 +229,7 @@ void ClicksAfterImport(benchmark::State& state) {
     // The clicks' lines are left unsaved: the import goes ahead as after a save.
     std::copy(objects, objects + MaxObjects, savedobjects);
     std::copy(routs, routs + MaxObjects, savedrouts);
-    f->ImportDXFClickEvent(f);
+    files::ImportDXFClickEvent(*f, f);
     f->drawline = true;
     double slowest = 0;
     for (int k = 0; k < FirstClicks; ++k) {

@@ -89,7 +89,7 @@ void WindowOffset100k(benchmark::State& state) {
     f->winchk = true;
     f->offsetchain.chainobj = 60000;
     state.ResumeTiming();
-    f->offsetautowindowfunc(99000, 102500, f->objnum, true);
+    toolpath::offsetautowindowfunc(*f, 99000, 102500, f->objnum, true);
   }
   if (f->objnum != 80000) state.SkipWithError("the window offset did not replace every square");
 }

@@ -391,7 +391,7 @@ std::string DxfFile(const uint8_t* data, std::size_t size) {
   Snapshot before;
   before.Take();
   TForm_Zentova* f = Form_Zentova;
-  f->ImportDXFClickEvent(f);
+  files::ImportDXFClickEvent(*f, f);
   // An import names the drawing after the file; a refusal leaves it all as it was.
   if (f->Caption() == before.caption)
     if (std::string e = before.Compare("the DXF file"); !e.empty()) return e;

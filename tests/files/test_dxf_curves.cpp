@@ -11,6 +11,7 @@
 #include "files/DxfFixture.h"
 #include "files/DxfImport.h"
 #include "files/DxfSpline.h"
+#include "files/Files.h"
 #include "files/ProjectCommand.h"
 #include "model/Stores.h"
 #include "platform/Numbers.h"
@@ -277,7 +278,7 @@ TEST_F(DxfCurves, ClosingMessageNamesWhatWasPassedOver) {
     const String path = Path("in.dxf");
     WriteBytes(path, File(c.file));
     Fakes().fileDialogs->ScriptPath(path);
-    Form_Zentova->ImportDXFClickEvent(nullptr);
+    files::ImportDXFClickEvent(*Form_Zentova, nullptr);
     EXPECT_EQ(Texts(), std::vector<String>{c.text});
     EXPECT_EQ(Form_Zentova->objnum, c.objects);
   }

@@ -11,6 +11,7 @@
 #include "clickengine/ClickEngine.h"
 #include "files/DxfFixture.h"
 #include "files/DxfImport.h"
+#include "files/Files.h"
 #include "files/ProjectCommand.h"
 #include "model/Compute.h"
 #include "model/NearestIndex.h"
@@ -29,7 +30,7 @@ class DxfImport : public DxfTest {
     WriteBytes(path, text);
     Fakes().fileDialogs->ScriptPath(path);
     for (int i = 0; i < boxes; ++i) Fakes().messages->Script(IDOK);
-    Form_Zentova->ImportDXFClickEvent(nullptr);
+    files::ImportDXFClickEvent(*Form_Zentova, nullptr);
   }
   // A saved drawing of one line.
   static void OldDrawing() {
@@ -298,19 +299,19 @@ TEST_F(DxfImport, CancelledSavePromptOrDialogChangesNothing) {
   objects[0] = LineRecord(1, 2, 3, 4);
   Form_Zentova->objnum = 1;
   Fakes().messages->Script(IDCANCEL);
-  Form_Zentova->ImportDXFClickEvent(nullptr);
+  files::ImportDXFClickEvent(*Form_Zentova, nullptr);
   EXPECT_TRUE(Fakes().fileDialogs->requests.empty()) << "a cancelled prompt ends the import";
 
   ResetFakes();
   Fakes().messages->Script(IDYES);  // save first ...
   Fakes().fileDialogs->ScriptCancel();  // ... but the save dialog is cancelled
-  Form_Zentova->ImportDXFClickEvent(nullptr);
+  files::ImportDXFClickEvent(*Form_Zentova, nullptr);
   EXPECT_EQ(Fakes().fileDialogs->requests.size(), 1u) << "the DXF dialog is not shown";
 
   ResetFakes();
   Fakes().messages->Script(IDNO);
   Fakes().fileDialogs->ScriptCancel();
-  Form_Zentova->ImportDXFClickEvent(nullptr);
+  files::ImportDXFClickEvent(*Form_Zentova, nullptr);
   EXPECT_EQ(Form_Zentova->objnum, 1);
   EXPECT_EQ(GeoOf(objects[0]), L(1, 2, 3, 4));
 }

@@ -11,6 +11,7 @@
 
 #include "files/DxfFixture.h"
 #include "files/DxfImport.h"
+#include "files/Files.h"
 #include "model/Stores.h"
 
 namespace {
@@ -249,7 +250,7 @@ TEST_F(DxfReadings, AThousandSplinesFit) {
   const String path = Path("splines.dxf");
   WriteBytes(path, File("splines_1000.dxf"));
   Fakes().fileDialogs->ScriptPath(path);
-  Form_Zentova->ImportDXFClickEvent(nullptr);
+  files::ImportDXFClickEvent(*Form_Zentova, nullptr);
   EXPECT_EQ(Form_Zentova->objnum, int32_t(r.records.size()));
   ASSERT_EQ(Texts().size(), 1u);
   EXPECT_TRUE(Texts()[0].endsWith("\n\nApproximated with arcs and lines within 0.02 mm: 1000 SPLINE.")) << Texts()[0].toStdString();

@@ -154,7 +154,7 @@ TEST_F(ProjectCommands, PromptAtExitLeavesThePathAlone) {
   Add(LineRecord(1, 2, 3, 4));
   Fakes().messages->Script(IDYES);
   Fakes().fileDialogs->ScriptPath(Path("exit.cad"));
-  EXPECT_TRUE(Form_Zentova->saveworkspacepromptfunc(TForm_Zentova::spExit));
+  EXPECT_TRUE(files::saveworkspacepromptfunc(*Form_Zentova, TForm_Zentova::spExit));
   EXPECT_TRUE(Form_Zentova->projectpath.isEmpty());
   EXPECT_TRUE(files::verifyCheckSum(Path("exit.cad")));
 }

@@ -119,7 +119,7 @@ class WrittenMillingTest : public ClickScriptTest {
         f->winchk = true;
         std::fill(selected, selected + n, 1);
         f->offsetchain.chainobj = focus;
-        f->offsetautowindowfunc(int32_t(click.x), int32_t(click.y), n, true);
+        toolpath::offsetautowindowfunc(*f, int32_t(click.x), int32_t(click.y), n, true);
         if (f->objnum > 0) toolpath::automaticroutingfunc(*f, 0, 0);
         break;
       case Op::ContourPocket:

@@ -94,7 +94,7 @@ TEST_F(InputParameters, WorkSizeLimitsPerUnit) {
     f->workwidth = 58.7, f->workheight = 38.4;
     Attribute->savedtiptext = "saved";
     f->workcustomsel = true;
-    input::ShowInputParameterWindowFor(*f, "X(cm):", "Y(cm):", r.w, r.h);
+    input::ShowInputParameterWindowFor("X(cm):", "Y(cm):", r.w, r.h);
     if (!r.accepted) Boxes().Script(IDOK);
     Continue();
     EXPECT_FALSE(f->workcustomsel);
@@ -120,7 +120,7 @@ TEST_F(InputParameters, ToolSizeSetsAnOddPenWidthOfAtLeastOne) {
   const Row rows[] = {{"0.3175", 5}, {"0.47625", 9}, {"0.15", 3}, {"0.0025", 1}, {"26", 521}};
   for (const Row& r : rows) {
     f->drillcustomsel = true;
-    input::ShowInputParameterWindowFor(*f, "Diam.(cm):", String(), r.text, String());
+    input::ShowInputParameterWindowFor("Diam.(cm):", String(), r.text, String());
     Continue();
     EXPECT_EQ(f->toolwidthpixels, r.pixels) << r.text;
     EXPECT_DOUBLE_EQ(f->drilldiameter, StrToFloat(r.text));
@@ -128,7 +128,7 @@ TEST_F(InputParameters, ToolSizeSetsAnOddPenWidthOfAtLeastOne) {
   }
   EXPECT_EQ(f->DrillCustom1->Caption(), Msg(432) + "26.0000cm");
   f->drillcustomsel = true;
-  input::ShowInputParameterWindowFor(*f, "Diam.(cm):", String(), "26.1", String());
+  input::ShowInputParameterWindowFor("Diam.(cm):", String(), "26.1", String());
   Boxes().Script(IDOK);
   Continue();
   EXPECT_DOUBLE_EQ(f->drilldiameter, 26);
@@ -157,7 +157,7 @@ TEST_F(InputParameters, DepthIsCutBackToTheMaterialMaximum) {
     f->depthofcut = 0.4;
     f->depthofsinglecut = 0.4;
     f->depthofcutsel = true;
-    input::ShowInputParameterWindowFor(*f, "Depth(cm):", "Single DOC(cm):", r.depth, r.single);
+    input::ShowInputParameterWindowFor("Depth(cm):", "Single DOC(cm):", r.depth, r.single);
     Boxes().okBoxesAnswerThemselves = true;
     Continue();
     EXPECT_DOUBLE_EQ(f->depthofcut, r.depthofcut) << r.material << " " << r.depth;
@@ -177,7 +177,7 @@ TEST_F(InputParameters, AcceptedDepthSetsTheFinishToTheDeepestObject) {
   f->finishnoticeshown = true;
   f->currentdesign.materialkind = 1;
   f->depthofcutsel = true;
-  input::ShowInputParameterWindowFor(*f, "Depth(cm):", "Single DOC(cm):", "0.5", "0.1");
+  input::ShowInputParameterWindowFor("Depth(cm):", "Single DOC(cm):", "0.5", "0.1");
   Continue();
   EXPECT_DOUBLE_EQ(f->depthofsinglecut, 0.1);
   EXPECT_DOUBLE_EQ(f->materialsinglecut[0], 0.1);
@@ -190,18 +190,18 @@ TEST_F(InputParameters, AcceptedDepthSetsTheFinishToTheDeepestObject) {
 TEST_F(InputParameters, RotationAngleLimits) {
   for (const char* text : {"360", "-360", "12.5"}) {
     input::Rotate1Click(*f, nullptr);
-    input::ShowInputParameterWindowFor(*f, "Angle(deg):", String(), text, String());
+    input::ShowInputParameterWindowFor("Angle(deg):", String(), text, String());
     Continue();
     EXPECT_TRUE(f->inputrotenter) << text;
     EXPECT_DOUBLE_EQ(f->paramfactor, StrToFloat(text));
     EXPECT_EQ(Tip(), Msg(164));
   }
   f->lefthanded = false;
-  input::ShowInputParameterWindowFor(*f, "Angle(deg):", String(), "30", String());
+  input::ShowInputParameterWindowFor("Angle(deg):", String(), "30", String());
   Continue();
   EXPECT_DOUBLE_EQ(f->paramfactor, -30) << "right-handed axes turn the other way";
   f->inputrotenter = false;
-  input::ShowInputParameterWindowFor(*f, "Angle(deg):", String(), "360.5", String());
+  input::ShowInputParameterWindowFor("Angle(deg):", String(), "360.5", String());
   Boxes().Script(IDOK);
   Continue();
   EXPECT_EQ(Boxes().boxes.back().text, Msg(230));
@@ -226,7 +226,7 @@ TEST_F(InputParameters, TypedTranslationIsADisplacement) {
     f->workspaceorigin = r.origin;
     // Nothing is taken, so the click the translation ends with says so.
     f->inputtrans = f->copyseg = true;
-    input::ShowInputParameterWindow(*f);
+    input::ShowInputParameterWindow();
     Type(r.x, r.y);
     Boxes().Script(IDOK);
     Continue();
@@ -239,7 +239,7 @@ TEST_F(InputParameters, TypedTranslationIsADisplacement) {
 
 TEST_F(InputParameters, EmptyTranslationIsRefusedUnlessMerging) {
   f->inputtrans = f->copyseg = f->copysegsel = f->pasteseg = true;
-  input::ShowInputParameterWindow(*f);
+  input::ShowInputParameterWindow();
   Boxes().Script(IDOK);
   Continue();
   EXPECT_EQ(Boxes().boxes.back().text, Msg(232));
@@ -248,7 +248,7 @@ TEST_F(InputParameters, EmptyTranslationIsRefusedUnlessMerging) {
   EXPECT_EQ(Tip(), Msg(169));
   f->mergesel = true;
   f->copyseg = false;
-  input::ShowInputParameterWindow(*f);
+  input::ShowInputParameterWindow();
   Continue();
   EXPECT_EQ(f->targetx, 0);
   EXPECT_EQ(f->targety, 0);
@@ -264,12 +264,12 @@ TEST_F(InputParameters, FilletRadiusFallsBackToOneCentimetre) {
   EXPECT_EQ(Tip(), "TIP : 'click on the end point of two connected lines to CREATE a FILLET'");
   Conv->unitmetric = false;
   Conv->unitimperial = true;
-  input::ShowInputParameterWindowFor(*f, "Radius (in):", String(), "1000.2", String());
+  input::ShowInputParameterWindowFor("Radius (in):", String(), "1000.2", String());
   Boxes().Script(IDOK);
   Continue();
   EXPECT_DOUBLE_EQ(f->filletradius, 1.0);
   EXPECT_EQ(Boxes().beeps, 1);
-  input::ShowInputParameterWindowFor(*f, "Radius (in):", String(), "1", String());
+  input::ShowInputParameterWindowFor("Radius (in):", String(), "1", String());
   Continue();
   EXPECT_DOUBLE_EQ(f->filletradius, 2.54);
   EXPECT_TRUE(f->offsetauto) << "the fillet stays armed";
@@ -284,7 +284,7 @@ TEST_F(InputParameters, OriginOffsetMovesLinesArcsAndPoints) {
   RouteAsIs(2);
   const ObjectRecord point = objects[2];
   f->shiftallsel = true;
-  input::ShowInputParameterWindow(*f);
+  input::ShowInputParameterWindow();
   Type("1", "-1");
   Continue();
   EXPECT_EQ(objects[0].x1, Mu(100) - 5669);
@@ -298,7 +298,7 @@ TEST_F(InputParameters, OriginOffsetMovesLinesArcsAndPoints) {
   EXPECT_FALSE(f->shiftallsel);
   EXPECT_EQ(Tip(), Msg(91));
   f->shiftallsel = true;
-  input::ShowInputParameterWindow(*f);
+  input::ShowInputParameterWindow();
   Boxes().Script(IDOK);
   Continue();
   EXPECT_EQ(Boxes().boxes.back().text, Msg(232));
@@ -314,7 +314,7 @@ TEST_F(InputParameters, CancelUndoesTheArming) {
   EXPECT_TRUE(f->Enabled());
 
   f->rotateseg = f->copyseg = f->oriset = f->mirrorsegsel = true;
-  input::ShowInputParameterWindowFor(*f, "Angle(deg):", String(), String(), String());
+  input::ShowInputParameterWindowFor("Angle(deg):", String(), String(), String());
   Cancel();
   EXPECT_TRUE(f->rotateseg);
   EXPECT_FALSE(f->copyseg || f->oriset || f->mirrorsegsel);
@@ -323,7 +323,7 @@ TEST_F(InputParameters, CancelUndoesTheArming) {
   f->rotateseg = false;
   f->inputtrans = f->copyseg = f->copysegsel = f->pasteseg = true;
   f->winchk = true;
-  input::ShowInputParameterWindow(*f);
+  input::ShowInputParameterWindow();
   Cancel();
   EXPECT_FALSE(f->copysegsel || f->pasteseg);
   EXPECT_EQ(Tip(), Msg(135));
@@ -339,7 +339,7 @@ TEST_F(InputParameters, CancelUndoesTheArming) {
 
 TEST_F(InputParameters, TextThatIsNoNumberKeepsTheWindowOpen) {
   f->workcustomsel = true;
-  input::ShowInputParameterWindowFor(*f, "X(cm):", "Y(cm):", "70", "4O");
+  input::ShowInputParameterWindowFor("X(cm):", "Y(cm):", "70", "4O");
   EXPECT_THROW(Continue(), EConvertError);
   EXPECT_TRUE(w->Visible());
   EXPECT_FALSE(f->Enabled());

@@ -45,6 +45,7 @@
 #include "settings/Settings.h"
 #include "toolpath/Pocket.h"
 #include "lang/Lang.h"
+#include "toolpath/Toolpath.h"
 
 namespace {
 
@@ -254,7 +255,7 @@ TEST_F(TextsFit, EveryCaptionFitsInEveryLanguageKindAndUnit) {
         lang::languagefunc(*f, language);
         // The status line takes its width from the window, as every timer tick sets it.
         f->TimerEvent(f);
-        f->Pocket1Click(f);
+        toolpath::Pocket1Click(*f, f);
         Form_Pocket->Hide();
         f->SetEnabled(true);
         where = std::string(kind.name) + (metric ? " cm " : " in ") + std::to_string(language);

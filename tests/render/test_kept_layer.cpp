@@ -368,9 +368,9 @@ TEST_F(KeptLayerTest, WheelAndBarScrollsMatchTheFullDraw) {
       for (const auto& [kind, at] : events) {
         bool handled = false;
         if (kind == 0) {
-          f->MseWheelDown(f, TShiftState(), TPoint{50, 50}, handled);
+          f->OnMouseWheelDown(f, TShiftState(), TPoint{50, 50}, handled);
         } else if (kind == 1) {
-          f->MseWheelUp(f, TShiftState(), TPoint{50, 50}, handled);
+          f->OnMouseWheelUp(f, TShiftState(), TPoint{50, 50}, handled);
         } else {
           f->ScrollBar1->SetMax(std::max(0, f->ScrollBar1->Width() - 48));
           f->ScrollBar1->SetPosition(at);

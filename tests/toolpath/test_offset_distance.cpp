@@ -12,6 +12,7 @@
 #include "core/Zentova1.h"
 #include "model/Stores.h"
 #include "support/ProgramFixture.h"
+#include "toolpath/Toolpath.h"
 #include "toolpath/ToolpathDrawing.h"
 #include "toolpath/ToolpathElements.h"
 
@@ -119,7 +120,7 @@ TEST_F(OffsetDistanceTest, RandomContoursOutwardAndInward) {
       Put(c.members);
       SelectAll();
       f->offsetchain.chainobj = 0;
-      f->offsetautowindowfunc(int32_t(side[0].x), int32_t(side[0].y), n, true);
+      toolpath::offsetautowindowfunc(*f, int32_t(side[0].x), int32_t(side[0].y), n, true);
       ExpectKeepsDistance(c, n, outward ? "window outward" : "window inward");
       if (HasFailure()) {
         ADD_FAILURE() << "round " << round;

@@ -18,6 +18,7 @@
 #include "support/ProgramFixture.h"
 #include "support/RandomContours.h"
 #include "support/ToolSweep.h"
+#include "toolpath/Toolpath.h"
 #include "toolpath/ToolpathDrawing.h"
 #include "toolpath/ToolpathElements.h"
 
@@ -73,7 +74,7 @@ sweep::Region OffsetContour(const std::vector<ObjectRecord>& members, bool insid
   for (const ObjectRecord& o : members) part.border.push_back(sweep::FromRecord(o));
   const sweep::Pt focus = Beside(part, members[0], inside);
   f->offsetchain.chainobj = 0;
-  f->offsetautowindowfunc(int32_t(focus.x), int32_t(focus.y), static_cast<int32_t>(members.size()), true);
+  toolpath::offsetautowindowfunc(*f, int32_t(focus.x), int32_t(focus.y), static_cast<int32_t>(members.size()), true);
   return part;
 }
 
@@ -217,7 +218,7 @@ TEST_F(OffsetSweepTest, ArcEndAtACrossingPastTheWindowKeepsItsAngle) {
   for (const ObjectRecord& o : members) part.border.push_back(sweep::FromRecord(o));
   const sweep::Pt focus = Beside(part, members[0], true);
   f->offsetchain.chainobj = 0;
-  f->offsetautowindowfunc(int32_t(focus.x), int32_t(focus.y), 6, true);
+  toolpath::offsetautowindowfunc(*f, int32_t(focus.x), int32_t(focus.y), 6, true);
   ASSERT_EQ(f->objnum, 12);
   const ObjectRecord &first = objects[6], &second = objects[7];
   EXPECT_EQ(first.x2, second.x1);
@@ -255,7 +256,7 @@ TEST_F(OffsetSweepTest, ArcJoinMissedByTheMarchTakesTheExactCrossing) {
   for (const ObjectRecord& o : members) part.border.push_back(sweep::FromRecord(o));
   const sweep::Pt focus = Beside(part, members[0], true);
   f->offsetchain.chainobj = 0;
-  f->offsetautowindowfunc(int32_t(focus.x), int32_t(focus.y), 4, true);
+  toolpath::offsetautowindowfunc(*f, int32_t(focus.x), int32_t(focus.y), 4, true);
   ASSERT_EQ(f->objnum, 8);
   // The first offset starts at the crossing 1325 units from the corner (258159, -75988),
   // where the last one ends.

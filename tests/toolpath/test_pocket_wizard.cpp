@@ -12,6 +12,7 @@
 #include "support/ProgramFixture.h"
 #include "toolpath/Pocket.h"
 #include "toolpath/PocketReset.h"
+#include "toolpath/Toolpath.h"
 
 namespace {
 
@@ -99,7 +100,7 @@ TEST_F(PocketWizardTest, EachPageValidatesAndStoresItsValues) {
     Fakes().messages->okBoxesAnswerThemselves = true;
     Conv->unitmetric = r.metric;
     lathemode = 1;  // the opener fills the lathe pages
-    f->Pocket1Click(nullptr);
+    toolpath::Pocket1Click(*f, nullptr);
     p->PocketPageControl->SetActivePageIndex(r.page);
     (p->*r.edit)->SetText(r.text);
     SCOPED_TRACE(std::string("page ") + std::to_string(r.page) + " text '" + r.text + "'");
@@ -179,7 +180,7 @@ TEST_F(PocketWizardTest, SelectionModeRefusalsAndArming) {
     f->winchk = !c.segment;
     p->PocketPageControl->SetActivePageIndex(c.page);
     // The edits as the opener fills them.
-    f->Pocket1Click(nullptr);
+    toolpath::Pocket1Click(*f, nullptr);
     SCOPED_TRACE("page " + std::to_string(c.page));
     p->CreatePocketClicked(nullptr);
     EXPECT_FALSE(p->Visible());
@@ -248,7 +249,7 @@ TEST_F(PocketWizardTest, LatheMirrorOfTheRevolutionValues) {
   f->finishsinglecut = 0.1;
   f->depthofcut = 0.7;
   f->finishdepth = 3;
-  f->Pocket1Click(nullptr);
+  toolpath::Pocket1Click(*f, nullptr);
   EXPECT_EQ(p->EditDepthRoughContRev->Text().toStdString(), "0.300");
   EXPECT_EQ(p->EditNumFinishPass->Text().toStdString(), "3.00");
   p->EditDepthRoughContRev->SetText("0.5");
@@ -259,7 +260,7 @@ TEST_F(PocketWizardTest, LatheMirrorOfTheRevolutionValues) {
   EXPECT_FALSE(f->singlecutlinked);
   EXPECT_FALSE(f->finishdepthlinked);
   // Closing copies the stored values, not the edited ones.
-  f->Pocket1Click(nullptr);
+  toolpath::Pocket1Click(*f, nullptr);
   p->EditDepthRoughContRev->SetText("0.9");
   TCloseAction action = caNone;
   p->PocketOnCloseEvent(nullptr, action);

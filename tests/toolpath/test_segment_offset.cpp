@@ -12,6 +12,7 @@
 #include "support/OffsetContours.h"
 #include "support/ProgramFixture.h"
 #include "toolpath/Pocket.h"
+#include "toolpath/Toolpath.h"
 #include "toolpath/ToolpathElements.h"
 #include "toolpath/ToolpathDrawing.h"
 
@@ -167,7 +168,7 @@ TEST_F(SegmentOffsetTest, TightRoundCornersBecomeSharp) {
         f->winchk = true;
         SelectAll();
         f->offsetchain.chainobj = 1;  // clicked inside the corner's circle: inward
-        f->offsetautowindowfunc(x1 - q, y0 + q, n, true);
+        toolpath::offsetautowindowfunc(*f, x1 - q, y0 + q, n, true);
       } else {
         // Each source clicked on its inner side (an arc at its centre) and removed once
         // its offset is made.

@@ -13,6 +13,7 @@
 #include "render/ZentovaAttribute.h"
 #include "support/FakeServices.h"
 #include "support/ProgramFixture.h"
+#include "toolpath/Toolpath.h"
 #include "toolpath/ToolpathDrawing.h"
 
 namespace {
@@ -30,7 +31,7 @@ class WindowOffsetTest : public ProgramTest {
   }
   void Run(int32_t focusobj, int32_t fx, int32_t fy) {
     f->offsetchain.chainobj = focusobj;
-    f->offsetautowindowfunc(fx, fy, f->objnum, true);
+    toolpath::offsetautowindowfunc(*f, fx, fy, f->objnum, true);
   }
   // The lines of the drawing that run along y = at (either direction) / x = at.
   static int HorizontalAt(int32_t y, int32_t from = 0) {
@@ -119,7 +120,7 @@ TEST_F(WindowOffsetTest, FocusObjectAloneOrMissing) {
     const int32_t level = f->undolevel;
     f->offsetchain.chainobj = stale;
     Fakes().messages->okBoxesAnswerThemselves = true;
-    f->offsetautowindowfunc(0, 0, 0, false);
+    toolpath::offsetautowindowfunc(*f, 0, 0, 0, false);
     EXPECT_EQ(f->objnum, 0);
     EXPECT_NE(f->undolevel, level);
     EXPECT_FALSE(f->drawline);

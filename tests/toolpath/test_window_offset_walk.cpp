@@ -15,6 +15,7 @@
 #include "support/ProgramFixture.h"
 #include "toolpath/OffsetTrim.h"
 #include "toolpath/SegmentOffset.h"
+#include "toolpath/Toolpath.h"
 #include "toolpath/ToolpathDrawing.h"
 #include "toolpath/ToolpathElements.h"
 
@@ -209,7 +210,7 @@ TEST_F(WindowOffsetWalk, IndexedWalkEqualsPlainScans) {
     Put(recs);
     std::copy(sel.begin(), sel.end(), selected);
     f->offsetchain.chainobj = focus;
-    f->offsetautowindowfunc(int32_t(fx), int32_t(fy), n, true);
+    toolpath::offsetautowindowfunc(*f, int32_t(fx), int32_t(fy), n, true);
     const std::vector<ObjectRecord> got(objects, objects + f->objnum);
     made += got.size() - n;
 

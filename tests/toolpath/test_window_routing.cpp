@@ -13,6 +13,7 @@
 #include "model/Stores.h"
 #include "render/ZentovaAttribute.h"
 #include "support/ProgramFixture.h"
+#include "toolpath/Toolpath.h"
 #include "toolpath/ToolpathDrawing.h"
 #include "toolpath/ToolpathElements.h"
 
@@ -164,7 +165,7 @@ class WindowRoutingTest : public ProgramTest {
 TEST_F(WindowRoutingTest, OpenChainEnteredAtItsFarEnd) {
   Put({Line(1000, 1000, 2000, 1000), Line(2000, 1000, 3000, 1000), Line(3000, 1000, 4000, 1000)});
   SelectAll();
-  f->routsemiautoinwindowfunc(5000, 1000);
+  toolpath::routsemiautoinwindowfunc(*f, 5000, 1000);
   ASSERT_EQ(f->tracecnt, 3);
   EXPECT_EQ(routs[0].x1, 4000);
   EXPECT_EQ(routs[0].x2, 3000);
@@ -182,7 +183,7 @@ TEST_F(WindowRoutingTest, ClosedContourComesBackToItsStart) {
   Put({Line(1000, 1000, 5000, 1000), Line(5000, 5000, 5000, 1000), Line(5000, 5000, 1000, 5000),
        Line(1000, 1000, 1000, 5000)});
   SelectAll();
-  f->routsemiautoinwindowfunc(0, 0);
+  toolpath::routsemiautoinwindowfunc(*f, 0, 0);
   ASSERT_EQ(f->tracecnt, 4);
   EXPECT_EQ(routs[0].x1, 1000);
   EXPECT_EQ(routs[0].y1, 1000);
@@ -202,7 +203,7 @@ TEST_F(WindowRoutingTest, BranchArcPointAndKeepOut) {
        Line(10000, 1000, 11000, 1000)});
   SelectAll();
   selected[6] = 0;  // the window never marks keep-out objects
-  f->routsemiautoinwindowfunc(0, 1000);
+  toolpath::routsemiautoinwindowfunc(*f, 0, 1000);
   EXPECT_EQ(routed[6], 0);
   EXPECT_EQ(f->tracecnt, 7);
   // The branch: A then B, and C in a later pass.
@@ -228,7 +229,7 @@ TEST_F(WindowRoutingTest, RotatedParabolaChainsAtItsTurnedEnd) {
   par.tf = 5000;
   Put({par, Line(5000, 6000, 5000, 8000)});
   SelectAll();
-  f->routsemiautoinwindowfunc(5000, 4000);
+  toolpath::routsemiautoinwindowfunc(*f, 5000, 4000);
   ASSERT_EQ(f->tracecnt, 2);
   EXPECT_TRUE(SameRecord(routs[0], objects[0]));
   EXPECT_TRUE(SameRecord(routs[1], objects[1]));
@@ -240,7 +241,7 @@ TEST_F(WindowRoutingTest, EmptyOrAllRoutedWindow) {
   RouteAsIs(0);
   SelectAll();
   const int32_t level = f->undolevel;
-  f->routsemiautoinwindowfunc(0, 0);
+  toolpath::routsemiautoinwindowfunc(*f, 0, 0);
   EXPECT_EQ(f->tracecnt, 1);
   EXPECT_TRUE(f->routprof);
   EXPECT_EQ(selected[0], 0);
@@ -273,7 +274,7 @@ TEST_F(WindowRoutingTest, IndexedWalksEqualPlainScans) {
     const int32_t t0 = f->tracecnt;
     const int32_t sx = 1000 * coord(rng), sy = 1000 * coord(rng);
 
-    f->routsemiautoinwindowfunc(sx, sy);
+    toolpath::routsemiautoinwindowfunc(*f, sx, sy);
     const std::vector<ObjectRecord> got(routs, routs + f->tracecnt);
     const std::vector<int32_t> gotindex(routindex, routindex + n);
     made += got.size() - t0;
