@@ -29,11 +29,11 @@
 void CreateProgramWindows() {
   InstallProgramHooks();
   Application->CreateForm(Form_Zentova, "Form_Zentova");
-  Application->CreateForm(Form_CircleParameters, "Form_CircleParameters");
-  Application->CreateForm(Form_LineParameters, "Form_LineParameters");
-  Application->CreateForm(Form_ParabolicParameters, "Form_ParabolicParameters");
-  Application->CreateForm(Form_PointParameters, "Form_PointParameters");
-  Application->CreateForm(Form_InputParameter, "Form_InputParameter");
+  Application->CreateForm(Form_CircleParameters, "Form_CircleParameters", *Form_Zentova);
+  Application->CreateForm(Form_LineParameters, "Form_LineParameters", *Form_Zentova);
+  Application->CreateForm(Form_ParabolicParameters, "Form_ParabolicParameters", *Form_Zentova);
+  Application->CreateForm(Form_PointParameters, "Form_PointParameters", *Form_Zentova);
+  Application->CreateForm(Form_InputParameter, "Form_InputParameter", *Form_Zentova);
   Application->CreateForm(Form_DesignSelect, "Form_DesignSelect", *Form_Zentova);
   Application->CreateForm(Form_ColourSelect, "Form_ColourSelect", *Form_Zentova);
   Application->CreateForm(Form_ManualPageSetup, "Form_ManualPageSetup");
