@@ -29,19 +29,19 @@
 void CreateProgramWindows() {
   InstallProgramHooks();
   Application->CreateForm(Form_Zentova, "Form_Zentova");
-  Application->CreateForm(Form_CircleParameters, "Form_CircleParameters");
-  Application->CreateForm(Form_LineParameters, "Form_LineParameters");
-  Application->CreateForm(Form_ParabolicParameters, "Form_ParabolicParameters");
-  Application->CreateForm(Form_PointParameters, "Form_PointParameters");
-  Application->CreateForm(Form_InputParameter, "Form_InputParameter");
-  Application->CreateForm(Form_DesignSelect, "Form_DesignSelect");
-  Application->CreateForm(Form_ColourSelect, "Form_ColourSelect");
+  Application->CreateForm(Form_CircleParameters, "Form_CircleParameters", *Form_Zentova);
+  Application->CreateForm(Form_LineParameters, "Form_LineParameters", *Form_Zentova);
+  Application->CreateForm(Form_ParabolicParameters, "Form_ParabolicParameters", *Form_Zentova);
+  Application->CreateForm(Form_PointParameters, "Form_PointParameters", *Form_Zentova);
+  Application->CreateForm(Form_InputParameter, "Form_InputParameter", *Form_Zentova);
+  Application->CreateForm(Form_DesignSelect, "Form_DesignSelect", *Form_Zentova);
+  Application->CreateForm(Form_ColourSelect, "Form_ColourSelect", *Form_Zentova);
   Application->CreateForm(Form_ManualPageSetup, "Form_ManualPageSetup");
   Application->CreateForm(Form_PersoInfo, "Form_PersoInfo");
   Application->CreateForm(Form_AdditionalInfo, "Form_AdditionalInfo");
   Application->CreateForm(Form_VisaSend, "Form_VisaSend");
   Application->CreateForm(Form_InfoReview, "Form_InfoReview");
-  Application->CreateForm(Form_ConfigPanel, "Form_ConfigPanel");
+  Application->CreateForm(Form_ConfigPanel, "Form_ConfigPanel", *Form_Zentova);
   Application->CreateForm(Form_Pocket, "Form_Pocket");
   Application->CreateForm(Form_3DRendering, "Form_3DRendering");
   Application->CreateForm(Form_Text, "Form_Text");

@@ -21,7 +21,7 @@ namespace {
 
 }  // namespace
 
-TForm_CircleParameters::TForm_CircleParameters() {
+TForm_CircleParameters::TForm_CircleParameters(TForm_Zentova& mainwindow) : main_(mainwindow) {
   // The window is reachable through its global while it is being made.
   Form_CircleParameters = this;
   TRACE("TForm_CircleParameters::TForm_CircleParameters");
@@ -108,10 +108,9 @@ void CircleParametersAttributeClass::CenterPointPlusRadiusEntryInactive() {
                         false);
 }
 
-void CircleParametersAttributeClass::GetThreePointsData() {
+void CircleParametersAttributeClass::GetThreePointsData(TForm_Zentova& f) {
   TRACE("CircleParametersAttributeClass::GetThreePointsData");
   TForm_CircleParameters* w = Form_CircleParameters;
-  TForm_Zentova* f = Form_Zentova;
   entry::Reader in;
   double x[3], y[3];
   TEdit* const edits[3][2] = {{w->Edit_X1, w->Edit_Y1}, {w->Edit_X2, w->Edit_Y2}, {w->Edit_X3, w->Edit_Y3}};
@@ -121,17 +120,17 @@ void CircleParametersAttributeClass::GetThreePointsData() {
   }
   bool valid = in.valid;
   for (int k = 0; k < 3 && valid; ++k) {
-    entry::ToInternalAxes(x[k], y[k]);
-    valid = entry::InWorkArea(x[k], y[k]);
+    entry::ToInternalAxes(f, x[k], y[k]);
+    valid = entry::InWorkArea(f, x[k], y[k]);
   }
   if (!valid) {
-    entry::Refuse(258, 259);
+    entry::Refuse(f, 258, 259);
     return;
   }
   if (!entry::RoomForOne()) return;
-  ObjectRecord& slot = objects[f->objnum];
-  slot.tooldiameter = f->drilldiameter;
-  slot.depth = entry::LineDepth();
+  ObjectRecord& slot = objects[f.objnum];
+  slot.tooldiameter = f.drilldiameter;
+  slot.depth = entry::LineDepth(f);
   slot.tap = 0;
   DrawObject->ArcUsing3Points(x[0], y[0], x[1], y[1], x[2], y[2], false);
   if (invalidarc)
@@ -140,10 +139,9 @@ void CircleParametersAttributeClass::GetThreePointsData() {
     DrawObject->Undo();
 }
 
-void CircleParametersAttributeClass::GetCenterPointPlusRadiusData() {
+void CircleParametersAttributeClass::GetCenterPointPlusRadiusData(TForm_Zentova& f) {
   TRACE("CircleParametersAttributeClass::GetCenterPointPlusRadiusData");
   TForm_CircleParameters* w = Form_CircleParameters;
-  TForm_Zentova* f = Form_Zentova;
   entry::Reader in;
   double xc = in.Read(w->Edit_XCenter), yc = in.Read(w->Edit_YCenter);
   const double r = in.Read(w->Edit_Radius);
@@ -151,18 +149,18 @@ void CircleParametersAttributeClass::GetCenterPointPlusRadiusData() {
   bool valid = in.valid && begin >= -360 && begin <= 360 && end >= -360 && end <= 360 && r > 0;
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   if (valid) {
-    entry::ToInternalAxes(xc, yc);
-    begin = f->usertoaxistdfunc(begin);
-    end = f->usertoaxistdfunc(end);
+    entry::ToInternalAxes(f, xc, yc);
+    begin = f.usertoaxistdfunc(begin);
+    end = f.usertoaxistdfunc(end);
     if (begin > end) std::swap(begin, end);
     x1 = xc + r * std::cos(begin * ProgramPi / 180), y1 = yc + r * std::sin(begin * ProgramPi / 180);
     x2 = xc + r * std::cos(end * ProgramPi / 180), y2 = yc + r * std::sin(end * ProgramPi / 180);
     // An arc turns at most once around.
-    valid = end - begin <= 360 && entry::InWorkArea(x1, y1) && entry::InWorkArea(x2, y2) &&
-            entry::InWorkArea(xc, yc);
+    valid = end - begin <= 360 && entry::InWorkArea(f, x1, y1) && entry::InWorkArea(f, x2, y2) &&
+            entry::InWorkArea(f, xc, yc);
   }
   if (!valid) {
-    entry::Refuse(256, 257);
+    entry::Refuse(f, 256, 257);
     return;
   }
   if (!entry::RoomForOne()) return;
@@ -171,7 +169,7 @@ void CircleParametersAttributeClass::GetCenterPointPlusRadiusData() {
   ObjectRecord rec = blankrecord;
   rec.x1 = m.x1, rec.y1 = m.y1, rec.x2 = m.x2, rec.y2 = m.y2;
   rec.xc = m.xc, rec.yc = m.yc, rec.r = m.r, rec.ti = m.ti, rec.tf = m.tf, rec.type = 4;
-  entry::AppendAndDraw(rec, entry::LineDepth(), 0);
+  entry::AppendAndDraw(f, rec, entry::LineDepth(f), 0);
 }
 
 void TForm_CircleParameters::FocusFirstField() {
@@ -196,7 +194,7 @@ void TForm_CircleParameters::ChkBox_UseMouse_clickEvent(TObject* Sender) {
     CircleParametersAttribute->ThreePointsEntryInactive();
     CircleParametersAttribute->CenterPointPlusRadiusEntryInactive();
   }
-  Form_Zentova->drawcircle = true;
+  main_.drawcircle = true;
 }
 
 void TForm_CircleParameters::RadBut_3Points_clickEvent(TObject* Sender) {
@@ -222,16 +220,16 @@ void TForm_CircleParameters::Butn_Continue_clickEvent(TObject* Sender) {
 
 void TForm_CircleParameters::Butn_Continue_clickEventfunc() {
   TRACE("TForm_CircleParameters::Butn_Continue_clickEventfunc");
-  entry::ReturnToMainWindow(this);
+  entry::ReturnToMainWindow(main_, this);
   if (usemouse) {
     if (threepointmode)
-      entry::ArmMouseCommand(&TForm_Zentova::drawarc, Attribute->MessageTable[186]);
+      entry::ArmMouseCommand(main_, &TForm_Zentova::drawarc, Attribute->MessageTable[186]);
     else
-      entry::ArmMouseCommand(&TForm_Zentova::drawcircle, Attribute->MessageTable[187]);
+      entry::ArmMouseCommand(main_, &TForm_Zentova::drawcircle, Attribute->MessageTable[187]);
   } else if (threepointmode) {
-    CircleParametersAttribute->GetThreePointsData();
+    CircleParametersAttribute->GetThreePointsData(main_);
   } else {
-    CircleParametersAttribute->GetCenterPointPlusRadiusData();
+    CircleParametersAttribute->GetCenterPointPlusRadiusData(main_);
   }
 }
 
@@ -242,13 +240,13 @@ void TForm_CircleParameters::EnterKeyPress(TObject* Sender, Word& Key, TShiftSta
     Butn_Continue_clickEventfunc();
   } else if (Key == 27) {
     Key = 0;
-    entry::ReturnToMainWindow(this);
+    entry::ReturnToMainWindow(main_, this);
   }
 }
 
 void TForm_CircleParameters::CloseWindowClicked(TObject* Sender, TCloseAction& Action) {
   TRACE("TForm_CircleParameters::CloseWindowClicked");
-  entry::ReturnToMainWindow(this);
+  entry::ReturnToMainWindow(main_, this);
 }
 
 void TForm_CircleParameters::ClickEvent(TObject* Sender) {

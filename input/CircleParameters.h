@@ -6,9 +6,12 @@
 
 #include "platform/Vcl.h"
 
+class TForm_Zentova;
+
 class TForm_CircleParameters : public TForm {
  public:
-  TForm_CircleParameters();
+  // The window gives back, and adds its typed circles and arcs to, the main window it is given.
+  explicit TForm_CircleParameters(TForm_Zentova& mainwindow);
 
   TCheckBox* ChkBox_UseMouse;
   TRadioButton* RadBut_3Points;
@@ -52,6 +55,9 @@ class TForm_CircleParameters : public TForm {
   void RadBut_3Points_clickEvent(TObject* Sender);
   void RadBut_CenterPointRadius_clickEvent(TObject* Sender);
   void FocusFirstField();
+
+ private:
+  TForm_Zentova& main_;
 };
 
 class CircleParametersAttributeClass {
@@ -61,8 +67,8 @@ class CircleParametersAttributeClass {
   void ThreePointsEntryInactive();
   void CenterPointPlusRadiusEntryActive();
   void CenterPointPlusRadiusEntryInactive();
-  void GetThreePointsData();
-  void GetCenterPointPlusRadiusData();
+  void GetThreePointsData(TForm_Zentova& f);
+  void GetCenterPointPlusRadiusData(TForm_Zentova& f);
 };
 
 extern TForm_CircleParameters* Form_CircleParameters;

@@ -17,20 +17,19 @@
 
 namespace entry {
 
-void ReturnToMainWindow(TForm* window, bool focus) {
+void ReturnToMainWindow(TForm_Zentova& f, TForm* window, bool focus) {
   TRACE("entry::ReturnToMainWindow");
   window->Hide();
-  Form_Zentova->SetEnabled(true);
-  Form_Zentova->BringToFront();
-  if (focus) Form_Zentova->SetFocus();
+  f.SetEnabled(true);
+  f.BringToFront();
+  if (focus) f.SetFocus();
 }
 
-void ArmMouseCommand(bool TForm_Zentova::*flag, const String& tip) {
+void ArmMouseCommand(TForm_Zentova& f, bool TForm_Zentova::*flag, const String& tip) {
   TRACE("entry::ArmMouseCommand");
-  TForm_Zentova* f = Form_Zentova;
-  ClearCommandFlags(*f, MouseCommands | CommandSteps | OriginSteps);
-  f->*flag = true;
-  f->StaticText4->SetCaption(tip);
+  ClearCommandFlags(f, MouseCommands | CommandSteps | OriginSteps);
+  f.*flag = true;
+  f.StaticText4->SetCaption(tip);
 }
 
 TLabel* Caption(TWinControl* parent, TLabel*& field, const char* name, int left, int top, const char* text) {
@@ -64,22 +63,21 @@ double Reader::Read(TEdit* edit) {
   return StrToFloat(text);
 }
 
-bool InWorkArea(double x, double y) {
+bool InWorkArea(const TForm_Zentova& f, double x, double y) {
   TRACE("entry::InWorkArea");
-  const TForm_Zentova* f = Form_Zentova;
-  return x >= 0 && x <= f->workwidth && y >= 0 && y <= f->workheight;
+  return x >= 0 && x <= f.workwidth && y >= 0 && y <= f.workheight;
 }
 
-void ToInternalAxes(double& x, double& y) {
+void ToInternalAxes(TForm_Zentova& f, double& x, double& y) {
   TRACE("entry::ToInternalAxes");
-  x = Form_Zentova->usertoaxisxdfunc(x);
-  y = Form_Zentova->usertoaxisydfunc(y);
+  x = f.usertoaxisxdfunc(x);
+  y = f.usertoaxisydfunc(y);
 }
 
-void Refuse(int text, int caption) {
+void Refuse(TForm_Zentova& f, int text, int caption) {
   TRACE("entry::Refuse");
   MessageBox(Attribute->MessageTable[text], Attribute->MessageTable[caption], MB_OK);
-  Form_Zentova->refreshrequest = true;
+  f.refreshrequest = true;
 }
 
 bool RoomForOne() {
@@ -87,15 +85,14 @@ bool RoomForOne() {
   return Compute->RoomInStores(1);
 }
 
-void AppendAndDraw(ObjectRecord rec, double depth, int32_t tap) {
+void AppendAndDraw(TForm_Zentova& f, ObjectRecord rec, double depth, int32_t tap) {
   TRACE("entry::AppendAndDraw");
-  TForm_Zentova* f = Form_Zentova;
-  rec.tooldiameter = f->drilldiameter;
+  rec.tooldiameter = f.drilldiameter;
   rec.depth = depth;
   rec.tap = tap;
-  const int32_t i = f->objnum;
+  const int32_t i = f.objnum;
   objects[i] = rec;
-  f->objnum = i + 1;
+  f.objnum = i + 1;
   switch (rec.type) {
     case 3: DrawObject->Linefunc(i); break;
     case 4: DrawObject->Circlefunc(i); break;
@@ -105,9 +102,9 @@ void AppendAndDraw(ObjectRecord rec, double depth, int32_t tap) {
   DrawObject->Undo();
 }
 
-double LineDepth() {
+double LineDepth(const TForm_Zentova& f) {
   TRACE("entry::LineDepth");
-  return Form_Zentova->keepout ? KeepOutDepth : Form_Zentova->depthofcut;
+  return f.keepout ? KeepOutDepth : f.depthofcut;
 }
 
 }  // namespace entry

@@ -13,11 +13,11 @@ namespace entry {
 
 // Hides the window and enables the main window in front; with focus also gives it the
 // keyboard focus.
-void ReturnToMainWindow(TForm* window, bool focus = false);
+void ReturnToMainWindow(TForm_Zentova& f, TForm* window, bool focus = false);
 
 // Use Mouse: arms the window's command flag with the clear list of the entry windows and
 // sets the TIP; no ESC runs.
-void ArmMouseCommand(bool TForm_Zentova::*flag, const String& tip);
+void ArmMouseCommand(TForm_Zentova& f, bool TForm_Zentova::*flag, const String& tip);
 
 // A caption placed on the window.
 TLabel* Caption(TWinControl* parent, TLabel*& field, const char* name, int left, int top, const char* text);
@@ -35,21 +35,21 @@ struct Reader {
 };
 
 // A point (selected unit, internal axes) lies in the work area, edges included.
-bool InWorkArea(double x, double y);
+bool InWorkArea(const TForm_Zentova& f, double x, double y);
 // The point from the user's axes to the internal axes.
-void ToInternalAxes(double& x, double& y);
+void ToInternalAxes(TForm_Zentova& f, double& x, double& y);
 
 // The refusal box of an entry (text and caption entries of the message table).
-void Refuse(int text, int caption);
+void Refuse(TForm_Zentova& f, int text, int caption);
 
 // Room for one more object; otherwise the stores' refusal has been shown.
 bool RoomForOne();
 
 // Appends rec (machine units) with the current tool, the given depth and tap, draws it
 // and pushes an undo level.
-void AppendAndDraw(ObjectRecord rec, double depth, int32_t tap);
+void AppendAndDraw(TForm_Zentova& f, ObjectRecord rec, double depth, int32_t tap);
 
 // The depth of a typed line or circle: keep-out when Keep Out of Routing is on.
-double LineDepth();
+double LineDepth(const TForm_Zentova& f);
 
 }  // namespace entry

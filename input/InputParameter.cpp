@@ -22,7 +22,7 @@ TForm_InputParameter* Form_InputParameter = nullptr;
 namespace {
 
 const String& Text(int entry) { return Attribute->MessageTable[entry]; }
-void Tip(const String& text) { Form_Zentova->StaticText4->SetCaption(text); }
+void Tip(TForm_Zentova* f, const String& text) { f->StaticText4->SetCaption(text); }
 
 const char* const FilletTip = "TIP : 'click on the end point of two connected lines to CREATE a FILLET'";
 constexpr const char* InchSign = "\"";
@@ -91,16 +91,15 @@ void GiveBackMainWindow(TForm_Zentova* f) {
 
 }  // namespace
 
-String DepthOfCutCaption() {
+String DepthOfCutCaption(TForm_Zentova& f) {
   TRACE("DepthOfCutCaption");
-  TForm_Zentova* f = Form_Zentova;
   const String number =
-      Metric() ? FloatToStrF(f->depthofcut, ffFixed, 4, 2) : FloatToStrF(f->depthofcut / 2.54, ffFixed, 5, 3);
-  f->DepthofCut1->SetCaption(Text(433) + number + (Metric() ? "cm" : InchSign));
+      Metric() ? FloatToStrF(f.depthofcut, ffFixed, 4, 2) : FloatToStrF(f.depthofcut / 2.54, ffFixed, 5, 3);
+  f.DepthofCut1->SetCaption(Text(433) + number + (Metric() ? "cm" : InchSign));
   return number;
 }
 
-TForm_InputParameter::TForm_InputParameter() {
+TForm_InputParameter::TForm_InputParameter(TForm_Zentova& mainwindow) : main_(mainwindow) {
   // The window is reachable through its global while it is being made.
   Form_InputParameter = this;
   TRACE("TForm_InputParameter::TForm_InputParameter");
@@ -152,11 +151,11 @@ void TForm_InputParameter::Open(const String& label1, const String& label2, cons
   Edit_X2->SetColor(two ? clWindow : clInactiveCaption);
   OnShowEvent(this);
   // Beside the drawing, so that the objects the values apply to stay in sight.
-  PlaceBeside(*Form_Zentova, CanvasRight(Form_Zentova));
+  PlaceBeside(main_, CanvasRight(&main_));
   Show();
   BringToFront();
   Edit_X1->SetFocus();
-  Form_Zentova->SetEnabled(false);
+  main_.SetEnabled(false);
 }
 
 double TForm_InputParameter::Value(const String& text) {
@@ -167,13 +166,13 @@ double TForm_InputParameter::Value(const String& text) {
 void TForm_InputParameter::ReturnToMain() {
   TRACE("TForm_InputParameter::ReturnToMain");
   Hide();
-  GiveBackMainWindow(Form_Zentova);
+  GiveBackMainWindow(&main_);
 }
 
 void TForm_InputParameter::Refuse(int text, int caption) {
   TRACE("TForm_InputParameter::Refuse");
   MessageBox(Text(text), Text(caption), MB_OK);
-  Form_Zentova->refreshrequest = true;
+  main_.refreshrequest = true;
 }
 
 void TForm_InputParameter::Butn_ContinueClickEvent(TObject* Sender) {
@@ -199,7 +198,7 @@ void TForm_InputParameter::CloseWindowClicked(TObject* Sender, TCloseAction& Act
 
 void TForm_InputParameter::Butn_ContinueClickEventfunc() {
   TRACE("TForm_InputParameter::Butn_ContinueClickEventfunc");
-  TForm_Zentova* f = Form_Zentova;
+  TForm_Zentova* f = &main_;
   if (f->scalesel || f->protrusion)
     FactorContinue();
   else if (f->workcustomsel)
@@ -226,27 +225,27 @@ void TForm_InputParameter::Butn_ContinueClickEventfunc() {
 
 void TForm_InputParameter::FactorContinue() {
   TRACE("TForm_InputParameter::FactorContinue");
-  TForm_Zentova* f = Form_Zentova;
+  TForm_Zentova* f = &main_;
   valuetext = Edit_X1->Text();
   if (!valuetext.isEmpty()) f->paramfactor = Value(valuetext);
-  Tip(Text(f->protrusion ? 407 : f->winchk ? 160 : 161));
+  Tip(f, Text(f->protrusion ? 407 : f->winchk ? 160 : 161));
   if (!valuetext.isEmpty() && f->paramfactor > 0 && f->paramfactor <= 1000) return;
   Hide();
   Refuse(228, 229);
   GiveBackMainWindow(f);
   if (f->scalesel) {
     f->scalesel = false;
-    Tip(Text(91));
+    Tip(f, Text(91));
   }
   if (f->protrusion) {
     f->protrusion = f->copyseg = f->drawline = f->oriset = false;
-    Tip(Text(91));
+    Tip(f, Text(91));
   }
 }
 
 void TForm_InputParameter::WorkSizeContinue() {
   TRACE("TForm_InputParameter::WorkSizeContinue");
-  TForm_Zentova* f = Form_Zentova;
+  TForm_Zentova* f = &main_;
   widthtext = Edit_X1->Text();
   heighttext = Edit_X2->Text();
   if (!widthtext.isEmpty()) f->workcustomx = Value(widthtext);
@@ -268,13 +267,13 @@ void TForm_InputParameter::WorkSizeContinue() {
   }
   Edit_X2->SetEnabled(false);
   Edit_X2->SetColor(clInactiveCaption);
-  Tip(Attribute->savedtiptext);
+  Tip(f, Attribute->savedtiptext);
   f->workcustomsel = false;
 }
 
 void TForm_InputParameter::ToolSizeContinue() {
   TRACE("TForm_InputParameter::ToolSizeContinue");
-  TForm_Zentova* f = Form_Zentova;
+  TForm_Zentova* f = &main_;
   sizetext = Edit_X1->Text();
   if (!sizetext.isEmpty()) f->drillcustom = Value(sizetext);
   const bool accepted = !sizetext.isEmpty() && Within(f->drillcustom, 0.0025, 26, 0.001, 10.1);
@@ -293,13 +292,13 @@ void TForm_InputParameter::ToolSizeContinue() {
     Beep();
     Refuse(238, 239);
   }
-  Tip(Attribute->savedtiptext);
+  Tip(f, Attribute->savedtiptext);
   f->drillcustomsel = false;
 }
 
 void TForm_InputParameter::DepthContinue() {
   TRACE("TForm_InputParameter::DepthContinue");
-  TForm_Zentova* f = Form_Zentova;
+  TForm_Zentova* f = &main_;
   const double maximum = MaterialMaximumDepth(f);
   const double limit = Metric() ? maximum : maximum / 2.54;
   depthtext = Edit_X1->Text();
@@ -310,7 +309,7 @@ void TForm_InputParameter::DepthContinue() {
     f->depthofcut = ToCm(depth);
   else if (!depthtext.isEmpty() && depth > limit)
     f->depthofcut = maximum;
-  depthtext = DepthOfCutCaption();
+  depthtext = DepthOfCutCaption(*f);
 
   singledepthtext = Edit_X2->Text();
   if (depthok && !singledepthtext.isEmpty()) f->singlecutcustom = Value(singledepthtext);
@@ -319,7 +318,7 @@ void TForm_InputParameter::DepthContinue() {
   if (depthok && singleok) {
     f->depthofsinglecut = ToCm(single);
     f->materialsinglecut[MaterialSlot(f->currentdesign.materialkind)] = f->depthofsinglecut;
-    Tip(Text(163));
+    Tip(f, Text(163));
     f->finishsinglecutlinked = false;
     f->finishdepthlinked = false;
     f->finishsinglecut = f->depthofsinglecut;
@@ -336,19 +335,19 @@ void TForm_InputParameter::DepthContinue() {
   } else {
     Refuse(240, 241);
   }
-  Tip(Attribute->savedtiptext);
+  Tip(f, Attribute->savedtiptext);
   f->depthofcutsel = false;
 }
 
 void TForm_InputParameter::RotationContinue() {
   TRACE("TForm_InputParameter::RotationContinue");
-  TForm_Zentova* f = Form_Zentova;
+  TForm_Zentova* f = &main_;
   valuetext = Edit_X1->Text();
   if (!valuetext.isEmpty()) f->paramfactor = Value(valuetext);
   f->paramfactor = f->usertoaxistdfunc(f->paramfactor);
   if (!valuetext.isEmpty() && f->paramfactor >= -360 && f->paramfactor <= 360) {
     f->inputrotenter = true;
-    Tip(Text(164));
+    Tip(f, Text(164));
     return;
   }
   f->copyseg = f->drawline = f->oriset = f->pasteseg = f->inputrotenter = f->mirrorsegsel = false;
@@ -357,12 +356,12 @@ void TForm_InputParameter::RotationContinue() {
   Hide();
   Refuse(230, 231);
   GiveBackMainWindow(f);
-  Tip(Text(f->winchk ? 165 : 166));
+  Tip(f, Text(f->winchk ? 165 : 166));
 }
 
 void TForm_InputParameter::TranslationContinue() {
   TRACE("TForm_InputParameter::TranslationContinue");
-  TForm_Zentova* f = Form_Zentova;
+  TForm_Zentova* f = &main_;
   valuetext = Edit_X1->Text();
   const double dx = valuetext.isEmpty() ? 0.0 : Value(valuetext);
   const bool xempty = valuetext.isEmpty();
@@ -375,7 +374,7 @@ void TForm_InputParameter::TranslationContinue() {
     Hide();
     Refuse(232, 233);
     GiveBackMainWindow(f);
-    Tip(Text(f->winchk ? 168 : 169));
+    Tip(f, Text(f->winchk ? 168 : 169));
     return;
   }
   // A displacement in the user's axes: only the direction of y depends on them.
@@ -389,7 +388,7 @@ void TForm_InputParameter::TranslationContinue() {
 
 void TForm_InputParameter::FilletContinue() {
   TRACE("TForm_InputParameter::FilletContinue");
-  TForm_Zentova* f = Form_Zentova;
+  TForm_Zentova* f = &main_;
   sizetext = Edit_X1->Text();
   const bool accepted = !sizetext.isEmpty() && Within(Value(sizetext), 0.0025, 2600, 0.001, 1000.1);
   if (accepted) {
@@ -401,12 +400,12 @@ void TForm_InputParameter::FilletContinue() {
                MB_OK);
     f->refreshrequest = true;
   }
-  Tip(FilletTip);
+  Tip(f, FilletTip);
 }
 
 void TForm_InputParameter::OffsetContinue() {
   TRACE("TForm_InputParameter::OffsetContinue");
-  TForm_Zentova* f = Form_Zentova;
+  TForm_Zentova* f = &main_;
   valuetext = Edit_X1->Text();
   const bool xempty = valuetext.isEmpty();
   const double x = xempty ? 0.0 : Value(valuetext);
@@ -419,50 +418,50 @@ void TForm_InputParameter::OffsetContinue() {
     Conv->UserToMachine(x, y, 0, 0, 0, 0, 0, 0, 0, 3);
     OffsetDrawingOrigin(*f, convresult.machine.x1, convresult.machine.y1);
   }
-  Tip(Text(91));
+  Tip(f, Text(91));
   f->refreshrequest = true;
   f->shiftallsel = false;
 }
 
 void TForm_InputParameter::CloseWindowClickedfunc() {
   TRACE("TForm_InputParameter::CloseWindowClickedfunc");
-  TForm_Zentova* f = Form_Zentova;
+  TForm_Zentova* f = &main_;
   if (f->protrusion) {
     f->protrusion = f->copyseg = f->drawline = f->oriset = false;
-    Tip(Text(91));
+    Tip(f, Text(91));
   } else if (f->scalesel) {
     f->scalesel = false;
-    Tip(Text(91));
+    Tip(f, Text(91));
   } else if (f->workcustomsel) {
-    Tip(Attribute->savedtiptext);
+    Tip(f, Attribute->savedtiptext);
     f->workcustomsel = false;
   } else if (f->drillcustomsel) {
-    Tip(Attribute->savedtiptext);
+    Tip(f, Attribute->savedtiptext);
     f->drillcustomsel = false;
   } else if (f->depthofcutsel) {
-    depthtext = DepthOfCutCaption();
-    Tip(Attribute->savedtiptext);
+    depthtext = DepthOfCutCaption(*f);
+    Tip(f, Attribute->savedtiptext);
     f->depthofcutsel = false;
   } else if (f->inputrot && f->rotateseg) {
     f->copyseg = f->drawline = f->oriset = f->pasteseg = f->inputrotenter = f->mirrorsegsel = false;
     TakeBackPending(f);
     f->mirrorobj = -1;
-    Tip(Text(f->winchk ? 180 : 181));
+    Tip(f, Text(f->winchk ? 180 : 181));
   } else if (f->mergesel) {
     Word key = 27;
     f->EscKeyPressfunc(key);
   } else if (f->inputtrans && f->copyseg) {
     f->inputtransenter = f->copysegsel = f->pasteseg = false;
     TakeBackPending(f);
-    Tip(Text(f->winchk ? 135 : 46));
+    Tip(f, Text(f->winchk ? 135 : 46));
   } else if (f->offsetauto && f->wizardtoolcodefunc() == 4) {
-    Tip(FilletTip);
+    Tip(f, FilletTip);
     Beep();
     f->filletradius = 1.0;
     MessageBox("Fillet radius set to default value.", "Warning !", MB_OK);
     f->refreshrequest = true;
   } else if (f->shiftallsel) {
-    Tip(Text(91));
+    Tip(f, Text(91));
     f->refreshrequest = true;
     f->shiftallsel = false;
   }

@@ -8,9 +8,12 @@
 
 #include "platform/Vcl.h"
 
+class TForm_Zentova;
+
 class TForm_InputParameter : public TForm {
  public:
-  TForm_InputParameter();
+  // The window hands the typed values to the main window it is given.
+  explicit TForm_InputParameter(TForm_Zentova& mainwindow);
 
   TLabel* Lbl_Point1;
   TLabel* Label1;
@@ -47,6 +50,7 @@ class TForm_InputParameter : public TForm {
   static double Value(const String& text);
 
  private:
+  TForm_Zentova& main_;
   void FactorContinue();
   void WorkSizeContinue();
   void ToolSizeContinue();
@@ -65,4 +69,4 @@ extern TForm_InputParameter* Form_InputParameter;
 
 // The custom depth-of-cut caption of the Machine menu, rebuilt from the depth in force;
 // returns the number text shown.
-String DepthOfCutCaption();
+String DepthOfCutCaption(TForm_Zentova& f);

@@ -18,7 +18,7 @@ namespace {
 
 }  // namespace
 
-TForm_LineParameters::TForm_LineParameters() {
+TForm_LineParameters::TForm_LineParameters(TForm_Zentova& mainwindow) : main_(mainwindow) {
   // The window is reachable through its global while it is being made.
   Form_LineParameters = this;
   TRACE("TForm_LineParameters::TForm_LineParameters");
@@ -91,18 +91,18 @@ void LineParametersAttributeClass::OnePointEntryInactive() {
   entry::SetEditsActive({w->Edit_X, w->Edit_Y, w->Edit_Angle, w->Edit_Length}, false);
 }
 
-void LineParametersAttributeClass::GetTwoPointsData() {
+void LineParametersAttributeClass::GetTwoPointsData(TForm_Zentova& f) {
   TRACE("LineParametersAttributeClass::GetTwoPointsData");
   TForm_LineParameters* w = Form_LineParameters;
   entry::Reader in;
   double x1 = in.Read(w->Edit_X1), y1 = in.Read(w->Edit_Y1);
   double x2 = in.Read(w->Edit_X2), y2 = in.Read(w->Edit_Y2);
   if (in.valid) {
-    entry::ToInternalAxes(x1, y1);
-    entry::ToInternalAxes(x2, y2);
+    entry::ToInternalAxes(f, x1, y1);
+    entry::ToInternalAxes(f, x2, y2);
   }
-  if (!in.valid || !entry::InWorkArea(x1, y1) || !entry::InWorkArea(x2, y2)) {
-    entry::Refuse(248, 249);
+  if (!in.valid || !entry::InWorkArea(f, x1, y1) || !entry::InWorkArea(f, x2, y2)) {
+    entry::Refuse(f, 248, 249);
     return;
   }
   if (!entry::RoomForOne()) return;
@@ -110,13 +110,12 @@ void LineParametersAttributeClass::GetTwoPointsData() {
   const ConvIntRecord& m = convresult.machine;
   ObjectRecord rec = blankrecord;
   rec.x1 = m.x1, rec.y1 = m.y1, rec.x2 = m.x2, rec.y2 = m.y2, rec.type = 3;
-  entry::AppendAndDraw(rec, entry::LineDepth(), 0);
+  entry::AppendAndDraw(f, rec, entry::LineDepth(f), 0);
 }
 
-void LineParametersAttributeClass::GetOnePointData() {
+void LineParametersAttributeClass::GetOnePointData(TForm_Zentova& f) {
   TRACE("LineParametersAttributeClass::GetOnePointData");
   TForm_LineParameters* w = Form_LineParameters;
-  TForm_Zentova* f = Form_Zentova;
   entry::Reader in;
   double x1 = in.Read(w->Edit_X), y1 = in.Read(w->Edit_Y);
   double angle = in.Read(w->Edit_Angle);
@@ -124,15 +123,15 @@ void LineParametersAttributeClass::GetOnePointData() {
   bool valid = in.valid && angle >= -360 && angle <= 360;
   double x2 = 0, y2 = 0;
   if (valid) {
-    entry::ToInternalAxes(x1, y1);
-    angle = f->usertoaxistdfunc(angle) * ProgramPi / 180;
+    entry::ToInternalAxes(f, x1, y1);
+    angle = f.usertoaxistdfunc(angle) * ProgramPi / 180;
     x2 = x1 + length * std::cos(angle);
     y2 = y1 + length * std::sin(angle);
     // The end point may fall a rounding residue short of the edge.
-    valid = entry::InWorkArea(x1, y1) && x2 >= -1e-6 && x2 <= f->workwidth && y2 >= -1e-6 && y2 <= f->workheight;
+    valid = entry::InWorkArea(f, x1, y1) && x2 >= -1e-6 && x2 <= f.workwidth && y2 >= -1e-6 && y2 <= f.workheight;
   }
   if (!valid) {
-    entry::Refuse(250, 251);
+    entry::Refuse(f, 250, 251);
     return;
   }
   if (!entry::RoomForOne()) return;
@@ -140,7 +139,7 @@ void LineParametersAttributeClass::GetOnePointData() {
   const ConvIntRecord& m = convresult.machine;
   ObjectRecord rec = blankrecord;
   rec.x1 = m.x1, rec.y1 = m.y1, rec.x2 = m.x2, rec.y2 = m.y2, rec.type = 3;
-  entry::AppendAndDraw(rec, entry::LineDepth(), 0);
+  entry::AppendAndDraw(f, rec, entry::LineDepth(f), 0);
 }
 
 void TForm_LineParameters::FocusFirstField() {
@@ -191,13 +190,13 @@ void TForm_LineParameters::Butn_Continue_clickEvent(TObject* Sender) {
 
 void TForm_LineParameters::Butn_Continue_clickEventfunc() {
   TRACE("TForm_LineParameters::Butn_Continue_clickEventfunc");
-  entry::ReturnToMainWindow(this);
+  entry::ReturnToMainWindow(main_, this);
   if (!usemouse && RadioButton1->Checked())
-    LineParametersAttribute->GetTwoPointsData();
+    LineParametersAttribute->GetTwoPointsData(main_);
   else if (!usemouse && RadioButton2->Checked())
-    LineParametersAttribute->GetOnePointData();
+    LineParametersAttribute->GetOnePointData(main_);
   else
-    entry::ArmMouseCommand(&TForm_Zentova::drawline, Attribute->MessageTable[184]);
+    entry::ArmMouseCommand(main_, &TForm_Zentova::drawline, Attribute->MessageTable[184]);
 }
 
 void TForm_LineParameters::EnterKeyPress(TObject* Sender, Word& Key, TShiftState Shift) {
@@ -207,13 +206,13 @@ void TForm_LineParameters::EnterKeyPress(TObject* Sender, Word& Key, TShiftState
     Butn_Continue_clickEventfunc();
   } else if (Key == 27) {
     Key = 0;
-    entry::ReturnToMainWindow(this);
+    entry::ReturnToMainWindow(main_, this);
   }
 }
 
 void TForm_LineParameters::CloseWindowClicked(TObject* Sender, TCloseAction& Action) {
   TRACE("TForm_LineParameters::CloseWindowClicked");
-  entry::ReturnToMainWindow(this);
+  entry::ReturnToMainWindow(main_, this);
 }
 
 void TForm_LineParameters::ClickEvent(TObject* Sender) {

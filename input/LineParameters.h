@@ -6,9 +6,12 @@
 
 #include "platform/Vcl.h"
 
+class TForm_Zentova;
+
 class TForm_LineParameters : public TForm {
  public:
-  TForm_LineParameters();
+  // The window gives back, and adds its typed lines to, the main window it is given.
+  explicit TForm_LineParameters(TForm_Zentova& mainwindow);
 
   TCheckBox* ChkBox_UseMouse;
   TRadioButton* RadioButton1;  // "2 Points"
@@ -45,6 +48,9 @@ class TForm_LineParameters : public TForm {
   void RadioButton2Click(TObject* Sender);
   // The first field of the mode in force, unless the mouse takes the points.
   void FocusFirstField();
+
+ private:
+  TForm_Zentova& main_;
 };
 
 // Reads the two entry modes of the line window.
@@ -55,8 +61,8 @@ class LineParametersAttributeClass {
   void TwoPointsEntryInactive();
   void OnePointEntryActive();
   void OnePointEntryInactive();
-  void GetTwoPointsData();
-  void GetOnePointData();
+  void GetTwoPointsData(TForm_Zentova& f);
+  void GetOnePointData(TForm_Zentova& f);
 };
 
 extern TForm_LineParameters* Form_LineParameters;

@@ -132,7 +132,6 @@ void ShowGauge(TForm_Zentova* f, double depth) {
 
 // The lines every kind ends with, from line n on.
 void Tail(const InfoLines& lines, int n, const ObjectRecord& o, int32_t index) {
-  TForm_Zentova* f = lines.f;
   const double d = o.depth;
   const double tool = FromCm(o.tooldiameter);
   lines.Set(n, (lathemode ? String("Round Tool Size   : ") : Text(434)) + Fixed(tool));

@@ -11,7 +11,7 @@ TForm_ParabolicParameters* Form_ParabolicParameters = nullptr;
 static ParabolicParametersAttributeClass parabolaattributes;
 ParabolicParametersAttributeClass* ParabolicParametersAttribute = &parabolaattributes;
 
-TForm_ParabolicParameters::TForm_ParabolicParameters() {
+TForm_ParabolicParameters::TForm_ParabolicParameters(TForm_Zentova& mainwindow) : main_(mainwindow) {
   // The window is reachable through its global while it is being made.
   Form_ParabolicParameters = this;
   TRACE("TForm_ParabolicParameters::TForm_ParabolicParameters");
@@ -61,10 +61,9 @@ void ParabolicParametersAttributeClass::ThreePointsEntryInactive() {
   entry::SetEditsActive({w->Edit_X1, w->Edit_Y1, w->Edit_X2, w->Edit_Y2, w->Edit_X3, w->Edit_Y3}, false);
 }
 
-void ParabolicParametersAttributeClass::GetThreePointsData() {
+void ParabolicParametersAttributeClass::GetThreePointsData(TForm_Zentova& f) {
   TRACE("ParabolicParametersAttributeClass::GetThreePointsData");
   TForm_ParabolicParameters* w = Form_ParabolicParameters;
-  TForm_Zentova* f = Form_Zentova;
   entry::Reader in;
   double x[3], y[3];
   TEdit* const edits[3][2] = {{w->Edit_X1, w->Edit_Y1}, {w->Edit_X2, w->Edit_Y2}, {w->Edit_X3, w->Edit_Y3}};
@@ -74,25 +73,25 @@ void ParabolicParametersAttributeClass::GetThreePointsData() {
   }
   bool valid = in.valid;
   for (int k = 0; k < 3 && valid; ++k) {
-    entry::ToInternalAxes(x[k], y[k]);
-    valid = entry::InWorkArea(x[k], y[k]);
+    entry::ToInternalAxes(f, x[k], y[k]);
+    valid = entry::InWorkArea(f, x[k], y[k]);
   }
   if (!valid) {
-    entry::Refuse(262, 263);
+    entry::Refuse(f, 262, 263);
     return;
   }
   if (!entry::RoomForOne()) return;
   // Never a keep-out object: the depth is the depth of cut.
-  ObjectRecord& slot = objects[f->objnum];
-  slot.tooldiameter = f->drilldiameter;
-  slot.depth = f->depthofcut;
+  ObjectRecord& slot = objects[f.objnum];
+  slot.tooldiameter = f.drilldiameter;
+  slot.depth = f.depthofcut;
   slot.tap = 0;
-  DrawObject->SpineUsing3Points(x[0], y[0], x[1], y[1], x[2], y[2], false, f->horizontalparabola);
+  DrawObject->SpineUsing3Points(x[0], y[0], x[1], y[1], x[2], y[2], false, f.horizontalparabola);
   if (invalidparabola) {
     invalidparabola = false;
     return;
   }
-  DrawObject->Splinefunc(f->objnum - 1);
+  DrawObject->Splinefunc(f.objnum - 1);
   DrawObject->Undo();
 }
 
@@ -108,7 +107,7 @@ void TForm_ParabolicParameters::ChkBox_UseMouseClickEvent(TObject* Sender) {
 void TForm_ParabolicParameters::ChkBox_HoriParabolaClickEvent(TObject* Sender) {
   TRACE("TForm_ParabolicParameters::ChkBox_HoriParabolaClickEvent");
   // A change from code fires this too: the flag always follows the box.
-  Form_Zentova->horizontalparabola = CheckBox1HoriPara->Checked();
+  main_.horizontalparabola = CheckBox1HoriPara->Checked();
 }
 
 void TForm_ParabolicParameters::Butn_ContinueClickEvent(TObject* Sender) {
@@ -118,12 +117,12 @@ void TForm_ParabolicParameters::Butn_ContinueClickEvent(TObject* Sender) {
 
 void TForm_ParabolicParameters::Butn_ContinueClickEventfunc() {
   TRACE("TForm_ParabolicParameters::Butn_ContinueClickEventfunc");
-  entry::ReturnToMainWindow(this);
+  entry::ReturnToMainWindow(main_, this);
   if (usemouse)
-    entry::ArmMouseCommand(&TForm_Zentova::drawspline,
-                           Attribute->MessageTable[Form_Zentova->tangent2pts ? 246 : 190]);
+    entry::ArmMouseCommand(main_, &TForm_Zentova::drawspline,
+                           Attribute->MessageTable[main_.tangent2pts ? 246 : 190]);
   else
-    ParabolicParametersAttribute->GetThreePointsData();
+    ParabolicParametersAttribute->GetThreePointsData(main_);
 }
 
 void TForm_ParabolicParameters::EnterKeyPress(TObject* Sender, Word& Key, TShiftState Shift) {
@@ -133,13 +132,13 @@ void TForm_ParabolicParameters::EnterKeyPress(TObject* Sender, Word& Key, TShift
     Butn_ContinueClickEventfunc();
   } else if (Key == 27) {
     Key = 0;
-    entry::ReturnToMainWindow(this);
+    entry::ReturnToMainWindow(main_, this);
   }
 }
 
 void TForm_ParabolicParameters::CloseWindowClicked(TObject* Sender, TCloseAction& Action) {
   TRACE("TForm_ParabolicParameters::CloseWindowClicked");
-  entry::ReturnToMainWindow(this);
+  entry::ReturnToMainWindow(main_, this);
 }
 
 void TForm_ParabolicParameters::ClickEvent(TObject* Sender) {

@@ -6,9 +6,12 @@
 
 #include "platform/Vcl.h"
 
+class TForm_Zentova;
+
 class TForm_ParabolicParameters : public TForm {
  public:
-  TForm_ParabolicParameters();
+  // The window gives back, and adds its typed parabolas to, the main window it is given.
+  explicit TForm_ParabolicParameters(TForm_Zentova& mainwindow);
 
   TCheckBox* ChkBox_UseMouse;
   TCheckBox* CheckBox1HoriPara;  // "Horizontal Parabola"
@@ -35,6 +38,9 @@ class TForm_ParabolicParameters : public TForm {
   void EnterKeyPress(TObject* Sender, Word& Key, TShiftState Shift);
   void CloseWindowClicked(TObject* Sender, TCloseAction& Action);
   void ClickEvent(TObject* Sender);
+
+ private:
+  TForm_Zentova& main_;
 };
 
 class ParabolicParametersAttributeClass {
@@ -42,7 +48,7 @@ class ParabolicParametersAttributeClass {
   String text;
   void ThreePointsEntryActive();
   void ThreePointsEntryInactive();
-  void GetThreePointsData();
+  void GetThreePointsData(TForm_Zentova& f);
 };
 
 extern TForm_ParabolicParameters* Form_ParabolicParameters;

@@ -9,7 +9,7 @@ TForm_PointParameters* Form_PointParameters = nullptr;
 static PointParametersAttributeClass pointattributes;
 PointParametersAttributeClass* PointParametersAttribute = &pointattributes;
 
-TForm_PointParameters::TForm_PointParameters() {
+TForm_PointParameters::TForm_PointParameters(TForm_Zentova& mainwindow) : main_(mainwindow) {
   // The window is reachable through its global while it is being made.
   Form_PointParameters = this;
   TRACE("TForm_PointParameters::TForm_PointParameters");
@@ -63,17 +63,17 @@ void TForm_PointParameters::Butn_ContinueClickEvent(TObject* Sender) {
 
 void TForm_PointParameters::Butn_ContinueClickEventfunc() {
   TRACE("TForm_PointParameters::Butn_ContinueClickEventfunc");
-  TForm_Zentova* f = Form_Zentova;
-  entry::ReturnToMainWindow(this, true);
+  TForm_Zentova& f = main_;
+  entry::ReturnToMainWindow(main_, this, true);
   if (usemouse) {
-    entry::ArmMouseCommand(&TForm_Zentova::drawpoint, Attribute->MessageTable[182]);
+    entry::ArmMouseCommand(main_, &TForm_Zentova::drawpoint, Attribute->MessageTable[182]);
     return;
   }
   entry::Reader in;
   double x = in.Read(Edit_X1), y = in.Read(Edit_Y1);
-  if (in.valid) entry::ToInternalAxes(x, y);
-  if (!in.valid || !entry::InWorkArea(x, y)) {
-    entry::Refuse(244, 245);
+  if (in.valid) entry::ToInternalAxes(f, x, y);
+  if (!in.valid || !entry::InWorkArea(f, x, y)) {
+    entry::Refuse(f, 244, 245);
     return;
   }
   if (!entry::RoomForOne()) return;
@@ -83,7 +83,7 @@ void TForm_PointParameters::Butn_ContinueClickEventfunc() {
   rec.y1 = rec.y2 = convresult.machine.y1;
   rec.type = 6;
   // Never a keep-out object: the depth is the depth of cut.
-  entry::AppendAndDraw(rec, f->depthofcut, f->tapnumber);
+  entry::AppendAndDraw(f, rec, f.depthofcut, f.tapnumber);
 }
 
 void TForm_PointParameters::EnterKeyPress(TObject* Sender, Word& Key, TShiftState Shift) {
@@ -93,13 +93,13 @@ void TForm_PointParameters::EnterKeyPress(TObject* Sender, Word& Key, TShiftStat
     Butn_ContinueClickEventfunc();
   } else if (Key == 27) {
     Key = 0;
-    entry::ReturnToMainWindow(this, true);
+    entry::ReturnToMainWindow(main_, this, true);
   }
 }
 
 void TForm_PointParameters::CloseWindowClicked(TObject* Sender, TCloseAction& Action) {
   TRACE("TForm_PointParameters::CloseWindowClicked");
-  entry::ReturnToMainWindow(this, true);
+  entry::ReturnToMainWindow(main_, this, true);
 }
 
 void TForm_PointParameters::ClickEvent(TObject* Sender) {

@@ -6,9 +6,12 @@
 
 #include "platform/Vcl.h"
 
+class TForm_Zentova;
+
 class TForm_PointParameters : public TForm {
  public:
-  TForm_PointParameters();
+  // The window gives back, and adds its typed points to, the main window it is given.
+  explicit TForm_PointParameters(TForm_Zentova& mainwindow);
 
   TCheckBox* ChkBox_UseMouse;
   TLabel* Label1;  // "Point"
@@ -28,6 +31,9 @@ class TForm_PointParameters : public TForm {
   void EnterKeyPress(TObject* Sender, Word& Key, TShiftState Shift);
   void CloseWindowClicked(TObject* Sender, TCloseAction& Action);
   void ClickEvent(TObject* Sender);
+
+ private:
+  TForm_Zentova& main_;
 };
 
 class PointParametersAttributeClass {

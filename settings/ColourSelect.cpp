@@ -9,7 +9,7 @@
 
 TForm_ColourSelect* Form_ColourSelect = nullptr;
 
-TForm_ColourSelect::TForm_ColourSelect() {
+TForm_ColourSelect::TForm_ColourSelect(TForm_Zentova& mainwindow) : main_(mainwindow) {
   // The window is reachable through its global while it is being made.
   Form_ColourSelect = this;
   TRACE("TForm_ColourSelect::TForm_ColourSelect");
@@ -83,7 +83,7 @@ void TForm_ColourSelect::SetTexts() {
 void TForm_ColourSelect::ColourClick(int32_t code) {
   TRACE("TForm_ColourSelect::ColourClick");
   TForm_DesignSelect* m = Form_DesignSelect;
-  DesignAttributes& d = Form_Zentova->currentdesign;
+  DesignAttributes& d = main_.currentdesign;
   m->colour->SetText(Attribute->MessageTable[338 + code]);
   d.materialcolour = code;
   d.colourname = Attribute->MessageTable[338 + code];

@@ -6,9 +6,12 @@
 
 #include "platform/Vcl.h"
 
+class TForm_Zentova;
+
 class TForm_ColourSelect : public TForm {
  public:
-  TForm_ColourSelect();
+  // The window writes the colour into the stock selection of the main window it is given.
+  explicit TForm_ColourSelect(TForm_Zentova& mainwindow);
 
   // Colour codes 1 to 12, in code order; codes 1, 6 and 9 are hidden and disabled.
   TButton* DarkBlue = nullptr;
@@ -44,6 +47,9 @@ class TForm_ColourSelect : public TForm {
   void Button9Click(TObject* Sender);
   void CloseWindowClicked(TObject* Sender, TCloseAction& Action);
   void SetTexts();
+
+ private:
+  TForm_Zentova& main_;
 };
 
 extern TForm_ColourSelect* Form_ColourSelect;

@@ -473,7 +473,7 @@ void TForm_ConfigPanel::ApplyClickEvent(TObject* Sender) {
   ApplyWheelScroll(run);
   ApplyRadioGroups();
   // The axis picture shows the coordinate system and origin just chosen.
-  Form_Zentova->loadaxispicturefunc();
+  main_.loadaxispicturefunc();
   ApplyLatheTwins();
 
   // What was refused stays red and is not applied; the rest is now in force.

@@ -47,7 +47,7 @@ void TForm_ConfigPanel::ImperialRBClickEvent(TObject* Sender) {
   if (!Visible()) return;
   FlagScope converting(convertingunits);
   ImperialRBClickfunc();
-  settings::configdispvalunitchangefunc(*Form_Zentova);
+  settings::configdispvalunitchangefunc(main_);
   if (lathemode)
     for (auto [from, to] : {std::pair{EditWidth, Edit1}, {EditHeight, Edit18}, {Edit5, Edit21}, {Edit6, Edit22},
                             {Edit3, Edit23}})
@@ -62,7 +62,7 @@ void TForm_ConfigPanel::MetricRBClickEvent(TObject* Sender) {
   if (!Visible()) return;
   FlagScope converting(convertingunits);
   MetricRBClickfunc();
-  settings::configdispvalunitchangefunc(*Form_Zentova);
+  settings::configdispvalunitchangefunc(main_);
   if (lathemode)
     for (auto [from, to] : {std::pair{EditWidth, Edit1}, {EditHeight, Edit18}, {Edit5, Edit21}, {Edit6, Edit22},
                             {Edit3, Edit23}})
@@ -127,12 +127,12 @@ void TForm_ConfigPanel::DefaultSizeClickfunc(TCheckBox* millbox, TEdit* milledit
 
 void TForm_ConfigPanel::WidthClickEvent(TObject* Sender) {
   TRACE("TForm_ConfigPanel::WidthClickEvent");
-  DefaultSizeClickfunc(CheckBox6, EditWidth, CheckBox16, Edit1, Form_Zentova->workwidth, "58.7", "23.1");
+  DefaultSizeClickfunc(CheckBox6, EditWidth, CheckBox16, Edit1, main_.workwidth, "58.7", "23.1");
 }
 
 void TForm_ConfigPanel::HeightClickEvent(TObject* Sender) {
   TRACE("TForm_ConfigPanel::HeightClickEvent");
-  DefaultSizeClickfunc(CheckBox7, EditHeight, CheckBox17, Edit18, Form_Zentova->workheight, "38.4", "15.1");
+  DefaultSizeClickfunc(CheckBox7, EditHeight, CheckBox17, Edit18, main_.workheight, "38.4", "15.1");
 }
 
 void TForm_ConfigPanel::PassLinkClickfunc(TCheckBox* millbox, TEdit* milledit, TCheckBox* lathebox,
@@ -157,12 +157,12 @@ void TForm_ConfigPanel::PassLinkClickfunc(TCheckBox* millbox, TEdit* milledit, T
 
 void TForm_ConfigPanel::RoughCutPerPassClickEvent(TObject* Sender) {
   TRACE("TForm_ConfigPanel::RoughCutPerPassClickEvent");
-  PassLinkClickfunc(CheckBox3, Edit5, CheckBox20, Edit21, Form_Zentova->depthofsinglecut);
+  PassLinkClickfunc(CheckBox3, Edit5, CheckBox20, Edit21, main_.depthofsinglecut);
 }
 
 void TForm_ConfigPanel::FinishCutPerPassClickEvent(TObject* Sender) {
   TRACE("TForm_ConfigPanel::FinishCutPerPassClickEvent");
-  PassLinkClickfunc(CheckBox8, Edit6, CheckBox21, Edit22, Form_Zentova->finishsinglecut);
+  PassLinkClickfunc(CheckBox8, Edit6, CheckBox21, Edit22, main_.finishsinglecut);
 }
 
 void TForm_ConfigPanel::RoughCutClickEvent(TObject* Sender) {
@@ -170,7 +170,7 @@ void TForm_ConfigPanel::RoughCutClickEvent(TObject* Sender) {
   if (!Visible()) return;
   const bool metric = DisplayMetric();
   if (CheckBox2->Checked()) LockEdit(Edit4, metric ? "0.4" : "0.157");
-  else OpenEdit(Edit4, DepthText(Form_Zentova->depthofcut, metric));
+  else OpenEdit(Edit4, DepthText(main_.depthofcut, metric));
   marknotcurrent();
 }
 
@@ -180,7 +180,7 @@ void TForm_ConfigPanel::FinishCutClickEvent(TObject* Sender) {
   const bool metric = DisplayMetric();
   // In the lathe kind the finish depth is a count of passes, shown without a unit.
   if (CheckBox1->Checked()) LockEdit(Edit2, metric ? "0.4" : "0.157");
-  else OpenEdit(Edit2, DepthText(Form_Zentova->finishdepth, metric || lathemode));
+  else OpenEdit(Edit2, DepthText(main_.finishdepth, metric || lathemode));
   marknotcurrent();
 }
 
@@ -213,7 +213,7 @@ void TForm_ConfigPanel::Drill1875ClickEvent(TObject* Sender) {
 void TForm_ConfigPanel::DrillCustomClickEvent(TObject* Sender) {
   TRACE("TForm_ConfigPanel::DrillCustomClickEvent");
   if (!Visible()) return;
-  const String text = DiameterText(Form_Zentova->drilldiameter, DisplayMetric());
+  const String text = DiameterText(main_.drilldiameter, DisplayMetric());
   if (millingmode) {
     RadioButton8->SetChecked(true);
     OpenEdit(Edit3, text);
@@ -256,17 +256,17 @@ void TForm_ConfigPanel::RateClickfunc(TCheckBox* box, TEdit* edit, double rate) 
 
 void TForm_ConfigPanel::RapidRateClickEvent(TObject* Sender) {
   TRACE("TForm_ConfigPanel::RapidRateClickEvent");
-  RateClickfunc(CheckBox13, Edit8, Form_Zentova->rapidrate);
+  RateClickfunc(CheckBox13, Edit8, main_.rapidrate);
 }
 
 void TForm_ConfigPanel::CutRateClickEvent(TObject* Sender) {
   TRACE("TForm_ConfigPanel::CutRateClickEvent");
-  RateClickfunc(CheckBox14, Edit9, Form_Zentova->cuttingrate);
+  RateClickfunc(CheckBox14, Edit9, main_.cuttingrate);
 }
 
 void TForm_ConfigPanel::DownRateClickEvent(TObject* Sender) {
   TRACE("TForm_ConfigPanel::DownRateClickEvent");
-  RateClickfunc(CheckBox15, Edit10, Form_Zentova->downcutrate);
+  RateClickfunc(CheckBox15, Edit10, main_.downcutrate);
 }
 
 // ---- Change tracking

@@ -249,7 +249,7 @@ void TForm_ConfigPanel::setcncmilltolathemillfunc() {
   if (text.isEmpty()) return;
   double v = 0;
   if (!TryStrToFloat(text, v)) return;
-  Form_Zentova->drillcustom = v;
+  main_.drillcustom = v;
   const double cm = DisplayMetric() ? v : v * 2.54;
   if (cm >= 0.050001) {
     RadioButton59->SetChecked(true);
@@ -385,9 +385,9 @@ void TForm_ConfigPanel::closewindowfunc() {
     clearquicksetting();
   }
   Hide();
-  Form_Zentova->SetEnabled(true);
-  Form_Zentova->BringToFront();
-  Form_Zentova->SetFocus();
+  main_.SetEnabled(true);
+  main_.BringToFront();
+  main_.SetFocus();
 }
 
 void TForm_ConfigPanel::CloseWindowClicked(TObject* Sender, TCloseAction& Action) {

@@ -8,9 +8,12 @@
 
 #include "platform/Vcl.h"
 
+class TForm_Zentova;
+
 class TForm_ConfigPanel : public TForm {
  public:
-  TForm_ConfigPanel();
+  // The window shows and applies the settings of the main window it is given.
+  explicit TForm_ConfigPanel(TForm_Zentova& mainwindow);
   ~TForm_ConfigPanel() override;
 
   // Top strip.
@@ -447,6 +450,7 @@ class TForm_ConfigPanel : public TForm {
   void USBCNCOnClickEvent(TObject* Sender);
 
  private:
+  TForm_Zentova& main_;
   std::map<TEdit*, String> shown_;
   // APPLY, one settings group at a time in the order the handler calls them; a group
   // that reads edits paints a refused one red and marks the run.

@@ -49,7 +49,7 @@ void GreenBold(TLabel* l) {
 
 TForm_ConfigPanel* Form_ConfigPanel = nullptr;
 
-TForm_ConfigPanel::TForm_ConfigPanel() {
+TForm_ConfigPanel::TForm_ConfigPanel(TForm_Zentova& mainwindow) : main_(mainwindow) {
   // The window is reachable through its global while it is being made.
   Form_ConfigPanel = this;
   TRACE("TForm_ConfigPanel::TForm_ConfigPanel");

@@ -79,7 +79,7 @@ String ColourPictureFile(int32_t code) {
   return files[code - 1];
 }
 
-TForm_DesignSelect::TForm_DesignSelect() {
+TForm_DesignSelect::TForm_DesignSelect(TForm_Zentova& mainwindow) : main_(mainwindow) {
   // The window is reachable through its global while it is being made.
   Form_DesignSelect = this;
   TRACE("TForm_DesignSelect::TForm_DesignSelect");
@@ -189,7 +189,7 @@ void TForm_DesignSelect::FormDeactivate(TObject* Sender) { TRACE("TForm_DesignSe
 
 void TForm_DesignSelect::FormShow(TObject* Sender) {
   TRACE("TForm_DesignSelect::FormShow");
-  DesignAttributes& d = Form_Zentova->currentdesign;
+  DesignAttributes& d = main_.currentdesign;
   thicknessunitmetric = Conv->unitmetric;
   keepcurrentdesign = true;
   saveddesign = d;
@@ -220,7 +220,7 @@ void TForm_DesignSelect::MaterialFrame(int32_t kind, int optionsentry) {
   Thickness->SetVisible(!lathemode);
   ThickMatEdit->Hide();
   Label1->SetCaption(Entry(333));
-  const int32_t stored = Form_Zentova->currentdesign.materialkind;
+  const int32_t stored = main_.currentdesign.materialkind;
   const bool same = kind == 2 ? (stored == 2 || stored == 5) : stored == kind;
   if (!same) keepcurrentdesign = false;
   Type->Items()->Clear();
@@ -230,7 +230,7 @@ void TForm_DesignSelect::MaterialFrame(int32_t kind, int optionsentry) {
 
 void TForm_DesignSelect::PlasticClick(TObject* Sender) {
   TRACE("TForm_DesignSelect::PlasticClick");
-  DesignAttributes& d = Form_Zentova->currentdesign;
+  DesignAttributes& d = main_.currentdesign;
   filling_ = true;
   MaterialFrame(1, 327);
   Type->Items()->Add("Plastic PVC");
@@ -258,7 +258,7 @@ void TForm_DesignSelect::PlasticClick(TObject* Sender) {
 
 void TForm_DesignSelect::AluminiumClick(TObject* Sender) {
   TRACE("TForm_DesignSelect::AluminiumClick");
-  DesignAttributes& d = Form_Zentova->currentdesign;
+  DesignAttributes& d = main_.currentdesign;
   filling_ = true;
   MaterialFrame(2, 328);
   Type->Items()->Add("Aluminum 6061-T6");
@@ -285,7 +285,7 @@ void TForm_DesignSelect::AluminiumClick(TObject* Sender) {
 
 void TForm_DesignSelect::WoodClick(TObject* Sender) {
   TRACE("TForm_DesignSelect::WoodClick");
-  DesignAttributes& d = Form_Zentova->currentdesign;
+  DesignAttributes& d = main_.currentdesign;
   filling_ = true;
   MaterialFrame(3, 329);
   Type->Items()->Add(Entry(371));
@@ -309,7 +309,7 @@ void TForm_DesignSelect::WoodClick(TObject* Sender) {
 
 void TForm_DesignSelect::OtherClick(TObject* Sender) {
   TRACE("TForm_DesignSelect::OtherClick");
-  DesignAttributes& d = Form_Zentova->currentdesign;
+  DesignAttributes& d = main_.currentdesign;
   if (d.materialkind != 4) keepcurrentdesign = false;
   Options->SetCaption("Other");
   for (TControl* c : std::initializer_list<TControl*>{Label3, Type, Label2, PickColour, Image1, colour, Thickness})
@@ -328,7 +328,7 @@ void TForm_DesignSelect::OtherClick(TObject* Sender) {
 void TForm_DesignSelect::TypeChange(TObject* Sender) {
   TRACE("TForm_DesignSelect::TypeChange");
   if (filling_) return;
-  DesignAttributes& d = Form_Zentova->currentdesign;
+  DesignAttributes& d = main_.currentdesign;
   if (Aluminium->Checked()) {
     if (Type->Text() == "Aluminum 6061-T6") {
       d.materialkind = 2;
@@ -344,7 +344,7 @@ void TForm_DesignSelect::TypeChange(TObject* Sender) {
 void TForm_DesignSelect::ThicknessChange(TObject* Sender) {
   TRACE("TForm_DesignSelect::ThicknessChange");
   if (filling_) return;
-  DesignAttributes& d = Form_Zentova->currentdesign;
+  DesignAttributes& d = main_.currentdesign;
   const String text = Thickness->Text();
   if (Plastic->Checked()) {
     const int i = PresetOfText(PlasticPresets, text);
@@ -365,7 +365,7 @@ void TForm_DesignSelect::ThicknessChange(TObject* Sender) {
 
 void TForm_DesignSelect::lockColorToWhite() {
   TRACE("TForm_DesignSelect::lockColorToWhite");
-  DesignAttributes& d = Form_Zentova->currentdesign;
+  DesignAttributes& d = main_.currentdesign;
   PickColour->SetEnabled(false);
   ShowColourPicture("White.JPG");
   colour->SetText(Entry(350));
@@ -399,8 +399,8 @@ void TForm_DesignSelect::PickColourClick(TObject* Sender) {
 
 void TForm_DesignSelect::Button1Click(TObject* Sender) {
   TRACE("TForm_DesignSelect::Button1Click");
-  TForm_Zentova* f = Form_Zentova;
-  DesignAttributes& d = f->currentdesign;
+  TForm_Zentova& f = main_;
+  DesignAttributes& d = f.currentdesign;
   if (Other->Checked() && !ThickMatEdit->Text().isEmpty()) {
     // A thickness must be a number above 0: the depth gauge divides by it and the
     // through-cut test compares with it.
@@ -408,7 +408,7 @@ void TForm_DesignSelect::Button1Click(TObject* Sender) {
     if (!TryStrToFloat(ThickMatEdit->Text(), v) || !std::isfinite(v) || v <= 0) {
       Beep();
       MessageBox("The thickness must be a number greater than 0.", "Warning !", MB_OK);
-      f->refreshrequest = true;
+      f.refreshrequest = true;
       return;
     }
     d.materialthickness = Conv->unitmetric ? v : v * 2.54;
@@ -418,24 +418,24 @@ void TForm_DesignSelect::Button1Click(TObject* Sender) {
     d.thicknesstextin = FloatToStrF(d.materialthickness * InchPerCm, ffFixed, 5, 4) + "\"";
   }
   Hide();
-  f->SetEnabled(true);
-  f->BringToFront();
-  if (!f->DepthofCut1->Checked()) return;
-  const double maximum = MaterialMaximumDepth(d, f->drilldiameter);
-  if (f->depthofcut <= maximum) return;
-  f->depthofcut = maximum;
-  f->DepthofCut1->SetCaption(Entry(433) + (Conv->unitmetric ? FloatToStrF(maximum, ffFixed, 4, 2) + "cm"
-                                                             : FloatToStrF(maximum * InchPerCm, ffFixed, 5, 3) + "\""));
+  f.SetEnabled(true);
+  f.BringToFront();
+  if (!f.DepthofCut1->Checked()) return;
+  const double maximum = MaterialMaximumDepth(d, f.drilldiameter);
+  if (f.depthofcut <= maximum) return;
+  f.depthofcut = maximum;
+  f.DepthofCut1->SetCaption(Entry(433) + (Conv->unitmetric ? FloatToStrF(maximum, ffFixed, 4, 2) + "cm"
+                                                            : FloatToStrF(maximum * InchPerCm, ffFixed, 5, 3) + "\""));
   MessageBox(Entry(480), Application ? Application->Title() : String(), MB_OK);
-  f->refreshrequest = true;
+  f.refreshrequest = true;
 }
 
 void TForm_DesignSelect::Button2Click(TObject* Sender) { TRACE("TForm_DesignSelect::Button2Click"); }
 
 void TForm_DesignSelect::CloseWindowClicked(TObject* Sender, TCloseAction& Action) {
   TRACE("TForm_DesignSelect::CloseWindowClicked");
-  Form_Zentova->currentdesign = saveddesign;
+  main_.currentdesign = saveddesign;
   Hide();
-  Form_Zentova->SetEnabled(true);
-  Form_Zentova->BringToFront();
+  main_.SetEnabled(true);
+  main_.BringToFront();
 }

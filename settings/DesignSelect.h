@@ -9,9 +9,12 @@
 #include "model/DesignAttributes.h"
 #include "platform/Vcl.h"
 
+class TForm_Zentova;
+
 class TForm_DesignSelect : public TForm {
  public:
-  TForm_DesignSelect();
+  // The window works on the stock selection of the main window it is given.
+  explicit TForm_DesignSelect(TForm_Zentova& mainwindow);
 
   TGroupBox* Material = nullptr;
   TRadioButton* Plastic = nullptr;
@@ -67,6 +70,7 @@ class TForm_DesignSelect : public TForm {
   void SetTexts();
 
  private:
+  TForm_Zentova& main_;
   // Set while the window fills its lists: their change handlers do nothing then.
   bool filling_ = false;
   void MaterialFrame(int32_t kind, int optionsentry);
