@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/Trace.h"
-#include "core/Zentova1.h"
+#include "model/MainState.h"
 #include "gcode/ParabolaSteps.h"
 #include "gcode/RoutScript.h"
 #include "gcode/RoutSteps.h"
@@ -23,7 +23,8 @@ DecodedTap DecodeTap(int32_t tap) {
   return d;
 }
 
-LatheTranslator::LatheTranslator(const GcodeSettings& settings, OutText& out) : s_(settings), e_(settings, out) {
+LatheTranslator::LatheTranslator(const GcodeSettings& settings, OutText& out, ZentovaMainState& axes)
+    : s_(settings), axes_(axes), e_(settings, out) {
   TRACE("LatheTranslator::LatheTranslator");
 }
 
@@ -59,8 +60,8 @@ void LatheTranslator::Line(const char* line) {
   const double ysign = s_.lefthanded ? 1.0 : -1.0;
   switch (rec.letter) {
     case 'm': {
-      const int32_t ux = Form_Zentova->axistouserxfunc(rec.first);
-      const int32_t uy = Form_Zentova->axistouseryfunc(rec.second);
+      const int32_t ux = axes_.axistouserxfunc(rec.first);
+      const int32_t uy = axes_.axistouseryfunc(rec.second);
       const DecodedTap tap = DecodeTap(routscript::OptionalField(rec));
       if (s_.homefirstrout) {
         if (!homeset_) {
@@ -109,8 +110,8 @@ void LatheTranslator::Line(const char* line) {
       int32_t tf = routscript::NextField(rec);
       const int32_t cont = routscript::NextField(rec);
       if (!s_.lefthanded) {
-        ti = Form_Zentova->axistousertfunc(ti);
-        tf = Form_Zentova->axistousertfunc(tf);
+        ti = axes_.axistousertfunc(ti);
+        tf = axes_.axistousertfunc(tf);
       }
       Cutting();
       const double cm = s_.cmpermachineunit;
@@ -143,10 +144,10 @@ void LatheTranslator::Line(const char* line) {
       Cutting();
       if (s_.g61g64) e_.Block("G64");
       double qx, qy;
-      steps.Place(steps.StartX(), steps.StartY(), qx, qy);
+      steps.Place(axes_, steps.StartX(), steps.StartY(), qx, qy);
       steps.ForEach([&](double x, double y) {
         double px, py, X, Z;
-        steps.Place(x, y, px, py);
+        steps.Place(axes_, x, y, px, py);
         Map(px - qx, py - qy, X, Z);
         e_.Blockf("%s X%f Z%f%s", e_.G(1), Finite(X), Finite(Z), e_.FeedWord().c_str());
         qx = px;

@@ -8,6 +8,8 @@
 
 #include "gcode/GcodeDialect.h"
 
+struct ZentovaMainState;
+
 // A tap value taken apart: a spindle angle (|v| >= 1,000,000,000, the offset removed)
 // or the value itself.
 struct DecodedTap {
@@ -19,7 +21,8 @@ DecodedTap DecodeTap(int32_t tap);
 
 class LatheTranslator {
  public:
-  LatheTranslator(const GcodeSettings& settings, OutText& out);
+  // axes: the user's axes the positions and angles are written in (the main window's).
+  LatheTranslator(const GcodeSettings& settings, OutText& out, ZentovaMainState& axes);
   void Header();
   void Line(const char* line);
   void End();
@@ -30,6 +33,7 @@ class LatheTranslator {
   void Map(double dx, double dy, double& X, double& Z) const;
 
   const GcodeSettings& s_;
+  ZentovaMainState& axes_;
   GcodeEmitter e_;
   char previousrecord_ = 'r';
   int64_t curx_ = 0, cury_ = 0;

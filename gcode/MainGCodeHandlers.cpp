@@ -27,28 +27,30 @@ namespace {
 
 // The translation of a whole script by the export's translator.
 template <class Translator>
-bool TranslateWith(routscript::LineReader& reader, const GcodeSettings& settings, OutText& out) {
+bool TranslateWith(routscript::LineReader& reader, const GcodeSettings& settings, ZentovaMainState& axes,
+                   OutText& out) {
   TRACE("TranslateWith");
-  Translator t(settings, out);
+  Translator t(settings, out, axes);
   return routscript::TranslateLines(reader, t);
 }
 
 template <>
-bool TranslateWith<MillTranslator>(routscript::LineReader& reader, const GcodeSettings& settings, OutText& out) {
+bool TranslateWith<MillTranslator>(routscript::LineReader& reader, const GcodeSettings& settings,
+                                   ZentovaMainState& axes, OutText& out) {
   TRACE("TranslateWith");
-  return translateroutscriptfunc(reader, settings, out);
+  return translateroutscriptfunc(reader, settings, axes, out);
 }
 
 // Reads the script back and translates it line by line into the G-code file.
 template <class Translator>
-bool TranslateScript(const String& scriptpath, const String& ncpath) {
+bool TranslateScript(TForm_Zentova& f, const String& scriptpath, const String& ncpath) {
   TRACE("TranslateScript");
   std::FILE* script = gcodeexport::OpenForReading(scriptpath);
   if (!script) return false;
   const GcodeSettings settings = GcodeSettings::FromMainWindow();
   const bool ok = gcodeexport::WriteWhole(ncpath, [&](OutText& out) {
     routscript::LineReader reader(script);
-    return TranslateWith<Translator>(reader, settings, out);
+    return TranslateWith<Translator>(reader, settings, f, out);
   });
   std::fclose(script);
   return ok;
@@ -72,7 +74,7 @@ bool ScriptToGcode(TForm_Zentova* f, const String& scriptpath, bool& scriptreada
   f->SaveDialog3->Title = QStringLiteral("Save to %1 Format").arg(ext);
   String ncpath;
   if (!gcodeexport::ChooseFile(*f, f->SaveDialog3, ncpath)) return false;
-  if (!TranslateScript<Translator>(scriptpath, ncpath)) {
+  if (!TranslateScript<Translator>(*f, scriptpath, ncpath)) {
     gcodeexport::NotSaved(*f);
     return false;
   }

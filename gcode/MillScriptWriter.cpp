@@ -105,24 +105,26 @@ void MillScriptWriter::MoveTo(int32_t x, int32_t y) {
   atx_ = x, aty_ = y;
 }
 
-// The records written relative start where the controller has put the tool: a line
-// aims at its stored end and an arc turns about its stored centre from there, so the
-// unit or so an arc's end lies off its stored end never adds up along a chain.
+// The records written relative start where the controller has put the tool, always a
+// whole machine unit: a line aims at its stored end, an arc turns about its stored centre
+// from there and ends at its circle's whole unit at its end angle, so nothing an arc's
+// end lies off its stored end carries on along a chain.
 void MillScriptWriter::Emit(const Buffered& b, int32_t cut, int32_t prev) {
   TRACE("MillScriptWriter::Emit");
   const int32_t* f = b.f;
   switch (b.kind) {
     case 'r': {
-      const int32_t dx = b.aims ? RoundHalfAway(b.tx - atx_) : f[0], dy = b.aims ? RoundHalfAway(b.ty - aty_) : f[1];
+      const int32_t dx = b.aims ? RoundHalfAway(double(b.tx - atx_)) : f[0];
+      const int32_t dy = b.aims ? RoundHalfAway(double(b.ty - aty_)) : f[1];
       routscript::RoutScriptLine(out_, dx, dy, f[2], cut, prev);
       atx_ += dx, aty_ += dy;
       break;
     }
     case 'c': {
-      const int32_t sx = RoundHalfAway(atx_ - b.tx), sy = RoundHalfAway(aty_ - b.ty);
+      const int32_t sx = RoundHalfAway(double(atx_ - b.tx)), sy = RoundHalfAway(double(aty_ - b.ty));
       routscript::RoutScriptArc(out_, sx, sy, f[2], f[3], f[4], f[5], cut, prev);
-      const double t = f[4] / 3600.0 * ProgramPi / 180.0;
-      atx_ += f[2] * std::cos(t) - sx, aty_ += f[2] * std::sin(t) - sy;
+      const RoutPoint q = routsteps::ArcEndFromCentre(f[2], f[4]);
+      atx_ += int64_t(q.x) - sx, aty_ += int64_t(q.y) - sy;
       break;
     }
     case 'p':

@@ -70,9 +70,10 @@ class MillScriptWriter {
   std::vector<Buffered> lines_;     // the lines of the current chain
   int32_t chainx_ = 0, chainy_ = 0;
   int32_t sumx_ = 0, sumy_ = 0;
-  // Where the controller puts the tool (machine units): a move lands on its point, an
-  // arc ends where its radius at its end angle lies, a unit or so off its stored end.
-  double atx_ = 0, aty_ = 0;
+  // Where the controller puts the tool (machine units): a move lands on its point, a
+  // line on its stored end, an arc on its circle's whole unit at its end angle, a unit
+  // or so off its stored end.
+  int64_t atx_ = 0, aty_ = 0;
   int32_t H_ = 0;  // deepest line of the chain
   int32_t K_ = 0;  // pass depth
 };

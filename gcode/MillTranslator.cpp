@@ -3,12 +3,13 @@
 #include <cmath>
 
 #include "platform/Trace.h"
-#include "core/Zentova1.h"
+#include "model/MainState.h"
 #include "gcode/ParabolaSteps.h"
 #include "gcode/RoutScript.h"
 #include "gcode/RoutSteps.h"
 
-MillTranslator::MillTranslator(const GcodeSettings& settings, OutText& out) : s_(settings), e_(settings, out) {
+MillTranslator::MillTranslator(const GcodeSettings& settings, OutText& out, ZentovaMainState& axes)
+    : s_(settings), axes_(axes), e_(settings, out) {
   TRACE("MillTranslator::MillTranslator");
 }
 
@@ -77,8 +78,8 @@ void MillTranslator::TorchOff() {
 
 void MillTranslator::MoveRecord(int32_t x, int32_t y) {
   TRACE("MillTranslator::MoveRecord");
-  const int32_t ux = Form_Zentova->axistouserxfunc(x);
-  const int32_t uy = Form_Zentova->axistouseryfunc(y);
+  const int32_t ux = axes_.axistouserxfunc(x);
+  const int32_t uy = axes_.axistouseryfunc(y);
   double px = ux, py = uy;
   if (s_.homefirstrout) {
     if (!homeset_) {
@@ -160,19 +161,20 @@ void MillTranslator::ArcRecord(int32_t dx, int32_t dy, int32_t r, int32_t ti, in
                                int32_t cut, int32_t prev) {
   TRACE("MillTranslator::ArcRecord");
   const double ddy = s_.lefthanded ? double(dy) : double(-int64_t(dy));
-  ti = Form_Zentova->axistousertfunc(ti);
-  tf = Form_Zentova->axistousertfunc(tf);
+  ti = axes_.axistousertfunc(ti);
+  tf = axes_.axistousertfunc(tf);
   BeginCut(cut, prev, false);
-  const double cm = s_.cmpermachineunit;
-  const double A = dx * cm, B = ddy * cm, R = r * cm;
   const double a = ti / 3600.0, b = tf / 3600.0;
-  const double br = b * ProgramPi / 180.0;
-  const double ex = e_.OutCm(R * std::cos(br) - A), ey = e_.OutCm(R * std::sin(br) - B);
-  const double ci = e_.OutCm(-A), cj = e_.OutCm(-B);
+  // The arc ends on the whole unit of its circle the script writer tracked; its centre
+  // offset is the record's own, so the controller turns about the stored centre.
+  const routsteps::RoutPoint q = routsteps::ArcEndFromCentre(r, tf);
+  const double ux = double(q.x) - dx, uy = double(q.y) - ddy;
+  const double ex = e_.Out(ux), ey = e_.Out(uy);
+  const double ci = e_.Out(-double(dx)), cj = e_.Out(-ddy);
   if (s_.g61g64 && cont == 1) e_.Block("G64");
   const bool ccw = b - a > 0;
   if (!ArcTurnsAsMeant(ex, ey, ci, cj, b - a)) {
-    Xy(r * std::cos(br) - dx, r * std::sin(br) - ddy);
+    Xy(ux, uy);
   } else if (s_.invertxy) e_.Blockf("%s X%f Y%f I%f J%f%s", e_.G(ccw ? 2 : 3), ey, ex, cj, ci, e_.FeedWord().c_str());
   else e_.Blockf("%s X%f Y%f I%f J%f%s", e_.G(ccw ? 3 : 2), ex, ey, ci, cj, e_.FeedWord().c_str());
   if (s_.g61g64 && cont == 3) e_.Block("G61");
@@ -186,10 +188,10 @@ void MillTranslator::ParabolaRecord(const int32_t p[6], int32_t rotation, bool r
   BeginCut(cut, prev, false);
   if (s_.g61g64) e_.Block("G64");
   double qx, qy;
-  steps.Place(steps.StartX(), steps.StartY(), qx, qy);
+  steps.Place(axes_, steps.StartX(), steps.StartY(), qx, qy);
   steps.ForEach([&](double x, double y) {
     double px, py;
-    steps.Place(x, y, px, py);
+    steps.Place(axes_, x, y, px, py);
     Xy(px - qx, py - qy);
     qx = px;
     qy = py;
@@ -213,8 +215,9 @@ void MillTranslator::End() {
   e_.Block(e_.M(2));
 }
 
-bool translateroutscriptfunc(routscript::LineReader& script, const GcodeSettings& settings, OutText& out) {
+bool translateroutscriptfunc(routscript::LineReader& script, const GcodeSettings& settings, ZentovaMainState& axes,
+                             OutText& out) {
   TRACE("translateroutscriptfunc");
-  MillTranslator t(settings, out);
+  MillTranslator t(settings, out, axes);
   return routscript::TranslateLines(script, t);
 }

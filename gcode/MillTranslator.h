@@ -8,9 +8,12 @@
 #include "gcode/GcodeDialect.h"
 #include "gcode/RoutScript.h"
 
+struct ZentovaMainState;
+
 class MillTranslator {
  public:
-  MillTranslator(const GcodeSettings& settings, OutText& out);
+  // axes: the user's axes the positions and angles are written in (the main window's).
+  MillTranslator(const GcodeSettings& settings, OutText& out, ZentovaMainState& axes);
   // The units block and the exact-stop mode.
   void Header();
   // One script line (without its line end); a line that holds no record writes nothing.
@@ -35,6 +38,7 @@ class MillTranslator {
   void RoutScriptShiftY(int32_t n);
 
   const GcodeSettings& s_;
+  ZentovaMainState& axes_;
   GcodeEmitter e_;
   char previousrecord_ = 'r';
   int32_t trackeddepth_ = 0;
@@ -48,4 +52,5 @@ class MillTranslator {
 
 // The milling G-code of a whole script: the header, the blocks of every line, the end.
 // False when the script could not be read to its end.
-bool translateroutscriptfunc(routscript::LineReader& script, const GcodeSettings& settings, OutText& out);
+bool translateroutscriptfunc(routscript::LineReader& script, const GcodeSettings& settings, ZentovaMainState& axes,
+                             OutText& out);

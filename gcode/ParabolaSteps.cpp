@@ -1,7 +1,7 @@
 #include "gcode/ParabolaSteps.h"
 
 #include "platform/Trace.h"
-#include "core/Zentova1.h"
+#include "model/MainState.h"
 #include "gcode/RoutSteps.h"
 
 ParabolaSteps::ParabolaSteps(const int32_t p[6], int ysign, bool rotated, int32_t rotation)
@@ -23,13 +23,13 @@ ParabolaSteps::ParabolaSteps(const int32_t p[6], int ysign, bool rotated, int32_
   }
 }
 
-void ParabolaSteps::Place(double x, double y, double& px, double& py) const {
+void ParabolaSteps::Place(ZentovaMainState& axes, double x, double y, double& px, double& py) const {
   TRACE("ParabolaSteps::Place");
   if (!rotated_) {
     px = x;
     py = y;
     return;
   }
-  px = Form_Zentova->axistouserxmdfunc(x * cos_ - y * sin_);
-  py = Form_Zentova->axistouserymdfunc(x * sin_ + y * cos_);
+  px = axes.axistouserxmdfunc(x * cos_ - y * sin_);
+  py = axes.axistouserymdfunc(x * sin_ + y * cos_);
 }

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdint>
 
+struct ZentovaMainState;
+
 class ParabolaSteps {
  public:
   // p: x1, y1, xc, yc, x2, y2. ysign: 1, or -1 to mirror the y values (right-handed
@@ -16,8 +18,9 @@ class ParabolaSteps {
 
   double StartX() const { return x1_; }
   double StartY() const { return y1_; }
-  // The point of the frame (x, y) in machine units of the output frame.
-  void Place(double x, double y, double& px, double& py) const;
+  // The point of the frame (x, y) in machine units of the output frame; a rotated
+  // parabola's point goes to the user's axes of axes.
+  void Place(ZentovaMainState& axes, double x, double y, double& px, double& py) const;
 
   // Calls f(x, y) for every step and the end point, in the parabola's own frame.
   // Three points without a parabola through them (equal x values) give the end point

@@ -31,6 +31,12 @@ RoutPoint RotatedPoint(const ObjectRecord& e, int32_t x, int32_t y) {
   return {RoundHalfAway(e.ti + x * c - y * s), RoundHalfAway(e.tf + x * s + y * c)};
 }
 
+RoutPoint ArcEndFromCentre(int32_t r, int32_t tf) {
+  TRACE("routsteps::ArcEndFromCentre");
+  const double t = (tf / 3600.0) * ProgramPi / 180.0;
+  return {RoundHalfAway(r * std::cos(t)), RoundHalfAway(r * std::sin(t))};
+}
+
 RoutPoint StartPoint(const ObjectRecord& e) {
   TRACE("routsteps::StartPoint");
   if (e.type == otRotatedParabola) return RotatedPoint(e, e.x1, e.y1);

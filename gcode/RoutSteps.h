@@ -34,6 +34,13 @@ RoutPoint EndPoint(const ObjectRecord& e);
 // How far the element moves the tool: end minus start; a point does not move it.
 RoutPoint Displacement(const ObjectRecord& e);
 
+// Where a script arc ends, relative to its centre: the point of its circle of radius r
+// at the end angle tf (1/3600 degree), rounded half away from zero to whole machine
+// units. The script writer tracks the tool by it and the translators write the arc to
+// end there, so every position along a chain stays on whole units and the next arc's
+// centre offset is exact.
+RoutPoint ArcEndFromCentre(int32_t r, int32_t tf);
+
 // How an element joins the one before it.
 enum class Link {
   Continue,   // it starts exactly where the previous one ended

@@ -65,7 +65,7 @@ void BM_GcodeTranslate1M(benchmark::State& state) {
       written += n;
       return true;
     });
-    MillTranslator t(settings, out);
+    MillTranslator t(settings, out, *Form_Zentova);
     t.Header();
     for (const std::string& l : lines) t.Line(l.c_str());
     t.End();
@@ -103,7 +103,7 @@ void BM_MillingExport100k(benchmark::State& state) {
     std::FILE* script = gcodeexport::OpenForReading(rs);
     const GcodeSettings settings = GcodeSettings::FromMainWindow();
     gcodeexport::WriteWhole(nc, [&](OutText& out) {
-      MillTranslator t(settings, out);
+      MillTranslator t(settings, out, *Form_Zentova);
       t.Header();
       routscript::LineReader reader(script);
       std::string line;

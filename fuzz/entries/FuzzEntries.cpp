@@ -492,9 +492,9 @@ std::string RoutScriptFile(const uint8_t* data, std::size_t size) {
       translator.End();
     };
     if (lathe) {
-      translate(LatheTranslator(settings, out));
+      translate(LatheTranslator(settings, out, *Form_Zentova));
     } else {
-      translate(MillTranslator(settings, out));
+      translate(MillTranslator(settings, out, *Form_Zentova));
     }
     std::fclose(script);
     if (HasNonFiniteWord(out.text())) return "the G-code written from the script holds a number that is not finite";

@@ -73,7 +73,7 @@ template <class T>
 static std::string Translate(const std::string& script) {
   const GcodeSettings s = GcodeSettings::FromMainWindow();
   OutText out;
-  T t(s, out);
+  T t(s, out, *Form_Zentova);
   t.Header();
   std::istringstream in(script);
   std::string line;

@@ -221,6 +221,47 @@ TEST_F(Rs274Test, LatheChainsAfterAnArcEndOnTheirStoredEnds) {
   EXPECT_NEAR(line.x / f * sy, 39999, 0.1);
 }
 
+// A large arc whose circle point at its end angle lies 0.46 and 0.41 units off the whole
+// units, then a line, then a small arc, cut in two passes: every arc turns about its
+// stored centre and ends on its stored end, and the line too, in either hand and with X
+// and Y exchanged, so no fraction carries on to tilt the next arc's centre.
+TEST_F(Rs274Test, MillingArcsTurnAboutTheirStoredCentres) {
+  const ObjectRecord big = ArcRec(-100000, 20000, 103593, 0, 20161, 0.8);  // (3593, 20000) to (3099, 30109)
+  const ObjectRecord line = LineRec(big.x2, big.y2, big.x2 + 3000, big.y2, 0.8);
+  const ObjectRecord small = ArcRec(line.x2 - 192, line.y2, 192, 0, 324000, 0.8);
+  for (bool invert : {false, true}) {
+    for (bool left : {true, false}) {
+      SCOPED_TRACE(std::string(invert ? "X and Y exchanged" : "default axes") + (left ? ", left" : ", right"));
+      GcodeTest::TearDown();
+      GcodeTest::SetUp();
+      Form_Zentova->invertxy = invert;
+      Form_Zentova->lefthanded = left;
+      SetRouts({big, line, small});
+      const auto moves = RunRs274(MillGcodeText(MillScriptText()), true);
+      const double f = Conv->cmpermachineunit * 10, sy = left ? 1 : -1;
+      auto X = [&](double a, double b) { return (invert ? b : a) / f; };
+      auto Y = [&](double a, double b) { return (invert ? a : b) / f * sy; };
+      int arcs = 0, lines = 0;
+      for (const CanonMove& m : moves) {
+        if (m.kind == CanonMove::Arc) {
+          const ObjectRecord& o = std::fabs(X(m.c1, m.c2) - big.xc) < 10 ? big : small;
+          ++arcs;
+          EXPECT_NEAR(X(m.c1, m.c2), o.xc, 0.1);
+          EXPECT_NEAR(Y(m.c1, m.c2), o.yc, 0.1);
+          EXPECT_NEAR(X(m.x, m.y), o.x2, 0.1);
+          EXPECT_NEAR(Y(m.x, m.y), o.y2, 0.1);
+        } else if (m.kind == CanonMove::Feed && std::fabs(X(m.x, m.y) - line.x2) < 10) {
+          ++lines;
+          EXPECT_NEAR(X(m.x, m.y), line.x2, 0.1);
+          EXPECT_NEAR(Y(m.x, m.y), line.y2, 0.1);
+        }
+      }
+      EXPECT_EQ(arcs, 4);
+      EXPECT_GE(lines, 2);
+    }
+  }
+}
+
 // Runs of the interpreter started side by side, as the test binaries of a parallel
 // ctest start them: every one ends normally and reads the whole program.
 TEST(Rs274Runs, EightAtOnceAllEndNormally) {

@@ -232,7 +232,7 @@ std::vector<written::Verdict> RunAll(const std::vector<Job>& jobs, const written
 // unless set) from ZENTOVA_WRITTEN_FIRST_SEED on (1 unless set), in kShards parts that
 // run as separate tests, so that ctest can run them side by side.
 constexpr int kShards = 2;
-constexpr uint32_t kDrawings = 158;
+constexpr uint32_t kDrawings = 300;
 uint32_t FromEnvironment(const char* name, uint32_t fallback) {
   const char* v = std::getenv(name);
   return v && std::atol(v) > 0 ? uint32_t(std::atol(v)) : fallback;
@@ -318,6 +318,14 @@ TEST_F(WrittenMillingTest, DrawingsThatOnceCutThePartStayClear) {
       // at a shallow angle; the controller turned it at that radius, 1.6 units into the
       // part.
       {Op::Outside, 141, "an arc begun off its circle"},
+      // The writer tracked the tool off the whole units after an arc that ended a
+      // fraction of a unit off them; the lines after it carried the fraction on, and the
+      // next arc's centre offset, rounded from there, put its centre up to half a unit
+      // off the stored one: the controller turned it 1.5 to 1.8 units into the part.
+      {Op::ContourPocket, 159, "an arc's centre carried off by a fraction"},
+      {Op::Inside, 278, "an arc's centre carried off by a fraction"},
+      {Op::ContourPocket, 329, "an arc's centre carried off by a fraction"},
+      {Op::ContourPocket, 366, "an arc's centre carried off by a fraction"},
   };
   const written::Setting s = written::Setting::Current();
   for (const auto& c : cases) {
