@@ -313,7 +313,8 @@ void MseMovedfunc(TForm_Zentova& f, int X, int Y) {
 
 namespace {
 
-// Moves the vertical scroll bar by delta within 0 .. its height - 48; the timer redraws.
+// Moves the vertical scroll bar by delta within 0 .. its height - 48 and redraws the
+// scrolled view at once: a wheel step shows in the next frame, not at the next tick.
 void WheelScroll(TForm_Zentova* f, int delta) {
   TScrollBar* bar = f->ScrollBar2;
   const int maximum = bar->Height() - 48;
@@ -322,7 +323,7 @@ void WheelScroll(TForm_Zentova* f, int delta) {
   if (position > maximum) position = maximum;
   if (position < 0) position = 0;
   bar->SetPosition(position);
-  if (position != f->paintedscrolly) f->scrollpending = true;
+  if (position != f->paintedscrolly) f->VertScrollfunc();
 }
 
 }  // namespace

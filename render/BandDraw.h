@@ -27,6 +27,17 @@ struct DrawingBand {
 // shows it in (the main thread makes it for the bands).
 std::vector<std::array<TColor, 2>> PenColoursAsShown();
 
+// The widest pen object i's screen set-up gives: its tool's width where it is routed and
+// tool widths are shown, else one pixel.
+int32_t WidestScreenPen(int32_t i);
+
+// The canvas rows the screen figure of object i can set a pixel in or record in its box
+// at the current view (the pen's reach included), as top and bottom; false where that
+// cannot be told. A band of a parallel draw whose rows lie outside them skips the
+// object before its set-up.
+bool ScreenRows(int32_t i, double& top, double& bottom);
+bool ParabolaRows(const ObjectRecord& rec, double reach, double& top, double& bottom);
+
 // The band this thread draws, null outside a parallel draw (the main state serves).
 inline thread_local DrawingBand* drawingband = nullptr;
 

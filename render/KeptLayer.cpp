@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -285,17 +286,39 @@ struct Band {
   TPoint penpos{};
 };
 
-// Draws every object, in drawing order, within the band. Each starts with the pens as the
-// full draw gives them: the width the arrows and grid leave to the first, the thin width
-// a set-up leaves to every later one; the set-up gives the rest (only objects that do not
-// take the colour of the one before come here).
-void DrawBand(Band& band, const std::vector<int32_t>& order, int firstwidth) {
+// The rows of the layer each object of the order can touch, clamped to the layer: an
+// object above it counts as in its first row, one below as in its last, so that the band
+// holding that row draws it and records where it lies. Empty where every band draws
+// every object (an erase pass after a scroll draws at the view painted before).
+std::vector<std::pair<int32_t, int32_t>> RowsOfOrder(const std::vector<int32_t>& order, int height) {
+  std::vector<std::pair<int32_t, int32_t>> rows;
+  if (MainState->erasepass && ScrollChangedSincePaint()) return rows;
+  rows.resize(order.size());
+  const double last = height - 1;
+  for (size_t n = 0; n < order.size(); ++n) {
+    double top = 0, bottom = 0;
+    if (!ScreenRows(order[n], top, bottom)) top = 0, bottom = last;
+    rows[n] = {static_cast<int32_t>(std::clamp(std::floor(top), 0.0, last)),
+               static_cast<int32_t>(std::clamp(std::ceil(bottom), 0.0, last))};
+  }
+  return rows;
+}
+
+// Draws every object, in drawing order, within the band; an object whose rows miss the
+// band's is left to the bands it meets, before its set-up. Each starts with the pens as
+// the full draw gives them: the width the arrows and grid leave to the first, the thin
+// width a set-up leaves to every later one; the set-up gives the rest (only objects that
+// do not take the colour of the one before come here).
+void DrawBand(Band& band, const std::vector<int32_t>& order, const std::vector<std::pair<int32_t, int32_t>>& rows,
+              int firstwidth) {
   drawingband = &band.state;
   TCanvas* c = band.canvas.get();
+  const int top = c->ClipRect().top(), bottom = c->ClipRect().bottom();
   // Values no figure leaves, to tell whether one set the brush or moved the pen.
   constexpr TColor unset = static_cast<TColor>(0x7F000000);
   constexpr TPoint nowhere{INT_MIN, INT_MIN};
   for (size_t n = 0; n < order.size(); ++n) {
+    if (n > 0 && !rows.empty() && (rows[n].second < top || rows[n].first > bottom)) continue;
     QRect box;
     c->RecordBounds(&box);
     c->Pen->Width = n == 0 ? firstwidth : 1;
@@ -321,6 +344,7 @@ void DrawInBands(KeptDrawing& k, TCanvas* canvas, const std::vector<int32_t>& or
   const qsizetype stride = k.layer.bytesPerLine();
   const std::vector<std::array<TColor, 2>> shown = PenColoursAsShown();
   const int firstwidth = canvas->Pen->Width;
+  const std::vector<std::pair<int32_t, int32_t>> rows = RowsOfOrder(order, h);
   std::vector<Band> bands(static_cast<size_t>(count));
   for (int b = 0; b < count; ++b) {
     Band& band = bands[static_cast<size_t>(b)];
@@ -338,7 +362,7 @@ void DrawInBands(KeptDrawing& k, TCanvas* canvas, const std::vector<int32_t>& or
   }
   std::atomic<int> next{0};
   auto work = [&] {
-    for (int b; (b = next.fetch_add(1)) < count;) DrawBand(bands[static_cast<size_t>(b)], order, firstwidth);
+    for (int b; (b = next.fetch_add(1)) < count;) DrawBand(bands[static_cast<size_t>(b)], order, rows, firstwidth);
   };
   const int machine = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
   std::vector<std::thread> helpers;

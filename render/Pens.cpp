@@ -96,6 +96,32 @@ int32_t ScreenPenCap() {
   return lastcap;
 }
 
+// The tool pen of a routed object shown with its tool's width: before the zoom (what a
+// point's disc is compared with) and at the zoom, as drawn.
+struct ToolPen {
+  int32_t unzoomed, zoomed;
+};
+ToolPen ToolPenWidths(const ObjectRecord& o, Kind kind, bool printer) {
+  ZentovaMainState* s = MainState;
+  bool thin = false;
+  const double basecm = kind == Kind::Point ? PointBaseCm(o, thin) : o.tooldiameter;
+  double w0;
+  if (printer) {
+    w0 = basecm * s->tracewidthpaper * s->pixelspercm / s->fitratio;
+  } else {
+    const double base = thin ? 1.0 : basecm * PenCmFactor * PenPixelFactor;
+    w0 = base * s->tracewidthcanvas;
+  }
+  ToolPen t;
+  t.unzoomed = OddWidth(w0);
+  int32_t W = t.unzoomed;
+  if (s->zoom > 1.0) W = printer ? OddWidth(t.unzoomed * s->zoom) : OddWidth(w0 * s->zoom);
+  if (lathemode && o.tooldiameter < 0.050001) W = 1;
+  if (!printer) W = std::min(W, ScreenPenCap());
+  t.zoomed = W;
+  return t;
+}
+
 // The shared steps of the four set-ups; screen or printer.
 void SetUpAndDraw(int32_t i, Kind kind, bool printer) {
   ZentovaMainState* s = MainState;
@@ -135,21 +161,9 @@ void SetUpAndDraw(int32_t i, Kind kind, bool printer) {
   if (s->mergesel && selected[i]) pen->Color = clGray;
 
   // Width from the tool diameter.
-  bool thin = false;
-  const double basecm = kind == Kind::Point ? PointBaseCm(o, thin) : o.tooldiameter;
-  double w0;
-  if (printer) {
-    w0 = basecm * s->tracewidthpaper * s->pixelspercm / s->fitratio;
-  } else {
-    const double base = thin ? 1.0 : basecm * PenCmFactor * PenPixelFactor;
-    w0 = base * s->tracewidthcanvas;
-  }
-  int32_t W = OddWidth(w0);
-  int32_t& lastpenwidth = LastPenWidth();
-  lastpenwidth = W;
-  if (s->zoom > 1.0) W = printer ? OddWidth(lastpenwidth * s->zoom) : OddWidth(w0 * s->zoom);
-  if (lathemode && o.tooldiameter < 0.050001) W = 1;
-  if (!printer) W = std::min(W, ScreenPenCap());
+  const ToolPen tool = ToolPenWidths(o, kind, printer);
+  LastPenWidth() = tool.unzoomed;
+  const int32_t W = tool.zoomed;
 
   // Colour and width by routing. The colours are compared as shown: a tap colour the
   // scheme shows as it shows red counts as red.
@@ -196,6 +210,14 @@ void SetUpAndDraw(int32_t i, Kind kind, bool printer) {
 }
 
 }  // namespace
+
+int32_t WidestScreenPen(int32_t i) {
+  const ObjectRecord& o = objects[i];
+  if (!routed[i] || !MainState->showtoolwidth) return 1;
+  Kind kind = Kind::Line;
+  if (o.type == otPoint) kind = Kind::Point;
+  return std::max(1, ToolPenWidths(o, kind, false).zoomed);
+}
 
 std::vector<std::array<TColor, 2>> PenColoursAsShown() {
   ZentovaMainState* s = MainState;

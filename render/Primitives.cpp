@@ -15,6 +15,7 @@
 #include "model/Conv.h"
 #include "model/DrawObject.h"
 #include "model/MainState.h"
+#include "model/Stores.h"
 #include "platform/Numbers.h"
 #include "platform/Trace.h"
 #include "render/BandDraw.h"
@@ -202,6 +203,37 @@ void ArcFigure(TCanvas* canvas, const ConvDoubleRecord& c, const PassView& v, co
 }
 
 }  // namespace
+
+bool ScreenRows(int32_t i, double& top, double& bottom) {
+  const ObjectRecord& rec = objects[i];
+  const PassView v = CurrentView();
+  const double m = Conv->machinetopixel;
+  // Rounding, the wide pen's round ends and a point's cross or disc all stay within it.
+  const double reach = WidestScreenPen(i) + 4.0;
+  auto row = [&](int32_t y) { return (y * m - v.oy) * v.z - v.sy; };
+  switch (rec.type) {
+    case otLine:
+      top = std::min(row(rec.y1), row(rec.y2)) - reach;
+      bottom = std::max(row(rec.y1), row(rec.y2)) + reach;
+      break;
+    case otArc: {
+      const double rho = std::fabs(rec.r * m * v.z);
+      top = row(rec.yc) - rho - reach;
+      bottom = row(rec.yc) + rho + reach;
+      break;
+    }
+    case otPoint:
+      top = row(rec.y1) - reach;
+      bottom = row(rec.y1) + reach;
+      break;
+    case otParabola:
+    case otRotatedParabola:
+      if (!ParabolaRows(rec, reach, top, bottom)) return false;
+      break;
+    default: return false;
+  }
+  return std::isfinite(top) && std::isfinite(bottom) && top <= bottom;
+}
 
 void DrawObjectClass::Line(ObjectRecord rec) {
   TRACE("DrawObjectClass::Line");

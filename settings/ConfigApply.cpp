@@ -7,6 +7,7 @@
 #include "core/Zentova1.h"
 #include "model/Conv.h"
 #include "model/MachineKind.h"
+#include "model/Repaint.h"
 #include "platform/FloatFormat.h"
 #include "platform/Numbers.h"
 #include "platform/Services.h"
@@ -488,6 +489,8 @@ void TForm_ConfigPanel::ApplyClickEvent(TObject* Sender) {
   // The accepted texts are the settings in force now.
   for (TEdit* e : {EditWidth, EditHeight, Edit17})
     if (e->Color() != clRed) RememberShown(e);
+  // The drawing in the colours, unit and frame just applied, at once.
+  FullRepaint();
 }
 
 void TForm_ConfigPanel::SaveClickEvent(TObject* Sender) {

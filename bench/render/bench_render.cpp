@@ -180,9 +180,8 @@ struct BigWindowDrawing {
   }
 };
 
-// One mouse-wheel step at zoom 1 as the program runs it: the wheel moves the bar, the
-// timer's scroll redraw repaints at the new offset, then the next repaint; twenty steps
-// down, twenty up.
+// One mouse-wheel step at zoom 1 as the program runs it: the wheel moves the bar and
+// redraws at the new offset, then the next repaint; twenty steps down, twenty up.
 void BM_WheelScroll100k(benchmark::State& state) {
   const BigWindowDrawing drawing;
   TForm_Zentova* f = Form_Zentova;
@@ -193,9 +192,6 @@ void BM_WheelScroll100k(benchmark::State& state) {
       input::MseWheelDown(*f, f, TShiftState(), TPoint{400, 400}, handled);
     else
       input::MseWheelUp(*f, f, TShiftState(), TPoint{400, 400}, handled);
-    f->scrollpending = false;
-    f->VertScrollfunc();
-    f->HoriScrollfunc();
     Repaint();
   }
   state.counters["scrolly"] = f->scrolly;
@@ -204,9 +200,8 @@ BENCHMARK(BM_WheelScroll100k)->Unit(benchmark::kMillisecond);
 
 // One mouse-wheel step in the window as it opens, over a drawing larger than it (most
 // objects lie beyond its edges, as with a large import), through the events the program
-// gets: the wheel moves the bar, the next timer tick runs the scroll redraw (the hold of
-// three ticks between two redraws left out: it makes the user wait, not the program
-// work). Twenty steps down, twenty up.
+// gets: the wheel moves the bar and redraws the scrolled view, then the next timer tick.
+// Twenty steps down, twenty up.
 void BM_WheelScroll100kDefaultWindow(benchmark::State& state) {
   MixedDrawing();
   // The canvas image made at the client's size, as the program has it before any input.

@@ -250,7 +250,9 @@ TEST_F(Pointer, WheelScrollsWithinTheBar) {
   bool handled = false;
   for (int k = 0; k < 1000; ++k) input::MseWheelDown(*f, f, TShiftState(), TPoint{0, 0}, handled);
   EXPECT_EQ(f->ScrollBar2->Position(), maximum);
-  EXPECT_TRUE(f->scrollpending);
+  // Redrawn at once, not left to the timer.
+  EXPECT_EQ(f->paintedscrolly, maximum);
+  EXPECT_FALSE(f->scrollpending);
   for (int k = 0; k < 1000; ++k) input::MseWheelUp(*f, f, TShiftState(), TPoint{0, 0}, handled);
   EXPECT_EQ(f->ScrollBar2->Position(), 0);
 }

@@ -333,10 +333,11 @@ TEST_F(KeptLayerTest, BandsUnderTheLayerMatchTheObjectsDrawnAgain) {
   }
 }
 
-// The wheel and the horizontal bar as the program gets them: each moves its bar, the
-// next timer tick runs the scroll redraw. The drawing reaches far beyond the window, so
-// that most objects lie beyond an edge and others come into view; after every redraw the
-// canvas is what the same events leave when every repaint draws everything.
+// The wheel and the horizontal bar as the program gets them: the wheel redraws the
+// scrolled view at once, with no timer tick; a bar moves and the next tick runs its
+// scroll redraw. The drawing reaches far beyond the window, so that most objects lie
+// beyond an edge and others come into view; after every redraw the canvas is what the
+// same events leave when every repaint draws everything.
 TEST_F(KeptLayerTest, WheelAndBarScrollsMatchTheFullDraw) {
   for (seed = 1; seed <= 6; ++seed) {
     RandomDrawing(200, 4);
@@ -362,24 +363,28 @@ TEST_F(KeptLayerTest, WheelAndBarScrollsMatchTheFullDraw) {
       f->ScrollBar1->SetPosition(0);
       f->ScrollBar2->SetPosition(0);
       f->scrollpending = false;
+      // The status line where the timer lays it out, as in a window open for a while.
+      f->Tag = 0;
+      scrollredrawlatch = false;
+      f->TimerEvent(f);
       DropKeptLayer();
       Repaint();
       std::vector<QImage> shown;
       for (const auto& [kind, at] : events) {
         bool handled = false;
-        if (kind == 0) {
-          f->OnMouseWheelDown(f, TShiftState(), TPoint{50, 50}, handled);
-        } else if (kind == 1) {
-          f->OnMouseWheelUp(f, TShiftState(), TPoint{50, 50}, handled);
+        if (kind < 2) {
+          (kind == 0 ? f->OnMouseWheelDown : f->OnMouseWheelUp)(f, TShiftState(), TPoint{50, 50}, handled);
+          EXPECT_EQ(f->paintedscrolly, f->ScrollBar2->Position()) << "the wheel step waits for a tick";
+          EXPECT_FALSE(f->scrollpending);
         } else {
           f->ScrollBar1->SetMax(std::max(0, f->ScrollBar1->Width() - 48));
           f->ScrollBar1->SetPosition(at);
           int pos = f->ScrollBar1->Position();
           f->HoriScroll(f->ScrollBar1, scTrack, pos);
+          f->Tag = 0;
+          scrollredrawlatch = false;
+          f->TimerEvent(f);
         }
-        f->Tag = 0;
-        scrollredrawlatch = false;
-        f->TimerEvent(f);
         shown.push_back(*canvas->Image());
       }
       SetKeptLayerEnabled(true);

@@ -6,6 +6,8 @@
 #include "core/Bitmaps.h"
 #include "model/Conv.h"
 #include "model/MachineKind.h"
+#include "model/Repaint.h"
+#include "support/DrawingStores.h"
 
 namespace {
 
@@ -224,6 +226,33 @@ TEST_F(ConfigApplyTest, TheAxisPictureFollowsTheCoordinateSystemAndAMissingOneIs
   EXPECT_TRUE(axisbitmap->Empty());
   EXPECT_EQ(f->wheelscroll, 30);
   EXPECT_EQ(w->Label34->Caption(), "(Settings are current.)");
+}
+
+// A new drawing colour scheme and background show as APPLY is clicked, without waiting
+// for a timer tick: the canvas is then what the next full repaint draws.
+TEST_F(ConfigApplyTest, NewColoursArePaintedAtOnce) {
+  ObjectRecord line = blankrecord;
+  line.type = otLine;
+  line.x1 = line.y1 = static_cast<int32_t>(40 / Conv->machinetopixel);
+  line.x2 = static_cast<int32_t>(200 / Conv->machinetopixel);
+  line.y2 = static_cast<int32_t>(120 / Conv->machinetopixel);
+  PutDrawing({line});
+  f->canvasdrawcolor = f->canvasbackcolor = 0;
+  f->Tag = 0;
+  FullRepaint();
+  const QImage before = *f->maincanvas->Image();
+  Open();
+  w->RadioButton34->SetChecked(true);
+  w->RadioButton40->SetChecked(true);
+  Apply();
+  EXPECT_EQ(f->canvasdrawcolor, 1);
+  EXPECT_EQ(f->canvasbackcolor, 1);
+  const QImage applied = *f->maincanvas->Image();
+  EXPECT_FALSE(applied == before) << "the old colours stay until a tick";
+  FullRepaint();
+  EXPECT_TRUE(*f->maincanvas->Image() == applied);
+  f->canvasdrawcolor = f->canvasbackcolor = 0;
+  PutDrawing({});
 }
 
 }  // namespace
