@@ -54,7 +54,7 @@ struct TForm_ConfigPanel::ApplyRun {
 // The work area. A size text the window wrote itself is not read back: its display
 // format rounds (23.125 in shows as "23.1"), so the size in force stays.
 void TForm_ConfigPanel::ApplyWorkArea(ApplyRun& run) {
-  TForm_Zentova* f = Form_Zentova;
+  TForm_Zentova* f = &main_;
   const bool metric = Conv->unitmetric;
   f->usedefaultwidth = CheckBox6->Checked();
   f->usedefaultheight = CheckBox7->Checked();
@@ -89,7 +89,7 @@ void TForm_ConfigPanel::ApplyWorkArea(ApplyRun& run) {
 
 // The roughing depth per pass, linked to the default or typed.
 void TForm_ConfigPanel::ApplyRoughingDepthPerPass(ApplyRun& run) {
-  TForm_Zentova* f = Form_Zentova;
+  TForm_Zentova* f = &main_;
   f->singlecutlinked = CheckBox3->Checked();
   if (f->singlecutlinked) {
     f->depthofsinglecut = 0.4;
@@ -112,7 +112,7 @@ void TForm_ConfigPanel::ApplyRoughingDepthPerPass(ApplyRun& run) {
 // The depth of cut, linked to the default or typed; a typed one becomes the Machine
 // menu's custom item.
 void TForm_ConfigPanel::ApplyDepthOfCut(ApplyRun& run) {
-  TForm_Zentova* f = Form_Zentova;
+  TForm_Zentova* f = &main_;
   const auto& messages = Attribute->MessageTable;
   const bool metric = Conv->unitmetric;
   f->depthofcutlinked = CheckBox2->Checked();
@@ -137,7 +137,7 @@ void TForm_ConfigPanel::ApplyDepthOfCut(ApplyRun& run) {
 
 // The finishing depth per pass.
 void TForm_ConfigPanel::ApplyFinishingDepthPerPass(ApplyRun& run) {
-  TForm_Zentova* f = Form_Zentova;
+  TForm_Zentova* f = &main_;
   f->finishsinglecutlinked = CheckBox8->Checked();
   if (f->finishsinglecutlinked) {
     f->finishsinglecut = 0.4;
@@ -155,7 +155,7 @@ void TForm_ConfigPanel::ApplyFinishingDepthPerPass(ApplyRun& run) {
 // The finish depth of cut (in the lathe kind, the number of finish passes); milling
 // needs it at least as deep as one roughing pass.
 void TForm_ConfigPanel::ApplyFinishDepthOfCut(ApplyRun& run) {
-  TForm_Zentova* f = Form_Zentova;
+  TForm_Zentova* f = &main_;
   const bool metric = Conv->unitmetric;
   f->finishdepthlinked = CheckBox1->Checked();
   if (f->finishdepthlinked) {
@@ -180,7 +180,7 @@ void TForm_ConfigPanel::ApplyFinishDepthOfCut(ApplyRun& run) {
 
 // The tool diameter: one of the two standard tools, or a custom one within range.
 void TForm_ConfigPanel::ApplyToolDiameter(ApplyRun& run) {
-  TForm_Zentova* f = Form_Zentova;
+  TForm_Zentova* f = &main_;
   const auto& messages = Attribute->MessageTable;
   const bool metric = Conv->unitmetric;
   if (RadioButton7->Checked() || RadioButton9->Checked()) {
@@ -213,7 +213,7 @@ void TForm_ConfigPanel::ApplyToolDiameter(ApplyRun& run) {
 
 // Where the rout starts.
 void TForm_ConfigPanel::ApplyFirstRoutLocation() {
-  TForm_Zentova* f = Form_Zentova;
+  TForm_Zentova* f = &main_;
   if (RadioButton6->Checked()) {
     RadioButton10->SetChecked(false);
     f->firstroutlocation = 1;
@@ -225,7 +225,7 @@ void TForm_ConfigPanel::ApplyFirstRoutLocation() {
 
 // The distance over which the Z axis is held up between cuts.
 void TForm_ConfigPanel::ApplyZHoldDistance(ApplyRun& run) {
-  TForm_Zentova* f = Form_Zentova;
+  TForm_Zentova* f = &main_;
   double v = 0;
   if (!ApplyRun::Read(Edit29, v) || v >= MaxLength) {
     run.Refuse(Edit29);
@@ -238,7 +238,7 @@ void TForm_ConfigPanel::ApplyZHoldDistance(ApplyRun& run) {
 // The clearance and the spindle speed, or in the torch kind the torch's on and off
 // dwells in milliseconds.
 void TForm_ConfigPanel::ApplyClearanceAndSpindle(ApplyRun& run) {
-  TForm_Zentova* f = Form_Zentova;
+  TForm_Zentova* f = &main_;
   auto dwell = [&](TEdit* e, int32_t& setting) {
     int v = 0;
     if (!TryStrToInt(e->Text(), v) || v < 0 || v > 1000000) {
@@ -274,13 +274,13 @@ void TForm_ConfigPanel::ApplyClearanceAndSpindle(ApplyRun& run) {
 
 // Where the tool's Z origin is: the clearance height or the work surface.
 void TForm_ConfigPanel::ApplyToolZOrigin() {
-  TForm_Zentova* f = Form_Zentova;
+  TForm_Zentova* f = &main_;
   f->toolzorigin = RadioButton21->Checked() ? 0 : 1;
 }
 
 // The rapid, cutting and plunge rates: each the controller's own (-1) or typed.
 void TForm_ConfigPanel::ApplyRates(ApplyRun& run) {
-  TForm_Zentova* f = Form_Zentova;
+  TForm_Zentova* f = &main_;
   const struct {
     TCheckBox* box;
     TEdit* edit;
@@ -304,7 +304,7 @@ void TForm_ConfigPanel::ApplyRates(ApplyRun& run) {
 
 // The options of the written G-code.
 void TForm_ConfigPanel::ApplyGcodeOptions() {
-  TForm_Zentova* f = Form_Zentova;
+  TForm_Zentova* f = &main_;
   f->invertxy = CheckBox4->Checked() ? 1 : 0;
   f->issuefeedrate = CheckBox5->Checked() ? 1 : 0;
   f->issueg61g64 = CheckBox12->Checked() ? 1 : 0;
@@ -316,7 +316,7 @@ void TForm_ConfigPanel::ApplyGcodeOptions() {
 
 // The step of the ellipse export, an angle of at least 0.1 degree.
 void TForm_ConfigPanel::ApplyEllipseStep(ApplyRun& run) {
-  TForm_Zentova* f = Form_Zentova;
+  TForm_Zentova* f = &main_;
   double v = 0;
   if (!ApplyRun::Read(Edit12, v) || v < 0 || v > 360) {
     run.Refuse(Edit12);
@@ -333,7 +333,7 @@ void TForm_ConfigPanel::ApplyEllipseStep(ApplyRun& run) {
 // The parabola export step, in machine units. Like the work size, a text the window
 // wrote itself keeps the step in force.
 void TForm_ConfigPanel::ApplyParabolaStep(ApplyRun& run) {
-  TForm_Zentova* f = Form_Zentova;
+  TForm_Zentova* f = &main_;
   const bool metric = Conv->unitmetric;
   if (Edit17->Text() != ShownText(Edit17)) {
     double v = 0;
@@ -352,7 +352,7 @@ void TForm_ConfigPanel::ApplyParabolaStep(ApplyRun& run) {
 
 // The trace widths on screen and on paper; outside 0.5 to 1.5 they become 1.0.
 void TForm_ConfigPanel::ApplyTraceWidths(ApplyRun& run) {
-  TForm_Zentova* f = Form_Zentova;
+  TForm_Zentova* f = &main_;
   for (auto [edit, width] : {std::pair<TEdit*, double*>{Edit14, &f->tracewidthcanvas}, {Edit15, &f->tracewidthpaper}}) {
     double v = 0;
     if (!ApplyRun::Read(edit, v)) {
@@ -370,7 +370,7 @@ void TForm_ConfigPanel::ApplyTraceWidths(ApplyRun& run) {
 
 // The routing arrows' length, 2 to 20 pixels, else 8.
 void TForm_ConfigPanel::ApplyArrowLength(ApplyRun& run) {
-  TForm_Zentova* f = Form_Zentova;
+  TForm_Zentova* f = &main_;
   double v = 0;
   if (!ApplyRun::Read(Edit16, v)) {
     run.Refuse(Edit16);
@@ -386,7 +386,7 @@ void TForm_ConfigPanel::ApplyArrowLength(ApplyRun& run) {
 
 // The mouse wheel's scroll, at most 100.
 void TForm_ConfigPanel::ApplyWheelScroll(ApplyRun& run) {
-  TForm_Zentova* f = Form_Zentova;
+  TForm_Zentova* f = &main_;
   double v = 0;
   if (!ApplyRun::Read(Edit13, v) || !(v > 0)) {
     run.Refuse(Edit13);
@@ -403,7 +403,7 @@ void TForm_ConfigPanel::ApplyWheelScroll(ApplyRun& run) {
 // The radio groups (colours, print options, user axes, point crosses, G-code file
 // extension): the first checked radio's value, or the group's last value.
 void TForm_ConfigPanel::ApplyRadioGroups() {
-  TForm_Zentova* f = Form_Zentova;
+  TForm_Zentova* f = &main_;
   auto first = [](std::initializer_list<std::pair<TRadioButton*, int>> radios, int none) {
     for (const auto& [r, v] : radios)
       if (r->Checked()) return v;
@@ -435,7 +435,7 @@ void TForm_ConfigPanel::ApplyRadioGroups() {
 // The language and the unit come first, so that every length is read in the unit the
 // window shows.
 void TForm_ConfigPanel::ApplyLanguageAndUnit() {
-  TForm_Zentova* f = Form_Zentova;
+  TForm_Zentova* f = &main_;
   if (RadioButton2->Checked()) lang::French1Click(*f, f->French1);
   else if (RadioButton3->Checked()) lang::Spanish1Click(*f, f->Spanish1);
   else lang::English1Click(*f, f->English1);
@@ -495,7 +495,7 @@ void TForm_ConfigPanel::ApplyClickEvent(TObject* Sender) {
 
 void TForm_ConfigPanel::SaveClickEvent(TObject* Sender) {
   TRACE("TForm_ConfigPanel::SaveClickEvent");
-  if (WriteConfigFile(Form_Zentova, ProgramFile("config.txt"))) {
+  if (WriteConfigFile(&main_, ProgramFile("config.txt"))) {
     savesettingtext(true);
   } else {
     Beep();
