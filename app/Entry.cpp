@@ -37,10 +37,10 @@ void CreateProgramWindows() {
   Application->CreateForm(Form_DesignSelect, "Form_DesignSelect");
   Application->CreateForm(Form_ColourSelect, "Form_ColourSelect");
   Application->CreateForm(Form_ManualPageSetup, "Form_ManualPageSetup");
-  Application->CreateForm(Form_PersoInfo, "Form_PersoInfo");
-  Application->CreateForm(Form_AdditionalInfo, "Form_AdditionalInfo");
-  Application->CreateForm(Form_VisaSend, "Form_VisaSend");
-  Application->CreateForm(Form_InfoReview, "Form_InfoReview");
+  Application->CreateForm(Form_PersoInfo, "Form_PersoInfo", *Form_Zentova);
+  Application->CreateForm(Form_AdditionalInfo, "Form_AdditionalInfo", *Form_Zentova);
+  Application->CreateForm(Form_VisaSend, "Form_VisaSend", *Form_Zentova);
+  Application->CreateForm(Form_InfoReview, "Form_InfoReview", *Form_Zentova);
   Application->CreateForm(Form_ConfigPanel, "Form_ConfigPanel");
   Application->CreateForm(Form_Pocket, "Form_Pocket");
   Application->CreateForm(Form_3DRendering, "Form_3DRendering");

@@ -8,6 +8,7 @@
 
 #include <QImage>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/Controls.h"
@@ -136,22 +137,15 @@ class TApplication : public TObject {
   void Initialize();
   // Creates a window; the first one becomes the main window.
   template <class T>
-  // A constructor that fails leaves the window's global null, never pointing at the
-  // freed window.
   void CreateForm(T*& ref) {
-    try {
-      ref = new T();
-    } catch (...) {
-      ref = nullptr;
-      throw;
-    }
-    if (!MainForm) MainForm = ref;
-    forms_.push_back(ref);
+    Create(ref);
   }
-  // The same, and gives the window its name, by which FindForm finds it.
-  template <class T>
-  void CreateForm(T*& ref, const char* name) {
-    CreateForm(ref);
+  // The same, and gives the window its name, by which FindForm finds it; the further
+  // arguments go to the window's constructor (the main window, for the windows that
+  // work on it).
+  template <class T, class... Args>
+  void CreateForm(T*& ref, const char* name, Args&&... args) {
+    Create(ref, std::forward<Args>(args)...);
     ref->Name = name;
   }
   // The windows made by CreateForm that still exist, in the order they were made.
@@ -167,6 +161,19 @@ class TApplication : public TObject {
 
  private:
   friend class TForm;
+  // A constructor that fails leaves the window's global null, never pointing at the
+  // freed window.
+  template <class T, class... Args>
+  void Create(T*& ref, Args&&... args) {
+    try {
+      ref = new T(std::forward<Args>(args)...);
+    } catch (...) {
+      ref = nullptr;
+      throw;
+    }
+    if (!MainForm) MainForm = ref;
+    forms_.push_back(ref);
+  }
   String title_;
   std::vector<TForm*> forms_;
 };
