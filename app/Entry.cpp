@@ -43,7 +43,7 @@ void CreateProgramWindows() {
   Application->CreateForm(Form_InfoReview, "Form_InfoReview", *Form_Zentova);
   Application->CreateForm(Form_ConfigPanel, "Form_ConfigPanel");
   Application->CreateForm(Form_Pocket, "Form_Pocket");
-  Application->CreateForm(Form_3DRendering, "Form_3DRendering");
+  Application->CreateForm(Form_3DRendering, "Form_3DRendering", *Form_Zentova);
   Application->CreateForm(Form_Text, "Form_Text", *Form_Zentova);
   Application->CreateForm(Form_ElecSymb, "Form_ElecSymb");
   Application->CreateForm(Form_Leader, "Form_Leader", *Form_Zentova);
