@@ -42,7 +42,7 @@ void CreateProgramWindows() {
   Application->CreateForm(Form_VisaSend, "Form_VisaSend", *Form_Zentova);
   Application->CreateForm(Form_InfoReview, "Form_InfoReview", *Form_Zentova);
   Application->CreateForm(Form_ConfigPanel, "Form_ConfigPanel");
-  Application->CreateForm(Form_Pocket, "Form_Pocket");
+  Application->CreateForm(Form_Pocket, "Form_Pocket", *Form_Zentova);
   Application->CreateForm(Form_3DRendering, "Form_3DRendering", *Form_Zentova);
   Application->CreateForm(Form_Text, "Form_Text", *Form_Zentova);
   Application->CreateForm(Form_ElecSymb, "Form_ElecSymb");
