@@ -43,7 +43,8 @@ class TForm_Zentova;
 
 class TForm_Pocket : public TForm, public PocketParameters {
  public:
-  // The wizard proposes the tool and depth of, and reads its pictures from the program folder of, the main window it is given.
+  // The wizard proposes the tool and depth of the main window it is given, and reads its
+  // pictures from that window's program folder.
   explicit TForm_Pocket(TForm_Zentova& mainwindow);
 
   TPageControl* PocketPageControl = nullptr;
