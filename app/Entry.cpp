@@ -37,16 +37,16 @@ void CreateProgramWindows() {
   Application->CreateForm(Form_DesignSelect, "Form_DesignSelect", *Form_Zentova);
   Application->CreateForm(Form_ColourSelect, "Form_ColourSelect", *Form_Zentova);
   Application->CreateForm(Form_ManualPageSetup, "Form_ManualPageSetup");
-  Application->CreateForm(Form_PersoInfo, "Form_PersoInfo");
-  Application->CreateForm(Form_AdditionalInfo, "Form_AdditionalInfo");
-  Application->CreateForm(Form_VisaSend, "Form_VisaSend");
-  Application->CreateForm(Form_InfoReview, "Form_InfoReview");
+  Application->CreateForm(Form_PersoInfo, "Form_PersoInfo", *Form_Zentova);
+  Application->CreateForm(Form_AdditionalInfo, "Form_AdditionalInfo", *Form_Zentova);
+  Application->CreateForm(Form_VisaSend, "Form_VisaSend", *Form_Zentova);
+  Application->CreateForm(Form_InfoReview, "Form_InfoReview", *Form_Zentova);
   Application->CreateForm(Form_ConfigPanel, "Form_ConfigPanel", *Form_Zentova);
-  Application->CreateForm(Form_Pocket, "Form_Pocket");
-  Application->CreateForm(Form_3DRendering, "Form_3DRendering");
-  Application->CreateForm(Form_Text, "Form_Text");
+  Application->CreateForm(Form_Pocket, "Form_Pocket", *Form_Zentova);
+  Application->CreateForm(Form_3DRendering, "Form_3DRendering", *Form_Zentova);
+  Application->CreateForm(Form_Text, "Form_Text", *Form_Zentova);
   Application->CreateForm(Form_ElecSymb, "Form_ElecSymb");
-  Application->CreateForm(Form_Leader, "Form_Leader");
+  Application->CreateForm(Form_Leader, "Form_Leader", *Form_Zentova);
   Application->CreateForm(Form_Hatch, "Form_Hatch");
 }
 

@@ -71,7 +71,7 @@ void TForm_Zentova::Initialize(TObject* Sender) {
   Attribute->UpdateFillExtArea();
   fullrefresh = false;
 
-  order::readcostratesfunc();
+  order::readcostratesfunc(*this);
   opencommandlinefilefunc();
 
   Panel1->SetEnabled(false);

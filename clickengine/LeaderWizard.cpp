@@ -64,7 +64,7 @@ void DrawMeasurementPicture(TBitmap& bmp) {
 
 }  // namespace
 
-TForm_Leader::TForm_Leader() {
+TForm_Leader::TForm_Leader(TForm_Zentova& mainwindow) : main_(mainwindow) {
   // The window is reachable through its global while it is being made.
   Form_Leader = this;
   TRACE("TForm_Leader::TForm_Leader");
@@ -325,7 +325,7 @@ bool TForm_Leader::ValidateFields() {
 
 void TForm_Leader::Arm() {
   TRACE("TForm_Leader::Arm");
-  TForm_Zentova* f = Form_Zentova;
+  TForm_Zentova* f = &main_;
   Word key = 27;
   f->EscKeyPressfunc(key);
   f->offsetchain.ResetForCommand();
@@ -348,13 +348,13 @@ void TForm_Leader::Arm() {
 
 void TForm_Leader::InsertLeaderOnClickEvent(TObject* Sender) {
   TRACE("TForm_Leader::InsertLeaderOnClickEvent");
-  TForm_Zentova* f = Form_Zentova;
+  TForm_Zentova* f = &main_;
   if (!f->Segment1->Checked()) {
     Beep();
     ShowMessage("Before creating a leader, you must have:\n|Select| -> |Segment| checked in the main menu.");
     f->refreshrequest = true;
     Hide();
-    ReturnToMainWindow();
+    ReturnToMainWindow(main_);
     return;
   }
   if (!ValidateFields()) {
@@ -366,18 +366,18 @@ void TForm_Leader::InsertLeaderOnClickEvent(TObject* Sender) {
   }
   Arm();
   Hide();
-  ReturnToMainWindow();
+  ReturnToMainWindow(main_);
 }
 
 void TForm_Leader::OnClickEvent(TObject* Sender) {
   TRACE("TForm_Leader::OnClickEvent");
-  Form_Zentova->refreshrequest = true;
+  main_.refreshrequest = true;
   Hide();
-  ReturnToMainWindow();
+  ReturnToMainWindow(main_);
 }
 
 void TForm_Leader::LeaderOnCloseEvent(TObject* Sender, TCloseAction& Action) {
   TRACE("TForm_Leader::LeaderOnCloseEvent");
-  Form_Zentova->SetEnabled(true);
-  Form_Zentova->refreshrequest = true;
+  main_.SetEnabled(true);
+  main_.refreshrequest = true;
 }

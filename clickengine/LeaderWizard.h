@@ -27,9 +27,12 @@ struct LeaderWizardValues {
   double parsedA = 1.0, parsedB = 1.0, parsedC = 2.0, parsedD = 1.0, parsedE = 1.0;
 };
 
+class TForm_Zentova;
+
 class TForm_Leader : public TForm, public LeaderWizardValues {
  public:
-  TForm_Leader();
+  // The wizard gives back the main window it is given.
+  explicit TForm_Leader(TForm_Zentova& mainwindow);
 
   TLabel* Label2;  // "Leader Arrow Scaling (%) "
   TEdit* Edit2;    // scale
@@ -79,6 +82,7 @@ class TForm_Leader : public TForm, public LeaderWizardValues {
   void CameOnScreen();
 
  private:
+  TForm_Zentova& main_;
   void MakeDriving(TEdit* edit);
   void ReferenceCaptions();
   void MeasurementCaptions();

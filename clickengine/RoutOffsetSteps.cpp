@@ -158,7 +158,7 @@ void OffsetAutoWindowStep(ClickEvent& e) {
     ShowMessage("No pocket was made:\nthe window is narrower than the tool.");
     f.refreshrequest = true;
   }
-  toolpath::zigzagpocketfunc(toolpath::zigzagpatternfunc(), xmin, ymin, xmax, ymax, r);
+  toolpath::zigzagpocketfunc(f, toolpath::zigzagpatternfunc(), xmin, ymin, xmax, ymax, r);
   f.winoriset = false;
   TipText(f, ZigZagTip);
   FullRepaint(f);

@@ -40,7 +40,7 @@ double TForm_Text::txtchrwidthcmfunc(char32_t c, uint8_t fontcode) {
 
 String TForm_Text::txtchrfilenmefunc(char32_t c, uint8_t fontcode) {
   TRACE("TForm_Text::txtchrfilenmefunc");
-  const String& folder = Form_Zentova->programfolder;
+  const String& folder = main_.programfolder;
   String name = folder.isEmpty() ? String(".") : folder;
   if (name.endsWith('/')) name.chop(1);
   switch (fontcode) {
@@ -91,7 +91,7 @@ bool TForm_Text::RoomForText() {
 
 void TForm_Text::InsertTextOnClickEvent(TObject* Sender) {
   TRACE("TForm_Text::InsertTextOnClickEvent");
-  TForm_Zentova* f = Form_Zentova;
+  TForm_Zentova* f = &main_;
   if (textscale < 1 || textscale > 10000 || textheight < fontbaseheight * 0.01 || textheight > fontbaseheight * 100 ||
       textwidth < fontbasewidth * 0.01 || textwidth > fontbasewidth * 100) {
     ShowMessage(

@@ -24,7 +24,7 @@ TLabel* PlaceLabel(TWinControl* parent, TLabel*& field, const char* name, int le
 
 }  // namespace
 
-TForm_Text::TForm_Text() {
+TForm_Text::TForm_Text(TForm_Zentova& mainwindow) : main_(mainwindow) {
   // The window is reachable through its global while it is being made.
   Form_Text = this;
   TRACE("TForm_Text::TForm_Text");
@@ -189,13 +189,13 @@ void TForm_Text::WidthOnChangeEvent(TObject* Sender) {
 
 void TForm_Text::ExitTextOnClickEvent(TObject* Sender) {
   TRACE("TForm_Text::ExitTextOnClickEvent");
-  Form_Zentova->refreshrequest = true;
+  main_.refreshrequest = true;
   Hide();
-  ReturnToMainWindow();
+  ReturnToMainWindow(main_);
 }
 
 void TForm_Text::TextOnCloseEvent(TObject* Sender, TCloseAction& Action) {
   TRACE("TForm_Text::TextOnCloseEvent");
-  Form_Zentova->SetEnabled(true);
-  Form_Zentova->refreshrequest = true;
+  main_.SetEnabled(true);
+  main_.refreshrequest = true;
 }

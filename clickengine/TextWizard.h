@@ -28,9 +28,12 @@ struct TextWizardValues {
 // The longest text one insertion takes.
 constexpr int32_t TextBufferLength = 259;
 
+class TForm_Zentova;
+
 class TForm_Text : public TForm, public TextWizardValues {
  public:
-  TForm_Text();
+  // The wizard reads the letters from, and gives back, the main window it is given.
+  explicit TForm_Text(TForm_Zentova& mainwindow);
 
   TLabel* Label1;  // "Text :"
   TLabel* Label2;  // "Scaling (%) :"
@@ -79,6 +82,7 @@ class TForm_Text : public TForm, public TextWizardValues {
   void ShowSizes();
 
  private:
+  TForm_Zentova& main_;
   void ChooseFont(uint8_t font, double baseheight, double basewidth, const TBitmap& picture);
   void MakeDriving(TEdit* edit);
   // Cuts the text to the buffer and counts the records its character files add; false

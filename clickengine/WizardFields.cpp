@@ -24,13 +24,11 @@ void MarkDriving(std::initializer_list<TEdit*> fields, TEdit* driving) {
   for (TEdit* e : fields) e->Tag = e == driving ? 1 : 0;
 }
 
-void ReturnToMainWindow() {
+void ReturnToMainWindow(TForm_Zentova& f) {
   TRACE("wizardfields::ReturnToMainWindow");
-  TForm_Zentova* f = Form_Zentova;
-  if (!f) return;
-  f->SetEnabled(true);
-  f->BringToFront();
-  f->SetFocus();
+  f.SetEnabled(true);
+  f.BringToFront();
+  f.SetFocus();
 }
 
 }  // namespace wizardfields

@@ -6,6 +6,8 @@
 
 #include "platform/Vcl.h"
 
+class TForm_Zentova;
+
 namespace wizardfields {
 
 // A length in cm as the fields show it: fixed, 4 significant digits and 3 decimals, in
@@ -16,7 +18,7 @@ String ShownLength(double cm);
 double TypedLength(const String& text);
 // The field that was clicked or entered drives the others: its Tag 1, theirs 0.
 void MarkDriving(std::initializer_list<TEdit*> fields, TEdit* driving);
-// The main window enabled, in front and focused.
-void ReturnToMainWindow();
+// The main window f enabled, in front and focused.
+void ReturnToMainWindow(TForm_Zentova& f);
 
 }  // namespace wizardfields

@@ -67,6 +67,8 @@ class convcl {
   int32_t MachToPix(int32_t v);    // round(v * machinetopixel)
   int32_t PixToMach(int32_t v);    // round(v * pixeltomachine)
   int32_t PixToMachDbl(double v);  // round(v * pixeltomachine)
+
+  bool operator==(const convcl&) const = default;
 };
 
 extern convcl* Conv;

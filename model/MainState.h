@@ -19,7 +19,59 @@ struct MousePosition {
   int32_t prevy = 0;
 };
 
-struct ZentovaMainState {
+// The view the drawing is drawn at: zoom, view origin, scale, the work area (cm and
+// pixels) and whether the status line takes its rows from the drawing area. The kept
+// layer of the drawing compares it whole.
+struct DrawingViewState {
+  double zoom = 1.0;
+  double vieworiginx = 0;
+  double vieworiginy = 0;
+  double pixelspercm = 20.0;
+  int32_t workwidthpixels = 0;
+  int32_t workheightpixels = 0;
+  double workwidth = 58.7;
+  double workheight = 38.4;
+  bool statuslineshown = true;
+
+  bool operator==(const DrawingViewState&) const = default;
+};
+
+// What the pens, figures, routing arrows and grid read besides the view and the stores:
+// the display settings, the command and step flags and picked objects that change an
+// object's pen, and the depth levels of the last drawing pass (cm, level 1 deepest). The
+// kept layer of the drawing compares it whole: a state the drawing reads belongs here.
+struct DrawingMarksState {
+  // Display settings.
+  double tracewidthcanvas = 1.0;
+  bool showtoolwidth = true;
+  bool displaypointcross = true;
+  bool showroutarrows = false;
+  int32_t arrowlength = 8;
+  int32_t firstroutlocation = 3;
+  bool showgrid = false;
+  int32_t gridstep = 10;
+  int32_t printcolor = 0;
+  // The Duplicate option: the selection of a copy or mirror shows whether the originals stay.
+  bool duplicate = true;
+  // Command and step flags, and the objects they picked.
+  bool rotateseg = false;
+  bool mergesel = false;
+  bool winchk = false;
+  bool copysegsel = false;
+  bool breaksegsel = false;
+  bool mirrorsegsel = false;
+  bool semiautoappended = false;
+  int32_t mirrorobj = -1;
+  int32_t breakobj = 0;
+  int32_t infoobj = -1;
+  // The depth levels of the last drawing pass.
+  double depthlevels[5] = {0.4, 0.4, 0.4, 0.4, 0.4};
+  uint8_t depthlevelfound[5] = {};
+
+  bool operator==(const DrawingMarksState&) const = default;
+};
+
+struct ZentovaMainState : DrawingViewState, DrawingMarksState {
   // Document counts and undo bookkeeping.
   int32_t objnum = 0;
   int32_t tracecnt = 0;
@@ -52,10 +104,8 @@ struct ZentovaMainState {
   bool copyseg = false;
   bool breakseg = false;
   bool mirrorseg = false;
-  bool rotateseg = false;
   bool routprof = false;
   bool routprofsemiauto = false;
-  bool mergesel = false;
   bool scalesel = false;
   bool modify = false;
   bool objprop = false;
@@ -67,19 +117,14 @@ struct ZentovaMainState {
   bool savedcmdflags[24] = {};
 
   // Step flags and selection mode.
-  bool winchk = false;
   bool winoriset = false;
   bool oriset = false;
   bool pt2set = false;
-  bool copysegsel = false;
   bool pasteseg = false;
-  bool breaksegsel = false;
-  bool mirrorsegsel = false;
   bool inputrotenter = false;
   bool inputtransenter = false;
   bool snapon = false;
   bool nothingselectedshown = false;
-  bool semiautoappended = false;
   bool shiftlatch = false;
 
   // Pointer, pick and rubber-band state.
@@ -91,9 +136,6 @@ struct ZentovaMainState {
   // The object clicked for the contour of revolution.
   int32_t revpickedobj = -1;
   int32_t pickedobj = 0;
-  int32_t mirrorobj = -1;
-  int32_t breakobj = 0;
-  int32_t infoobj = -1;
   int32_t orix = 0;
   int32_t oriy = 0;
   int32_t rubberendx = 0;
@@ -150,11 +192,8 @@ struct ZentovaMainState {
   int32_t rotateobj = 0;
 
   // View and display.
-  double zoom = 1.0;
   int32_t zoomlevels = 0;
   double prezoom[3] = {1.0, 0.0, 0.0};
-  double vieworiginx = 0;
-  double vieworiginy = 0;
   double paintedzoom = 1.0;
   double paintedoriginx = 0;
   double paintedoriginy = 0;
@@ -165,29 +204,19 @@ struct ZentovaMainState {
   bool scrollpending = false;
   bool fullrefresh = false;
   bool firstpaintpending = true;
-  double pixelspercm = 20.0;
   double cmperpixel = 0.05;
-  int32_t workwidthpixels = 0;
-  int32_t workheightpixels = 0;
   double markerpoints[4] = {-1, -1, -1, -1};
-  bool showgrid = false;
-  int32_t gridstep = 10;
   int32_t griddiv[2] = {};
-  bool statuslineshown = true;
   bool optionspanelshown = true;
-  bool showtoolwidth = true;
-  bool showroutarrows = false;
   TColor savedpencolor = clRed;
   int32_t lastpenwidth = 7;
   String zoomwintiptext;
   String blanktip;
 
   // Rendering passes: erase the figure at the view of the last paint, draw it at the
-  // current view; the depth levels of the last drawing pass (cm, level 1 deepest).
+  // current view.
   uint8_t erasepass = 1;
   uint8_t drawpass = 1;
-  double depthlevels[5] = {0.4, 0.4, 0.4, 0.4, 0.4};
-  uint8_t depthlevelfound[5] = {};
   // The circle preview's record, kept by the mouse-move processing.
   ObjectRecord rubbercircle = blankrecord;
   // Prefixes of the cursor readout in the current language.
@@ -222,7 +251,6 @@ struct ZentovaMainState {
   bool savedsnapkinds[6] = {true, true, true, false, false, false};
 
   // Options, typed entries and repeat.
-  bool duplicate = true;
   bool keepout = false;
   bool smoothedges = true;
   bool tangent2pts = false;
@@ -249,8 +277,6 @@ struct ZentovaMainState {
   double redotoolstep = 0.222;
 
   // Work area, units and language.
-  double workwidth = 58.7;
-  double workheight = 38.4;
   bool usedefaultwidth = true;
   bool usedefaultheight = true;
   bool lefthanded = true;
@@ -276,7 +302,6 @@ struct ZentovaMainState {
   int32_t torchondwell = 0;
 
   // G-code settings.
-  int32_t firstroutlocation = 3;
   double rapidrate = -1;
   double cuttingrate = -1;
   double downcutrate = -1;
@@ -295,15 +320,11 @@ struct ZentovaMainState {
 
   // Display and print settings.
   int32_t wheelscroll = 10;
-  int32_t printcolor = 0;
   bool printfilename = true;
   int32_t canvasdrawcolor = 0;
   int32_t canvasbackcolor = 0;
-  bool displaypointcross = true;
   bool printpointcross = false;
-  double tracewidthcanvas = 1.0;
   double tracewidthpaper = 1.0;
-  int32_t arrowlength = 8;
 
   // Geometry tolerances.
   double splinedisctolerance = 0.001;

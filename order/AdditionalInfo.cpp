@@ -12,7 +12,7 @@ using orderpages::Text;
 
 TForm_AdditionalInfo* Form_AdditionalInfo = nullptr;
 
-TForm_AdditionalInfo::TForm_AdditionalInfo() {
+TForm_AdditionalInfo::TForm_AdditionalInfo(TForm_Zentova& mainwindow) : main_(mainwindow) {
   // The window is reachable through its global while it is being made.
   Form_AdditionalInfo = this;
   TRACE("TForm_AdditionalInfo::TForm_AdditionalInfo");
@@ -51,7 +51,7 @@ void TForm_AdditionalInfo::NextClick(TObject* Sender) {
   TRACE("TForm_AdditionalInfo::NextClick");
   if (MemoText().size() > MemoLimit) {
     ShowMessage(Text(376));
-    Form_Zentova->refreshrequest = true;
+    main_.refreshrequest = true;
     return;
   }
   Hide();
@@ -72,7 +72,7 @@ void TForm_AdditionalInfo::BackClick(TObject* Sender) {
 void TForm_AdditionalInfo::CancelClick(TObject* Sender) {
   TRACE("TForm_AdditionalInfo::CancelClick");
   Hide();
-  orderpages::ReturnToMainWindow();
+  orderpages::ReturnToMainWindow(main_);
 }
 
 void TForm_AdditionalInfo::CloseWindowClicked(TObject* Sender, TCloseAction& Action) {

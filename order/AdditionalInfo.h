@@ -8,9 +8,12 @@
 
 constexpr int MemoLimit = 1000;
 
+class TForm_Zentova;
+
 class TForm_AdditionalInfo : public TForm {
  public:
-  TForm_AdditionalInfo();
+  // The page asks the main window it is given for a repaint after its boxes.
+  explicit TForm_AdditionalInfo(TForm_Zentova& mainwindow);
 
   TLabel* Label1;
   TMemo* Memo1;
@@ -26,6 +29,9 @@ class TForm_AdditionalInfo : public TForm {
   void CancelClick(TObject* Sender);
   void CloseWindowClicked(TObject* Sender, TCloseAction& Action);
   void SetTexts();
+
+ private:
+  TForm_Zentova& main_;
 };
 
 extern TForm_AdditionalInfo* Form_AdditionalInfo;

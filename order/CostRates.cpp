@@ -39,11 +39,10 @@ CostFileResult ReadCostFile(const String& path, ZentovaMainState& state) {
   return CostFileResult::Read;
 }
 
-void readcostfilefunc() {
+void readcostfilefunc(ZentovaMainState& s) {
   TRACE("readcostfilefunc");
-  TForm_Zentova* f = Form_Zentova;
-  if (ReadCostFile(ProgramFile("cost.txt"), *f) != CostFileResult::Missing) return;
+  if (ReadCostFile(ProgramFile("cost.txt"), s) != CostFileResult::Missing) return;
   Beep();
   MessageBox(Attribute->MessageTable[261], Attribute->MessageTable[213], MB_OK);
-  f->refreshrequest = true;
+  s.refreshrequest = true;
 }

@@ -20,6 +20,6 @@ enum class CostFileResult { Read, Empty, Missing };
 // Reads the cost file at path into state; a missing or empty file changes nothing.
 CostFileResult ReadCostFile(const String& path, ZentovaMainState& state);
 
-// Start-up's reading of "cost.txt" into the main window: a missing file beeps and
+// Start-up's reading of "cost.txt" into the main window's state s: a missing file beeps and
 // shows the "not found" warning, then start-up goes on with the built-in rates.
-void readcostfilefunc();
+void readcostfilefunc(ZentovaMainState& s);

@@ -19,7 +19,7 @@ const char* const PurchaseWaitText =
     "Completing Purchase ... Please Wait ... Completing Purchase ... Please Wait ... Completing Purchase ... Please "
     "Wait ... Completing Purchase ...";
 
-TForm_InfoReview::TForm_InfoReview() {
+TForm_InfoReview::TForm_InfoReview(TForm_Zentova& mainwindow) : main_(mainwindow) {
   // The window is reachable through its global while it is being made.
   Form_InfoReview = this;
   TRACE("TForm_InfoReview::TForm_InfoReview");
@@ -75,12 +75,12 @@ void TForm_InfoReview::FormActivate(TObject* Sender) {
   l2->Add(line(318, "****************"));
   l2->Add(line(390, "****"));
   l2->Add(line(319, v->Edit2->Text() + "/" + v->Edit3->Text()));
-  l2->Add(line(397, FloatToStrF(Form_Zentova->projectcost, ffFixed, 15, 2) + "$CND"));
+  l2->Add(line(397, FloatToStrF(main_.projectcost, ffFixed, 15, 2) + "$CND"));
 }
 
 void TForm_InfoReview::Button1Click(TObject* Sender) {
   TRACE("TForm_InfoReview::Button1Click");
-  TForm_Zentova* f = Form_Zentova;
+  TForm_Zentova* f = &main_;
   TForm_VisaSend* v = Form_VisaSend;
   // A click that arrives after the page went away, or while an order is on its way,
   // sends nothing.

@@ -6,9 +6,12 @@
 
 #include "platform/Vcl.h"
 
+class TForm_Zentova;
+
 class TForm_InfoReview : public TForm {
  public:
-  TForm_InfoReview();
+  // The page shows the cost of, and sends the order from, the main window it is given.
+  explicit TForm_InfoReview(TForm_Zentova& mainwindow);
 
   TLabel* Label1;
   TListBox* ListBox1;
@@ -22,6 +25,9 @@ class TForm_InfoReview : public TForm {
   void Button2Click(TObject* Sender);
   void CloseWindowClicked(TObject* Sender, TCloseAction& Action);
   void SetTexts();
+
+ private:
+  TForm_Zentova& main_;
 };
 
 extern TForm_InfoReview* Form_InfoReview;

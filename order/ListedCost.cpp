@@ -15,7 +15,7 @@ using orderpages::Text;
 
 void TForm_VisaSend::Button3Click(TObject* Sender) {
   TRACE("TForm_VisaSend::Button3Click");
-  TForm_Zentova* f = Form_Zentova;
+  TForm_Zentova* f = &main_;
   costcomputed = true;
   bool error = false;
   long double total = 0;

@@ -36,8 +36,8 @@ void SendFile1Click(TForm_Zentova& f, TObject* Sender) {
   f.SetEnabled(false);
 }
 
-void readcostratesfunc() {
+void readcostratesfunc(TForm_Zentova& f) {
   TRACE("order::readcostratesfunc");
-  readcostfilefunc();
+  readcostfilefunc(f);
 }
 }  // namespace order

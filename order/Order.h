@@ -10,7 +10,7 @@ namespace order {
 // order/MainOrderHandlers.cpp
 void ComputeCost1Click(TForm_Zentova& f, TObject* Sender);
 void SendFile1Click(TForm_Zentova& f, TObject* Sender);
-// Start-up's reading of "cost.txt".
-void readcostratesfunc();
+// Start-up's reading of "cost.txt" into f.
+void readcostratesfunc(TForm_Zentova& f);
 
 }  // namespace order

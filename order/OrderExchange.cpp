@@ -42,7 +42,7 @@ String FailureText(int code, const String& cause, bool filesacknowledged) {
 
 void TForm_VisaSend::sendorderfunc() {
   TRACE("TForm_VisaSend::sendorderfunc");
-  TForm_Zentova* f = Form_Zentova;
+  TForm_Zentova* f = &main_;
   exchangerunning = true;
   SetEnabled(false);
   OrderOutcome outcome;
@@ -88,7 +88,7 @@ void TForm_VisaSend::sendorderfunc() {
     f->refreshrequest = true;
     Hide();
     Form_InfoReview->Hide();
-    orderpages::ReturnToMainWindow();
+    orderpages::ReturnToMainWindow(main_);
   } else {
     ClientOnError(outcome);
   }
@@ -108,7 +108,7 @@ OrderOutcome TForm_VisaSend::ClientOnConnect(const OrderSettings& settings, cons
 void TForm_VisaSend::ClientOnError(const OrderOutcome& outcome) {
   TRACE("TForm_VisaSend::ClientOnError");
   ShowMessage(FailureText(outcome.errorcode, outcome.cause, outcome.filesacknowledged));
-  Form_Zentova->refreshrequest = true;
+  main_.refreshrequest = true;
   SetEnabled(true);
   BringToFront();
 }

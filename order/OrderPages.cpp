@@ -6,12 +6,11 @@
 
 namespace orderpages {
 
-void ReturnToMainWindow() {
+void ReturnToMainWindow(TForm_Zentova& f) {
   TRACE("orderpages::ReturnToMainWindow");
-  TForm_Zentova* f = Form_Zentova;
-  f->SetEnabled(true);
-  f->Timer1->SetEnabled(true);
-  f->BringToFront();
+  f.SetEnabled(true);
+  f.Timer1->SetEnabled(true);
+  f.BringToFront();
 }
 
 String Text(int entry) {

@@ -4,6 +4,8 @@
 
 #include "platform/Vcl.h"
 
+class TForm_Zentova;
+
 namespace orderpages {
 
 using ::Place;
@@ -16,8 +18,8 @@ T* PlaceText(TWinControl* parent, T*& field, const char* name, int left, int top
   return field;
 }
 
-// The main window enabled, its timer running, and in front.
-void ReturnToMainWindow();
+// The main window f enabled, its timer running, and in front.
+void ReturnToMainWindow(TForm_Zentova& f);
 
 // A text entry of the message table in the current language.
 String Text(int entry);

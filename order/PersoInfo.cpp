@@ -13,7 +13,7 @@ using orderpages::Text;
 
 TForm_PersoInfo* Form_PersoInfo = nullptr;
 
-TForm_PersoInfo::TForm_PersoInfo() {
+TForm_PersoInfo::TForm_PersoInfo(TForm_Zentova& mainwindow) : main_(mainwindow) {
   // The window is reachable through its global while it is being made.
   Form_PersoInfo = this;
   TRACE("TForm_PersoInfo::TForm_PersoInfo");
@@ -94,7 +94,7 @@ void TForm_PersoInfo::FormCreate(TObject* Sender) {
 
 void TForm_PersoInfo::Button1Click(TObject* Sender) {
   TRACE("TForm_PersoInfo::Button1Click");
-  TForm_Zentova* f = Form_Zentova;
+  TForm_Zentova* f = &main_;
   bool refused = false;
   for (TEdit* e : {LastName, FirstName, Address, Country, SP, City, PCode})
     if (e->Text().isEmpty()) {
@@ -139,7 +139,7 @@ void TForm_PersoInfo::nextButton() {
 void TForm_PersoInfo::CancelClick(TObject* Sender) {
   TRACE("TForm_PersoInfo::CancelClick");
   Hide();
-  orderpages::ReturnToMainWindow();
+  orderpages::ReturnToMainWindow(main_);
 }
 
 void TForm_PersoInfo::WindowClosedClick(TObject* Sender, TCloseAction& Action) {

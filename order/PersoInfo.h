@@ -7,9 +7,13 @@
 #include "order/Profile.h"
 #include "platform/Vcl.h"
 
+class TForm_Zentova;
+
 class TForm_PersoInfo : public TForm {
  public:
-  TForm_PersoInfo();
+  // The page asks the main window it is given for a repaint after its boxes, and gives
+  // it back.
+  explicit TForm_PersoInfo(TForm_Zentova& mainwindow);
 
   TLabel* FName;
   TEdit* FirstName;
@@ -48,6 +52,9 @@ class TForm_PersoInfo : public TForm {
   // The fields in profile order.
   ProfileValues Values() const;
   void SetValues(const ProfileValues& v);
+
+ private:
+  TForm_Zentova& main_;
 };
 
 extern TForm_PersoInfo* Form_PersoInfo;

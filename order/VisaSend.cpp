@@ -15,7 +15,7 @@ using orderpages::Text;
 
 TForm_VisaSend* Form_VisaSend = nullptr;
 
-TForm_VisaSend::TForm_VisaSend() {
+TForm_VisaSend::TForm_VisaSend(TForm_Zentova& mainwindow) : main_(mainwindow) {
   // The window is reachable through its global while it is being made.
   Form_VisaSend = this;
   TRACE("TForm_VisaSend::TForm_VisaSend");
@@ -155,7 +155,7 @@ String TForm_VisaSend::DisplayName(const String& path) {
 
 void TForm_VisaSend::Button2Click(TObject* Sender) {
   TRACE("TForm_VisaSend::Button2Click");
-  TForm_Zentova* f = Form_Zentova;
+  TForm_Zentova* f = &main_;
   if (visasendactivated) {
     ShowMessage(Text(477));
     f->refreshrequest = true;
@@ -184,7 +184,7 @@ void TForm_VisaSend::Button4Click(TObject* Sender) {
     FilePath->Items()->Delete(i);
     CAD_List->Items()->Delete(i);
   }
-  Form_Zentova->refreshrequest = true;
+  main_.refreshrequest = true;
 }
 
 void TForm_VisaSend::RadioButton1Click(TObject* Sender) {
@@ -204,11 +204,11 @@ void TForm_VisaSend::RadioButton3Click(TObject* Sender) {
 
 namespace {
 // A field-change check: a text longer than the limit is reported and emptied.
-void LimitField(TEdit* edit, int limit, int entry) {
+void LimitField(TForm_Zentova& f, TEdit* edit, int limit, int entry) {
   TRACE("LimitField");
   if (edit->Text().size() <= limit) return;
   ShowMessage(Text(entry));
-  Form_Zentova->refreshrequest = true;
+  f.refreshrequest = true;
   edit->SetText("");
 }
 
@@ -222,17 +222,17 @@ bool AllDigits(const String& s) {
 
 void TForm_VisaSend::SecurityCodeChange(TObject* Sender) {
   TRACE("TForm_VisaSend::SecurityCodeChange");
-  LimitField(SecurityCode, 4, 384);
+  LimitField(main_, SecurityCode, 4, 384);
 }
 
 void TForm_VisaSend::Edit2Change(TObject* Sender) {
   TRACE("TForm_VisaSend::Edit2Change");
-  LimitField(Edit2, 2, 385);
+  LimitField(main_, Edit2, 2, 385);
 }
 
 void TForm_VisaSend::Edit3Change(TObject* Sender) {
   TRACE("TForm_VisaSend::Edit3Change");
-  LimitField(Edit3, 2, 385);
+  LimitField(main_, Edit3, 2, 385);
 }
 
 void TForm_VisaSend::clearEmpty() {
@@ -247,7 +247,7 @@ void TForm_VisaSend::clearEmpty() {
 
 void TForm_VisaSend::Button1Click(TObject* Sender) {
   TRACE("TForm_VisaSend::Button1Click");
-  TForm_Zentova* f = Form_Zentova;
+  TForm_Zentova* f = &main_;
   auto say = [f](const String& text) {
     ShowMessage(text);
     f->refreshrequest = true;
@@ -323,7 +323,7 @@ void TForm_VisaSend::BackClick(TObject* Sender) {
 void TForm_VisaSend::CancelClick(TObject* Sender) {
   TRACE("TForm_VisaSend::CancelClick");
   Hide();
-  orderpages::ReturnToMainWindow();
+  orderpages::ReturnToMainWindow(main_);
 }
 
 void TForm_VisaSend::WindowCloseClicked(TObject* Sender, TCloseAction& Action) {

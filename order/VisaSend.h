@@ -8,9 +8,13 @@
 #include "order/OrderProtocol.h"
 #include "platform/Vcl.h"
 
+class TForm_Zentova;
+
 class TForm_VisaSend : public TForm {
  public:
-  TForm_VisaSend();
+  // The page asks the main window it is given for a repaint after each of its boxes, and
+  // sends the order from it.
+  explicit TForm_VisaSend(TForm_Zentova& mainwindow);
 
   TLabel* Label8;
   TListBox* CAD_dir;   // display names; its selection is what Remove removes
@@ -88,6 +92,9 @@ class TForm_VisaSend : public TForm {
 
   // The display name of a path in the file list.
   static String DisplayName(const String& path);
+
+ private:
+  TForm_Zentova& main_;
 };
 
 extern TForm_VisaSend* Form_VisaSend;

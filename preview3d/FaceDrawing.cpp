@@ -65,7 +65,7 @@ void TForm_3DRendering::fill3darea() {
 
 void TForm_3DRendering::drawplane() {
   TRACE("TForm_3DRendering::drawplane");
-  const TForm_Zentova* mf = Form_Zentova;
+  const TForm_Zentova* mf = &main_;
   TCanvas* cv = Canvas();
   viewoffsetx = 150;
   viewoffsety = 100;

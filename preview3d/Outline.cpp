@@ -67,7 +67,7 @@ bool TForm_3DRendering::addcolour(int32_t colour) {
 void TForm_3DRendering::makedrawobject3d() {
   TRACE("TForm_3DRendering::makedrawobject3d");
   if (!buffersallocated) return;
-  const TForm_Zentova* f = Form_Zentova;
+  const TForm_Zentova* f = &main_;
   const double ox = RoundHalfAway(500 - f->vieworiginx * f->zoom);
   const double oy = RoundHalfAway(300 - f->vieworiginy * f->zoom);
   const double W = ox - f->scrollx, H = oy - f->scrolly;

@@ -25,14 +25,13 @@ struct Px {
 };
 
 // The main view's pixel position of a machine point, without the scroll offsets.
-Px Screen(double u, double v) {
-  const TForm_Zentova* f = Form_Zentova;
-  return {(u * Conv->machinetopixel - f->vieworiginx) * f->zoom, (v * Conv->machinetopixel - f->vieworiginy) * f->zoom};
+Px Screen(const ZentovaMainState& s, double u, double v) {
+  return {(u * Conv->machinetopixel - s.vieworiginx) * s.zoom, (v * Conv->machinetopixel - s.vieworiginy) * s.zoom};
 }
 
 Px Rounded(Px p) { return {double(RoundHalfAway(p.x)), double(RoundHalfAway(p.y))}; }
 
-double DepthPixels(const ObjectRecord& r) { return r.depth * Form_Zentova->pixelspercm * Form_Zentova->zoom; }
+double DepthPixels(const ZentovaMainState& s, const ObjectRecord& r) { return r.depth * s.pixelspercm * s.zoom; }
 
 // The point at angle a degrees on a circle of screen centre c and radius R.
 Px OnCircle(Px c, double R, double a) {
@@ -48,9 +47,9 @@ void TForm_3DRendering::Circle3D_case6(int32_t facecolour) {
   if (run.first1 < 0 || run.first1 >= outlinecount1 || run.first2 < 0 || run.first2 >= outlinecount2) return;
   const int32_t last1 = std::min(run.last1, outlinecount1), last2 = std::min(run.last2, outlinecount2);
   const ObjectRecord& head = OutlineList1[run.first1];
-  const double D = DepthPixels(head);
-  const Px A = Screen(head.x1, head.y1);
-  const Px B = Screen(OutlineList2[run.first2].x1, OutlineList2[run.first2].y1);
+  const double D = DepthPixels(main_, head);
+  const Px A = Screen(main_, head.x1, head.y1);
+  const Px B = Screen(main_, OutlineList2[run.first2].x1, OutlineList2[run.first2].y1);
 
   // A loop keeps the end points more than `spacing` pixels from the last one kept. An
   // outline too long for the drawing's vertex store is thinned further.
@@ -60,7 +59,7 @@ void TForm_3DRendering::Circle3D_case6(int32_t facecolour) {
     Px prev = start;
     if (keep) addpoint(start.x, start.y, z);
     for (int32_t i = first; i < last; ++i) {
-      const Px p = Screen(list[i].x2, list[i].y2);
+      const Px p = Screen(main_, list[i].x2, list[i].y2);
       if (std::hypot(p.x - prev.x, p.y - prev.y) > spacing) {
         if (keep) addpoint(p.x, p.y, z);
         prev = p;
@@ -90,7 +89,7 @@ void TForm_3DRendering::Circle3D_case6(int32_t facecolour) {
     Px p = A;
     if (rays) {
       const ObjectRecord& r = OutlineList3[run.first3 + std::min(k, run.last3 - run.first3)];
-      p = Screen(r.x1, r.y1);
+      p = Screen(main_, r.x1, r.y1);
     }
     addpoint(p.x, p.y, 0);
     addpoint(p.x, p.y, D);
@@ -100,10 +99,10 @@ void TForm_3DRendering::Circle3D_case6(int32_t facecolour) {
 
 void TForm_3DRendering::Circle3D_case4(ObjectRecord element, int32_t cutradius, int32_t facecolour) {
   TRACE("TForm_3DRendering::Circle3D_case4");
-  const double D = RoundHalfAway(DepthPixels(element));
+  const double D = RoundHalfAway(DepthPixels(main_, element));
   if (element.x2 != element.x1 || element.y2 != element.y1) return;
-  const TForm_Zentova* f = Form_Zentova;
-  const Px C = Screen(element.xc, element.yc);
+  const TForm_Zentova* f = &main_;
+  const Px C = Screen(main_, element.xc, element.yc);
   const double R = (static_cast<double>(element.r) + cutradius) * Conv->machinetopixel * f->zoom;
   const double ts = element.ti / 3600.0, te = element.tf / 3600.0;
   int samples = 0;
@@ -160,16 +159,16 @@ void TForm_3DRendering::Line3D_case3(ObjectRecord element, int32_t cutradius, in
   const ObjectRecord As = ArcContUsing3Points(Q1.x, Q1.y, Q2.x, Q2.y, Q3.x, Q3.y, true);
   const ObjectRecord Ae = ArcContUsing3Points(R1.x, R1.y, R2.x, R2.y, R3.x, R3.y, true);
   if (As.type != otArc || Ae.type != otArc) return;
-  const double D = RoundHalfAway(DepthPixels(element));
-  const Px q1 = Rounded(Screen(RoundHalfAway(Q1.x), RoundHalfAway(Q1.y)));
-  const Px r1 = Rounded(Screen(RoundHalfAway(R1.x), RoundHalfAway(R1.y)));
-  const Px q3 = Rounded(Screen(RoundHalfAway(Q3.x), RoundHalfAway(Q3.y)));
-  const Px r3 = Rounded(Screen(RoundHalfAway(R3.x), RoundHalfAway(R3.y)));
+  const double D = RoundHalfAway(DepthPixels(main_, element));
+  const Px q1 = Rounded(Screen(main_, RoundHalfAway(Q1.x), RoundHalfAway(Q1.y)));
+  const Px r1 = Rounded(Screen(main_, RoundHalfAway(R1.x), RoundHalfAway(R1.y)));
+  const Px q3 = Rounded(Screen(main_, RoundHalfAway(Q3.x), RoundHalfAway(Q3.y)));
+  const Px r3 = Rounded(Screen(main_, RoundHalfAway(R3.x), RoundHalfAway(R3.y)));
   // A cap is walked from the end where the outline arrives.
   auto samples = [&](const ObjectRecord& arc, Px ref) {
     std::vector<Px> out;
-    const Px C = Screen(arc.xc, arc.yc);
-    const double R = arc.r * Conv->machinetopixel * Form_Zentova->zoom;
+    const Px C = Screen(main_, arc.xc, arc.yc);
+    const double R = arc.r * Conv->machinetopixel * main_.zoom;
     const double ts = arc.ti / 3600.0, te = arc.tf / 3600.0;
     const Px s = Rounded(OnCircle(C, R, ts));
     if (std::fabs(s.x - ref.x) < 2 && std::fabs(s.y - ref.y) < 2) {
@@ -201,7 +200,7 @@ ObjectRecord TForm_3DRendering::ArcContUsing3Points(double x1, double y1, double
   TRACE("TForm_3DRendering::ArcContUsing3Points");
   ObjectRecord rec = blankrecord;
   const ThreePointArc arc = ArcThroughThreePoints(x1, y1, x2, y2, x3, y3);
-  const bool valid = arc.valid && StoreThreePointArc(arc, machineunits, Form_Zentova->arcendtolerance, rec);
+  const bool valid = arc.valid && StoreThreePointArc(arc, machineunits, main_.arcendtolerance, rec);
   rec.type = valid ? otArc : otFree;
   return rec;
 }

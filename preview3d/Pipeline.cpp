@@ -16,7 +16,7 @@ void TForm_3DRendering::Rendering3DOnMseDwnClkEvent(TObject* Sender, TMouseButto
   TRACE("TForm_3DRendering::Rendering3DOnMseDwnClkEvent");
   if (Button != mbLeft && Button != mbRight) return;
   if (!buffersallocated) return;
-  const TForm_Zentova* f = Form_Zentova;
+  const TForm_Zentova* f = &main_;
   const bool drawing = Button == mbRight;
   const ObjectRecord* source = drawing ? objects : routs;
   const int32_t count = std::clamp(drawing ? f->objnum : f->tracecnt, 0, MaxObjects);

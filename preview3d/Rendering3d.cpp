@@ -7,7 +7,7 @@
 
 TForm_3DRendering* Form_3DRendering = nullptr;
 
-TForm_3DRendering::TForm_3DRendering() {
+TForm_3DRendering::TForm_3DRendering(TForm_Zentova& mainwindow) : main_(mainwindow) {
   // The window is reachable through its global while it is being made.
   Form_3DRendering = this;
   TRACE("TForm_3DRendering::TForm_3DRendering");

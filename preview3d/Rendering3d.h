@@ -40,9 +40,12 @@ struct OutlineRun {
   int32_t first1, last1, first2, last2, first3, last3;
 };
 
+class TForm_Zentova;
+
 class TForm_3DRendering : public TForm {
  public:
-  TForm_3DRendering();
+  // The preview shows the drawing, in the view, of the main window it is given.
+  explicit TForm_3DRendering(TForm_Zentova& mainwindow);
 
   // ---- Capacities
   static constexpr int MaxPolygonVertices = 1000;
@@ -137,6 +140,7 @@ class TForm_3DRendering : public TForm {
 #include "preview3d/Polygons.inc"
 
  private:
+  TForm_Zentova& main_;
   // The number of the current removal call: a column is visited when its mark equals it.
   uint32_t visitepoch = 0;
   // Inside values of the grid corners for the interior trace, (gridsizei + 1) x

@@ -34,12 +34,41 @@ constexpr size_t MostChangedObjects = 256;
 // A clip that lets no pixel through: the pens are set up, nothing is drawn.
 const QRect NothingPasses(-2, -2, 1, 1);
 
+// Everything besides the stores, the scroll offsets and the colour scheme that the
+// arrows, the grid and the objects' pens and figures read (the background colour only
+// shows where the layer is transparent), and of the scheme what decides a pen beyond its
+// colour. The main state's part is its two drawing structs, compared whole: a state the
+// drawing reads is added there, not here.
+struct StateKey {
+  DrawingViewState view;
+  DrawingMarksState marks;
+  convcl conv;
+  DrawingAreaGeometry area;
+  // The canvas image the layer matches.
+  int canvaswidth = 0, canvasheight = 0, canvasformat = 0;
+  // The machine kind's globals, which choose pens and figures.
+  uint8_t lathe = 0, design = 0;
+  int32_t kind = 0;
+  // The pens mark the newest rout element of a semi-automatic routing by this count.
+  int32_t tracecnt = 0;
+  // Of the stock, only its thickness decides the pens and the drawing order.
+  double materialthickness = 0;
+  // The last object's pen differs while a copy or mirror holds it.
+  int32_t heldobj = -1;
+  // The grid is drawn with the pen's width as the repaint finds it.
+  int penwidth = 0;
+  // The routed taps the colour scheme shows in the routing colours.
+  uint32_t routedtaps = 0;
+
+  bool operator==(const StateKey&) const = default;
+};
+
 struct KeptDrawing {
   QImage layer;  // ARGB32, transparent where nothing was drawn, in the logical colours
   QImage shown;  // the layer in the colours of the scheme it was last shown in
   int32_t shownscheme = 0;  // that scheme (0: the layer itself is shown)
   bool valid = false;
-  std::vector<double> key;
+  StateKey key;
   int32_t scrollx = 0, scrolly = 0;  // the scroll offsets it was drawn at
   // The objects, routs and side arrays it shows; the large ones on huge pages, which the
   // first full draw of a process faults in a few at a time.
@@ -137,42 +166,29 @@ void LayerChanged(KeptDrawing& k, const QRect& area) {
   MapColours(k, area);
 }
 
-// Everything besides the stores, the scroll offsets and the colour scheme that the
-// arrows, the grid and the objects' pens and figures read (the background colour only
-// shows where the layer is transparent), and of the scheme what decides a pen beyond its
-// colour.
-std::vector<double> StateKey(const TCanvas* canvas) {
+StateKey CurrentStateKey(const TCanvas* canvas) {
   const ZentovaMainState* s = MainState;
-  const DrawingAreaGeometry g = CurrentDrawingArea();
   const QImage* img = canvas->Image();
-  std::vector<double> k = {
-      double(img->width()), double(img->height()), double(img->format()),
-      s->zoom, s->vieworiginx, s->vieworiginy,
-      s->pixelspercm, s->workwidth, s->workheight, double(s->workwidthpixels), double(s->workheightpixels),
-      Conv->machinetopixel, Conv->pixeltomachine, Conv->cmpermachineunit, double(Conv->unitmetric),
-      double(Conv->unitimperial), s->tracewidthcanvas, double(s->showtoolwidth), double(s->displaypointcross),
-      double(lathemode), double(machinekind), double(designmode), double(s->infoobj),
-      double(s->semiautoappended), double(s->tracecnt), double(s->winchk), double(s->mirrorsegsel),
-      double(s->mirrorobj), double(s->copysegsel),
-      double(s->rotateseg), double(s->breaksegsel), double(s->breakobj), double(s->duplicate),
-      double(s->mergesel), s->currentdesign.materialthickness, double(s->showroutarrows), double(s->showgrid),
-      double(s->gridstep), double(s->arrowlength), double(s->firstroutlocation), double(s->printcolor),
-      double(g.clientwidth), double(g.clientheight), double(g.vbarleft), double(g.vbarwidth),
-      double(g.hbartop), double(g.hbarheight), double(g.readouttop), double(s->statuslineshown),
-      // The last object's pen differs while a copy or mirror holds it.
-      double(s->copysegsel || s->mirrorsegsel ? s->objnum : -1),
-      // The grid is drawn with the pen's width as the repaint finds it.
-      double(canvas->Pen->Width)};
-  for (int i = 0; i < 5; ++i) {
-    k.push_back(s->depthlevels[i]);
-    k.push_back(s->depthlevelfound[i]);
-  }
-  // The colour scheme decides which routed points take the routing colours.
+  StateKey k;
+  k.view = *s;
+  k.marks = *s;
+  k.conv = *Conv;
+  k.area = CurrentDrawingArea();
+  k.canvaswidth = img->width();
+  k.canvasheight = img->height();
+  k.canvasformat = int(img->format());
+  k.lathe = lathemode;
+  k.design = designmode;
+  k.kind = machinekind;
+  k.tracecnt = s->tracecnt;
+  k.materialthickness = s->currentdesign.materialthickness;
+  k.heldobj = s->copysegsel || s->mirrorsegsel ? s->objnum : -1;
+  k.penwidth = canvas->Pen->Width;
   uint32_t routedtaps = 0;
   for (int32_t i = 0; i < s->objnum; ++i)
     if (routed[i] && objects[i].type == otPoint && objects[i].tap >= 0 && objects[i].tap <= 18)
       routedtaps |= 1u << objects[i].tap;
-  k.push_back(double(routedtaps & TapsShownAsRed()));
+  k.routedtaps = routedtaps & TapsShownAsRed();
   return k;
 }
 
@@ -674,7 +690,7 @@ Brought BringUpToDate(TCanvas* canvas) {
   ZentovaMainState* s = MainState;
   const DrawPassOnly pass;
   DrawObject->ComputeDepthLevels();
-  std::vector<double> key = StateKey(canvas);
+  StateKey key = CurrentStateKey(canvas);
   auto matches = [&](const KeptDrawing& d) { return d.valid && d.key == key; };
   auto here = [&](const KeptDrawing& d) { return matches(d) && d.scrollx == s->scrollx && d.scrolly == s->scrolly; };
   // The layer of this view, at these offsets if one was kept.

@@ -34,6 +34,8 @@ struct DrawingAreaGeometry {
   int hbartop = 0;      // top edge of the horizontal scroll bar
   int hbarheight = 0;
   int readouttop = 0;   // top edge of the cursor readout (upper status row)
+
+  bool operator==(const DrawingAreaGeometry&) const = default;
 };
 
 // What the main window offers the rendering; the window installs it. Without it the

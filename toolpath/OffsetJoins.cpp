@@ -27,10 +27,10 @@ struct ArcWindow {
   double tf;
 };
 
-ArcWindow WidenedWindow(const ObjectRecord& arc, int movingend, double radius) {
+ArcWindow WidenedWindow(const ZentovaMainState& s, const ObjectRecord& arc, int movingend, double radius) {
   ArcWindow w{static_cast<double>(arc.ti), static_cast<double>(arc.tf)};
   const double gap = FullCircle - (w.tf - w.ti);
-  double ext = radius > 0 ? ToolDiameterUnits() / radius * 57.29577951307855 * 3600.0 : gap;
+  double ext = radius > 0 ? ToolDiameterUnits(s) / radius * 57.29577951307855 * 3600.0 : gap;
   ext = std::min(ext, gap);
   if (movingend == 0) {
     w.ti -= ext;
@@ -49,10 +49,10 @@ ArcWindow WidenedWindow(const ObjectRecord& arc, int movingend, double radius) {
 }
 
 // A line lengthened by ten tool diameters at its moving end.
-ObjectRecord ExtendedLine(const ObjectRecord& line, int movingend) {
+ObjectRecord ExtendedLine(const ZentovaMainState& s, const ObjectRecord& line, int movingend) {
   ObjectRecord e = line;
   const double th = Radians(DirectionDegrees(line.x2 - line.x1, line.y2 - line.y1));
-  const double len = 10.0 * ToolDiameterUnits();
+  const double len = 10.0 * ToolDiameterUnits(s);
   if (movingend == 0) {
     e.x1 = RoundHalfAway(line.x1 - len * std::cos(th));
     e.y1 = RoundHalfAway(line.y1 - len * std::sin(th));
@@ -178,11 +178,10 @@ void DirectionInto(const ObjectRecord& o, int e, double& ux, double& uy) {
 // segment moves up a slot; false where the corner is not such a corner, the straight
 // move between the ends comes within half a unit of the tool radius from the corner,
 // or the store has no room for the arc, a segment after it and a work slot.
-bool RoundCorner(const ObjectRecord& prevsource, int prevmoving, const ObjectRecord& current, int newmoving,
-                 const ObjectRecord& prev, const ObjectRecord& nw) {
-  TForm_Zentova* f = Form_Zentova;
-  if (f->objnum + 3 > MaxObjects) return false;
-  const double t = ToolRadiusUnits();
+bool RoundCorner(TForm_Zentova& f, const ObjectRecord& prevsource, int prevmoving, const ObjectRecord& current,
+                 int newmoving, const ObjectRecord& prev, const ObjectRecord& nw) {
+  if (f.objnum + 3 > MaxObjects) return false;
+  const double t = ToolRadiusUnits(f);
   const double cx = EndX(current, newmoving), cy = EndY(current, newmoving);
   const double ax = EndX(prev, prevmoving) - cx, ay = EndY(prev, prevmoving) - cy;
   const double bx = EndX(nw, newmoving) - cx, by = EndY(nw, newmoving) - cy;
@@ -213,18 +212,18 @@ bool RoundCorner(const ObjectRecord& prevsource, int prevmoving, const ObjectRec
   const int firstend = fromprev ? prevmoving : newmoving, secondend = fromprev ? newmoving : prevmoving;
   SetEnd(arc, 0, EndX(first, firstend), EndY(first, firstend));
   SetEnd(arc, 1, EndX(second, secondend), EndY(second, secondend));
-  objects[f->objnum] = arc;
-  objects[f->objnum + 1] = nw;
+  objects[f.objnum] = arc;
+  objects[f.objnum + 1] = nw;
   SetPenColour(clRed, false);
   DrawRecord(arc);
-  f->objnum += 1;
+  f.objnum += 1;
   return true;
 }
 
 }  // namespace
 
-int SharedEndPairing(const ObjectRecord& c, const ObjectRecord& p, int prevend, int currentend) {
-  OffsetChainState& ch = Form_Zentova->offsetchain;
+int SharedEndPairing(TForm_Zentova& f, const ObjectRecord& c, const ObjectRecord& p, int prevend, int currentend) {
+  OffsetChainState& ch = f.offsetchain;
   bool remain[4] = {false, false, false, false};
   auto allowed = [&](int k) {
     return (prevend < 0 || PrevEndOf(k) == prevend) && (currentend < 0 || CurrentEndOf(k) == currentend);
@@ -236,7 +235,7 @@ int SharedEndPairing(const ObjectRecord& c, const ObjectRecord& p, int prevend, 
     any = any || remain[k];
   }
   if (!any) {
-    const int64_t tol = EndTolerance();
+    const int64_t tol = EndTolerance(f);
     int best = kNoPairing;
     double bestd = 0;
     for (int k = 0; k < 4; ++k) {
@@ -266,11 +265,10 @@ int SharedEndPairing(const ObjectRecord& c, const ObjectRecord& p, int prevend, 
   return kNoPairing;
 }
 
-int JoinOffsetSegments(const ObjectRecord& current, bool newisarc, double radius, int prevend, int currentend) {
-  TForm_Zentova* f = Form_Zentova;
-  OffsetChainState& ch = f->offsetchain;
-  if (f->objnum < 0 || f->objnum >= MaxObjects) return kNoPairing;
-  const int pairing = SharedEndPairing(ch.prevsourcerecord, current, prevend, currentend);
+int JoinOffsetSegments(TForm_Zentova& f, const ObjectRecord& current, bool newisarc, double radius, int prevend, int currentend) {
+  OffsetChainState& ch = f.offsetchain;
+  if (f.objnum < 0 || f.objnum >= MaxObjects) return kNoPairing;
+  const int pairing = SharedEndPairing(f, ch.prevsourcerecord, current, prevend, currentend);
   if (pairing == kNoPairing) {
     ch.toolstep = false;
     return kNoPairing;
@@ -278,13 +276,13 @@ int JoinOffsetSegments(const ObjectRecord& current, bool newisarc, double radius
   const int prevmoving = PrevEndOf(pairing);
   const int newmoving = CurrentEndOf(pairing);
   ObjectRecord prev = ch.prevoffsetrecord;
-  ObjectRecord nw = objects[f->objnum];
+  ObjectRecord nw = objects[f.objnum];
   const bool prevline = prev.type == otLine, prevarc = prev.type == otArc;
   if (!(prevline || prevarc) || (newisarc && nw.type != otArc) || (!newisarc && nw.type != otLine)) return pairing;
 
   // Lines are lengthened at their moving ends; arcs take their whole circles.
-  const ObjectRecord prevext = prevline ? ExtendedLine(prev, prevmoving) : WholeCircleOf(prev);
-  const ObjectRecord newext = newisarc ? WholeCircleOf(nw) : ExtendedLine(nw, newmoving);
+  const ObjectRecord prevext = prevline ? ExtendedLine(f, prev, prevmoving) : WholeCircleOf(prev);
+  const ObjectRecord newext = newisarc ? WholeCircleOf(nw) : ExtendedLine(f, nw, newmoving);
   const double rx = EndX(prev, prevmoving), ry = EndY(prev, prevmoving);
   bool found = false;
   int32_t px = 0, py = 0;
@@ -312,7 +310,7 @@ int JoinOffsetSegments(const ObjectRecord& current, bool newisarc, double radius
     ExactCrossingWhereMissed(prevext, newext, EndX(corner, prevmoving), EndY(corner, prevmoving), found, px, py);
   }
   if (!found) {
-    RoundCorner(ch.prevsourcerecord, prevmoving, current, newmoving, prev, nw);
+    RoundCorner(f, ch.prevsourcerecord, prevmoving, current, newmoving, prev, nw);
     return pairing;
   }
 
@@ -320,10 +318,10 @@ int JoinOffsetSegments(const ObjectRecord& current, bool newisarc, double radius
     prev = prevext;
     SetEnd(prev, prevmoving, px, py);
   } else {
-    MoveArcEnd(prev, prevmoving, WidenedWindow(prev, prevmoving, prev.r), px, py);
+    MoveArcEnd(prev, prevmoving, WidenedWindow(f, prev, prevmoving, prev.r), px, py);
   }
   if (newisarc) {
-    MoveArcEnd(nw, newmoving, WidenedWindow(nw, newmoving, radius), px, py);
+    MoveArcEnd(nw, newmoving, WidenedWindow(f, nw, newmoving, radius), px, py);
   } else {
     nw = newext;
     SetEnd(nw, newmoving, px, py);
@@ -333,7 +331,7 @@ int JoinOffsetSegments(const ObjectRecord& current, bool newisarc, double radius
     if (ch.prevoffsetindex == ch.firstoffsetindex) ch.firstoffsetrecord = prev;
   }
   ch.prevoffsetrecord = prev;
-  objects[f->objnum] = nw;
+  objects[f.objnum] = nw;
   return pairing;
 }
 
@@ -347,7 +345,7 @@ int JoinSourceAt(TForm_Zentova& f, int32_t obj, bool newisarc, double radius, in
     return kNoPairing;
   }
   const ObjectRecord current = obj >= 0 ? objects[obj] : f.offsetchain.firstsourcerecord;
-  return JoinOffsetSegments(current, newisarc, radius, prevend, currentend);
+  return JoinOffsetSegments(f, current, newisarc, radius, prevend, currentend);
 }
 
 }  // namespace

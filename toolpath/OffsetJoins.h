@@ -7,6 +7,8 @@
 
 #include "model/ObjectRecord.h"
 
+class TForm_Zentova;
+
 namespace toolpath {
 
 // The pairings of a join, in their fixed order: previous source's start or end with
@@ -22,9 +24,9 @@ inline int CurrentEndOf(int pairing) { return pairing == kStartEnd || pairing ==
 // exact matches first, else the nearest within the end tolerance; where they share two
 // corners, the two are taken in turn (loopjoinalternate). prevend / currentend restrict
 // it to that end (-1: any). kNoPairing when they share none or are the same object.
-int SharedEndPairing(const ObjectRecord& c, const ObjectRecord& p, int prevend, int currentend);
+int SharedEndPairing(TForm_Zentova& f, const ObjectRecord& c, const ObjectRecord& p, int prevend, int currentend);
 
-// Joins the new segment objects[objnum] to the previous one, with current the current
+// Joins the new segment objects[objnum] to the previous one in f's offset chain, with current the current
 // source. Where the two cannot meet at a corner that turns away from the tool, an arc of
 // the tool radius about the corner joins them: it takes the slot objects[objnum], objnum
 // goes up by one and the new segment follows in the next slot. newisarc picks the arc
@@ -32,6 +34,7 @@ int SharedEndPairing(const ObjectRecord& c, const ObjectRecord& p, int prevend, 
 // (-1: any). Returns the pairing used, or kNoPairing (then toolstep is 0). The line join
 // and the arc join of the offset commands (offsetextendsegment3func and
 // offsetextendsegment4func, in Toolpath.h) take the current source by its index.
-int JoinOffsetSegments(const ObjectRecord& current, bool newisarc, double radius, int prevend, int currentend);
+int JoinOffsetSegments(TForm_Zentova& f, const ObjectRecord& current, bool newisarc, double radius, int prevend,
+                       int currentend);
 
 }  // namespace toolpath

@@ -178,7 +178,7 @@ TEdit* TForm_Pocket::EditOf(const double* value) const {
 
 bool TForm_Pocket::ValidatePage(int page) {
   TRACE("TForm_Pocket::ValidatePage");
-  TForm_Zentova* m = Form_Zentova;
+  TForm_Zentova* m = &main_;
   const bool metric = Conv->unitmetric;
   // A pocket size: typed in the display unit, at least the tool once in centimetres.
   auto pocketSize = [&](TEdit* edit, double& stored) {
@@ -245,7 +245,7 @@ bool TForm_Pocket::ValidatePage(int page) {
 
 void TForm_Pocket::ReturnToMain() {
   TRACE("TForm_Pocket::ReturnToMain");
-  TForm_Zentova* m = Form_Zentova;
+  TForm_Zentova* m = &main_;
   m->refreshrequest = true;
   Hide();
   m->SetEnabled(true);
@@ -258,7 +258,7 @@ void TForm_Pocket::CreatePocketClicked(TObject* Sender) {
   const int page = PocketPageControl->ActivePageIndex();
   if (page < 0 || page > 7) return;
   if (!ValidatePage(page)) return;
-  TForm_Zentova* m = Form_Zentova;
+  TForm_Zentova* m = &main_;
   const bool segment = m->Segment1->Checked();
   if (page == 2 ? segment : !segment) {
     Beep();
@@ -299,7 +299,7 @@ void TForm_Pocket::ExitPocketClicked(TObject* Sender) {
 
 void TForm_Pocket::PocketOnCloseEvent(TObject* Sender, TCloseAction& Action) {
   TRACE("TForm_Pocket::PocketOnCloseEvent");
-  TForm_Zentova* m = Form_Zentova;
+  TForm_Zentova* m = &main_;
   if (lathemode) {
     m->depthofsinglecut = DepthRoughContRev;
     m->finishsinglecut = DepthFinishContRev;
@@ -355,8 +355,8 @@ void TForm_Pocket::AutomaticOnClickEvent(TObject* Sender) {
   }
   if (on) {
     const double k = Conv->unitmetric ? 1.0 : 0.3937007874;
-    ShowValue(Edit3, Form_Zentova->drilldiameter * k);
-    ShowValue(Edit4, Form_Zentova->depthofcut * 0.5 * k);
+    ShowValue(Edit3, main_.drilldiameter * k);
+    ShowValue(Edit4, main_.depthofcut * 0.5 * k);
   }
 }
 
@@ -368,7 +368,7 @@ void TForm_Pocket::AutoDrillingCheckOnClickEvent(TObject* Sender) {
     (this->*f.edit)->SetColor(on ? cl3DLight : clWhite);
   }
   if (!on) return;
-  const double d = Form_Zentova->drilldiameter >= 0.3125 ? Form_Zentova->drilldiameter : 0.3125;
+  const double d = main_.drilldiameter >= 0.3125 ? main_.drilldiameter : 0.3125;
   DrillDepth = 2.54;
   DrillAboveContact = 0.5;
   PeckDepth1 = 3 * d;
@@ -385,7 +385,7 @@ void TForm_Pocket::AutoDrillingCheckOnClickEvent(TObject* Sender) {
 
 void TForm_Pocket::TopBottomLeftRightOnClickEvent(TObject* Sender) {
   TRACE("TForm_Pocket::TopBottomLeftRightOnClickEvent");
-  const String folder = Form_Zentova->programfolder;
+  const String folder = main_.programfolder;
   const String path = folder.isEmpty() ? String("pocket_zigzag_pic5.bmp") : folder + "/pocket_zigzag_pic5.bmp";
   InitializePocketUnitGlobals();
   // A missing or unreadable picture keeps the preview as it was and reaches the error

@@ -39,9 +39,13 @@ struct PocketParameters {
   double ThreadPitch = 5.08;
 };
 
+class TForm_Zentova;
+
 class TForm_Pocket : public TForm, public PocketParameters {
  public:
-  TForm_Pocket();
+  // The wizard proposes the tool and depth of the main window it is given, and reads its
+  // pictures from that window's program folder.
+  explicit TForm_Pocket(TForm_Zentova& mainwindow);
 
   TPageControl* PocketPageControl = nullptr;
   TTabSheet* CircSheet = nullptr;
@@ -143,6 +147,7 @@ class TForm_Pocket : public TForm, public PocketParameters {
   static void ShowValue(TEdit* edit, double value);
 
  private:
+  TForm_Zentova& main_;
   void LayOut();
   bool ValidatePage(int page);
   void ReturnToMain();

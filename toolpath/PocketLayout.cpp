@@ -79,7 +79,7 @@ const char* const kInCaptions[19] = {"",
 
 }  // namespace
 
-TForm_Pocket::TForm_Pocket() {
+TForm_Pocket::TForm_Pocket(TForm_Zentova& mainwindow) : main_(mainwindow) {
   // The window is reachable through its global while it is being made.
   Form_Pocket = this;
   TRACE("TForm_Pocket::TForm_Pocket");

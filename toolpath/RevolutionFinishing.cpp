@@ -95,7 +95,7 @@ void Finishing::Trace(int32_t i, bool toE2, Pt& cur, toolpath::RevolutionPass& p
     r.x1 = cur.x, r.y1 = cur.y, r.x2 = to.x, r.y2 = to.y;
   }
   r.tooldiameter = width_;
-  r.depth = toolpath::RevolutionDepth();
+  r.depth = toolpath::RevolutionDepth(f_);
   r.tap = 0;
   pass.Add(r, !line && !toE2);
   cur = to;
@@ -126,9 +126,9 @@ bool Finishing::Pass(int32_t step, Pt& cur) {
     if (first < 0 || (upright && e1s[first].x != e2s[first].x)) first = static_cast<int>(n);
   }
 
-  toolpath::RevolutionPass pass;
+  toolpath::RevolutionPass pass(f_);
   const Pt held = cur;
-  pass.Add(toolpath::RevolutionPoint(held.x, held.y));
+  pass.Add(toolpath::RevolutionPoint(f_, held.x, held.y));
   cur.y = members_.empty() ? cur.y : ymin;
   if (first >= 0) {
     const Pt a = e1s[first], b = e2s[first];
@@ -181,7 +181,7 @@ bool Finishing::Pass(int32_t step, Pt& cur) {
   for (int32_t i : members_) top = std::max(top, LargestY(objects[i]));
   cur.y = SaturateInt32(int64_t(top) + clearance_);
   if (members_.empty()) cur.y = held.y;
-  pass.Add(toolpath::RevolutionPoint(cur.x, cur.y));
+  pass.Add(toolpath::RevolutionPoint(f_, cur.x, cur.y));
   if (!members_.empty()) cur.x = startx;
   return pass.Commit(cur.x, cur.y);
 }

@@ -11,10 +11,9 @@
 
 namespace toolpath {
 
-RevolutionPass::RevolutionPass() {
+RevolutionPass::RevolutionPass(TForm_Zentova& f) : f_(f) {
   TRACE("toolpath::RevolutionPass::RevolutionPass");
-  const TForm_Zentova* f = Form_Zentova;
-  const int64_t room = std::min<int64_t>(MaxObjects - int64_t(f->objnum), MaxObjects - int64_t(f->tracecnt));
+  const int64_t room = std::min<int64_t>(MaxObjects - int64_t(f.objnum), MaxObjects - int64_t(f.tracecnt));
   limit_ = static_cast<size_t>(std::max<int64_t>(0, room));
 }
 
@@ -31,13 +30,13 @@ void RevolutionPass::Add(const ObjectRecord& r, bool reversed) {
 
 const ObjectRecord& RevolutionPass::Last() const {
   if (!elements_.empty()) return elements_.back().r;
-  const int32_t n = Form_Zentova->objnum;
+  const int32_t n = f_.objnum;
   return n > 0 && n <= MaxObjects ? objects[n - 1] : blankrecord;
 }
 
 bool RevolutionPass::Commit(int32_t x, int32_t y) {
   TRACE("toolpath::RevolutionPass::Commit");
-  TForm_Zentova* f = Form_Zentova;
+  TForm_Zentova* f = &f_;
   const int32_t n = static_cast<int32_t>(std::min<size_t>(elements_.size(), MaxObjects + 1));
   if (overflow_ || !RoomFor(n, n)) {
     if (overflow_) RoomFor(MaxObjects + 1, 0);
@@ -52,28 +51,27 @@ bool RevolutionPass::Commit(int32_t x, int32_t y) {
     f->objnum += 1;
     f->tracecnt += 1;
   }
-  SetPendingStart(x, y);
+  SetPendingStart(f_, x, y);
   return true;
 }
 
-ObjectRecord RevolutionPoint(int32_t x, int32_t y) {
+ObjectRecord RevolutionPoint(const ZentovaMainState& s, int32_t x, int32_t y) {
   ObjectRecord r = blankrecord;
   r.type = otPoint;
   r.x1 = r.x2 = x;
   r.y1 = r.y2 = y;
   r.tooldiameter = 0.05;
-  r.depth = RevolutionDepth();
+  r.depth = RevolutionDepth(s);
   r.tap = 0;
   return r;
 }
 
-double RevolutionDepth() {
-  const TForm_Zentova* f = Form_Zentova;
-  return f->keepout ? KeepOutDepth : f->depthofcut;
+double RevolutionDepth(const ZentovaMainState& s) {
+  return s.keepout ? KeepOutDepth : s.depthofcut;
 }
 
-void SetPendingStart(int32_t x, int32_t y) {
-  const int32_t n = Form_Zentova->objnum;
+void SetPendingStart(const ZentovaMainState& s, int32_t x, int32_t y) {
+  const int32_t n = s.objnum;
   if (n < 0 || n >= MaxObjects) return;
   objects[n].x1 = x;
   objects[n].y1 = y;

@@ -10,6 +10,9 @@
 
 #include "model/ObjectRecord.h"
 
+class TForm_Zentova;
+struct ZentovaMainState;
+
 namespace toolpath {
 
 // A point of the contour of revolution in machine units.
@@ -26,7 +29,8 @@ inline int32_t SaturateInt32(int64_t v) {
 
 class RevolutionPass {
  public:
-  RevolutionPass();
+  // A pass appended to the drawing of the main window f.
+  explicit RevolutionPass(TForm_Zentova& f);
   // Adds an element; reversed gives it the rout element of the object cut from its
   // second end.
   void Add(const ObjectRecord& r, bool reversed = false);
@@ -45,16 +49,17 @@ class RevolutionPass {
     ObjectRecord r;
     bool reversed;
   };
+  TForm_Zentova& f_;
   std::vector<Element> elements_;
   size_t limit_ = 0;
   bool overflow_ = false;
 };
 
 // A rapid point (0.05 cm wide, the current depth) at (x, y).
-ObjectRecord RevolutionPoint(int32_t x, int32_t y);
+ObjectRecord RevolutionPoint(const ZentovaMainState& s, int32_t x, int32_t y);
 // The depth of the generated elements: keep-out while keep-out mode is on.
-double RevolutionDepth();
+double RevolutionDepth(const ZentovaMainState& s);
 // Writes (x, y) as the start of the next element into the pending record.
-void SetPendingStart(int32_t x, int32_t y);
+void SetPendingStart(const ZentovaMainState& s, int32_t x, int32_t y);
 
 }  // namespace toolpath

@@ -54,14 +54,14 @@ struct PassArgs {
 
 class RoughingPass {
  public:
-  RoughingPass(int sign, const PassArgs& a, int32_t curx, int32_t cury) : s_(sign), a_(a), cur_{curx, cury} {
-    TForm_Zentova* f = Form_Zentova;
+  RoughingPass(TForm_Zentova& f, int sign, const PassArgs& a, int32_t curx, int32_t cury)
+      : f_(f), s_(sign), a_(a), cur_{curx, cury}, pass_(f) {
     yc_ = a.passline.y1;
     const bool thin = a.passstep > 0 || (a.finishon && a.finishallowance > 0);
-    width_ = thin ? 0.05 : f->drilldiameter;
+    width_ = thin ? 0.05 : f.drilldiameter;
     const int32_t clearance = RoundHalfAway(Form_Pocket->OutMatClearContRev * Conv->machineunitspercm);
     cleary_ = SaturateInt32(int64_t(a.contourmaxy) + clearance);
-    const int32_t lo = std::max(0, a.firstcopy), hi = std::min({a.endcopy, f->objnum, int32_t(MaxObjects)});
+    const int32_t lo = std::max(0, a.firstcopy), hi = std::min({a.endcopy, f.objnum, int32_t(MaxObjects)});
     for (int32_t i = lo; i < hi; ++i)
       if (selected[i]) marked_.push_back(i);
   }
@@ -89,6 +89,7 @@ class RoughingPass {
   bool InPart(Pt p) const;
   bool ExitAhead(Pt& exit) const;
 
+  TForm_Zentova& f_;
   int s_;
   PassArgs a_;
   Pt cur_;
@@ -136,7 +137,7 @@ void RoughingPass::Segment(Pt a, Pt b) {
   r.type = otLine;
   r.x1 = a.x, r.y1 = a.y, r.x2 = b.x, r.y2 = b.y;
   r.tooldiameter = width_;
-  r.depth = toolpath::RevolutionDepth();
+  r.depth = toolpath::RevolutionDepth(f_);
   r.tap = 0;
   pass_.Add(r);
 }
@@ -410,7 +411,7 @@ void RoughingPass::WalkAlongPassHeight(int32_t& j, int32_t atbefore) {
 }
 
 bool RoughingCall(TForm_Zentova& f, int sign, const PassArgs& a, int32_t& curx, int32_t& cury) {
-  RoughingPass pass(sign, a, curx, cury);
+  RoughingPass pass(f, sign, a, curx, cury);
   pass.Run();
   if (pass.LastNearest() >= 0) f.nearobj = f.pickobj = pass.LastNearest();
   const Pt end = pass.Position();

@@ -59,10 +59,9 @@ bool OffsetLine(double x1, double y1, double x2, double y2, double t, bool choos
 // its chord moved by the tool radius to the minus side, away from the arc.
 enum class Made { kNothing, kSegment, kCollapsed };
 
-Made MakeOffset(const ObjectRecord& src, double px, double py, SegmentOffset& out) {
-  const TForm_Zentova* f = Form_Zentova;
-  const double t = toolpath::ToolRadiusUnits();
-  ObjectRecord line = objects[f->objnum];
+Made MakeOffset(TForm_Zentova& f, const ObjectRecord& src, double px, double py, SegmentOffset& out) {
+  const double t = toolpath::ToolRadiusUnits(f);
+  ObjectRecord line = objects[f.objnum];
   line.tooldiameter = src.tooldiameter;
   line.depth = src.depth;
   line.tap = 0;
@@ -74,7 +73,7 @@ Made MakeOffset(const ObjectRecord& src, double px, double py, SegmentOffset& ou
     if (r < 1) return Made::kNothing;
     const double a = toolpath::Radians(src.ti / 3600.0), b = toolpath::Radians(src.tf / 3600.0);
     const double uax = std::cos(a), uay = std::sin(a), ubx = std::cos(b), uby = std::sin(b);
-    const double diameter = toolpath::ToolDiameterUnits();
+    const double diameter = toolpath::ToolDiameterUnits(f);
     const double d = r <= diameter ? r / 2 : t;
     const double da = std::hypot(src.x1 + d * uax - src.xc, src.y1 + d * uay - src.yc);
     const double db = std::hypot(src.x1 - d * uax - src.xc, src.y1 - d * uay - src.yc);
@@ -89,7 +88,7 @@ Made MakeOffset(const ObjectRecord& src, double px, double py, SegmentOffset& ou
       out.rec = line;
       uint8_t minus = 0;
       if (!OffsetLine(src.x1, src.y1, src.x2, src.y2, t, false, 0, 0, minus, out.rec)) return Made::kNothing;
-      if (out.rec.depth <= -1.0 && !f->keepout) out.rec.depth = f->depthofcut;
+      if (out.rec.depth <= -1.0 && !f.keepout) out.rec.depth = f.depthofcut;
       return Made::kCollapsed;
     }
     out.rec = src;
@@ -99,35 +98,33 @@ Made MakeOffset(const ObjectRecord& src, double px, double py, SegmentOffset& ou
     out.rec.y2 = RoundHalfAway(src.y2 + s * t * uby);
     out.rec.r = RoundHalfAway(out.radius);
   }
-  if (out.rec.depth <= -1.0 && !f->keepout) out.rec.depth = f->depthofcut;
+  if (out.rec.depth <= -1.0 && !f.keepout) out.rec.depth = f.depthofcut;
   return Made::kSegment;
 }
 
 // The refusal of a kind that has no offset: one beep and box per kind and run.
-void Refuse(int textslot, bool& warned) {
-  TForm_Zentova* f = Form_Zentova;
+void Refuse(TForm_Zentova& f, int textslot, bool& warned) {
   if (warned) return;
   Beep();
   MessageBox(Attribute->MessageTable[textslot], Attribute->MessageTable[518], MB_OK);
-  f->refreshrequest = true;
+  f.refreshrequest = true;
   warned = true;
 }
 
-void EndStep(uint8_t keepsource) {
-  TForm_Zentova* f = Form_Zentova;
-  f->offsetchain.prevoffsetside = f->offsetchain.offsetside;
-  const int32_t code = Form_Zentova->WizardToolCode;
-  if (keepsource == 0 && code < 0) f->StaticText4->SetCaption(Attribute->MessageTable[507]);
+void EndStep(TForm_Zentova& f, uint8_t keepsource) {
+  f.offsetchain.prevoffsetside = f.offsetchain.offsetside;
+  const int32_t code = f.WizardToolCode;
+  if (keepsource == 0 && code < 0) f.StaticText4->SetCaption(Attribute->MessageTable[507]);
 }
 
 // Which pair of source ends closes the chain: the current source's free end against
 // the first source's free end, exactly or else the nearest within the tolerance.
 // Returns the current source's end (0, 1) that closes, or -1.
-int ClosingEnd(const ObjectRecord& src, int currentjoined) {
-  const OffsetChainState& ch = Form_Zentova->offsetchain;
+int ClosingEnd(TForm_Zentova& f, const ObjectRecord& src, int currentjoined) {
+  const OffsetChainState& ch = f.offsetchain;
   const ObjectRecord& first = ch.firstsourcerecord;
   const int firstfree = ch.firstsourcejoinedend < 0 ? -1 : 1 - ch.firstsourcejoinedend;
-  const int64_t tol = toolpath::EndTolerance();
+  const int64_t tol = toolpath::EndTolerance(f);
   int nearest = -1;
   double nearestd = 0;
   // Pairs in the order S1-F1, S2-F1, S1-F2, S2-F2.
@@ -153,8 +150,7 @@ int ClosingEnd(const ObjectRecord& src, int currentjoined) {
 }
 
 // The line join or the arc join, by the kind of the new segment objects[objnum].
-int JoinNewSegment(int32_t source, bool newisarc, double radius, int prevend, int currentend) {
-  TForm_Zentova& f = *Form_Zentova;
+int JoinNewSegment(TForm_Zentova& f, int32_t source, bool newisarc, double radius, int prevend, int currentend) {
   return newisarc ? toolpath::offsetextendsegment4func(f, source, radius, prevend, currentend)
                   : toolpath::offsetextendsegment3func(f, source, prevend, currentend);
 }
@@ -162,15 +158,14 @@ int JoinNewSegment(int32_t source, bool newisarc, double radius, int prevend, in
 // Joins the last segment, objects[prevoffsetindex] made from src, to the chain's first
 // one. The join works on a copy in the slot after the drawing, which moves up a slot
 // where the join rounds the corner with an arc of its own.
-void CloseChain(const ObjectRecord& src, int currentjoined, int closingend, double radius) {
-  TForm_Zentova* f = Form_Zentova;
-  OffsetChainState& ch = f->offsetchain;
-  const int32_t scratch = f->objnum;
+void CloseChain(TForm_Zentova& f, const ObjectRecord& src, int currentjoined, int closingend, double radius) {
+  OffsetChainState& ch = f.offsetchain;
+  const int32_t scratch = f.objnum;
   if (ch.chainjoincount >= 2) {
     objects[scratch] = ch.firstoffsetrecord;
     const bool arc = objects[scratch].type == otArc;
-    JoinNewSegment(-1, arc, ch.firstoffsetradius, closingend, 1 - ch.firstsourcejoinedend);
-    ch.firstoffsetrecord = objects[f->objnum];
+    JoinNewSegment(f, -1, arc, ch.firstoffsetradius, closingend, 1 - ch.firstsourcejoinedend);
+    ch.firstoffsetrecord = objects[f.objnum];
     if (ch.firstoffsetindex >= 0 && ch.firstoffsetindex < MaxObjects) objects[ch.firstoffsetindex] = ch.firstoffsetrecord;
     toolpath::SetPenColour(clRed, false);
     toolpath::DrawRecord(ch.firstoffsetrecord);
@@ -190,8 +185,8 @@ void CloseChain(const ObjectRecord& src, int currentjoined, int closingend, doub
     ch.prevoffsetrecord = ch.firstoffsetrecord;
     ch.prevoffsetindex = ch.firstoffsetindex;
     const bool arc = objects[scratch].type == otArc;
-    toolpath::JoinOffsetSegments(src, arc, radius, firstfree, currentfree);
-    objects[last] = objects[f->objnum];
+    toolpath::JoinOffsetSegments(f, src, arc, radius, firstfree, currentfree);
+    objects[last] = objects[f.objnum];
     ch.firstoffsetrecord = ch.prevoffsetrecord;
     if (ch.firstoffsetindex >= 0 && ch.firstoffsetindex < MaxObjects) objects[ch.firstoffsetindex] = ch.firstoffsetrecord;
     toolpath::SetPenColour(clRed, false);
@@ -201,16 +196,16 @@ void CloseChain(const ObjectRecord& src, int currentjoined, int closingend, doub
     ch.prevoffsetrecord = objects[last];
     ch.prevoffsetindex = last;
   }
-  objects[f->objnum] = blankrecord;
+  objects[f.objnum] = blankrecord;
   ch.toolstep = false;
 }
 
 // Closes the chain when its last source, src, has come back to the first source's free
 // end.
-void CloseIfBack(const ObjectRecord& src, int currentjoined, double radius) {
-  if (Form_Zentova->offsetchain.chainjoincount < 1) return;
-  const int closingend = ClosingEnd(src, currentjoined);
-  if (closingend >= 0) CloseChain(src, currentjoined, closingend, radius);
+void CloseIfBack(TForm_Zentova& f, const ObjectRecord& src, int currentjoined, double radius) {
+  if (f.offsetchain.chainjoincount < 1) return;
+  const int closingend = ClosingEnd(f, src, currentjoined);
+  if (closingend >= 0) CloseChain(f, src, currentjoined, closingend, radius);
 }
 
 // An arc whose offset collapses is left out: the open segment's source is taken to
@@ -218,11 +213,11 @@ void CloseIfBack(const ObjectRecord& src, int currentjoined, double radius) {
 // when the chain closes there) joins that segment at their own crossing, the sharp
 // corner an inward offset of a tight round corner has. False when no open segment's
 // source shares a free end with the arc: then nothing is made.
-bool LeaveOut(const ObjectRecord& arc) {
-  OffsetChainState& ch = Form_Zentova->offsetchain;
+bool LeaveOut(TForm_Zentova& f, const ObjectRecord& arc) {
+  OffsetChainState& ch = f.offsetchain;
   if (!ch.toolstep) return false;
   const int prevfree = ch.prevsourcejoinedend < 0 ? -1 : 1 - ch.prevsourcejoinedend;
-  const int pairing = toolpath::SharedEndPairing(ch.prevsourcerecord, arc, prevfree, -1);
+  const int pairing = toolpath::SharedEndPairing(f, ch.prevsourcerecord, arc, prevfree, -1);
   if (pairing == toolpath::kNoPairing) return false;
   const int far = 1 - toolpath::CurrentEndOf(pairing);
   ObjectRecord reach = ch.prevsourcerecord;
@@ -232,17 +227,16 @@ bool LeaveOut(const ObjectRecord& arc) {
   ch.prevsourcerecord = reach;
   if (ch.prevsourcejoinedend < 0) ch.prevsourcejoinedend = static_cast<int8_t>(1 - toolpath::PrevEndOf(pairing));
   const ObjectRecord& last = ch.prevoffsetrecord;
-  CloseIfBack(reach, ch.prevsourcejoinedend, last.type == otArc ? last.r : 0.0);
+  CloseIfBack(f, reach, ch.prevsourcejoinedend, last.type == otArc ? last.r : 0.0);
   return true;
 }
 
 // True when no other object of the drawing has an end at an end of objects[source],
 // exactly or within the end tolerance.
-bool Isolated(int32_t source) {
-  const TForm_Zentova* f = Form_Zentova;
+bool Isolated(TForm_Zentova& f, int32_t source) {
   const ObjectRecord& o = objects[source];
-  const int64_t tol = toolpath::EndTolerance();
-  for (int32_t i = 0; i < f->objnum; ++i) {
+  const int64_t tol = toolpath::EndTolerance(f);
+  for (int32_t i = 0; i < f.objnum; ++i) {
     if (i == source || objects[i].type == otFree) continue;
     for (int k = 0; k < 4; ++k) {
       const int64_t dx = std::llabs(static_cast<int64_t>(EndX(o, k & 1)) - EndX(objects[i], k >> 1));
@@ -254,83 +248,81 @@ bool Isolated(int32_t source) {
 }
 
 // Removes the source (and its rout element) once its offset is made.
-void RemoveSource(int32_t source, const ObjectRecord& src) {
-  TForm_Zentova* f = Form_Zentova;
-  OffsetChainState& ch = f->offsetchain;
+void RemoveSource(TForm_Zentova& f, int32_t source, const ObjectRecord& src) {
+  OffsetChainState& ch = f.offsetchain;
   toolpath::SetPenColour(clBtnFace, true);
   toolpath::DrawRecord(src);
   if (routed[source]) {
     Compute->DeleteRoutObjectFromArray(routindex[source], source, true);
   } else {
-    for (int32_t j = source; j < f->objnum && j + 1 < MaxObjects; ++j) {
+    for (int32_t j = source; j < f.objnum && j + 1 < MaxObjects; ++j) {
       routed[j] = routed[j + 1];
       routindex[j] = routindex[j + 1];
     }
   }
   Compute->DeleteObjectFromArray(source);
   ch.ObjectRemoved(source);
-  ch.prevoffsetindex = f->objnum - 1;
+  ch.prevoffsetindex = f.objnum - 1;
   toolpath::SetPenColour(clRed, false);
 }
 
 // The source once its offset is made: removed, or kept (duplicate on) as the boundary the
 // offset protects.
-void DoneWithSource(int32_t source, const ObjectRecord& src) {
-  if (Form_Zentova->duplicate) toolpath::KeepBoundary(source);
-  else RemoveSource(source, src);
+void DoneWithSource(TForm_Zentova& f, int32_t source, const ObjectRecord& src) {
+  if (f.duplicate) toolpath::KeepBoundary(source);
+  else RemoveSource(f, source, src);
 }
 
 }  // namespace
 
 namespace toolpath {
 
-OffsetMade OffsetSegment(double px, double py, int32_t source, uint8_t keepsource, uint8_t breakonsidechange,
-                         bool chordwhenalone) {
+OffsetMade OffsetSegment(TForm_Zentova& f, double px, double py, int32_t source, uint8_t keepsource,
+                         uint8_t breakonsidechange, bool chordwhenalone) {
   TRACE("toolpath::OffsetSegment");
-  TForm_Zentova* f = Form_Zentova;
-  OffsetChainState& ch = f->offsetchain;
-  if (source < 0 || source >= f->objnum || f->objnum > MaxObjects) return OffsetMade::kNothing;
+  OffsetChainState& ch = f.offsetchain;
+  if (source < 0 || source >= f.objnum || f.objnum > MaxObjects) return OffsetMade::kNothing;
   const ObjectRecord src = objects[source];
   switch (src.type) {
     case otParabola:
-      Refuse(515, ch.parabolaoffsetwarned);
-      EndStep(keepsource);
+      Refuse(f, 515, ch.parabolaoffsetwarned);
+      EndStep(f, keepsource);
       return OffsetMade::kNothing;
     case otRotatedParabola:
-      Refuse(516, ch.rotparabolaoffsetwarned);
-      EndStep(keepsource);
+      Refuse(f, 516, ch.rotparabolaoffsetwarned);
+      EndStep(f, keepsource);
       return OffsetMade::kNothing;
     case otPoint:
-      Refuse(517, ch.pointoffsetwarned);
-      EndStep(keepsource);
+      Refuse(f, 517, ch.pointoffsetwarned);
+      EndStep(f, keepsource);
       return OffsetMade::kNothing;
     case otLine:
     case otArc:
       break;
     default:
-      EndStep(keepsource);
+      EndStep(f, keepsource);
       return OffsetMade::kNothing;
   }
   // The new segment and, for a closing, a scratch slot.
-  if (f->objnum + 2 > MaxObjects) {
+  if (f.objnum + 2 > MaxObjects) {
     toolpath::RoomFor(2);
     return OffsetMade::kNothing;
   }
   SegmentOffset made;
-  const Made m = MakeOffset(src, px, py, made);
+  const Made m = MakeOffset(f, src, px, py, made);
   if (m == Made::kNothing) return OffsetMade::kNothing;
   ch.offsetside = made.side;
   if (m == Made::kCollapsed) {
     if (breakonsidechange && ch.offsetside != ch.prevoffsetside) ch.toolstep = false;
-    if (LeaveOut(src)) {
-      if (keepsource == 0) DoneWithSource(source, src);
-      EndStep(keepsource);
+    if (LeaveOut(f, src)) {
+      if (keepsource == 0) DoneWithSource(f, source, src);
+      EndStep(f, keepsource);
       return OffsetMade::kLeftOut;
     }
     // An arc that stands alone gets its moved chord, which keeps the tool clear of it.
     if (!chordwhenalone) return OffsetMade::kCollapsedAlone;
   }
-  objects[f->objnum] = made.rec;
+  objects[f.objnum] = made.rec;
   const bool newisarc = made.rec.type == otArc;
 
   // Join and chain.
@@ -338,15 +330,15 @@ OffsetMade OffsetSegment(double px, double py, int32_t source, uint8_t keepsourc
   int pairing = toolpath::kNoPairing;
   if (ch.toolstep) {
     const int prevfree = ch.prevsourcejoinedend < 0 ? -1 : 1 - ch.prevsourcejoinedend;
-    pairing = JoinNewSegment(source, newisarc, made.radius, prevfree, -1);
+    pairing = JoinNewSegment(f, source, newisarc, made.radius, prevfree, -1);
   }
   int currentjoined = -1;
   if (!ch.toolstep) {
     ch.loopjoinalternate = 0;
     if (src.type == otArc) ch.firstoffsetradius = made.radius;
     ch.firstsourcerecord = src;
-    ch.firstoffsetindex = f->objnum;
-    ch.firstoffsetrecord = objects[f->objnum];
+    ch.firstoffsetindex = f.objnum;
+    ch.firstoffsetrecord = objects[f.objnum];
     ch.chainjoincount = 0;
     ch.firstsourcejoinedend = -1;
   } else {
@@ -356,17 +348,17 @@ OffsetMade OffsetSegment(double px, double py, int32_t source, uint8_t keepsourc
   }
   ch.prevsourcejoinedend = static_cast<int8_t>(currentjoined);
   ch.prevsourcerecord = src;
-  ch.prevoffsetrecord = objects[f->objnum];
-  ch.prevoffsetindex = f->objnum;
+  ch.prevoffsetrecord = objects[f.objnum];
+  ch.prevoffsetindex = f.objnum;
   toolpath::SetPenColour(clRed, false);
-  toolpath::DrawRecord(objects[f->objnum]);
-  f->objnum += 1;
+  toolpath::DrawRecord(objects[f.objnum]);
+  f.objnum += 1;
   ch.toolstep = true;
 
   // Closing: the chain has come back to its first source's free end.
-  CloseIfBack(src, currentjoined, made.radius);
-  if (keepsource == 0) DoneWithSource(source, src);
-  EndStep(keepsource);
+  CloseIfBack(f, src, currentjoined, made.radius);
+  if (keepsource == 0) DoneWithSource(f, source, src);
+  EndStep(f, keepsource);
   return OffsetMade::kSegment;
 }
 
@@ -376,8 +368,8 @@ void offsetautosegmentfunc(TForm_Zentova& f, double px, double py, int32_t sourc
   // A collapsed arc that meets no other object is offset on its own; one at a corner
   // waits for a neighbour's offset to reach across it.
   const bool alone = source >= 0 && source < f.objnum && objects[source].type == otArc &&
-                     objects[source].r < toolpath::ToolRadiusUnits() + 0.5 && Isolated(source);
-  toolpath::OffsetSegment(px, py, source, keepsource, breakonsidechange, alone);
+                     objects[source].r < toolpath::ToolRadiusUnits(f) + 0.5 && Isolated(f, source);
+  toolpath::OffsetSegment(f, px, py, source, keepsource, breakonsidechange, alone);
 }
 }  // namespace toolpath
 

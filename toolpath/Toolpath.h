@@ -113,7 +113,7 @@ void routsemiautoinwindowfunc(TForm_Zentova& f, int32_t x, int32_t y);
 
 // toolpath/ZigZagPocket.cpp
 // The zig-zag pocket of the window (machine units) for the tool radius r, in pattern 1
-// to 8 (zigzagpatternfunc); another pattern makes nothing.
-void zigzagpocketfunc(int32_t pattern, int32_t xmin, int32_t ymin, int32_t xmax, int32_t ymax, int32_t r);
+// to 8 (zigzagpatternfunc), added to f's drawing; another pattern makes nothing.
+void zigzagpocketfunc(TForm_Zentova& f, int32_t pattern, int32_t xmin, int32_t ymin, int32_t xmax, int32_t ymax, int32_t r);
 
 }  // namespace toolpath

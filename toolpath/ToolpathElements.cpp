@@ -16,26 +16,26 @@
 
 namespace toolpath {
 
-double ToolRadiusUnits() {
+double ToolRadiusUnits(const ZentovaMainState& s) {
   TRACE("toolpath::ToolRadiusUnits");
-  return Form_Zentova->drilldiameter * 0.5 * Conv->machineunitspercm;
+  return s.drilldiameter * 0.5 * Conv->machineunitspercm;
 }
 
-double ToolDiameterUnits() {
+double ToolDiameterUnits(const ZentovaMainState& s) {
   TRACE("toolpath::ToolDiameterUnits");
-  return Form_Zentova->drilldiameter * Conv->machineunitspercm;
+  return s.drilldiameter * Conv->machineunitspercm;
 }
 
-int32_t ZigZagToolRadius() {
+int32_t ZigZagToolRadius(const ZentovaMainState& s) {
   TRACE("toolpath::ZigZagToolRadius");
-  return TruncSat(Form_Zentova->drilldiameter * 0.5 * Conv->machineunitspercm);
+  return TruncSat(s.drilldiameter * 0.5 * Conv->machineunitspercm);
 }
 
-int32_t EndTolerance() {
+int32_t EndTolerance(const ZentovaMainState& s) {
   TRACE("toolpath::EndTolerance");
-  double tol = Form_Zentova->drilldiameter * 0.25 * Conv->machineunitspercm;
+  double tol = s.drilldiameter * 0.25 * Conv->machineunitspercm;
   tol = std::min(tol, 0.1 * Conv->machineunitspercm);
-  return std::min(RoundHalfAway(tol), Form_Zentova->parabolaexportdeltax);
+  return std::min(RoundHalfAway(tol), s.parabolaexportdeltax);
 }
 
 double DirectionDegrees(double dx, double dy) {

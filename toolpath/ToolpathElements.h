@@ -9,16 +9,18 @@
 #include "model/ObjectRecord.h"
 #include "platform/Graphics.h"
 
+struct ZentovaMainState;
+
 namespace toolpath {
 
-// The tool radius and the tool diameter in machine units.
-double ToolRadiusUnits();
-double ToolDiameterUnits();
+// The tool radius and the tool diameter of s in machine units.
+double ToolRadiusUnits(const ZentovaMainState& s);
+double ToolDiameterUnits(const ZentovaMainState& s);
 // The zig-zag pocket's tool radius: truncated, not rounded (899 for the 0.3175 cm tool).
-int32_t ZigZagToolRadius();
+int32_t ZigZagToolRadius(const ZentovaMainState& s);
 // The end-point tolerance of the offset joins and of the chain walks: a quarter of the
 // tool diameter, at most 0.1 cm, rounded, at most parabolaexportdeltax.
-int32_t EndTolerance();
+int32_t EndTolerance(const ZentovaMainState& s);
 
 // A direction in degrees in (-180, 180]: exactly 90 / -90 for a vertical and 0 / 180
 // for a horizontal difference, else the arctangent placed in its quadrant.

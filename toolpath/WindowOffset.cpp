@@ -66,7 +66,7 @@ Placed PlaceOnParabola(const ObjectRecord& o, double x, double y) {
 // The work of one window offset.
 class WindowOffset {
  public:
-  explicit WindowOffset(int32_t count) : f_(Form_Zentova), ch_(f_->offsetchain), count_(count) {}
+  WindowOffset(TForm_Zentova& f, int32_t count) : f_(&f), ch_(f.offsetchain), count_(count) {}
 
   void Run(bool given, int32_t x, int32_t y);
 
@@ -182,7 +182,7 @@ void WindowOffset::FocusOnParabola() {
   const int32_t found = f_->nearobj;
   selected[par] = 1;
   if (found < first || found > last) return;
-  const double t = toolpath::ToolRadiusUnits();
+  const double t = toolpath::ToolRadiusUnits(*f_);
   auto normal = [&](const ObjectRecord& s, double& nx, double& ny) {
     const double th = toolpath::Radians(toolpath::DirectionDegrees(s.x2 - s.x1, s.y2 - s.y1));
     nx = t * std::sin(th);
@@ -206,7 +206,7 @@ void WindowOffset::FocusOnParabola() {
 
 void WindowOffset::BuildIndexes() {
   TRACE("WindowOffset::BuildIndexes");
-  tol_ = toolpath::EndTolerance();
+  tol_ = toolpath::EndTolerance(*f_);
   grid_ = toolpath::EndPointGrid(tol_);
   index_.Reserve(static_cast<size_t>(count_) * 2);
   for (int32_t c = 0; c < count_; ++c) {
@@ -339,7 +339,7 @@ toolpath::OffsetMade WindowOffset::Offset(int32_t source, bool chordwhenalone) {
     toolpath::RoomFor(2);
     return OffsetMade::kNothing;
   }
-  const OffsetMade made = toolpath::OffsetSegment(ch_.offsetfocusx, ch_.offsetfocusy, source, 1, 0, chordwhenalone);
+  const OffsetMade made = toolpath::OffsetSegment(*f_, ch_.offsetfocusx, ch_.offsetfocusy, source, 1, 0, chordwhenalone);
   if (made == OffsetMade::kSegment || made == OffsetMade::kLeftOut) {
     offsetmade_[source] = 1;
     chainsources_.push_back(source);
@@ -355,7 +355,7 @@ void WindowOffset::WalkFrom(int32_t start) {
   TRACE("WindowOffset::WalkFrom");
   const ObjectRecord& o = objects[start];
   int pairing = toolpath::kNoPairing;
-  const bool alone = o.type == otArc && o.r < toolpath::ToolRadiusUnits() + 0.5 && ExactCandidate(0, pairing) < 0 &&
+  const bool alone = o.type == otArc && o.r < toolpath::ToolRadiusUnits(*f_) + 0.5 && ExactCandidate(0, pairing) < 0 &&
                      ToleranceCandidate(pairing) < 0;
   chainvisited[start] = 1;
   if (Offset(start, alone) == toolpath::OffsetMade::kCollapsedAlone) chainvisited[start] = 0;
@@ -371,7 +371,7 @@ void WindowOffset::TrimChain() {
   std::vector<geom::Piece> contour;
   for (int32_t s : chainsources_)
     if (objects[s].type == otLine || objects[s].type == otArc) contour.push_back(geom::PieceOf(objects[s], true));
-  if (!toolpath::TrimOffsetChain(chainstart_, contour, toolpath::ToolRadiusUnits())) full_ = true;
+  if (!toolpath::TrimOffsetChain(chainstart_, contour, toolpath::ToolRadiusUnits(*f_))) full_ = true;
   ++chainswalked_;
   if (full_) return;
   // A chain the tool fits nowhere beside keeps no offset: its sources stay as drawn.
@@ -449,8 +449,8 @@ void WindowOffset::NextMember(int32_t c, int pairing) {
   } else {
     theta = toolpath::DirectionDegrees(o.x2 - o.x1, o.y2 - o.y1);
   }
-  double len = toolpath::ToolRadiusUnits();
-  if (o.type == otArc && o.r <= toolpath::ToolDiameterUnits()) len = o.r / 2.0;
+  double len = toolpath::ToolRadiusUnits(*f_);
+  if (o.type == otArc && o.r <= toolpath::ToolDiameterUnits(*f_)) len = o.r / 2.0;
   const double th = toolpath::Radians(theta);
   const double sign = ch_.offsetside == 0 ? -1.0 : 1.0;
   const double nx = sign * len * std::sin(th), ny = -sign * len * std::cos(th);
@@ -580,6 +580,6 @@ void WindowOffset::Run(bool given, int32_t x, int32_t y) {
 namespace toolpath {
 void offsetautowindowfunc(TForm_Zentova& f, int32_t x, int32_t y, int32_t count, bool given) {
   TRACE("toolpath::offsetautowindowfunc");
-  WindowOffset(std::clamp<int32_t>(count, 0, std::min<int32_t>(f.objnum, MaxObjects))).Run(given, x, y);
+  WindowOffset(f, std::clamp<int32_t>(count, 0, std::min<int32_t>(f.objnum, MaxObjects))).Run(given, x, y);
 }
 }  // namespace toolpath

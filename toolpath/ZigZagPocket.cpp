@@ -24,7 +24,7 @@ constexpr ZigZagVariant kVariants[8] = {
     {false, true, true}, {false, false, true}, {false, true, false}, {false, false, false},
 };
 
-void ZigZag(const ZigZagVariant& v, int32_t xmin, int32_t ymin, int32_t xmax, int32_t ymax, int32_t r) {
+void ZigZag(TForm_Zentova& f, const ZigZagVariant& v, int32_t xmin, int32_t ymin, int32_t xmax, int32_t ymax, int32_t r) {
   TRACE("ZigZag");
   if (r < 1) return;
   const int64_t x0 = static_cast<int64_t>(xmin) + r, x1 = static_cast<int64_t>(xmax) - r;
@@ -40,7 +40,7 @@ void ZigZag(const ZigZagVariant& v, int32_t xmin, int32_t ymin, int32_t xmax, in
     return;
 
   toolpath::SetPenColour(clRed, false);
-  Form_Zentova->Canvas()->Pen->Style = psSolid;
+  f.Canvas()->Pen->Style = psSolid;
   auto cut = [&](int64_t sa, int64_t pa, int64_t sb, int64_t pb) {
     ObjectRecord rec = toolpath::NewObjectRecord(otLine, true);
     rec.x1 = static_cast<int32_t>(v.alongy ? sa : pa);
@@ -70,8 +70,8 @@ void ZigZag(const ZigZagVariant& v, int32_t xmin, int32_t ymin, int32_t xmax, in
 }  // namespace
 
 namespace toolpath {
-void zigzagpocketfunc(int32_t pattern, int32_t xmin, int32_t ymin, int32_t xmax, int32_t ymax, int32_t r) {
+void zigzagpocketfunc(TForm_Zentova& f, int32_t pattern, int32_t xmin, int32_t ymin, int32_t xmax, int32_t ymax, int32_t r) {
   TRACE("toolpath::zigzagpocketfunc");
-  if (pattern >= 1 && pattern <= 8) ZigZag(kVariants[pattern - 1], xmin, ymin, xmax, ymax, r);
+  if (pattern >= 1 && pattern <= 8) ZigZag(f, kVariants[pattern - 1], xmin, ymin, xmax, ymax, r);
 }
 }  // namespace toolpath

@@ -159,7 +159,7 @@ class WrittenMillingTest : public ClickScriptTest {
     job.drawing = sweep::Describe(frame);
     PutDrawing({}, std::min<int32_t>(MaxObjects, std::max(f->objnum, f->tracecnt) + 1));
     const int32_t r = TruncSat(f->drilldiameter * 0.5 * Conv->machineunitspercm);
-    toolpath::zigzagpocketfunc(pattern, xmin, ymin, xmax, ymax, r);
+    toolpath::zigzagpocketfunc(*Form_Zentova, pattern, xmin, ymin, xmax, ymax, r);
     job.made = f->tracecnt > 0;
     if (job.made) job.gcode = Program();
     return job;

@@ -101,7 +101,7 @@ TEST_F(CostFileAtStartUp, MissingFileWarnsOnceEmptyFileKeepsDefaults) {
   QTemporaryDir dir;
   Form_Zentova->programfolder = dir.path();
   Fakes().messages->Script(IDOK);
-  readcostfilefunc();
+  readcostfilefunc(*Form_Zentova);
   ASSERT_EQ(Fakes().messages->boxes.size(), 1u);
   EXPECT_EQ(Fakes().messages->boxes[0].text, "File cost.txt not found.");
   EXPECT_EQ(Fakes().messages->boxes[0].caption, "      Warning !");
@@ -109,16 +109,16 @@ TEST_F(CostFileAtStartUp, MissingFileWarnsOnceEmptyFileKeepsDefaults) {
   EXPECT_EQ(Form_Zentova->costpersecond, 0.03);
 
   WriteFile(dir.filePath("cost.txt"), "");
-  readcostfilefunc();
+  readcostfilefunc(*Form_Zentova);
   WriteFile(dir.filePath("cost.txt"), "3 1 1 1 0.5 1 1 1 1 1 1 1 1\nsecond line 9");
-  readcostfilefunc();
+  readcostfilefunc(*Form_Zentova);
   EXPECT_EQ(Fakes().messages->boxes.size(), 1u);
   EXPECT_EQ(Form_Zentova->costsetting, 3);
   EXPECT_EQ(Form_Zentova->costpersecond, 0.5);
 
   // The file the program ships holds the built-in rates.
   Form_Zentova->programfolder = QString::fromLocal8Bit(qgetenv("ZENTOVA_SOURCE_DIR")) + "/programfolder";
-  readcostfilefunc();
+  readcostfilefunc(*Form_Zentova);
   EXPECT_EQ(Fakes().messages->boxes.size(), 1u);
   EXPECT_EQ(Form_Zentova->costsetting, -1);
   EXPECT_EQ(Form_Zentova->costplasticrate, 0.00222);

@@ -235,6 +235,63 @@ TEST_F(KeptLayerTest, RepaintsMatchTheFullDrawAfterRandomChanges) {
   }
 }
 
+// Each state the pens, figures, arrows and grid read, changed alone over a drawing with
+// selected and routed objects: the repaint through the layer equals the full draw. A state
+// the layer's key leaves out shows here as the picture before the change.
+TEST_F(KeptLayerTest, EveryStateTheDrawingReadsRepaintsAsTheFullDraw) {
+  struct Change {
+    const char* what;
+    void (*apply)(TForm_Zentova& f);
+  };
+  static const Change changes[] = {
+      {"a window copy's selection held", [](TForm_Zentova& f) { f.copysegsel = f.winchk = true; }},
+      {"the Duplicate option", [](TForm_Zentova& f) { f.duplicate = !f.duplicate; }},
+      {"a copy's selection let go", [](TForm_Zentova& f) { f.copysegsel = false; }},
+      {"a mirror's selection held", [](TForm_Zentova& f) { f.mirrorsegsel = f.rotateseg = true; }},
+      {"the mirrored object", [](TForm_Zentova& f) { f.mirrorobj = 2; }},
+      {"the mirror let go", [](TForm_Zentova& f) { f.mirrorsegsel = f.rotateseg = f.winchk = false; }},
+      {"a break's selection", [](TForm_Zentova& f) { f.breaksegsel = true, f.breakobj = 3; }},
+      {"the broken object", [](TForm_Zentova& f) { f.breakobj = 6; }},
+      {"the break let go", [](TForm_Zentova& f) { f.breaksegsel = false; }},
+      {"a merge placing", [](TForm_Zentova& f) { f.mergesel = true; }},
+      {"the merge placed", [](TForm_Zentova& f) { f.mergesel = false; }},
+      {"the object asked about", [](TForm_Zentova& f) { f.infoobj = 5; }},
+      {"a semi-automatic routing appended", [](TForm_Zentova& f) { f.semiautoappended = true; }},
+      {"the trace width", [](TForm_Zentova& f) { f.tracewidthcanvas = 3.0; }},
+      {"the tool width shown", [](TForm_Zentova& f) { f.showtoolwidth = !f.showtoolwidth; }},
+      {"the point cross", [](TForm_Zentova& f) { f.displaypointcross = !f.displaypointcross; }},
+      {"the routing arrows", [](TForm_Zentova& f) { f.showroutarrows = true; }},
+      {"the arrow length", [](TForm_Zentova& f) { f.arrowlength = 16; }},
+      {"the first rout location", [](TForm_Zentova& f) { f.firstroutlocation = 1; }},
+      {"the grid", [](TForm_Zentova& f) { f.showgrid = true; }},
+      {"the grid step", [](TForm_Zentova& f) { f.gridstep = 25; }},
+      {"the print colours", [](TForm_Zentova& f) { f.printcolor = 1; }},
+      {"the stock's thickness", [](TForm_Zentova& f) { f.currentdesign.materialthickness = 0.5; }},
+      {"the lathe", [](TForm_Zentova&) { lathemode = !lathemode; }},
+      {"the work size", [](TForm_Zentova& f) { f.workwidth = 30.0, f.workwidthpixels = 600; }},
+      {"the view's origin", [](TForm_Zentova& f) { f.vieworiginx = 15; }},
+      {"the scale", [](TForm_Zentova& f) {
+         f.pixelspercm = 25.0, f.cmperpixel = 0.04;
+         Conv->SetPixelFactors(f.pixelspercm, f.cmperpixel);
+       }},
+      {"the units", [](TForm_Zentova&) { Conv->unitmetric = !Conv->unitmetric, Conv->unitimperial = !Conv->unitimperial; }},
+  };
+  for (seed = 1; seed <= 3; ++seed) {
+    SetKeptLayerBands(static_cast<int>(seed));
+    RandomDrawing(150, 3);
+    for (int32_t i = 0; i < f->objnum; i += 4) selected[i] = 1;
+    f->zoom = f->paintedzoom = 1;
+    f->vieworiginx = f->vieworiginy = f->paintedoriginx = f->paintedoriginy = 0;
+    f->scrollx = f->scrolly = 0;
+    Repaint();
+    for (const Change& c : changes) {
+      c.apply(*f);
+      ExpectSameRepaint(c.what);
+      if (HasFatalFailure()) return;
+    }
+  }
+}
+
 // The layer drawn in 2, 3 or 8 bands, each by its own thread, against one band: on random
 // drawings with wide and thin pens, at several views and scroll offsets, the same
 // picture, pens and pen position, and what the layer then mends after changes the same.

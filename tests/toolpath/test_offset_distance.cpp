@@ -82,7 +82,7 @@ class OffsetDistanceTest : public ProgramTest {
  protected:
   // The offsets objects[from .. from + n) of the contour's members, in member order.
   static void ExpectKeepsDistance(const Contour& c, int32_t from, const char* how) {
-    const double t = toolpath::ToolRadiusUnits();
+    const double t = toolpath::ToolRadiusUnits(*Form_Zentova);
     const int32_t n = static_cast<int32_t>(c.members.size());
     ASSERT_EQ(Form_Zentova->objnum, from + n) << how;
     for (int32_t j = 0; j < n; ++j) {

@@ -232,11 +232,11 @@ TEST_F(SegmentOffsetTest, NothingMadeSilently) {
 }
 
 TEST_F(SegmentOffsetTest, EndTolerance) {
-  EXPECT_EQ(toolpath::EndTolerance(), 100);  // 450 capped by parabolaexportdeltax
+  EXPECT_EQ(toolpath::EndTolerance(*Form_Zentova), 100);  // 450 capped by parabolaexportdeltax
   f->parabolaexportdeltax = 1000;
-  EXPECT_EQ(toolpath::EndTolerance(), 450);
+  EXPECT_EQ(toolpath::EndTolerance(*Form_Zentova), 450);
   f->drilldiameter = 1.0;
-  EXPECT_EQ(toolpath::EndTolerance(), 567);  // at most 0.1 cm
+  EXPECT_EQ(toolpath::EndTolerance(*Form_Zentova), 567);  // at most 0.1 cm
 }
 
 // Two lines whose ends are (dx, dy) apart join only below the tolerance.

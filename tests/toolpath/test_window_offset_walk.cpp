@@ -50,7 +50,7 @@ class ReferenceWalk {
   ReferenceWalk(int32_t focus, double fx, double fy)
       : f(Form_Zentova), ch(Form_Zentova->offsetchain), count(Form_Zentova->objnum), ufx(fx), ufy(fy) {
     std::fill(chainvisited, chainvisited + MaxObjects, 0);
-    tol = toolpath::EndTolerance();
+    tol = toolpath::EndTolerance(*Form_Zentova);
     ch.chainobj = focus;
     ch.offsetfocusx = fx;
     ch.offsetfocusy = fy;
@@ -81,7 +81,7 @@ class ReferenceWalk {
     return c >= 0 && c < count && selected[c] && !chainvisited[c] && c != ch.chainobj && objects[c].type != otFree;
   }
   void Offset(int32_t s) {
-    const toolpath::OffsetMade made = toolpath::OffsetSegment(ch.offsetfocusx, ch.offsetfocusy, s, 1, 0, false);
+    const toolpath::OffsetMade made = toolpath::OffsetSegment(*Form_Zentova, ch.offsetfocusx, ch.offsetfocusy, s, 1, 0, false);
     if (made == toolpath::OffsetMade::kSegment || made == toolpath::OffsetMade::kLeftOut) sources.push_back(s);
   }
   // Each chain's offsets are trimmed to the exact offset of its members once walked.
@@ -93,7 +93,7 @@ class ReferenceWalk {
     std::vector<geom::Piece> contour;
     for (int32_t s : sources)
       if (objects[s].type == otLine || objects[s].type == otArc) contour.push_back(geom::PieceOf(objects[s], true));
-    toolpath::TrimOffsetChain(first, contour, toolpath::ToolRadiusUnits());
+    toolpath::TrimOffsetChain(first, contour, toolpath::ToolRadiusUnits(*Form_Zentova));
   }
   void Follow() {
     bool stepped = true;
@@ -134,7 +134,7 @@ class ReferenceWalk {
     const bool backwards = k == 0 || k == 3;
     const double theta = backwards ? toolpath::DirectionDegrees(o.x1 - o.x2, o.y1 - o.y2)
                                    : toolpath::DirectionDegrees(o.x2 - o.x1, o.y2 - o.y1);
-    const double len = toolpath::ToolRadiusUnits(), th = toolpath::Radians(theta);
+    const double len = toolpath::ToolRadiusUnits(*Form_Zentova), th = toolpath::Radians(theta);
     const double sign = ch.offsetside == 0 ? -1.0 : 1.0;
     const int e = k == 0 || k == 2 ? 0 : 1;
     ch.offsetfocusx = EndXOf(o, e) + sign * len * std::sin(th);

@@ -23,7 +23,7 @@ using namespace tpdraw;
 class ZigZagTest : public ProgramTest {
  protected:
   void Run(int variant, int32_t xmin, int32_t ymin, int32_t xmax, int32_t ymax, int32_t r) {
-    toolpath::zigzagpocketfunc(variant, xmin, ymin, xmax, ymax, r);
+    toolpath::zigzagpocketfunc(*Form_Zentova, variant, xmin, ymin, xmax, ymax, r);
   }
   static std::vector<std::array<int32_t, 4>> Lines(int32_t from = 0) {
     std::vector<std::array<int32_t, 4>> out;
@@ -65,11 +65,11 @@ TEST_F(ZigZagTest, ListedSequences) {
 }
 
 TEST_F(ZigZagTest, ToolRadiusIsTruncated) {
-  EXPECT_EQ(toolpath::ZigZagToolRadius(), 899);
+  EXPECT_EQ(toolpath::ZigZagToolRadius(*Form_Zentova), 899);
   Form_Zentova->drilldiameter = 0.47625;
-  EXPECT_EQ(toolpath::ZigZagToolRadius(), 1349);
+  EXPECT_EQ(toolpath::ZigZagToolRadius(*Form_Zentova), 1349);
   Form_Zentova->drilldiameter = 0.0025;
-  EXPECT_EQ(toolpath::ZigZagToolRadius(), 7);
+  EXPECT_EQ(toolpath::ZigZagToolRadius(*Form_Zentova), 7);
 }
 
 TEST_F(ZigZagTest, ElementsAreCutsWithCuttingDepth) {
