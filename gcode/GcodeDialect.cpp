@@ -12,30 +12,29 @@
 #include "model/Conv.h"
 #include "platform/FloatFormat.h"
 
-GcodeSettings GcodeSettings::FromMainWindow() {
+GcodeSettings GcodeSettings::FromMainWindow(const ZentovaMainState& f) {
   TRACE("GcodeSettings::FromMainWindow");
-  const TForm_Zentova* f = Form_Zentova;
   GcodeSettings s;
   s.metric = Conv->unitmetric;
   s.cmpermachineunit = Conv->cmpermachineunit;
-  s.linenumbers = f->issuelinenumber;
-  s.shortstyle = f->gcodeshortstyle != 0;
-  s.issuefeed = f->issuefeedrate == 1;
-  s.feedsameline = f->feedsameline;
-  s.g61g64 = f->issueg61g64 == 1;
-  s.rapidrate = f->rapidrate;
-  s.cuttingrate = f->cuttingrate;
-  s.downcutrate = f->downcutrate;
-  s.clearance = f->clearance;
-  s.toolzorigin = f->toolzorigin;
+  s.linenumbers = f.issuelinenumber;
+  s.shortstyle = f.gcodeshortstyle != 0;
+  s.issuefeed = f.issuefeedrate == 1;
+  s.feedsameline = f.feedsameline;
+  s.g61g64 = f.issueg61g64 == 1;
+  s.rapidrate = f.rapidrate;
+  s.cuttingrate = f.cuttingrate;
+  s.downcutrate = f.downcutrate;
+  s.clearance = f.clearance;
+  s.toolzorigin = f.toolzorigin;
   // Any value other than 1 places moves at their own positions.
-  s.homefirstrout = f->firstroutlocation == 1;
-  s.spindlerpm = f->spindlerpm;
-  s.invertxy = f->invertxy == 1;
+  s.homefirstrout = f.firstroutlocation == 1;
+  s.spindlerpm = f.spindlerpm;
+  s.invertxy = f.invertxy == 1;
   s.torch = torchmode != 0;
-  s.torchondwell = f->torchondwell;
-  s.torchoffdwell = f->torchoffdwell;
-  s.lefthanded = f->lefthanded;
+  s.torchondwell = f.torchondwell;
+  s.torchoffdwell = f.torchoffdwell;
+  s.lefthanded = f.lefthanded;
   return s;
 }
 

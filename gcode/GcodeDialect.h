@@ -9,6 +9,8 @@
 
 #include "gcode/OutText.h"
 
+struct ZentovaMainState;
+
 // The G-code settings of one export, taken from the main window when it starts.
 struct GcodeSettings {
   bool metric = true;          // G21 and millimetres, else G20 and inches
@@ -29,7 +31,7 @@ struct GcodeSettings {
   bool lefthanded = true;
 
   // The settings in force in the main window.
-  static GcodeSettings FromMainWindow();
+  static GcodeSettings FromMainWindow(const ZentovaMainState& f);
 };
 
 // Whether an arc written in incremental words (end X Y and centre I J from its start, as

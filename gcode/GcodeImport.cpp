@@ -241,21 +241,20 @@ GcodeBlock ScanGcodeLine(std::string_view line, bool lathe, bool invertxy) {
   return b;
 }
 
-ImportSettings ImportSettings::FromMainWindow() {
+ImportSettings ImportSettings::FromMainWindow(ZentovaMainState& f) {
   TRACE("ImportSettings::FromMainWindow");
-  TForm_Zentova* f = Form_Zentova;
   ImportSettings s;
   s.lathe = lathemode != 0;
   s.milling = millingmode != 0;
   s.nodepth = lathemode != 0 || torchmode != 0;
-  s.invertxy = f->invertxy == 1;
-  s.lefthanded = f->lefthanded;
+  s.invertxy = f.invertxy == 1;
+  s.lefthanded = f.lefthanded;
   // The writers give user = drawing - offset (or offset - drawing for y when the
   // user's y points up); the offsets are what they give for the internal origin.
-  s.originx = -int64_t(f->axistouserxfunc(0));
-  const int64_t y0 = f->axistouseryfunc(0);
+  s.originx = -int64_t(f.axistouserxfunc(0));
+  const int64_t y0 = f.axistouseryfunc(0);
   s.originy = s.lefthanded ? -y0 : y0;
-  s.tooldiameter = f->drilldiameter;
+  s.tooldiameter = f.drilldiameter;
   return s;
 }
 

@@ -11,6 +11,8 @@
 
 #include "model/ObjectRecord.h"
 
+struct ZentovaMainState;
+
 // Longest line the reader takes; a longer one is passed over whole.
 constexpr std::size_t GcodeLineLimit = 64 * 1024;
 
@@ -63,7 +65,7 @@ struct ImportSettings {
   bool lefthanded = true;
   int64_t originx = 0, originy = 0;  // drawing x = user x + originx; y see DrawingY
   double tooldiameter = 0.3175;
-  static ImportSettings FromMainWindow();
+  static ImportSettings FromMainWindow(ZentovaMainState& f);
 };
 
 // What an import passed over, in lines of the program.

@@ -85,7 +85,7 @@ void ImportGCode1Click(TForm_Zentova& f, TObject* Sender) {
   }
   // The elements are built before the drawing is reset, so that a program too large
   // for the stores leaves the drawing as it was.
-  GcodeImportBuilder builder(ImportSettings::FromMainWindow());
+  GcodeImportBuilder builder(ImportSettings::FromMainWindow(f));
   for (std::size_t k = 0; k < table.Count() && !builder.Overflowed(); ++k) table.Mark(k) = builder.Line(table.Text(k));
   const int32_t count = builder.Overflowed() ? MaxObjects + 1 : int32_t(builder.Objects().size());
   if (!Compute->RoomInStores(count - f.objnum, count - f.tracecnt)) return;

@@ -94,11 +94,10 @@ DepthClass ClassOf(double depth) {
 
 }  // namespace
 
-LathePart LathePartOfDrawing(double clearancecm) {
+LathePart LathePartOfDrawing(const ZentovaMainState& f, double clearancecm) {
   TRACE("LathePartOfDrawing");
   LathePart part;
-  const TForm_Zentova* f = Form_Zentova;
-  const int32_t n = std::clamp<int32_t>(f->objnum, 0, MaxObjects);
+  const int32_t n = std::clamp<int32_t>(f.objnum, 0, MaxObjects);
   double far = -1e300;
   auto line = [&](double x1, double y1, double x2, double y2) {
     ObjectRecord r = blankrecord;

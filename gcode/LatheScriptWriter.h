@@ -11,6 +11,8 @@
 #include "gcode/OutText.h"
 #include "model/ObjectRecord.h"
 
+struct ZentovaMainState;
+
 // The part the rapids go round: the drawing's lines and arcs that are not toolpath (the
 // profile, keep-out and construction objects), and the radius (drawing y) a positioning
 // move retracts to. With no outline the rapids go straight.
@@ -20,7 +22,7 @@ struct LathePart {
 };
 // The part of the drawing in the stores: the clearance diameter lies the clearance to the
 // material (cm) beyond the outline's largest radius.
-LathePart LathePartOfDrawing(double clearancecm);
+LathePart LathePartOfDrawing(const ZentovaMainState& f, double clearancecm);
 
 // hold: the largest gap bridged by a connector, machine units (negative: never).
 void WriteLatheScript(const ObjectRecord* elements, int32_t count, const int32_t* continuity, double hold,

@@ -47,7 +47,7 @@ bool TranslateScript(TForm_Zentova& f, const String& scriptpath, const String& n
   TRACE("TranslateScript");
   std::FILE* script = gcodeexport::OpenForReading(scriptpath);
   if (!script) return false;
-  const GcodeSettings settings = GcodeSettings::FromMainWindow();
+  const GcodeSettings settings = GcodeSettings::FromMainWindow(f);
   const bool ok = gcodeexport::WriteWhole(ncpath, [&](OutText& out) {
     routscript::LineReader reader(script);
     return TranslateWith<Translator>(reader, settings, f, out);
@@ -127,7 +127,7 @@ void DepthWarning(TForm_Zentova* f) {
 void TooManyPassesMessage(TForm_Zentova& f, int which) {
   TRACE("TooManyPassesMessage");
   const bool finish = which == 2;
-  const double cm = finish ? f.finishsinglecut : MillPassSettings::SingleCutInForce();
+  const double cm = finish ? f.finishsinglecut : MillPassSettings::SingleCutInForce(f);
   const String what = finish ? "finish depth of single cut" : "depth of single cut";
   MessageBox("The " + what + " of " + FloatToStrF(cm, ffFixed, 15, 4) +
                  " cm needs more than 1000 passes to reach the depth of the routed objects.\n"
@@ -143,7 +143,7 @@ void Export1Click(TForm_Zentova& f, TObject* Sender) {
   TRACE("gcode::Export1Click");
   if (!millingmode) return;
   if (!BeginExport(&f, 497)) return;
-  const MillPassSettings passes = MillPassSettings::FromMainWindow();
+  const MillPassSettings passes = MillPassSettings::FromMainWindow(f);
   DrawObject->NotInDrawingMode();
   // A step so small that a chain would need more than the allowed passes would leave
   // the part under-cut: refused before anything is written.
@@ -153,7 +153,7 @@ void Export1Click(TForm_Zentova& f, TObject* Sender) {
   }
   String scriptpath;
   if (!gcodeexport::ChooseFile(f, f.SaveDialog2, scriptpath)) return;
-  f.depthofsinglecut = MillPassSettings::SingleCutInForce();
+  f.depthofsinglecut = MillPassSettings::SingleCutInForce(f);
   const bool written = gcodeexport::WriteWhole(scriptpath, [&](OutText& out) {
     writeroutscriptfunc(routs, f.tracecnt, routcontinuitytable, passes, out);
     return true;
@@ -176,7 +176,7 @@ void Export2Click(TForm_Zentova& f, TObject* Sender) {
   String scriptpath;
   if (!gcodeexport::ChooseFile(f, f.SaveDialog2, scriptpath)) return;
   const bool written = gcodeexport::WriteWhole(scriptpath, [&](OutText& out) {
-    WriteLatheScript(routs, f.tracecnt, routcontinuitytable, hold, LathePartOfDrawing(f.clearance), out);
+    WriteLatheScript(routs, f.tracecnt, routcontinuitytable, hold, LathePartOfDrawing(f, f.clearance), out);
     return true;
   });
   if (!written) {

@@ -12,23 +12,21 @@
 
 using routsteps::RoutPoint;
 
-double MillPassSettings::SingleCutInForce() {
+double MillPassSettings::SingleCutInForce(const ZentovaMainState& f) {
   TRACE("MillPassSettings::SingleCutInForce");
-  const TForm_Zentova* f = Form_Zentova;
-  double slot = f->depthofsinglecut;
-  routsteps::MaterialSingleCut(f->currentdesign.materialkind, f->materialsinglecut, slot);
+  double slot = f.depthofsinglecut;
+  routsteps::MaterialSingleCut(f.currentdesign.materialkind, f.materialsinglecut, slot);
   return slot;
 }
 
-MillPassSettings MillPassSettings::FromMainWindow() {
+MillPassSettings MillPassSettings::FromMainWindow(const ZentovaMainState& f) {
   TRACE("MillPassSettings::FromMainWindow");
-  const TForm_Zentova* f = Form_Zentova;
   MillPassSettings s;
-  s.hold = routsteps::HoldToMachine(f->zholddistance);
-  s.singlecut = routsteps::StepToMachine(SingleCutInForce());
-  s.finishstep = routsteps::StepToMachine(f->finishsinglecut);
-  s.finishdepth = routsteps::DepthToMachine(f->finishdepth);
-  s.peckdrilling = f->peckdrilling;
+  s.hold = routsteps::HoldToMachine(f.zholddistance);
+  s.singlecut = routsteps::StepToMachine(SingleCutInForce(f));
+  s.finishstep = routsteps::StepToMachine(f.finishsinglecut);
+  s.finishdepth = routsteps::DepthToMachine(f.finishdepth);
+  s.peckdrilling = f.peckdrilling;
   return s;
 }
 

@@ -11,6 +11,8 @@
 #include "gcode/OutText.h"
 #include "model/ObjectRecord.h"
 
+struct ZentovaMainState;
+
 struct MillPassSettings {
   double hold = 0;          // largest gap bridged with the tool down, machine units
   int32_t singlecut = 0;    // roughing step per pass, machine units
@@ -20,10 +22,10 @@ struct MillPassSettings {
 
   // The settings of the main window, with the depth of single cut of the current
   // material (SingleCutInForce).
-  static MillPassSettings FromMainWindow();
+  static MillPassSettings FromMainWindow(const ZentovaMainState& f);
   // The current material's slot of materialsinglecut, or depthofsinglecut when the
   // material kind has none.
-  static double SingleCutInForce();
+  static double SingleCutInForce(const ZentovaMainState& f);
 };
 
 // The most passes one chain gets in one phase.

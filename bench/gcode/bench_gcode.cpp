@@ -57,7 +57,7 @@ std::vector<std::string> MillionRecordScript() {
 void BM_GcodeTranslate1M(benchmark::State& state) {
   DefaultSettings();
   const std::vector<std::string> lines = MillionRecordScript();
-  const GcodeSettings settings = GcodeSettings::FromMainWindow();
+  const GcodeSettings settings = GcodeSettings::FromMainWindow(*Form_Zentova);
   std::size_t bytes = 0;
   for (auto _ : state) {
     std::size_t written = 0;
@@ -95,13 +95,13 @@ void BM_MillingExport100k(benchmark::State& state) {
   const QString rs = dir.filePath("bench.rs"), nc = dir.filePath("bench.nc");
   for (auto _ : state) {
     routcontinuityfunc(*f);
-    const MillPassSettings passes = MillPassSettings::FromMainWindow();
+    const MillPassSettings passes = MillPassSettings::FromMainWindow(*Form_Zentova);
     gcodeexport::WriteWhole(rs, [&](OutText& out) {
       MillScriptWriter(passes, out).Write(routs, f->tracecnt, routcontinuitytable);
       return true;
     });
     std::FILE* script = gcodeexport::OpenForReading(rs);
-    const GcodeSettings settings = GcodeSettings::FromMainWindow();
+    const GcodeSettings settings = GcodeSettings::FromMainWindow(*Form_Zentova);
     gcodeexport::WriteWhole(nc, [&](OutText& out) {
       MillTranslator t(settings, out, *Form_Zentova);
       t.Header();

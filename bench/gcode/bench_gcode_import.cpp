@@ -47,7 +47,7 @@ void BM_GcodeImport1M(benchmark::State& state) {
   for (auto _ : state) {
     gcodeimport::LineTable table;
     table.Read(path);
-    GcodeImportBuilder builder(ImportSettings::FromMainWindow());
+    GcodeImportBuilder builder(ImportSettings::FromMainWindow(*Form_Zentova));
     for (std::size_t k = 0; k < table.Count(); ++k) table.Mark(k) = builder.Line(table.Text(k));
     objects = builder.Objects().size();
     lines = table.Count();

@@ -445,7 +445,7 @@ std::string GcodeFile(const uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   // The milling defaults of the main window, the lathe's letters, the swapped axes.
   for (int variant = 0; variant < 3; ++variant) {
-    ImportSettings s = ImportSettings::FromMainWindow();
+    ImportSettings s = ImportSettings::FromMainWindow(*Form_Zentova);
     if (variant > 0) {
       s.lathe = variant == 1;
       s.milling = !s.lathe;
@@ -477,7 +477,7 @@ std::string GcodeFile(const uint8_t* data, std::size_t size) {
 std::string RoutScriptFile(const uint8_t* data, std::size_t size) {
   TRACE("fuzzentry::RoutScriptFile");
   // The translators only read the main window's settings: no state to put back.
-  const GcodeSettings settings = GcodeSettings::FromMainWindow();
+  const GcodeSettings settings = GcodeSettings::FromMainWindow(*Form_Zentova);
   for (int lathe = 0; lathe < 2; ++lathe) {
     std::FILE* script = std::tmpfile();
     if (!script) return {};

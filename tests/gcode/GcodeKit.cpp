@@ -54,7 +54,7 @@ void SetRouts(const std::vector<ObjectRecord>& elements) {
 
 std::string MillScriptText() {
   routcontinuityfunc(*Form_Zentova);
-  const MillPassSettings s = MillPassSettings::FromMainWindow();
+  const MillPassSettings s = MillPassSettings::FromMainWindow(*Form_Zentova);
   OutText out;
   MillScriptWriter(s, out).Write(routs, Form_Zentova->tracecnt, routcontinuitytable);
   return out.text();
@@ -64,14 +64,14 @@ std::string LatheScriptText() {
   routcontinuityfunc(*Form_Zentova);
   OutText out;
   WriteLatheScript(routs, Form_Zentova->tracecnt, routcontinuitytable,
-                   routsteps::HoldToMachine(Form_Zentova->zholddistance), LathePartOfDrawing(Form_Zentova->clearance),
+                   routsteps::HoldToMachine(Form_Zentova->zholddistance), LathePartOfDrawing(*Form_Zentova, Form_Zentova->clearance),
                    out);
   return out.text();
 }
 
 template <class T>
 static std::string Translate(const std::string& script) {
-  const GcodeSettings s = GcodeSettings::FromMainWindow();
+  const GcodeSettings s = GcodeSettings::FromMainWindow(*Form_Zentova);
   OutText out;
   T t(s, out, *Form_Zentova);
   t.Header();

@@ -26,7 +26,7 @@ struct Imported {
 };
 
 Imported Import(const std::string& program) {
-  GcodeImportBuilder b(ImportSettings::FromMainWindow());
+  GcodeImportBuilder b(ImportSettings::FromMainWindow(*Form_Zentova));
   Imported r;
   std::istringstream in(program);
   std::string line;
@@ -254,7 +254,7 @@ TEST_F(ImportElementsTest, RadiusArcsTheControllerRefusesAreMarked) {
     const bool error = c.refusal != nullptr;
     EXPECT_EQ(!run.accepted, error) << run.output;
     if (error) EXPECT_NE(run.output.find(c.refusal), std::string::npos) << run.output;
-    GcodeImportBuilder b(ImportSettings::FromMainWindow());
+    GcodeImportBuilder b(ImportSettings::FromMainWindow(*Form_Zentova));
     std::vector<M> marks;
     std::istringstream in(program);
     for (std::string line; std::getline(in, line);) marks.push_back(b.Line(line));
@@ -266,7 +266,7 @@ TEST_F(ImportElementsTest, RadiusArcsTheControllerRefusesAreMarked) {
 
 // The closing line counts what the import passed over, by kind, in lines.
 TEST_F(ImportElementsTest, WhatWasPassedOverIsCounted) {
-  GcodeImportBuilder b(ImportSettings::FromMainWindow());
+  GcodeImportBuilder b(ImportSettings::FromMainWindow(*Form_Zentova));
   for (const char* line : {"G21 G90", "#1 = 5", "G1 X[#1 * 2]", "O100 sub", "O100 endsub", "G81 X1 Y1 Z-1 R1", "X2",
                            "G80", "G18 G2 X1 Z1 I1", "G17", "G41 D1 G1 X5", "G40", "G92 X0", "G1 X99999999",
                            "G2 X10 Y0 R1", "G1 X1 Y1"})
@@ -276,7 +276,7 @@ TEST_F(ImportElementsTest, WhatWasPassedOverIsCounted) {
             "1 arc in another plane, 1 cutter compensation line (the programmed path is imported), "
             "1 G10, G28, G30, G52 or G92 line, 1 line out of range, "
             "1 arc whose radius cannot reach its end point (marked ERROR in the report).");
-  GcodeImportBuilder clean(ImportSettings::FromMainWindow());
+  GcodeImportBuilder clean(ImportSettings::FromMainWindow(*Form_Zentova));
   clean.Line("G1 X1 Y1");
   EXPECT_EQ(clean.PassedOver().Line(), "");
 }

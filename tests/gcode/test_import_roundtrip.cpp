@@ -19,7 +19,7 @@
 namespace {
 
 std::vector<ObjectRecord> Reimport(const std::string& program, std::vector<ObjectRecord>& rts) {
-  GcodeImportBuilder b(ImportSettings::FromMainWindow());
+  GcodeImportBuilder b(ImportSettings::FromMainWindow(*Form_Zentova));
   std::istringstream in(program);
   std::string line;
   while (std::getline(in, line)) {

@@ -20,7 +20,7 @@ constexpr double kTol = 3.0;  // machine units (rs274 prints four decimals)
 // the single cut up to the finish depth, the finish depth, the finish depth plus a
 // multiple of the finishing step, or D itself.
 bool IsPassDepth(double depth, int32_t D) {
-  const MillPassSettings s = MillPassSettings::FromMainWindow();
+  const MillPassSettings s = MillPassSettings::FromMainWindow(*Form_Zentova);
   auto near = [&](double v) { return std::fabs(depth - v) <= kTol; };
   if (near(D)) return true;
   if (depth > D) return false;
@@ -121,7 +121,7 @@ std::vector<double> CheckMilling(const std::vector<CanonMove>& moves, bool feeds
       // A connector: the tool stays down across a gap no longer than the hold distance
       // from one element's end to the next one's start, at the depth it is at.
       if (!oncontour && m.kind == CanonMove::Feed && moves_xy) {
-        const double hold = MillPassSettings::FromMainWindow().hold;
+        const double hold = MillPassSettings::FromMainWindow(*Form_Zentova).hold;
         for (int i = 0; i + 1 < n && !oncontour; ++i) {
           const routsteps::RoutPoint E = routsteps::EndPoint(routs[i]), S = routsteps::StartPoint(routs[i + 1]);
           oncontour = std::hypot(x0 - E.x, y0 - E.y) <= kTol && std::hypot(x1 - S.x, y1 - S.y) <= kTol &&
