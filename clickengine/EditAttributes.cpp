@@ -56,7 +56,7 @@ void EraseRoutObjectStep(ClickEvent& e) {
   TRACE("EraseRoutObjectStep");
   TForm_Zentova& f = e.f;
   if (f.nearobj < 0 || f.nearobj >= f.objnum) return;
-  edit::UnlinkRout(f.nearobj);
+  edit::UnlinkRout(f, f.nearobj);
   edit::Refresh(f);
   Tip(f, 189);
   if (InfoPanelShown(f)) input::MseDwnClkEventObjPropfunc(f, e.X, e.Y);
@@ -93,7 +93,7 @@ void EraseRoutWindowStep(ClickEvent& e) {
   for (int32_t i = 0; i < f.objnum; ++i) {
     if (!edit::InWindow(objects[i], w)) continue;
     DrawRed(f, objects[i]);
-    edit::UnlinkRout(i);
+    edit::UnlinkRout(f, i);
   }
   edit::Refresh(f);
   DrawObject->Undo();

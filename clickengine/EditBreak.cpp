@@ -126,7 +126,7 @@ void BreakSupportStep(ClickEvent& e) {
     if (k.found) {
       if (std::abs(broken.x2 - k.x) < 10 && std::abs(broken.y2 - k.y) < 10) return EndEarly(e);
       if (!Room(1)) return EndEarly(e);
-      edit::UnlinkRout(b);
+      edit::UnlinkRout(f, b);
       objects[b].x2 = k.x, objects[b].y2 = k.y;
       ObjectRecord rest = blankrecord;
       rest.type = otLine;

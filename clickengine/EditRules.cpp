@@ -450,7 +450,7 @@ void RemoveMarked(TForm_Zentova& f, const uint8_t* mark) {
   for (size_t j = gone.size(); j-- > 0;) f.offsetchain.ObjectRemoved(gone[j]);
 }
 
-void UnlinkRout(int32_t i) { toolpath::UnlinkRout(i); }
+void UnlinkRout(ZentovaMainState& s, int32_t i) { toolpath::UnlinkRout(s, i); }
 
 void ClearLastResults() {
   TRACE("edit::ClearLastResults");

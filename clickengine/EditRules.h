@@ -9,6 +9,7 @@
 #include "model/ObjectRecord.h"
 
 class TForm_Zentova;
+struct ZentovaMainState;
 
 namespace edit {
 
@@ -67,7 +68,7 @@ void RemoveMarked(TForm_Zentova& f, const uint8_t* mark);
 
 // The rout element of object i goes (later elements and links move down); the object
 // stays, unrouted.
-void UnlinkRout(int32_t i);
+void UnlinkRout(ZentovaMainState& s, int32_t i);
 
 // Clears lastresult and the copy of it kept in every undo level.
 void ClearLastResults();

@@ -370,7 +370,7 @@ void ContourPocket::Finish() {
   if (segfirst_ >= 0) rout::RemoveSegments(f_, segfirst_, seglast_);
   // The drawn contour bounds the pocket: no routing may cut it along its own line.
   if (f_.tracecnt > firstelement_)
-    for (int32_t i : contour_) toolpath::KeepBoundary(i);
+    for (int32_t i : contour_) toolpath::KeepBoundary(f_, i);
   DrawObject->Undo();
 }
 
@@ -444,7 +444,7 @@ void ContourPocket::Run() {
     WalkPass(n1);
     // Where the pass runs past itself into a corner or a tip the tool does not fit, the
     // parts nearer to the contour than the tool radius go.
-    if (!toolpath::TrimOffsetChain(n1, part_, r_)) full_ = true;
+    if (!toolpath::TrimOffsetChain(f_, n1, part_, r_)) full_ = true;
     if (f_.objnum <= n1) {
       f_.drilldiameter = d_;
       f_.offsetchain.ResetForCommand();

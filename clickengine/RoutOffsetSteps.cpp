@@ -72,7 +72,7 @@ void OffsetParabola(TForm_Zentova& f, int32_t p) {
     std::fill(selected + first, selected + last + 1, 0);
     rout::RemoveSegments(f, first, last);
     if (!f.duplicate) RemoveObject(f, p);
-    else toolpath::KeepBoundary(p);
+    else toolpath::KeepBoundary(f, p);
   }
   FullRepaint(f);
 }

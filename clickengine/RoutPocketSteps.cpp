@@ -111,6 +111,6 @@ void CircularPocketStep(ClickEvent& e) {
     if (out(made.x1, W) || out(made.y1, H) || out(made.xc, W) || out(made.yc, H)) break;
   }
   // The picked circle bounds the pocket: no routing may cut it along its own line.
-  if (f.objnum > first) toolpath::KeepBoundary(picked);
+  if (f.objnum > first) toolpath::KeepBoundary(f, picked);
   DrawObject->Undo();
 }

@@ -115,15 +115,15 @@ int32_t Direction(const TForm_Zentova& f, int kind) {
 
 // Appends the cycle as drawing objects and rout elements, drawn in red, and pushes one
 // undo level; refused whole with the capacity message when it would not fit.
-bool Commit(const CycleBuilder& c) {
+bool Commit(TForm_Zentova& f, const CycleBuilder& c) {
   if (c.outside) {
     ShowMessage(kOutside);
     return false;
   }
   const int32_t n = static_cast<int32_t>(c.objects.size());
   if (!toolpath::RoomFor(n, n)) return false;
-  toolpath::SetPenColour(clRed, false);
-  for (const ObjectRecord& r : c.objects) toolpath::AppendCut(r);
+  toolpath::SetPenColour(f, clRed, false);
+  for (const ObjectRecord& r : c.objects) toolpath::AppendCut(f, r);
   DrawObject->Undo();
   return true;
 }
@@ -190,7 +190,7 @@ bool drillingcyclefunc(TForm_Zentova& f, int32_t sx, int32_t sy) {
   if (!f.keepout && !toolpath::RoomFor(count, count)) return false;
   const int32_t s = Direction(f, 0);
   if (!s) return false;
-  return Commit(build(s));
+  return Commit(f, build(s));
 }
 
 bool tappingcyclefunc(TForm_Zentova& f, int32_t sx, int32_t sy) {
@@ -212,7 +212,7 @@ bool tappingcyclefunc(TForm_Zentova& f, int32_t sx, int32_t sy) {
   c.Line(X(0), sy, X(TA), sy, true, code);
   c.Line(X(TA), sy, X(0), sy, true, -code);
   c.Point(X(-TB), sy);
-  return Commit(c);
+  return Commit(f, c);
 }
 
 bool threadingcyclefunc(TForm_Zentova& f, int32_t sx, int32_t sy) {
@@ -254,6 +254,6 @@ bool threadingcyclefunc(TForm_Zentova& f, int32_t sx, int32_t sy) {
     cy = y;
   }
   c.Point(sx, sy + TI);
-  return Commit(c);
+  return Commit(f, c);
 }
 }  // namespace toolpath

@@ -214,7 +214,7 @@ bool RoundCorner(TForm_Zentova& f, const ObjectRecord& prevsource, int prevmovin
   SetEnd(arc, 1, EndX(second, secondend), EndY(second, secondend));
   objects[f.objnum] = arc;
   objects[f.objnum + 1] = nw;
-  SetPenColour(clRed, false);
+  SetPenColour(f, clRed, false);
   DrawRecord(arc);
   f.objnum += 1;
   return true;

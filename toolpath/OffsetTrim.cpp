@@ -215,10 +215,9 @@ void DropDeadEnds(std::vector<ObjectRecord>& kept, std::vector<uint8_t>& joined)
 
 }  // namespace
 
-bool TrimOffsetChain(int32_t first, const std::vector<geom::Piece>& contour, double radius) {
+bool TrimOffsetChain(ZentovaMainState& s, int32_t first, const std::vector<geom::Piece>& contour, double radius) {
   TRACE("toolpath::TrimOffsetChain");
-  TForm_Zentova* f = Form_Zentova;
-  const int32_t end = std::clamp<int32_t>(f->objnum, 0, MaxObjects);
+  const int32_t end = std::clamp<int32_t>(s.objnum, 0, MaxObjects);
   if (first < 0 || first >= end) return true;
   const int32_t m = end - first;
   // The working lists keep their room from one chain to the next: a window offset trims
@@ -437,11 +436,11 @@ bool TrimOffsetChain(int32_t first, const std::vector<geom::Piece>& contour, dou
   const int32_t k = static_cast<int32_t>(kept.size());
   if (k > m && !RoomFor(k - m)) return false;
   for (int32_t i = 0; i < std::min(k, m); ++i) objects[first + i] = kept[i];
-  for (int32_t i = m; i < k; ++i) AppendGeometry(kept[i], false);
+  for (int32_t i = m; i < k; ++i) AppendGeometry(s, kept[i], false);
   if (k < m) {
     std::vector<uint8_t> remove(MaxObjects, 0);
     std::fill(remove.begin() + first + k, remove.begin() + end, 1);
-    RemoveObjects(remove.data());
+    RemoveObjects(s, remove.data());
   }
   return true;
 }

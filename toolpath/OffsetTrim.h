@@ -9,6 +9,8 @@
 
 #include "model/PieceDistance.h"
 
+struct ZentovaMainState;
+
 namespace toolpath {
 
 // The offsets objects[first, objnum) of a contour (its members as exact pieces, corners
@@ -21,6 +23,6 @@ namespace toolpath {
 // controller would refuse, becomes the line between its ends. Offsets nothing crosses,
 // or that keep their distance, stay as they are. False, with nothing changed, where the
 // store has no room for the pieces.
-bool TrimOffsetChain(int32_t first, const std::vector<geom::Piece>& contour, double radius);
+bool TrimOffsetChain(ZentovaMainState& s, int32_t first, const std::vector<geom::Piece>& contour, double radius);
 
 }  // namespace toolpath

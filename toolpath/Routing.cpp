@@ -191,7 +191,7 @@ void AutomaticRouting::FollowChain() {
 void AutomaticRouting::Run(double px, double py) {
   TRACE("AutomaticRouting::Run");
   f_->routprof = true;
-  toolpath::SetPenColour(clRed, false);
+  toolpath::SetPenColour(*f_, clRed, false);
   Prepare();
   bool wrotelast = true;
   for (int32_t k = 0; k < n_ && count_ < n_; ++k) {
@@ -257,7 +257,7 @@ void automaticroutingfunc(TForm_Zentova& f, double px, double py) {
 bool routelementfunc(TForm_Zentova& f, int32_t i, bool reversed) {
   TRACE("toolpath::routelementfunc");
   if (f.maincanvas) f.maincanvas->Pen->Width = f.toolwidthpixels;
-  const bool written = toolpath::WriteElement(i, reversed);
+  const bool written = toolpath::WriteElement(f, i, reversed);
   if (f.maincanvas) f.maincanvas->Pen->Width = 1;
   return written;
 }

@@ -167,7 +167,7 @@ void CloseChain(TForm_Zentova& f, const ObjectRecord& src, int currentjoined, in
     JoinNewSegment(f, -1, arc, ch.firstoffsetradius, closingend, 1 - ch.firstsourcejoinedend);
     ch.firstoffsetrecord = objects[f.objnum];
     if (ch.firstoffsetindex >= 0 && ch.firstoffsetindex < MaxObjects) objects[ch.firstoffsetindex] = ch.firstoffsetrecord;
-    toolpath::SetPenColour(clRed, false);
+    toolpath::SetPenColour(f, clRed, false);
     toolpath::DrawRecord(ch.firstoffsetrecord);
   } else {
     // Two sources sharing both ends exactly: the second segment's free end meets the
@@ -189,7 +189,7 @@ void CloseChain(TForm_Zentova& f, const ObjectRecord& src, int currentjoined, in
     objects[last] = objects[f.objnum];
     ch.firstoffsetrecord = ch.prevoffsetrecord;
     if (ch.firstoffsetindex >= 0 && ch.firstoffsetindex < MaxObjects) objects[ch.firstoffsetindex] = ch.firstoffsetrecord;
-    toolpath::SetPenColour(clRed, false);
+    toolpath::SetPenColour(f, clRed, false);
     toolpath::DrawRecord(objects[last]);
     toolpath::DrawRecord(ch.firstoffsetrecord);
     ch.prevsourcerecord = src;
@@ -250,7 +250,7 @@ bool Isolated(TForm_Zentova& f, int32_t source) {
 // Removes the source (and its rout element) once its offset is made.
 void RemoveSource(TForm_Zentova& f, int32_t source, const ObjectRecord& src) {
   OffsetChainState& ch = f.offsetchain;
-  toolpath::SetPenColour(clBtnFace, true);
+  toolpath::SetPenColour(f, clBtnFace, true);
   toolpath::DrawRecord(src);
   if (routed[source]) {
     Compute->DeleteRoutObjectFromArray(routindex[source], source, true);
@@ -263,13 +263,13 @@ void RemoveSource(TForm_Zentova& f, int32_t source, const ObjectRecord& src) {
   Compute->DeleteObjectFromArray(source);
   ch.ObjectRemoved(source);
   ch.prevoffsetindex = f.objnum - 1;
-  toolpath::SetPenColour(clRed, false);
+  toolpath::SetPenColour(f, clRed, false);
 }
 
 // The source once its offset is made: removed, or kept (duplicate on) as the boundary the
 // offset protects.
 void DoneWithSource(TForm_Zentova& f, int32_t source, const ObjectRecord& src) {
-  if (f.duplicate) toolpath::KeepBoundary(source);
+  if (f.duplicate) toolpath::KeepBoundary(f, source);
   else RemoveSource(f, source, src);
 }
 
@@ -350,7 +350,7 @@ OffsetMade OffsetSegment(TForm_Zentova& f, double px, double py, int32_t source,
   ch.prevsourcerecord = src;
   ch.prevoffsetrecord = objects[f.objnum];
   ch.prevoffsetindex = f.objnum;
-  toolpath::SetPenColour(clRed, false);
+  toolpath::SetPenColour(f, clRed, false);
   toolpath::DrawRecord(objects[f.objnum]);
   f.objnum += 1;
   ch.toolstep = true;

@@ -70,13 +70,13 @@ int32_t tabfunc(TForm_Zentova& f, int32_t sx, int32_t sy, int32_t picked) {
     return 0;
   }
   const ObjectRecord L = objects[picked];
-  ObjectRecord circle = toolpath::NewObjectRecord(otArc);
+  ObjectRecord circle = toolpath::NewObjectRecord(f, otArc);
   circle.xc = sx, circle.yc = sy, circle.r = h;
   circle.x1 = circle.x2 = sx + h;
   circle.y1 = circle.y2 = sy;
   circle.ti = 0, circle.tf = FullCircle;
   circle.tooldiameter = L.tooldiameter;
-  toolpath::SetPenColour(clRed, false);
+  toolpath::SetPenColour(f, clRed, false);
   DrawObject->Circle(circle);
 
   if (L.type == otLine) {
@@ -101,7 +101,7 @@ int32_t tabfunc(TForm_Zentova& f, int32_t sx, int32_t sy, int32_t picked) {
     }
     // The two new lines must fit before anything changes.
     if (!toolpath::RoomFor(2, 0)) return -1;
-    toolpath::SetPenColour(clBtnFace, true);
+    toolpath::SetPenColour(f, clBtnFace, true);
     DrawObject->Line(L);
     if (routed[picked]) {
       const int32_t k = routindex[picked];
@@ -114,16 +114,16 @@ int32_t tabfunc(TForm_Zentova& f, int32_t sx, int32_t sy, int32_t picked) {
     ObjectRecord before = L;
     ObjectRecord& after = objects[picked];
     after.x1 = q2x, after.y1 = q2y;
-    toolpath::SetPenColour(clRed, false);
+    toolpath::SetPenColour(f, clRed, false);
     DrawObject->Line(after);
     before.x2 = q1x, before.y2 = q1y;
-    toolpath::AppendGeometry(before, true);
+    toolpath::AppendGeometry(f, before, true);
     ObjectRecord tab = blankrecord;
     tab.type = otLine;
     tab.x1 = q1x, tab.y1 = q1y, tab.x2 = q2x, tab.y2 = q2y;
     tab.tooldiameter = L.tooldiameter;
     tab.depth = tabdepth;
-    toolpath::AppendGeometry(tab, true);
+    toolpath::AppendGeometry(f, tab, true);
     Beep();
     Beep();
     f.StaticText4->SetCaption(kTabTip);

@@ -94,11 +94,11 @@ void offsetautosegmentfunc(TForm_Zentova& f, double px, double py, int32_t sourc
 // toolpath/ToolpathElements.cpp
 // Takes the rout element of object i out of the toolpath (later elements and links
 // renumbered); nothing for an object without one.
-void UnlinkRout(int32_t i);
+void UnlinkRout(ZentovaMainState& s, int32_t i);
 // The boundary an automatic offset or a pocket keeps beside its toolpath, in the kinds
 // that route: keep-out from now on, so that no routing cuts the drawn line, without the
 // rout element it had. Elsewhere (lathe, design) the object stays as it is.
-void KeepBoundary(int32_t i);
+void KeepBoundary(ZentovaMainState& s, int32_t i);
 
 // toolpath/Tab.cpp
 // A tab at the snapped point (sx, sy) on the picked object: 1 made, 0 nothing to do

@@ -63,13 +63,12 @@ void PlacedPoint(const ObjectRecord& o, double x, double y, int32_t& px, int32_t
   py = RoundHalfAway(x * s + y * c + o.tf);
 }
 
-ObjectRecord NewObjectRecord(int32_t type, bool alwayscut) {
+ObjectRecord NewObjectRecord(const ZentovaMainState& s, int32_t type, bool alwayscut) {
   TRACE("toolpath::NewObjectRecord");
-  const TForm_Zentova* f = Form_Zentova;
   ObjectRecord r = blankrecord;
   r.type = type;
-  r.tooldiameter = f->drilldiameter;
-  r.depth = f->keepout && !alwayscut ? KeepOutDepth : f->depthofcut;
+  r.tooldiameter = s.drilldiameter;
+  r.depth = s.keepout && !alwayscut ? KeepOutDepth : s.depthofcut;
   r.tap = 0;
   return r;
 }
@@ -110,10 +109,9 @@ void DrawRecord(const ObjectRecord& o) {
   }
 }
 
-void SetPenColour(TColor colour, bool background) {
+void SetPenColour(TForm_Zentova& f, TColor colour, bool background) {
   TRACE("toolpath::SetPenColour");
-  TForm_Zentova* f = Form_Zentova;
-  f->Canvas()->Pen->Color = f->pencolorfunc(colour, background ? 1 : 0);
+  f.Canvas()->Pen->Color = f.pencolorfunc(colour, background ? 1 : 0);
 }
 
 bool RoomFor(int32_t objectsNeeded, int32_t routsNeeded) {
@@ -121,68 +119,62 @@ bool RoomFor(int32_t objectsNeeded, int32_t routsNeeded) {
   return Compute->RoomInStores(objectsNeeded, routsNeeded);
 }
 
-bool AppendGeometry(const ObjectRecord& rec, bool draw) {
+bool AppendGeometry(ZentovaMainState& s, const ObjectRecord& rec, bool draw) {
   TRACE("toolpath::AppendGeometry");
-  TForm_Zentova* f = Form_Zentova;
-  if (f->objnum < 0 || f->objnum >= MaxObjects) return false;
-  objects[f->objnum] = rec;
+  if (s.objnum < 0 || s.objnum >= MaxObjects) return false;
+  objects[s.objnum] = rec;
   if (draw) DrawRecord(rec);
-  f->objnum += 1;
+  s.objnum += 1;
   return true;
 }
 
-bool AppendCut(const ObjectRecord& rec) {
+bool AppendCut(ZentovaMainState& s, const ObjectRecord& rec) {
   TRACE("toolpath::AppendCut");
-  TForm_Zentova* f = Form_Zentova;
-  if (f->objnum < 0 || f->objnum >= MaxObjects || f->tracecnt < 0 || f->tracecnt >= MaxObjects) return false;
-  objects[f->objnum] = rec;
+  if (s.objnum < 0 || s.objnum >= MaxObjects || s.tracecnt < 0 || s.tracecnt >= MaxObjects) return false;
+  objects[s.objnum] = rec;
   DrawRecord(rec);
-  routs[f->tracecnt] = rec;
-  routindex[f->objnum] = f->tracecnt;
-  routed[f->objnum] = 1;
-  f->objnum += 1;
-  f->tracecnt += 1;
+  routs[s.tracecnt] = rec;
+  routindex[s.objnum] = s.tracecnt;
+  routed[s.objnum] = 1;
+  s.objnum += 1;
+  s.tracecnt += 1;
   return true;
 }
 
-bool WriteElement(int32_t i, bool reversed) {
+bool WriteElement(ZentovaMainState& s, int32_t i, bool reversed) {
   TRACE("toolpath::WriteElement");
-  TForm_Zentova* f = Form_Zentova;
-  if (i < 0 || i >= f->objnum || f->tracecnt < 0 || f->tracecnt >= MaxObjects) return false;
-  routs[f->tracecnt] = ElementOf(objects[i], reversed);
-  routindex[i] = f->tracecnt;
+  if (i < 0 || i >= s.objnum || s.tracecnt < 0 || s.tracecnt >= MaxObjects) return false;
+  routs[s.tracecnt] = ElementOf(objects[i], reversed);
+  routindex[i] = s.tracecnt;
   routed[i] = 1;
   DrawRecord(objects[i]);
   return true;
 }
 
-void UnlinkRout(int32_t i) {
+void UnlinkRout(ZentovaMainState& s, int32_t i) {
   TRACE("toolpath::UnlinkRout");
-  TForm_Zentova* f = Form_Zentova;
-  if (i < 0 || i >= f->objnum || !routed[i]) return;
+  if (i < 0 || i >= s.objnum || !routed[i]) return;
   const int32_t ri = routindex[i];
   Compute->DeleteRoutObjectFromArray(ri, i, false);
   routed[i] = 0;
-  for (int32_t k = 0; k < f->objnum; ++k)
+  for (int32_t k = 0; k < s.objnum; ++k)
     if (routindex[k] > ri) --routindex[k];
   routindex[i] = -1;
 }
 
-void KeepBoundary(int32_t i) {
+void KeepBoundary(ZentovaMainState& s, int32_t i) {
   TRACE("toolpath::KeepBoundary");
-  TForm_Zentova* f = Form_Zentova;
-  if (!millingmode || i < 0 || i >= f->objnum) return;
-  UnlinkRout(i);
+  if (!millingmode || i < 0 || i >= s.objnum) return;
+  UnlinkRout(s, i);
   objects[i].depth = KeepOutDepth;
   // The keep-out colour comes with the next repaint.
-  f->refreshrequest = true;
+  s.refreshrequest = true;
 }
 
-void RemoveObjects(const uint8_t* remove) {
+void RemoveObjects(ZentovaMainState& s, const uint8_t* remove) {
   TRACE("toolpath::RemoveObjects");
-  TForm_Zentova* f = Form_Zentova;
-  const int32_t n = std::clamp<int32_t>(f->objnum, 0, MaxObjects);
-  const int32_t t = std::clamp<int32_t>(f->tracecnt, 0, MaxObjects);
+  const int32_t n = std::clamp<int32_t>(s.objnum, 0, MaxObjects);
+  const int32_t t = std::clamp<int32_t>(s.tracecnt, 0, MaxObjects);
   // The rout elements that go with removed objects, and how many go below each index.
   std::vector<uint8_t> goes(t, 0);
   for (int32_t i = 0; i < n; ++i)
@@ -198,7 +190,7 @@ void RemoveObjects(const uint8_t* remove) {
 
   // Objects and their side arrays move down over the removed ones; the vacated slots at
   // the top take what the free slot above them holds, as single removals leave them.
-  OffsetChainState& chain = f->offsetchain;
+  OffsetChainState& chain = s.offsetchain;
   int32_t kept = 0;
   for (int32_t i = 0; i < n; ++i) {
     if (remove[i]) {
@@ -227,8 +219,8 @@ void RemoveObjects(const uint8_t* remove) {
     routed[i] = tail ? routed[n] : 0;
     routindex[i] = tail ? routindex[n] : -1;
   }
-  f->objnum = kept;
-  f->tracecnt = t - routsgone;
+  s.objnum = kept;
+  s.tracecnt = t - routsgone;
 }
 
 }  // namespace toolpath

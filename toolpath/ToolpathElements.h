@@ -10,6 +10,7 @@
 #include "platform/Graphics.h"
 
 struct ZentovaMainState;
+class TForm_Zentova;
 
 namespace toolpath {
 
@@ -42,7 +43,7 @@ void PlacedPoint(const ObjectRecord& o, double x, double y, int32_t& px, int32_t
 
 // A new object's fields besides its geometry: the tool diameter in use, the cutting
 // depth (keep-out depth while keep-out mode is on, unless alwayscut), tap 0.
-ObjectRecord NewObjectRecord(int32_t type, bool alwayscut = false);
+ObjectRecord NewObjectRecord(const ZentovaMainState& s, int32_t type, bool alwayscut = false);
 
 // The element of object o as cut from its second end: a line's and a parabola's ends
 // exchanged, an arc's ends and angles exchanged; a point is never reversed and its
@@ -52,7 +53,7 @@ ObjectRecord ElementOf(const ObjectRecord& o, bool reversed);
 // Draws a record with the primitive of its type and the canvas pen as it is.
 void DrawRecord(const ObjectRecord& o);
 // The canvas pen in the colour scheme's colour for `colour` (background flag as given).
-void SetPenColour(TColor colour, bool background);
+void SetPenColour(TForm_Zentova& f, TColor colour, bool background);
 
 // Room for `objectsNeeded` more objects and `routsNeeded` more elements; otherwise the
 // capacity message is shown once and false returned.
@@ -60,17 +61,17 @@ bool RoomFor(int32_t objectsNeeded, int32_t routsNeeded = 0);
 
 // Appends a drawing object at objects[objnum] (drawn unless draw is false); false, and
 // nothing written, when the store is full.
-bool AppendGeometry(const ObjectRecord& rec, bool draw);
+bool AppendGeometry(ZentovaMainState& s, const ObjectRecord& rec, bool draw);
 // Appends a drawing object with its element (a cut); false, and nothing written, when
 // either store is full.
-bool AppendCut(const ObjectRecord& rec);
+bool AppendCut(ZentovaMainState& s, const ObjectRecord& rec);
 // Writes the element of existing object i at routs[tracecnt] and links it; the caller
 // counts it. Draws the object. False when the rout store is full.
-bool WriteElement(int32_t i, bool reversed);
+bool WriteElement(ZentovaMainState& s, int32_t i, bool reversed);
 
 // Removes the objects i < objnum with remove[i] set, as one removal after the other
 // would: their rout elements go with them (later elements and links renumbered), the
 // side arrays move down with the objects and the kept chain indices follow.
-void RemoveObjects(const uint8_t* remove);
+void RemoveObjects(ZentovaMainState& s, const uint8_t* remove);
 
 }  // namespace toolpath

@@ -141,13 +141,13 @@ bool WindowOffset::TemporarySegments(int32_t parabola) {
   Placed from = PlaceOnParabola(p, p.x1, p.y1);
   auto append = [&](Placed to) {
     if (full_) return false;
-    ObjectRecord seg = toolpath::NewObjectRecord(otLine);
+    ObjectRecord seg = toolpath::NewObjectRecord(*f_, otLine);
     seg.x1 = from.x;
     seg.y1 = from.y;
     seg.x2 = to.x;
     seg.y2 = to.y;
     const int32_t at = f_->objnum;
-    if (f_->objnum + 2 > MaxObjects || !toolpath::AppendGeometry(seg, false)) {
+    if (f_->objnum + 2 > MaxObjects || !toolpath::AppendGeometry(*f_, seg, false)) {
       full_ = true;
       toolpath::RoomFor(2);
       return false;
@@ -371,7 +371,7 @@ void WindowOffset::TrimChain() {
   std::vector<geom::Piece> contour;
   for (int32_t s : chainsources_)
     if (objects[s].type == otLine || objects[s].type == otArc) contour.push_back(geom::PieceOf(objects[s], true));
-  if (!toolpath::TrimOffsetChain(chainstart_, contour, toolpath::ToolRadiusUnits(*f_))) full_ = true;
+  if (!toolpath::TrimOffsetChain(*f_, chainstart_, contour, toolpath::ToolRadiusUnits(*f_))) full_ = true;
   ++chainswalked_;
   if (full_) return;
   // A chain the tool fits nowhere beside keeps no offset: its sources stay as drawn.
@@ -396,7 +396,7 @@ void WindowOffset::DropUnfinishedChain() {
   if (chainstart_ < 0 || f_->objnum <= chainstart_) return;
   std::vector<uint8_t> remove(MaxObjects, 0);
   std::fill(remove.begin() + chainstart_, remove.begin() + f_->objnum, 1);
-  toolpath::RemoveObjects(remove.data());
+  toolpath::RemoveObjects(*f_, remove.data());
 }
 
 // Sweeps over the candidates while they extend the chain: exact ends in index order
@@ -471,7 +471,7 @@ void WindowOffset::RemoveTemporarySegments() {
     remove[seg] = 1;
     if (offsetmade_[seg]) offsetmade_[tempowner_[k]] = 1;
   }
-  toolpath::RemoveObjects(remove.data());
+  toolpath::RemoveObjects(*f_, remove.data());
 }
 
 // The selected lines, arcs and parabolas whose offset was made.
@@ -486,7 +486,7 @@ void WindowOffset::RemoveSources() {
   TRACE("WindowOffset::RemoveSources");
   std::vector<uint8_t> remove(MaxObjects, 0);
   bool any = false;
-  toolpath::SetPenColour(clBtnFace, true);
+  toolpath::SetPenColour(*f_, clBtnFace, true);
   for (int32_t i = 0; i < f_->objnum && i < count_; ++i) {
     const ObjectRecord& o = objects[i];
     if (!Source(i)) continue;
@@ -494,19 +494,19 @@ void WindowOffset::RemoveSources() {
     remove[i] = 1;
     any = true;
   }
-  if (any) toolpath::RemoveObjects(remove.data());
+  if (any) toolpath::RemoveObjects(*f_, remove.data());
 }
 
 // Keeps the sources (duplicate on) as the boundary their offsets protect.
 void WindowOffset::KeepSources() {
   TRACE("WindowOffset::KeepSources");
   for (int32_t i = 0; i < f_->objnum && i < count_; ++i)
-    if (Source(i)) toolpath::KeepBoundary(i);
+    if (Source(i)) toolpath::KeepBoundary(*f_, i);
 }
 
 void WindowOffset::EndState(bool given) {
   TRACE("WindowOffset::EndState");
-  toolpath::SetPenColour(clRed, false);
+  toolpath::SetPenColour(*f_, clRed, false);
   f_->StaticText4->SetCaption(Attribute->MessageTable[508]);
   ch_.ResetForCommand();
   if (f_->winchk) {

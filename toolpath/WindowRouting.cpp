@@ -147,7 +147,7 @@ bool WindowRouting::RoutePass(Point& s) {
     }
   }
   f_->nearobj = entry;
-  if (!toolpath::WriteElement(entry, reversed)) return changed;
+  if (!toolpath::WriteElement(*f_, entry, reversed)) return changed;
   if (selected[entry]) --remaining_;
   waiting_ = true;
   Chain();
@@ -167,7 +167,7 @@ void WindowRouting::Chain() {
       const int32_t c = index_.FirstAt(e.x, e.y, from, ok);
       if (c < 0 || f_->tracecnt + 1 >= MaxObjects) break;
       f_->tracecnt += 1;
-      toolpath::WriteElement(c, !(p1_[c] == e));
+      toolpath::WriteElement(*f_, c, !(p1_[c] == e));
       --remaining_;
       stepped = true;
       from = c + 1;
@@ -178,7 +178,7 @@ void WindowRouting::Chain() {
 
 void WindowRouting::Run(int32_t x, int32_t y) {
   TRACE("WindowRouting::Run");
-  toolpath::SetPenColour(clRed, false);
+  toolpath::SetPenColour(*f_, clRed, false);
   f_->Canvas()->Pen->Width = f_->toolwidthpixels;
   f_->routprof = true;
   const bool semiauto = f_->routprofsemiauto, window = f_->winchk;

@@ -39,15 +39,15 @@ void ZigZag(TForm_Zentova& f, const ZigZagVariant& v, int32_t xmin, int32_t ymin
   if (elements > MaxObjects || !toolpath::RoomFor(static_cast<int32_t>(elements), static_cast<int32_t>(elements)))
     return;
 
-  toolpath::SetPenColour(clRed, false);
+  toolpath::SetPenColour(f, clRed, false);
   f.Canvas()->Pen->Style = psSolid;
   auto cut = [&](int64_t sa, int64_t pa, int64_t sb, int64_t pb) {
-    ObjectRecord rec = toolpath::NewObjectRecord(otLine, true);
+    ObjectRecord rec = toolpath::NewObjectRecord(f, otLine, true);
     rec.x1 = static_cast<int32_t>(v.alongy ? sa : pa);
     rec.y1 = static_cast<int32_t>(v.alongy ? pa : sa);
     rec.x2 = static_cast<int32_t>(v.alongy ? sb : pb);
     rec.y2 = static_cast<int32_t>(v.alongy ? pb : sb);
-    toolpath::AppendCut(rec);
+    toolpath::AppendCut(f, rec);
   };
   const int64_t dir = v.firstatlow ? 1 : -1;
   int64_t s = v.firstatlow ? s0 : s1;

@@ -93,7 +93,7 @@ class ReferenceWalk {
     std::vector<geom::Piece> contour;
     for (int32_t s : sources)
       if (objects[s].type == otLine || objects[s].type == otArc) contour.push_back(geom::PieceOf(objects[s], true));
-    toolpath::TrimOffsetChain(first, contour, toolpath::ToolRadiusUnits(*Form_Zentova));
+    toolpath::TrimOffsetChain(*Form_Zentova, first, contour, toolpath::ToolRadiusUnits(*Form_Zentova));
   }
   void Follow() {
     bool stepped = true;
