@@ -253,7 +253,9 @@ TEST_F(ImportElementsTest, RadiusArcsTheControllerRefusesAreMarked) {
     const Rs274Run run = RunRs274OnFile(path.toStdString());
     const bool error = c.refusal != nullptr;
     EXPECT_EQ(!run.accepted, error) << run.output;
-    if (error) EXPECT_NE(run.output.find(c.refusal), std::string::npos) << run.output;
+    if (error) {
+      EXPECT_NE(run.output.find(c.refusal), std::string::npos) << run.output;
+    }
     GcodeImportBuilder b(ImportSettings::FromMainWindow(*Form_Zentova));
     std::vector<M> marks;
     std::istringstream in(program);
