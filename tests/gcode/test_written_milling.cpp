@@ -326,6 +326,10 @@ TEST_F(WrittenMillingTest, DrawingsThatOnceCutThePartStayClear) {
       {Op::Inside, 278, "an arc's centre carried off by a fraction"},
       {Op::ContourPocket, 329, "an arc's centre carried off by a fraction"},
       {Op::ContourPocket, 366, "an arc's centre carried off by a fraction"},
+      // A drawn arc's stored end lay a unit off its own circle on the tool's side; the
+      // offset arc, the tool radius from the circle, passed that corner 898.5 units off
+      // with a tool radius of 900 near its end.
+      {Op::ContourPocket, 379, "an offset arc past a corner off its drawn circle"},
   };
   const written::Setting s = written::Setting::Current();
   for (const auto& c : cases) {
