@@ -224,6 +224,89 @@ Dip DipAtCorner(const ObjectRecord& arc, const Sources& src, double radius) {
   return dip;
 }
 
+// An offset arc that ends within the tool radius of a corner of the contour, where the
+// round about that corner goes on (a drawn arc's end a unit off its stored circle on the
+// tool's side): their shared end moves back along the arc to where the arc meets the
+// tool radius about the corner, to the whole unit there farthest from the corner, and
+// the round starts there. The pieces stay as many as they were.
+template <typename Sources>
+void EndArcsAtCorners(ObjectRecord* pieces, int32_t n, const Sources& src, double radius) {
+  for (int32_t i = 0; i < n; ++i) {
+    ObjectRecord& a = pieces[i];
+    if (a.type != otArc) continue;
+    const Dip dip = DipAtCorner(a, src, radius);
+    if (!dip.found || (dip.s0 > 0 && dip.s1 < 1)) continue;
+    const bool atend = dip.s1 >= 1;
+    int32_t& x = atend ? a.x2 : a.x1;
+    int32_t& y = atend ? a.y2 : a.y1;
+    const int32_t px = RoundHalfAway(dip.px), py = RoundHalfAway(dip.py);
+    ObjectRecord* round = nullptr;
+    for (int32_t j = 0; j < n && !round; ++j)
+      if (j != i && pieces[j].type == otArc && pieces[j].xc == px && pieces[j].yc == py &&
+          ((pieces[j].x1 == x && pieces[j].y1 == y) || (pieces[j].x2 == x && pieces[j].y2 == y)))
+        round = &pieces[j];
+    if (!round) continue;
+    const double s = atend ? dip.s0 : dip.s1;
+    const double t = (a.ti + s * (double(a.tf) - a.ti)) * kArcsec;
+    const double qx = a.xc + a.r * std::cos(t), qy = a.yc + a.r * std::sin(t);
+    double best = -1;
+    int32_t bx = x, by = y;
+    for (const double cx : {std::floor(qx), std::ceil(qx)})
+      for (const double cy : {std::floor(qy), std::ceil(qy)})
+        if (const double d = std::hypot(cx - dip.px, cy - dip.py); d > best) best = d, bx = int32_t(cx), by = int32_t(cy);
+    if (best <= std::hypot(x - dip.px, y - dip.py)) continue;
+    const bool roundstart = round->x1 == x && round->y1 == y;
+    int32_t& rt = roundstart ? round->ti : round->tf;
+    rt += RoundHalfAway(std::remainder(std::atan2(by - dip.py, bx - dip.px) - rt * kArcsec, 2 * kPi) / kArcsec);
+    (roundstart ? round->x1 : round->x2) = bx;
+    (roundstart ? round->y1 : round->y2) = by;
+    (atend ? a.tf : a.ti) = RoundHalfAway(a.ti + s * (double(a.tf) - a.ti));
+    x = bx, y = by;
+  }
+}
+
+// An offset arc that passes a corner of the contour nearer than the tool radius (the
+// corner a unit off the stored circle of the arc it ends) leaves that circle where it
+// meets the tool radius about the corner and follows the tool radius round the corner
+// until it meets its circle again, or to its end: the round the tool makes about a
+// corner it must not come nearer to.
+// Returns whether any arc went round a corner.
+template <typename Sources>
+bool GoRoundCorners(std::vector<ObjectRecord>& kept, const Sources& src, double radius) {
+  bool changed = false;
+  for (size_t i = 0; i < kept.size(); ++i) {
+    if (kept[i].type != otArc) continue;
+    const Dip dip = DipAtCorner(kept[i], src, radius);
+    if (!dip.found) continue;
+    const ObjectRecord a = kept[i];
+    auto at = [&](double s) -> Split {
+      if (s <= 0) return {0, a.x1, a.y1};
+      if (s >= 1) return {1, a.x2, a.y2};
+      const double t = (a.ti + s * (double(a.tf) - a.ti)) * kArcsec;
+      return {s, RoundHalfAway(a.xc + a.r * std::cos(t)), RoundHalfAway(a.yc + a.r * std::sin(t))};
+    };
+    const Split from = at(dip.s0), to = at(dip.s1);
+    if (from.x == to.x && from.y == to.y) continue;
+    ObjectRecord round = a;
+    round.xc = RoundHalfAway(dip.px), round.yc = RoundHalfAway(dip.py), round.r = RoundHalfAway(radius);
+    round.x1 = from.x, round.y1 = from.y, round.x2 = to.x, round.y2 = to.y;
+    const double t0 = std::atan2(from.y - dip.py, from.x - dip.px), t1 = std::atan2(to.y - dip.py, to.x - dip.px);
+    round.ti = RoundHalfAway(t0 / kArcsec);
+    round.tf = round.ti + RoundHalfAway(std::remainder(t1 - t0, 2 * kPi) / kArcsec);
+    if (round.tf == round.ti) continue;
+    ObjectRecord pieces[3];
+    int n = 0;
+    if (from.s > 0) pieces[n++] = PieceOf(a, at(0), from);
+    pieces[n++] = round;
+    if (to.s < 1) pieces[n++] = PieceOf(a, to, at(1));
+    kept[i] = pieces[0];
+    kept.insert(kept.begin() + std::ptrdiff_t(i) + 1, pieces + 1, pieces + n);
+    i += size_t(n - 1);
+    changed = true;
+  }
+  return changed;
+}
+
 // A kept piece with an end that met another (a crossing, or a stored end joined to its
 // neighbour's) where no kept piece begins or ends any more, and whose other end lies
 // where two others meet, leads nowhere: it is the part of an offset beyond its
@@ -257,6 +340,22 @@ void DropDeadEnds(std::vector<ObjectRecord>& kept, std::vector<uint8_t>& joined)
     if (!gone[i]) kept[k] = kept[i], joined[k] = joined[i], ++k;
   kept.resize(k);
   joined.resize(k);
+}
+
+// The kept pieces take the offsets' slots from first to end; more of them are appended,
+// fewer leave slots that are removed.
+bool PutInPlace(int32_t first, int32_t end, const std::vector<ObjectRecord>& kept) {
+  const int32_t m = end - first;
+  const int32_t k = static_cast<int32_t>(kept.size());
+  if (k > m && !RoomFor(k - m)) return false;
+  for (int32_t i = 0; i < std::min(k, m); ++i) objects[first + i] = kept[i];
+  for (int32_t i = m; i < k; ++i) AppendGeometry(kept[i], false);
+  if (k < m) {
+    std::vector<uint8_t> remove(MaxObjects, 0);
+    std::fill(remove.begin() + first + k, remove.begin() + end, 1);
+    RemoveObjects(remove.data());
+  }
+  return true;
 }
 
 }  // namespace
@@ -382,7 +481,10 @@ bool TrimOffsetChain(int32_t first, const std::vector<geom::Piece>& contour, dou
       keep(piece, ends);
     }
   }
-  if (!trimmed) return true;
+  if (!trimmed) {
+    EndArcsAtCorners(objects + first, m, src, radius);
+    return true;
+  }
   // A stored end counts where the raw offsets joined it to a neighbour.
   thread_local std::vector<ObjectRecord> raw;
   thread_local std::vector<uint8_t> none;
@@ -478,53 +580,9 @@ bool TrimOffsetChain(int32_t first, const std::vector<geom::Piece>& contour, dou
     clear(piece.x2, piece.y2);
   }
 
-  // An offset arc that passes a corner of the contour nearer than the tool radius (the
-  // corner a unit off the stored circle of the arc it ends) leaves that circle where it
-  // meets the tool radius about the corner and follows the tool radius round the corner
-  // until it meets its circle again, or to its end: the round the tool makes about a
-  // corner it must not come nearer to.
-  for (size_t i = 0; i < kept.size(); ++i) {
-    if (kept[i].type != otArc) continue;
-    const Dip dip = DipAtCorner(kept[i], src, radius);
-    if (!dip.found) continue;
-    const ObjectRecord a = kept[i];
-    auto at = [&](double s) -> Split {
-      if (s <= 0) return {0, a.x1, a.y1};
-      if (s >= 1) return {1, a.x2, a.y2};
-      const double t = (a.ti + s * (double(a.tf) - a.ti)) * kArcsec;
-      return {s, RoundHalfAway(a.xc + a.r * std::cos(t)), RoundHalfAway(a.yc + a.r * std::sin(t))};
-    };
-    const Split from = at(dip.s0), to = at(dip.s1);
-    if (from.x == to.x && from.y == to.y) continue;
-    ObjectRecord round = a;
-    round.xc = RoundHalfAway(dip.px), round.yc = RoundHalfAway(dip.py), round.r = RoundHalfAway(radius);
-    round.x1 = from.x, round.y1 = from.y, round.x2 = to.x, round.y2 = to.y;
-    const double t0 = std::atan2(from.y - dip.py, from.x - dip.px), t1 = std::atan2(to.y - dip.py, to.x - dip.px);
-    round.ti = RoundHalfAway(t0 / kArcsec);
-    round.tf = round.ti + RoundHalfAway(std::remainder(t1 - t0, 2 * kPi) / kArcsec);
-    if (round.tf == round.ti) continue;
-    ObjectRecord pieces[3];
-    int n = 0;
-    if (from.s > 0) pieces[n++] = PieceOf(a, at(0), from);
-    pieces[n++] = round;
-    if (to.s < 1) pieces[n++] = PieceOf(a, to, at(1));
-    kept[i] = pieces[0];
-    kept.insert(kept.begin() + std::ptrdiff_t(i) + 1, pieces + 1, pieces + n);
-    i += size_t(n - 1);
-  }
+  GoRoundCorners(kept, src, radius);
 
-  // The kept pieces take the offsets' slots; more of them are appended, fewer leave
-  // slots that are removed.
-  const int32_t k = static_cast<int32_t>(kept.size());
-  if (k > m && !RoomFor(k - m)) return false;
-  for (int32_t i = 0; i < std::min(k, m); ++i) objects[first + i] = kept[i];
-  for (int32_t i = m; i < k; ++i) AppendGeometry(kept[i], false);
-  if (k < m) {
-    std::vector<uint8_t> remove(MaxObjects, 0);
-    std::fill(remove.begin() + first + k, remove.begin() + end, 1);
-    RemoveObjects(remove.data());
-  }
-  return true;
+  return PutInPlace(first, end, kept);
 }
 
 }  // namespace toolpath

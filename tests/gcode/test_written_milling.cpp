@@ -330,6 +330,9 @@ TEST_F(WrittenMillingTest, DrawingsThatOnceCutThePartStayClear) {
       // offset arc, the tool radius from the circle, passed that corner 898.5 units off
       // with a tool radius of 900 near its end.
       {Op::ContourPocket, 379, "an offset arc past a corner off its drawn circle"},
+      // The same corner where the offset arc ended 899.45 units from it and the round
+      // about it began there.
+      {Op::Inside, 2340, "an offset arc ended inside the round about a corner"},
   };
   const written::Setting s = written::Setting::Current();
   for (const auto& c : cases) {
