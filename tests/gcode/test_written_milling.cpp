@@ -333,6 +333,9 @@ TEST_F(WrittenMillingTest, DrawingsThatOnceCutThePartStayClear) {
       // The same corner where the offset arc ended 899.45 units from it and the round
       // about it began there.
       {Op::Inside, 2340, "an offset arc ended inside the round about a corner"},
+      // An offset arc began at a rounded crossing 1.34 units off its circle; the tool came
+      // 1.58 units into the part.
+      {Op::Outside, 2049, "an offset arc begun off its circle at a crossing"},
   };
   const written::Setting s = written::Setting::Current();
   for (const auto& c : cases) {
