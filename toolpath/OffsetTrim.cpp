@@ -178,6 +178,135 @@ class Ends {
   std::vector<End> ends_;
 };
 
+// Where an offset arc passes a corner of the contour nearer than the tool radius by more
+// than half a unit: the corner is a drawn arc's end, which may lie a unit off that arc's
+// stored circle on the tool's side (three-point arcs are rounded to whole units), so the
+// arc's offset, the tool radius from the circle, comes that much nearer to the corner
+// near its end. s0 to s1 is the part of the arc inside the tool radius about the corner
+// (parameters along the arc as Carrier::Param gives them, within [0, 1]).
+struct Dip {
+  bool found = false;
+  double px = 0, py = 0, s0 = 0, s1 = 0, depth = 0;
+};
+
+template <typename Sources>
+Dip DipAtCorner(const ObjectRecord& arc, const Sources& src, double radius) {
+  Dip dip;
+  const Carrier c(arc);
+  const double sweep = std::fabs(c.t1 - c.t0);
+  if (!(sweep > 0) || !(c.r > 0)) return dip;
+  auto corner = [&](double px, double py) {
+    const double d = std::hypot(px - c.cx, py - c.cy);
+    if (radius - std::fabs(d - c.r) <= kNearEnd || !(d > 0) || d + c.r <= radius) return;
+    // The half angle at the centre between the corner and where the arc crosses the
+    // circle of the tool radius about it.
+    const double cosine = (c.r * c.r + d * d - radius * radius) / (2 * c.r * d);
+    const double half = std::acos(std::clamp(cosine, -1.0, 1.0)) / sweep;
+    double s = c.Param(px, py);
+    const double turn = 2 * kPi / sweep;
+    if (s > 1 && turn - s < s - 1) s -= turn;  // nearer before the start than past the end
+    const double s0 = std::max(0.0, s - half), s1 = std::min(1.0, s + half);
+    if (!(s0 < s1)) return;
+    // The arc comes nearest to the corner where it faces it, or else at its nearer end.
+    double depth = radius - std::fabs(d - c.r);
+    if (s < 0 || s > 1) {
+      const double t = s < 0 ? c.t0 : c.t1;
+      depth = radius - std::hypot(c.cx + c.r * std::cos(t) - px, c.cy + c.r * std::sin(t) - py);
+    }
+    if (depth <= kNearEnd || depth <= dip.depth) return;
+    dip = {true, px, py, s0, s1, depth};
+  };
+  for (const auto& q : src) {
+    if (c.xmin > q.xmax || c.xmax < q.xmin || c.ymin > q.ymax || c.ymax < q.ymin) continue;
+    corner(q.piece.ax, q.piece.ay);
+    corner(q.piece.bx, q.piece.by);
+  }
+  return dip;
+}
+
+// An offset arc that ends within the tool radius of a corner of the contour, where the
+// round about that corner goes on (a drawn arc's end a unit off its stored circle on the
+// tool's side): their shared end moves back along the arc to where the arc meets the
+// tool radius about the corner, to the whole unit there farthest from the corner, and
+// the round starts there. The pieces stay as many as they were.
+template <typename Sources>
+void EndArcsAtCorners(ObjectRecord* pieces, int32_t n, const Sources& src, double radius) {
+  for (int32_t i = 0; i < n; ++i) {
+    ObjectRecord& a = pieces[i];
+    if (a.type != otArc) continue;
+    const Dip dip = DipAtCorner(a, src, radius);
+    if (!dip.found || (dip.s0 > 0 && dip.s1 < 1)) continue;
+    const bool atend = dip.s1 >= 1;
+    int32_t& x = atend ? a.x2 : a.x1;
+    int32_t& y = atend ? a.y2 : a.y1;
+    const int32_t px = RoundHalfAway(dip.px), py = RoundHalfAway(dip.py);
+    ObjectRecord* round = nullptr;
+    for (int32_t j = 0; j < n && !round; ++j)
+      if (j != i && pieces[j].type == otArc && pieces[j].xc == px && pieces[j].yc == py &&
+          ((pieces[j].x1 == x && pieces[j].y1 == y) || (pieces[j].x2 == x && pieces[j].y2 == y)))
+        round = &pieces[j];
+    if (!round) continue;
+    const double s = atend ? dip.s0 : dip.s1;
+    const double t = (a.ti + s * (double(a.tf) - a.ti)) * kArcsec;
+    const double qx = a.xc + a.r * std::cos(t), qy = a.yc + a.r * std::sin(t);
+    double best = -1;
+    int32_t bx = x, by = y;
+    for (const double cx : {std::floor(qx), std::ceil(qx)})
+      for (const double cy : {std::floor(qy), std::ceil(qy)})
+        if (const double d = std::hypot(cx - dip.px, cy - dip.py); d > best) best = d, bx = int32_t(cx), by = int32_t(cy);
+    if (best <= std::hypot(x - dip.px, y - dip.py)) continue;
+    const bool roundstart = round->x1 == x && round->y1 == y;
+    int32_t& rt = roundstart ? round->ti : round->tf;
+    rt += RoundHalfAway(std::remainder(std::atan2(by - dip.py, bx - dip.px) - rt * kArcsec, 2 * kPi) / kArcsec);
+    (roundstart ? round->x1 : round->x2) = bx;
+    (roundstart ? round->y1 : round->y2) = by;
+    (atend ? a.tf : a.ti) = RoundHalfAway(a.ti + s * (double(a.tf) - a.ti));
+    x = bx, y = by;
+  }
+}
+
+// An offset arc that passes a corner of the contour nearer than the tool radius (the
+// corner a unit off the stored circle of the arc it ends) leaves that circle where it
+// meets the tool radius about the corner and follows the tool radius round the corner
+// until it meets its circle again, or to its end: the round the tool makes about a
+// corner it must not come nearer to.
+// Returns whether any arc went round a corner.
+template <typename Sources>
+bool GoRoundCorners(std::vector<ObjectRecord>& kept, const Sources& src, double radius) {
+  bool changed = false;
+  for (size_t i = 0; i < kept.size(); ++i) {
+    if (kept[i].type != otArc) continue;
+    const Dip dip = DipAtCorner(kept[i], src, radius);
+    if (!dip.found) continue;
+    const ObjectRecord a = kept[i];
+    auto at = [&](double s) -> Split {
+      if (s <= 0) return {0, a.x1, a.y1};
+      if (s >= 1) return {1, a.x2, a.y2};
+      const double t = (a.ti + s * (double(a.tf) - a.ti)) * kArcsec;
+      return {s, RoundHalfAway(a.xc + a.r * std::cos(t)), RoundHalfAway(a.yc + a.r * std::sin(t))};
+    };
+    const Split from = at(dip.s0), to = at(dip.s1);
+    if (from.x == to.x && from.y == to.y) continue;
+    ObjectRecord round = a;
+    round.xc = RoundHalfAway(dip.px), round.yc = RoundHalfAway(dip.py), round.r = RoundHalfAway(radius);
+    round.x1 = from.x, round.y1 = from.y, round.x2 = to.x, round.y2 = to.y;
+    const double t0 = std::atan2(from.y - dip.py, from.x - dip.px), t1 = std::atan2(to.y - dip.py, to.x - dip.px);
+    round.ti = RoundHalfAway(t0 / kArcsec);
+    round.tf = round.ti + RoundHalfAway(std::remainder(t1 - t0, 2 * kPi) / kArcsec);
+    if (round.tf == round.ti) continue;
+    ObjectRecord pieces[3];
+    int n = 0;
+    if (from.s > 0) pieces[n++] = PieceOf(a, at(0), from);
+    pieces[n++] = round;
+    if (to.s < 1) pieces[n++] = PieceOf(a, to, at(1));
+    kept[i] = pieces[0];
+    kept.insert(kept.begin() + std::ptrdiff_t(i) + 1, pieces + 1, pieces + n);
+    i += size_t(n - 1);
+    changed = true;
+  }
+  return changed;
+}
+
 // A kept piece with an end that met another (a crossing, or a stored end joined to its
 // neighbour's) where no kept piece begins or ends any more, and whose other end lies
 // where two others meet, leads nowhere: it is the part of an offset beyond its
@@ -211,6 +340,22 @@ void DropDeadEnds(std::vector<ObjectRecord>& kept, std::vector<uint8_t>& joined)
     if (!gone[i]) kept[k] = kept[i], joined[k] = joined[i], ++k;
   kept.resize(k);
   joined.resize(k);
+}
+
+// The kept pieces take the offsets' slots from first to end; more of them are appended,
+// fewer leave slots that are removed.
+bool PutInPlace(ZentovaMainState& s, int32_t first, int32_t end, const std::vector<ObjectRecord>& kept) {
+  const int32_t m = end - first;
+  const int32_t k = static_cast<int32_t>(kept.size());
+  if (k > m && !RoomFor(k - m)) return false;
+  for (int32_t i = 0; i < std::min(k, m); ++i) objects[first + i] = kept[i];
+  for (int32_t i = m; i < k; ++i) AppendGeometry(s, kept[i], false);
+  if (k < m) {
+    std::vector<uint8_t> remove(MaxObjects, 0);
+    std::fill(remove.begin() + first + k, remove.begin() + end, 1);
+    RemoveObjects(s, remove.data());
+  }
+  return true;
 }
 
 }  // namespace
@@ -335,7 +480,10 @@ bool TrimOffsetChain(ZentovaMainState& s, int32_t first, const std::vector<geom:
       keep(piece, ends);
     }
   }
-  if (!trimmed) return true;
+  if (!trimmed) {
+    EndArcsAtCorners(objects + first, m, src, radius);
+    return true;
+  }
   // A stored end counts where the raw offsets joined it to a neighbour.
   thread_local std::vector<ObjectRecord> raw;
   thread_local std::vector<uint8_t> none;
@@ -431,18 +579,9 @@ bool TrimOffsetChain(ZentovaMainState& s, int32_t first, const std::vector<geom:
     clear(piece.x2, piece.y2);
   }
 
-  // The kept pieces take the offsets' slots; more of them are appended, fewer leave
-  // slots that are removed.
-  const int32_t k = static_cast<int32_t>(kept.size());
-  if (k > m && !RoomFor(k - m)) return false;
-  for (int32_t i = 0; i < std::min(k, m); ++i) objects[first + i] = kept[i];
-  for (int32_t i = m; i < k; ++i) AppendGeometry(s, kept[i], false);
-  if (k < m) {
-    std::vector<uint8_t> remove(MaxObjects, 0);
-    std::fill(remove.begin() + first + k, remove.begin() + end, 1);
-    RemoveObjects(s, remove.data());
-  }
-  return true;
+  GoRoundCorners(kept, src, radius);
+
+  return PutInPlace(s, first, end, kept);
 }
 
 }  // namespace toolpath

@@ -326,6 +326,16 @@ TEST_F(WrittenMillingTest, DrawingsThatOnceCutThePartStayClear) {
       {Op::Inside, 278, "an arc's centre carried off by a fraction"},
       {Op::ContourPocket, 329, "an arc's centre carried off by a fraction"},
       {Op::ContourPocket, 366, "an arc's centre carried off by a fraction"},
+      // A drawn arc's stored end lay a unit off its own circle on the tool's side; the
+      // offset arc, the tool radius from the circle, passed that corner 898.5 units off
+      // with a tool radius of 900 near its end.
+      {Op::ContourPocket, 379, "an offset arc past a corner off its drawn circle"},
+      // The same corner where the offset arc ended 899.45 units from it and the round
+      // about it began there.
+      {Op::Inside, 2340, "an offset arc ended inside the round about a corner"},
+      // An offset arc began at a rounded crossing 1.34 units off its circle; the tool came
+      // 1.58 units into the part.
+      {Op::Outside, 2049, "an offset arc begun off its circle at a crossing"},
   };
   const written::Setting s = written::Setting::Current();
   for (const auto& c : cases) {
