@@ -350,11 +350,13 @@ void DrawBand(Band& band, const std::vector<int32_t>& order, const std::vector<s
   drawingband = nullptr;
 }
 
-// The objects of a full draw in horizontal bands of the layer, drawn by several threads:
-// each band holds the pixels of its rows as one thread drawing everything would leave
-// them, the boxes are the union of what the bands recorded, and the pens, brush and pen
-// position are left on canvas as the last object that set them left them.
-void DrawInBands(KeptDrawing& k, TCanvas* canvas, const std::vector<int32_t>& order, int count) {
+// The objects of a draw within area (the whole layer for a full draw) in horizontal
+// bands of it, drawn by several threads: each band holds the pixels of its rows as one
+// thread drawing everything would leave them, the boxes are the union of what the bands
+// recorded where they are learnt, and the pens, brush and pen position are left on
+// canvas as the last object that set them left them.
+void DrawInBands(KeptDrawing& k, TCanvas* canvas, const std::vector<int32_t>& order, int count, QRect area,
+                 bool learnboxes) {
   const int w = k.layer.width(), h = k.layer.height();
   uchar* const bits = k.layer.bits();
   const qsizetype stride = k.layer.bytesPerLine();
@@ -362,14 +364,16 @@ void DrawInBands(KeptDrawing& k, TCanvas* canvas, const std::vector<int32_t>& or
   const int firstwidth = canvas->Pen->Width;
   const std::vector<std::pair<int32_t, int32_t>> rows = RowsOfOrder(order, h);
   std::vector<Band> bands(static_cast<size_t>(count));
+  const int64_t ah = area.height();
   for (int b = 0; b < count; ++b) {
     Band& band = bands[static_cast<size_t>(b)];
     band.rows = QImage(bits, w, h, stride, QImage::Format_ARGB32);
     band.canvas = std::make_unique<TImageCanvas>(&band.rows);
     *band.canvas->Pen = *canvas->Pen;
     *band.canvas->Brush = *canvas->Brush;
-    const int top = static_cast<int>(int64_t(h) * b / count), bottom = static_cast<int>(int64_t(h) * (b + 1) / count);
-    band.canvas->SetClipRect(QRect(0, top, w, bottom - top));
+    const int top = area.top() + static_cast<int>(ah * b / count);
+    const int bottom = area.top() + static_cast<int>(ah * (b + 1) / count);
+    band.canvas->SetClipRect(QRect(area.left(), top, area.width(), bottom - top));
     band.state.canvas = band.canvas.get();
     band.state.lastpenwidth = MainState->lastpenwidth;
     band.state.savedpencolor = MainState->savedpencolor;
@@ -394,7 +398,8 @@ void DrawInBands(KeptDrawing& k, TCanvas* canvas, const std::vector<int32_t>& or
 
   int64_t brushat = -1, penat = -1;
   for (const Band& band : bands) {
-    for (const auto& [i, box] : band.boxes) k.boxes[static_cast<size_t>(i)] |= box;
+    if (learnboxes)
+      for (const auto& [i, box] : band.boxes) k.boxes[static_cast<size_t>(i)] |= box;
     if (band.brushat > brushat) brushat = band.brushat, canvas->Brush->Color = band.brush;
     if (band.penat > penat) penat = band.penat, canvas->SetPenPos(band.penpos);
   }
@@ -433,7 +438,7 @@ void DrawEverything(KeptDrawing& k, TCanvas* canvas) {
     const int count = BandCount(k.layer.height());
     // The call trace records from one thread only.
     if (!order.empty() && alone && count > 1 && tracedisabled && (bandsasked > 0 || order.size() >= FewestForBands)) {
-      DrawInBands(k, canvas, order, count);
+      DrawInBands(k, canvas, order, count, k.layer.rect(), true);
     } else {
       for (const int32_t i : order) {
         canvas->RecordBounds(&k.boxes[static_cast<size_t>(i)]);
@@ -466,8 +471,18 @@ void DrawAgainWithin(KeptDrawing& k, TCanvas* canvas, QRect area, const std::vec
   }
   canvas->SetClipRect(area);
   ArrowsAndGrid();
+  std::vector<int32_t> within;
   for (int32_t i : order)
-    if (Meets(k.boxes[i], area)) DrawOneObject(i);
+    if (Meets(k.boxes[i], area)) within.push_back(i);
+  const int count = BandCount(area.height());
+  // Many objects are drawn in bands of the area, as a full draw is.
+  if (!within.empty() && (bandsasked > 0 || within.size() >= FewestForBands) && count > 1 && tracedisabled &&
+      std::all_of(within.begin(), within.end(), DrawnAlone)) {
+    DrawInBands(k, canvas, within, count, area, false);
+    canvas->SetClipRect(area);
+    return;
+  }
+  for (int32_t i : within) DrawOneObject(i);
 }
 
 // Draws again, on the layer, where the changed objects were and where they are now:
@@ -528,12 +543,34 @@ void Shift(QImage& img, int dx, int dy) {
 
 // The kinds whose figure records its whole reach when it sets no pixel (a line beyond a
 // clip line, an arc off the image or with every vertex outside the window, a point
-// outside the window), and has a vertex inside the window when it sets one.
-bool OffLayerWhenUndrawn(int32_t type) { return type == otLine || type == otArc || type == otPoint; }
+// outside the window), and has a vertex inside the window when it sets one. A parabola
+// walks its columns within the visible area's, so its record holds its whole reach only
+// while the scroll leaves the columns alone.
+bool OffLayerWhenUndrawn(int32_t type, int dx) {
+  return type == otLine || type == otArc || type == otPoint || (type == otParabola && dx == 0);
+}
 
 // zone holds all of r (neither empty).
 bool Holds(const QRect& zone, const QRect& r) {
   return r.left() >= zone.left() && r.right() <= zone.right() && r.top() >= zone.top() && r.bottom() <= zone.bottom();
+}
+
+// Joins places that overlap into the box of both where that box is no larger than the
+// two apart: an object under the overlap is drawn again once, not once for each.
+void MergeOverlapping(std::vector<QRect>& places) {
+  auto area = [](const QRect& r) { return int64_t(r.width()) * r.height(); };
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (size_t a = 0; a < places.size() && !merged; ++a)
+      for (size_t b = a + 1; b < places.size() && !merged; ++b) {
+        const QRect both = places[a] | places[b];
+        if (places[a].intersects(places[b]) && area(both) <= area(places[a]) + area(places[b])) {
+          places[a] = both;
+          places.erase(places.begin() + static_cast<std::ptrdiff_t>(b));
+          merged = true;
+        }
+      }
+  }
 }
 
 // The layer drawn at other scroll offsets brought to the current ones. A scroll moves
@@ -596,7 +633,7 @@ bool Scroll(KeptDrawing& k, TCanvas* canvas) {
       const QRect moved = b.translated(-dx, -dy);
       // A line, arc or point that set no pixel records where it lies: beyond the drawing
       // window at both offsets, it sets none at either.
-      if (OffLayerWhenUndrawn(objects[i].type) && !b.intersects(window) && !moved.intersects(window)) {
+      if (OffLayerWhenUndrawn(objects[i].type, dx) && !b.intersects(window) && !moved.intersects(window)) {
         b = moved;
         continue;
       }
@@ -618,6 +655,7 @@ bool Scroll(KeptDrawing& k, TCanvas* canvas) {
     canvas->RecordBounds(nullptr);
     for (const QRect& r : side)
       if (!r.isEmpty()) dirty.push_back(r);
+    MergeOverlapping(dirty);
     const std::vector<int32_t> order = DrawingOrder();
     for (const QRect& r : dirty) DrawAgainWithin(k, canvas, r, order);
   }

@@ -185,6 +185,8 @@ struct BigWindowDrawing {
 void BM_WheelScroll100k(benchmark::State& state) {
   const BigWindowDrawing drawing;
   TForm_Zentova* f = Form_Zentova;
+  // The window has shown the drawing before the first step, as it has for a user.
+  Repaint();
   int k = 0;
   for (auto _ : state) {
     bool handled = false;

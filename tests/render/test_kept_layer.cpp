@@ -36,6 +36,15 @@ class KeptLayerTest : public RenderTest {
     RenderTest::TearDown();
   }
 
+  // A parabola's coefficients through its three stored points.
+  static void Coefficients(ObjectRecord& r) {
+    const double x1 = r.x1, y1 = r.y1, x2 = r.xc, y2 = r.yc, x3 = r.x2, y3 = r.y2;
+    const double d = (x1 - x2) * (x1 - x3) * (x2 - x3);
+    r.a = (x3 * (y2 - y1) + x2 * (y1 - y3) + x1 * (y3 - y2)) / d;
+    r.b = (x3 * x3 * (y1 - y2) + x2 * x2 * (y3 - y1) + x1 * x1 * (y2 - y3)) / d;
+    r.c = (x2 * x3 * (x2 - x3) * y1 + x3 * x1 * (x3 - x1) * y2 + x1 * x2 * (x1 - x2) * y3) / d;
+  }
+
   ObjectRecord RandomObject() {
     std::uniform_real_distribution<double> px(-20, 620), py(-20, 420), size(1, 60), deg(0, 360);
     const double x = px(rng), y = py(rng), s = size(rng);
@@ -57,14 +66,7 @@ class KeptLayerTest : public RenderTest {
       }
       default: r = Point(x, y, static_cast<int32_t>(rng() % 19)); break;
     }
-    if (r.type == otParabola || r.type == otRotatedParabola) {
-      // The coefficients through the three stored points.
-      const double x1 = r.x1, y1 = r.y1, x2 = r.xc, y2 = r.yc, x3 = r.x2, y3 = r.y2;
-      const double d = (x1 - x2) * (x1 - x3) * (x2 - x3);
-      r.a = (x3 * (y2 - y1) + x2 * (y1 - y3) + x1 * (y3 - y2)) / d;
-      r.b = (x3 * x3 * (y1 - y2) + x2 * x2 * (y3 - y1) + x1 * x1 * (y2 - y3)) / d;
-      r.c = (x2 * x3 * (x2 - x3) * y1 + x3 * x1 * (x3 - x1) * y2 + x1 * x2 * (x1 - x2) * y3) / d;
-    }
+    if (r.type == otParabola || r.type == otRotatedParabola) Coefficients(r);
     static const double depths[] = {0.1, 0.2, 0.4, 0.6, 1.9, 2.0, KeepOutDepth};
     r.depth = depths[rng() % 7];
     r.tooldiameter = rng() % 2 ? 0.3175 : 0.635;
@@ -398,16 +400,20 @@ TEST_F(KeptLayerTest, BandsUnderTheLayerMatchTheObjectsDrawnAgain) {
 TEST_F(KeptLayerTest, WheelAndBarScrollsMatchTheFullDraw) {
   for (seed = 1; seed <= 6; ++seed) {
     RandomDrawing(200, 4);
-    // The lines, arcs and points spread over three times the window each way.
+    // The lines, arcs, points and parabolas spread over three times the window each way.
     for (int32_t i = 0; i < f->objnum; ++i) {
       ObjectRecord& r = objects[i];
-      if (r.type != otLine && r.type != otArc && r.type != otPoint) continue;
+      if (r.type == otRotatedParabola) continue;
       const int32_t dx = 2 * (r.type == otArc ? r.xc : r.x1), dy = 2 * (r.type == otArc ? r.yc : r.y1);
       r.x1 += dx, r.x2 += dx, r.y1 += dy, r.y2 += dy;
-      if (r.type == otArc) r.xc += dx, r.yc += dy;
+      if (r.type == otArc || r.type == otParabola) r.xc += dx, r.yc += dy;
+      if (r.type == otParabola) Coefficients(r);
       if (routed[i]) routs[routindex[i]] = r;
     }
     f->showtoolwidth = seed % 2 == 0;
+    // The places a scroll uncovers or a clip line cut drawn again by one thread, or in
+    // bands of three.
+    SetKeptLayerBands(seed % 3 == 0 ? 3 : 0);
     f->firstpaintpending = false;
     // Wheel steps down and up (0, 1) and drags of the horizontal bar (2: to the position).
     std::vector<std::pair<int, int>> events;
