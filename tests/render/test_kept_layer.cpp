@@ -377,10 +377,11 @@ TEST_F(KeptLayerTest, BandsUnderTheLayerMatchTheObjectsDrawnAgain) {
       Repaint();
       // A band started while no layer is kept (after a scroll drawn without one, or
       // over a drawing not painted yet) makes one.
-      if (layer && seed % 3 == 1)
+      if (layer && seed % 3 == 1) {
         DropKeptLayer();
-      else if (layer)
+      } else if (layer) {
         EXPECT_NE(CurrentKeptLayer(), nullptr) << "the band would not be drawn under the layer";
+      }
       for (const auto& [x, y] : moves) input::MseMovedfunc(*f, x, y);
       SetKeptLayerEnabled(true);
       return *canvas->Image();
