@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <vector>
 
 #include "core/Zentova1.h"
@@ -26,6 +27,10 @@ constexpr double kAtEnd = 1.0;
 // lie from a contour line it runs beside.
 constexpr double kNearEnd = 0.5;
 constexpr double kBesideSlack = 3.0;
+// How much nearer than the tool radius an offset arc of a chain the trim leaves as it is
+// may pass a corner of the contour, turned at any radius the controller may take from its
+// ends; the rest of kClearance is for where the move before it was written to end.
+constexpr double kDeepDip = 1.0;
 
 // An offset as the splitting sees it: the line from a to b, or the arc about c of radius r
 // from angle t0 to t1 (radians, the record's ti and tf) with the stored ends a and b.
@@ -189,15 +194,20 @@ struct Dip {
   double px = 0, py = 0, s0 = 0, s1 = 0, depth = 0;
 };
 
+// With asrun, the arc is also measured at the radii the controller may turn it at: its
+// start's or, routed the other way, its end's distance from the centre.
 template <typename Sources>
-Dip DipAtCorner(const ObjectRecord& arc, const Sources& src, double radius) {
+Dip DipAtCorner(const ObjectRecord& arc, const Sources& src, double radius, double least = kNearEnd,
+                bool asrun = false) {
   Dip dip;
-  const Carrier c(arc);
+  Carrier c(arc);
   const double sweep = std::fabs(c.t1 - c.t0);
   if (!(sweep > 0) || !(c.r > 0)) return dip;
+  const double radii[3] = {c.r, std::hypot(double(arc.x1) - arc.xc, double(arc.y1) - arc.yc),
+                           std::hypot(double(arc.x2) - arc.xc, double(arc.y2) - arc.yc)};
   auto corner = [&](double px, double py) {
     const double d = std::hypot(px - c.cx, py - c.cy);
-    if (radius - std::fabs(d - c.r) <= kNearEnd || !(d > 0) || d + c.r <= radius) return;
+    if (radius - std::fabs(d - c.r) <= least || !(d > 0) || d + c.r <= radius) return;
     // The half angle at the centre between the corner and where the arc crosses the
     // circle of the tool radius about it.
     const double cosine = (c.r * c.r + d * d - radius * radius) / (2 * c.r * d);
@@ -213,13 +223,16 @@ Dip DipAtCorner(const ObjectRecord& arc, const Sources& src, double radius) {
       const double t = s < 0 ? c.t0 : c.t1;
       depth = radius - std::hypot(c.cx + c.r * std::cos(t) - px, c.cy + c.r * std::sin(t) - py);
     }
-    if (depth <= kNearEnd || depth <= dip.depth) return;
+    if (depth <= least || depth <= dip.depth) return;
     dip = {true, px, py, s0, s1, depth};
   };
-  for (const auto& q : src) {
-    if (c.xmin > q.xmax || c.xmax < q.xmin || c.ymin > q.ymax || c.ymax < q.ymin) continue;
-    corner(q.piece.ax, q.piece.ay);
-    corner(q.piece.bx, q.piece.by);
+  for (const double r : asrun ? std::span(radii) : std::span(radii, 1)) {
+    c.r = r;
+    for (const auto& q : src) {
+      if (c.xmin > q.xmax || c.xmax < q.xmin || c.ymin > q.ymax || c.ymax < q.ymin) continue;
+      corner(q.piece.ax, q.piece.ay);
+      corner(q.piece.bx, q.piece.by);
+    }
   }
   return dip;
 }
@@ -270,20 +283,43 @@ void EndArcsAtCorners(ObjectRecord* pieces, int32_t n, const Sources& src, doubl
 // meets the tool radius about the corner and follows the tool radius round the corner
 // until it meets its circle again, or to its end: the round the tool makes about a
 // corner it must not come nearer to.
+// Only dips deeper than least count.
 // Returns whether any arc went round a corner.
 template <typename Sources>
-bool GoRoundCorners(std::vector<ObjectRecord>& kept, const Sources& src, double radius) {
+bool GoRoundCorners(std::vector<ObjectRecord>& kept, const Sources& src, double radius, double least = kNearEnd,
+                    bool asrun = false) {
   bool changed = false;
   for (size_t i = 0; i < kept.size(); ++i) {
-    if (kept[i].type != otArc) continue;
-    const Dip dip = DipAtCorner(kept[i], src, radius);
+    // Measured at the radii the controller may take, an arc tighter than the tool has its
+    // round's ends placed too loosely by a unit's rounding: it is left as it is.
+    if (kept[i].type != otArc || (asrun && kept[i].r < radius)) continue;
+    const Dip dip = DipAtCorner(kept[i], src, radius, least, asrun);
     if (!dip.found) continue;
     const ObjectRecord a = kept[i];
+    // A point where the arc and the round meet is the whole unit nearest to both circles,
+    // erring off them only away from the corner and the arc's other side: the controller
+    // turns each at the radius its start gives it.
     auto at = [&](double s) -> Split {
       if (s <= 0) return {0, a.x1, a.y1};
       if (s >= 1) return {1, a.x2, a.y2};
       const double t = (a.ti + s * (double(a.tf) - a.ti)) * kArcsec;
-      return {s, RoundHalfAway(a.xc + a.r * std::cos(t)), RoundHalfAway(a.yc + a.r * std::sin(t))};
+      const double qx = a.xc + a.r * std::cos(t), qy = a.yc + a.r * std::sin(t);
+      const double partside = std::hypot(dip.px - a.xc, dip.py - a.yc) > a.r ? 1.0 : -1.0;
+      Split best{s, RoundHalfAway(qx), RoundHalfAway(qy)};
+      double least = 1e300;
+      for (double x = std::floor(qx) - 1; x <= std::ceil(qx) + 1; ++x)
+        for (double y = std::floor(qy) - 1; y <= std::ceil(qy) + 1; ++y) {
+          // How far the point lies off the arc's circle toward the part, and inside the
+          // tool radius about the corner; off the circle the other way leaves stock.
+          const double toward = (std::hypot(x - a.xc, y - a.yc) - a.r) * partside;
+          const double near = radius - std::hypot(x - dip.px, y - dip.py);
+          const double worst = std::max({toward, near, 0.0}) + 0.25 * std::max(-toward, 0.0);
+          if (worst < least) least = worst, best = {s, int32_t(x), int32_t(y)};
+        }
+      // The arc's angle follows the point.
+      const double sweep = (double(a.tf) - a.ti) * kArcsec;
+      best.s += std::remainder(std::atan2(best.y - a.yc, best.x - a.xc) - t, 2 * kPi) / sweep;
+      return best;
     };
     const Split from = at(dip.s0), to = at(dip.s1);
     if (from.x == to.x && from.y == to.y) continue;
@@ -296,15 +332,76 @@ bool GoRoundCorners(std::vector<ObjectRecord>& kept, const Sources& src, double 
     if (round.tf == round.ti) continue;
     ObjectRecord pieces[3];
     int n = 0;
-    if (from.s > 0) pieces[n++] = PieceOf(a, at(0), from);
+    if (from.s > 0 && (from.x != a.x1 || from.y != a.y1)) pieces[n++] = PieceOf(a, at(0), from);
     pieces[n++] = round;
-    if (to.s < 1) pieces[n++] = PieceOf(a, to, at(1));
+    if (to.s < 1 && (to.x != a.x2 || to.y != a.y2)) pieces[n++] = PieceOf(a, to, at(1));
     kept[i] = pieces[0];
     kept.insert(kept.begin() + std::ptrdiff_t(i) + 1, pieces + 1, pieces + n);
     i += size_t(n - 1);
     changed = true;
   }
   return changed;
+}
+
+// Two offset arcs joined where their circles cross, whose circles cross again near by (a
+// shallow crossing, the circles nearly touching): between the two crossings one of them
+// runs outside the other's circle. The raw offsets may have joined them at the crossing
+// that leaves that part in the path, where it passes the end of the other arc's drawn
+// arc nearer than the tool radius. The join moves to the other crossing where that
+// keeps the path between them clearer of the contour.
+template <typename Distance>
+void JoinArcsAtTheClearerCrossing(ObjectRecord* pieces, int32_t n, const Distance& distance, double radius) {
+  struct Start {
+    int32_t x, y, piece;
+    bool operator<(const Start& o) const { return x != o.x ? x < o.x : y != o.y ? y < o.y : piece < o.piece; }
+  };
+  thread_local std::vector<Start> starts;
+  starts.clear();
+  for (int32_t i = 0; i < n; ++i)
+    if (pieces[i].type == otArc) starts.push_back({pieces[i].x1, pieces[i].y1, i});
+  std::sort(starts.begin(), starts.end());
+  for (int32_t i = 0; i < n; ++i) {
+    ObjectRecord& a = pieces[i];
+    if (a.type != otArc) continue;
+    const auto next = std::lower_bound(starts.begin(), starts.end(), Start{a.x2, a.y2, -1});
+    if (next == starts.end() || next->x != a.x2 || next->y != a.y2 || next->piece == i) continue;
+    ObjectRecord& b = pieces[next->piece];
+    const Carrier ca(a), cb(b);
+    const Points x = Crossings(ca, cb);
+    if (x.n != 2) continue;
+    const Point join{double(a.x2), double(a.y2)};
+    const double d0 = std::hypot(x.p[0].x - join.x, x.p[0].y - join.y);
+    const double d1 = std::hypot(x.p[1].x - join.x, x.p[1].y - join.y);
+    const Point other = d0 < d1 ? x.p[1] : x.p[0];
+    const double apart = std::max(d0, d1);
+    if (std::min(d0, d1) > 2 || apart < 2 || apart > 3 * radius) continue;
+    // Which arc runs between the crossings now: b where the other crossing lies ahead
+    // along it, a where it lies back along a.
+    const bool onb = cb.Param(other.x, other.y) < 1, ona = ca.Param(other.x, other.y) < 1;
+    if (onb == ona) continue;
+    // How clear of the contour each arc's way between the crossings keeps, at its nearest.
+    auto clearance = [&](const Carrier& c) {
+      const double tp = std::atan2(join.y - c.cy, join.x - c.cx), tq = std::atan2(other.y - c.cy, other.x - c.cx);
+      const double sweep = std::remainder(tq - tp, 2 * kPi);
+      double least = 1e300;
+      for (int k = 1; k < 16; ++k) {
+        const double t = tp + sweep * k / 16;
+        least = std::min(least, distance(c.cx + c.r * std::cos(t), c.cy + c.r * std::sin(t)));
+      }
+      return least;
+    };
+    const double now = clearance(onb ? cb : ca);
+    if (now >= radius - kNearEnd || clearance(onb ? ca : cb) <= now) continue;
+    const int32_t ox = RoundHalfAway(other.x), oy = RoundHalfAway(other.y);
+    auto turn = [&](const ObjectRecord& o, int32_t t) {
+      return t + RoundHalfAway(std::remainder(std::atan2(oy - double(o.yc), ox - double(o.xc)) - t * kArcsec, 2 * kPi) /
+                               kArcsec);
+    };
+    a.tf = turn(a, a.tf);
+    b.ti = turn(b, b.ti);
+    a.x2 = b.x1 = ox;
+    a.y2 = b.y1 = oy;
+  }
 }
 
 // A kept piece with an end that met another (a crossing, or a stored end joined to its
@@ -480,8 +577,21 @@ bool TrimOffsetChain(ZentovaMainState& s, int32_t first, const std::vector<geom:
       keep(piece, ends);
     }
   }
+  // How far a point lies from the contour.
+  auto distance = [&](double x, double y) {
+    double d = 1e300;
+    for (const Source& s : src)
+      if (x >= s.xmin && x <= s.xmax && y >= s.ymin && y <= s.ymax) d = std::min(d, geom::PointDistance(s.piece, x, y));
+    return d;
+  };
+
   if (!trimmed) {
     EndArcsAtCorners(objects + first, m, src, radius);
+    JoinArcsAtTheClearerCrossing(objects + first, m, distance, radius);
+    // Where an arc still passes a corner deeper than the controller's rounding leaves
+    // room for (its corner passed mid-arc, at a sharp join), it goes round the corner.
+    kept.assign(objects + first, objects + end);
+    if (GoRoundCorners(kept, src, radius, kDeepDip, true)) return PutInPlace(s, first, end, kept);
     return true;
   }
   // A stored end counts where the raw offsets joined it to a neighbour.
@@ -497,14 +607,6 @@ bool TrimOffsetChain(ZentovaMainState& s, int32_t first, const std::vector<geom:
     if ((joined[q] & 8) && rawends.Met(o.x2, o.y2, size_t(source[q]), none)) joined[q] |= 2;
   }
   DropDeadEnds(kept, joined);
-
-  // How far a point lies from the contour.
-  auto distance = [&](double x, double y) {
-    double d = 1e300;
-    for (const Source& s : src)
-      if (x >= s.xmin && x <= s.xmax && y >= s.ymin && y <= s.ymax) d = std::min(d, geom::PointDistance(s.piece, x, y));
-    return d;
-  };
 
   // An arc's end that lies off its circle by more than half a unit (a crossing with a
   // line at a shallow angle, rounded) is where the controller starts or ends the arc's
@@ -579,6 +681,7 @@ bool TrimOffsetChain(ZentovaMainState& s, int32_t first, const std::vector<geom:
     clear(piece.x2, piece.y2);
   }
 
+  JoinArcsAtTheClearerCrossing(kept.data(), int32_t(kept.size()), distance, radius);
   GoRoundCorners(kept, src, radius);
 
   return PutInPlace(s, first, end, kept);

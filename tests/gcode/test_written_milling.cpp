@@ -336,6 +336,19 @@ TEST_F(WrittenMillingTest, DrawingsThatOnceCutThePartStayClear) {
       // An offset arc began at a rounded crossing 1.34 units off its circle; the tool came
       // 1.58 units into the part.
       {Op::Outside, 2049, "an offset arc begun off its circle at a crossing"},
+      // A drawn arc's end lay 1.1 units inside its circle at a corner the offsets pass
+      // with a sharp join; the offset arc, begun 0.59 units off its own circle, passed the
+      // corner mid-arc, 1.66 units too near.
+      {Op::Outside, 1729, "an offset arc past a corner at a sharp join"},
+      // Going round such corners, an arc tighter than the tool and the arcs on from a
+      // round begun at a crossing rounded to the wrong side came 1.7 to 2.7 units in.
+      {Op::Outside, 1825, "the arc on from a round about a corner"},
+      {Op::Inside, 1734, "a round about a corner on an arc tighter than the tool"},
+      {Op::ContourPocket, 1519, "a round about a corner on an arc tighter than the tool"},
+      // Two offset arcs whose circles cross twice, 760 units apart, were joined at the
+      // crossing that left the arc after it outside the other's circle, past that drawn
+      // arc's end by 1.5 units.
+      {Op::Inside, 2294, "two offset arcs joined at the wrong one of two near crossings"},
   };
   const written::Setting s = written::Setting::Current();
   for (const auto& c : cases) {

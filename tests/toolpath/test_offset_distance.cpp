@@ -1,7 +1,8 @@
 // Offsets keep the distance: on random simple contours of lines and arcs with no
 // feature narrower than the tool, every offset point lies at the tool radius from its
-// own source's line or circle and no nearer than that to the contour, and a closed
-// contour gives a closed offset; offset one segment after the other and as a window.
+// own source's line or circle, or from the corner it goes round, and no nearer than that
+// to the contour, and a closed contour gives a closed offset; offset one segment after
+// the other and as a window.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -80,23 +81,43 @@ Contour RandomContour(std::mt19937& rng) {
 
 class OffsetDistanceTest : public ProgramTest {
  protected:
-  // The offsets objects[from .. from + n) of the contour's members, in member order.
+  // The offsets objects[from .. objnum) of the contour's members, in member order. An
+  // offset arc may be split where it passes a corner nearer than the tool radius (the
+  // corner a unit off the drawn arc's circle): there it goes round the corner on an arc
+  // of the tool radius about it, and then on along its own circle.
   static void ExpectKeepsDistance(const Contour& c, int32_t from, const char* how) {
     const double t = toolpath::ToolRadiusUnits(*Form_Zentova);
     const int32_t n = static_cast<int32_t>(c.members.size());
-    ASSERT_EQ(Form_Zentova->objnum, from + n) << how;
-    for (int32_t j = 0; j < n; ++j) {
-      const ObjectRecord& o = objects[from + j];
+    const int32_t end = Form_Zentova->objnum;
+    auto roundsacorner = [&](const ObjectRecord& o) {
+      if (o.type != otArc || o.r != std::lround(t)) return false;
+      for (const ObjectRecord& m : c.members)
+        if ((o.xc == m.x1 && o.yc == m.y1) || (o.xc == m.x2 && o.yc == m.y2)) return true;
+      return false;
+    };
+    int32_t j = -1;  // the member whose offset the piece is
+    for (int32_t i = from; i < end; ++i) {
+      const ObjectRecord& o = objects[i];
+      const ObjectRecord& next = objects[i + 1 < end ? i + 1 : from];
+      EXPECT_EQ(o.x2, next.x1) << how << " after piece " << i - from;
+      EXPECT_EQ(o.y2, next.y1) << how << " after piece " << i - from;
+      const bool round = roundsacorner(o);
+      const ObjectRecord* before = i > from ? &objects[i - 1] : nullptr;
+      const bool goeson = before && roundsacorner(*before) && i - 1 > from && objects[i - 2].type == otArc &&
+                          o.type == otArc && objects[i - 2].xc == o.xc && objects[i - 2].yc == o.yc &&
+                          objects[i - 2].r == o.r;
+      if (!round && !goeson) ++j;
+      ASSERT_LT(j, n) << how << ": more offsets than members";
       for (const P& p : Samples(o)) {
-        EXPECT_NEAR(CarrierDistance(c.members[j], p), t, 2.0) << how << " member " << j;
+        if (!round) {
+          EXPECT_NEAR(CarrierDistance(c.members[j], p), t, 2.0) << how << " member " << j;
+        }
         double nearest = 1e18;
         for (const ObjectRecord& m : c.members) nearest = std::min(nearest, SegmentDistance(m, p));
         EXPECT_GE(nearest, t - 2.0) << how << " member " << j;
       }
-      const ObjectRecord& next = objects[from + (j + 1) % n];
-      EXPECT_EQ(o.x2, next.x1) << how << " corner after member " << j;
-      EXPECT_EQ(o.y2, next.y1) << how << " corner after member " << j;
     }
+    EXPECT_EQ(j, n - 1) << how << ": an offset per member";
   }
 };
 

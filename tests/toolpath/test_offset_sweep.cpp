@@ -79,17 +79,24 @@ sweep::Region OffsetContour(const std::vector<ObjectRecord>& members, bool insid
 }
 
 // The arcs that go round a corner of the contour at the tool radius, not offsets of a
-// member.
+// member, and the offset arcs that go on along their circle after such a round (an
+// offset arc that passed a corner nearer than the tool radius goes round it).
 int RoundedCorners(const std::vector<ObjectRecord>& members, const std::vector<ObjectRecord>& made) {
   const int32_t r = RoundHalfAway(Form_Zentova->drilldiameter * 0.5 * Conv->machineunitspercm);
-  int n = 0;
-  for (const ObjectRecord& o : made) {
-    if (o.type != otArc || o.r != r) continue;
+  auto roundsacorner = [&](const ObjectRecord& o) {
+    if (o.type != otArc || o.r != r) return false;
     for (const ObjectRecord& m : members)
-      if ((o.xc == m.x1 && o.yc == m.y1) || (o.xc == m.x2 && o.yc == m.y2)) {
-        ++n;
-        break;
-      }
+      if ((o.xc == m.x1 && o.yc == m.y1) || (o.xc == m.x2 && o.yc == m.y2)) return true;
+    return false;
+  };
+  int n = 0;
+  for (size_t i = 0; i < made.size(); ++i) {
+    if (!roundsacorner(made[i])) continue;
+    ++n;
+    if (i == 0 || i + 1 == made.size()) continue;
+    const ObjectRecord &before = made[i - 1], &after = made[i + 1];
+    n += before.type == otArc && after.type == otArc && !roundsacorner(before) && before.xc == after.xc &&
+         before.yc == after.yc && before.r == after.r;
   }
   return n;
 }
