@@ -183,6 +183,13 @@ class Ends {
   std::vector<End> ends_;
 };
 
+// Whether the writer, ending an arc about (cx, cy) of radius r at the angle of the point
+// (x, y) as a record stores it, ends it at that point.
+bool EndsAt(double cx, double cy, int32_t r, double x, double y) {
+  const double t = RoundHalfAway(std::atan2(y - cy, x - cx) / kArcsec) * kArcsec;
+  return RoundHalfAway(r * std::cos(t)) == x - cx && RoundHalfAway(r * std::sin(t)) == y - cy;
+}
+
 // Where an offset arc passes a corner of the contour nearer than the tool radius by more
 // than half a unit: the corner is a drawn arc's end, which may lie a unit off that arc's
 // stored circle on the tool's side (three-point arcs are rounded to whole units), so the
@@ -289,13 +296,19 @@ template <typename Sources>
 bool GoRoundCorners(std::vector<ObjectRecord>& kept, const Sources& src, double radius, double least = kNearEnd,
                     bool asrun = false) {
   bool changed = false;
+  // Which pieces are rounds made here, and how many more rounds may be made: an arc's
+  // pieces on either side of its round are looked at again for other corners.
+  thread_local std::vector<uint8_t> isround;
+  isround.assign(kept.size(), 0);
+  size_t budget = 2 * kept.size() + 8;
   for (size_t i = 0; i < kept.size(); ++i) {
     // Measured at the radii the controller may take, an arc tighter than the tool has its
     // round's ends placed too loosely by a unit's rounding: it is left as it is.
-    if (kept[i].type != otArc || (asrun && kept[i].r < radius)) continue;
+    if (isround[i] || kept[i].type != otArc || (asrun && kept[i].r < radius)) continue;
     const Dip dip = DipAtCorner(kept[i], src, radius, least, asrun);
     if (!dip.found) continue;
     const ObjectRecord a = kept[i];
+    const int32_t kx = RoundHalfAway(dip.px), ky = RoundHalfAway(dip.py), kr = RoundHalfAway(radius);
     // A point where the arc and the round meet is the whole unit nearest to both circles,
     // erring off them only away from the corner and the arc's other side: the controller
     // turns each at the radius its start gives it.
@@ -307,13 +320,16 @@ bool GoRoundCorners(std::vector<ObjectRecord>& kept, const Sources& src, double 
       const double partside = std::hypot(dip.px - a.xc, dip.py - a.yc) > a.r ? 1.0 : -1.0;
       Split best{s, RoundHalfAway(qx), RoundHalfAway(qy)};
       double least = 1e300;
-      for (double x = std::floor(qx) - 1; x <= std::ceil(qx) + 1; ++x)
-        for (double y = std::floor(qy) - 1; y <= std::ceil(qy) + 1; ++y) {
+      for (double x = std::floor(qx) - 2; x <= std::ceil(qx) + 2; ++x)
+        for (double y = std::floor(qy) - 2; y <= std::ceil(qy) + 2; ++y) {
           // How far the point lies off the arc's circle toward the part, and inside the
-          // tool radius about the corner; off the circle the other way leaves stock.
+          // tool radius about the corner; off the circle the other way leaves stock. A
+          // point where the writer would not end the arc or the round puts the move after
+          // it elsewhere: it counts only where no other is found.
           const double toward = (std::hypot(x - a.xc, y - a.yc) - a.r) * partside;
           const double near = radius - std::hypot(x - dip.px, y - dip.py);
-          const double worst = std::max({toward, near, 0.0}) + 0.25 * std::max(-toward, 0.0);
+          double worst = std::max({toward, near, 0.0}) + 0.25 * std::max(-toward, 0.0);
+          if (!EndsAt(a.xc, a.yc, a.r, x, y) || !EndsAt(kx, ky, kr, x, y)) worst += 100;
           if (worst < least) least = worst, best = {s, int32_t(x), int32_t(y)};
         }
       // The arc's angle follows the point.
@@ -324,33 +340,40 @@ bool GoRoundCorners(std::vector<ObjectRecord>& kept, const Sources& src, double 
     const Split from = at(dip.s0), to = at(dip.s1);
     if (from.x == to.x && from.y == to.y) continue;
     ObjectRecord round = a;
-    round.xc = RoundHalfAway(dip.px), round.yc = RoundHalfAway(dip.py), round.r = RoundHalfAway(radius);
+    round.xc = kx, round.yc = ky, round.r = kr;
     round.x1 = from.x, round.y1 = from.y, round.x2 = to.x, round.y2 = to.y;
-    const double t0 = std::atan2(from.y - dip.py, from.x - dip.px), t1 = std::atan2(to.y - dip.py, to.x - dip.px);
-    round.ti = RoundHalfAway(t0 / kArcsec);
-    round.tf = round.ti + RoundHalfAway(std::remainder(t1 - t0, 2 * kPi) / kArcsec);
+    round.ti = RoundHalfAway(std::atan2(from.y - ky, double(from.x - kx)) / kArcsec);
+    round.tf = RoundHalfAway(std::atan2(to.y - ky, double(to.x - kx)) / kArcsec);
+    round.tf += RoundHalfAway(std::remainder((round.tf - double(round.ti)) * kArcsec, 2 * kPi) / kArcsec) -
+                (round.tf - round.ti);
     if (round.tf == round.ti) continue;
+    if (budget == 0) break;
+    --budget;
     ObjectRecord pieces[3];
+    uint8_t rounds[3] = {0, 0, 0};
     int n = 0;
     if (from.s > 0 && (from.x != a.x1 || from.y != a.y1)) pieces[n++] = PieceOf(a, at(0), from);
+    rounds[n] = 1;
     pieces[n++] = round;
     if (to.s < 1 && (to.x != a.x2 || to.y != a.y2)) pieces[n++] = PieceOf(a, to, at(1));
     kept[i] = pieces[0];
     kept.insert(kept.begin() + std::ptrdiff_t(i) + 1, pieces + 1, pieces + n);
-    i += size_t(n - 1);
+    isround[i] = rounds[0];
+    isround.insert(isround.begin() + std::ptrdiff_t(i) + 1, rounds + 1, rounds + n);
+    if (!rounds[0]) --i;  // the piece before the round is looked at again
     changed = true;
   }
   return changed;
 }
 
-// Two offset arcs joined where their circles cross, whose circles cross again near by (a
-// shallow crossing, the circles nearly touching): between the two crossings one of them
-// runs outside the other's circle. The raw offsets may have joined them at the crossing
-// that leaves that part in the path, where it passes the end of the other arc's drawn
-// arc nearer than the tool radius. The join moves to the other crossing where that
+// The joins of two offset arcs where their circles cross. Where the circles cross again
+// near by (a shallow crossing, the circles nearly touching), one of them runs outside the
+// other's circle between the two crossings. The raw offsets may have joined them at the
+// crossing that leaves that part in the path, where it passes the end of the other arc's
+// drawn arc nearer than the tool radius. The join moves to the other crossing where that
 // keeps the path between them clearer of the contour.
 template <typename Distance>
-void JoinArcsAtTheClearerCrossing(ObjectRecord* pieces, int32_t n, const Distance& distance, double radius) {
+void SettleArcJoins(ObjectRecord* pieces, int32_t n, const Distance& distance, double radius) {
   struct Start {
     int32_t x, y, piece;
     bool operator<(const Start& o) const { return x != o.x ? x < o.x : y != o.y ? y < o.y : piece < o.piece; }
@@ -367,40 +390,114 @@ void JoinArcsAtTheClearerCrossing(ObjectRecord* pieces, int32_t n, const Distanc
     if (next == starts.end() || next->x != a.x2 || next->y != a.y2 || next->piece == i) continue;
     ObjectRecord& b = pieces[next->piece];
     const Carrier ca(a), cb(b);
-    const Points x = Crossings(ca, cb);
-    if (x.n != 2) continue;
+    Points x = Crossings(ca, cb);
+    if (x.n != 2) {
+      // Circles that touch, or nearly: where they come nearest, twice.
+      const double dx = cb.cx - ca.cx, dy = cb.cy - ca.cy, d = std::hypot(dx, dy);
+      const bool inside = std::fabs(d - std::fabs(ca.r - cb.r)) < 3, outside = std::fabs(d - (ca.r + cb.r)) < 3;
+      if (!(d > 0) || (!inside && !outside)) continue;
+      const double sign = outside || ca.r > cb.r ? 1.0 : -1.0;
+      const Point touch{ca.cx + sign * ca.r * dx / d, ca.cy + sign * ca.r * dy / d};
+      x.n = 0;
+      x.push_back(touch);
+      x.push_back(touch);
+    }
     const Point join{double(a.x2), double(a.y2)};
     const double d0 = std::hypot(x.p[0].x - join.x, x.p[0].y - join.y);
     const double d1 = std::hypot(x.p[1].x - join.x, x.p[1].y - join.y);
-    const Point other = d0 < d1 ? x.p[1] : x.p[0];
+    const Point other = d0 < d1 ? x.p[1] : x.p[0], nearest = d0 < d1 ? x.p[0] : x.p[1];
     const double apart = std::max(d0, d1);
-    if (std::min(d0, d1) > 2 || apart < 2 || apart > 3 * radius) continue;
+    if (std::min(d0, d1) > 3) continue;
+    auto moveto = [&](int32_t ox, int32_t oy) {
+      auto turn = [&](const ObjectRecord& o, int32_t t) {
+        return t + RoundHalfAway(std::remainder(std::atan2(oy - double(o.yc), ox - double(o.xc)) - t * kArcsec,
+                                                2 * kPi) /
+                                 kArcsec);
+      };
+      a.tf = turn(a, a.tf);
+      b.ti = turn(b, b.ti);
+      a.x2 = b.x1 = ox;
+      a.y2 = b.y1 = oy;
+    };
     // Which arc runs between the crossings now: b where the other crossing lies ahead
     // along it, a where it lies back along a.
     const bool onb = cb.Param(other.x, other.y) < 1, ona = ca.Param(other.x, other.y) < 1;
-    if (onb == ona) continue;
-    // How clear of the contour each arc's way between the crossings keeps, at its nearest.
-    auto clearance = [&](const Carrier& c) {
-      const double tp = std::atan2(join.y - c.cy, join.x - c.cx), tq = std::atan2(other.y - c.cy, other.x - c.cx);
-      const double sweep = std::remainder(tq - tp, 2 * kPi);
-      double least = 1e300;
-      for (int k = 1; k < 16; ++k) {
-        const double t = tp + sweep * k / 16;
-        least = std::min(least, distance(c.cx + c.r * std::cos(t), c.cy + c.r * std::sin(t)));
+    if (apart >= 2 && apart <= 3 * radius && onb != ona) {
+      // How clear of the contour each arc's way between the crossings keeps, at its nearest.
+      auto clearance = [&](const Carrier& c) {
+        const double tp = std::atan2(join.y - c.cy, join.x - c.cx), tq = std::atan2(other.y - c.cy, other.x - c.cx);
+        const double sweep = std::remainder(tq - tp, 2 * kPi);
+        double least = 1e300;
+        for (int k = 1; k < 16; ++k) {
+          const double t = tp + sweep * k / 16;
+          least = std::min(least, distance(c.cx + c.r * std::cos(t), c.cy + c.r * std::sin(t)));
+        }
+        return least;
+      };
+      const double now = clearance(onb ? cb : ca);
+      if (now < radius - kNearEnd && clearance(onb ? ca : cb) > now) {
+        moveto(RoundHalfAway(other.x), RoundHalfAway(other.y));
+        continue;
       }
-      return least;
+    }
+    // A join that lies off either circle by more than kDeepDip (the raw offsets' crossing
+    // of two circles at a shallow angle, rounded) is where the controller takes the next
+    // arc's radius from: it moves to the whole unit by the circles' crossing that keeps
+    // clearest of the contour, where both arcs' angles end them.
+    auto score = [&](double px, double py) {
+      const double off = std::max(std::fabs(std::hypot(px - a.xc, py - a.yc) - a.r),
+                                  std::fabs(std::hypot(px - b.xc, py - b.yc) - b.r));
+      const bool ends = EndsAt(a.xc, a.yc, a.r, px, py) && EndsAt(b.xc, b.yc, b.r, px, py);
+      return std::max(0.0, radius - distance(px, py)) + 0.25 * off + (ends ? 0.0 : 100.0);
     };
-    const double now = clearance(onb ? cb : ca);
-    if (now >= radius - kNearEnd || clearance(onb ? ca : cb) <= now) continue;
-    const int32_t ox = RoundHalfAway(other.x), oy = RoundHalfAway(other.y);
-    auto turn = [&](const ObjectRecord& o, int32_t t) {
-      return t + RoundHalfAway(std::remainder(std::atan2(oy - double(o.yc), ox - double(o.xc)) - t * kArcsec, 2 * kPi) /
-                               kArcsec);
-    };
-    a.tf = turn(a, a.tf);
-    b.ti = turn(b, b.ti);
-    a.x2 = b.x1 = ox;
-    a.y2 = b.y1 = oy;
+    const double offa = std::fabs(std::hypot(join.x - a.xc, join.y - a.yc) - a.r);
+    const double offb = std::fabs(std::hypot(join.x - b.xc, join.y - b.yc) - b.r);
+    if (std::max(offa, offb) <= kDeepDip) continue;
+    double best = score(join.x, join.y);
+    int32_t bx = a.x2, by = a.y2;
+    for (double px = std::floor(nearest.x) - 2; px <= std::ceil(nearest.x) + 2; ++px)
+      for (double py = std::floor(nearest.y) - 2; py <= std::ceil(nearest.y) + 2; ++py)
+        if (const double sc = score(px, py); sc < best) best = sc, bx = int32_t(px), by = int32_t(py);
+    if (bx != a.x2 || by != a.y2) moveto(bx, by);
+  }
+}
+
+// An arc's end that lies off its circle by more than least (a crossing with a line at a
+// shallow angle, rounded) is where the controller starts or ends the arc's turn: the tool
+// runs it that much off the offset's radius. Such an end moves onto the circle, to the
+// whole unit there that lies farthest from the contour, where that brings it clear of the
+// contour by more than it was; the lines that end at the same point move with it. With
+// keepjoins, an end another arc shares stays where it is.
+template <typename Distance>
+void MoveArcEndsOntoTheirCircles(ObjectRecord* pieces, size_t n, const Distance& distance, double least,
+                                 bool keepjoins) {
+  for (size_t i = 0; i < n; ++i) {
+    ObjectRecord& piece = pieces[i];
+    if (piece.type != otArc) continue;
+    for (int e = 0; e < 2; ++e) {
+      int32_t& x = e == 0 ? piece.x1 : piece.x2;
+      int32_t& y = e == 0 ? piece.y1 : piece.y2;
+      const double dx = x - double(piece.xc), dy = y - double(piece.yc), l = std::hypot(dx, dy);
+      if (!(l > 0) || std::fabs(l - piece.r) <= least) continue;
+      if (keepjoins && std::any_of(pieces, pieces + n, [&](const ObjectRecord& o) {
+            return &o != &piece && o.type == otArc && ((o.x1 == x && o.y1 == y) || (o.x2 == x && o.y2 == y));
+          }))
+        continue;
+      const double px = piece.xc + dx * piece.r / l, py = piece.yc + dy * piece.r / l;
+      double best = distance(x, y);
+      int32_t bx = x, by = y;
+      for (const double cx : {std::floor(px), std::ceil(px)})
+        for (const double cy : {std::floor(py), std::ceil(py)})
+          if (const double dc = distance(cx, cy); dc > best) best = dc, bx = int32_t(cx), by = int32_t(cy);
+      if (bx == x && by == y) continue;
+      for (size_t j = 0; j < n; ++j) {
+        ObjectRecord& line = pieces[j];
+        if (line.type != otLine) continue;
+        if (line.x1 == x && line.y1 == y) line.x1 = bx, line.y1 = by;
+        if (line.x2 == x && line.y2 == y) line.x2 = bx, line.y2 = by;
+      }
+      x = bx, y = by;
+    }
   }
 }
 
@@ -587,7 +684,8 @@ bool TrimOffsetChain(ZentovaMainState& s, int32_t first, const std::vector<geom:
 
   if (!trimmed) {
     EndArcsAtCorners(objects + first, m, src, radius);
-    JoinArcsAtTheClearerCrossing(objects + first, m, distance, radius);
+    SettleArcJoins(objects + first, m, distance, radius);
+    MoveArcEndsOntoTheirCircles(objects + first, size_t(m), distance, kDeepDip, true);
     // Where an arc still passes a corner deeper than the controller's rounding leaves
     // room for (its corner passed mid-arc, at a sharp join), it goes round the corner.
     kept.assign(objects + first, objects + end);
@@ -608,34 +706,7 @@ bool TrimOffsetChain(ZentovaMainState& s, int32_t first, const std::vector<geom:
   }
   DropDeadEnds(kept, joined);
 
-  // An arc's end that lies off its circle by more than half a unit (a crossing with a
-  // line at a shallow angle, rounded) is where the controller starts or ends the arc's
-  // turn: the tool runs it that much off the offset's radius. Such an end moves onto the
-  // circle, to the whole unit there that lies farthest from the contour, where that
-  // brings it clear of the contour by more than it was; the lines that end at the same
-  // point move with it.
-  for (ObjectRecord& piece : kept) {
-    if (piece.type != otArc) continue;
-    for (int e = 0; e < 2; ++e) {
-      int32_t& x = e == 0 ? piece.x1 : piece.x2;
-      int32_t& y = e == 0 ? piece.y1 : piece.y2;
-      const double dx = x - double(piece.xc), dy = y - double(piece.yc), l = std::hypot(dx, dy);
-      if (!(l > 0) || std::fabs(l - piece.r) <= kNearEnd) continue;
-      const double px = piece.xc + dx * piece.r / l, py = piece.yc + dy * piece.r / l;
-      double best = distance(x, y);
-      int32_t bx = x, by = y;
-      for (const double cx : {std::floor(px), std::ceil(px)})
-        for (const double cy : {std::floor(py), std::ceil(py)})
-          if (const double dc = distance(cx, cy); dc > best) best = dc, bx = int32_t(cx), by = int32_t(cy);
-      if (bx == x && by == y) continue;
-      for (ObjectRecord& line : kept) {
-        if (line.type != otLine) continue;
-        if (line.x1 == x && line.y1 == y) line.x1 = bx, line.y1 = by;
-        if (line.x2 == x && line.y2 == y) line.x2 = bx, line.y2 = by;
-      }
-      x = bx, y = by;
-    }
-  }
+  MoveArcEndsOntoTheirCircles(kept.data(), kept.size(), distance, kNearEnd, false);
   // A kept line runs beside a line of the contour, the one it is the offset of. Where an
   // end of it lies nearer to that line than the tool radius by more than half a unit (a
   // crossing of two offsets that run nearly side by side, rounded; a raw offset's end
@@ -681,7 +752,7 @@ bool TrimOffsetChain(ZentovaMainState& s, int32_t first, const std::vector<geom:
     clear(piece.x2, piece.y2);
   }
 
-  JoinArcsAtTheClearerCrossing(kept.data(), int32_t(kept.size()), distance, radius);
+  SettleArcJoins(kept.data(), int32_t(kept.size()), distance, radius);
   GoRoundCorners(kept, src, radius);
 
   return PutInPlace(s, first, end, kept);

@@ -349,6 +349,15 @@ TEST_F(WrittenMillingTest, DrawingsThatOnceCutThePartStayClear) {
       // crossing that left the arc after it outside the other's circle, past that drawn
       // arc's end by 1.5 units.
       {Op::Inside, 2294, "two offset arcs joined at the wrong one of two near crossings"},
+      // An arc passed two corners off its drawn circle; going round the first left its
+      // piece on toward the second begun nearer the part, 1.67 units in.
+      {Op::Outside, 3489, "an offset arc past two corners"},
+      // The round about a corner ended where the writer put its end a unit away from the
+      // stored one; the arc on from there turned 0.74 units nearer, 1.63 units in.
+      {Op::Outside, 3785, "the arc on from a round ended a unit off"},
+      // Two offsets of arcs that touch joined 1.4 units off the first one's circle, which
+      // the controller turned at that radius, 1.74 units into the part.
+      {Op::ContourPocket, 4056, "the join of offsets of touching arcs"},
   };
   const written::Setting s = written::Setting::Current();
   for (const auto& c : cases) {
