@@ -115,31 +115,52 @@ int32_t ContourPocket::Tolerance() const {
   return std::min(RoundHalfAway(t), f_.parabolaexportdeltax);
 }
 
-// The contour through the picked object: scans in index order over the lines, arcs and
-// parabolas, each stepping to an unselected object with an end within the tolerance of
-// an end of the current one. Returns true when a keep-out object touches the contour.
+// The contour through the picked object: from the current object it steps to an
+// unselected line, arc or parabola whose end is one of the current object's ends, or else,
+// scanning in index order, to the first with an end within the tolerance of one. Ends
+// that are one come first: where the tolerance reaches across a tip narrower than
+// itself, the walk went into the tip from its far side, came back out where it had
+// entered and stopped, and the rest of the contour was left out of the pocket. Returns
+// true when a keep-out object touches the contour.
 bool ContourPocket::WalkContour(int32_t picked) {
   TRACE("ContourPocket::WalkContour");
   const int32_t n0 = f_.objnum;
   std::vector<rout::End> p1(n0), p2(n0);
   for (int32_t i = 0; i < n0; ++i) p1[i] = rout::FirstEnd(objects[i]), p2[i] = rout::SecondEnd(objects[i]);
+  struct EndAt {
+    int64_t x, y;
+    int32_t object;
+    bool operator<(const EndAt& o) const { return x != o.x ? x < o.x : y != o.y ? y < o.y : object < o.object; }
+  };
+  std::vector<EndAt> ends;
+  for (int32_t i = 0; i < n0; ++i)
+    if (IsContourKind(objects[i].type)) ends.push_back({p1[i].x, p1[i].y, i}), ends.push_back({p2[i].x, p2[i].y, i});
+  std::sort(ends.begin(), ends.end());
   bool keepouttouch = false;
+  auto takes = [&](int32_t c, int32_t current) {
+    if (!IsContourKind(objects[c].type) || c == current || selected[c]) return false;
+    if (KeepOut(objects[c])) {
+      keepouttouch = true;
+      return false;
+    }
+    return true;
+  };
   int32_t current = picked;
-  for (int32_t scan = 0; scan < n0; ++scan) {
-    bool moved = false;
-    for (int32_t c = 0; c < n0; ++c) {
-      if (!IsContourKind(objects[c].type) || c == current || selected[c]) continue;
+  for (int32_t step = 0; step < n0; ++step) {
+    int32_t next = -1;
+    for (const rout::End e : {p1[current], p2[current]}) {
+      for (auto it = std::lower_bound(ends.begin(), ends.end(), EndAt{e.x, e.y, -1});
+           next < 0 && it != ends.end() && it->x == e.x && it->y == e.y; ++it)
+        if (takes(it->object, current)) next = it->object;
+    }
+    for (int32_t c = 0; c < n0 && next < 0; ++c) {
       const rout::End a = p1[current], b = p2[current];
       if (!(Near(a, p1[c], tol_) || Near(a, p2[c], tol_) || Near(b, p1[c], tol_) || Near(b, p2[c], tol_))) continue;
-      if (KeepOut(objects[c])) {
-        keepouttouch = true;
-        continue;
-      }
-      selected[c] = 1;
-      current = c;
-      moved = true;
+      if (takes(c, current)) next = c;
     }
-    if (!moved) break;
+    if (next < 0) break;
+    selected[next] = 1;
+    current = next;
   }
   return keepouttouch;
 }
@@ -444,7 +465,7 @@ void ContourPocket::Run() {
     WalkPass(n1);
     // Where the pass runs past itself into a corner or a tip the tool does not fit, the
     // parts nearer to the contour than the tool radius go.
-    if (!toolpath::TrimOffsetChain(f_, n1, part_, r_)) full_ = true;
+    if (!toolpath::TrimOffsetChain(f_, n1, part_, r_, false)) full_ = true;
     if (f_.objnum <= n1) {
       f_.drilldiameter = d_;
       f_.offsetchain.ResetForCommand();

@@ -554,7 +554,8 @@ bool PutInPlace(ZentovaMainState& s, int32_t first, int32_t end, const std::vect
 
 }  // namespace
 
-bool TrimOffsetChain(ZentovaMainState& s, int32_t first, const std::vector<geom::Piece>& contour, double radius) {
+bool TrimOffsetChain(ZentovaMainState& s, int32_t first, const std::vector<geom::Piece>& contour, double radius,
+                     bool newrounds) {
   TRACE("toolpath::TrimOffsetChain");
   const int32_t end = std::clamp<int32_t>(s.objnum, 0, MaxObjects);
   if (first < 0 || first >= end) return true;
@@ -688,6 +689,7 @@ bool TrimOffsetChain(ZentovaMainState& s, int32_t first, const std::vector<geom:
     MoveArcEndsOntoTheirCircles(objects + first, size_t(m), distance, kDeepDip, true);
     // Where an arc still passes a corner deeper than the controller's rounding leaves
     // room for (its corner passed mid-arc, at a sharp join), it goes round the corner.
+    if (!newrounds) return true;
     kept.assign(objects + first, objects + end);
     if (GoRoundCorners(kept, src, radius, kDeepDip, true)) return PutInPlace(s, first, end, kept);
     return true;

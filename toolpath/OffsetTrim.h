@@ -22,7 +22,11 @@ namespace toolpath {
 // units. An arc whose ends lie off its circle (a nearly collapsed offset arc), which the
 // controller would refuse, becomes the line between its ends. Offsets nothing crosses,
 // or that keep their distance, stay as they are. False, with nothing changed, where the
-// store has no room for the pieces.
-bool TrimOffsetChain(ZentovaMainState& s, int32_t first, const std::vector<geom::Piece>& contour, double radius);
+// store has no room for the pieces. An offset arc that passes a corner of the contour
+// nearer than the tool radius goes round it; in offsets that stay as they are, only with
+// newrounds: a contour pocket's pass is the contour its next pass is offset from, and a
+// round of the tool radius in it would be offset again as a member of its own.
+bool TrimOffsetChain(ZentovaMainState& s, int32_t first, const std::vector<geom::Piece>& contour, double radius,
+                     bool newrounds = true);
 
 }  // namespace toolpath

@@ -358,6 +358,13 @@ TEST_F(WrittenMillingTest, DrawingsThatOnceCutThePartStayClear) {
       // Two offsets of arcs that touch joined 1.4 units off the first one's circle, which
       // the controller turned at that radius, 1.74 units into the part.
       {Op::ContourPocket, 4056, "the join of offsets of touching arcs"},
+      // The contour's walk crossed a tip narrower than its tolerance to the member beyond
+      // it, went back into the tip from there and stopped: the rest of the contour was
+      // no part of the pocket, and the first pass began beside its corner, 72 to 368 units
+      // into the part.
+      {Op::ContourPocket, 5287, "a contour walked across a narrow tip"},
+      {Op::ContourPocket, 5569, "a contour walked across a narrow tip"},
+      {Op::ContourPocket, 5716, "a contour walked across a narrow tip"},
   };
   const written::Setting s = written::Setting::Current();
   for (const auto& c : cases) {
