@@ -149,6 +149,7 @@ void MillScriptWriter::Keep(Buffered b, int32_t dx, int32_t dy, int32_t cut) {
 
 void MillScriptWriter::Walk(const ObjectRecord* elements, int32_t count, const int32_t* continuity) {
   TRACE("MillScriptWriter::Walk");
+  int32_t chainfirst = 0;
   for (int32_t w = 0; w < count; ++w) {
     const ObjectRecord& e = elements[w];
     const RoutPoint S = routsteps::StartPoint(e);
@@ -156,7 +157,15 @@ void MillScriptWriter::Walk(const ObjectRecord* elements, int32_t count, const i
       StartChain(S.x, S.y);
     } else {
       const RoutPoint E = routsteps::EndPoint(elements[w - 1]);
-      switch (routsteps::LinkBetween(E, S, s_.hold)) {
+      routsteps::Link link = routsteps::LinkBetween(E, S, s_.hold);
+      // A chain that has come back to where it began is a closed path: the next one is
+      // begun from above, not reached by a straight cut across whatever lies between
+      // them (two loops of an inside offset beside a narrow neck).
+      const bool closed = E.x == chainx_ && E.y == chainy_ &&
+                          (w - 1 > chainfirst || !(routsteps::StartPoint(elements[w - 1]) == E));
+      if (link == routsteps::Link::Connector && closed) link = routsteps::Link::NewChain;
+      if (link == routsteps::Link::NewChain) chainfirst = w;
+      switch (link) {
         case routsteps::Link::Continue: break;
         case routsteps::Link::NewChain:
           EndChain();

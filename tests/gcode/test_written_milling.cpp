@@ -365,6 +365,10 @@ TEST_F(WrittenMillingTest, DrawingsThatOnceCutThePartStayClear) {
       {Op::ContourPocket, 5287, "a contour walked across a narrow tip"},
       {Op::ContourPocket, 5569, "a contour walked across a narrow tip"},
       {Op::ContourPocket, 5716, "a contour walked across a narrow tip"},
+      // The inside offset beside a narrow neck is two loops; the second began 556 units
+      // from where the first closed, within the hold distance, and the straight cut
+      // across to it ran under the arc between them, 2.85 units into the part.
+      {Op::Inside, 4819, "a cut across from one closed loop to the next"},
   };
   const written::Setting s = written::Setting::Current();
   for (const auto& c : cases) {
