@@ -501,6 +501,81 @@ void MoveArcEndsOntoTheirCircles(ObjectRecord* pieces, size_t n, const Distance&
   }
 }
 
+// Two ends of kept pieces that meet nothing, a gap the trim left where it cut away an
+// offset past a notch's mouth, are bridged by the rout's straight move where they lie
+// within the hold distance. Where that straight move would pass a corner of the contour
+// nearer than the tool radius, the gap is closed here instead: round the corner on the
+// tool radius (or the nearer end's distance from it, if more) to the angle of the far
+// end, and straight out to it.
+template <typename Sources, typename Distance>
+void BridgeGapsRoundCorners(std::vector<ObjectRecord>& kept, const Sources& src, const Distance& distance,
+                            double radius) {
+  thread_local Ends ends;
+  thread_local std::vector<uint8_t> none;
+  ends.Build(kept);
+  none.assign(kept.size(), 0);
+  struct Open {
+    double x, y;
+  };
+  std::vector<Open> open;
+  for (size_t i = 0; i < kept.size(); ++i) {
+    if (!ends.Met(kept[i].x1, kept[i].y1, i, none)) open.push_back({double(kept[i].x1), double(kept[i].y1)});
+    if (!ends.Met(kept[i].x2, kept[i].y2, i, none)) open.push_back({double(kept[i].x2), double(kept[i].y2)});
+  }
+  if (open.size() < 2 || open.size() > 16) return;
+  auto clear = [&](const ObjectRecord& piece) {
+    const geom::Piece g = geom::PieceOf(piece, true);
+    for (const auto& q : src)
+      if (geom::PieceDistance(g, q.piece) < radius - kClearance) return false;
+    return true;
+  };
+  std::vector<uint8_t> used(open.size(), 0);
+  for (size_t a = 0; a < open.size(); ++a) {
+    if (used[a]) continue;
+    // The nearest other open end, within the tool's diameter.
+    size_t b = a;
+    double nearest = 2 * radius;
+    for (size_t c = 0; c < open.size(); ++c)
+      if (c != a && !used[c]) {
+        const double d = std::hypot(open[c].x - open[a].x, open[c].y - open[a].y);
+        if (d < nearest) nearest = d, b = c;
+      }
+    if (b == a) continue;
+    const Open e = open[a], q = open[b];
+    ObjectRecord straight = AsLine(kept.front());
+    straight.x1 = int32_t(e.x), straight.y1 = int32_t(e.y), straight.x2 = int32_t(q.x), straight.y2 = int32_t(q.y);
+    if (clear(straight)) continue;
+    // The corner the straight move passes nearest.
+    double bx = 0, by = 0, best = 1e300;
+    for (const auto& s : src)
+      for (const auto& [px, py] : {std::pair{s.piece.ax, s.piece.ay}, std::pair{s.piece.bx, s.piece.by}}) {
+        const double dx = q.x - e.x, dy = q.y - e.y, l2 = dx * dx + dy * dy;
+        const double t = l2 > 0 ? std::clamp(((px - e.x) * dx + (py - e.y) * dy) / l2, 0.0, 1.0) : 0;
+        const double d = std::hypot(e.x + t * dx - px, e.y + t * dy - py);
+        if (d < best) best = d, bx = px, by = py;
+      }
+    const double re = std::hypot(e.x - bx, e.y - by), rq = std::hypot(q.x - bx, q.y - by);
+    if (re < radius - kNearEnd || rq < radius - kNearEnd) continue;
+    ObjectRecord round = straight;
+    round.type = otArc;
+    round.xc = int32_t(bx), round.yc = int32_t(by), round.r = RoundHalfAway(std::max(re, radius));
+    const double te = std::atan2(e.y - by, e.x - bx), tq = std::atan2(q.y - by, q.x - bx);
+    round.ti = RoundHalfAway(te / kArcsec);
+    round.tf = round.ti + RoundHalfAway(std::remainder(tq - te, 2 * kPi) / kArcsec);
+    if (round.tf == round.ti) continue;
+    round.x1 = straight.x1, round.y1 = straight.y1;
+    const double tf = round.tf * kArcsec;
+    round.x2 = round.xc + RoundHalfAway(round.r * std::cos(tf)), round.y2 = round.yc + RoundHalfAway(round.r * std::sin(tf));
+    ObjectRecord out = straight;
+    out.x1 = round.x2, out.y1 = round.y2;
+    const bool needsout = out.x1 != out.x2 || out.y1 != out.y2;
+    if (!clear(round) || (needsout && !clear(out)) || distance(round.x2, round.y2) < radius - kClearance) continue;
+    kept.push_back(round);
+    if (needsout) kept.push_back(out);
+    used[a] = used[b] = 1;
+  }
+}
+
 // A kept piece with an end that met another (a crossing, or a stored end joined to its
 // neighbour's) where no kept piece begins or ends any more, and whose other end lies
 // where two others meet, leads nowhere: it is the part of an offset beyond its
@@ -756,6 +831,7 @@ bool TrimOffsetChain(ZentovaMainState& s, int32_t first, const std::vector<geom:
 
   SettleArcJoins(kept.data(), int32_t(kept.size()), distance, radius);
   GoRoundCorners(kept, src, radius);
+  BridgeGapsRoundCorners(kept, src, distance, radius);
 
   return PutInPlace(s, first, end, kept);
 }

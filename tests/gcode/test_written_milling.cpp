@@ -369,6 +369,10 @@ TEST_F(WrittenMillingTest, DrawingsThatOnceCutThePartStayClear) {
       // from where the first closed, within the hold distance, and the straight cut
       // across to it ran under the arc between them, 2.85 units into the part.
       {Op::Inside, 4819, "a cut across from one closed loop to the next"},
+      // Past a notch narrower than the tool the trim cut away the offset across its mouth
+      // and left a gap of 822 units, which the rout bridged with a straight cut 847 units
+      // from the mouth's corner: 53 units into the part.
+      {Op::Outside, 9115, "a gap left across a notch's mouth"},
   };
   const written::Setting s = written::Setting::Current();
   for (const auto& c : cases) {
