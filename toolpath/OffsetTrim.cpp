@@ -27,6 +27,9 @@ constexpr double kAtEnd = 1.0;
 // lie from a contour line it runs beside.
 constexpr double kNearEnd = 0.5;
 constexpr double kBesideSlack = 3.0;
+// How far such an end at a tip may move to the crossing of the offsets of the two lines
+// the tip's lines run beside.
+constexpr double kTipReach = 40.0;
 // How much nearer than the tool radius an offset arc of a chain the trim leaves as it is
 // may pass a corner of the contour, turned at any radius the controller may take from its
 // ends; the rest of kClearance is for where the move before it was written to end.
@@ -501,6 +504,146 @@ void MoveArcEndsOntoTheirCircles(ObjectRecord* pieces, size_t n, const Distance&
   }
 }
 
+// A line of an offset runs beside a line of the contour, the one it is the offset of.
+// Where an end of it lies nearer to that line than the tool radius by more than least (a
+// crossing of two offsets that run nearly side by side, rounded; a raw offset's end
+// rounded where it was joined far away), the end moves square away from that line to the
+// tool radius, to the whole unit beside it that lies farthest from the line: the line
+// between its ends keeps the tool radius from its source all along, and the unit the
+// controller's arcs may add stays within what is allowed. It moves only where that brings
+// it no nearer to the contour as a whole (the other side of a narrow notch).
+// The pieces that meet at the point move it together, and the join stays one point: at
+// an acute tip of two lines it goes to the crossing of both lines' offsets, at an arc's
+// end to where the line's offset crosses the arc's circle, at a whole unit where the
+// writer ends the arc, whose angle follows.
+template <typename Sources, typename Distance>
+void ClearLineEnds(ObjectRecord* pieces, size_t n, const Sources& src, const Distance& distance, double radius,
+                   double least) {
+  struct Beside {
+    bool any = false;
+    double nx = 0, ny = 0, c = 0;  // the contour line holds the points p with p.n = c
+  };
+  thread_local std::vector<Beside> beside;
+  beside.assign(n, {});
+  for (size_t k = 0; k < n; ++k) {
+    const ObjectRecord& piece = pieces[k];
+    if (piece.type != otLine) continue;
+    const double x0 = std::min(piece.x1, piece.x2), x1 = std::max(piece.x1, piece.x2);
+    const double y0 = std::min(piece.y1, piece.y2), y1 = std::max(piece.y1, piece.y2);
+    double fit = kBesideSlack;
+    for (const auto& s : src) {
+      const geom::Piece& q = s.piece;
+      if (q.arc || x0 > s.xmax || x1 < s.xmin || y0 > s.ymax || y1 < s.ymin) continue;
+      const double dx = q.bx - q.ax, dy = q.by - q.ay, l = std::hypot(dx, dy);
+      if (!(l > 0)) continue;
+      // The unit normal of the source and where the piece's ends lie along it.
+      const double ux = -dy / l, uy = dx / l;
+      const double da = (piece.x1 - q.ax) * ux + (piece.y1 - q.ay) * uy, db = (piece.x2 - q.ax) * ux + (piece.y2 - q.ay) * uy;
+      if ((da > 0) != (db > 0)) continue;
+      const double off = std::max(std::fabs(std::fabs(da) - radius), std::fabs(std::fabs(db) - radius));
+      if (off >= fit) continue;
+      fit = off;
+      const double side = da > 0 ? 1.0 : -1.0;
+      beside[k] = {true, side * ux, side * uy, q.ax * side * ux + q.ay * side * uy};
+    }
+  }
+  // The ends of those lines and of the arcs, taken point by point.
+  struct End {
+    int32_t x, y;
+    size_t k;
+    bool last;
+  };
+  thread_local std::vector<End> ends;
+  ends.clear();
+  for (size_t k = 0; k < n; ++k) {
+    if (!beside[k].any && pieces[k].type != otArc) continue;
+    ends.push_back({pieces[k].x1, pieces[k].y1, k, false});
+    ends.push_back({pieces[k].x2, pieces[k].y2, k, true});
+  }
+  std::sort(ends.begin(), ends.end(), [](const End& a, const End& b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
+  thread_local std::vector<Point> targets;
+  for (size_t g = 0, h = 0; g < ends.size(); g = h) {
+    h = g + 1;
+    while (h < ends.size() && ends[h].x == ends[g].x && ends[h].y == ends[g].y) ++h;
+    const double x = ends[g].x, y = ends[g].y;
+    bool toonear = false, arcs = false;
+    // A tip moves along its pieces, the farther the more acute it is; never past half of
+    // one that ends there.
+    double reach = kTipReach;
+    for (size_t e = g; e < h; ++e) {
+      const ObjectRecord& piece = pieces[ends[e].k];
+      const Beside& b = beside[ends[e].k];
+      if (b.any && x * b.nx + y * b.ny - b.c < radius - least) toonear = true;
+      if (piece.type == otArc) arcs = true;
+      reach = std::min(reach, std::hypot(double(piece.x2) - piece.x1, double(piece.y2) - piece.y1) / 2);
+    }
+    if (!toonear) continue;
+    // How clear a point is: of every line beside the lines that end there, and of the
+    // whole contour, the nearest; no point where the writer would not end an arc there.
+    auto clearance = [&](double px, double py) {
+      double d = distance(px, py);
+      for (size_t e = g; e < h; ++e) {
+        const ObjectRecord& piece = pieces[ends[e].k];
+        const Beside& b = beside[ends[e].k];
+        if (b.any) d = std::min(d, px * b.nx + py * b.ny - b.c);
+        if (piece.type == otArc && !EndsAt(piece.xc, piece.yc, piece.r, px, py)) return -1e300;
+      }
+      return d;
+    };
+    // Where the point would go for each line it lies too near, and for each line or arc
+    // beside that.
+    targets.clear();
+    for (size_t e = g; e < h; ++e) {
+      const Beside& b = beside[ends[e].k];
+      if (!b.any) continue;
+      const double d = x * b.nx + y * b.ny - b.c;
+      if (d >= radius - least) continue;
+      if (!arcs) targets.push_back({x + (radius - d) * b.nx, y + (radius - d) * b.ny});
+      const double rb = b.c + radius;
+      for (size_t f = g; f < h; ++f) {
+        const ObjectRecord& other = pieces[ends[f].k];
+        const Beside& o = beside[ends[f].k];
+        Point t{};
+        if (other.type == otArc) {
+          // The offset line crosses the circle nearest to the point.
+          const double fx = x - other.xc, fy = y - other.yc;
+          const double along = fx * -b.ny + fy * b.nx, across = rb - (other.xc * b.nx + other.yc * b.ny);
+          const double left = double(other.r) * other.r - across * across;
+          if (left < 0) continue;
+          const double s = along >= 0 ? std::sqrt(left) : -std::sqrt(left);
+          t = {other.xc + across * b.nx - s * b.ny, other.yc + across * b.ny + s * b.nx};
+        } else {
+          if (!o.any) continue;
+          const double det = b.nx * o.ny - b.ny * o.nx;
+          if (std::fabs(det) < 1e-6) continue;
+          const double ro = o.c + radius;
+          t = {(rb * o.ny - ro * b.ny) / det, (b.nx * ro - o.nx * rb) / det};
+        }
+        if (std::hypot(t.x - x, t.y - y) <= reach) targets.push_back(t);
+      }
+    }
+    double best = clearance(x, y);
+    int32_t bx = ends[g].x, by = ends[g].y;
+    const double around = arcs ? 1 : 0;
+    for (const Point& t : targets)
+      for (double cx = std::floor(t.x) - around; cx <= std::ceil(t.x) + around; ++cx)
+        for (double cy = std::floor(t.y) - around; cy <= std::ceil(t.y) + around; ++cy)
+          if (const double dc = clearance(cx, cy); dc > best) best = dc, bx = int32_t(cx), by = int32_t(cy);
+    if (bx == ends[g].x && by == ends[g].y) continue;
+    for (size_t e = g; e < h; ++e) {
+      ObjectRecord& piece = pieces[ends[e].k];
+      if (piece.type == otArc) {
+        int32_t& t = ends[e].last ? piece.tf : piece.ti;
+        t += RoundHalfAway(std::remainder(std::atan2(by - double(piece.yc), bx - double(piece.xc)) - t * kArcsec,
+                                          2 * kPi) /
+                           kArcsec);
+      }
+      (ends[e].last ? piece.x2 : piece.x1) = bx;
+      (ends[e].last ? piece.y2 : piece.y1) = by;
+    }
+  }
+}
+
 // Two ends of kept pieces that meet nothing, a gap the trim left where it cut away an
 // offset past a notch's mouth, are bridged by the rout's straight move where they lie
 // within the hold distance. Where that straight move would pass a corner of the contour
@@ -762,6 +905,7 @@ bool TrimOffsetChain(ZentovaMainState& s, int32_t first, const std::vector<geom:
     EndArcsAtCorners(objects + first, m, src, radius);
     SettleArcJoins(objects + first, m, distance, radius);
     MoveArcEndsOntoTheirCircles(objects + first, size_t(m), distance, kDeepDip, true);
+    ClearLineEnds(objects + first, size_t(m), src, distance, radius, kDeepDip);
     // Where an arc still passes a corner deeper than the controller's rounding leaves
     // room for (its corner passed mid-arc, at a sharp join), it goes round the corner.
     if (!newrounds) return true;
@@ -784,50 +928,7 @@ bool TrimOffsetChain(ZentovaMainState& s, int32_t first, const std::vector<geom:
   DropDeadEnds(kept, joined);
 
   MoveArcEndsOntoTheirCircles(kept.data(), kept.size(), distance, kNearEnd, false);
-  // A kept line runs beside a line of the contour, the one it is the offset of. Where an
-  // end of it lies nearer to that line than the tool radius by more than half a unit (a
-  // crossing of two offsets that run nearly side by side, rounded; a raw offset's end
-  // rounded where it was joined far away), the end moves square away from that line to
-  // the tool radius, to the whole unit beside it that lies farthest from the line: the
-  // line between its ends keeps the tool radius from its source all along, and the unit
-  // the controller's arcs may add stays within what is allowed. It moves only where that
-  // brings it no nearer to the contour as a whole (the other side of a narrow notch).
-  for (ObjectRecord& piece : kept) {
-    if (piece.type != otLine) continue;
-    const double x0 = std::min(piece.x1, piece.x2), x1 = std::max(piece.x1, piece.x2);
-    const double y0 = std::min(piece.y1, piece.y2), y1 = std::max(piece.y1, piece.y2);
-    const geom::Piece* beside = nullptr;
-    double nx = 0, ny = 0, c = 0, fit = kBesideSlack;
-    for (const Source& s : src) {
-      const geom::Piece& q = s.piece;
-      if (q.arc || x0 > s.xmax || x1 < s.xmin || y0 > s.ymax || y1 < s.ymin) continue;
-      const double dx = q.bx - q.ax, dy = q.by - q.ay, l = std::hypot(dx, dy);
-      if (!(l > 0)) continue;
-      // The unit normal of the source and where the piece's ends lie along it.
-      const double ux = -dy / l, uy = dx / l;
-      const double da = (piece.x1 - q.ax) * ux + (piece.y1 - q.ay) * uy, db = (piece.x2 - q.ax) * ux + (piece.y2 - q.ay) * uy;
-      if ((da > 0) != (db > 0)) continue;
-      const double off = std::max(std::fabs(std::fabs(da) - radius), std::fabs(std::fabs(db) - radius));
-      if (off >= fit) continue;
-      fit = off, beside = &q;
-      const double side = da > 0 ? 1.0 : -1.0;
-      nx = side * ux, ny = side * uy, c = q.ax * nx + q.ay * ny;
-    }
-    if (!beside) continue;
-    // How clear a point is: of the line beside and of the whole contour, the nearer.
-    auto clearance = [&](double x, double y) { return std::min(x * nx + y * ny - c, distance(x, y)); };
-    auto clear = [&](int32_t& x, int32_t& y) {
-      const double d = x * nx + y * ny - c;
-      if (d >= radius - kNearEnd) return;
-      const double px = x + (radius - d) * nx, py = y + (radius - d) * ny;
-      double best = clearance(x, y);
-      for (const double cx : {std::floor(px), std::ceil(px)})
-        for (const double cy : {std::floor(py), std::ceil(py)})
-          if (const double dc = clearance(cx, cy); dc > best) best = dc, x = int32_t(cx), y = int32_t(cy);
-    };
-    clear(piece.x1, piece.y1);
-    clear(piece.x2, piece.y2);
-  }
+  ClearLineEnds(kept.data(), kept.size(), src, distance, radius, kNearEnd);
 
   SettleArcJoins(kept.data(), int32_t(kept.size()), distance, radius);
   GoRoundCorners(kept, src, radius);

@@ -373,6 +373,15 @@ TEST_F(WrittenMillingTest, DrawingsThatOnceCutThePartStayClear) {
       // and left a gap of 822 units, which the rout bridged with a straight cut 847 units
       // from the mouth's corner: 53 units into the part.
       {Op::Outside, 9115, "a gap left across a notch's mouth"},
+      // An offset of a short line, run on to meet another line's offset at an acute tip,
+      // was joined there from its rounded ends: the tip lay 1.8 and 2.4 units nearer to
+      // one of the lines than the tool radius.
+      {Op::Inside, 11188, "an acute tip of two offset lines"},
+      {Op::Inside, 8013, "an acute tip of two offset lines"},
+      // A pocket's pass joined a line's offset to an arc's 1.32 units nearer to the line
+      // than the tool radius; the arc, turned at its start's radius, ended there 1.54
+      // units in.
+      {Op::ContourPocket, 7517, "a line's offset joined to an arc's too near the line"},
   };
   const written::Setting s = written::Setting::Current();
   for (const auto& c : cases) {
