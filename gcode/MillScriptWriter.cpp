@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 #include "platform/Trace.h"
 #include "core/Zentova1.h"
@@ -150,6 +151,20 @@ void MillScriptWriter::Keep(Buffered b, int32_t dx, int32_t dy, int32_t cut) {
 void MillScriptWriter::Walk(const ObjectRecord* elements, int32_t count, const int32_t* continuity) {
   TRACE("MillScriptWriter::Walk");
   int32_t chainfirst = 0;
+  // The two ends of every curve cut so far, the lesser first: a straight link between
+  // them would run along its chord, inside the curve.
+  struct Chord {
+    uint64_t p, q;
+    bool operator==(const Chord&) const = default;
+  };
+  struct ChordHash {
+    size_t operator()(const Chord& c) const { return std::hash<uint64_t>()(c.p * 0x9E3779B97F4A7C15ull ^ c.q); }
+  };
+  auto chord = [](RoutPoint a, RoutPoint b) {
+    const uint64_t p = (uint64_t(uint32_t(a.x)) << 32) | uint32_t(a.y), q = (uint64_t(uint32_t(b.x)) << 32) | uint32_t(b.y);
+    return Chord{std::min(p, q), std::max(p, q)};
+  };
+  std::unordered_set<Chord, ChordHash> curves;
   for (int32_t w = 0; w < count; ++w) {
     const ObjectRecord& e = elements[w];
     const RoutPoint S = routsteps::StartPoint(e);
@@ -164,6 +179,10 @@ void MillScriptWriter::Walk(const ObjectRecord* elements, int32_t count, const i
       const bool closed = E.x == chainx_ && E.y == chainy_ &&
                           (w - 1 > chainfirst || !(routsteps::StartPoint(elements[w - 1]) == E));
       if (link == routsteps::Link::Connector && closed) link = routsteps::Link::NewChain;
+      // A link between the two ends of a curve cut before (a loop of offsets that meets
+      // the rest at both ends of an arc) would cut the arc's chord, into the part: the
+      // next piece is begun from above.
+      if (link == routsteps::Link::Connector && curves.count(chord(E, S))) link = routsteps::Link::NewChain;
       if (link == routsteps::Link::NewChain) chainfirst = w;
       switch (link) {
         case routsteps::Link::Continue: break;
@@ -182,6 +201,8 @@ void MillScriptWriter::Walk(const ObjectRecord* elements, int32_t count, const i
         }
       }
     }
+    if (e.type == otArc || e.type == otParabola || e.type == otRotatedParabola)
+      curves.insert(chord(S, routsteps::EndPoint(e)));
     const int32_t d = routsteps::DepthToMachine(e.depth);
     if (d > s_.finishdepth) finishingneeded_ = true;
     const int32_t cut = std::min(K_, d);

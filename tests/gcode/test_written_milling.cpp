@@ -382,6 +382,10 @@ TEST_F(WrittenMillingTest, DrawingsThatOnceCutThePartStayClear) {
       // than the tool radius; the arc, turned at its start's radius, ended there 1.54
       // units in.
       {Op::ContourPocket, 7517, "a line's offset joined to an arc's too near the line"},
+      // A loop of offsets met the rest at both ends of a piece of an offset arc cut
+      // before; the rout linked those ends within the hold distance by a straight cut along
+      // the arc's chord, 2.6 units into the part.
+      {Op::Inside, 13350, "a link along the chord of an arc cut before"},
   };
   const written::Setting s = written::Setting::Current();
   for (const auto& c : cases) {
