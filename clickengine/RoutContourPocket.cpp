@@ -326,17 +326,23 @@ void ContourPocket::RoutePass(int32_t firstoffset, int32_t n1) {
   std::fill(chainvisited, chainvisited + MaxObjects, 0);
   for (int32_t i = n1; i < f_.objnum; ++i) selected[i] = 1;
   f_.routprof = true;
+  // The pass goes on to an offset that begins where the last one ended before one that
+  // merely lies within the tolerance: a short round about a corner between two arcs' ends
+  // is not stepped over.
   for (int32_t scan = 0; scan < f_.objnum; ++scan) {
     bool appended = false;
-    for (int32_t c = n1; c < f_.objnum; ++c) {
-      if (!selected[c] || routed[c]) continue;
-      const ObjectRecord& last = routs[f_.tracecnt - 1];
-      const rout::End e{last.x2, last.y2};
-      const bool atfirst = Near(e, rout::End{objects[c].x1, objects[c].y1}, kChainTolerance);
-      if (!atfirst && !Near(e, rout::End{objects[c].x2, objects[c].y2}, kChainTolerance)) continue;
-      rout::WriteElement(f_, c, !atfirst);
-      f_.tracecnt += 1;
-      appended = true;
+    for (const int64_t tolerance : {int64_t(1), kChainTolerance}) {
+      for (int32_t c = n1; c < f_.objnum; ++c) {
+        if (!selected[c] || routed[c]) continue;
+        const ObjectRecord& last = routs[f_.tracecnt - 1];
+        const rout::End e{last.x2, last.y2};
+        const bool atfirst = Near(e, rout::End{objects[c].x1, objects[c].y1}, tolerance);
+        if (!atfirst && !Near(e, rout::End{objects[c].x2, objects[c].y2}, tolerance)) continue;
+        rout::WriteElement(f_, c, !atfirst);
+        f_.tracecnt += 1;
+        appended = true;
+      }
+      if (appended) break;
     }
     if (!appended) break;
   }

@@ -366,6 +366,20 @@ bool GoRoundCorners(std::vector<ObjectRecord>& kept, const Sources& src, double 
     if (!rounds[0]) --i;  // the piece before the round is looked at again
     changed = true;
   }
+  // Two arcs joined inside the tool radius about a corner each go round it, and the two
+  // rounds meet at the arcs' join, off the rounds' circle: they are one round.
+  for (size_t i = 0; i + 1 < kept.size(); ++i) {
+    ObjectRecord& a = kept[i];
+    const ObjectRecord& b = kept[i + 1];
+    if (!isround[i] || !isround[i + 1] || a.xc != b.xc || a.yc != b.yc || a.r != b.r || a.x2 != b.x1 ||
+        a.y2 != b.y1 || (a.tf > a.ti) != (b.tf > b.ti))
+      continue;
+    a.tf += b.tf - b.ti;
+    a.x2 = b.x2, a.y2 = b.y2;
+    kept.erase(kept.begin() + std::ptrdiff_t(i) + 1);
+    isround.erase(isround.begin() + std::ptrdiff_t(i) + 1);
+    --i;
+  }
   return changed;
 }
 

@@ -386,6 +386,11 @@ TEST_F(WrittenMillingTest, DrawingsThatOnceCutThePartStayClear) {
       // before; the rout linked those ends within the hold distance by a straight cut along
       // the arc's chord, 2.6 units into the part.
       {Op::Inside, 13350, "a link along the chord of an arc cut before"},
+      // Two offset arcs joined inside the tool radius about a corner each went round it,
+      // the two rounds meeting at the arcs' join 1.9 units off their circle; the pass then
+      // chained from the first arc to the second across the round's 119 units, within its
+      // tolerance, and cut them straight, 1.9 units into the part.
+      {Op::ContourPocket, 18787, "two rounds about one corner, stepped over"},
   };
   const written::Setting s = written::Setting::Current();
   for (const auto& c : cases) {
