@@ -83,6 +83,30 @@ void GoRound(const LathePart& part, RoutPoint a, RoutPoint b, OutText& out) {
   if (out2 != out1 && out2 != b) routscript::RoutScriptMove(out, out2.x, out2.y);
 }
 
+// How far the tool may stand off an arc's circle when the arc starts (machine units).
+// The controller turns the arc at the radius from where it starts; further off, the tool
+// first goes to the arc's start on its circle.
+constexpr double kOnCircle = 0.5;
+
+// Where arc e starts on its circle, as near its circle's point at its start angle as a
+// whole unit can be: of the four units around that point, the nearest the circle on the
+// side away from the part (which lies towards the axis: inside the circle of an arc
+// bulging away from the axis, outside the circle of one curving towards it).
+RoutPoint StartOnCircle(const ObjectRecord& e) {
+  const double k = ProgramPi / 180.0 / 3600.0, t = e.ti * k;
+  const double px = e.xc + e.r * std::cos(t), py = e.yc + e.r * std::sin(t);
+  const bool convex = std::sin((double(e.ti) + e.tf) / 2 * k) > 0;
+  RoutPoint best{RoundHalfAway(px), RoundHalfAway(py)};
+  double bestscore = 1e300;
+  for (const double x : {std::floor(px), std::ceil(px)})
+    for (const double y : {std::floor(py), std::ceil(py)}) {
+      const double off = std::hypot(x - e.xc, y - e.yc) - e.r;
+      const double score = std::fabs(off) + ((convex ? -off : off) > 1e-9 ? 1e6 : 0);
+      if (score < bestscore) best = {int32_t(x), int32_t(y)}, bestscore = score;
+    }
+  return best;
+}
+
 enum class DepthClass { Cutting, Rapid, KeepOut };
 
 DepthClass ClassOf(double depth) {
@@ -156,12 +180,13 @@ void WriteLatheScript(const ObjectRecord* elements, int32_t count, const int32_t
   // Where the tool stands after the last record written; none before the first.
   bool haveprevious = false;
   RoutPoint previousend;
-  // Where the controller puts the tool (machine units). An absolute move lands on its
-  // point; an arc, written as its start around its centre, its radius and its end angle,
-  // ends where that radius at that angle lies, a unit or so off the arc's stored end. The
-  // moves written relative after it start from there and aim at their stored ends, so
-  // such differences never add up along a chain of arcs.
-  double atx = 0, aty = 0;
+  // Where the controller puts the tool (machine units), always a whole unit. An absolute
+  // move lands on its point; an arc, written as its start around its centre, its radius
+  // and its end angle, ends on its circle's whole unit at that angle, a unit or so off the
+  // arc's stored end. The moves written relative after it start from there and aim at
+  // their stored ends, so such differences never add up along a chain of arcs, and the
+  // next arc's centre offset is its stored centre exactly.
+  int64_t atx = 0, aty = 0;
   auto landed = [&](RoutPoint p) { atx = p.x, aty = p.y; };
   for (int32_t i = 0; i < count; ++i) {
     const ObjectRecord& e = elements[i];
@@ -189,7 +214,7 @@ void WriteLatheScript(const ObjectRecord* elements, int32_t count, const int32_t
           break;
         }
         case routsteps::Link::Connector: {
-          const int32_t dx = RoundHalfAway(S.x - atx), dy = RoundHalfAway(S.y - aty);
+          const int32_t dx = RoundHalfAway(double(S.x - atx)), dy = RoundHalfAway(double(S.y - aty));
           out.Printf("%d %d r 0 0\n", dx, dy);
           atx += dx, aty += dy;
           break;
@@ -216,7 +241,7 @@ void WriteLatheScript(const ObjectRecord* elements, int32_t count, const int32_t
         break;
       case otLine:
         if (cutting) {
-          const int32_t dx = RoundHalfAway(e.x2 - atx), dy = RoundHalfAway(e.y2 - aty);
+          const int32_t dx = RoundHalfAway(double(e.x2 - atx)), dy = RoundHalfAway(double(e.y2 - aty));
           out.Printf("%d %d r %d 0 %d\n", dx, dy, cont, tap);
           atx += dx, aty += dy;
         } else {
@@ -225,10 +250,19 @@ void WriteLatheScript(const ObjectRecord* elements, int32_t count, const int32_t
         break;
       case otArc:
         if (cutting) {
-          const int32_t sx = RoundHalfAway(atx - e.xc), sy = RoundHalfAway(aty - e.yc);
+          // Where the tool stands off the circle (an arc after another at an angle, or a
+          // stored end a unit off its circle), it first goes to the arc's start on its
+          // circle, so that the controller turns the arc at its own radius.
+          if (std::fabs(std::hypot(double(atx - e.xc), double(aty - e.yc)) - e.r) > kOnCircle) {
+            const RoutPoint q = StartOnCircle(e);
+            const int32_t dx = RoundHalfAway(double(q.x - atx)), dy = RoundHalfAway(double(q.y - aty));
+            if (dx != 0 || dy != 0) out.Printf("%d %d r 0 0\n", dx, dy);
+            atx += dx, aty += dy;
+          }
+          const int32_t sx = RoundHalfAway(double(atx - e.xc)), sy = RoundHalfAway(double(aty - e.yc));
           out.Printf("%d %d c %d %d %d %d 0\n", sx, sy, e.r, e.ti, e.tf, cont);
-          const double t = e.tf / 3600.0 * ProgramPi / 180.0;
-          atx += e.r * std::cos(t) - sx, aty += e.r * std::sin(t) - sy;
+          const RoutPoint q = routsteps::ArcEndFromCentre(e.r, e.tf);
+          atx = int64_t(e.xc) + q.x, aty = int64_t(e.yc) + q.y;
         } else {
           rapid(routsteps::EndPoint(e));
         }
@@ -236,7 +270,7 @@ void WriteLatheScript(const ObjectRecord* elements, int32_t count, const int32_t
       case otParabola:
         if (cutting) {
           out.Printf("%d %d p %d %d %d %d %d 0\n", e.x1, e.y1, e.xc, e.yc, e.x2, e.y2, cont);
-          atx += e.x2 - e.x1, aty += e.y2 - e.y1;
+          atx += int64_t(e.x2) - e.x1, aty += int64_t(e.y2) - e.y1;
         } else {
           rapid(routsteps::EndPoint(e));
         }

@@ -221,6 +221,54 @@ TEST_F(Rs274Test, LatheChainsAfterAnArcEndOnTheirStoredEnds) {
   EXPECT_NEAR(line.x / f * sy, 39999, 0.1);
 }
 
+// The controller turns a lathe arc about its stored centre at its own radius. A large arc
+// whose circle point at its end angle lies 0.46 and 0.41 units off the whole units, then a
+// line, then a small arc: no fraction carries on to move the small arc's centre. Then an
+// arc whose stored start, the end of the arc before it, lies 2 units inside its circle:
+// the tool first goes to its start on the circle. In either hand.
+TEST_F(Rs274Test, LatheArcsTurnAboutTheirStoredCentresAtTheirRadius) {
+  const ObjectRecord big = ArcRec(-100000, 20000, 103593, 0, 20161, 0.254);  // (3593, 20000) to (3099, 30109)
+  const ObjectRecord line = LineRec(big.x2, big.y2, big.x2 + 3000, big.y2, 0.254);
+  const ObjectRecord small = ArcRec(line.x2 - 192, line.y2, 192, 0, 324000, 0.254);
+  const ObjectRecord first = ArcRec(20000, 40000, 10000, 0, 324000, 0.254);  // (30000, 40000) to (20000, 50000)
+  ObjectRecord second = ArcRec(20000, 59998, 10000, -324000, 0, 0.254);     // (20000, 49998) to (30000, 59998)
+  second.x1 = first.x2, second.y1 = first.y2;
+  const std::vector<ObjectRecord> arcs{big, small, first, second};
+  for (bool left : {true, false}) {
+    SCOPED_TRACE(left ? "left" : "right");
+    GcodeTest::TearDown();
+    GcodeTest::SetUp();
+    millingmode = 0;
+    lathemode = 1;
+    Form_Zentova->lefthanded = left;
+    Form_Zentova->issuefeedrate = 1;
+    Form_Zentova->cuttingrate = 20;
+    SetRouts({big, line, small, first, second});
+    const auto moves = RunRs274(LatheGcodeText(LatheScriptText()), false);
+    ASSERT_FALSE(moves.empty());
+    const double f = Conv->cmpermachineunit * 10, sy = left ? 1 : -1;
+    // rs274 prints 0.0001 mm (0.06 units).
+    double z = moves[0].z / f, x = moves[0].x / f * sy;
+    int turned = 0;
+    for (const CanonMove& m : moves) {
+      if (m.kind == CanonMove::Arc) {
+        const double cz = m.c2 / f, cx = m.c1 / f * sy;
+        for (const ObjectRecord& o : arcs) {
+          if (std::hypot(cz - o.xc, cx - o.yc) > 10) continue;
+          ++turned;
+          EXPECT_NEAR(cz, o.xc, 0.1);
+          EXPECT_NEAR(cx, o.yc, 0.1);
+          EXPECT_NEAR(std::hypot(z - o.xc, x - o.yc), o.r, 0.75) << "the radius it starts at";
+          EXPECT_NEAR(m.z / f, o.x2, 0.75);
+          EXPECT_NEAR(m.x / f * sy, o.y2, 0.75);
+        }
+      }
+      z = m.z / f, x = m.x / f * sy;
+    }
+    EXPECT_EQ(turned, 4);
+  }
+}
+
 // A large arc whose circle point at its end angle lies 0.46 and 0.41 units off the whole
 // units, then a line, then a small arc, cut in two passes: every arc turns about its
 // stored centre and ends on its stored end, and the line too, in either hand and with X
