@@ -83,28 +83,20 @@ void GoRound(const LathePart& part, RoutPoint a, RoutPoint b, OutText& out) {
   if (out2 != out1 && out2 != b) routscript::RoutScriptMove(out, out2.x, out2.y);
 }
 
-// How far the tool may stand off an arc's circle when the arc starts (machine units).
-// The controller turns the arc at the radius from where it starts; further off, the tool
-// first goes to the arc's start on its circle.
-constexpr double kOnCircle = 0.5;
+// How far the tool may stand nearer the part than an arc's stored start when the arc
+// starts (machine units), measured from the arc's centre. The controller turns the arc
+// at the radius from where it starts; further in, the tool first goes to the stored
+// start, which lies nearer the drawn circle at that angle than the stored circle can
+// (its centre and radius are rounded too).
+constexpr double kNearStart = 0.5;
 
-// Where arc e starts on its circle, as near its circle's point at its start angle as a
-// whole unit can be: of the four units around that point, the nearest the circle on the
-// side away from the part (which lies towards the axis: inside the circle of an arc
-// bulging away from the axis, outside the circle of one curving towards it).
-RoutPoint StartOnCircle(const ObjectRecord& e) {
-  const double k = ProgramPi / 180.0 / 3600.0, t = e.ti * k;
-  const double px = e.xc + e.r * std::cos(t), py = e.yc + e.r * std::sin(t);
-  const bool convex = std::sin((double(e.ti) + e.tf) / 2 * k) > 0;
-  RoutPoint best{RoundHalfAway(px), RoundHalfAway(py)};
-  double bestscore = 1e300;
-  for (const double x : {std::floor(px), std::ceil(px)})
-    for (const double y : {std::floor(py), std::ceil(py)}) {
-      const double off = std::hypot(x - e.xc, y - e.yc) - e.r;
-      const double score = std::fabs(off) + ((convex ? -off : off) > 1e-9 ? 1e6 : 0);
-      if (score < bestscore) best = {int32_t(x), int32_t(y)}, bestscore = score;
-    }
-  return best;
+// How much nearer the part than the stored start of arc e the point (x, y) lies, from
+// the arc's centre: the part lies towards the axis, inside the circle of an arc bulging
+// away from the axis, outside the circle of one curving towards it.
+double NearerThanStart(const ObjectRecord& e, RoutPoint start, double x, double y) {
+  const bool convex = std::sin((double(e.ti) + e.tf) / 2 * ProgramPi / 180.0 / 3600.0) > 0;
+  const double off = std::hypot(x - e.xc, y - e.yc) - std::hypot(double(start.x) - e.xc, double(start.y) - e.yc);
+  return convex ? -off : off;
 }
 
 enum class DepthClass { Cutting, Rapid, KeepOut };
@@ -250,13 +242,12 @@ void WriteLatheScript(const ObjectRecord* elements, int32_t count, const int32_t
         break;
       case otArc:
         if (cutting) {
-          // Where the tool stands off the circle (an arc after another at an angle, or a
-          // stored end a unit off its circle), it first goes to the arc's start on its
-          // circle, so that the controller turns the arc at its own radius.
-          if (std::fabs(std::hypot(double(atx - e.xc), double(aty - e.yc)) - e.r) > kOnCircle) {
-            const RoutPoint q = StartOnCircle(e);
-            const int32_t dx = RoundHalfAway(double(q.x - atx)), dy = RoundHalfAway(double(q.y - aty));
-            if (dx != 0 || dy != 0) out.Printf("%d %d r 0 0\n", dx, dy);
+          // Where the tool stands nearer the part than the arc's stored start (an arc
+          // after another at an angle ends a unit or so off the join), it first goes to
+          // that start, so that the controller never turns the arc inside it.
+          if (NearerThanStart(e, S, double(atx), double(aty)) > kNearStart) {
+            const int32_t dx = RoundHalfAway(double(S.x - atx)), dy = RoundHalfAway(double(S.y - aty));
+            out.Printf("%d %d r 0 0\n", dx, dy);
             atx += dx, aty += dy;
           }
           const int32_t sx = RoundHalfAway(double(atx - e.xc)), sy = RoundHalfAway(double(aty - e.yc));

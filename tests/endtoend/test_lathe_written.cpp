@@ -324,15 +324,17 @@ TEST_F(LatheWritten, ProfilesThatOnceCutThePartStayClear) {
       // On whole units, an arc after another at an angle began 1.55 units inside its
       // circle (the stored circles cross a unit or so off the stored join).
       {1419, "an arc begun inside its circle where the arc before it ended"},
-      // Where the tool goes first when it stands off an arc's circle: a start on the
-      // circle rounded towards the part came 1.57 units in; a move onto the circle where
-      // it is nearest the tool, beyond the arc's start in a notch beside a rising member,
-      // up to 2.3 units.
-      {1071, "an arc's start on its circle rounded towards the part"},
-      {1666, "a move onto an arc's circle beyond its start"},
-      {1727, "a move onto an arc's circle beyond its start"},
-      {1964, "a move onto an arc's circle beyond its start, in a notch"},
-      {2570, "a move onto an arc's circle beyond its start"},
+      // Seeds that guard the way to an arc's start from off its circle. A start taken on
+      // the stored circle (a unit or so off the drawn one) came 1.57 units into the part
+      // where rounded towards it, up to 2.3 units where taken beyond the arc's start in a
+      // notch, and 1.69 units in a narrow notch where the drawn join lies inside the
+      // stored circle: the tool goes to the stored start instead.
+      {1071, "a start on the stored circle rounded towards the part"},
+      {1666, "a move onto the stored circle beyond the arc's start"},
+      {1727, "a move onto the stored circle beyond the arc's start"},
+      {1964, "a move onto the stored circle beyond the arc's start, in a notch"},
+      {2570, "a move onto the stored circle beyond the arc's start"},
+      {3035, "a move onto the stored circle in a narrow notch"},
   };
   std::vector<Made> made;
   for (const auto& c : cases) {
