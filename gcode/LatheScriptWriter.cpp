@@ -83,6 +83,22 @@ void GoRound(const LathePart& part, RoutPoint a, RoutPoint b, OutText& out) {
   if (out2 != out1 && out2 != b) routscript::RoutScriptMove(out, out2.x, out2.y);
 }
 
+// How far the tool may stand nearer the part than an arc's stored start when the arc
+// starts (machine units), measured from the arc's centre. The controller turns the arc
+// at the radius from where it starts; further in, the tool first goes to the stored
+// start, which lies nearer the drawn circle at that angle than the stored circle can
+// (its centre and radius are rounded too).
+constexpr double kNearStart = 0.5;
+
+// How much nearer the part than the stored start of arc e the point (x, y) lies, from
+// the arc's centre: the part lies towards the axis, inside the circle of an arc bulging
+// away from the axis, outside the circle of one curving towards it.
+double NearerThanStart(const ObjectRecord& e, RoutPoint start, double x, double y) {
+  const bool convex = std::sin((double(e.ti) + e.tf) / 2 * ProgramPi / 180.0 / 3600.0) > 0;
+  const double off = std::hypot(x - e.xc, y - e.yc) - std::hypot(double(start.x) - e.xc, double(start.y) - e.yc);
+  return convex ? -off : off;
+}
+
 enum class DepthClass { Cutting, Rapid, KeepOut };
 
 DepthClass ClassOf(double depth) {
@@ -156,12 +172,13 @@ void WriteLatheScript(const ObjectRecord* elements, int32_t count, const int32_t
   // Where the tool stands after the last record written; none before the first.
   bool haveprevious = false;
   RoutPoint previousend;
-  // Where the controller puts the tool (machine units). An absolute move lands on its
-  // point; an arc, written as its start around its centre, its radius and its end angle,
-  // ends where that radius at that angle lies, a unit or so off the arc's stored end. The
-  // moves written relative after it start from there and aim at their stored ends, so
-  // such differences never add up along a chain of arcs.
-  double atx = 0, aty = 0;
+  // Where the controller puts the tool (machine units), always a whole unit. An absolute
+  // move lands on its point; an arc, written as its start around its centre, its radius
+  // and its end angle, ends on its circle's whole unit at that angle, a unit or so off the
+  // arc's stored end. The moves written relative after it start from there and aim at
+  // their stored ends, so such differences never add up along a chain of arcs, and the
+  // next arc's centre offset is its stored centre exactly.
+  int64_t atx = 0, aty = 0;
   auto landed = [&](RoutPoint p) { atx = p.x, aty = p.y; };
   for (int32_t i = 0; i < count; ++i) {
     const ObjectRecord& e = elements[i];
@@ -189,7 +206,7 @@ void WriteLatheScript(const ObjectRecord* elements, int32_t count, const int32_t
           break;
         }
         case routsteps::Link::Connector: {
-          const int32_t dx = RoundHalfAway(S.x - atx), dy = RoundHalfAway(S.y - aty);
+          const int32_t dx = RoundHalfAway(double(S.x - atx)), dy = RoundHalfAway(double(S.y - aty));
           out.Printf("%d %d r 0 0\n", dx, dy);
           atx += dx, aty += dy;
           break;
@@ -216,7 +233,7 @@ void WriteLatheScript(const ObjectRecord* elements, int32_t count, const int32_t
         break;
       case otLine:
         if (cutting) {
-          const int32_t dx = RoundHalfAway(e.x2 - atx), dy = RoundHalfAway(e.y2 - aty);
+          const int32_t dx = RoundHalfAway(double(e.x2 - atx)), dy = RoundHalfAway(double(e.y2 - aty));
           out.Printf("%d %d r %d 0 %d\n", dx, dy, cont, tap);
           atx += dx, aty += dy;
         } else {
@@ -225,10 +242,18 @@ void WriteLatheScript(const ObjectRecord* elements, int32_t count, const int32_t
         break;
       case otArc:
         if (cutting) {
-          const int32_t sx = RoundHalfAway(atx - e.xc), sy = RoundHalfAway(aty - e.yc);
+          // Where the tool stands nearer the part than the arc's stored start (an arc
+          // after another at an angle ends a unit or so off the join), it first goes to
+          // that start, so that the controller never turns the arc inside it.
+          if (NearerThanStart(e, S, double(atx), double(aty)) > kNearStart) {
+            const int32_t dx = RoundHalfAway(double(S.x - atx)), dy = RoundHalfAway(double(S.y - aty));
+            out.Printf("%d %d r 0 0\n", dx, dy);
+            atx += dx, aty += dy;
+          }
+          const int32_t sx = RoundHalfAway(double(atx - e.xc)), sy = RoundHalfAway(double(aty - e.yc));
           out.Printf("%d %d c %d %d %d %d 0\n", sx, sy, e.r, e.ti, e.tf, cont);
-          const double t = e.tf / 3600.0 * ProgramPi / 180.0;
-          atx += e.r * std::cos(t) - sx, aty += e.r * std::sin(t) - sy;
+          const RoutPoint q = routsteps::ArcEndFromCentre(e.r, e.tf);
+          atx = int64_t(e.xc) + q.x, aty = int64_t(e.yc) + q.y;
         } else {
           rapid(routsteps::EndPoint(e));
         }
@@ -236,7 +261,7 @@ void WriteLatheScript(const ObjectRecord* elements, int32_t count, const int32_t
       case otParabola:
         if (cutting) {
           out.Printf("%d %d p %d %d %d %d %d 0\n", e.x1, e.y1, e.xc, e.yc, e.x2, e.y2, cont);
-          atx += e.x2 - e.x1, aty += e.y2 - e.y1;
+          atx += int64_t(e.x2) - e.x1, aty += int64_t(e.y2) - e.y1;
         } else {
           rapid(routsteps::EndPoint(e));
         }

@@ -114,11 +114,11 @@ void LatheTranslator::Line(const char* line) {
         tf = axes_.axistousertfunc(tf);
       }
       Cutting();
-      const double cm = s_.cmpermachineunit;
-      const double A = dx * cm, B = dy * cm, R = r * cm;
-      const double t = (tf / 3600.0) * ProgramPi / 180.0;
-      const double ex = e_.OutCm(R * std::cos(t) - A), ey = e_.OutCm(R * std::sin(t) - B);
-      const double ci = e_.OutCm(-A), cj = e_.OutCm(-B);
+      // The arc ends on the whole unit of its circle the script writer tracked; its centre
+      // offset is the record's own, so the controller turns about the stored centre.
+      const routsteps::RoutPoint q = routsteps::ArcEndFromCentre(r, tf);
+      const double ex = e_.Out(double(q.x) - dx), ey = e_.Out(double(q.y) - dy);
+      const double ci = e_.Out(-dx), cj = e_.Out(-dy);
       if (s_.g61g64 && cont == 1) e_.Block("G64");
       // G18 as RS274/NGC defines it: from +Z towards +X is counter-clockwise (G03).
       const bool positive = tf / 3600.0 - ti / 3600.0 > 0;

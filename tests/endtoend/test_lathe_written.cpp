@@ -303,6 +303,55 @@ TEST_P(LatheWrittenRandom, NoMoveOfTheWrittenProgramEntersRandomProfiles) {
 }
 INSTANTIATE_TEST_SUITE_P(Shards, LatheWrittenRandom, ::testing::Range(0, kShards));
 
+// Random profiles beyond the CI's seeds whose program once went into the part, each with
+// what it did.
+TEST_F(LatheWritten, ProfilesThatOnceCutThePartStayClear) {
+  ASSERT_FALSE(QStandardPaths::findExecutable("rs274").isEmpty()) << "rs274 (linuxcnc-uspace) is missing";
+  const struct {
+    uint32_t seed;
+    const char* what;
+  } cases[] = {
+      // The writer tracked the tool off the whole units after an arc, which ends on its
+      // circle at its end angle; the next arc's centre offset, rounded from there, moved
+      // its centre by up to half a unit, and that arc began 1.3 to 1.8 units off its
+      // circle, where the arc before it ended: the controller turned it at that radius.
+      {1093, "an arc after an arc, its centre carried off by a fraction, begun off its circle"},
+      {1905, "an arc after an arc, its centre carried off by a fraction, begun off its circle"},
+      {2200, "an arc after an arc, its centre carried off by a fraction, begun off its circle"},
+      // The fraction carried on along two lines moved a convex arc's centre; the arc
+      // ended 1.7 units under the corner where it meets the next run.
+      {1549, "an arc's centre carried off by a fraction along the lines before it"},
+      // On whole units, an arc after another at an angle began 1.55 units inside its
+      // circle (the stored circles cross a unit or so off the stored join).
+      {1419, "an arc begun inside its circle where the arc before it ended"},
+      // Seeds that guard the way to an arc's start from off its circle. A start taken on
+      // the stored circle (a unit or so off the drawn one) came 1.57 units into the part
+      // where rounded towards it, up to 2.3 units where taken beyond the arc's start in a
+      // notch, and 1.69 units in a narrow notch where the drawn join lies inside the
+      // stored circle: the tool goes to the stored start instead.
+      {1071, "a start on the stored circle rounded towards the part"},
+      {1666, "a move onto the stored circle beyond the arc's start"},
+      {1727, "a move onto the stored circle beyond the arc's start"},
+      {1964, "a move onto the stored circle beyond the arc's start, in a notch"},
+      {2570, "a move onto the stored circle beyond the arc's start"},
+      {3035, "a move onto the stored circle in a narrow notch"},
+  };
+  std::vector<Made> made;
+  for (const auto& c : cases) {
+    made.push_back(Make(lathe::RandomProfile(c.seed), c.seed));
+    ASSERT_FALSE(made.back().nc.empty()) << "seed " << c.seed << ": nothing was made";
+  }
+  const std::vector<Result> results = Interpret(made);
+  for (size_t k = 0; k < made.size(); ++k) {
+    SCOPED_TRACE(cases[k].what);
+    const lathe::Verdict& v = results[k].verdict;
+    EXPECT_EQ(results[k].error, "") << "seed " << cases[k].seed;
+    EXPECT_EQ(v.gouges, 0) << "seed " << cases[k].seed << ": " << v.first << " (deepest " << v.deepest << " units)\n"
+                           << lathe::Describe(made[k].profile);
+    EXPECT_EQ(v.rapidfaults, 0) << "seed " << cases[k].seed << ": " << v.first;
+  }
+}
+
 // The example of a convex arc roughed without a finishing pass: arcs typed as
 // start, middle and end, the click on the third arc.
 TEST_F(LatheWritten, ConvexArcsRoughedWithoutFinishingStayOutside) {

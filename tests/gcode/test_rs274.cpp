@@ -221,6 +221,54 @@ TEST_F(Rs274Test, LatheChainsAfterAnArcEndOnTheirStoredEnds) {
   EXPECT_NEAR(line.x / f * sy, 39999, 0.1);
 }
 
+// The controller turns a lathe arc about its stored centre at its own radius. A large arc
+// whose circle point at its end angle lies 0.46 and 0.41 units off the whole units, then a
+// line, then a small arc: no fraction carries on to move the small arc's centre. Then an
+// arc after an arc stored to end 2 units off its circle, where the next arc starts: the
+// first ends on its circle, 2 units nearer the part than the next arc's start, and the
+// tool goes to that start before the arc. In either hand.
+TEST_F(Rs274Test, LatheArcsTurnAboutTheirStoredCentresAtTheirRadius) {
+  const ObjectRecord big = ArcRec(-100000, 20000, 103593, 0, 20161, 0.254);  // (3593, 20000) to (3099, 30109)
+  const ObjectRecord line = LineRec(big.x2, big.y2, big.x2 + 3000, big.y2, 0.254);
+  const ObjectRecord small = ArcRec(line.x2 - 192, line.y2, 192, 0, 324000, 0.254);
+  ObjectRecord first = ArcRec(20000, 40000, 10000, 0, 324000, 0.254);  // (30000, 40000) to (20000, 50000)
+  first.y2 += 2;
+  const ObjectRecord second = ArcRec(20000, 60002, 10000, -324000, 0, 0.254);  // (20000, 50002) to (30000, 60002)
+  const std::vector<ObjectRecord> arcs{big, small, first, second};
+  for (bool left : {true, false}) {
+    SCOPED_TRACE(left ? "left" : "right");
+    GcodeTest::TearDown();
+    GcodeTest::SetUp();
+    millingmode = 0;
+    lathemode = 1;
+    Form_Zentova->lefthanded = left;
+    Form_Zentova->issuefeedrate = 1;
+    Form_Zentova->cuttingrate = 20;
+    SetRouts({big, line, small, first, second});
+    const auto moves = RunRs274(LatheGcodeText(LatheScriptText()), false);
+    ASSERT_FALSE(moves.empty());
+    const double f = Conv->cmpermachineunit * 10, sy = left ? 1 : -1;
+    // rs274 prints 0.0001 mm (0.06 units).
+    double z = moves[0].z / f, x = moves[0].x / f * sy;
+    int turned = 0;
+    for (const CanonMove& m : moves) {
+      if (m.kind == CanonMove::Arc) {
+        const double cz = m.c2 / f, cx = m.c1 / f * sy;
+        for (const ObjectRecord& o : arcs) {
+          if (std::hypot(cz - o.xc, cx - o.yc) > 10) continue;
+          ++turned;
+          EXPECT_NEAR(cz, o.xc, 0.1);
+          EXPECT_NEAR(cx, o.yc, 0.1);
+          EXPECT_NEAR(std::hypot(z - o.xc, x - o.yc), o.r, 0.75) << "the radius it starts at";
+          EXPECT_NEAR(std::hypot(m.z / f - o.xc, m.x / f * sy - o.yc), o.r, 0.75) << "the radius it ends at";
+        }
+      }
+      z = m.z / f, x = m.x / f * sy;
+    }
+    EXPECT_EQ(turned, 4);
+  }
+}
+
 // A large arc whose circle point at its end angle lies 0.46 and 0.41 units off the whole
 // units, then a line, then a small arc, cut in two passes: every arc turns about its
 // stored centre and ends on its stored end, and the line too, in either hand and with X
