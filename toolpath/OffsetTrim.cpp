@@ -594,13 +594,13 @@ void ClearLineEnds(ObjectRecord* pieces, size_t n, const Sources& src, const Dis
     if (!toonear) continue;
     // How clear a point is: of every line beside the lines that end there, and of the
     // whole contour, the nearest; no point where the writer would not end an arc there.
-    auto clearance = [&](double px, double py) {
+    auto clearance = [&](double px, double py, bool ending) {
       double d = distance(px, py);
       for (size_t e = g; e < h; ++e) {
         const ObjectRecord& piece = pieces[ends[e].k];
         const Beside& b = beside[ends[e].k];
         if (b.any) d = std::min(d, px * b.nx + py * b.ny - b.c);
-        if (piece.type == otArc && !EndsAt(piece.xc, piece.yc, piece.r, px, py)) return -1e300;
+        if (ending && piece.type == otArc && !EndsAt(piece.xc, piece.yc, piece.r, px, py)) return -1e300;
       }
       return d;
     };
@@ -636,13 +636,14 @@ void ClearLineEnds(ObjectRecord* pieces, size_t n, const Sources& src, const Dis
         if (std::hypot(t.x - x, t.y - y) <= reach) targets.push_back(t);
       }
     }
-    double best = clearance(x, y);
+    // A point takes the place of the join only where it is clearer than the join is.
+    double best = clearance(x, y, false);
     int32_t bx = ends[g].x, by = ends[g].y;
     const double around = arcs ? 1 : 0;
     for (const Point& t : targets)
       for (double cx = std::floor(t.x) - around; cx <= std::ceil(t.x) + around; ++cx)
         for (double cy = std::floor(t.y) - around; cy <= std::ceil(t.y) + around; ++cy)
-          if (const double dc = clearance(cx, cy); dc > best) best = dc, bx = int32_t(cx), by = int32_t(cy);
+          if (const double dc = clearance(cx, cy, true); dc > best) best = dc, bx = int32_t(cx), by = int32_t(cy);
     if (bx == ends[g].x && by == ends[g].y) continue;
     for (size_t e = g; e < h; ++e) {
       ObjectRecord& piece = pieces[ends[e].k];
