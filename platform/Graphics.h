@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QImage>
+#include <algorithm>
 #include <vector>
 #include <functional>
 
@@ -243,6 +244,11 @@ class TCanvas {
   // While set, every line, pixel, ellipse and rectangle call widens *r by a box that holds
   // every pixel the call may set, whether the clip lets it through or not.
   void RecordBounds(QRect* r) { bounds_ = r; }
+  // Widens the recorded bounds by the box from (l, t) to (r, b), drawing nothing.
+  void RecordReach(int l, int t, int r, int b) {
+    Ready();
+    if (bounds_) Touch(std::min(l, r), std::min(t, b), std::max(l, r), std::max(t, b));
+  }
   // While set (an image of this canvas's size), a thin solid line is drawn under it: where
   // the image is not transparent, the line's pixels take the image's colour instead.
   void SetUnderlay(const QImage* u) { under_ = u; }

@@ -77,14 +77,7 @@ TColor AsShown(TColor c) {
   return shown;
 }
 
-void Reach(TCanvas* canvas, int l, int t, int r, int b) {
-  const QRect clip = canvas->ClipRect();
-  canvas->SetClipRect(QRect(-2, -2, 1, 1));
-  const TColor c = canvas->Pen->Color;
-  canvas->Pixels[l][t] = c;
-  canvas->Pixels[r][b] = c;
-  canvas->SetClipRect(clip);
-}
+void Reach(TCanvas* canvas, int l, int t, int r, int b) { canvas->RecordReach(l, t, r, b); }
 
 void ReachUndrawnChords(TCanvas* canvas, TPoint start, const TPoint* points, const uint8_t* draw, int n,
                         const TPoint* end) {

@@ -90,7 +90,7 @@ Points Crossings(const Carrier& p, const Carrier& q) {
   if (!p.arc && !q.arc) {
     const double dx = p.bx - p.ax, dy = p.by - p.ay, ex = q.bx - q.ax, ey = q.by - q.ay;
     const double den = dx * ey - dy * ex;
-    if (std::fabs(den) < 1e-9 * std::hypot(dx, dy) * std::hypot(ex, ey)) return out;
+    if (den * den < 1e-18 * (dx * dx + dy * dy) * (ex * ex + ey * ey)) return out;
     const double s = ((q.ax - p.ax) * ey - (q.ay - p.ay) * ex) / den;
     out.push_back({p.ax + s * dx, p.ay + s * dy});
     return out;
@@ -191,6 +191,11 @@ class Ends {
 bool EndsAt(double cx, double cy, int32_t r, double x, double y) {
   const double t = RoundHalfAway(std::atan2(y - cy, x - cx) / kArcsec) * kArcsec;
   return RoundHalfAway(r * std::cos(t)) == x - cx && RoundHalfAway(r * std::sin(t)) == y - cy;
+}
+
+// The arc's angle t (arc seconds, ti or tf) turned by the least amount to point at (x, y).
+int32_t AngleTo(const ObjectRecord& arc, int32_t t, double x, double y) {
+  return t + RoundHalfAway(std::remainder(std::atan2(y - arc.yc, x - arc.xc) - t * kArcsec, 2 * kPi) / kArcsec);
 }
 
 // Where an offset arc passes a corner of the contour nearer than the tool radius by more
@@ -383,108 +388,130 @@ bool GoRoundCorners(std::vector<ObjectRecord>& kept, const Sources& src, double 
   return changed;
 }
 
+// One join of two arcs, a running into it and b out of it.
+template <typename Distance>
+void SettleArcJoin(ObjectRecord& a, ObjectRecord& b, const Distance& distance, double radius) {
+  const Carrier ca(a), cb(b);
+  Points x = Crossings(ca, cb);
+  if (x.n != 2) {
+    // Circles that touch, or nearly: where they come nearest, twice.
+    const double dx = cb.cx - ca.cx, dy = cb.cy - ca.cy, d = std::hypot(dx, dy);
+    const bool inside = std::fabs(d - std::fabs(ca.r - cb.r)) < 3, outside = std::fabs(d - (ca.r + cb.r)) < 3;
+    if (!(d > 0) || (!inside && !outside)) return;
+    const double sign = outside || ca.r > cb.r ? 1.0 : -1.0;
+    const Point touch{ca.cx + sign * ca.r * dx / d, ca.cy + sign * ca.r * dy / d};
+    x.n = 0;
+    x.push_back(touch);
+    x.push_back(touch);
+  }
+  const Point join{double(a.x2), double(a.y2)};
+  const double d0 = std::hypot(x.p[0].x - join.x, x.p[0].y - join.y);
+  const double d1 = std::hypot(x.p[1].x - join.x, x.p[1].y - join.y);
+  const Point other = d0 < d1 ? x.p[1] : x.p[0], nearest = d0 < d1 ? x.p[0] : x.p[1];
+  const double apart = std::max(d0, d1);
+  if (std::min(d0, d1) > 3) return;
+  auto moveto = [&](int32_t ox, int32_t oy) {
+    a.tf = AngleTo(a, a.tf, ox, oy);
+    b.ti = AngleTo(b, b.ti, ox, oy);
+    a.x2 = b.x1 = ox;
+    a.y2 = b.y1 = oy;
+  };
+  // Which arc runs between the crossings now: b where the other crossing lies ahead
+  // along it, a where it lies back along a.
+  const bool onb = cb.Param(other.x, other.y) < 1, ona = ca.Param(other.x, other.y) < 1;
+  if (apart >= 2 && apart <= 3 * radius && onb != ona) {
+    // How clear of the contour each arc's way between the crossings keeps, at its nearest.
+    auto clearance = [&](const Carrier& c) {
+      const double tp = std::atan2(join.y - c.cy, join.x - c.cx), tq = std::atan2(other.y - c.cy, other.x - c.cx);
+      const double sweep = std::remainder(tq - tp, 2 * kPi);
+      double least = 1e300;
+      for (int k = 1; k < 16; ++k) {
+        const double t = tp + sweep * k / 16;
+        least = std::min(least, distance(c.cx + c.r * std::cos(t), c.cy + c.r * std::sin(t)));
+      }
+      return least;
+    };
+    const double now = clearance(onb ? cb : ca);
+    if (now < radius - kNearEnd && clearance(onb ? ca : cb) > now) {
+      moveto(RoundHalfAway(other.x), RoundHalfAway(other.y));
+      return;
+    }
+  }
+  // A join that lies off either circle by more than kDeepDip (the raw offsets' crossing
+  // of two circles at a shallow angle, rounded) is where the controller takes the next
+  // arc's radius from: it moves to the whole unit by the circles' crossing that keeps
+  // clearest of the contour. The writer ends the arc the rout takes first where its angle
+  // points, and the other arc begins there: a point is judged where either arc, ended at
+  // its angle, puts the join, and one where the angles of both end them is taken before
+  // any other.
+  auto at = [&](const ObjectRecord& o, double px, double py) {
+    const double t = RoundHalfAway(std::atan2(py - o.yc, px - o.xc) / kArcsec) * kArcsec;
+    return Point{o.xc + double(RoundHalfAway(o.r * std::cos(t))), o.yc + double(RoundHalfAway(o.r * std::sin(t)))};
+  };
+  auto cost = [&](const Point& q) {
+    const double off = std::max(std::fabs(std::hypot(q.x - a.xc, q.y - a.yc) - a.r),
+                                std::fabs(std::hypot(q.x - b.xc, q.y - b.yc) - b.r));
+    return std::max(0.0, radius - distance(q.x, q.y)) + 0.25 * off;
+  };
+  auto score = [&](double px, double py) {
+    const bool ends = EndsAt(a.xc, a.yc, a.r, px, py) && EndsAt(b.xc, b.yc, b.r, px, py);
+    return std::max(cost(at(a, px, py)), cost(at(b, px, py))) + (ends ? 0.0 : 100.0);
+  };
+  const double offa = std::fabs(std::hypot(join.x - a.xc, join.y - a.yc) - a.r);
+  const double offb = std::fabs(std::hypot(join.x - b.xc, join.y - b.yc) - b.r);
+  if (std::max(offa, offb) <= kDeepDip) return;
+  double best = score(join.x, join.y);
+  int32_t bx = a.x2, by = a.y2;
+  for (double px = std::floor(nearest.x) - 2; px <= std::ceil(nearest.x) + 2; ++px)
+    for (double py = std::floor(nearest.y) - 2; py <= std::ceil(nearest.y) + 2; ++py)
+      if (const double sc = score(px, py); sc < best) best = sc, bx = int32_t(px), by = int32_t(py);
+  if (bx != a.x2 || by != a.y2) moveto(bx, by);
+}
+
 // The joins of two offset arcs where their circles cross. Where the circles cross again
 // near by (a shallow crossing, the circles nearly touching), one of them runs outside the
 // other's circle between the two crossings. The raw offsets may have joined them at the
 // crossing that leaves that part in the path, where it passes the end of the other arc's
 // drawn arc nearer than the tool radius. The join moves to the other crossing where that
 // keeps the path between them clearer of the contour.
+// Two arcs of a chain are stored in either direction: a join is where an end of one is
+// an end of the other, and each is looked at as the path runs, into the join and out.
 template <typename Distance>
 void SettleArcJoins(ObjectRecord* pieces, int32_t n, const Distance& distance, double radius) {
-  struct Start {
+  struct End {
     int32_t x, y, piece;
-    bool operator<(const Start& o) const { return x != o.x ? x < o.x : y != o.y ? y < o.y : piece < o.piece; }
+    bool last;
+    bool operator<(const End& o) const { return x != o.x ? x < o.x : y != o.y ? y < o.y : piece < o.piece; }
   };
-  thread_local std::vector<Start> starts;
-  starts.clear();
+  thread_local std::vector<End> ends;
+  ends.clear();
   for (int32_t i = 0; i < n; ++i)
-    if (pieces[i].type == otArc) starts.push_back({pieces[i].x1, pieces[i].y1, i});
-  std::sort(starts.begin(), starts.end());
-  for (int32_t i = 0; i < n; ++i) {
-    ObjectRecord& a = pieces[i];
-    if (a.type != otArc) continue;
-    const auto next = std::lower_bound(starts.begin(), starts.end(), Start{a.x2, a.y2, -1});
-    if (next == starts.end() || next->x != a.x2 || next->y != a.y2 || next->piece == i) continue;
-    ObjectRecord& b = pieces[next->piece];
-    const Carrier ca(a), cb(b);
-    Points x = Crossings(ca, cb);
-    if (x.n != 2) {
-      // Circles that touch, or nearly: where they come nearest, twice.
-      const double dx = cb.cx - ca.cx, dy = cb.cy - ca.cy, d = std::hypot(dx, dy);
-      const bool inside = std::fabs(d - std::fabs(ca.r - cb.r)) < 3, outside = std::fabs(d - (ca.r + cb.r)) < 3;
-      if (!(d > 0) || (!inside && !outside)) continue;
-      const double sign = outside || ca.r > cb.r ? 1.0 : -1.0;
-      const Point touch{ca.cx + sign * ca.r * dx / d, ca.cy + sign * ca.r * dy / d};
-      x.n = 0;
-      x.push_back(touch);
-      x.push_back(touch);
+    if (pieces[i].type == otArc) {
+      ends.push_back({pieces[i].x1, pieces[i].y1, i, false});
+      ends.push_back({pieces[i].x2, pieces[i].y2, i, true});
     }
-    const Point join{double(a.x2), double(a.y2)};
-    const double d0 = std::hypot(x.p[0].x - join.x, x.p[0].y - join.y);
-    const double d1 = std::hypot(x.p[1].x - join.x, x.p[1].y - join.y);
-    const Point other = d0 < d1 ? x.p[1] : x.p[0], nearest = d0 < d1 ? x.p[0] : x.p[1];
-    const double apart = std::max(d0, d1);
-    if (std::min(d0, d1) > 3) continue;
-    auto moveto = [&](int32_t ox, int32_t oy) {
-      auto turn = [&](const ObjectRecord& o, int32_t t) {
-        return t + RoundHalfAway(std::remainder(std::atan2(oy - double(o.yc), ox - double(o.xc)) - t * kArcsec,
-                                                2 * kPi) /
-                                 kArcsec);
-      };
-      a.tf = turn(a, a.tf);
-      b.ti = turn(b, b.ti);
-      a.x2 = b.x1 = ox;
-      a.y2 = b.y1 = oy;
-    };
-    // Which arc runs between the crossings now: b where the other crossing lies ahead
-    // along it, a where it lies back along a.
-    const bool onb = cb.Param(other.x, other.y) < 1, ona = ca.Param(other.x, other.y) < 1;
-    if (apart >= 2 && apart <= 3 * radius && onb != ona) {
-      // How clear of the contour each arc's way between the crossings keeps, at its nearest.
-      auto clearance = [&](const Carrier& c) {
-        const double tp = std::atan2(join.y - c.cy, join.x - c.cx), tq = std::atan2(other.y - c.cy, other.x - c.cx);
-        const double sweep = std::remainder(tq - tp, 2 * kPi);
-        double least = 1e300;
-        for (int k = 1; k < 16; ++k) {
-          const double t = tp + sweep * k / 16;
-          least = std::min(least, distance(c.cx + c.r * std::cos(t), c.cy + c.r * std::sin(t)));
-        }
-        return least;
-      };
-      const double now = clearance(onb ? cb : ca);
-      if (now < radius - kNearEnd && clearance(onb ? ca : cb) > now) {
-        moveto(RoundHalfAway(other.x), RoundHalfAway(other.y));
-        continue;
-      }
-    }
-    // A join that lies off either circle by more than kDeepDip (the raw offsets' crossing
-    // of two circles at a shallow angle, rounded) is where the controller takes the next
-    // arc's radius from: it moves to the whole unit by the circles' crossing that keeps
-    // clearest of the contour, where both arcs' angles end them.
-    auto score = [&](double px, double py) {
-      const double off = std::max(std::fabs(std::hypot(px - a.xc, py - a.yc) - a.r),
-                                  std::fabs(std::hypot(px - b.xc, py - b.yc) - b.r));
-      const bool ends = EndsAt(a.xc, a.yc, a.r, px, py) && EndsAt(b.xc, b.yc, b.r, px, py);
-      return std::max(0.0, radius - distance(px, py)) + 0.25 * off + (ends ? 0.0 : 100.0);
-    };
-    const double offa = std::fabs(std::hypot(join.x - a.xc, join.y - a.yc) - a.r);
-    const double offb = std::fabs(std::hypot(join.x - b.xc, join.y - b.yc) - b.r);
-    if (std::max(offa, offb) <= kDeepDip) continue;
-    double best = score(join.x, join.y);
-    int32_t bx = a.x2, by = a.y2;
-    for (double px = std::floor(nearest.x) - 2; px <= std::ceil(nearest.x) + 2; ++px)
-      for (double py = std::floor(nearest.y) - 2; py <= std::ceil(nearest.y) + 2; ++py)
-        if (const double sc = score(px, py); sc < best) best = sc, bx = int32_t(px), by = int32_t(py);
-    if (bx != a.x2 || by != a.y2) moveto(bx, by);
+  std::sort(ends.begin(), ends.end());
+  for (size_t g = 0; g + 1 < ends.size(); ++g) {
+    const End& e = ends[g];
+    const End& f = ends[g + 1];
+    if (f.x != e.x || f.y != e.y || f.piece == e.piece) continue;
+    // The first arc runs into the join, the second out of it.
+    ObjectRecord a = ElementOf(pieces[e.piece], !e.last);
+    ObjectRecord b = ElementOf(pieces[f.piece], f.last);
+    SettleArcJoin(a, b, distance, radius);
+    pieces[e.piece] = ElementOf(a, !e.last);
+    pieces[f.piece] = ElementOf(b, f.last);
   }
 }
 
 // An arc's end that lies off its circle by more than least (a crossing with a line at a
 // shallow angle, rounded) is where the controller starts or ends the arc's turn: the tool
-// runs it that much off the offset's radius. Such an end moves onto the circle, to the
-// whole unit there that lies farthest from the contour, where that brings it clear of the
-// contour by more than it was; the lines that end at the same point move with it. With
-// keepjoins, an end another arc shares stays where it is.
+// runs it that much off the offset's radius, all along the arc where that is its start.
+// Such an end moves onto the circle, to the whole unit there that lies farthest from the
+// contour and where the writer ends the arc, where that brings it clear of the contour by
+// more than it was; the arc's angle and the lines that end at the same point follow it.
+// With keepjoins, an end another arc shares stays where it is (the joins of two arcs
+// are settled on their own).
 template <typename Distance>
 void MoveArcEndsOntoTheirCircles(ObjectRecord* pieces, size_t n, const Distance& distance, double least,
                                  bool keepjoins) {
@@ -503,10 +530,15 @@ void MoveArcEndsOntoTheirCircles(ObjectRecord* pieces, size_t n, const Distance&
       const double px = piece.xc + dx * piece.r / l, py = piece.yc + dy * piece.r / l;
       double best = distance(x, y);
       int32_t bx = x, by = y;
-      for (const double cx : {std::floor(px), std::ceil(px)})
-        for (const double cy : {std::floor(py), std::ceil(py)})
-          if (const double dc = distance(cx, cy); dc > best) best = dc, bx = int32_t(cx), by = int32_t(cy);
+      for (double cx = std::floor(px) - 1; cx <= std::ceil(px) + 1; ++cx)
+        for (double cy = std::floor(py) - 1; cy <= std::ceil(py) + 1; ++cy)
+          if (std::fabs(std::hypot(cx - piece.xc, cy - piece.yc) - piece.r) <= least &&
+              EndsAt(piece.xc, piece.yc, piece.r, cx, cy))
+            if (const double dc = distance(cx, cy); dc > best) best = dc, bx = int32_t(cx), by = int32_t(cy);
       if (bx == x && by == y) continue;
+      // The writer ends the arc where its angle points: the angle follows the end.
+      int32_t& t = e == 0 ? piece.ti : piece.tf;
+      t = AngleTo(piece, t, bx, by);
       for (size_t j = 0; j < n; ++j) {
         ObjectRecord& line = pieces[j];
         if (line.type != otLine) continue;
@@ -649,9 +681,7 @@ void ClearLineEnds(ObjectRecord* pieces, size_t n, const Sources& src, const Dis
       ObjectRecord& piece = pieces[ends[e].k];
       if (piece.type == otArc) {
         int32_t& t = ends[e].last ? piece.tf : piece.ti;
-        t += RoundHalfAway(std::remainder(std::atan2(by - double(piece.yc), bx - double(piece.xc)) - t * kArcsec,
-                                          2 * kPi) /
-                           kArcsec);
+        t = AngleTo(piece, t, bx, by);
       }
       (ends[e].last ? piece.x2 : piece.x1) = bx;
       (ends[e].last ? piece.y2 : piece.y1) = by;
@@ -736,7 +766,8 @@ void BridgeGapsRoundCorners(std::vector<ObjectRecord>& kept, const Sources& src,
 
 // A kept piece with an end that met another (a crossing, or a stored end joined to its
 // neighbour's) where no kept piece begins or ends any more, and whose other end lies
-// where two others meet, leads nowhere: it is the part of an offset beyond its
+// where two or more others meet (ends a unit apart count as one point, so a piece a unit
+// long that links two of them there counts too), leads nowhere: it is the part of an offset beyond its
 // neighbour's, cut off where the neighbour went, branching off the path. It goes, and
 // so does one that is left branching off in turn. A piece without such a branch stays:
 // a path that is broken somewhere is not taken apart piece by piece.
@@ -757,7 +788,7 @@ void DropDeadEnds(std::vector<ObjectRecord>& kept, std::vector<uint8_t>& joined)
     for (size_t i = 0; i < n; ++i) {
       if (gone[i]) continue;
       const int at1 = ends.Met(kept[i].x1, kept[i].y1, i, gone), at2 = ends.Met(kept[i].x2, kept[i].y2, i, gone);
-      const bool hangs = ((joined[i] & 1) && at1 == 0 && at2 == 2) || ((joined[i] & 2) && at2 == 0 && at1 == 2);
+      const bool hangs = ((joined[i] & 1) && at1 == 0 && at2 >= 2) || ((joined[i] & 2) && at2 == 0 && at1 >= 2);
       const bool bridge = (joined[i] & 15) == 3 && at1 == 2 && at2 == 2;
       if (hangs || bridge) gone[i] = 1, dropped = true;
     }
@@ -784,6 +815,7 @@ bool PutInPlace(ZentovaMainState& s, int32_t first, int32_t end, const std::vect
   }
   return true;
 }
+
 
 }  // namespace
 
@@ -813,7 +845,8 @@ bool TrimOffsetChain(ZentovaMainState& s, int32_t first, const std::vector<geom:
   for (int32_t i = 0; i < m; ++i) order[i] = i;
   std::sort(order.begin(), order.end(), [&](int32_t a, int32_t b) { return carriers[a].xmin < carriers[b].xmin; });
   auto nearend = [](const Carrier& c, const Point& p) {
-    return std::hypot(p.x - c.ax, p.y - c.ay) < kAtEnd || std::hypot(p.x - c.bx, p.y - c.by) < kAtEnd;
+    const double ax = p.x - c.ax, ay = p.y - c.ay, bx = p.x - c.bx, by = p.y - c.by;
+    return ax * ax + ay * ay < kAtEnd * kAtEnd || bx * bx + by * by < kAtEnd * kAtEnd;
   };
   for (int32_t u = 0; u < m; ++u) {
     const Carrier& p = carriers[order[u]];
@@ -917,9 +950,14 @@ bool TrimOffsetChain(ZentovaMainState& s, int32_t first, const std::vector<geom:
   };
 
   if (!trimmed) {
+    // A chain of lines only (most small closed shapes) has only its lines' ends to clear.
+    if (std::none_of(objects + first, objects + end, [](const ObjectRecord& o) { return o.type == otArc; })) {
+      ClearLineEnds(objects + first, size_t(m), src, distance, radius, kDeepDip);
+      return true;
+    }
     EndArcsAtCorners(objects + first, m, src, radius);
     SettleArcJoins(objects + first, m, distance, radius);
-    MoveArcEndsOntoTheirCircles(objects + first, size_t(m), distance, kDeepDip, true);
+    MoveArcEndsOntoTheirCircles(objects + first, size_t(m), distance, kNearEnd, true);
     ClearLineEnds(objects + first, size_t(m), src, distance, radius, kDeepDip);
     // Where an arc still passes a corner deeper than the controller's rounding leaves
     // room for (its corner passed mid-arc, at a sharp join), it goes round the corner.

@@ -109,6 +109,8 @@ class WindowOffset {
   // The chain being made: where its offsets begin, and its sources.
   int32_t chainstart_ = -1;
   std::vector<int32_t> chainsources_;
+  // The trimmed chain's sources as pieces, kept from one chain to the next.
+  std::vector<geom::Piece> contour_;
   toolpath::EndPointIndex index_;
   toolpath::EndPointGrid grid_{1};
   int32_t tol_ = 0;
@@ -368,10 +370,10 @@ void WindowOffset::WalkFrom(int32_t start) {
 void WindowOffset::TrimChain() {
   TRACE("WindowOffset::TrimChain");
   if (full_ || chainstart_ < 0) return;
-  std::vector<geom::Piece> contour;
+  contour_.clear();
   for (int32_t s : chainsources_)
-    if (objects[s].type == otLine || objects[s].type == otArc) contour.push_back(geom::PieceOf(objects[s], true));
-  if (!toolpath::TrimOffsetChain(*f_, chainstart_, contour, toolpath::ToolRadiusUnits(*f_))) full_ = true;
+    if (objects[s].type == otLine || objects[s].type == otArc) contour_.push_back(geom::PieceOf(objects[s], true));
+  if (!toolpath::TrimOffsetChain(*f_, chainstart_, contour_, toolpath::ToolRadiusUnits(*f_))) full_ = true;
   ++chainswalked_;
   if (full_) return;
   // A chain the tool fits nowhere beside keeps no offset: its sources stay as drawn.

@@ -391,6 +391,33 @@ TEST_F(WrittenMillingTest, DrawingsThatOnceCutThePartStayClear) {
       // chained from the first arc to the second across the round's 119 units, within its
       // tolerance, and cut them straight, 1.9 units into the part.
       {Op::ContourPocket, 18787, "two rounds about one corner, stepped over"},
+      // Two offset arcs stored head to head (a round about a corner and the offset, 31
+      // units in radius, of the drawn arc beyond it) met 1.56 units off the small arc's
+      // circle, which the controller turned at that radius; only joins of an arc's end
+      // with another's start were settled.
+      {Op::Outside, 18084, "two offset arcs joined end to end off a circle"},
+      // An offset arc's far end, where a line's offset met it, lay 0.56 to 0.66 units off
+      // its circle; the controller turned it at that radius all along, and beside a
+      // drawn arc whose stored circle lies a unit off the typed one that came 1.5 units
+      // in.
+      {Op::Inside, 17761, "an offset arc begun half a unit off its circle"},
+      {Op::Inside, 15934, "an offset arc begun half a unit off its circle"},
+      // An arc's end moved onto its circle kept its old angle: the writer ended the arc a
+      // unit from the moved point, and the line on from there began 1.5 units too near
+      // the line it runs beside.
+      {Op::ContourPocket, 15259, "an arc's end moved without its angle"},
+      // Past a small ear in a wall, the offset of the wall beyond it ran on along the
+      // offset of the wall before it, 1.5 units too near, to a dead end; its other end met
+      // two pieces a unit apart, which counted as three, and the spike stayed.
+      {Op::Inside, 18828, "a dead-end spike beside an ear"},
+      // Joins of a round about a corner and an offset arc 18 units in radius, whose
+      // circles pass a unit apart: moved to a point where the writer ends neither arc,
+      // the round ended a unit from it, and the small arc, begun there, turned 1.4 units
+      // off its circle.
+      {Op::Inside, 10408, "a join moved where the writer ends neither arc"},
+      // A join moved to where the writer ends neither arc took a pass nearer to the
+      // contour than the pass check allows: the pocket's only pass was dropped.
+      {Op::ContourPocket, 17, "a join moved where the writer ends neither arc"},
   };
   const written::Setting s = written::Setting::Current();
   for (const auto& c : cases) {
