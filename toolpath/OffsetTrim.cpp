@@ -441,9 +441,9 @@ void SettleArcJoin(ObjectRecord& a, ObjectRecord& b, const Distance& distance, d
   // of two circles at a shallow angle, rounded) is where the controller takes the next
   // arc's radius from: it moves to the whole unit by the circles' crossing that keeps
   // clearest of the contour. The writer ends the arc the rout takes first where its angle
-  // points, and the other arc begins there: a point is judged where either arc, ended at
-  // its angle, puts the join, and one where the angles of both end them is taken before
-  // any other.
+  // points, and the other arc begins there: a point is judged at itself (the records the
+  // pass is checked on) and where either arc, ended at its angle, puts the join, and one
+  // where the angles of both end them is taken before any other.
   auto at = [&](const ObjectRecord& o, double px, double py) {
     const double t = RoundHalfAway(std::atan2(py - o.yc, px - o.xc) / kArcsec) * kArcsec;
     return Point{o.xc + double(RoundHalfAway(o.r * std::cos(t))), o.yc + double(RoundHalfAway(o.r * std::sin(t)))};
@@ -455,7 +455,7 @@ void SettleArcJoin(ObjectRecord& a, ObjectRecord& b, const Distance& distance, d
   };
   auto score = [&](double px, double py) {
     const bool ends = EndsAt(a.xc, a.yc, a.r, px, py) && EndsAt(b.xc, b.yc, b.r, px, py);
-    return std::max(cost(at(a, px, py)), cost(at(b, px, py))) + (ends ? 0.0 : 100.0);
+    return std::max({cost({px, py}), cost(at(a, px, py)), cost(at(b, px, py))}) + (ends ? 0.0 : 100.0);
   };
   const double offa = std::fabs(std::hypot(join.x - a.xc, join.y - a.yc) - a.r);
   const double offb = std::fabs(std::hypot(join.x - b.xc, join.y - b.yc) - b.r);

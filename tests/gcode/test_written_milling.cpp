@@ -418,6 +418,10 @@ TEST_F(WrittenMillingTest, DrawingsThatOnceCutThePartStayClear) {
       // A join moved to where the writer ends neither arc took a pass nearer to the
       // contour than the pass check allows: the pocket's only pass was dropped.
       {Op::ContourPocket, 17, "a join moved where the writer ends neither arc"},
+      // Judged only where the writer would end the arcs, a join moved to a point whose
+      // stored records came nearer than the pass check allows: the pocket's only pass
+      // was dropped.
+      {Op::ContourPocket, 12020, "a join judged without its stored point"},
   };
   const written::Setting s = written::Setting::Current();
   for (const auto& c : cases) {
