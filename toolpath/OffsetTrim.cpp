@@ -186,11 +186,17 @@ class Ends {
   std::vector<End> ends_;
 };
 
-// Whether the writer, ending an arc about (cx, cy) of radius r at the angle of the point
-// (x, y) as a record stores it, ends it at that point.
-bool EndsAt(double cx, double cy, int32_t r, double x, double y) {
+// Where the writer, ending an arc about (cx, cy) of radius r at the angle of the point
+// (x, y) as a record stores it, ends it.
+Point WriterEnd(double cx, double cy, int32_t r, double x, double y) {
   const double t = RoundHalfAway(std::atan2(y - cy, x - cx) / kArcsec) * kArcsec;
-  return RoundHalfAway(r * std::cos(t)) == x - cx && RoundHalfAway(r * std::sin(t)) == y - cy;
+  return {cx + double(RoundHalfAway(r * std::cos(t))), cy + double(RoundHalfAway(r * std::sin(t)))};
+}
+
+// Whether the writer, ending an arc there, ends it at that point.
+bool EndsAt(double cx, double cy, int32_t r, double x, double y) {
+  const Point p = WriterEnd(cx, cy, r, x, y);
+  return p.x == x && p.y == y;
 }
 
 // The arc's angle t (arc seconds, ti or tf) turned by the least amount to point at (x, y).
@@ -444,10 +450,7 @@ void SettleArcJoin(ObjectRecord& a, ObjectRecord& b, const Distance& distance, d
   // points, and the other arc begins there: a point is judged at itself (the records the
   // pass is checked on) and where either arc, ended at its angle, puts the join, and one
   // where the angles of both end them is taken before any other.
-  auto at = [&](const ObjectRecord& o, double px, double py) {
-    const double t = RoundHalfAway(std::atan2(py - o.yc, px - o.xc) / kArcsec) * kArcsec;
-    return Point{o.xc + double(RoundHalfAway(o.r * std::cos(t))), o.yc + double(RoundHalfAway(o.r * std::sin(t)))};
-  };
+  auto at = [&](const ObjectRecord& o, double px, double py) { return WriterEnd(o.xc, o.yc, o.r, px, py); };
   auto cost = [&](const Point& q) {
     const double off = std::max(std::fabs(std::hypot(q.x - a.xc, q.y - a.yc) - a.r),
                                 std::fabs(std::hypot(q.x - b.xc, q.y - b.yc) - b.r));
