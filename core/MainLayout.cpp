@@ -1,6 +1,8 @@
 // The main window's form description: the window, its controls at their design places,
 // the dialogs and the timer, and the wiring of the window's events. The main menu is
 // made by MainMenus.cpp.
+#include <iterator>
+
 #include "core/Hooks.h"
 #include "core/Zentova1.h"
 
@@ -139,8 +141,11 @@ void TForm_Zentova::BuildLayout() {
   Place(Panel1, Bevel8, "Bevel8", 55, 403, 4, 59);
   for (TControl* c : std::initializer_list<TControl*>{Bevel7, Shape3, Shape4, Bevel8}) c->Hide();
 
-  // The object information panel; its lines lie on the window over it.
-  Place(this, Panel2, "Panel2", 550, 1, 197, 433);
+  // The object information panel; its lines lie on the window over it, 2 pixels in from
+  // its sides and its foot.
+  constexpr int LineCount = 19, LineTop = 2, LineStep = 24, LineHeight = 21, PanelTop = 1;
+  constexpr int PanelHeight = LineTop + (LineCount - 1) * LineStep + LineHeight + 2 - PanelTop;
+  Place(this, Panel2, "Panel2", 550, PanelTop, 197, PanelHeight);
   struct Line {
     TEdit** field;
     const char* name;
@@ -167,14 +172,15 @@ void TForm_Zentova::BuildLayout() {
       {&Edit19, "Edit19", ""},
       {&Edit20, "Edit20", ""},
   };
-  int top = 2;
+  static_assert(std::size(lines) == LineCount);
+  int top = LineTop;
   for (const Line& line : lines) {
-    TEdit* e = Place(this, *line.field, line.name, 552, top, 193, 21);
+    TEdit* e = Place(this, *line.field, line.name, 552, top, 193, LineHeight);
     e->SetReadOnly(true);
     e->SetColor(clWhite);
     e->Font()->SetColor(clBlue);
     e->SetText(line.text);
-    top += 24;
+    top += LineStep;
   }
   Edit1->Font()->SetColor(clBlack);
   Edit1->Font()->SetBold(true);

@@ -103,12 +103,14 @@ void ImportGCode1Click(TForm_Zentova& f, TObject* Sender) {
   f.refreshrequest = true;
 
   if (!OfferReport(&f, path, table)) return;
-  // The closing question says first what the import passed over.
+  // The closing question, under the program's title, says first what the import passed
+  // over, then why the origin may need moving.
   const std::string passed = builder.PassedOver().Line();
-  const String question = "Would you like to offset the origin of the imported g-code ?";
+  const String question =
+      "If the part is outside of the drawing area, offset the g-code origin to make the part visible !\n\n"
+      "Would you like to offset the origin of the imported g-code ?";
   if (Ask(&f, passed.empty() ? question : String::fromStdString(passed) + "\n\n" + question,
-          "If the part is outside of the drawing area, offset the g-code origin to make the part visible !",
-          MB_YESNO) == IDYES)
+          Application ? Application->Title() : String(), MB_YESNO) == IDYES)
     gcode::ShowOriginOffsetWindow(f);
 }
 

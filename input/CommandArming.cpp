@@ -19,6 +19,7 @@
 #include "platform/Keys.h"
 #include "platform/Services.h"
 #include "platform/Trace.h"
+#include "render/View.h"
 #include "render/ZentovaAttribute.h"
 
 namespace {
@@ -392,8 +393,12 @@ void ZoomExtentClick(TForm_Zentova& f, TObject* Sender) {
   TRACE("input::ZoomExtentClick");
   const double inch = Conv->unitmetric ? 1.0 : 2.54;
   const double w = f.workwidth * inch * f.pixelspercm, h = f.workheight * inch * f.pixelspercm;
-  const double zx = (f.ClientWidth() - f.ScrollBar2->Width()) / w;
-  const double zy = (f.ClientHeight() - f.ScrollBar1->Height()) / h;
+  // The whole work area, its border included, inside what the drawing area shows: left
+  // of the vertical scroll bar and above the status lines while they show (else above the
+  // horizontal bar).
+  const DrawingWindow shown = CurrentDrawingWindow();
+  const double zx = (shown.w - 1) / w;
+  const double zy = (shown.h - 1) / h;
   f.setzoomfunc(std::min(zx, zy), 0, 0);
 }
 }  // namespace input

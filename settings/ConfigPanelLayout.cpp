@@ -288,7 +288,8 @@ void TForm_ConfigPanel::BuildPage5() {
     const char* editname;
   } rows[6] = {
       {&LabelEllipse, "LabelEllipse",
-       "Delta Degree Increment Used when Transforming a .dxf Ellipse Object\ninto a sequence of Zentova line segments",
+       "Delta Degree Increment for .dxf Ellipse Objects : NO LONGER USED. A .dxf ellipse is now imported\nas arcs "
+       "fitted to the curve; the value is only kept in the settings file.",
        &LabelEllipseUnit, "LabelEllipseUnit", "degree :", &Edit12, "Edit12"},
       {&LabelParabola, "LabelParabola",
        "Parabola objects export Zentova x-axis increment used during exporting to .dxf\n(decreasing this parameter "

@@ -2,6 +2,7 @@
 // the options panel in its order, the dialogs, and the events wired to their handlers.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "core/Zentova1.h"
@@ -46,7 +47,7 @@ TEST_F(MainLayoutTest, WindowAndControlsAtTheirDesignPlaces) {
       {f->Shape1, f, 0, 507, 217, 18, true},
       {f->Shape2, f, 216, 507, 217, 18, true},
       {f->Panel1, f, 694, 1, 83, 512, true},
-      {f->Panel2, f, 550, 1, 197, 433, false},
+      {f->Panel2, f, 550, 1, 197, 456, false},
       {f->Edit1, f, 552, 2, 193, 21, false},
       {f->Edit10, f, 552, 218, 193, 21, false},
       {f->Edit12, f, 552, 242, 193, 21, false},
@@ -98,6 +99,30 @@ TEST_F(MainLayoutTest, StatusLineAndInformationLinesAsDesigned) {
   }
   EXPECT_EQ(f->Edit1->Text(), "Material Properties");
   EXPECT_EQ(f->Edit4->Text(), "Colour : White");
+}
+
+// Every line of the information panel lies inside the panel's frame, as designed and
+// after the timer has moved both to a wider window's right edge.
+TEST_F(MainLayoutTest, InformationLinesInsideTheirPanel) {
+  const std::vector<TEdit*> lines = {f->Edit1,  f->Edit2,  f->Edit3,  f->Edit4,  f->Edit5,  f->Edit6,  f->Edit7,
+                                     f->Edit8,  f->Edit9,  f->Edit10, f->Edit12, f->Edit13, f->Edit14, f->Edit15,
+                                     f->Edit16, f->Edit17, f->Edit18, f->Edit19, f->Edit20};
+  const int width = f->ClientWidth();
+  for (const int clientwidth : {width, width + 317}) {
+    f->SetClientWidth(clientwidth);
+    f->TimerEvent(f->Timer1);
+    const TPanel* p = f->Panel2;
+    for (const TEdit* e : lines) {
+      const std::string at = e->Name.toStdString() + " at width " + std::to_string(clientwidth);
+      EXPECT_EQ(e->Parent(), p->Parent()) << at;
+      EXPECT_GE(e->Left(), p->Left()) << at;
+      EXPECT_LE(e->Left() + e->Width(), p->Left() + p->Width()) << at;
+      EXPECT_GE(e->Top(), p->Top()) << at;
+      EXPECT_LE(e->Top() + e->Height(), p->Top() + p->Height()) << at;
+    }
+  }
+  f->SetClientWidth(width);
+  f->TimerEvent(f->Timer1);
 }
 
 // The options panel holds its groups top to bottom, inside the panel and apart.

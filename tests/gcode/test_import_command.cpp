@@ -55,6 +55,10 @@ void WriteFile(const QString& path, const std::string& text) {
   f.write(text.data(), qint64(text.size()));
 }
 
+const char* const Advice =
+    "If the part is outside of the drawing area, offset the g-code origin to make the part visible !\n\n"
+    "Would you like to offset the origin of the imported g-code ?";
+
 const String& Msg(int n) { return Attribute->MessageTable[n]; }
 
 // The drawing as it stands counts as saved: no save prompt.
@@ -89,7 +93,7 @@ TEST_F(ImportCommandTest, ReportIsWrittenAndOpened) {
   EXPECT_EQ(Form_Zentova->Caption(), "Zentova : " + nc);
   ASSERT_EQ(Boxes().size(), 2u);
   EXPECT_EQ(Boxes()[0].text, Msg(561));
-  EXPECT_EQ(Boxes()[1].text, "Would you like to offset the origin of the imported g-code ?");
+  EXPECT_EQ(Boxes()[1].text, Advice);
   const std::string expected = "Zentova \"TM\" CAD-CAM Orvanel Report for Imported G-Code file :\n" +
                                nc.toStdString() + Legend +
                                "------- (part)\n"
@@ -112,8 +116,11 @@ TEST_F(ImportCommandTest, FillsTheUndoLevelsAndNeedsNoSave) {
   Fakes().messages->Script(IDYES);  // offset
   Run();
   ASSERT_EQ(Boxes().size(), 2u);
-  EXPECT_EQ(Boxes()[1].caption,
-            "If the part is outside of the drawing area, offset the g-code origin to make the part visible !");
+  // The explanation is in the box, above the question; the title bar holds the program's
+  // title, which a window manager may shorten without cutting the advice.
+  EXPECT_EQ(Boxes()[1].text, Advice);
+  EXPECT_EQ(Boxes()[1].caption, "Zentova Orvanel CNC Lathe");
+  EXPECT_EQ(Boxes()[1].caption, Application->Title());
   EXPECT_TRUE(Form_Zentova->shiftallsel);
   EXPECT_EQ(Form_Zentova->StaticText4->Caption(), Msg(41));
   EXPECT_FALSE(Form_Zentova->cadmodifiedfunc());

@@ -189,13 +189,50 @@ TEST_F(Arming, ZoomExtentFitsTheWorkAndKeepsNineLevelsOfHistory) {
   input::ZoomExtentClick(*f, nullptr);
   EXPECT_FALSE(f->zoomwin);
   EXPECT_EQ(Tip(), Msg(81));
-  const double zx = (f->ClientWidth() - f->ScrollBar2->Width()) / (58.7 * 20);
-  const double zy = (f->ClientHeight() - f->ScrollBar1->Height()) / (38.4 * 20);
+  // The status lines show: the work area fits above them.
+  const double zx = (f->ScrollBar2->Left() - 1) / (58.7 * 20);
+  const double zy = (f->StaticText2->Top() - 1) / (38.4 * 20);
   EXPECT_DOUBLE_EQ(f->zoom, std::min(zx, zy));
   EXPECT_EQ(f->zoomlevels, 1);
   EXPECT_DOUBLE_EQ(zoomhistory[0].zoom, f->zoom);
   for (int k = 0; k < 12; ++k) input::ZoomExtentClick(*f, nullptr);
   EXPECT_EQ(f->zoomlevels, 10);
+}
+
+// Whatever the work area's size and unit, and whether the status lines show, Extent
+// leaves the whole work area in view: its right and bottom border (where the shipped
+// frame has its origin) inside the drawing area, left of the vertical bar and above the
+// status lines (or the horizontal bar), with no more than a pixel to spare on one side.
+TEST_F(Arming, ZoomExtentShowsTheWholeWorkArea) {
+  struct Row {
+    double width, height;
+    bool inches, statuslines;
+  };
+  const Row rows[] = {{58.7, 38.4, false, true}, {58.7, 38.4, false, false}, {38.1, 22.2, false, true},
+                      {20, 60, false, true},     {100, 10, false, true},     {23.875, 15.875, true, true},
+                      {12, 30, true, false},     {2000, 1500, false, true},  {0.5, 0.4, false, true}};
+  const bool metric = Conv->unitmetric, imperial = Conv->unitimperial;
+  for (const Row& r : rows) {
+    const std::string what = std::to_string(r.width) + " x " + std::to_string(r.height) +
+                              (r.inches ? " in" : " cm") + (r.statuslines ? ", status lines" : "");
+    Conv->unitmetric = !r.inches;
+    Conv->unitimperial = r.inches;
+    f->workwidth = r.width;
+    f->workheight = r.height;
+    if (f->statuslineshown != r.statuslines) input::Tip1Click(*f, nullptr);
+    input::ZoomExtentClick(*f, nullptr);
+    const int right = f->workwidthpixels - 1, bottom = f->workheightpixels - 1;
+    const int shownright = f->ScrollBar2->Left() - 2;
+    const int shownbottom = (r.statuslines ? f->StaticText2->Top() : f->ScrollBar1->Top()) - 2;
+    EXPECT_LE(right, shownright) << what;
+    EXPECT_LE(bottom, shownbottom) << what;
+    EXPECT_TRUE(right >= shownright - 1 || bottom >= shownbottom - 1) << what;
+    EXPECT_EQ(f->vieworiginx, 0) << what;
+    EXPECT_EQ(f->vieworiginy, 0) << what;
+  }
+  if (!f->statuslineshown) input::Tip1Click(*f, nullptr);
+  Conv->unitmetric = metric;
+  Conv->unitimperial = imperial;
 }
 
 TEST_F(Arming, ZoomExtentMovesTheLineBandAnchorToTheNewView) {

@@ -97,6 +97,21 @@ TEST_F(ConfigSaveTest, TheLatheKindKeepsItsFrameAndLeavesTheFramesLines) {
   EXPECT_EQ(f->cuttingrate, 30);
 }
 
+// Ellipses are fitted with arcs, so the ellipse step of line 23 steers nothing: the panel
+// says so, and SAVE still writes the line with the value the panel holds.
+TEST_F(ConfigSaveTest, TheEllipseStepIsMarkedUnusedAndStillSaved) {
+  Open();
+  EXPECT_EQ(w->LabelEllipse->Caption(),
+            "Delta Degree Increment for .dxf Ellipse Objects : NO LONGER USED. A .dxf ellipse is now imported\nas "
+            "arcs fitted to the curve; the value is only kept in the settings file.");
+  w->Edit12->SetText("7.5");
+  w->Button1->Click();
+  const QStringList v = Values();
+  ASSERT_EQ(v.size(), 44);
+  EXPECT_EQ(v[22], "7.500000");
+  EXPECT_TRUE(Saved().contains("7.500000       //delta degree increment used when transforming a .dxf ellipse"));
+}
+
 TEST_F(ConfigSaveTest, InchesAndLinkedDepths) {
   Inches();
   f->singlecutlinked = false;
