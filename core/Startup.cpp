@@ -19,14 +19,6 @@
 
 namespace {
 
-const char* const AxisPictures[5][2] = {
-    // right-handed, left-handed
-    {"axis_righthand_topleft.bmp", "axis_lefthand_topleft.bmp"},
-    {"axis_righthand_bottomleft.bmp", "axis_lefthand_bottomleft.bmp"},
-    {"axis_righthand_middle.bmp", "axis_lefthand_middle.bmp"},
-    {"axis_righthand_topright.bmp", "axis_lefthand_topright.bmp"},
-    {"axis_righthand_bottomright.bmp", "axis_lefthand_bottomright.bmp"},
-};
 
 // A side of a preset, given in centimetres and in the unit the size is held in (`unit`
 // 1 for centimetres, 2.54 for inches): within 0.000001 of the preset in either, or
@@ -47,7 +39,7 @@ bool SameSize(double cm, double preset, double unit) {
 void TForm_Zentova::loadaxispicturefunc() {
   TRACE("TForm_Zentova::loadaxispicturefunc");
   if (workspaceorigin < 0 || workspaceorigin > 4) return;
-  const String file = ProgramFile(AxisPictures[workspaceorigin][lefthanded ? 1 : 0]);
+  const String file = ProgramFile(FramePictureFile("axis", workspaceorigin, lefthanded));
   try {
     axisbitmap->LoadFromFile(file);
   } catch (const Exception& e) {
@@ -56,6 +48,12 @@ void TForm_Zentova::loadaxispicturefunc() {
     refreshrequest = true;
   }
   ImageAxis->Picture()->Assign(axisbitmap);
+}
+
+String FramePictureFile(const char* prefix, int32_t origin, bool lefthanded) {
+  static const char* const origins[5] = {"topleft", "bottomleft", "middle", "topright", "bottomright"};
+  if (origin < 0 || origin > 4) return String();
+  return QString("%1_%2_%3.bmp").arg(QString::fromLatin1(prefix), lefthanded ? "lefthand" : "righthand", origins[origin]);
 }
 
 String CommandLinePath(const String& commandline) {

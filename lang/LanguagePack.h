@@ -4,7 +4,7 @@
 //
 // Texts are UTF-8 in the source and hold only letters of the Windows-1252 set. In menu,
 // window and unit texts "{tool}" stands for the tool word of the machine kind in force
-// (drillcaption), read each time the text is applied.
+// (drillcaption, in English) in the pack's language, read each time the text is applied.
 #pragma once
 
 #include <cstddef>
@@ -98,6 +98,9 @@ struct LanguagePack {
   const char* panel[15];
   // The snap status is followed by 34 blanks and its label made 216 pixels wide.
   bool padsnapstatus;
+  // The tool word of the drilling kinds (milling, lathe), the torch kind and the
+  // design-only kinds, which "{tool}" stands for.
+  const char* toolwords[3];
 };
 
 extern const LanguagePack EnglishPack;
@@ -113,5 +116,6 @@ void FillSpanishMessageTable(String* table);
 // Whether the setters assign message-table entry i (the same entries in every language).
 bool SetterAssignsEntry(int i);
 
-// A pack text as shown: "{tool}" replaced by the tool word in force.
-String PackText(const char* text);
+// A pack text as shown: "{tool}" replaced by the tool word of the machine kind in force,
+// in the pack's language.
+String PackText(const LanguagePack& pack, const char* text);

@@ -56,9 +56,19 @@ bool GateOpen(MenuGate gate) {
 
 bool SetterAssignsEntry(int i) { return i >= 0 && i <= 562 && !Unassigned(i); }
 
-String PackText(const char* text) {
+String PackText(const LanguagePack& pack, const char* text) {
   String s = QString::fromUtf8(text);
-  s.replace(QStringLiteral("{tool}"), drillcaption);
+  if (!s.contains(QStringLiteral("{tool}"))) return s;
+  // English shows the kind's word as the kind set it; another language shows its own
+  // word for that kind.
+  String word = drillcaption;
+  if (pack.language != EnglishPack.language) {
+    int kind = 0;
+    for (int k = 1; k < 3; ++k)
+      if (drillcaption == QString::fromUtf8(EnglishPack.toolwords[k])) kind = k;
+    word = QString::fromUtf8(pack.toolwords[kind]);
+  }
+  s.replace(QStringLiteral("{tool}"), word);
   return s;
 }
 
@@ -100,23 +110,23 @@ void languagesetterfunc(TForm_Zentova& f, const LanguagePack& pack) {
   for (size_t i = 0; i < pack.menucount; ++i) {
     const MenuCaption& m = pack.menu[i];
     if (KindItem(m.gate) || !GateOpen(m.gate)) continue;
-    (f.*m.item)->SetCaption(PackText(design && m.design ? m.design : m.text));
+    (f.*m.item)->SetCaption(PackText(pack, design && m.design ? m.design : m.text));
   }
-  f.WorkCustom2->SetCaption(PackText(pack.custombase[0]));
-  f.DrillCustom1->SetCaption(PackText(pack.custombase[1]));
-  f.DepthofCut1->SetCaption(PackText(pack.custombase[2]));
+  f.WorkCustom2->SetCaption(PackText(pack, pack.custombase[0]));
+  f.DrillCustom1->SetCaption(PackText(pack, pack.custombase[1]));
+  f.DepthofCut1->SetCaption(PackText(pack, pack.custombase[2]));
 
   WriteEntryWindowTexts(pack);
 
   unitcaptionsfunc(f, false);
-  f.StaticText5->SetCaption(PackText(pack.keylegend));
+  f.StaticText5->SetCaption(PackText(pack, pack.keylegend));
 
   CopyEntriesIntoWindows();
 
   TControl* const panel[15] = {f.Label2,   f.Rotation, f.Translation, f.Label3, f.Nearest,      f.Center, f.Grid,     f.MidPoint,
                                f.EndPoint, f.Vertex,   f.Tangent,     f.Point,  f.Intersection, f.Label4, f.DUPLICATE};
   for (int i = 0; i < 15; ++i) {
-    const String text = PackText(pack.panel[i]);
+    const String text = PackText(pack, pack.panel[i]);
     if (auto* label = dynamic_cast<TLabel*>(panel[i])) label->SetCaption(text);
     else if (auto* box = dynamic_cast<TCheckBox*>(panel[i])) box->SetCaption(text);
   }
@@ -126,7 +136,7 @@ void languagesetterfunc(TForm_Zentova& f, const LanguagePack& pack) {
 
   for (size_t i = 0; i < pack.menucount; ++i) {
     const MenuCaption& m = pack.menu[i];
-    if (KindItem(m.gate) && GateOpen(m.gate)) (f.*m.item)->SetCaption(PackText(m.text));
+    if (KindItem(m.gate) && GateOpen(m.gate)) (f.*m.item)->SetCaption(PackText(pack, m.text));
   }
 
   CopyEntries(texts.data(), 504, 562);

@@ -476,9 +476,9 @@ void FillSpanishMessageTable(String* table) {
   String* const t = table;
   FillEnglishMessageTable(t);
   for (const MessageText& m : SpanishTexts) t[m.index] = QString::fromUtf8(m.text);
-  // The custom tool prefix of the information panel keeps the English width wording for the
-  // design-only kinds.
-  t[432] = machinekind < FirstDesignKind ? QStringLiteral("Taladro : A Medida ") : QStringLiteral("Width : Custom ");
+  // The custom tool prefix of the information panel names a width for the design-only
+  // kinds.
+  t[432] = machinekind < FirstDesignKind ? QStringLiteral("Taladro : A Medida ") : QStringLiteral("Ancho : A Medida ");
   t[167] = QStringLiteral("Favor de contactarnos para asegurar que el tamaño del taladro sea disponible! ") +
            MakerContactLine();
   t[227] = VersionInformation(QStringLiteral("La Información de la versión: Zentova® "), QStringLiteral(" versión "));

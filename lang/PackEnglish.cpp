@@ -175,4 +175,5 @@ const LanguagePack EnglishPack = {
     "F1:INFO  F3:SNAP  F5:TIP  F7:OPTIONS  F9:REDO  ESC:CANCEL",
     {"INPUT", "Rotation", "Translation", "SNAP", "Nearest*", "Center", "Grid*", "MidPoint", "EndPoint", "Vertex", "Tangent", "Point", "Intersection*", "SELECT", "DUPLICATE"},
     true,
+    {"Drill Diameter", "Kerf Width", "Line Width"},
 };

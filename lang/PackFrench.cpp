@@ -1,6 +1,7 @@
 // The French pack: the main menu, the side panel, the entry windows, the unit-bearing
-// Machine items and the key legend. The French wording is the same for every machine kind;
-// a few custom Machine captions keep English words, as the unit switch writes them too.
+// Machine items and the key legend. The design-only kinds have their own wording of six
+// menu items and every kind its tool word; a few custom Machine captions keep English
+// words, as the unit switch writes them too.
 #include <iterator>
 
 #include "lang/LanguagePack.h"
@@ -63,7 +64,7 @@ const MenuCaption FrenchMenu[] = {
     {&ZentovaMainControls::Reset1, "&Réinitialiser"},
     {&ZentovaMainControls::Erase1, "&Effacer"},
     {&ZentovaMainControls::Segment2, "&Objet(s)"},
-    {&ZentovaMainControls::Routs1, "&Machinage(s)"},
+    {&ZentovaMainControls::Routs1, "&Machinage(s)", "&Largeur(s) de ligne", MenuGate::Always},
     {&ZentovaMainControls::Units1, "&Unités"},
     {&ZentovaMainControls::Metric1, "&Métrique"},
     {&ZentovaMainControls::Imperial1, "&Impérial"},
@@ -71,9 +72,9 @@ const MenuCaption FrenchMenu[] = {
     {&ZentovaMainControls::InfoF11, "&Info         : F1"},
     {&ZentovaMainControls::Tip1, "&Dialog   : F5"},
     {&ZentovaMainControls::PropertiesF71, "&Options  : F7"},
-    {&ZentovaMainControls::RoutElements1, "&Montrer machinage"},
+    {&ZentovaMainControls::RoutElements1, "&Montrer machinage", "&Montrer largeur de ligne", MenuGate::Always},
     {&ZentovaMainControls::Refresh2, "&Rafraîchir"},
-    {&ZentovaMainControls::Machine1, "&Machinage"},
+    {&ZentovaMainControls::Machine1, "&Machinage", "&Système", MenuGate::Always},
     {&ZentovaMainControls::MaterialSelection1, "Choix du matériau"},
     {&ZentovaMainControls::ThreadHole1, "Taraudage"},
     {&ZentovaMainControls::none1, "aucun"},
@@ -95,9 +96,9 @@ const MenuCaption FrenchMenu[] = {
     {&ZentovaMainControls::Tap161, "Vis #16"},
     {&ZentovaMainControls::Tap171, "Vis #17"},
     {&ZentovaMainControls::Tap181, "Vis #18"},
-    {&ZentovaMainControls::SmoothEdges1, "&Polir"},
-    {&ZentovaMainControls::Rout1, "&Machinage automatique"},
-    {&ZentovaMainControls::RoutSemiAutomatic1, "Machinage semi-au&tomatique"},
+    {&ZentovaMainControls::SmoothEdges1, "&Polir", "", MenuGate::Always},
+    {&ZentovaMainControls::Rout1, "&Machinage automatique", "&Appliquer largeur de ligne automatiquement", MenuGate::Always},
+    {&ZentovaMainControls::RoutSemiAutomatic1, "Machinage semi-au&tomatique", "Appliquer largeur de ligne semi-au&tomatiquement", MenuGate::Always},
     {&ZentovaMainControls::Transmit1, "&Communiquer"},
     {&ZentovaMainControls::ComputeCost1, "&Calculer le coût"},
     {&ZentovaMainControls::SendFile1, "&Transmettre le projet"},
@@ -161,16 +162,17 @@ const LanguagePack FrenchPack = {
     FillFrenchMessageTable,
     FrenchMenu,
     std::size(FrenchMenu),
-    {"Aire de machinage sur mesure", "Mèche sur mesure", "Profondeur de &coupe sur mesure "},
+    {"Aire de machinage sur mesure", "{tool} sur mesure", "Profondeur de &coupe sur mesure "},
     FrenchEntryTexts,
     std::size(FrenchEntryTexts),
     // A language switch: centimetres, inches.
-    {{"Aire de Machinage : 40.0cm x 24.1cm", "Aire de Machinage : 60.6cm x 40.3cm", "Diamètre Mèche : 0.3175cm", "Diamètre Mèche : 0.4763cm", "&Profondeur de coupe : 0.40cm", "Utilisateur : ", "Diamètre Mèche : Utilisateur ", "Depth of Cut : Custom "},
-     {"Aire de Machinage : 15 3/4\"x9 1/2\"", "Aire de Machinage : 23 7/8\"x15 7/8\"", "Diamètre Mèche : 1/8\"", "Diamètre Mèche : 3/16\"", "&Profondeur de coupe : 0.157\"", "Utilisateur : ", "{tool} : Custom ", "Depth of Cut : Custom "}},
+    {{"Aire de Machinage : 40.0cm x 24.1cm", "Aire de Machinage : 60.6cm x 40.3cm", "{tool} : 0.3175cm", "{tool} : 0.4763cm", "&Profondeur de coupe : 0.40cm", "Utilisateur : ", "{tool} : Utilisateur ", "Depth of Cut : Custom "},
+     {"Aire de Machinage : 15 3/4\"x9 1/2\"", "Aire de Machinage : 23 7/8\"x15 7/8\"", "{tool} : 1/8\"", "{tool} : 3/16\"", "&Profondeur de coupe : 0.157\"", "Utilisateur : ", "{tool} : Custom ", "Depth of Cut : Custom "}},
     // A unit switch: centimetres, inches.
-    {{"Aire de Machinage : 40.0cmx24.1cm", "Aire de Machinage : 60.6cmx40.3cm", "Diamètre Mèche : 0.3175cm", "Diamètre Mèche : 0.4763cm", "&Profondeur de Coupe : 0.40cm", "Aire de Machinage : ", "Diamètre Mèche : Utilisateur ", "Profondeur de Coupe : Utilisateur "},
-     {"Aire de Machinage : 15.750\"x9.500\"", "Aire de Machinage : 23.875\"x15.875\"", "Diamètre Mèche : 0.125\"", "Diamètre Mèche : 0.1875\"", "Profondeur de Coupe : 0.157\"", "Aire de Machinage : ", "Diamètre Mèche : Utilisateur ", "Profondeur de Coupe : Utilisateur "}},
+    {{"Aire de Machinage : 40.0cmx24.1cm", "Aire de Machinage : 60.6cmx40.3cm", "{tool} : 0.3175cm", "{tool} : 0.4763cm", "&Profondeur de Coupe : 0.40cm", "Aire de Machinage : ", "{tool} : Utilisateur ", "Profondeur de Coupe : Utilisateur "},
+     {"Aire de Machinage : 15.750\"x9.500\"", "Aire de Machinage : 23.875\"x15.875\"", "{tool} : 0.125\"", "{tool} : 0.1875\"", "Profondeur de Coupe : 0.157\"", "Aire de Machinage : ", "{tool} : Utilisateur ", "Profondeur de Coupe : Utilisateur "}},
     "F1:INFO F3:REJOINDRE F5:CONSEIL F7:OPTIONS F9:RÉPÉTER ESC:ANNULER",
     {"ENTRER", "Rotation", "Translation", "REJOINDRE", "Plus proche*", "Centre", "Grille*", "Point milieu", "Extrémité", "Sommet", "Tangente", "Point", "Intersection*", "SÉLECTIONNER", "DÉDOUBLER"},
     false,
+    {"Diamètre Mèche", "Largeur de Saignée", "Largeur de Ligne"},
 };

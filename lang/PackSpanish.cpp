@@ -1,6 +1,7 @@
 // The Spanish pack: the main menu, the side panel, the entry windows, the unit-bearing
-// Machine items and the key legend. The Spanish wording is the same for every machine
-// kind; a few captions keep the English word ("Snap", "Automatic Contour Offseting").
+// Machine items and the key legend. The design-only kinds have their own wording of six
+// menu items and every kind its tool word; a few captions keep the English word ("Snap",
+// "Automatic Contour Offseting").
 #include <iterator>
 
 #include "lang/LanguagePack.h"
@@ -63,7 +64,7 @@ const MenuCaption SpanishMenu[] = {
     {&ZentovaMainControls::Reset1, "&Restablecer"},
     {&ZentovaMainControls::Erase1, "&Borrar"},
     {&ZentovaMainControls::Segment2, "&Objeto(s)"},
-    {&ZentovaMainControls::Routs1, "&Tallado(s)"},
+    {&ZentovaMainControls::Routs1, "&Tallado(s)", "&Ancho(s) de Línea", MenuGate::Always},
     {&ZentovaMainControls::Units1, "&Unidades"},
     {&ZentovaMainControls::Metric1, "&Métrico"},
     {&ZentovaMainControls::Imperial1, "&Imperial"},
@@ -71,9 +72,9 @@ const MenuCaption SpanishMenu[] = {
     {&ZentovaMainControls::InfoF11, "&Información  : F1"},
     {&ZentovaMainControls::Tip1, "&Diálogo   : F5"},
     {&ZentovaMainControls::PropertiesF71, "&Opciones  : F7"},
-    {&ZentovaMainControls::RoutElements1, "&Mostrar Tallado"},
+    {&ZentovaMainControls::RoutElements1, "&Mostrar Tallado", "&Mostrar Ancho de Línea", MenuGate::Always},
     {&ZentovaMainControls::Refresh2, "&Refrescar"},
-    {&ZentovaMainControls::Machine1, "&Maquinar"},
+    {&ZentovaMainControls::Machine1, "&Maquinar", "&Sistema", MenuGate::Always},
     {&ZentovaMainControls::MaterialSelection1, "Selección de Material"},
     {&ZentovaMainControls::ThreadHole1, "Agujero Roscado"},
     {&ZentovaMainControls::none1, "ninguno"},
@@ -95,9 +96,9 @@ const MenuCaption SpanishMenu[] = {
     {&ZentovaMainControls::Tap161, "Llave #16"},
     {&ZentovaMainControls::Tap171, "Llave #17"},
     {&ZentovaMainControls::Tap181, "Llave #18"},
-    {&ZentovaMainControls::SmoothEdges1, "&Alisar Orillas Ásperas y Limpiar"},
-    {&ZentovaMainControls::Rout1, "&Tallar Automáticamente"},
-    {&ZentovaMainControls::RoutSemiAutomatic1, "Tallar Semi-Au&tomáticamente"},
+    {&ZentovaMainControls::SmoothEdges1, "&Alisar Orillas Ásperas y Limpiar", "", MenuGate::Always},
+    {&ZentovaMainControls::Rout1, "&Tallar Automáticamente", "&Aplicar Ancho de Línea Automáticamente", MenuGate::Always},
+    {&ZentovaMainControls::RoutSemiAutomatic1, "Tallar Semi-Au&tomáticamente", "Aplicar Ancho de Línea Semi-Au&tomáticamente", MenuGate::Always},
     {&ZentovaMainControls::Transmit1, "&Comunicar"},
     {&ZentovaMainControls::ComputeCost1, "&Calcular Costo"},
     {&ZentovaMainControls::SendFile1, "&Transmitir Proyecto"},
@@ -161,16 +162,17 @@ const LanguagePack SpanishPack = {
     FillSpanishMessageTable,
     SpanishMenu,
     std::size(SpanishMenu),
-    {"Plano : A medida", "Diámetro de Taladro : A medida", "&Profundidad de Corte : A Medida"},
+    {"Plano : A medida", "{tool} : A medida", "&Profundidad de Corte : A Medida"},
     SpanishEntryTexts,
     std::size(SpanishEntryTexts),
     // A language switch: centimetres, inches.
-    {{"Plano : 40.0cmx24.1cm", "Plano : 60.6cmx40.3cm", "Diámetro de Taladro : 0.3175cm", "Diámetro de Taladro : 0.4763cm", "&Profundidad de Corte : 0.40cm", "A medida : ", "Diámetro de Taladro    : ", "&Profundidad de Corte : "},
-     {"Plano : 15 3/4\"x9 1/2\"", "Plano : 23 7/8\"x15 7/8\"", "Diámetro de Taladro   : 1/8\"", "Diámetro de Taladro   : 3/16\"", "&Profundidad de Corte : 0.157\"", "A medida : ", "Diámetro de Taladro    : A medida ", "Depth of Cut : Custom "}},
+    {{"Plano : 40.0cmx24.1cm", "Plano : 60.6cmx40.3cm", "{tool} : 0.3175cm", "{tool} : 0.4763cm", "&Profundidad de Corte : 0.40cm", "A medida : ", "{tool}    : ", "&Profundidad de Corte : "},
+     {"Plano : 15 3/4\"x9 1/2\"", "Plano : 23 7/8\"x15 7/8\"", "{tool}   : 1/8\"", "{tool}   : 3/16\"", "&Profundidad de Corte : 0.157\"", "A medida : ", "{tool}    : A medida ", "Depth of Cut : Custom "}},
     // A unit switch: centimetres, inches.
-    {{"Plano : 40.0cmx24.1cm", "Plano : 60.6cmx40.3cm", "Diámetro de Taladro : 0.3175cm", "Diámetro de Taladro : 0.4763cm", "&Profundidad de Corte : 0.40cm", "A medida : ", "Diámetro de Taladro    : ", "&Profundidad de Corte : "},
-     {"Plano : 15.750\"x9.500\"", "Plano : 23.875\"x15.875\"", "Diámetro de Taladro : 0.125\"", "Diámetro de Taladro : 0.1875\"", "Profundidad de Corte : 0.157\"", "A medida : ", "Diámetro de Taladro : ", "Profundidad de Corte : "}},
+    {{"Plano : 40.0cmx24.1cm", "Plano : 60.6cmx40.3cm", "{tool} : 0.3175cm", "{tool} : 0.4763cm", "&Profundidad de Corte : 0.40cm", "A medida : ", "{tool}    : ", "&Profundidad de Corte : "},
+     {"Plano : 15.750\"x9.500\"", "Plano : 23.875\"x15.875\"", "{tool} : 0.125\"", "{tool} : 0.1875\"", "Profundidad de Corte : 0.157\"", "A medida : ", "{tool} : ", "Profundidad de Corte : "}},
     "F1:INFORMACIÓN  F3:SNAP F5:CONSEJO  F7:OPTIONES  F9:REPETIR  ESC:CANCELAR",
     {"ENTRADA", "Rotación", "Traducción", "CIERRE", "Más cercano*", "Centro", "Cuadrícula*", "Punto medio", "Punto final", "Vértice", "Tangente", "Punto", "Cruce*", "SELECCIONE", "DUPLICADO"},
     false,
+    {"Diámetro de Taladro", "Ancho de Corte", "Ancho de Línea"},
 };

@@ -37,18 +37,18 @@ void unitcaptionsfunc(TForm_Zentova& f, bool unitswitch) {
   const UnitCaptionForms& texts = cm ? table.cm : table.inch;
   const String unit = cm ? QStringLiteral("cm") : QStringLiteral("\"");
 
-  f.Work12x16->SetCaption(PackText(texts.work12x16));
-  f.Work24x32->SetCaption(PackText(texts.work24x32));
-  f.BiteDremel181->SetCaption(PackText(texts.tool3175));
-  if (texts.tool4763) f.DrillDiameter04763cm1->SetCaption(PackText(texts.tool4763));
-  f.DepthofCut500cm1->SetCaption(PackText(texts.depth04));
+  f.Work12x16->SetCaption(PackText(*pack, texts.work12x16));
+  f.Work24x32->SetCaption(PackText(*pack, texts.work24x32));
+  f.BiteDremel181->SetCaption(PackText(*pack, texts.tool3175));
+  if (texts.tool4763) f.DrillDiameter04763cm1->SetCaption(PackText(*pack, texts.tool4763));
+  f.DepthofCut500cm1->SetCaption(PackText(*pack, texts.depth04));
   if (f.WorkCustom2->Checked()) {
-    f.WorkCustom2->SetCaption(PackText(texts.workcustom) + WorkSize(f.workwidth, cm) + (cm ? QStringLiteral("cmx") : unit + "x") +
+    f.WorkCustom2->SetCaption(PackText(*pack, texts.workcustom) + WorkSize(f.workwidth, cm) + (cm ? QStringLiteral("cmx") : unit + "x") +
                             WorkSize(f.workheight, cm) + unit);
   }
   if (f.DrillCustom1->Checked())
-    f.DrillCustom1->SetCaption(PackText(texts.toolcustom) + Length(f.drilldiameter, cm, unitswitch, 5, 4) + unit);
+    f.DrillCustom1->SetCaption(PackText(*pack, texts.toolcustom) + Length(f.drilldiameter, cm, unitswitch, 5, 4) + unit);
   if (f.DepthofCut1->Checked())
-    f.DepthofCut1->SetCaption(PackText(texts.depthcustom) + Length(f.depthofcut, cm, unitswitch, 4, 2) + unit);
+    f.DepthofCut1->SetCaption(PackText(*pack, texts.depthcustom) + Length(f.depthofcut, cm, unitswitch, 4, 2) + unit);
 }
 }  // namespace lang

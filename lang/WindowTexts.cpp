@@ -187,7 +187,7 @@ void WriteEntryWindowTexts(const LanguagePack& pack) {
   for (size_t i = 0; i < pack.entrytextcount; ++i) {
     const ControlText& t = pack.entrytexts[i];
     const char* text = (t.inchtext && !Conv->unitmetric) ? t.inchtext : t.text;
-    SetWindowText(t.window, t.control, PackText(text));
+    SetWindowText(t.window, t.control, PackText(pack, text));
   }
 }
 

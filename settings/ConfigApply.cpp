@@ -473,8 +473,9 @@ void TForm_ConfigPanel::ApplyClickEvent(TObject* Sender) {
   ApplyArrowLength(run);
   ApplyWheelScroll(run);
   ApplyRadioGroups();
-  // The axis picture shows the coordinate system and origin just chosen.
+  // The axis pictures show the coordinate system and origin just chosen.
   main_.loadaxispicturefunc();
+  ShowFramePicture();
   ApplyLatheTwins();
 
   // What was refused stays red and is not applied; the rest is now in force.

@@ -364,6 +364,7 @@ void Configuration1Click(TForm_Zentova& f, TObject* Sender) {
   CheckByValue({w->RadioButtonTopLeft, w->RadioButtonBottomLeft, w->RadioButtonMiddle, w->RadioButtonTopRight,
                 w->RadioButtonBottomRight},
                f.workspaceorigin);
+  w->ShowFramePicture();
   CheckEither(w->RadioButtonDisplayPointYes, w->RadioButtonDisplayPointNo, f.displaypointcross);
   CheckEither(w->RadioButtonPrintPointYes, w->RadioButtonPrintPointNo, f.printpointcross);
   CheckByValue({w->RadioButtonGCodeFileExtensionNC, w->RadioButtonGCodeFileExtensionNGC,

@@ -449,6 +449,10 @@ class TForm_ConfigPanel : public TForm {
   void TurboCNCOnClickEvent(TObject* Sender);
   void USBCNCOnClickEvent(TObject* Sender);
 
+  // The mill page's work-area picture shows the user's frame in force: where its origin
+  // lies and which way x and y grow.
+  void ShowFramePicture();
+
  private:
   TForm_Zentova& main_;
   std::map<TEdit*, String> shown_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/Startup.h"
 #include "core/Zentova1.h"
 #include "platform/Trace.h"
 #include "settings/ConfigControls.h"
@@ -107,7 +108,6 @@ void TForm_ConfigPanel::LoadPictures() {
       {ImageUSAflag, "config_flag_english.bmp"},
       {ImageQCflag, "config_flag_french.bmp"},
       {ImageMEXflag, "config_flag_spanish.bmp"},
-      {ImageWorkPiece, "config_workpiece.bmp"},
       {ImageDepthofCut, "config_depthofcut.bmp"},
       {ImageDiameter, "config_diameter.bmp"},
       {ImageOrigin, "config_origin.bmp"},
@@ -119,6 +119,15 @@ void TForm_ConfigPanel::LoadPictures() {
       {Image8, "config_rates_lathe.bmp"},
   };
   for (const auto& p : pictures) LoadPicture(p.image, p.file);
+  ShowFramePicture();
+}
+
+void TForm_ConfigPanel::ShowFramePicture() {
+  TRACE("TForm_ConfigPanel::ShowFramePicture");
+  // Never the picture of another frame: empty when this one cannot be read.
+  ImageWorkPiece->Picture()->Assign(nullptr);
+  const String file = FramePictureFile("config_workpiece", main_.workspaceorigin, main_.lefthanded);
+  if (!file.isEmpty()) LoadPicture(ImageWorkPiece, file.toLatin1().constData());
 }
 
 void TForm_ConfigPanel::BuildPage1() {

@@ -332,19 +332,77 @@ TEST_F(LanguageSwitch, ShowsTheSamePromptInTheNewLanguage) {
   }
 }
 
-TEST_F(LanguageSwitch, DesignKindsChangeOnlyTheEnglishWording) {
+// Each machine kind has its words in every language: the design-only kinds apply line
+// widths on a "System" menu, the torch cuts a kerf, the mill and lathe rout with a drill.
+TEST_F(LanguageSwitch, EachKindHasItsWordsInEveryLanguage) {
+  struct Kind {
+    const char* name;
+    int code;
+    const char* toolword;
+  };
+  const Kind kinds[] = {{"lathe", 6, "Drill Diameter"}, {"plasma", 5, "Kerf Width"}, {"design", 16, "Line Width"}};
+  struct Row {
+    int kind;  // index in kinds
+    int language;
+    const char *routs, *machine, *smooth, *rout, *tool;
+  };
+  const Row rows[] = {
+      {0, En, "&Rout(s)", "&Machine", "&Smooth Rough Edges and Clean", "&Rout Automatically", "Drill Diameter : 0.3175cm"},
+      {0, Fr, "&Machinage(s)", "&Machinage", "&Polir", "&Machinage automatique", "Diamètre Mèche : 0.3175cm"},
+      {0, Es, "&Tallado(s)", "&Maquinar", "&Alisar Orillas Ásperas y Limpiar", "&Tallar Automáticamente",
+       "Diámetro de Taladro : 0.3175cm"},
+      {1, En, "&Rout(s)", "&Machine", "&Smooth Rough Edges and Clean", "&Rout Automatically", "Kerf Width : 0.3175cm"},
+      {1, Fr, "&Machinage(s)", "&Machinage", "&Polir", "&Machinage automatique", "Largeur de Saignée : 0.3175cm"},
+      {1, Es, "&Tallado(s)", "&Maquinar", "&Alisar Orillas Ásperas y Limpiar", "&Tallar Automáticamente",
+       "Ancho de Corte : 0.3175cm"},
+      {2, En, "&Line Width(s)", "&System", "", "&Apply Line Width Automatically", "Line Width : 0.3175cm"},
+      {2, Fr, "&Largeur(s) de ligne", "&Système", "", "&Appliquer largeur de ligne automatiquement",
+       "Largeur de Ligne : 0.3175cm"},
+      {2, Es, "&Ancho(s) de Línea", "&Sistema", "", "&Aplicar Ancho de Línea Automáticamente",
+       "Ancho de Línea : 0.3175cm"},
+  };
+  for (const Row& r : rows) {
+    const Kind& k = kinds[r.kind];
+    const std::string what = std::string(k.name) + " in language " + std::to_string(r.language);
+    machinekind = k.code;
+    drillcaption = QString::fromUtf8(k.toolword);
+    Switch(r.language);
+    EXPECT_EQ(f->Routs1->Caption(), QString::fromUtf8(r.routs)) << what;
+    EXPECT_EQ(f->Machine1->Caption(), QString::fromUtf8(r.machine)) << what;
+    EXPECT_EQ(f->SmoothEdges1->Caption(), QString::fromUtf8(r.smooth)) << what;
+    EXPECT_EQ(f->Rout1->Caption(), QString::fromUtf8(r.rout)) << what;
+    EXPECT_EQ(f->BiteDremel181->Caption(), QString::fromUtf8(r.tool)) << what;
+  }
   machinekind = 16;
+  drillcaption = QStringLiteral("Line Width");
   Switch(En);
-  EXPECT_EQ(f->Routs1->Caption(), QStringLiteral("&Line Width(s)"));
-  EXPECT_EQ(f->Machine1->Caption(), QStringLiteral("&System"));
-  EXPECT_EQ(f->SmoothEdges1->Caption(), String());
   EXPECT_EQ(MessageTable[70], QStringLiteral("TIP : 'click to place SECOND point to define APPLY LINE WIDTH WINDOW'"));
   Switch(Fr);
-  EXPECT_EQ(f->Routs1->Caption(), QStringLiteral("&Machinage(s)"));
   EXPECT_EQ(MessageTable[432], QStringLiteral("Largeur : Personnaliser "));
   Switch(Es);
-  EXPECT_EQ(f->SmoothEdges1->Caption(), QString::fromUtf8("&Alisar Orillas Ásperas y Limpiar"));
-  EXPECT_EQ(MessageTable[432], QStringLiteral("Width : Custom "));
+  EXPECT_EQ(MessageTable[432], QStringLiteral("Ancho : A Medida "));
+}
+
+// No menu item of a design-only kind keeps a machining word in French or Spanish.
+TEST_F(LanguageSwitch, DesignMenusHoldNoMachiningWord) {
+  machinekind = 16;
+  lathemode = 0;
+  drillcaption = QStringLiteral("Line Width");
+  const std::pair<int, std::vector<const char*>> languages[] = {
+      {Fr, {"achinage", "Mèche", "Polir", "Fraisage"}},
+      {Es, {"Tall", "Taladro", "Maquinar", "Alisar", "Fresado"}},
+  };
+  for (const auto& [language, words] : languages) {
+    Switch(language);
+    const LanguagePack& pack = *PackOfLanguage(language);
+    std::vector<TMenuItem*> items;
+    for (size_t i = 0; i < pack.menucount; ++i) items.push_back(f->*pack.menu[i].item);
+    for (TMenuItem* m : {f->BiteDremel181, f->DrillDiameter04763cm1, f->DrillCustom1}) items.push_back(m);
+    for (TMenuItem* m : items)
+      for (const char* word : words)
+        EXPECT_FALSE(m->Caption().contains(QString::fromUtf8(word)))
+            << "language " << language << ": " << m->Caption().toStdString();
+  }
 }
 
 // Export captions follow the feature switches; a closed switch leaves the caption alone.

@@ -81,7 +81,9 @@ TEST_F(UnitCaptions, NameTheToolWordOfTheMachineKind) {
   lang::unitcaptionsfunc(*f, true);
   EXPECT_EQ(f->BiteDremel181->Caption(), QStringLiteral("Kerf Width : 0.125\""));
   lang::languagefunc(*f, 1);
-  EXPECT_EQ(f->BiteDremel181->Caption(), QString::fromUtf8("Diamètre Mèche : 1/8\""));
+  EXPECT_EQ(f->BiteDremel181->Caption(), QString::fromUtf8("Largeur de Saignée : 1/8\""));
+  lang::languagefunc(*f, 2);
+  EXPECT_EQ(f->BiteDremel181->Caption(), QString::fromUtf8("Ancho de Corte   : 1/8\""));
   drillcaption = saved;
   Conv->unitmetric = 1;
   Conv->unitimperial = 0;

@@ -1,9 +1,13 @@
 // APPLY: one row per entry (text, unit, the setting it gives, the edit's colour and the
 // messages), an APPLY that changes nothing, the status labels and the axis picture.
+#include <QImage>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "SettingsFixture.h"
 #include "core/Bitmaps.h"
+#include "core/Startup.h"
 #include "model/Conv.h"
 #include "model/MachineKind.h"
 #include "model/Repaint.h"
@@ -226,6 +230,76 @@ TEST_F(ConfigApplyTest, TheAxisPictureFollowsTheCoordinateSystemAndAMissingOneIs
   EXPECT_TRUE(axisbitmap->Empty());
   EXPECT_EQ(f->wheelscroll, 30);
   EXPECT_EQ(w->Label34->Caption(), "(Settings are current.)");
+}
+
+// Where the red x arrow and the blue y arrow of a work-area picture lie: the middle of
+// the box around each colour's pixels.
+struct ArrowPlaces {
+  QPointF x, y;
+};
+ArrowPlaces ArrowsOf(const QImage& image) {
+  QRect red, blue;
+  for (int j = 0; j < image.height(); ++j)
+    for (int i = 0; i < image.width(); ++i) {
+      const QColor c = image.pixelColor(i, j);
+      if (c.red() > 150 && c.green() < 60 && c.blue() < 60) red |= QRect(i, j, 1, 1);
+      if (c.blue() > 180 && c.red() < 80 && c.green() < 80) blue |= QRect(i, j, 1, 1);
+    }
+  return {QRectF(red).center(), QRectF(blue).center()};
+}
+
+// The mill page's work-area picture shows the frame in force, as the window opens and
+// after APPLY: the x arrow at the origin's side, the y arrow at its height, each frame its
+// own picture.
+TEST_F(ConfigApplyTest, TheWorkAreaPictureShowsTheFrameInForce) {
+  struct Frame {
+    int origin;
+    bool lefthanded;
+  };
+  std::vector<QImage> seen;
+  for (const bool lefthanded : {false, true})
+    for (int origin = 0; origin < 5; ++origin) {
+      const std::string what = std::to_string(origin) + (lefthanded ? " left-handed" : " right-handed");
+      f->workspaceorigin = origin;
+      f->lefthanded = lefthanded;
+      Open();
+      const QImage picture = w->ImageWorkPiece->Picture()->Image();
+      ASSERT_FALSE(picture.isNull()) << what;
+      EXPECT_EQ(picture, LoadPictureFile(ProgramFile(FramePictureFile("config_workpiece", origin, lefthanded))))
+          << what;
+      // The stock spans the left 124 pixels of the picture, its middle at x 69 and y 46.
+      const ArrowPlaces arrows = ArrowsOf(picture);
+      const bool right = origin == 3 || origin == 4, bottom = origin == 1 || origin == 4;
+      if (origin != 2) {
+        EXPECT_EQ(arrows.x.x() > 69, right) << what;
+        EXPECT_EQ(arrows.y.y() > 46, bottom) << what;
+        EXPECT_EQ(arrows.x.y() > 46, bottom) << what;
+        EXPECT_EQ(arrows.y.x() > 69, right) << what;
+      } else {
+        EXPECT_GT(arrows.x.x(), 69) << what;
+        EXPECT_EQ(arrows.y.y() > 46, lefthanded) << what << ": y grows down the screen when left-handed";
+      }
+      for (const QImage& other : seen) EXPECT_NE(picture, other) << what;
+      seen.push_back(picture);
+    }
+
+  // APPLY puts the chosen frame in force and the picture follows; the shipped frame has
+  // its origin at the bottom left and y growing up.
+  f->workspaceorigin = 0;
+  f->lefthanded = true;
+  Open();
+  w->RadioButtonRightHanded->SetChecked(true);
+  w->RadioButtonBottomLeft->SetChecked(true);
+  Apply();
+  ASSERT_EQ(f->workspaceorigin, 1);
+  ASSERT_FALSE(f->lefthanded);
+  EXPECT_EQ(w->ImageWorkPiece->Picture()->Image(), seen[1]);
+
+  // A folder without the picture leaves it empty rather than showing another frame.
+  f->programfolder = "/nonexistent-program-folder";
+  w->RadioButtonMiddle->SetChecked(true);
+  Apply();
+  EXPECT_TRUE(w->ImageWorkPiece->Picture()->Empty());
 }
 
 // A new drawing colour scheme and background show as APPLY is clicked, without waiting

@@ -43,6 +43,41 @@ void Parabola(QPainter& p, bool horizontal, bool tangent) {
 }
 
 
+// The user's frame on a work area: origin 0 top left, 1 bottom left, 2 middle, 3 top
+// right, 4 bottom right; y grows down the screen when left-handed, up when
+// right-handed, x always to the right. Each arrow points the way its coordinate grows,
+// from the origin where the work area lies that way, else from inside the area towards
+// the origin. The origin is a black dot; with labels the arrows are named x and y.
+void FrameAxes(QPainter& p, QPointF at, int origin, bool lefthanded, double length, bool labels) {
+  const bool right = origin == 3 || origin == 4, bottom = origin == 1 || origin == 4;
+  const double ydown = lefthanded ? 1 : -1;
+  const bool yinto = origin == 2 || (ydown > 0) != bottom;
+  const QPointF xfrom = right ? at - QPointF(length, 0) : at, xto = right ? at : at + QPointF(length, 0);
+  const QPointF yfrom = yinto ? at : at - QPointF(0, ydown * length);
+  const QPointF yto = yinto ? at + QPointF(0, ydown * length) : at;
+  p.setPen(Pen(QColor(200, 0, 0)));
+  Arrow(p, xfrom, xto);
+  p.setPen(Pen(Qt::blue));
+  Arrow(p, yfrom, yto);
+  if (labels) {
+    // Beside the head of each arrow, on the work area's side of the line.
+    const double side = bottom ? -7 : 7;
+    Label(p, xto + QPointF(right ? -14 : -4, side), "x", 10);
+    Label(p, yto + QPointF(right ? -7 : 7, ydown > 0 ? -4 : 4), "y", 10);
+  }
+  p.setBrush(Qt::black);
+  p.setPen(Qt::NoPen);
+  p.drawEllipse(at, 2.5, 2.5);
+  p.setBrush(Qt::NoBrush);
+}
+
+const char* const FrameOrigins[5] = {"topleft", "bottomleft", "middle", "topright", "bottomright"};
+
+// The name of the picture of a frame: prefix_lefthand_topleft.bmp and so on.
+QString FramePictureName(const char* prefix, bool lefthanded, int origin) {
+  return QString("%1_%2_%3.bmp").arg(prefix, lefthanded ? "lefthand" : "righthand", FrameOrigins[origin]);
+}
+
 // ---- The configuration window's pictures: the unit, the language flags and the
 // drawings beside the mill and lathe settings.
 
@@ -130,19 +165,23 @@ bool ConfigurationPictures(const QString& folder) {
     ok = Save(img, folder, flags[i], "BMP") && ok;
   }
 
-  // Mill: the work area seen from above, with its origin.
-  picture("config_workpiece.bmp", 180, 110, [](QPainter& p) {
-    p.setBrush(Stock());
-    p.setPen(Pen(Qt::darkGray, 1));
-    p.drawRect(QRectF(14, 14, 110, 64));
-    Dimension(p, QPointF(14, 90), QPointF(124, 90), "Width", QPointF(69, 100));
-    Dimension(p, QPointF(134, 14), QPointF(134, 78), "", QPointF(0, 0));
-    Label(p, QPointF(140, 46), "Height", 10, Qt::AlignLeft | Qt::AlignVCenter);
-    p.setPen(Pen(QColor(200, 0, 0), 1));
-    Arrow(p, QPointF(14, 14), QPointF(36, 14));
-    p.setPen(Pen(Qt::blue, 1));
-    Arrow(p, QPointF(14, 14), QPointF(14, 36));
-  });
+  // Mill: the work area seen from above, with the origin and axes of each frame; the
+  // window shows the picture of the frame in force.
+  const QRectF area(14, 14, 110, 64);
+  const QPointF corners[5] = {area.topLeft(), area.bottomLeft(), area.center(), area.topRight(), area.bottomRight()};
+  for (int hand = 0; hand < 2; ++hand)
+    for (int o = 0; o < 5; ++o) {
+      const QString name = FramePictureName("config_workpiece", hand == 0, o);
+      picture(name.toLatin1().constData(), 180, 110, [&](QPainter& p) {
+        p.setBrush(Stock());
+        p.setPen(Pen(Qt::darkGray, 1));
+        p.drawRect(area);
+        Dimension(p, QPointF(14, 90), QPointF(124, 90), "Width", QPointF(69, 100));
+        Dimension(p, QPointF(134, 14), QPointF(134, 78), "", QPointF(0, 0));
+        Label(p, QPointF(140, 46), "Height", 10, Qt::AlignLeft | Qt::AlignVCenter);
+        FrameAxes(p, corners[o], o, hand == 0, 24, true);
+      });
+    }
   // Mill: the depth of cut reached in passes.
   picture("config_depthofcut.bmp", 180, 110, [](QPainter& p) {
     p.setBrush(Stock());
@@ -368,7 +407,6 @@ int main(int argc, char** argv) {
   // The axis pictures: the directions of the axes and the place of the origin, for the
   // left- and right-handed systems and the five origins.
   // The pictures fill the side panel's axis image, 80 x 38.
-  const char* const origins[5] = {"topleft", "bottomleft", "middle", "topright", "bottomright"};
   const int AW = 80, AH = 38;
   const QPointF places[5] = {{14, 9}, {14, 29}, {40, 19}, {66, 9}, {66, 29}};
   for (int hand = 0; hand < 2; ++hand)
@@ -378,24 +416,9 @@ int main(int argc, char** argv) {
       p.setRenderHint(QPainter::Antialiasing);
       p.setPen(Pen(Qt::gray, 1));
       p.drawRect(4, 3, AW - 9, AH - 7);
-      const QPointF at = places[o];
-      // X points into the work area; Y grows downwards (left-handed) or upwards.
-      const double dx = at.x() > 40 ? -16 : 16;
-      const double dy = at.y() > 19 ? -12 : at.y() < 19 ? 12 : (hand == 0 ? 12 : -12);
-      const double ydir = hand == 0 ? std::abs(dy) : -std::abs(dy);
-      // The y arrow points the way y grows, from the origin when it can, else towards it.
-      p.setPen(Pen(QColor(200, 0, 0)));
-      Arrow(p, at, at + QPointF(dx, 0));
-      p.setPen(Pen(Qt::blue));
-      if ((ydir > 0) == (dy > 0))
-        Arrow(p, at, at + QPointF(0, dy));
-      else
-        Arrow(p, at + QPointF(0, dy), at);
-      p.setBrush(Qt::black);
-      p.setPen(Qt::NoPen);
-      p.drawEllipse(at, 2.5, 2.5);
+      FrameAxes(p, places[o], o, hand == 0, o == 2 ? 12 : 16, false);
       p.end();
-      const QString name = QString("axis_%1_%2.bmp").arg(hand == 0 ? "lefthand" : "righthand").arg(origins[o]);
+      const QString name = FramePictureName("axis", hand == 0, o);
       ok = Save(img, folder, name.toLatin1().constData(), "BMP") && ok;
     }
 
