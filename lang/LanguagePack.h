@@ -79,6 +79,12 @@ struct UnitCaptionTable {
   UnitCaptionForms inch;
 };
 
+// A word of the machining kinds and the one the design-only kinds use instead.
+struct Rewording {
+  const char* machining;
+  const char* design;
+};
+
 struct LanguagePack {
   int32_t language;  // 0 English, 1 French, 2 Spanish
   // Fills every message-table entry the setters assign (0 to 562) in this language.
@@ -101,6 +107,9 @@ struct LanguagePack {
   // The tool word of the drilling kinds (milling, lathe), the torch kind and the
   // design-only kinds, which "{tool}" stands for.
   const char* toolwords[3];
+  // Words of the captions that the design-only kinds say otherwise (they machine nothing).
+  const Rewording* designwords = nullptr;
+  size_t designwordcount = 0;
 };
 
 extern const LanguagePack EnglishPack;
@@ -117,5 +126,5 @@ void FillSpanishMessageTable(String* table);
 bool SetterAssignsEntry(int i);
 
 // A pack text as shown: "{tool}" replaced by the tool word of the machine kind in force,
-// in the pack's language.
+// in the pack's language, and for the design-only kinds the pack's design words put in.
 String PackText(const LanguagePack& pack, const char* text);

@@ -58,6 +58,9 @@ bool SetterAssignsEntry(int i) { return i >= 0 && i <= 562 && !Unassigned(i); }
 
 String PackText(const LanguagePack& pack, const char* text) {
   String s = QString::fromUtf8(text);
+  if (machinekind >= FirstDesignKind)
+    for (size_t i = 0; i < pack.designwordcount; ++i)
+      s.replace(QString::fromUtf8(pack.designwords[i].machining), QString::fromUtf8(pack.designwords[i].design));
   if (!s.contains(QStringLiteral("{tool}"))) return s;
   // English shows the kind's word as the kind set it; another language shows its own
   // word for that kind.

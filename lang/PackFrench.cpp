@@ -114,6 +114,12 @@ const MenuCaption FrenchMenu[] = {
     {&ZentovaMainControls::ExportDXF1, "Exporter .DXF", nullptr, MenuGate::DxfExport},
 };
 
+// The work area of the design-only kinds is not machined.
+const Rewording FrenchDesignWords[] = {
+    {"Aire de Machinage", "Aire de Travail"},
+    {"Aire de machinage", "Aire de travail"},
+};
+
 const ControlText FrenchEntryTexts[] = {
     {LangWindow::Line, nullptr, "Paramètres de la ligne"},
     {LangWindow::Point, nullptr, "Paramètres du point"},
@@ -175,4 +181,6 @@ const LanguagePack FrenchPack = {
     {"ENTRER", "Rotation", "Translation", "REJOINDRE", "Plus proche*", "Centre", "Grille*", "Point milieu", "Extrémité", "Sommet", "Tangente", "Point", "Intersection*", "SÉLECTIONNER", "DÉDOUBLER"},
     false,
     {"Diamètre Mèche", "Largeur de Saignée", "Largeur de Ligne"},
+    FrenchDesignWords,
+    std::size(FrenchDesignWords),
 };

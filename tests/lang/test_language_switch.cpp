@@ -373,6 +373,10 @@ TEST_F(LanguageSwitch, EachKindHasItsWordsInEveryLanguage) {
     EXPECT_EQ(f->Rout1->Caption(), QString::fromUtf8(r.rout)) << what;
     EXPECT_EQ(f->BiteDremel181->Caption(), QString::fromUtf8(r.tool)) << what;
   }
+  // The design kinds' work area is not a machining area.
+  Switch(Fr);
+  EXPECT_EQ(f->Work12x16->Caption(), QStringLiteral("Aire de Travail : 40.0cm x 24.1cm"));
+  EXPECT_EQ(f->WorkCustom2->Caption(), QStringLiteral("Aire de travail sur mesure"));
   machinekind = 16;
   drillcaption = QStringLiteral("Line Width");
   Switch(En);
@@ -397,7 +401,9 @@ TEST_F(LanguageSwitch, DesignMenusHoldNoMachiningWord) {
     const LanguagePack& pack = *PackOfLanguage(language);
     std::vector<TMenuItem*> items;
     for (size_t i = 0; i < pack.menucount; ++i) items.push_back(f->*pack.menu[i].item);
-    for (TMenuItem* m : {f->BiteDremel181, f->DrillDiameter04763cm1, f->DrillCustom1}) items.push_back(m);
+    for (TMenuItem* m : {f->BiteDremel181, f->DrillDiameter04763cm1, f->DrillCustom1, f->Work12x16, f->Work24x32,
+                         f->WorkCustom2})
+      items.push_back(m);
     for (TMenuItem* m : items)
       for (const char* word : words)
         EXPECT_FALSE(m->Caption().contains(QString::fromUtf8(word)))
