@@ -474,15 +474,48 @@ const MessageText FrenchTexts[] = {
     {510, "CONSEIL : 'cliquer à l'endroit où placer le PREMIER point de la FENÊTRE DE DÉCALAGE AUTOMATIQUE'"},
     {511, "CONSEIL : 'cliquer pour placer le SECOND point de la FENÊTRE et DÉCALÉ LES OBJETS AUTOMATIQUEMENT'"},
 };
+
+// The entries the design-only kinds word otherwise: they apply line widths, they do not
+// rout.
+const MessageText FrenchDesignTexts[] = {
+    {70, "CONSEIL : 'cliquer pour placer le SECOND point qui définira la FENÊTRE D'APPLICATION DE LA LARGEUR DE LIGNE'"},
+    {73, "CONSEIL : 'cliquer à l'endroit où placer le PREMIER point de la FENÊTRE D'APPLICATION DE LA LARGEUR DE LIGNE'"},
+    {82, "CONSEIL : 'cliquer sur l'OBJET SUIVANT auquel APPLIQUER LA LARGEUR DE LIGNE'"},
+    {122, "CONSEIL : 'cliquer à l'endroit où placer le PREMIER point de la FENÊTRE D'APPLICATION DE LA LARGEUR DE LIGNE'"},
+    {130, "CONSEIL : 'cliquer sur l'OBJET SUIVANT auquel APPLIQUER LA LARGEUR DE LIGNE'"},
+    {137, "CONSEIL : 'cliquer à l'endroit où placer le PREMIER point de la FENÊTRE D'APPLICATION DE LA LARGEUR DE LIGNE'"},
+    {148, "CONSEIL : 'cliquer sur le premier OBJET auquel APPLIQUER LA LARGEUR DE LIGNE'"},
+    {153, "CONSEIL : 'cliquer à l'endroit où placer le PREMIER point de la FENÊTRE D'APPLICATION DE LA LARGEUR DE LIGNE'"},
+    {154, "CONSEIL : 'cliquer sur le premier OBJET auquel APPLIQUER LA LARGEUR DE LIGNE'"},
+    {170, "CONSEIL : 'cliquer sur l'OBJET pour EFFACER la LARGEUR DE LIGNE'"},
+    {173, "CONSEIL : 'cliquer pour placer le PREMIER point de la  FENÊTRE pour EFFACER la LARGEUR DE LIGNE'"},
+    {174, "CONSEIL : 'cliquer pour placer le SECOND point qui définira la FENÊTRE pour EFFACER la LARGEUR DE LIGNE'"},
+    {189, "CONSEIL : 'cliquer sur l'OBJET SUIVANT pour RETIRER la LARGEUR DE LIGNE'"},
+    {252, "Menu | Affichage -> Montrer largeur de ligne 'pour visualiser la largeur de ligne'"},
+    {253, "Montrer largeur de ligne, permet de visualiser la largeur de ligne !"},
+    {254, "Menu | Affichage -> Montrer largeur de ligne 'pour visualiser la largeur de ligne'"},
+    {255, "Montrer largeur de ligne, permet de visualiser la largeur de ligne !"},
+    {434, "Largeur de Ligne : "},
+    {435, "***************"},
+    {437, " largeur de ligne appliquée"},
+    {438, "Objet sans largeur de ligne !"},
+    {460, "Menu | Affichage -> Montrer largeur de ligne 'pour visualiser la largeur de ligne'"},
+    {461, "Montrer largeur de ligne, permet de visualiser la largeur de ligne !"},
+    {493, "Appliquer la largeur de ligne automatiquement peut prendre longtemps si vous avez un grand nombre d'objets.\nVeuillez attendre la fin de la commande.\n\nAppliquer largeur de ligne automatiquement remplacera toutes les largeurs de ligne existantes. Oui pour continuer, Non pour sortir."},
+    {560, "Appliquer la largeur de ligne automatiquement peut prendre longtemps si vous avez un grand nombre d'objets.\nVeuillez attendre la fin de la commande."},
+};
 // clang-format on
 
 }  // namespace
+
 
 void FillFrenchMessageTable(String* table) {
   TRACE("FillFrenchMessageTable");
   String* const t = table;
   FillEnglishMessageTable(t);
   for (const MessageText& m : FrenchTexts) t[m.index] = QString::fromUtf8(m.text);
+  if (machinekind >= FirstDesignKind)
+    for (const MessageText& m : FrenchDesignTexts) t[m.index] = QString::fromUtf8(m.text);
   // The custom tool prefix of the information panel names a width for the design-only kinds.
   t[432] = machinekind < FirstDesignKind ? QStringLiteral("Mèche : Personnaliser ") : QStringLiteral("Largeur : Personnaliser ");
   t[167] = QStringLiteral(

@@ -467,15 +467,48 @@ const MessageText SpanishTexts[] = {
     {501, "Archivo config.txt no encontrado"},
     {503, "3 PUNTOS"},
 };
+
+// The entries the design-only kinds word otherwise: they apply line widths, they do not
+// rout.
+const MessageText SpanishDesignTexts[] = {
+    {70, "CONSEJO : 'haga clic para obtener SEGUNDO punto de VENTANILLA DE ANCHO DE LÍNEA'"},
+    {73, "CONSEJO : 'haga clic para obtener PRIMER punto de VENTANILLA DE ANCHO DE LÍNEA'"},
+    {82, "CONSEJO : 'haga clic sobre el próximo OBJETO para APLICAR ANCHO DE LÍNEA'"},
+    {122, "CONSEJO : 'haga clic para poner PRIMER punto de VENTANILLA DE ANCHO DE LÍNEA'"},
+    {130, "CONSEJO : 'haga clic sobre el próximo OBJETO para APLICAR ANCHO DE LÍNEA'"},
+    {137, "CONSEJO : 'haga clic para poner PRIMER punto de VENTANILLA DE ANCHO DE LÍNEA'"},
+    {148, "CONSEJO : 'haga clic sobre el primer OBJETO para APLICAR ANCHO DE LÍNEA'"},
+    {153, "CONSEJO : 'haga clic para poner PRIMER punto de VENTANILLA DE ANCHO DE LÍNEA'"},
+    {154, "CONSEJO : 'haga clic sobre el primer OBJETO para APLICAR ANCHO DE LÍNEA'"},
+    {170, "CONSEJO : 'haga clic sobre el OBJETO para BORRAR el ANCHO DE LÍNEA'"},
+    {173, "CONSEJO : 'haga clic para poner PRIMER punto de  VENTANILLA para BORRAR el ANCHO DE LÍNEA'"},
+    {174, "CONSEJO : 'haga clic para poner SEGUNDO punto para definir VENTANILLA para BORRAR el ANCHO DE LÍNEA'"},
+    {189, "CONSEJO : 'haga clic sobre el PRÓXIMO OBJETO para QUITAR el ANCHO DE LÍNEA'"},
+    {252, "Menú | Modo de Ver -> Mostrar Ancho de Línea 'ver el ancho de línea aplicado'"},
+    {253, "Mostrar Ancho de Línea, permite ver el ancho de línea aplicado!"},
+    {254, "Menú | Modo de Ver -> Mostrar Ancho de Línea 'ver el ancho de línea aplicado'"},
+    {255, "Mostrar Ancho de Línea, permite ver el ancho de línea aplicado!"},
+    {434, "Ancho de Línea: "},
+    {435, "***************"},
+    {437, " ancho de línea aplicado"},
+    {438, "Objeto SIN ancho de línea !"},
+    {460, "Menú | Modo de Ver -> Mostrar Ancho de Línea 'ver el ancho de línea aplicado'"},
+    {461, "Mostrar Ancho de Línea, permite ver el ancho de línea aplicado!"},
+    {493, "Aplicar el ancho de línea automáticamente puede tardar si tiene muchos objetos.\nFavor de esperar hasta que termine el comando.\n\nAplicar Ancho de Línea Automáticamente sobrescribirá todos los anchos de línea existentes. Sí para continuar, no para salir."},
+    {560, "Aplicar el ancho de línea automáticamente puede tardar si tiene muchos objetos.\nFavor de esperar hasta que termine el comando."},
+};
 // clang-format on
 
 }  // namespace
+
 
 void FillSpanishMessageTable(String* table) {
   TRACE("FillSpanishMessageTable");
   String* const t = table;
   FillEnglishMessageTable(t);
   for (const MessageText& m : SpanishTexts) t[m.index] = QString::fromUtf8(m.text);
+  if (machinekind >= FirstDesignKind)
+    for (const MessageText& m : SpanishDesignTexts) t[m.index] = QString::fromUtf8(m.text);
   // The custom tool prefix of the information panel names a width for the design-only
   // kinds.
   t[432] = machinekind < FirstDesignKind ? QStringLiteral("Taladro : A Medida ") : QStringLiteral("Ancho : A Medida ");

@@ -194,16 +194,27 @@ TEST_P(LanguagePacks, TranslateEachEnglishTextOnce) {
   }
 }
 
-TEST_P(LanguagePacks, ChooseTheCustomToolWordByMachineKind) {
+// The design-only kinds apply line widths where the others rout: an entry has a design
+// wording in the language exactly where it has one in English.
+TEST_P(LanguagePacks, WordTheDesignKindsAsEnglishDoes) {
   machinekind = 16;
-  std::vector<String> own(MessageTableSize);
+  std::vector<String> en(MessageTableSize), own(MessageTableSize);
+  FillEnglishMessageTable(en.data());
   GetParam()->fill(own.data());
-  // One text for every machine kind, except the custom tool prefix.
+  int worded = 0;
   for (int i = 0; i <= 562; ++i) {
-    if (i == 432 || GetParam()->english.count(i)) continue;
-    EXPECT_EQ(own[i], own_[i]) << GetParam()->name << " entry " << i;
+    if (GetParam()->english.count(i)) continue;
+    const bool english = en[i] != english_[i];
+    EXPECT_EQ(own[i] != own_[i], english) << GetParam()->name << " entry " << i << ": \"" << own[i].toStdString()
+                                          << "\"";
+    if (english && own[i] != en[i]) ++worded;
+    // What the design kinds do is not routing or machining.
+    if (english) {
+      for (const char* word : {"MACHIN", "achin", "TALLA", "Talla", "talla"})
+        EXPECT_FALSE(own[i].contains(QString::fromUtf8(word))) << GetParam()->name << " entry " << i;
+    }
   }
-  EXPECT_NE(own[432], own_[432]);
+  EXPECT_GE(worded, 20) << "the design wordings are the language's own";
 }
 
 INSTANTIATE_TEST_SUITE_P(FrenchAndSpanish, LanguagePacks, ::testing::Values(&French(), &Spanish()),
