@@ -394,10 +394,11 @@ void ZoomExtentClick(TForm_Zentova& f, TObject* Sender) {
   const double inch = Conv->unitmetric ? 1.0 : 2.54;
   const double w = f.workwidth * inch * f.pixelspercm, h = f.workheight * inch * f.pixelspercm;
   // The whole work area, its border included, inside what the drawing area shows: left
-  // of the vertical scroll bar and above the status lines while they show (else above the
-  // horizontal bar).
+  // of the options panel while it shows (else of the vertical scroll bar) and above the
+  // status lines while they show (else above the horizontal bar).
   const DrawingWindow shown = CurrentDrawingWindow();
-  const double zx = (shown.w - 1) / w;
+  const int right = f.Panel1->Visible() ? std::min(shown.w, f.Panel1->Left()) : shown.w;
+  const double zx = (right - 1) / w;
   const double zy = (shown.h - 1) / h;
   f.setzoomfunc(std::min(zx, zy), 0, 0);
 }

@@ -190,7 +190,7 @@ TEST_F(Arming, ZoomExtentFitsTheWorkAndKeepsNineLevelsOfHistory) {
   EXPECT_FALSE(f->zoomwin);
   EXPECT_EQ(Tip(), Msg(81));
   // The status lines show: the work area fits above them.
-  const double zx = (f->ScrollBar2->Left() - 1) / (58.7 * 20);
+  const double zx = (std::min(f->ScrollBar2->Left(), f->Panel1->Left()) - 1) / (58.7 * 20);
   const double zy = (f->StaticText2->Top() - 1) / (38.4 * 20);
   EXPECT_DOUBLE_EQ(f->zoom, std::min(zx, zy));
   EXPECT_EQ(f->zoomlevels, 1);
@@ -199,30 +199,36 @@ TEST_F(Arming, ZoomExtentFitsTheWorkAndKeepsNineLevelsOfHistory) {
   EXPECT_EQ(f->zoomlevels, 10);
 }
 
-// Whatever the work area's size and unit, and whether the status lines show, Extent
-// leaves the whole work area in view: its right and bottom border (where the shipped
-// frame has its origin) inside the drawing area, left of the vertical bar and above the
-// status lines (or the horizontal bar), with no more than a pixel to spare on one side.
+// Whatever the work area's size and unit, and whether the status lines and the options
+// panel show, Extent leaves the whole work area in view: its right and bottom border
+// (where the shipped frame has its origin) inside the drawing area, left of the options
+// panel (or the vertical bar) and above the status lines (or the horizontal bar), with no
+// more than a pixel to spare on one side.
 TEST_F(Arming, ZoomExtentShowsTheWholeWorkArea) {
   struct Row {
     double width, height;
-    bool inches, statuslines;
+    bool inches, statuslines, options;
   };
-  const Row rows[] = {{58.7, 38.4, false, true}, {58.7, 38.4, false, false}, {38.1, 22.2, false, true},
-                      {20, 60, false, true},     {100, 10, false, true},     {23.875, 15.875, true, true},
-                      {12, 30, true, false},     {2000, 1500, false, true},  {0.5, 0.4, false, true}};
+  const Row rows[] = {{58.7, 38.4, false, true, true},   {58.7, 38.4, false, false, true},
+                      {58.7, 38.4, false, true, false},  {38.1, 22.2, false, true, true},
+                      {20, 60, false, true, true},       {100, 10, false, true, true},
+                      {100, 10, false, true, false},     {23.875, 15.875, true, true, true},
+                      {12, 30, true, false, false},      {2000, 1500, false, true, true},
+                      {0.5, 0.4, false, true, true}};
   const bool metric = Conv->unitmetric, imperial = Conv->unitimperial;
   for (const Row& r : rows) {
     const std::string what = std::to_string(r.width) + " x " + std::to_string(r.height) +
-                              (r.inches ? " in" : " cm") + (r.statuslines ? ", status lines" : "");
+                              (r.inches ? " in" : " cm") + (r.statuslines ? ", status lines" : "") +
+                              (r.options ? ", options panel" : "");
     Conv->unitmetric = !r.inches;
     Conv->unitimperial = r.inches;
     f->workwidth = r.width;
     f->workheight = r.height;
     if (f->statuslineshown != r.statuslines) input::Tip1Click(*f, nullptr);
+    f->Panel1->SetVisible(r.options);
     input::ZoomExtentClick(*f, nullptr);
     const int right = f->workwidthpixels - 1, bottom = f->workheightpixels - 1;
-    const int shownright = f->ScrollBar2->Left() - 2;
+    const int shownright = (r.options ? f->Panel1->Left() : f->ScrollBar2->Left()) - 2;
     const int shownbottom = (r.statuslines ? f->StaticText2->Top() : f->ScrollBar1->Top()) - 2;
     EXPECT_LE(right, shownright) << what;
     EXPECT_LE(bottom, shownbottom) << what;
@@ -231,6 +237,7 @@ TEST_F(Arming, ZoomExtentShowsTheWholeWorkArea) {
     EXPECT_EQ(f->vieworiginy, 0) << what;
   }
   if (!f->statuslineshown) input::Tip1Click(*f, nullptr);
+  f->Panel1->Show();
   Conv->unitmetric = metric;
   Conv->unitimperial = imperial;
 }
