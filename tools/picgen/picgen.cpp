@@ -60,10 +60,9 @@ void FrameAxes(QPainter& p, QPointF at, int origin, bool lefthanded, double leng
   p.setPen(Pen(Qt::blue));
   Arrow(p, yfrom, yto);
   if (labels) {
-    // Beside the head of each arrow, on the work area's side of the line.
-    const double side = bottom ? -7 : 7;
-    Label(p, xto + QPointF(right ? -14 : -4, side), "x", 10);
-    Label(p, yto + QPointF(right ? -7 : 7, ydown > 0 ? -4 : 4), "y", 10);
+    // Beside the middle of each arrow, on the work area's side of it.
+    Label(p, (xfrom + xto) / 2 + QPointF(0, bottom ? -9 : 9), "x", 10);
+    Label(p, (yfrom + yto) / 2 + QPointF(right ? -8 : 8, 0), "y", 10);
   }
   p.setBrush(Qt::black);
   p.setPen(Qt::NoPen);
