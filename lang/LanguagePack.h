@@ -4,7 +4,8 @@
 //
 // Texts are UTF-8 in the source and hold only letters of the Windows-1252 set. In menu,
 // window and unit texts "{tool}" stands for the tool word of the machine kind in force
-// (drillcaption, in English) in the pack's language, read each time the text is applied.
+// (drillcaption, in English) in the pack's language, read each time the text is applied;
+// "{tool:en}" stands for the English word, in the captions that keep English words.
 #pragma once
 
 #include <cstddef>

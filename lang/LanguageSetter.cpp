@@ -61,6 +61,7 @@ String PackText(const LanguagePack& pack, const char* text) {
   if (machinekind >= FirstDesignKind)
     for (size_t i = 0; i < pack.designwordcount; ++i)
       s.replace(QString::fromUtf8(pack.designwords[i].machining), QString::fromUtf8(pack.designwords[i].design));
+  s.replace(QStringLiteral("{tool:en}"), drillcaption);
   if (!s.contains(QStringLiteral("{tool}"))) return s;
   // English shows the kind's word as the kind set it; another language shows its own
   // word for that kind.

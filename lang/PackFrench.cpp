@@ -173,7 +173,7 @@ const LanguagePack FrenchPack = {
     std::size(FrenchEntryTexts),
     // A language switch: centimetres, inches.
     {{"Aire de Machinage : 40.0cm x 24.1cm", "Aire de Machinage : 60.6cm x 40.3cm", "{tool} : 0.3175cm", "{tool} : 0.4763cm", "&Profondeur de coupe : 0.40cm", "Utilisateur : ", "{tool} : Utilisateur ", "Depth of Cut : Custom "},
-     {"Aire de Machinage : 15 3/4\"x9 1/2\"", "Aire de Machinage : 23 7/8\"x15 7/8\"", "{tool} : 1/8\"", "{tool} : 3/16\"", "&Profondeur de coupe : 0.157\"", "Utilisateur : ", "{tool} : Custom ", "Depth of Cut : Custom "}},
+     {"Aire de Machinage : 15 3/4\"x9 1/2\"", "Aire de Machinage : 23 7/8\"x15 7/8\"", "{tool} : 1/8\"", "{tool} : 3/16\"", "&Profondeur de coupe : 0.157\"", "Utilisateur : ", "{tool:en} : Custom ", "Depth of Cut : Custom "}},
     // A unit switch: centimetres, inches.
     {{"Aire de Machinage : 40.0cmx24.1cm", "Aire de Machinage : 60.6cmx40.3cm", "{tool} : 0.3175cm", "{tool} : 0.4763cm", "&Profondeur de Coupe : 0.40cm", "Aire de Machinage : ", "{tool} : Utilisateur ", "Profondeur de Coupe : Utilisateur "},
      {"Aire de Machinage : 15.750\"x9.500\"", "Aire de Machinage : 23.875\"x15.875\"", "{tool} : 0.125\"", "{tool} : 0.1875\"", "Profondeur de Coupe : 0.157\"", "Aire de Machinage : ", "{tool} : Utilisateur ", "Profondeur de Coupe : Utilisateur "}},

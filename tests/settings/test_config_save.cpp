@@ -98,13 +98,15 @@ TEST_F(ConfigSaveTest, TheLatheKindKeepsItsFrameAndLeavesTheFramesLines) {
 }
 
 // Ellipses are fitted with arcs, so the ellipse step of line 23 steers nothing: the panel
-// says so, and SAVE still writes the line with the value the panel holds.
+// says so, and SAVE still writes the line with the value applied.
 TEST_F(ConfigSaveTest, TheEllipseStepIsMarkedUnusedAndStillSaved) {
   Open();
   EXPECT_EQ(w->LabelEllipse->Caption(),
             "Delta Degree Increment for .dxf Ellipse Objects : NO LONGER USED. A .dxf ellipse is now imported\nas "
             "arcs fitted to the curve; the value is only kept in the settings file.");
   w->Edit12->SetText("7.5");
+  boxes().okBoxesAnswerThemselves = true;
+  w->Button2->Click();  // APPLY, then SAVE
   w->Button1->Click();
   const QStringList v = Values();
   ASSERT_EQ(v.size(), 44);
