@@ -60,9 +60,10 @@ void FrameAxes(QPainter& p, QPointF at, int origin, bool lefthanded, double leng
   p.setPen(Pen(Qt::blue));
   Arrow(p, yfrom, yto);
   if (labels) {
-    // Beside the middle of each arrow, on the work area's side of it.
-    Label(p, (xfrom + xto) / 2 + QPointF(0, bottom ? -9 : 9), "x", 10);
-    Label(p, (yfrom + yto) / 2 + QPointF(right ? -8 : 8, 0), "y", 10);
+    // Past the far end of each arrow from the origin, on the work area's side.
+    const QPointF xfar = right ? xfrom : xto, yfar = yinto ? yto : yfrom;
+    Label(p, xfar + QPointF(right ? -8 : 8, bottom ? -6 : 6), "x", 10);
+    Label(p, yfar + QPointF(right ? -7 : 7, yfar.y() < at.y() ? -6 : 6), "y", 10);
   }
   p.setBrush(Qt::black);
   p.setPen(Qt::NoPen);
