@@ -9,14 +9,19 @@
 
 #include "files/DxfReader.h"
 #include "files/ProjectFixture.h"
+#include "support/Oracle.h"
 
-// Runs /usr/bin/python3 with a script and arguments; fails the test (loudly) when the
-// interpreter or ezdxf is missing or the script fails. Returns its standard output.
+// Runs /usr/bin/python3 with a script and arguments, as long as it takes; fails the test
+// (loudly) when the interpreter cannot be started, or ends abnormally, or the script
+// fails (ezdxf missing among others: its error says so). Returns its standard output.
 inline std::string RunPython(const QStringList& args) {
   QProcess p;
   p.start("/usr/bin/python3", args);
-  if (!p.waitForFinished(120000)) {
-    ADD_FAILURE() << "/usr/bin/python3 did not run; install python3 and python3-ezdxf (scripts/deps.sh)";
+  std::string why;
+  if (!WaitForOracle(p, why)) {
+    ADD_FAILURE() << "/usr/bin/python3 " << why
+                  << (p.error() == QProcess::FailedToStart ? "; install python3 and python3-ezdxf (scripts/deps.sh)" : "")
+                  << "\n" << p.readAllStandardError().toStdString();
     return std::string();
   }
   const std::string out = p.readAllStandardOutput().toStdString();
