@@ -367,8 +367,10 @@ TEST_F(DxfImport, BrokenAndHostileFilesLeaveTheDrawingAlone) {
 
 // A file cut short (it ends before ENDSEC) gives the entities that came whole before its
 // end, as DXF readers recover it; the entity the end cut off is left out, and the closing
-// message says the file may be incomplete and names it. A classic polyline cut in its
-// vertices is left out whole; a file that ends after ENDSEC without EOF is complete.
+// message says the file may be incomplete and names it (also where the end comes after
+// a line that is no group code, such as a code cut to its blanks: only a code 0 after an
+// entity shows it whole). A classic polyline cut in its vertices is left out whole; a
+// file that ends after ENDSEC without EOF is complete.
 TEST_F(DxfImport, AFileCutShortGivesItsWholeEntitiesAndSaysSo) {
   const std::string line1 = "0\nLINE\n10\n0\n20\n0\n11\n1\n21\n0\n", line2 = "0\nLINE\n10\n0\n20\n1\n11\n1\n21\n1\n";
   const std::string polyline = "0\nPOLYLINE\n70\n1\n0\nVERTEX\n10\n0\n20\n2\n0\nVERTEX\n10\n1\n20\n2\n0\nVERTEX\n10\n1\n20\n3\n";
