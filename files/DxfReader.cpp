@@ -1,11 +1,11 @@
 // The DXF reader. It reads the file once, line by line: three header variables up to
-// the entities, then the ENTITIES section as group code and value pairs. An entity
+// the entities, then every ENTITIES section as group code and value pairs. An entity
 // starts only at a group code 0, whose value names its kind; its fields are the pairs up
 // to the next code 0, each read by its code in whatever order the file gives them (a
-// field the file leaves out has the value the DXF reference gives it). Every number must
-// be a finite decimal (one too small for a double reads as 0); an entity whose
-// coordinates would leave the range the drawing can hold is left out. Entities of other
-// kinds are counted by name.
+// field the file leaves out has the value the DXF reference gives it, a code given twice
+// its last value). Every number must be a finite decimal (one too small for a double
+// reads as 0); an entity whose coordinates would leave the range the drawing can hold is
+// left out. Entities of other kinds are counted by name.
 #include "files/DxfReader.h"
 
 #include <charconv>
@@ -254,13 +254,14 @@ class Reader {
     if (!ParseNumber(value, v)) bad_ = true;
     return v;
   }
-  // The first field of the code, null when the entity has none.
+  // The last field of the code, null when the entity has none: a code the entity
+  // repeats takes its last value, as other readers take it.
   const Field* Get(int code) const {
-    for (const Field& f : fields_)
-      if (f.code == code) return &f;
+    for (auto f = fields_.rbegin(); f != fields_.rend(); ++f)
+      if (f->code == code) return &*f;
     return nullptr;
   }
-  // The number of the first field of the code, fallback when there is none.
+  // The number of the last field of the code, fallback when there is none.
   double Value(int code, double fallback) {
     const Field* f = Get(code);
     return f ? Number(f->value) : fallback;
@@ -289,6 +290,7 @@ class Reader {
   bool BulgeArc(const Vertex& a, const Vertex& b);
 
   void Measurement();
+  void SettleUnit();
   void Entities();
   void Entity(std::string_view name);
   void LightweightPolyline();
@@ -311,7 +313,7 @@ class Reader {
   bool inches_ = false;
   bool extmin_ = false, extmax_ = false;
   double xmin_ = 0, ymin_ = 0, xmax_ = 0, ymax_ = 0;
-  bool entities_ = false;  // the ENTITIES section was read
+  bool entities_ = false;  // an ENTITIES section was read
   bool done_ = false;      // the word EOF ended the entities
   // The fields of the entity being read, kept from one entity to the next.
   std::vector<Field> fields_;
@@ -340,10 +342,22 @@ ObjectRecord& Reader::Add(int32_t type) {
 }
 
 void Reader::Run() {
-  std::string_view line;
+  // The two lines before the one looked at: a section's name comes after "SECTION" and
+  // the code 2.
+  std::string_view line, before, twobefore;
   try {
     while (!done_ && Next(line)) {
-      if (SameWord(line, "$EXTMIN")) {
+      int code = -1;
+      const bool sectionname = SameWord(Trimmed(twobefore), "SECTION") && ParseCode(before, code) && code == 2;
+      const bool end = IsZeroCode(before) && SameWord(Trimmed(line), "EOF");
+      twobefore = before;
+      before = line;
+      if (end) {
+        done_ = true;  // whatever follows the end mark is no part of the drawing
+      } else if (entities_) {
+        // Every later ENTITIES section is read too, in the unit the first one settled.
+        if (SameWord(line, "ENTITIES") && sectionname) Entities();
+      } else if (SameWord(line, "$EXTMIN")) {
         Begin("");
         xmin_ = FindValue("10");
         ymin_ = FindValue("20");
@@ -355,9 +369,11 @@ void Reader::Run() {
         extmax_ = !bad_;
       } else if (SameWord(line, "$MEASUREMENT")) {
         if (!r_.measurementseen) Measurement();
-      } else if (!entities_ && SameWord(line, "ENTITIES")) {
-        // The one ENTITIES section; a later word ENTITIES is some other value.
+      } else if (SameWord(line, "ENTITIES")) {
+        // The first word ENTITIES opens the entities, whatever comes before it; a later
+        // one opens a section only where it names one.
         entities_ = true;
+        SettleUnit();
         Entities();
       }
     }
@@ -382,30 +398,38 @@ void Reader::Measurement() {
   if (v == 1) inches_ = false;
 }
 
-// The ENTITIES section, read as pairs up to its ENDSEC. An entity is read when the code
+// The unit of the whole file, settled where its entities begin: the one $MEASUREMENT
+// names; without it millimetres, or inches when both extents were found and are small.
+void Reader::SettleUnit() {
+  if (r_.measurementseen) return;
+  inches_ = false;
+  if (extmin_ && extmax_) {
+    bool small = true;
+    for (double v : {xmax_ - xmin_, ymax_ - ymin_, xmin_, xmax_, ymin_, ymax_}) small = small && std::fabs(v) <= 17;
+    if (small) inches_ = true;
+  }
+}
+
+// An ENTITIES section, read as pairs up to its ENDSEC. An entity is read when the code
 // 0 after it arrives, which shows it whole. A file that ends before ENDSEC or EOF is
 // truncated: what came whole before its end is kept, and an entity the end cut off is
 // left out and named. A line that is no group code ends the entity there, and reading
-// goes on at the next line that is the code 0.
+// goes on at the next line that is the code 0; when the file ends before one, the
+// entity was cut off.
 void Reader::Entities() {
-  if (!r_.measurementseen) {
-    inches_ = false;
-    if (extmin_ && extmax_) {
-      bool small = true;
-      for (double v : {xmax_ - xmin_, ymax_ - ymin_, xmin_, xmax_, ymin_, ymax_}) small = small && std::fabs(v) <= 17;
-      if (small) inches_ = true;
-    }
-  }
   std::string_view name;
   bool open = false, ended = false;
   std::string_view line;
   while (Next(line)) {
     int code = 0;
     if (!ParseCode(line, code)) {
+      // Only a code 0 after it shows the entity whole: a file that ends first has cut it
+      // off (its last line may be a code cut short).
+      bool zero = false;
+      while (!zero && Next(line)) zero = IsZeroCode(line);
+      if (!zero) break;
       if (open) Entity(name);
       open = false;
-      while (Next(line) && !IsZeroCode(line)) {
-      }
       if (p_ >= end_) break;
       code = 0;
     }

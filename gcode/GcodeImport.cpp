@@ -95,6 +95,11 @@ void TakeGcode(double g, GcodeBlock& b) {
     // G38.2 to G38.5 (probing), G33.1 (rigid tapping), G5.1 to G5.3 (splines).
     if ((tenths >= 382 && tenths <= 385) || tenths == 331 || (tenths >= 51 && tenths <= 53))
       motion(GcodeBlock::OtherMotion);
+    // G71.1, G71.2, G72.1 and G72.2: the lathe's roughing cycles without pockets.
+    if (tenths == 711 || tenths == 712 || tenths == 721 || tenths == 722) {
+      motion(GcodeBlock::OtherMotion);
+      b.cycle = true;
+    }
     if (tenths == 411 || tenths == 421) b.compensation = true;
     return;  // G90.1, G91.1 and the like change nothing here
   }
@@ -104,7 +109,7 @@ void TakeGcode(double g, GcodeBlock& b) {
     case 17: case 18: case 19: b.plane = code; break;
     case 0: case 1: case 2: case 3: motion(code); break;
     case 5: case 33: motion(GcodeBlock::OtherMotion); break;
-    case 73: case 74: case 76:
+    case 70: case 71: case 72: case 73: case 74: case 76:
       motion(GcodeBlock::OtherMotion);
       b.cycle = true;
       break;
@@ -321,6 +326,11 @@ ImportMark GcodeImportBuilder::Line(std::string_view line) {
       // Arcs in the drawing plane only: XY, or ZX on a lathe.
       if (plane_ != (s_.lathe ? 18 : 17)) {
         if (axes || b.given[GcodeBlock::I] || b.given[GcodeBlock::J]) ++passed_.planes;
+        // The arc is not drawn, but the tool ends where the controller ends it: at the
+        // arc's programmed end, so that the next move starts there.
+        int64_t to[3];
+        double exact[3];
+        if (axes && Target(b, to, exact)) MoveTo(to, exact);
         return ImportMark::Nothing;
       }
       return Arc(b);

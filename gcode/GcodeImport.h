@@ -43,7 +43,8 @@ struct GcodeBlock {
                           // an expression or a program-flow (O) word
   bool parameter = false;   // a parameter or an expression
   bool programflow = false; // an O word
-  bool cycle = false;       // a canned cycle code (G73, G74, G76, G81 to G89)
+  bool cycle = false;       // a canned cycle code (G70 to G74, G76, G81 to G89, G71.1,
+                            // G71.2, G72.1, G72.2)
   bool compensation = false;  // cutter radius compensation on (G41, G42 and their .1 forms)
   bool axiscode = false;  // a code that takes the axis words for itself (G10, G28,
                           // G30, G52, G92): the line is no move of the motion mode

@@ -4,11 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 #include <memory>
 
 #include "app/CommandLine.h"
@@ -190,7 +188,7 @@ TEST(KindOptionProgram, TheProgramRefusesAWrongKindAndKeepsAGoodOne) {
     QProcess p;
     p.setProcessEnvironment(headless);
     p.start(exe, args);
-    EXPECT_TRUE(p.waitForFinished(60000));
+    EXPECT_TRUE(p.waitForFinished(-1));
     const QString err = QString::fromLocal8Bit(p.readAllStandardError());
     EXPECT_EQ(p.exitCode(), 2) << err.toStdString();
     EXPECT_TRUE(err.contains("Unknown machine kind \"router\": choose one of lathe, milling, plasma, design."))
@@ -205,16 +203,17 @@ TEST(KindOptionProgram, TheProgramRefusesAWrongKindAndKeepsAGoodOne) {
     p.start(exe, {"--kind", "milling"});
     ASSERT_TRUE(p.waitForStarted());
     auto stored = MakeIniSettingsStore(ini);
-    QElapsedTimer t;
-    t.start();
     // The two values are written one after the other: wait for both before ending the program.
     auto written = [&] {
       return stored->ReadString(registrytitle, "MachineKind") == "5" &&
              !stored->ReadString(registrytitle, "TorchMode").isEmpty();
     };
-    while (!written() && t.elapsed() < 60000) QThread::msleep(50);
+    // No time limit of its own, the test's (ctest's) is the only one; a program that ends
+    // first ends the wait.
+    while (!written() && !p.waitForFinished(50)) {
+    }
     p.kill();
-    p.waitForFinished();
+    p.waitForFinished(-1);
     EXPECT_EQ(stored->ReadString(registrytitle, "MachineKind"), "5");
     EXPECT_EQ(stored->ReadString(registrytitle, "TorchMode"), "0");
   }
@@ -228,7 +227,7 @@ TEST(KindOptionProgram, TheProgramRefusesAWrongKindAndKeepsAGoodOne) {
     QProcess p;
     p.setProcessEnvironment(headless);
     p.start(exe, {help ? "--help" : "--frobnicate", "part.cad"});
-    EXPECT_TRUE(p.waitForFinished(60000));
+    EXPECT_TRUE(p.waitForFinished(-1));
     const QString out = QString::fromLocal8Bit(p.readAllStandardOutput());
     const QString err = QString::fromLocal8Bit(p.readAllStandardError());
     EXPECT_EQ(p.exitCode(), help ? 0 : 2) << err.toStdString();

@@ -37,6 +37,7 @@
 #include "support/ToolSweep.h"
 #include "toolpath/Pocket.h"
 #include "toolpath/PocketReset.h"
+#include "support/Oracle.h"
 
 namespace {
 
@@ -732,7 +733,8 @@ TEST_F(FirstJob, DesignPrintsTheRectangleOnThePageAtRealSize) {
   const QString prefix = dir_.filePath("page");
   QProcess p;
   p.start(pdftoppm, {"-r", QString::number(Dpi), "-gray", "-singlefile", pdf, prefix});
-  ASSERT_TRUE(p.waitForFinished(60000));
+  std::string why;
+  ASSERT_TRUE(WaitForOracle(p, why)) << "pdftoppm " << why;
   ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
   QImage page;
   ASSERT_TRUE(page.load(prefix + ".pgm"));

@@ -30,6 +30,7 @@
 #include "support/FakeServices.h"
 #include "support/TextSnapshot.h"
 #include "lang/Lang.h"
+#include "support/Oracle.h"
 
 namespace {
 
@@ -170,7 +171,8 @@ TEST_F(DesignJob, TextLeaderPrintAndLanguages) {
   const QString prefix = dir.filePath("page");
   QProcess p;
   p.start(pdftoppm, {"-r", QString::number(Dpi), "-gray", "-singlefile", pdf, prefix});
-  ASSERT_TRUE(p.waitForFinished(60000));
+  std::string why;
+  ASSERT_TRUE(WaitForOracle(p, why)) << "pdftoppm " << why;
   ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
   QImage page;
   ASSERT_TRUE(page.load(prefix + ".pgm"));

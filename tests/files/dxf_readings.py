@@ -7,7 +7,8 @@
   OTHER kind              an entity of a kind the importer does not take
   TILTED kind             an entity whose extrusion is neither +z nor -z
 The files: small hand-written fixtures, one per case (entity names in values, group
-codes in other orders, the extrusion -z on each entity kind, tilted extrusions), and
+codes in other orders, the extrusion -z on each entity kind, tilted extrusions, a point
+given twice, two ENTITIES sections), three LINEs written by ezdxf, and
 files written by ezdxf of every entity kind it writes, in every version from R12 to
 R2018, with the codes as written and with the codes of each subclass reversed. ezdxf
 reads the fields of a point only in the order x, y, z and an extrusion only where its
@@ -224,6 +225,33 @@ for version in ("R12", "R2000", "R2004", "R2007", "R2010", "R2013", "R2018"):
     with open(os.path.join(folder, "all_%s.dxf" % version)) as f:
         text = f.read()
     write("all_%s_reversed" % version, reversed_subclasses(text), ordered=text)
+
+# A LINE that gives its start twice: ezdxf takes the last.
+write("line_start_twice", entities([(0, "LINE"), (8, "0"), (10, 1), (20, 2), (30, 0), (11, 30), (21, 40), (31, 0),
+                                    (10, 5), (20, 6), (30, 0)]))
+
+# Two ENTITIES sections, as a damaged file may hold them: 63 TEXTs, a stray ENDSEC
+# after two header variables outside any section, then 1,441 LINEs, and no EOF.
+random.seed(60)
+pairs = [(0, "SECTION"), (2, "ENTITIES")]
+for k in range(63):
+    pairs += [(0, "TEXT"), (8, "0"), (10, k), (20, 0), (30, 0), (40, 2.5), (1, "T%d" % k)]
+pairs += [(0, "ENDSEC"), (9, "$ACADVER"), (1, "AC1009"), (9, "$INSBASE"), (10, 0), (20, 0), (30, 0), (0, "ENDSEC"),
+          (0, "SECTION"), (2, "ENTITIES")]
+for k in range(1441):
+    pairs += [(0, "LINE"), (8, "0"), (10, round(random.uniform(0, 500), 4)), (20, round(random.uniform(0, 300), 4)),
+              (30, 0), (11, round(random.uniform(0, 500), 4)), (21, round(random.uniform(0, 300), 4)), (31, 0)]
+pairs += [(0, "ENDSEC")]
+write("two_entities_sections", "".join("%d\n%s\n" % p for p in pairs))
+
+# Three LINEs as ezdxf writes them, the last from (0, 0) to (120, 50).
+doc = ezdxf.new("R2000")
+doc.header["$MEASUREMENT"] = 1
+msp = doc.modelspace()
+msp.add_line((0, 0), (10, 0))
+msp.add_line((10, 0), (10, 10))
+msp.add_line((0, 0), (120, 50))
+write("three_lines", doc=doc)
 
 # A thousand cubic splines of eight control points each.
 random.seed(48)

@@ -367,8 +367,10 @@ TEST_F(DxfImport, BrokenAndHostileFilesLeaveTheDrawingAlone) {
 
 // A file cut short (it ends before ENDSEC) gives the entities that came whole before its
 // end, as DXF readers recover it; the entity the end cut off is left out, and the closing
-// message says the file may be incomplete and names it. A classic polyline cut in its
-// vertices is left out whole; a file that ends after ENDSEC without EOF is complete.
+// message says the file may be incomplete and names it (also where the end comes after
+// a line that is no group code, such as a code cut to its blanks: only a code 0 after an
+// entity shows it whole). A classic polyline cut in its vertices is left out whole; a
+// file that ends after ENDSEC without EOF is complete.
 TEST_F(DxfImport, AFileCutShortGivesItsWholeEntitiesAndSaysSo) {
   const std::string line1 = "0\nLINE\n10\n0\n20\n0\n11\n1\n21\n0\n", line2 = "0\nLINE\n10\n0\n20\n1\n11\n1\n21\n1\n";
   const std::string polyline = "0\nPOLYLINE\n70\n1\n0\nVERTEX\n10\n0\n20\n2\n0\nVERTEX\n10\n1\n20\n2\n0\nVERTEX\n10\n1\n20\n3\n";
@@ -388,6 +390,11 @@ TEST_F(DxfImport, AFileCutShortGivesItsWholeEntitiesAndSaysSo) {
       {"in a polyline's vertices", head + line1 + polyline, 1, "POLYLINE"},
       {"after a polyline's SEQEND", head + line1 + polyline + "0\nSEQEND\n", 4, ""},
       {"after ENDSEC", head + line1 + line2 + "0\nENDSEC\n", 2, nullptr},
+      {"after a value and a blank", head + line1 + line2.substr(0, line2.size() - 5) + " ", 1, "LINE"},
+      {"after a line that is no code", head + line1 + line2 + "???\n", 1, "LINE"},
+      {"at a line that is no code", head + line1 + line2 + "??", 1, "LINE"},
+      {"after a line that is no code and a code 0", head + line1 + line2 + "???\n0\n", 2, ""},
+      {"a line that is no code, then ENDSEC", head + line1 + line2 + "???\n0\nENDSEC\n", 2, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -408,6 +415,41 @@ TEST_F(DxfImport, AFileCutShortGivesItsWholeEntitiesAndSaysSo) {
     } else {
       EXPECT_EQ(closing.find("cut short"), std::string::npos) << closing;
     }
+  }
+}
+
+// Every ENTITIES section of a file is read, in the unit settled where the first one
+// begins; the word ENTITIES opens a later section only where it names one (not as a
+// layer's name in the blocks).
+TEST_F(DxfImport, EveryEntitiesSectionIsRead) {
+  const std::string first = "0\nSECTION\n2\nENTITIES\n0\nLINE\n10\n0\n20\n0\n11\n1\n21\n0\n0\nENDSEC\n";
+  const std::string second = "0\nSECTION\n2\nENTITIES\n0\nLINE\n10\n0\n20\n1\n11\n1\n21\n1\n0\nENDSEC\n";
+  const std::string stray = "9\n$MEASUREMENT\n70\n0\n9\n$EXTMIN\n10\n0\n20\n0\n9\n$EXTMAX\n10\n1\n20\n1\n0\nENDSEC\n";
+  const std::string block = "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n8\nENTITIES\n0\nLINE\n10\n5\n20\n5\n11\n6\n21\n6\n"
+                            "0\nENDBLK\n0\nENDSEC\n";
+  struct Case {
+    const char* what;
+    std::string text;
+    std::vector<Geo> records;
+    DxfReadResult::Outcome outcome;
+  };
+  const Geo a = L(0, 0, 567, 0), b = L(0, 567, 567, 567);
+  const std::vector<Case> cases = {
+      {"two sections", first + second + "0\nEOF\n", {a, b}, DxfReadResult::Complete},
+      {"two sections, no EOF", first + second, {a, b}, DxfReadResult::Complete},
+      {"a stray ENDSEC after header variables between them", first + stray + second, {a, b}, DxfReadResult::Complete},
+      {"the second cut short", first + second.substr(0, second.size() - 12), {a}, DxfReadResult::Truncated},
+      {"EOF ends the file", first + "0\nEOF\n" + second, {a}, DxfReadResult::Complete},
+      {"ENTITIES as a layer of a block", first + block, {a}, DxfReadResult::Complete},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const DxfReadResult r = Read(c.text);
+    EXPECT_EQ(r.outcome, c.outcome);
+    EXPECT_FALSE(r.inches);
+    std::vector<Geo> got;
+    for (const ObjectRecord& o : r.records) got.push_back(GeoOf(o));
+    EXPECT_EQ(got, c.records);
   }
 }
 

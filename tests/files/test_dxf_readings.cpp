@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <sstream>
 #include <unordered_map>
@@ -218,14 +219,41 @@ class DxfReadings : public DxfTest {
 
 // One fixture per case: entity names as values of other entities (layers, texts, a
 // 258-character text), the fields of each entity kind in other orders, the extrusion
-// -z on arcs, circles, ellipses and lightweight polylines, tilted extrusions.
+// -z on arcs, circles, ellipses and lightweight polylines, tilted extrusions, a LINE
+// that gives its start twice (the last counts), two ENTITIES sections with a stray
+// ENDSEC and header variables between them and no EOF (both are read).
 TEST_F(DxfReadings, SmallFixturesReadAsEzdxfReadsThem) {
   for (const char* name :
        {"names_in_values", "line_10_11_20_21", "line_reversed", "arc_angles_first", "circle_radius_first",
         "point_y_first", "ellipse_shuffled", "text_shuffled", "arc_minus_z", "circle_minus_z", "ellipse_minus_z",
-        "lwpolyline_minus_z", "tilted"})
+        "lwpolyline_minus_z", "tilted", "line_start_twice", "two_entities_sections"})
     Check(name);
   EXPECT_EQ(Read(File("names_in_values.dxf")).records.size(), 1u) << "one LINE; the names in values make nothing";
+  EXPECT_EQ(Read(File("two_entities_sections.dxf")).records.size(), 1441u);
+}
+
+// A file cut inside its last LINE, just after the end's x and a blank (where the code of
+// the end's y begins): the LINE is left out, not kept with 0 for its y, and the closing
+// message names it.
+TEST_F(DxfReadings, AFileCutInsideAnEntityLeavesItOutAndNamesIt) {
+  const std::string whole = File("three_lines.dxf");
+  const size_t x2 = whole.rfind("\n 11\n120.0\n");
+  ASSERT_NE(x2, std::string::npos) << "ezdxf writes the last LINE's end as 120.0";
+  const std::string cut = whole.substr(0, x2 + std::strlen("\n 11\n120.0\n "));
+  const DxfReadResult r = Read(cut);
+  EXPECT_EQ(r.outcome, DxfReadResult::Truncated);
+  EXPECT_EQ(r.cutoff, "LINE");
+  ASSERT_EQ(r.records.size(), 2u);
+  EXPECT_EQ(GeoOf(r.records[0]), L(0, 0, 5669, 0));
+  EXPECT_EQ(GeoOf(r.records[1]), L(5669, 0, 5669, 5669));
+  Fakes().messages->okBoxesAnswerThemselves = true;
+  const String path = Path("cut.dxf");
+  WriteBytes(path, cut);
+  Fakes().fileDialogs->ScriptPath(path);
+  files::ImportDXFClickEvent(*Form_Zentova, nullptr);
+  EXPECT_EQ(Form_Zentova->objnum, 2);
+  ASSERT_EQ(Texts().size(), 1u);
+  EXPECT_TRUE(Texts()[0].endsWith(" Left out, cut off by the end of the file: 1 LINE.")) << Texts()[0].toStdString();
 }
 
 // Files ezdxf writes of every entity kind, in every version from R12 to R2018, with the

@@ -184,7 +184,9 @@ TEST_F(ImportElementsTest, OtherCamStylesAgreeWithTheInterpreter) {
 }
 
 // Motion codes stay in force; codes of the motion group the reader does not follow end
-// the mode, and the lines that move in them are passed over without moving the tool.
+// the mode, and the lines that move in them are passed over without moving the tool. An
+// arc in another plane is passed over too, but takes the tool to its end, as the
+// controller does.
 TEST_F(ImportElementsTest, ModalMotionAndWhatIsPassedOver) {
   const Imported r = Import(Lines({
       "G90 G21",                      // 0
@@ -197,8 +199,8 @@ TEST_F(ImportElementsTest, ModalMotionAndWhatIsPassedOver) {
       "G92 X0 Y0",                    // 7 takes its axis words: no move
       "G1 X10 Y20",                   // 8 line from (10, 10)
       "G18",                          // 9
-      "G2 X20 Z0 I5 K0",              // 10 arc in another plane: passed over
-      "G17 G2 X20 Y20 I5",            // 11 arc, J left out
+      "G2 X0 Z0 I-5 K0",              // 10 arc in another plane: passed over, ends at X0
+      "G17 G2 X20 Y20 I10",           // 11 arc from (0, 20), J left out
       "#1 = 5",                       // 12 parameters: nothing
       "X30 Y20 I5",                   // 13 arc in the mode in force
       "G38.2 Z-5",                    // 14 probing
@@ -214,8 +216,8 @@ TEST_F(ImportElementsTest, ModalMotionAndWhatIsPassedOver) {
   ExpectEnds(r.routs[0], otLine, 0, 0, 5669, 0);
   ExpectEnds(r.routs[1], otLine, 5669, 0, 5669, 5669);
   ExpectEnds(r.routs[2], otLine, 5669, 5669, 5669, 11339);
-  ExpectEnds(r.routs[3], otArc, 5669, 11339, 11339, 11339);
-  EXPECT_EQ(r.routs[3].xc, 8504);
+  ExpectEnds(r.routs[3], otArc, 0, 11339, 11339, 11339);
+  EXPECT_EQ(r.routs[3].xc, 5669);
   ExpectEnds(r.routs[4], otArc, 11339, 11339, 17008, 11339);
 }
 

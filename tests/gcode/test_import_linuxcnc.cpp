@@ -4,6 +4,7 @@
 
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <cmath>
 #include <cstdio>
 #include <iostream>
@@ -13,6 +14,7 @@
 
 #include "gcode/GcodeImport.h"
 #include "gcode/ImportReport.h"
+#include "support/Oracle.h"
 #include "support/Rs274.h"
 
 namespace {
@@ -21,7 +23,8 @@ namespace {
 std::vector<std::string> ExamplePrograms() {
   QProcess p;
   p.start("dpkg", {"-L", "linuxcnc-uspace"});
-  p.waitForFinished(60000);
+  std::string why;
+  if (!WaitForOracle(p, why)) ADD_FAILURE() << "dpkg " << why;
   std::vector<std::string> files;
   std::istringstream lines(p.readAllStandardOutput().toStdString());
   std::string line;
@@ -91,21 +94,36 @@ bool InReaderSubset(const std::string& text) {
 struct Imported {
   std::vector<ImportMark> marks;
   std::vector<ObjectRecord> elements;  // lines and arcs in file order, duplicates included
+  std::vector<ObjectRecord> bylines;   // the element each line made, an empty record where none
   std::size_t objects = 0;
+  ImportPassedOver passedover;
 };
 
-Imported Import(const std::string& text) {
+Imported Import(const std::string& text, const ImportSettings& settings = ImportSettings{}) {
   gcodeimport::LineTable table;
   table.Take(text);
-  GcodeImportBuilder b{ImportSettings{}};
+  GcodeImportBuilder b{settings};
   Imported r;
   for (std::size_t k = 0; k < table.Count(); ++k) {
     const ImportMark mark = b.Line(table.Text(k));
     r.marks.push_back(mark);
-    if (mark != ImportMark::Nothing && b.LastElement().type != otPoint) r.elements.push_back(b.LastElement());
+    const bool element = mark != ImportMark::Nothing && b.LastElement().type != otPoint;
+    if (element) r.elements.push_back(b.LastElement());
+    r.bylines.push_back(element ? b.LastElement() : ObjectRecord{});
   }
   r.objects = b.Objects().size();
+  r.passedover = b.PassedOver();
   return r;
+}
+
+// The program's first lines, up to and with the given one (counted from 1), and its end.
+std::string Prefix(const std::string& text, int lines) {
+  std::size_t end = 0;
+  for (int k = 0; k < lines && end != std::string::npos; ++k) {
+    end = text.find('\n', end);
+    if (end != std::string::npos) ++end;
+  }
+  return text.substr(0, end) + "M2\n";
 }
 
 // The feeds that move in the plane and the arcs of rs274's moves, as rout elements in
@@ -177,6 +195,81 @@ TEST(LinuxCncExamples, ProgramsInTheReadersSubsetImportMoveForMove) {
   std::cout << "LinuxCNC example programs in the reader's subset: " << matched << " of " << candidates
             << " import move for move\n";
   EXPECT_GE(candidates, 3) << "too few example programs keep to the reader's subset";
+}
+
+// A move the import passes over still takes the tool to its end, as the controller
+// takes it: the milling import passes over arcs in the XZ plane, and the line after one
+// starts where the arc ended. Each named line's element is the last cut rs274 makes of
+// the program up to that line.
+TEST(LinuxCncExamples, ALinePassedOverLeavesTheToolAtItsEnd) {
+  ASSERT_FALSE(QStandardPaths::findExecutable("rs274").isEmpty()) << "rs274 (linuxcnc-uspace) is missing";
+  struct Case {
+    const char* file;
+    std::vector<int> lines;  // lines (from 1) that follow an arc in the XZ plane
+  };
+  const std::vector<Case> cases = {
+      {"comp.ngc", {36, 44, 53}},
+      {"lathe_pawn.ngc", {64, 118, 132, 138}},
+  };
+  QTemporaryDir dir;
+  for (const Case& c : cases) {
+    const std::string path = "/usr/share/linuxcnc/ncfiles/" + std::string(c.file);
+    const std::string text = ReadText(path);
+    ASSERT_FALSE(text.empty()) << path << " is missing (linuxcnc-uspace)";
+    const Imported r = Import(text);
+    EXPECT_GT(r.passedover.planes, 0) << c.file;
+    for (int line : c.lines) {
+      SCOPED_TRACE(std::string(c.file) + " line " + std::to_string(line));
+      const QString prefix = dir.filePath("prefix.ngc");
+      {
+        const std::string program = Prefix(text, line);
+        std::FILE* f = std::fopen(prefix.toLocal8Bit().constData(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fwrite(program.data(), 1, program.size(), f);
+        std::fclose(f);
+      }
+      const Rs274Run run = RunRs274OnFile(prefix.toStdString());
+      ASSERT_TRUE(run.accepted) << run.output;
+      const std::vector<ObjectRecord> cuts = Cuts(run.moves);
+      ASSERT_FALSE(cuts.empty());
+      ASSERT_LE(std::size_t(line), r.bylines.size());
+      EXPECT_EQ(Difference({r.bylines[std::size_t(line) - 1]}, {cuts.back()}), "");
+    }
+  }
+}
+
+// The lathe's G70, G71 and G72 cycles (and the .1 and .2 forms) are canned cycles: their
+// lines are passed over and counted, and make nothing.
+TEST(LinuxCncExamples, LatheCyclesArePassedOverAndCounted) {
+  ImportSettings lathe;
+  lathe.lathe = true;
+  lathe.milling = false;
+  lathe.nodepth = true;
+  struct Case {
+    const char* file;
+    int line;  // from 1
+  };
+  for (const Case& c : {Case{"lathe_g7x_face_boring.ngc", 13}, Case{"lathe_g7x_face_boring.ngc", 14},
+                        Case{"lathe_g7x_quadrants.ngc", 15}, Case{"lathe_g7x_quadrants.ngc", 16},
+                        Case{"lathe_g7x_quadrants.ngc", 17}}) {
+    SCOPED_TRACE(std::string(c.file) + " line " + std::to_string(c.line));
+    const std::string text = ReadText("/usr/share/linuxcnc/ncfiles/" + std::string(c.file));
+    ASSERT_FALSE(text.empty()) << c.file << " is missing (linuxcnc-uspace)";
+    const Imported whole = Import(text, lathe);
+    ASSERT_LE(std::size_t(c.line), whole.marks.size());
+    EXPECT_EQ(whole.marks[std::size_t(c.line) - 1], ImportMark::Nothing);
+    // The program up to the line before and up to the line: one more cycle line, no more elements.
+    const Imported before = Import(Prefix(text, c.line - 1), lathe), with = Import(Prefix(text, c.line), lathe);
+    EXPECT_EQ(with.passedover.cycles, before.passedover.cycles + 1);
+    EXPECT_EQ(with.objects, before.objects);
+  }
+  for (const char* line : {"G71.1 Q100 X15 Z4 D0.5", "G71.2 Q100 X15 Z4 D0.5", "G72.1 Q100 X15 Z4 D0.5",
+                           "G72.2 Q100 X15 Z4 D0.5"}) {
+    SCOPED_TRACE(line);
+    const Imported r = Import(std::string("G18 G21 G90\nG0 X20 Z5\n") + line + "\n", lathe);
+    EXPECT_EQ(r.passedover.cycles, 1);
+    EXPECT_EQ(r.marks.back(), ImportMark::Nothing);
+  }
 }
 
 // Every example program, whatever it uses, imports what it can and marks the rest.

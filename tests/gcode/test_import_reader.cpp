@@ -66,6 +66,9 @@ TEST(GcodeScanner, LinesBecomeWordsMotionAndModes) {
       {"G1 X1" + std::string(400, '0') + " Y1", 1, 0, 0, A, 1, A, A, A, true},  // beyond a double
       {"G91.0 G1.", 1, 91, 0, A, A, A, A, A, false},
       {"G81 X1 Y2 Z-1 R1", GcodeBlock::OtherMotion, 0, 0, 1, 2, -1, A, A, false},
+      {"G70 Q100 X15 Z4 D1 P1", GcodeBlock::OtherMotion, 0, 0, 15, A, 4, A, A, false},  // lathe cycles
+      {"G71 Q100 X-5 Z-14 D0.5 I1 R0.3", GcodeBlock::OtherMotion, 0, 0, -5, A, -14, 1, A, false},
+      {"G72.1 Q100 X15 Z4 D0.5", GcodeBlock::OtherMotion, 0, 0, 15, A, 4, A, A, false},
       {"G38.2 Z-5 F10", GcodeBlock::OtherMotion, 0, 0, A, A, -5, A, A, false},
       {"G80 G1 X1", GcodeBlock::OtherMotion, 0, 0, 1, A, A, A, A, false},  // the first motion code counts
       {"#1 = 5", -1, 0, 0, A, A, A, A, A, true},        // parameters are not evaluated

@@ -12,6 +12,7 @@
 #include "platform/Services.h"
 #include "render/ManualPageSetup.h"
 #include "support/FakeServices.h"
+#include "support/Oracle.h"
 
 using namespace rk;
 
@@ -93,7 +94,8 @@ class PrintToPdf : public RenderTest {
     const QString prefix = dir.filePath("page");
     QProcess p;
     p.start(pdftoppm, {"-r", QString::number(Dpi), "-gray", "-singlefile", pdf, prefix});
-    ASSERT_TRUE(p.waitForFinished(60000));
+    std::string why;
+    ASSERT_TRUE(WaitForOracle(p, why)) << "pdftoppm " << why;
     ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
     ASSERT_TRUE(image.load(prefix + ".pgm"));
     ASSERT_EQ(image.width(), std::lround(PagePx(210)));

@@ -11,6 +11,8 @@
 #include <regex>
 #include <sstream>
 
+#include "support/Oracle.h"
+
 namespace {
 
 std::vector<double> Numbers(const std::string& args) {
@@ -50,8 +52,8 @@ Rs274Run RunRs274OnFile(const std::string& path) {
   p.setWorkingDirectory(home.path());
   p.setStandardInputFile(QProcess::nullDevice());
   p.start(exe, {"-g", QFileInfo(QString::fromStdString(path)).absoluteFilePath()});
-  const bool finished = p.waitForFinished(60000);
-  if (!finished) p.kill(), p.waitForFinished();
+  std::string why;
+  const bool finished = WaitForOracle(p, why);
   const std::string out = p.readAllStandardOutput().toStdString();
   const std::string err = p.readAllStandardError().toStdString();
   run.accepted = finished && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
@@ -108,11 +110,8 @@ Rs274Run RunRs274OnFile(const std::string& path) {
   }
   // An interpreter that did not end well says so even when it printed nothing.
   if (!finished || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-    run.output += QString("rs274 %1 (exit code %2): %3\n")
-                      .arg(finished ? "ended" : "did not end within a minute")
-                      .arg(p.exitCode())
-                      .arg(p.errorString())
-                      .toStdString();
+    run.output += finished ? QString("rs274 ended with exit code %1\n").arg(p.exitCode()).toStdString()
+                           : "rs274 " + why + "\n";
   }
   return run;
 }
