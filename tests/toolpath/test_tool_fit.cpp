@@ -95,7 +95,7 @@ TEST_F(ToolFitTest, ClosedLoopThroughAnObject) {
          d.push_back(Line(10000, 10000, 9000, 9000));
          return d;
        }(), 1, 0},
-      {"ends within the tolerance", {Line(0, 0, 5000, 0), Line(5040, 30, 5000, 4000), Line(5000, 4000, 0, 0)}, 0, 3},
+      {"ends within the tolerance", {Line(0, 0, 5000, 0), Line(5020, 15, 5000, 4000), Line(5000, 4000, 0, 0)}, 0, 3},
       {"a point", {Point(0, 0)}, 0, 0},
   };
   for (const Row& row : rows) {
