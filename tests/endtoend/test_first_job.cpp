@@ -721,8 +721,10 @@ TEST_F(FirstJob, MillingRefusesASlotAndAHoleNarrowerThanTheTool) {
 }
 
 // A contour pocket is never milled over another drawn object: a 60 x 40 mm rectangle
-// with a 16 mm circle at its centre, Contour Pocket clicked inside the rectangle, is
-// refused with the reason and nothing is made; the drawing stays as drawn.
+// with a 16 mm circle at its centre, Contour Pocket of the whole inside clicked inside
+// the rectangle, is refused with the reason and nothing is made; the drawing stays as
+// drawn. A pocket 1 cm wide along the rectangle stays clear of the circle and is made:
+// its program cuts inside the rectangle and outside the circle only.
 TEST_F(FirstJob, MillingContourPocketRefusesAnIsland) {
   TForm_Zentova* f = Form_Zentova;
   TForm_Pocket* wizard = Form_Pocket;
@@ -731,12 +733,15 @@ TEST_F(FirstJob, MillingContourPocketRefusesAnIsland) {
   TypeOutline({{20, 20}, {80, 20}, {80, 60}, {20, 60}}, steps);  // objects 0 to 3
   steps.push_back(Circle(5, 4, 0.8));                              // object 4
   Stores drawn;
-  steps.push_back({"Wizard > Hole | Pocket | Tab: a contour pocket, a click just inside the rectangle's lower edge",
+  steps.push_back({"Wizard > Hole | Pocket | Tab: a contour pocket without \"Specify Pocket Size\" (the whole "
+                   "inside), a click just inside the rectangle's lower edge",
                    [&] {
                      drawn = Stores::Take();
                      Menu(f->Pocket1);
                      wizard->PocketPageControl->SetActivePage(wizard->ContourSheet);
+                     wizard->CheckBoxContPockRng->SetChecked(false);
                      wizard->Button1->Click();
+                     ASSERT_LE(wizard->ContPockRngVal, 0) << "a pocket of a set width";
                      Answers({IDOK});
                      const ObjectRecord& foot = objects[0];
                      ClickAt(foot.x1 + (foot.x2 - foot.x1) * 0.5, foot.y1 + (objects[1].y2 - objects[1].y1) * 0.0125);
@@ -750,7 +755,41 @@ TEST_F(FirstJob, MillingContourPocketRefusesAnIsland) {
                      EXPECT_EQ(jobs::Difference(Stores::Take(), drawn), "");
                      for (int i = 0; i < 5; ++i) EXPECT_EQ(objects[i].depth, f->depthofcut) << "object " << i;
                    }});
+  steps.push_back({"the same with \"Specify Pocket Size\" 1 cm: a ring of passes along the rectangle, clear of "
+                   "the circle",
+                   [&] {
+                     Menu(f->Pocket1);
+                     wizard->PocketPageControl->SetActivePage(wizard->ContourSheet);
+                     wizard->CheckBoxContPockRng->SetChecked(true);
+                     wizard->EditContPockRngVal->SetText("1");
+                     wizard->Button1->Click();
+                     const ObjectRecord& foot = objects[0];
+                     ClickAt(foot.x1 + (foot.x2 - foot.x1) * 0.5, foot.y1 + (objects[1].y2 - objects[1].y1) * 0.0125);
+                   },
+                   true, [&] {
+                     EXPECT_TRUE(Fakes().messages->boxes.size() == 1u) << "a second box";
+                     EXPECT_GT(f->tracecnt, 4) << "the ring's passes";
+                   }});
   Run(steps);
+  ASSERT_FALSE(HasFailure());
+  const std::vector<CanonMove> moves = ExportMilling();
+  ASSERT_FALSE(moves.empty());
+  ExpectAllReached(CheckMilling(moves, true));
+  // What the tool may clear: inside the rectangle, outside the circle. No cut reaches
+  // past either.
+  sweep::Region pocket;
+  const std::vector<Pt> rect = {{20, 20}, {80, 20}, {80, 60}, {20, 60}};
+  for (size_t i = 0; i < rect.size(); ++i) pocket.border.push_back(sweep::Segment({rect[i].x, rect[i].y},
+                                                                                  {rect[(i + 1) % 4].x, rect[(i + 1) % 4].y}));
+  pocket.border.push_back(sweep::ArcPiece({50, 40}, 8, 0, 2 * sweep::kPi));
+  const double r = f->drilldiameter * 10 / 2;
+  const std::vector<sweep::Piece> cuts = CutsBelowTheTop(moves);
+  ASSERT_FALSE(cuts.empty());
+  for (const sweep::Piece& cut : cuts) {
+    sweep::Pt where;
+    const double reach = sweep::DeepestReach(pocket, cut, r, true, kTol, &where);
+    EXPECT_LE(reach, kTol) << "the tool cuts " << reach << " mm past the pocket at X" << where.x << " Y" << where.y;
+  }
 }
 
 
