@@ -127,9 +127,10 @@ void CircularPocketStep(ClickEvent& e) {
     std::vector<uint8_t> made(MaxObjects, 0);
     std::fill(made.begin() + first, made.begin() + f.objnum, 1);
     toolpath::RemoveObjects(f, made.data());
-    Refuse(f, OtherObjectsInside);
-  }
-  else if (f.objnum == first && !full) {
+    Beep();
+    ShowMessage(OtherObjectsInside);
+    f.refreshrequest = true;
+  } else if (f.objnum == first && !full) {
     Beep();
     ShowMessage(NothingMade);
     f.refreshrequest = true;

@@ -637,6 +637,14 @@ TEST_F(FirstJob, MillingRefusesASlotAndAHoleNarrowerThanTheTool) {
   TypeOutline(slot, steps);               // objects 7 to 10
   steps.push_back(Circle(small.x / 10, small.y / 10, 0.1));  // object 11
   steps.push_back({"Edit > Automatic Contour Offseting", [] { Menu(Form_Zentova->AutomaticContourOffseting1); }});
+  const std::vector<Pt>& o = kPlate.outline;
+  for (size_t i = 0; i < o.size(); ++i) {
+    // Half a millimetre outside the middle of the edge (the outline runs counter-clockwise).
+    const Pt a = o[i], b = o[(i + 1) % o.size()];
+    const double len = std::hypot(b.x - a.x, b.y - a.y);
+    const Pt side{(a.x + b.x) / 2 + 0.5 * (b.y - a.y) / len, (a.y + b.y) / 2 - 0.5 * (b.x - a.x) / len};
+    steps.push_back({"a click just outside the next edge of the plate", [=] { click(side); }, true});
+  }
   String tip;
   const std::vector<std::pair<const char*, Pt>> inside = {
       {"a click inside the slot, beside its lower edge", {75, 25.4}},
@@ -649,20 +657,20 @@ TEST_F(FirstJob, MillingRefusesASlotAndAHoleNarrowerThanTheTool) {
                        Answers({IDOK});
                        click(at);
                      },
-                     true, [&] { refused(7, 10, 12, tip); }});
+                     true, [&] { refused(7, 10, 18, tip); }});
   steps.push_back({"a click inside the 2 mm hole",
                    [&] {
                      tip = f->StaticText4->Caption();
                      Answers({IDOK});
                      click({small.x + 0.4, small.y});
                    },
-                   true, [&] { refused(11, 11, 12, tip); }});
+                   true, [&] { refused(11, 11, 18, tip); }});
   const Pt c = kPlate.holes[0].first;
   const double hole = kPlate.holes[0].second;
   steps.push_back({"a click just inside the plate's hole", [&] { click({c.x + hole - 0.5, c.y}); }, true, [&] {
-                     ASSERT_EQ(f->objnum, 13);
-                     EXPECT_EQ(objects[12].type, otArc);
-                     EXPECT_NEAR(objects[12].r, (hole - r) * Conv->machineunitspercm / 10, 1);
+                     ASSERT_EQ(f->objnum, 19);
+                     EXPECT_EQ(objects[18].type, otArc);
+                     EXPECT_NEAR(objects[18].r, (hole - r) * Conv->machineunitspercm / 10, 1);
                    }});
   // Select > Window: a focus click inside, then a window around each; the same refusal.
   const std::vector<std::tuple<const char*, Pt, Pt, Pt>> windows = {
@@ -681,7 +689,7 @@ TEST_F(FirstJob, MillingRefusesASlotAndAHoleNarrowerThanTheTool) {
                        click(to);
                      },
                      true, [&] {
-                       refused(7, 11, 13, tip);
+                       refused(7, 11, 19, tip);
                        Menu(f->Segment1);
                      }});
   steps.push_back({"Machine > Rout Automatically: a click on the hole's offset",
