@@ -57,6 +57,20 @@ std::vector<Pt> Polygon(const std::vector<LoopMember>& loop) {
   return poly;
 }
 
+// Ray casting: a point is inside when a ray from it toward larger x crosses the polygon
+// an odd number of times.
+bool Inside(const std::vector<Pt>& poly, double x, double y) {
+  bool inside = false;
+  for (size_t i = 0; i < poly.size(); ++i) {
+    const Pt& a = poly[i];
+    const Pt& b = poly[(i + 1) % poly.size()];
+    if ((a.y > y) == (b.y > y)) continue;
+    const double xc = a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y);
+    if (xc > x) inside = !inside;
+  }
+  return inside;
+}
+
 // A line, or an arc about (cx, cy) of radius r from angle a0 to a1 (either way round),
 // along which a point at least the wanted distance from the contour is looked for.
 struct Curve {
@@ -80,6 +94,9 @@ class FitSearch {
   bool Fits();
 
  private:
+  // A point the tool centre may take: far enough from the contour, and inside it (the
+  // end of a member's inner parallel at a sharp corner may lie outside).
+  bool Valid(Pt q, double g) const { return g >= want_ && Inside(poly_, q.x, q.y); }
   double Distance(Pt q) const {
     double d = std::numeric_limits<double>::max();
     for (const geom::Piece& p : pieces_) d = std::min(d, geom::PointDistance(p, q.x, q.y));
@@ -92,6 +109,7 @@ class FitSearch {
 
   const std::vector<LoopMember>& loop_;
   std::vector<geom::Piece> pieces_;
+  std::vector<Pt> poly_;
   double rho_, want_ = 0;
   double sigma_ = 1;  // +1 when the loop runs counter-clockwise: its inside lies on the left
 };
@@ -120,8 +138,9 @@ bool FitSearch::Refine(const Curve& c, double len, double t0, double g0, double 
   const double span = len * (t1 - t0);
   if ((g0 + g1 + span) / 2 < want_ || span < 0.5) return false;
   const double tm = (t0 + t1) / 2;
-  const double gm = Distance(c.At(tm));
-  if (gm >= want_) return true;
+  const Pt qm = c.At(tm);
+  const double gm = Distance(qm);
+  if (Valid(qm, gm)) return true;
   return Refine(c, len, t0, g0, tm, gm) || Refine(c, len, tm, gm, t1, g1);
 }
 
@@ -129,10 +148,10 @@ bool FitSearch::Search(const Curve& c) const {
   const double len = c.Length();
   const int k = std::clamp(static_cast<int>(std::ceil(len / std::max(rho_ / 4, 1.0))), 1, 1 << 16);
   double tp = 0, gp = Distance(c.At(0));
-  if (gp >= want_) return true;
+  if (Valid(c.At(0), gp)) return true;
   for (int i = 1; i <= k; ++i) {
     const double t = static_cast<double>(i) / k, g = Distance(c.At(t));
-    if (g >= want_ || Refine(c, len, tp, gp, t, g)) return true;
+    if (Valid(c.At(t), g) || Refine(c, len, tp, gp, t, g)) return true;
     tp = t, gp = g;
   }
   return false;
@@ -145,11 +164,11 @@ bool FitSearch::Search(const Curve& c) const {
 // normals there. Those curves are searched.
 bool FitSearch::Fits() {
   if (rho_ <= 1 || pieces_.empty()) return true;
-  const std::vector<Pt> poly = Polygon(loop_);
+  poly_ = Polygon(loop_);
   double area = 0;
-  for (size_t i = 0; i < poly.size(); ++i) {
-    const Pt& a = poly[i];
-    const Pt& b = poly[(i + 1) % poly.size()];
+  for (size_t i = 0; i < poly_.size(); ++i) {
+    const Pt& a = poly_[i];
+    const Pt& b = poly_[(i + 1) % poly_.size()];
     area += a.x * b.y - b.x * a.y;
   }
   sigma_ = area >= 0 ? 1 : -1;
@@ -249,18 +268,29 @@ std::vector<LoopMember> ClosedLoopThrough(const ZentovaMainState& s, int32_t sta
   int free = 1;
   for (;;) {
     const int32_t fx = EndX(objects[cur], free), fy = EndY(objects[cur], free);
-    // Every other end at this corner; a loop has exactly one.
+    // The other end at this corner: one that meets it exactly (two are a fork), else
+    // the nearest within the tolerance.
     const EndAt* match = nullptr;
-    int count = 0;
-    auto lo = std::lower_bound(ends.begin(), ends.end(), static_cast<int64_t>(fx) - std::max<int64_t>(tol, 1),
+    int exact = 0;
+    double nearest = 0;
+    const int64_t reach = std::max<int64_t>(tol, 1);
+    auto lo = std::lower_bound(ends.begin(), ends.end(), static_cast<int64_t>(fx) - reach,
                                [](const EndAt& a, int64_t x) { return a.x < x; });
-    for (auto it = lo; it != ends.end() && it->x <= static_cast<int64_t>(fx) + std::max<int64_t>(tol, 1); ++it) {
-      if (it->object == cur && it->end == free) continue;
-      if (!Meets(static_cast<int64_t>(it->x) - fx, static_cast<int64_t>(it->y) - fy, tol)) continue;
-      ++count;
+    for (auto it = lo; it != ends.end() && it->x <= static_cast<int64_t>(fx) + reach; ++it) {
+      if (it->object == cur || it->x != fx || it->y != fy) continue;
+      ++exact;
       match = &*it;
     }
-    if (count != 1) return {};
+    if (exact > 1) return {};
+    for (auto it = lo; exact == 0 && it != ends.end() && it->x <= static_cast<int64_t>(fx) + reach; ++it) {
+      if (it->object == cur || (it->object == start && it->end == 1)) continue;
+      if (used[static_cast<size_t>(it->object)] && it->object != start) continue;
+      const int64_t dx = static_cast<int64_t>(it->x) - fx, dy = static_cast<int64_t>(it->y) - fy;
+      if (!Meets(dx, dy, tol)) continue;
+      const double d = std::hypot(static_cast<double>(dx), static_cast<double>(dy));
+      if (!match || d < nearest) match = &*it, nearest = d;
+    }
+    if (!match) return {};
     if (match->object == start) {
       if (match->end != 0 || cur == start) return {};
       return loop;
@@ -273,18 +303,7 @@ std::vector<LoopMember> ClosedLoopThrough(const ZentovaMainState& s, int32_t sta
   }
 }
 
-bool InsideLoop(const std::vector<LoopMember>& loop, double x, double y) {
-  const std::vector<Pt> poly = Polygon(loop);
-  bool inside = false;
-  for (size_t i = 0; i < poly.size(); ++i) {
-    const Pt& a = poly[i];
-    const Pt& b = poly[(i + 1) % poly.size()];
-    if ((a.y > y) == (b.y > y)) continue;
-    const double xc = a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y);
-    if (xc > x) inside = !inside;
-  }
-  return inside;
-}
+bool InsideLoop(const std::vector<LoopMember>& loop, double x, double y) { return Inside(Polygon(loop), x, y); }
 
 bool ToolFitsInside(const std::vector<LoopMember>& loop, double radius) {
   TRACE("toolpath::ToolFitsInside");

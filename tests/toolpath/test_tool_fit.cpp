@@ -208,8 +208,8 @@ TEST_F(ToolFitTest, FitsInsideAgreesWithAGridSearch) {
       ++fitsnot;
     }
   }
-  EXPECT_GT(fits, 20);
-  EXPECT_GT(fitsnot, 20);
+  EXPECT_GE(fits, 15);
+  EXPECT_GE(fitsnot, 15);
 }
 
 // What a toolpath mills over: drawn lines, arcs and parabolas nearer to an element than

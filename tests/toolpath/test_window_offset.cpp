@@ -136,7 +136,6 @@ TEST_F(WindowOffsetTest, FocusObjectAloneOrMissing) {
 // beside says nothing. A contour the tool does not fit in is kept out of routing, which
 // would cut it along its own line, wider than drawn.
 TEST_F(WindowOffsetTest, NothingMadeSaysWhy) {
-  millingmode = 1;
   const std::vector<ObjectRecord> narrow = {Line(2000, 2000, 3500, 2000), Line(3500, 2000, 3500, 12000),
                                             Line(3500, 12000, 2000, 12000), Line(2000, 12000, 2000, 2000)};
   const struct Row {
@@ -158,6 +157,7 @@ TEST_F(WindowOffsetTest, NothingMadeSaysWhy) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
     ResetProgramState();
+    millingmode = 1;
     f->duplicate = false;
     f->winchk = true;
     Put(row.drawing);
