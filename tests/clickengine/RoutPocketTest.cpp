@@ -229,6 +229,7 @@ TEST_F(RoutPocketTest, PocketOverAnotherDrawnObjectIsRefused) {
     }
     EXPECT_EQ(f->objnum, n);
     EXPECT_EQ(f->tracecnt, 0);
+    ASSERT_FALSE(Fakes().messages->boxes.empty());
     EXPECT_TRUE(Fakes().messages->boxes.back().text.contains("mill away other drawn objects"));
     for (int32_t i = 0; i < n; ++i) EXPECT_TRUE(SameRecord(objects[i], drawing[i])) << i;
   }
@@ -239,6 +240,7 @@ TEST_F(RoutPocketTest, CircularPocketTheToolDoesNotFitSaysSo) {
   PutDrawing({georec::Circle(100000, 100000, 567)});
   Fakes().messages->okBoxesAnswerThemselves = true;
   RunClickScript({Arm([] { ArmTool(0, PocketTip); }), Click(100300, 100000).AtUnits().Objects(1).Routs(0).Boxes(1)});
+  ASSERT_FALSE(Fakes().messages->boxes.empty());
   EXPECT_TRUE(Fakes().messages->boxes.back().text.contains("the tool does not fit inside the circle"));
 }
 
