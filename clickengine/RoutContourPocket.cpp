@@ -20,6 +20,7 @@
 #include "platform/Services.h"
 #include "platform/Trace.h"
 #include "toolpath/OffsetTrim.h"
+#include "toolpath/ToolFit.h"
 
 using namespace clk;
 
@@ -34,6 +35,8 @@ const char* const KeepOutObject =
     "|Edit|->|Attributes|.";
 const char* const NothingMade =
     "No pocket was made:\nthe tool does not fit inside the contour\nwhere you clicked.";
+const char* const OtherObjectsInside =
+    "No pocket was made:\nit would mill away other drawn objects\nwithin the contour where you clicked.";
 const char* const KeepOutMembers =
     "The contour selected includes\n'Keep Out of Routing' object(s),\nthese objects will be excluded\nwhen "
     "creating the contour pocket.";
@@ -84,6 +87,7 @@ class ContourPocket {
   void NextStart(int32_t firstoffset);
   bool ClearOfContour(int32_t firstelement) const;
   void DropPass(int32_t n1);
+  bool MillsOverDrawn(int32_t drawn, int32_t firstpass);
   void Finish();
 
   ClickEvent& e_;
@@ -388,6 +392,22 @@ void ContourPocket::DropPass(int32_t n1) {
   f_.refreshrequest = true;
 }
 
+// The pocket has no islands: where its passes would mill over another drawn object
+// inside the contour, the whole pocket is taken back and the user told.
+bool ContourPocket::MillsOverDrawn(int32_t drawn, int32_t firstpass) {
+  TRACE("ContourPocket::MillsOverDrawn");
+  if (f_.tracecnt == firstelement_) return false;
+  std::vector<uint8_t> own(static_cast<size_t>(std::max(drawn, 0)), 0);
+  for (int32_t i : contour_)
+    if (i >= 0 && i < drawn) own[static_cast<size_t>(i)] = 1;
+  if (toolpath::MilledOver(f_, drawn, own, firstelement_) == 0) return false;
+  DropPass(firstpass);
+  Beep();
+  ShowMessage(OtherObjectsInside);
+  f_.refreshrequest = true;
+  return true;
+}
+
 void ContourPocket::Finish() {
   TRACE("ContourPocket::Finish");
   f_.drilldiameter = d_;
@@ -404,7 +424,7 @@ void ContourPocket::Finish() {
 void ContourPocket::Run() {
   TRACE("ContourPocket::Run");
   const int32_t picked = f_.nearobj;
-  const int32_t before = f_.tracecnt;
+  const int32_t before = f_.tracecnt, drawn = f_.objnum;
   d_ = f_.drilldiameter;
   keepout_ = f_.keepout;
   f_.keepout = false;
@@ -440,6 +460,7 @@ void ContourPocket::Run() {
   Measures prev;
   for (int32_t i = 0; i < f_.objnum; ++i)
     if (selected[i]) part_.push_back(geom::PieceOf(objects[i], true));
+  const int32_t firstpass = f_.objnum;
   for (int32_t k = 0; k < kPocketPassLimit; ++k) {
     if (k > 0) {
       const Measures ms = Measure();
@@ -492,7 +513,7 @@ void ContourPocket::Run() {
     NextStart(firstoffset);
     if (full_) break;
   }
-  if (f_.tracecnt == before) {
+  if (!MillsOverDrawn(drawn, firstpass) && f_.tracecnt == before) {
     Beep();
     ShowMessage(NothingMade);
     f_.refreshrequest = true;

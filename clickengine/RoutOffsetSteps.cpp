@@ -4,6 +4,7 @@
 // zig-zag pocket.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "toolpath/Toolpath.h"
 #include "clickengine/RoutCommon.h"
@@ -15,12 +16,19 @@
 #include "platform/Services.h"
 #include "platform/Trace.h"
 #include "render/ZentovaAttribute.h"
+#include "toolpath/ToolFit.h"
+#include "toolpath/ToolpathElements.h"
 
 using namespace clk;
 
 namespace {
 
 const char* const ZigZagTip = "TIP : 'click to place FIRST point of ZIG-ZAG POCKET WINDOW'";
+const char* const MillsOverDrawn =
+    "The zig-zag pocket mills over drawn objects\ninside the window.\nEdit > Undo takes it back.";
+const char* const NoFit = "No offset was made:\nthe tool does not fit inside the contour\nwhere you clicked.";
+const char* const NoFitKeptOut =
+    "No offset was made:\nthe tool does not fit inside the contour\nwhere you clicked.\nThe contour is kept out of routing.";
 
 void FullRepaint(TForm_Zentova& f) {
   f.fullrefresh = true;
@@ -77,6 +85,25 @@ void OffsetParabola(TForm_Zentova& f, int32_t p) {
   FullRepaint(f);
 }
 
+// An inside offset of a closed contour the tool fits nowhere in is not made: the
+// offsets of its members would cross the far side or collapse, and the contour would
+// be cut wider than drawn. The contour is kept out of routing for the same reason, and
+// the user is told; the offset command stays where it was, for the next object.
+bool RefusedUnfit(TForm_Zentova& f, int32_t n) {
+  TRACE("RefusedUnfit");
+  const std::vector<toolpath::LoopMember> loop = toolpath::ClosedLoopThrough(f, n);
+  if (loop.empty() || !toolpath::InsideLoop(loop, f.offsetrefx, f.offsetrefy) ||
+      toolpath::ToolFitsInside(loop, toolpath::ToolRadiusUnits(f)))
+    return false;
+  std::vector<int32_t> members;
+  for (const toolpath::LoopMember& m : loop) members.push_back(m.object);
+  const bool kept = toolpath::KeepOutUnfit(f, members);
+  Beep();
+  ShowMessage(kept ? NoFitKeptOut : NoFit);
+  f.refreshrequest = true;
+  return true;
+}
+
 }  // namespace
 
 void OffsetAutoFocusPointStep(ClickEvent& e) {
@@ -111,7 +138,7 @@ void OffsetObjectStep(ClickEvent& e) {
   rout::ClickMachineWhole(f, e.X, e.Y, f.offsetrefx, f.offsetrefy);
   if (objects[n].type == otParabola || objects[n].type == otRotatedParabola)
     OffsetParabola(f, n);
-  else
+  else if (!RefusedUnfit(f, n))
     toolpath::offsetautosegmentfunc(f, f.offsetrefx, f.offsetrefy, n, 0, 0);
   DrawObject->Undo();
 }
@@ -158,7 +185,15 @@ void OffsetAutoWindowStep(ClickEvent& e) {
     ShowMessage("No pocket was made:\nthe window is narrower than the tool.");
     f.refreshrequest = true;
   }
+  const int32_t drawn = f.objnum, firstelement = f.tracecnt;
   toolpath::zigzagpocketfunc(f, toolpath::zigzagpatternfunc(), xmin, ymin, xmax, ymax, r);
+  // The window is the zone to clear, whatever is drawn in it (facing the stock takes
+  // a window over the whole drawing), but what it mills over is said.
+  if (toolpath::MilledOver(f, drawn, {}, firstelement) > 0) {
+    Beep();
+    ShowMessage(MillsOverDrawn);
+    f.refreshrequest = true;
+  }
   f.winoriset = false;
   TipText(f, ZigZagTip);
   FullRepaint(f);

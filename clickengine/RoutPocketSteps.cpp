@@ -3,6 +3,7 @@
 // wizard's width around it).
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "toolpath/Toolpath.h"
 #include "clickengine/RoutCommon.h"
@@ -14,6 +15,8 @@
 #include "platform/Numbers.h"
 #include "platform/Services.h"
 #include "platform/Trace.h"
+#include "toolpath/ToolFit.h"
+#include "toolpath/ToolpathElements.h"
 
 using namespace clk;
 
@@ -26,6 +29,10 @@ const char* const KeepOutObject =
     "You have selected a 'Keep Out of Routing' object.\nTo create the circular pocket, select an other\nobject "
     "that is not a 'Keep Out of Routing' object\nor change the attribute of the current object.\nGo to "
     "|Edit|->|Attributes|.";
+
+const char* const NothingMade = "No pocket was made:\nthe tool does not fit inside the circle\nwhere you clicked.";
+const char* const OtherObjectsInside =
+    "No pocket was made:\nit would mill away other drawn objects\nwithin the contour where you clicked.";
 
 // The passes can stop at most this often.
 constexpr int kPocketPassLimit = 1000;
@@ -78,7 +85,8 @@ void CircularPocketStep(ClickEvent& e) {
   const double imperial = Conv->unitimperial ? 2.54 : 1.0;
   const double W = std::trunc(f.workwidth * imperial * mu), H = std::trunc(f.workheight * imperial * mu);
   double reached = 0, h = 0;
-  const int32_t first = f.objnum;
+  const int32_t first = f.objnum, firstelement = f.tracecnt;
+  bool full = false;
   for (int32_t i = 0; i < kPocketPassLimit; ++i) {
     if (w > 0) {
       if (w - 1e-6 <= reached || i > n) break;
@@ -87,6 +95,7 @@ void CircularPocketStep(ClickEvent& e) {
     // A pass is made whole or not at all: its circle, the offset's work slot and its element.
     if (!Compute->RoomInStores(2, 1)) {
       f.drilldiameter = d;
+      full = true;
       break;
     }
     const int32_t before = f.objnum;
@@ -109,6 +118,22 @@ void CircularPocketStep(ClickEvent& e) {
     if (made.type != otArc || made.r < rt) break;
     auto out = [](double v, double hi) { return v < 0 || v > hi; };
     if (out(made.x1, W) || out(made.y1, H) || out(made.xc, W) || out(made.yc, H)) break;
+  }
+  // The pocket has no islands: one that would mill over another drawn object is taken
+  // back whole, and the user told.
+  std::vector<uint8_t> own(static_cast<size_t>(first), 0);
+  own[static_cast<size_t>(picked)] = 1;
+  if (f.objnum > first && toolpath::MilledOver(f, first, own, firstelement) > 0) {
+    std::vector<uint8_t> made(MaxObjects, 0);
+    std::fill(made.begin() + first, made.begin() + f.objnum, 1);
+    toolpath::RemoveObjects(f, made.data());
+    Beep();
+    ShowMessage(OtherObjectsInside);
+    f.refreshrequest = true;
+  } else if (f.objnum == first && !full) {
+    Beep();
+    ShowMessage(NothingMade);
+    f.refreshrequest = true;
   }
   // The picked circle bounds the pocket: no routing may cut it along its own line.
   if (f.objnum > first) toolpath::KeepBoundary(f, picked);

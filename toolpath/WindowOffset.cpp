@@ -21,6 +21,7 @@
 #include "toolpath/OffsetJoins.h"
 #include "toolpath/OffsetTrim.h"
 #include "toolpath/SegmentOffset.h"
+#include "toolpath/ToolFit.h"
 #include "toolpath/ToolpathElements.h"
 
 namespace {
@@ -109,13 +110,14 @@ class WindowOffset {
   // The chain being made: where its offsets begin, and its sources.
   int32_t chainstart_ = -1;
   std::vector<int32_t> chainsources_;
+  std::vector<int32_t> chainwalked_;  // every line and arc the chain's walk offset or tried to
   // The trimmed chain's sources as pieces, kept from one chain to the next.
   std::vector<geom::Piece> contour_;
   toolpath::EndPointIndex index_;
   toolpath::EndPointGrid grid_{1};
   int32_t tol_ = 0;
-  // Chains walked, and those that kept an offset.
-  int32_t chainswalked_ = 0, chainsmade_ = 0;
+  // Chains walked, those that kept an offset, and those without one kept out of routing.
+  int32_t chainswalked_ = 0, chainsmade_ = 0, chainskeptout_ = 0;
 };
 
 void WindowOffset::FocusPoint(bool given, int32_t x, int32_t y) {
@@ -341,6 +343,7 @@ toolpath::OffsetMade WindowOffset::Offset(int32_t source, bool chordwhenalone) {
     toolpath::RoomFor(2);
     return OffsetMade::kNothing;
   }
+  if (objects[source].type == otLine || objects[source].type == otArc) chainwalked_.push_back(source);
   const OffsetMade made = toolpath::OffsetSegment(*f_, ch_.offsetfocusx, ch_.offsetfocusy, source, 1, 0, chordwhenalone);
   if (made == OffsetMade::kSegment || made == OffsetMade::kLeftOut) {
     offsetmade_[source] = 1;
@@ -376,9 +379,14 @@ void WindowOffset::TrimChain() {
   if (!toolpath::TrimOffsetChain(*f_, chainstart_, contour_, toolpath::ToolRadiusUnits(*f_))) full_ = true;
   ++chainswalked_;
   if (full_) return;
-  // A chain the tool fits nowhere beside keeps no offset: its sources stay as drawn.
+  // A chain the tool fits nowhere beside keeps no offset: its sources stay as drawn,
+  // kept out of routing, which would cut them along their own line, wider than drawn.
   if (f_->objnum <= chainstart_) {
     for (int32_t s : chainsources_) offsetmade_[s] = 0;
+    std::vector<int32_t> drawn;
+    for (int32_t s : chainwalked_)
+      if (firsttemp_ < 0 || s < firsttemp_) drawn.push_back(s);
+    if (toolpath::KeepOutUnfit(*f_, drawn)) ++chainskeptout_;
     return;
   }
   ++chainsmade_;
@@ -388,6 +396,7 @@ void WindowOffset::StartChain() {
   TRACE("WindowOffset::StartChain");
   chainstart_ = f_->objnum;
   chainsources_.clear();
+  chainwalked_.clear();
 }
 
 // The store filled up in the middle of a chain: its offsets go and its sources stay,
@@ -527,12 +536,21 @@ void WindowOffset::EndState(bool given) {
 }
 
 // A window offset that made nothing says why.
+// A window offset that left contours without one says which, and what became of them.
 void WindowOffset::SayNothingMade() {
   TRACE("WindowOffset::SayNothingMade");
-  if (full_ || chainsmade_ > 0) return;
+  if (full_ || (chainsmade_ > 0 && chainskeptout_ == 0)) return;
   Beep();
-  ShowMessage(chainswalked_ == 0 ? "No offset was made:\nthe window holds no line, arc\nor curve long enough to offset."
-                                 : "No offset was made:\nthe tool does not fit beside the contour\non the side you clicked.");
+  if (chainsmade_ > 0)
+    ShowMessage("Some contours got no offset:\nthe tool does not fit beside them\non the side you clicked.\nThey are kept "
+                "out of routing.");
+  else if (chainswalked_ == 0)
+    ShowMessage("No offset was made:\nthe window holds no line, arc\nor curve long enough to offset.");
+  else if (chainskeptout_ > 0)
+    ShowMessage("No offset was made:\nthe tool does not fit beside the contour\non the side you clicked.\nThe contour is "
+                "kept out of routing.");
+  else
+    ShowMessage("No offset was made:\nthe tool does not fit beside the contour\non the side you clicked.");
   f_->refreshrequest = true;
 }
 

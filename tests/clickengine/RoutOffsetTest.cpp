@@ -199,3 +199,89 @@ TEST_F(RoutOffsetTest, TheKeptSourceIsKeptOutOfRoutingWhereTheKindRoutes) {
 }
 
 }  // namespace
+
+// An inside offset of a closed contour the tool fits nowhere in is not made: the
+// offsets of its members would cross the far side (a 30 x 2 mm slot) or collapse (a 2
+// mm circle), and the routing would cut it wider than drawn. The user is told, the
+// contour is kept out of routing, which would cut it along its own line, in the click's
+// one undo level, and the command still asks for the first object. Outside, or inside
+// a contour the tool fits, the offset is made as before.
+TEST_F(RoutOffsetTest, InsideAContourTheToolDoesNotFitNothingIsMade) {
+  millingmode = 1;
+  const int32_t x = 100000, y = 100000, l = 17008, w2 = 1134, w4 = 2268;
+  auto slot = [&](int32_t w) {
+    return std::vector<ObjectRecord>{LineRec(x, y, x + l, y), LineRec(x + l, y, x + l, y + w),
+                                     LineRec(x + l, y + w, x, y + w), LineRec(x, y + w, x, y)};
+  };
+  const struct Row {
+    const char* what;
+    std::vector<ObjectRecord> drawing;
+    int32_t cx, cy;
+    bool refused;
+  } rows[] = {
+      {"a 30 x 2 mm slot, inside", slot(w2), x + 8000, y + 300, true},
+      {"the same slot, clicked inside beside its end", slot(w2), x + 300, y + 500, true},
+      {"a 2 mm circle, inside", {georec::Circle(x, y, 567)}, x + 300, y, true},
+      {"the slot, outside", slot(w2), x + 8000, y - 300, false},
+      {"the circle, outside", {georec::Circle(x, y, 567)}, x + 800, y, false},
+      {"a 30 x 4 mm slot, inside", slot(w4), x + 8000, y + 300, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    f->duplicate = true;
+    PutDrawing(row.drawing);
+    DrawObject->Undo();
+    const int32_t n = f->objnum;
+    Fakes().messages->okBoxesAnswerThemselves = true;
+    RunClickScript({Arm([this] { ArmOffset(); }).Tip(508),
+                    Click(row.cx, row.cy).AtUnits().Undos(1).Boxes(row.refused ? 1 : 0).Tip(row.refused ? 508 : 507)});
+    if (!row.refused) {
+      EXPECT_EQ(f->objnum, n + 1);
+      continue;
+    }
+    EXPECT_EQ(f->objnum, n);
+    EXPECT_EQ(f->tracecnt, 0);
+    EXPECT_EQ(Fakes().messages->beeps, 1);
+    ASSERT_FALSE(Fakes().messages->boxes.empty());
+    const std::string text = Fakes().messages->boxes.back().text.toStdString();
+    EXPECT_NE(text.find("the tool does not fit inside the contour"), std::string::npos) << text;
+    EXPECT_NE(text.find("kept out of routing"), std::string::npos) << text;
+    for (int32_t i = 0; i < n; ++i) EXPECT_EQ(objects[i].depth, KeepOutDepth) << i;
+    // One undo gives back the contour as drawn.
+    Fakes().messages->Clear();
+    f->Undo2->Click();
+    ASSERT_EQ(f->objnum, n);
+    for (int32_t i = 0; i < n; ++i) EXPECT_TRUE(SameRecord(objects[i], row.drawing[i])) << "undone, " << i;
+  }
+}
+
+// The zig-zag pocket clears the window it is given, whatever is drawn in it (a window
+// over the whole stock faces it), but says when it mills over drawn objects.
+TEST_F(RoutOffsetTest, ZigZagWindowSaysWhatItMillsOver) {
+  Form_Pocket->RadioButton1->SetChecked(true);
+  f->winchk = true;
+  const struct Row {
+    const char* what;
+    std::vector<ObjectRecord> drawing;
+    int boxes;
+  } rows[] = {
+      {"the window's own rectangle", {LineRec(U(100), U(150), U(300), U(150)), LineRec(U(300), U(150), U(300), U(300))},
+       0},
+      {"a circle inside the window", {georec::Circle(U(200), U(220), U(20))}, 1},
+      {"a circle outside it", {georec::Circle(U(500), U(220), U(20))}, 0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    PutDrawing(row.drawing);
+    Fakes().messages->okBoxesAnswerThemselves = true;
+    RunClickScript({
+        Arm([] { ArmTool(2, ZigZagTip); }),
+        Arm([this] { FirstCorner(300, 300); }),
+        Click(100, 150).TipText(ZigZagTip).Undos(1).Boxes(row.boxes),
+    });
+    EXPECT_GT(f->tracecnt, 0) << "the pocket is made";
+    if (row.boxes && !Fakes().messages->boxes.empty()) {
+      EXPECT_TRUE(Fakes().messages->boxes.back().text.contains("mills over drawn objects"));
+    }
+  }
+}

@@ -186,4 +186,62 @@ TEST_F(RoutPocketTest, ContourWithAParabolaAndAKeepOutNeighbour) {
   EXPECT_FALSE(Compute->integritycheck());
 }
 
+// A pocket has no islands: where its passes would mill over another object drawn inside
+// the contour (a 16 mm circle in a 60 x 40 mm rectangle, a line from its wall, a circle
+// in a circle), nothing is made, the user is told and the contour stays as drawn. A
+// point (a hole to drill in the floor), an object outside, or one the passes of a
+// pocket of the wizard's width do not reach changes nothing.
+TEST_F(RoutPocketTest, PocketOverAnotherDrawnObjectIsRefused) {
+  millingmode = 1;
+  const std::vector<Pt> rect = {{100000, 100000}, {134016, 100000}, {134016, 122677}, {100000, 122677}};
+  const int32_t cx = 117008, cy = 111339;
+  const struct Row {
+    const char* what;
+    int tool;  // 1 contour pocket, 0 circular pocket
+    std::vector<ObjectRecord> others;
+    double width;  // the wizard's pocket width (cm), or none
+    bool refused;
+  } rows[] = {
+      {"a 16 mm circle at the centre", 1, {georec::Circle(cx, cy, 4535)}, -1, true},
+      {"a line from the wall inward", 1, {LineRec(134016, 111339, 126000, 111339)}, -1, true},
+      {"a point at the centre", 1, {georec::Point(cx, cy)}, -1, false},
+      {"a circle outside", 1, {georec::Circle(150000, 111339, 4535)}, -1, false},
+      {"the circle, a 5 mm ring of passes", 1, {georec::Circle(cx, cy, 4535)}, 0.5, false},
+      {"a circle in the circle", 0, {georec::Circle(cx, cy, 1500)}, -1, true},
+      {"a point in the circle", 0, {georec::Point(cx, cy)}, -1, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    std::vector<ObjectRecord> drawing =
+        row.tool == 1 ? Contour(rect) : std::vector<ObjectRecord>{georec::Circle(cx, cy, 8504)};
+    drawing.insert(drawing.end(), row.others.begin(), row.others.end());
+    PutDrawing(drawing);
+    Form_Pocket->ContPockRngVal = row.width;
+    const int32_t n = f->objnum;
+    Fakes().messages->okBoxesAnswerThemselves = true;
+    const int clickx = row.tool == 1 ? 101500 : cx + 8000, clicky = row.tool == 1 ? 100800 : cy;
+    RunClickScript({Arm([&] { ArmTool(row.tool, PocketTip); }),
+                    Click(clickx, clicky).AtUnits().Undos(1).Boxes(row.refused ? 1 : 0)});
+    EXPECT_FALSE(Compute->integritycheck());
+    if (!row.refused) {
+      EXPECT_GT(f->tracecnt, 0);
+      continue;
+    }
+    EXPECT_EQ(f->objnum, n);
+    EXPECT_EQ(f->tracecnt, 0);
+    ASSERT_FALSE(Fakes().messages->boxes.empty());
+    EXPECT_TRUE(Fakes().messages->boxes.back().text.contains("mill away other drawn objects"));
+    for (int32_t i = 0; i < n; ++i) EXPECT_TRUE(SameRecord(objects[i], drawing[i])) << i;
+  }
+}
+
+// A circular pocket in a circle the tool does not fit in makes nothing, and says so.
+TEST_F(RoutPocketTest, CircularPocketTheToolDoesNotFitSaysSo) {
+  PutDrawing({georec::Circle(100000, 100000, 567)});
+  Fakes().messages->okBoxesAnswerThemselves = true;
+  RunClickScript({Arm([] { ArmTool(0, PocketTip); }), Click(100300, 100000).AtUnits().Objects(1).Routs(0).Boxes(1)});
+  ASSERT_FALSE(Fakes().messages->boxes.empty());
+  EXPECT_TRUE(Fakes().messages->boxes.back().text.contains("the tool does not fit inside the circle"));
+}
+
 }  // namespace

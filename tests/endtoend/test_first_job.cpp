@@ -15,6 +15,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "model/Compute.h"
 #include "model/Conv.h"
 #include "model/MachineKind.h"
+#include "model/Messages.h"
 #include "model/Stores.h"
 #include "platform/Services.h"
 #include "render/ManualPageSetup.h"
@@ -601,6 +603,202 @@ TEST_F(FirstJob, MillingOffsetsAndPocketKeepThePartItsDrawnSize) {
   double deepest = 0;
   for (const CanonMove& m : moves) deepest = std::min(deepest, m.z);
   EXPECT_NEAR(deepest, -f->depthofcut * 10, kTol);
+}
+
+// What the tool cannot cut as drawn is refused, with the reason, and never cut wider: a
+// 30 x 2 mm slot and a 2 mm hole in the plate's foot, each clicked inside with Edit >
+// Automatic Contour Offseting (a click per member, then a window around each), are left
+// without an offset and kept out of routing; the TIP stays where it was and the next
+// click offsets the plate's own hole. Rout Automatically and the program: no cut reaches
+// into the part, the slot and the small hole included.
+TEST_F(FirstJob, MillingRefusesASlotAndAHoleNarrowerThanTheTool) {
+  TForm_Zentova* f = Form_Zentova;
+  Start("milling");
+  ASSERT_TRUE(f->duplicate);
+  const std::vector<Pt> slot = {{60, 25}, {90, 25}, {90, 27}, {60, 27}};
+  const Pt small{70, 40};
+  const double r = f->drilldiameter * 10 / 2;  // the tool's radius, mm
+  auto click = [](Pt p) {
+    double x, y;
+    MachineToDrawing(p, x, y);
+    ClickAt(x, y);
+  };
+  // The box that refuses an offset, and the contour kept out of routing as drawn.
+  auto refused = [f](int first, int last, int32_t objnum, const String& tip) {
+    ASSERT_EQ(Fakes().messages->boxes.size(), 1u);
+    const std::string text = Fakes().messages->boxes[0].text.toStdString();
+    Fakes().messages->boxes.clear();
+    EXPECT_NE(text.find("the tool does not fit"), std::string::npos) << text;
+    EXPECT_NE(text.find("kept out of routing"), std::string::npos) << text;
+    EXPECT_EQ(f->objnum, objnum) << "an offset was made";
+    for (int i = first; i <= last; ++i) EXPECT_EQ(objects[i].depth, KeepOutDepth) << "object " << i;
+    EXPECT_EQ(f->StaticText4->Caption(), tip) << "the TIP moved on";
+  };
+  std::vector<Step> steps = TypePlate();  // objects 0 to 6
+  TypeOutline(slot, steps);               // objects 7 to 10
+  steps.push_back(Circle(small.x / 10, small.y / 10, 0.1));  // object 11
+  steps.push_back({"Edit > Automatic Contour Offseting", [] { Menu(Form_Zentova->AutomaticContourOffseting1); }});
+  const std::vector<Pt>& o = kPlate.outline;
+  for (size_t i = 0; i < o.size(); ++i) {
+    // Half a millimetre outside the middle of the edge (the outline runs counter-clockwise).
+    const Pt a = o[i], b = o[(i + 1) % o.size()];
+    const double len = std::hypot(b.x - a.x, b.y - a.y);
+    const Pt side{(a.x + b.x) / 2 + 0.5 * (b.y - a.y) / len, (a.y + b.y) / 2 - 0.5 * (b.x - a.x) / len};
+    steps.push_back({"a click just outside the next edge of the plate", [=] { click(side); }, true});
+  }
+  String tip;
+  const std::vector<std::pair<const char*, Pt>> inside = {
+      {"a click inside the slot, beside its lower edge", {75, 25.4}},
+      {"a click inside the slot, beside its left end", {60.4, 26}},
+  };
+  for (const auto& [what, at] : inside)
+    steps.push_back({what,
+                     [&, at] {
+                       tip = f->StaticText4->Caption();
+                       Answers({IDOK});
+                       click(at);
+                     },
+                     true, [&] { refused(7, 10, 18, tip); }});
+  steps.push_back({"a click inside the 2 mm hole",
+                   [&] {
+                     tip = f->StaticText4->Caption();
+                     Answers({IDOK});
+                     click({small.x + 0.4, small.y});
+                   },
+                   true, [&] { refused(11, 11, 18, tip); }});
+  const Pt c = kPlate.holes[0].first;
+  const double hole = kPlate.holes[0].second;
+  steps.push_back({"a click just inside the plate's hole", [&] { click({c.x + hole - 0.5, c.y}); }, true, [&] {
+                     ASSERT_EQ(f->objnum, 19);
+                     EXPECT_EQ(objects[18].type, otArc);
+                     EXPECT_NEAR(objects[18].r, (hole - r) * Conv->machineunitspercm / 10, 1);
+                   }});
+  // Select > Window: a focus click inside, then a window around each; the same refusal.
+  const std::vector<std::tuple<const char*, Pt, Pt, Pt>> windows = {
+      {"Select > Window: a focus click inside the slot, a window around it", {75, 25.4}, {58, 23}, {92, 29}},
+      {"a focus click inside the 2 mm hole, a window around it", {70.4, 40}, {68, 38}, {72, 42}},
+  };
+  for (const auto& [what, focus, from, to] : windows)
+    steps.push_back({what,
+                     [&, focus, from, to] {
+                       Menu(f->Window1);
+                       Menu(f->AutomaticContourOffseting1);
+                       tip = MessageTable[508];
+                       Answers({IDOK});
+                       click(focus);
+                       click(from);
+                       click(to);
+                     },
+                     true, [&] {
+                       refused(7, 11, 19, tip);
+                       Menu(f->Segment1);
+                     }});
+  steps.push_back({"Machine > Rout Automatically: a click on the hole's offset",
+                   [&] {
+                     Menu(f->Rout1);
+                     Answers({IDOK});  // it may take long
+                     click({c.x + hole - r, c.y});
+                   },
+                   true, [&] {
+                     EXPECT_GT(f->tracecnt, 0);
+                     for (int i = 7; i <= 11; ++i) EXPECT_FALSE(routed[i]) << "object " << i << " is routed";
+                     EXPECT_FALSE(Compute->integritycheck());
+                   }});
+  Run(steps);
+  ASSERT_FALSE(HasFailure());
+  const std::vector<CanonMove> moves = ExportMilling();
+  ASSERT_FALSE(moves.empty());
+  ExpectAllReached(CheckMilling(moves, true));
+
+  // The material is the plate less its hole, the slot and the small hole: no cut reaches
+  // into it, so nothing is cut wider than drawn.
+  sweep::Region material;
+  for (const std::vector<Pt>* outline : {&kPlate.outline, &slot})
+    for (size_t i = 0; i < outline->size(); ++i) {
+      const Pt a = (*outline)[i], b = (*outline)[(i + 1) % outline->size()];
+      material.border.push_back(sweep::Segment({a.x, a.y}, {b.x, b.y}));
+    }
+  material.border.push_back(sweep::ArcPiece({c.x, c.y}, hole, 0, 2 * sweep::kPi));
+  material.border.push_back(sweep::ArcPiece({small.x, small.y}, 1, 0, 2 * sweep::kPi));
+  const std::vector<sweep::Piece> cuts = CutsBelowTheTop(moves);
+  ASSERT_FALSE(cuts.empty());
+  for (const sweep::Piece& cut : cuts) {
+    sweep::Pt where;
+    const double reach = sweep::DeepestReach(material, cut, r, false, kTol, &where);
+    EXPECT_LE(reach, kTol) << "the tool cuts " << reach << " mm into the part at X" << where.x << " Y" << where.y;
+  }
+}
+
+// A contour pocket is never milled over another drawn object: a 60 x 40 mm rectangle
+// with a 16 mm circle at its centre, Contour Pocket of the whole inside clicked inside
+// the rectangle, is refused with the reason and nothing is made; the drawing stays as
+// drawn. A pocket 1 cm wide along the rectangle stays clear of the circle and is made:
+// its program cuts inside the rectangle and outside the circle only.
+TEST_F(FirstJob, MillingContourPocketRefusesAnIsland) {
+  TForm_Zentova* f = Form_Zentova;
+  TForm_Pocket* wizard = Form_Pocket;
+  Start("milling");
+  std::vector<Step> steps;
+  TypeOutline({{20, 20}, {80, 20}, {80, 60}, {20, 60}}, steps);  // objects 0 to 3
+  steps.push_back(Circle(5, 4, 0.8));                              // object 4
+  Stores drawn;
+  steps.push_back({"Wizard > Hole | Pocket | Tab: a contour pocket without \"Specify Pocket Size\" (the whole "
+                   "inside), a click just inside the rectangle's lower edge",
+                   [&] {
+                     drawn = Stores::Take();
+                     Menu(f->Pocket1);
+                     wizard->PocketPageControl->SetActivePage(wizard->ContourSheet);
+                     wizard->CheckBoxContPockRng->SetChecked(false);
+                     wizard->Button1->Click();
+                     ASSERT_LE(wizard->ContPockRngVal, 0) << "a pocket of a set width";
+                     Answers({IDOK});
+                     const ObjectRecord& foot = objects[0];
+                     ClickAt(foot.x1 + (foot.x2 - foot.x1) * 0.5, foot.y1 + (objects[1].y2 - objects[1].y1) * 0.0125);
+                   },
+                   true, [&] {
+                     ASSERT_EQ(Fakes().messages->boxes.size(), 1u);
+                     const std::string text = Fakes().messages->boxes[0].text.toStdString();
+                     EXPECT_NE(text.find("No pocket was made"), std::string::npos) << text;
+                     EXPECT_NE(text.find("mill away other drawn objects"), std::string::npos) << text;
+                     EXPECT_EQ(f->tracecnt, 0) << "a pass was made";
+                     EXPECT_EQ(jobs::Difference(Stores::Take(), drawn), "");
+                     for (int i = 0; i < 5; ++i) EXPECT_EQ(objects[i].depth, f->depthofcut) << "object " << i;
+                   }});
+  steps.push_back({"the same with \"Specify Pocket Size\" 1 cm: a ring of passes along the rectangle, clear of "
+                   "the circle",
+                   [&] {
+                     Menu(f->Pocket1);
+                     wizard->PocketPageControl->SetActivePage(wizard->ContourSheet);
+                     wizard->CheckBoxContPockRng->SetChecked(true);
+                     wizard->EditContPockRngVal->SetText("1");
+                     wizard->Button1->Click();
+                     const ObjectRecord& foot = objects[0];
+                     ClickAt(foot.x1 + (foot.x2 - foot.x1) * 0.5, foot.y1 + (objects[1].y2 - objects[1].y1) * 0.0125);
+                   },
+                   true, [&] {
+                     EXPECT_TRUE(Fakes().messages->boxes.size() == 1u) << "a second box";
+                     EXPECT_GT(f->tracecnt, 4) << "the ring's passes";
+                   }});
+  Run(steps);
+  ASSERT_FALSE(HasFailure());
+  const std::vector<CanonMove> moves = ExportMilling();
+  ASSERT_FALSE(moves.empty());
+  ExpectAllReached(CheckMilling(moves, true));
+  // What the tool may clear: inside the rectangle, outside the circle. No cut reaches
+  // past either.
+  sweep::Region pocket;
+  const std::vector<Pt> rect = {{20, 20}, {80, 20}, {80, 60}, {20, 60}};
+  for (size_t i = 0; i < rect.size(); ++i) pocket.border.push_back(sweep::Segment({rect[i].x, rect[i].y},
+                                                                                  {rect[(i + 1) % 4].x, rect[(i + 1) % 4].y}));
+  pocket.border.push_back(sweep::ArcPiece({50, 40}, 8, 0, 2 * sweep::kPi));
+  const double r = f->drilldiameter * 10 / 2;
+  const std::vector<sweep::Piece> cuts = CutsBelowTheTop(moves);
+  ASSERT_FALSE(cuts.empty());
+  for (const sweep::Piece& cut : cuts) {
+    sweep::Pt where;
+    const double reach = sweep::DeepestReach(pocket, cut, r, true, kTol, &where);
+    EXPECT_LE(reach, kTol) << "the tool cuts " << reach << " mm past the pocket at X" << where.x << " Y" << where.y;
+  }
 }
 
 

@@ -9,6 +9,7 @@
 
 #include "core/Zentova1.h"
 #include "model/Compute.h"
+#include "model/MachineKind.h"
 #include "model/Stores.h"
 #include "render/ZentovaAttribute.h"
 #include "support/FakeServices.h"
@@ -130,8 +131,10 @@ TEST_F(WindowOffsetTest, FocusObjectAloneOrMissing) {
 }
 
 // A window offset that makes nothing says why and leaves the drawing as it was: the
-// tool does not fit inside a contour narrower than it (clicked inside), a window holds
-// nothing long enough to offset; a contour the tool fits beside says nothing.
+// tool does not fit inside a contour narrower than it (clicked inside) or a circle
+// smaller than it, a window holds nothing long enough to offset; a contour the tool fits
+// beside says nothing. A contour the tool does not fit in is kept out of routing, which
+// would cut it along its own line, wider than drawn.
 TEST_F(WindowOffsetTest, NothingMadeSaysWhy) {
   const std::vector<ObjectRecord> narrow = {Line(2000, 2000, 3500, 2000), Line(3500, 2000, 3500, 12000),
                                             Line(3500, 12000, 2000, 12000), Line(2000, 12000, 2000, 2000)};
@@ -141,17 +144,20 @@ TEST_F(WindowOffsetTest, NothingMadeSaysWhy) {
     bool select;
     int32_t focus, fx, fy;
     const char* why;  // in the message, or nullptr for none
+    bool keptout;
   } rows[] = {
-      {"a contour narrower than the tool, inside", narrow, true, 0, 2750, 7000, "does not fit"},
-      {"the same contour, outside", narrow, true, 0, 2750, 1000, nullptr},
-      {"a square the tool fits in, inside", kSquare, true, 0, 6000, 6000, nullptr},
+      {"a contour narrower than the tool, inside", narrow, true, 0, 2750, 7000, "does not fit", true},
+      {"a 2 mm circle, inside", {Circle(6000, 6000, 567)}, true, 0, 6200, 6000, "does not fit", true},
+      {"the same contour, outside", narrow, true, 0, 2750, 1000, nullptr, false},
+      {"a square the tool fits in, inside", kSquare, true, 0, 6000, 6000, nullptr, false},
       {"a parabola too narrow for a segment", {Parabola(1000, 8000, 1030, 7990, 1060, 8000)}, true, 5, 0, 0,
-       "no line, arc"},
-      {"nothing selected", kSquare, false, -1, 6000, 6000, "no line, arc"},
+       "no line, arc", false},
+      {"nothing selected", kSquare, false, -1, 6000, 6000, "no line, arc", false},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
     ResetProgramState();
+    millingmode = 1;
     f->duplicate = false;
     f->winchk = true;
     Put(row.drawing);
@@ -167,9 +173,34 @@ TEST_F(WindowOffsetTest, NothingMadeSaysWhy) {
     const std::string text = Fakes().messages->boxes[0].text.toStdString();
     EXPECT_NE(text.find("No offset was made"), std::string::npos) << text;
     EXPECT_NE(text.find(row.why), std::string::npos) << text;
+    EXPECT_EQ(text.find("kept out of routing") != std::string::npos, row.keptout) << text;
     ASSERT_EQ(f->objnum, int32_t(row.drawing.size()));
-    for (size_t i = 0; i < row.drawing.size(); ++i) EXPECT_TRUE(SameRecord(objects[i], row.drawing[i])) << i;
+    for (size_t i = 0; i < row.drawing.size(); ++i) {
+      ObjectRecord drawn = row.drawing[i];
+      if (row.keptout) drawn.depth = KeepOutDepth;
+      EXPECT_TRUE(SameRecord(objects[i], drawn)) << i;
+    }
   }
+}
+
+// Of several contours in the window, one the tool does not fit beside gets no offset and
+// is kept out of routing; the others are offset, and the message names what was left.
+TEST_F(WindowOffsetTest, AContourWithoutRoomIsKeptOutBesideTheOthers) {
+  millingmode = 1;
+  f->duplicate = true;
+  std::vector<ObjectRecord> d = kSquare;
+  d.push_back(Circle(6000, 6000, 567));
+  Put(d);
+  SelectAll();
+  Fakes().messages->okBoxesAnswerThemselves = true;
+  // The focus inside the square and inside the circle: both offsets inward.
+  Run(4, 6200, 6000);
+  ASSERT_EQ(Fakes().messages->boxes.size(), 1u);
+  const std::string text = Fakes().messages->boxes[0].text.toStdString();
+  EXPECT_NE(text.find("Some contours got no offset"), std::string::npos) << text;
+  EXPECT_NE(text.find("kept out of routing"), std::string::npos) << text;
+  EXPECT_EQ(f->objnum, 9) << "the square's four offsets";
+  for (int32_t i = 0; i < 5; ++i) EXPECT_EQ(objects[i].depth, KeepOutDepth) << i;
 }
 
 TEST_F(WindowOffsetTest, DuplicateKeepsSourcesAndRoutedSourceGoesWithItsElement) {
