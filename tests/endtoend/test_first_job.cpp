@@ -742,14 +742,14 @@ doc.saveas(sys.argv[1])
   ASSERT_FALSE(HasFailure());
   const std::vector<CanonMove> moves = ExportMilling();
   ASSERT_FALSE(moves.empty());
-
-  // The flange's centre in the program: the middle of the outline's offset.
-  double x0 = 1e30, y0 = 1e30, x1 = -1e30, y1 = -1e30;
-  for (const CanonMove& m : moves)
-    if (m.kind != CanonMove::Traverse && m.spindle)
-      x0 = std::min(x0, m.x), y0 = std::min(y0, m.y), x1 = std::max(x1, m.x), y1 = std::max(y1, m.y);
-  const Pt c{(x0 + x1) / 2, (y0 + y1) / 2};
-  EXPECT_NEAR(x1 - x0, 100 + kerf, 0.05) << "the outline's offset";
+  // The outline's offset is the cut round the largest circle; its centre is the flange's.
+  Pt c{0, 0};
+  double outer = 0;
+  for (const CanonMove& m : moves) {
+    const double r = std::hypot(m.x - m.c1, m.y - m.c2);
+    if (m.kind == CanonMove::Arc && m.spindle && r > outer) outer = r, c = {m.c1, m.c2};
+  }
+  EXPECT_NEAR(outer, 50 + kerf / 2, kTol) << "the outline's offset";
   auto from = [&](Pt p) { return std::hypot(p.x - c.x, p.y - c.y); };
   auto onOutline = [&](Pt p) { return from(p) > 45; };
   for (const CanonMove& m : moves) {

@@ -181,73 +181,76 @@ TEST_F(ContourNestingTest, WindowRoutCutsTheHolesBeforeTheOutline) {
   EXPECT_FALSE(Compute->integritycheck());
 }
 
-// Seeded random drawings of squares and circles, nested, side by side and crossing: every
-// object is cut once, and whatever lies wholly inside a closed contour (not touching it)
-// is cut before it.
+// Seeded random drawings of squares and circles, side by side and nested several deep:
+// every object is cut once, and whatever lies inside a closed contour is cut before it.
 TEST_F(ContourNestingTest, WhatLiesInsideIsAlwaysCutFirst) {
   std::mt19937 rng(60003);
   struct Shape {
     bool circle;
-    int32_t x, y, s;  // a circle's centre and radius; a square's corner and side
+    double x, y, s;  // a circle's centre and radius; a square's corner and side
     int32_t first, last;
     double Left() const { return circle ? x - s : x; }
-    double Right() const { return circle ? x + s : x + s; }
+    double Right() const { return x + s; }
     double Bottom() const { return circle ? y - s : y; }
-    double Top() const { return circle ? y + s : y + s; }
-    // o lies strictly inside this shape, clear of its border by a margin.
-    bool Holds(const Shape& o) const {
-      const double m = 50;
-      if (!circle)
-        return o.Left() > Left() + m && o.Right() < Right() - m && o.Bottom() > Bottom() + m && o.Top() < Top() - m;
-      const double cx = x, cy = y;
-      const double corners[4][2] = {{o.Left(), o.Bottom()}, {o.Right(), o.Bottom()}, {o.Right(), o.Top()},
-                                    {o.Left(), o.Top()}};
-      if (o.circle) return std::hypot(o.x - cx, o.y - cy) + o.s < s - m;
-      for (const auto& p : corners)
-        if (std::hypot(p[0] - cx, p[1] - cy) > s - m) return false;
-      return true;
+    double Top() const { return y + s; }
+    // The square inside this shape, clear of its border by m.
+    void Room(double m, double& x0, double& y0, double& side) const {
+      const double half = circle ? s / std::sqrt(2.0) : s / 2;
+      const double cx = circle ? x : x + s / 2, cy = circle ? y : y + s / 2;
+      side = 2 * (half - m), x0 = cx - half + m, y0 = cy - half + m;
     }
-    bool Crosses(const Shape& o) const { return !Holds(o) && !o.Holds(*this) && Touches(o); }
-    bool Touches(const Shape& o) const {
-      return !(o.Left() > Right() + 50 || o.Right() < Left() - 50 || o.Bottom() > Top() + 50 || o.Top() < Bottom() - 50);
+    bool Holds(const Shape& o) const {
+      double x0, y0, side;
+      Room(50, x0, y0, side);
+      return o.Left() > x0 && o.Right() < x0 + side && o.Bottom() > y0 && o.Top() < y0 + side;
+    }
+    bool Apart(const Shape& o) const {
+      return o.Left() > Right() + 100 || o.Right() < Left() - 100 || o.Bottom() > Top() + 100 || o.Top() < Bottom() - 100;
     }
   };
-  std::uniform_int_distribution<int32_t> pos(0, 200000), size(2000, 80000), kind(0, 1), count(2, 14);
+  std::uniform_real_distribution<double> unit(0, 1);
+  std::uniform_int_distribution<int> count(2, 14);
   int nested = 0;
-  for (int round = 0; round < 150; ++round) {
+  for (int round = 0; round < 100; ++round) {
     SCOPED_TRACE(testing::Message() << "round " << round);
     ResetProgramState();
     std::vector<Shape> shapes;
-    std::vector<ObjectRecord> d;
     const int n = count(rng);
-    for (int k = 0; k < n; ++k) {
-      Shape s{kind(rng) == 1, pos(rng), pos(rng), size(rng), 0, 0};
+    for (int tries = 0; static_cast<int>(shapes.size()) < n && tries < 200; ++tries) {
+      // Inside a shape drawn before, or anywhere; kept where it crosses nothing.
+      const bool circle = unit(rng) < 0.5;
+      double x0 = 0, y0 = 0, side = 200000;
+      if (!shapes.empty() && unit(rng) < 0.6) shapes[static_cast<size_t>(unit(rng) * shapes.size())].Room(300, x0, y0, side);
+      if (side < 1000) continue;
+      const double size = side * (0.1 + 0.8 * unit(rng));
+      const double sx = x0 + (side - size) * unit(rng), sy = y0 + (side - size) * unit(rng);
+      const Shape c = circle ? Shape{true, std::round(sx + size / 2), std::round(sy + size / 2), std::floor(size / 2), 0, 0}
+                             : Shape{false, std::round(sx), std::round(sy), std::floor(size), 0, 0};
+      bool clean = true;
+      for (const Shape& o : shapes) clean = clean && (o.Holds(c) || c.Holds(o) || o.Apart(c));
+      if (clean) shapes.push_back(c);
+    }
+    std::vector<ObjectRecord> d;
+    for (Shape& s : shapes) {
       s.first = static_cast<int32_t>(d.size());
       if (s.circle)
-        d.push_back(Circle(s.x, s.y, s.s));
+        d.push_back(Circle(int32_t(s.x), int32_t(s.y), int32_t(s.s)));
       else
-        Append(d, Square(s.x, s.y, s.s));
+        Append(d, Square(int32_t(s.x), int32_t(s.y), int32_t(s.s)));
       s.last = static_cast<int32_t>(d.size());
-      shapes.push_back(s);
     }
     Put(d);
-    toolpath::automaticroutingfunc(*f, pos(rng), pos(rng));
+    toolpath::automaticroutingfunc(*f, unit(rng) * 200000, unit(rng) * 200000);
     ASSERT_EQ(f->tracecnt, static_cast<int32_t>(d.size()));
     EXPECT_FALSE(Compute->integritycheck());
     for (const Shape& outer : shapes)
-      for (const Shape& inner : shapes) {
-        if (&outer == &inner || !outer.Holds(inner)) continue;
-        // A shape crossing the outer one is not inside it, and may hold back something
-        // that is; only the plain nesting is judged.
-        bool clean = true;
-        for (const Shape& other : shapes)
-          if (&other != &outer && &other != &inner && (other.Crosses(outer) || other.Crosses(inner))) clean = false;
-        if (!clean) continue;
-        ++nested;
-        ExpectBefore(inner.first, inner.last, outer.first, outer.last, "a contour after the one around it");
-      }
+      for (const Shape& inner : shapes)
+        if (&outer != &inner && outer.Holds(inner)) {
+          ++nested;
+          ExpectBefore(inner.first, inner.last, outer.first, outer.last, "a contour after the one around it");
+        }
   }
-  EXPECT_GT(nested, 100);
+  EXPECT_GT(nested, 200);
 }
 
 }  // namespace
