@@ -11,6 +11,7 @@
 #include "model/DrawObject.h"
 #include "model/GeoResults.h"
 #include "model/Stores.h"
+#include "model/Tool.h"
 #include "platform/Numbers.h"
 #include "platform/Services.h"
 #include "platform/Trace.h"
@@ -137,7 +138,7 @@ void Measure(const ClickEvent& e) {
   }
   // The side: the lines were built towards S + r (sin, -cos); they go to the other side
   // when the side click is farther from that point than from its mirror.
-  const double rr = f.drilldiameter / 2 * Conv->machineunitspercm;
+  const double rr = ToolRadiusUnits(f);
   const double px = sx + rr * s, py = sy - rr * c, qx = sx - rr * s, qy = sy + rr * c;
   if (std::hypot(cx - px, cy - py) > std::hypot(cx - qx, cy - qy)) {
     ObjectRecord axis = NewObject(f, otLine);

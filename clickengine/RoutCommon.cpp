@@ -67,8 +67,6 @@ void OffsetVector(double theta, double r, double& ox, double& oy) {
   oy = -r * std::cos(a);
 }
 
-double ToolRadius(TForm_Zentova& f) { return f.drilldiameter * 0.5 * Conv->machineunitspercm; }
-
 void RemoveSegments(TForm_Zentova& f, int32_t first, int32_t last) {
   TRACE("rout::RemoveSegments");
   for (int32_t i = last; i >= first; --i) clk::RemoveObject(f, i);

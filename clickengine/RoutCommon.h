@@ -31,8 +31,6 @@ double LineDirection(double x1, double y1, double x2, double y2);
 // The offset vector of direction theta (degrees) and length r: the direction turned by
 // -90 degrees.
 void OffsetVector(double theta, double r, double& ox, double& oy);
-// The tool radius in machine units (unrounded).
-double ToolRadius(TForm_Zentova& f);
 
 // Removes the temporary segments first..last (highest first) with their link entries;
 // the offset chain's kept indices follow.

@@ -12,6 +12,7 @@
 #include "model/Conv.h"
 #include "model/DrawObject.h"
 #include "model/Stores.h"
+#include "model/Tool.h"
 #include "platform/Numbers.h"
 #include "platform/Services.h"
 #include "platform/Trace.h"
@@ -40,7 +41,7 @@ void FullRepaint(TForm_Zentova& f) {
 // by the offset vector to the recorded side.
 void SideReference(TForm_Zentova& f, const ObjectRecord& s, bool downward) {
   double ox, oy;
-  rout::OffsetVector(rout::LineDirection(s.x1, s.y1, s.x2, s.y2), rout::ToolRadius(f), ox, oy);
+  rout::OffsetVector(rout::LineDirection(s.x1, s.y1, s.x2, s.y2), ToolRadiusUnits(f), ox, oy);
   if (f.offsetchain.offsetside == 0) ox = -ox, oy = -oy;
   f.offsetrefx = (downward ? s.x2 : s.x1) + ox;
   f.offsetrefy = (downward ? s.y2 : s.y1) + oy;
@@ -66,7 +67,7 @@ void OffsetParabola(TForm_Zentova& f, int32_t p) {
     if (s >= first && s <= last) {
       const ObjectRecord& seg = objects[s];
       double ox, oy;
-      rout::OffsetVector(rout::LineDirection(seg.x1, seg.y1, seg.x2, seg.y2), rout::ToolRadius(f), ox, oy);
+      rout::OffsetVector(rout::LineDirection(seg.x1, seg.y1, seg.x2, seg.y2), ToolRadiusUnits(f), ox, oy);
       const double plus = std::hypot(cx - (seg.x1 + ox), cy - (seg.y1 + oy));
       const double minus = std::hypot(cx - (seg.x1 - ox), cy - (seg.y1 - oy));
       f.offsetchain.offsetside = plus <= minus ? 1 : 0;
@@ -178,7 +179,7 @@ void OffsetAutoWindowStep(ClickEvent& e) {
   EraseWindowBand(f);
   int32_t xmin, ymin, xmax, ymax;
   WindowInMachineUnits(f, xmin, ymin, xmax, ymax);
-  const int32_t r = TruncSat(f.drilldiameter * 0.5 * Conv->machineunitspercm);
+  const int32_t r = TruncSat(ToolRadiusUnits(f));
   // A window the tool does not fit in gives no pocket, and says so.
   if (std::min(int64_t(xmax) - xmin, int64_t(ymax) - ymin) < 2 * int64_t(r)) {
     Beep();

@@ -16,6 +16,7 @@
 #include "platform/Services.h"
 #include "platform/Trace.h"
 #include "render/ZentovaAttribute.h"
+#include "toolpath/Toolpath.h"
 
 TForm_InputParameter* Form_InputParameter = nullptr;
 
@@ -277,18 +278,13 @@ void TForm_InputParameter::ToolSizeContinue() {
   sizetext = Edit_X1->Text();
   if (!sizetext.isEmpty()) f->drillcustom = Value(sizetext);
   const bool accepted = !sizetext.isEmpty() && Within(f->drillcustom, 0.0025, 26, 0.001, 10.1);
-  if (accepted) f->drilldiameter = ToCm(f->drillcustom);
-  sizetext = Metric() ? FloatToStrF(f->drilldiameter, ffFixed, 5, 4) : FloatToStrF(f->drilldiameter / 2.54, ffFixed, 5, 4);
-  f->DrillCustom1->SetCaption(Text(432) + sizetext + (Metric() ? "cm" : InchSign));
+  const double diameter = accepted ? ToCm(f->drillcustom) : f->drilldiameter;
+  sizetext = Metric() ? FloatToStrF(diameter, ffFixed, 5, 4) : FloatToStrF(diameter / 2.54, ffFixed, 5, 4);
+  const String size = sizetext + (Metric() ? "cm" : InchSign);
   if (accepted) {
-    // The tool's width on the screen in pixels: an odd number, at least one.
-    int32_t w = static_cast<int32_t>(std::floor(f->drilldiameter * 3.149606299212598 * 6.3611730386 + 0.5));
-    if (w % 2 == 0) w -= 1;
-    f->toolwidthpixels = std::max(w, 1);
-    f->BiteDremel181->SetChecked(false);
-    f->DrillDiameter04763cm1->SetChecked(false);
-    f->DrillCustom1->SetChecked(true);
+    toolpath::settoolfunc(*f, f->DrillCustom1, diameter, size);
   } else {
+    f->DrillCustom1->SetCaption(Text(432) + size);
     Beep();
     Refuse(238, 239);
   }

@@ -18,6 +18,7 @@
 #include "settings/ConfigPanel.h"
 #include "settings/Settings.h"
 #include "settings/WorkArea.h"
+#include "toolpath/Toolpath.h"
 
 using namespace configcontrols;
 
@@ -181,16 +182,10 @@ void TForm_ConfigPanel::ApplyFinishDepthOfCut(ApplyRun& run) {
 // The tool diameter: one of the two standard tools, or a custom one within range.
 void TForm_ConfigPanel::ApplyToolDiameter(ApplyRun& run) {
   TForm_Zentova* f = &main_;
-  const auto& messages = Attribute->MessageTable;
   const bool metric = Conv->unitmetric;
   if (RadioButton7->Checked() || RadioButton9->Checked()) {
     const bool first = RadioButton7->Checked();
-    f->BiteDremel181->SetChecked(first);
-    f->DrillDiameter04763cm1->SetChecked(!first);
-    f->DrillCustom1->SetChecked(false);
-    f->DrillCustom1->SetCaption(messages[464]);
-    f->drilldiameter = first ? 0.3175 : 0.47625;
-    f->toolwidthpixels = ToolWidthPixels(f->drilldiameter);
+    toolpath::settoolfunc(*f, first ? f->BiteDremel181 : f->DrillDiameter04763cm1, first ? 0.3175 : 0.47625);
   } else if (RadioButton8->Checked()) {
     double v = 0;
     const bool read = ApplyRun::Read(Edit3, v);
@@ -199,13 +194,9 @@ void TForm_ConfigPanel::ApplyToolDiameter(ApplyRun& run) {
     if (!read || !inrange) {
       run.Refuse(Edit3);
     } else {
-      f->BiteDremel181->SetChecked(false);
-      f->DrillDiameter04763cm1->SetChecked(false);
-      f->DrillCustom1->SetChecked(true);
-      f->drilldiameter = Cm(v);
-      f->DrillCustom1->SetCaption(messages[432] + (metric ? FloatToStrF(f->drilldiameter, ffFixed, 6, 8) + "cm"
-                                                          : FloatToStrF(f->drilldiameter / 2.54, ffFixed, 7, 8) + Inch()));
-      f->toolwidthpixels = ToolWidthPixels(f->drilldiameter);
+      const double cm = Cm(v);
+      toolpath::settoolfunc(*f, f->DrillCustom1, cm,
+                            metric ? FloatToStrF(cm, ffFixed, 6, 8) + "cm" : FloatToStrF(cm / 2.54, ffFixed, 7, 8) + Inch());
       ApplyRun::Accept(Edit3);
     }
   }

@@ -18,6 +18,7 @@
 #include "platform/Numbers.h"
 #include "platform/Trace.h"
 #include "render/ZentovaAttribute.h"
+#include "toolpath/Toolpath.h"
 
 const ConfigLineFormat ConfigLines[ConfigLineCount] = {
     {"language", ConfigValue::Integer, 9,
@@ -140,27 +141,15 @@ String LengthCaption(double cm) {
 
 const String& Text(int slot) { return Attribute->MessageTable[slot]; }
 
+// The tool of the file. The depth of cut is the file's own, on a later line: it is not
+// brought down to the tool here.
 void ApplyToolDiameter(TForm_Zentova* f, double v) {
-  if (std::fabs(v - 0.3175) < 0.0001) {
-    f->BiteDremel181->SetChecked(true);
-    f->DrillDiameter04763cm1->SetChecked(false);
-    f->DrillCustom1->SetChecked(false);
-    f->DrillCustom1->SetCaption(Text(464));
-    f->drilldiameter = 0.3175;
-  } else if (std::fabs(v - 0.47625) < 0.0001) {
-    f->DrillDiameter04763cm1->SetChecked(true);
-    f->BiteDremel181->SetChecked(false);
-    f->DrillCustom1->SetChecked(false);
-    f->DrillCustom1->SetCaption(Text(464));
-    f->drilldiameter = 0.47625;
-  } else {
-    f->BiteDremel181->SetChecked(false);
-    f->DrillDiameter04763cm1->SetChecked(false);
-    f->DrillCustom1->SetChecked(true);
-    f->drilldiameter = v;
-    f->DrillCustom1->SetCaption(Text(432) + LengthCaption(v));
-  }
-  f->toolwidthpixels = ToolWidthPixels(f->drilldiameter);
+  if (std::fabs(v - 0.3175) < 0.0001)
+    toolpath::settoolfunc(*f, f->BiteDremel181, 0.3175, String(), false);
+  else if (std::fabs(v - 0.47625) < 0.0001)
+    toolpath::settoolfunc(*f, f->DrillDiameter04763cm1, 0.47625, String(), false);
+  else
+    toolpath::settoolfunc(*f, f->DrillCustom1, v, LengthCaption(v), false);
 }
 
 // A depth line: -1 (any negative) links the depth to the material and keeps the value.
@@ -309,15 +298,6 @@ double ConfigDecimal(const char* text) {
   // no numbers here); a number too large for a float becomes infinite after the single
   // rounding and is refused.
   return CAtof(text);
-}
-
-int32_t ToolWidthPixels(double diametercm) {
-  const double x = diametercm * 400.0 / 127.0 * 6.3611730386;
-  if (!(x < 1e9)) return 1;
-  int32_t n = static_cast<int32_t>(x);
-  if (x - n >= 0.5) ++n;
-  if (n % 2 == 0) --n;
-  return n < 1 ? 1 : n;
 }
 
 void ApplyConfigLine(TForm_Zentova* f, int line, const char* text) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "model/Tool.h"
 #include "platform/Types.h"
 
 class TForm_Zentova;
@@ -54,5 +55,3 @@ bool WriteConfigFile(const TForm_Zentova* f, const String& path);
 // The 44 lines as SAVE writes them, LF line ends.
 std::string ConfigFileText(const TForm_Zentova* f);
 
-// Pen width in pixels of a tool of the given diameter (cm): odd, at least 1.
-int32_t ToolWidthPixels(double diametercm);

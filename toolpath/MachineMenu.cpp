@@ -12,6 +12,7 @@
 #include "model/Conv.h"
 #include "model/MachineKind.h"
 #include "model/Stores.h"
+#include "model/Tool.h"
 #include "platform/FloatFormat.h"
 #include "platform/Numbers.h"
 #include "platform/Services.h"
@@ -75,9 +76,7 @@ double& materialsinglecutslot(TForm_Zentova& f) {
 
 void toolpenwidthfunc(TForm_Zentova& f) {
   TRACE("toolpath::toolpenwidthfunc");
-  int32_t w = RoundHalfAway(f.drilldiameter * 3.1496062992 * 6.3611730386);
-  if (w % 2 == 0) --w;
-  f.toolwidthpixels = std::max(w, 1);
+  f.toolwidthpixels = ToolWidthPixels(f.drilldiameter);
 }
 
 void depthofcutcaptionfunc(TForm_Zentova& f) {
@@ -108,12 +107,15 @@ double maxfinishdepthfunc(TForm_Zentova& f) {
   return deepest;
 }
 
-void presettoolfunc(TForm_Zentova& f, TMenuItem* item, double diameter) {
-  TRACE("toolpath::presettoolfunc");
+void settoolfunc(TForm_Zentova& f, TMenuItem* item, double diameter, const String& customsize, bool clampdepth) {
+  TRACE("toolpath::settoolfunc");
   for (TMenuItem* m : {f.BiteDremel181, f.DrillDiameter04763cm1, f.DrillCustom1}) m->SetChecked(m == item);
-  f.DrillCustom1->SetCaption(Attribute->MessageTable[464]);
+  f.DrillCustom1->SetCaption(item == f.DrillCustom1 ? Attribute->MessageTable[432] + customsize
+                                                    : Attribute->MessageTable[464]);
   f.drilldiameter = diameter;
-  if (f.DepthofCut1->Checked()) {
+  // The material's deepest cut depends on the tool (hard plastic allows more with a
+  // custom tool than with the standard ones): a custom depth beyond it comes down.
+  if (clampdepth && f.DepthofCut1->Checked()) {
     const double most = toolpath::materialmaxdepthfunc(f, 6.0);
     if (f.depthofcut > most) {
       f.depthofcut = most;
@@ -122,6 +124,11 @@ void presettoolfunc(TForm_Zentova& f, TMenuItem* item, double diameter) {
     }
   }
   toolpath::toolpenwidthfunc(f);
+}
+
+void presettoolfunc(TForm_Zentova& f, TMenuItem* item, double diameter) {
+  TRACE("toolpath::presettoolfunc");
+  toolpath::settoolfunc(f, item, diameter);
   f.fullrefresh = true;
   Attribute->UpdateFillExtArea();
   f.fullrefresh = false;

@@ -3,6 +3,9 @@
 // chain ends jumps to the nearest object not yet routed, entering its chain at the
 // free end nearer to where the cut stopped. Keep-out objects are never cut.
 //
+// A closed contour with cuts still to make inside it is passed over by the searches
+// until they are made: a part is never freed before its holes are cut.
+//
 // The walks over coinciding ends use an index of the end points that yields the
 // candidates in index order, so they find the same objects a scan in index order finds.
 #include "toolpath/Toolpath.h"
@@ -16,6 +19,7 @@
 #include "model/Stores.h"
 #include "platform/Numbers.h"
 #include "platform/Trace.h"
+#include "toolpath/ContourNesting.h"
 #include "toolpath/EndPointIndex.h"
 #include "toolpath/Pocket.h"
 #include "toolpath/RoutingNearest.h"
@@ -53,6 +57,8 @@ class AutomaticRouting {
     const int32_t t = objects[c].type;
     return t >= otParabola && t <= otPoint && !routed[c];
   }
+  // Routable, and not a contour around cuts still to make.
+  bool Enterable(int32_t c) const { return Routable(c) && !nesting_.Held(c); }
   void Prepare();
   WalkEnd Walk(int32_t n, bool backward) const;
   // The end of the element of object i as cut.
@@ -69,6 +75,7 @@ class AutomaticRouting {
   std::vector<Pt> p1_, p2_;
   toolpath::EndPointIndex index_;
   toolpath::RoutingNearest nearest_;
+  toolpath::ContourNesting nesting_;
   int32_t count_ = 0;      // elements written, from slot 0
   int32_t remaining_ = 0;  // objects still to route
   Pt last_;                // the end of the last element written
@@ -98,16 +105,27 @@ void AutomaticRouting::Prepare() {
     }
   }
   nearest_.Build(n_, [this](int32_t i) { return Routable(i); });
+  nesting_.Build(n_, [this](int32_t i) { return Routable(i); });
 }
 
 double AutomaticRouting::Nearest(double px, double py) {
   TRACE("AutomaticRouting::Nearest");
   const int32_t x = RoundHalfAway(px), y = RoundHalfAway(py);
   // The filters of a held Shift key or of a drag are left to the full search.
-  if (f_->shiftlatch || f_->routprofsemiauto || f_->mergedragging || f_->copydragging || f_->rotatedragging)
-    return Compute->MinimumDistanceConsideringAllObjects(x, y, true);
+  if (f_->shiftlatch || f_->routprofsemiauto || f_->mergedragging || f_->copydragging || f_->rotatedragging) {
+    const double d = Compute->MinimumDistanceConsideringAllObjects(x, y, true);
+    const int32_t n = f_->nearobj;
+    if (!(d < 999999 && n >= 0 && n < n_ && nesting_.Held(n))) return d;
+  }
+  const double margin = f_->pointpickmargin / f_->zoom;
   int32_t found = -1;
-  const double d = nearest_.Find(x, y, f_->pointpickmargin / f_->zoom, [this](int32_t i) { return Routable(i); }, found);
+  double d = nearest_.Find(x, y, margin, [this](int32_t i) { return Enterable(i); }, found);
+  if (found < 0 && remaining_ > 0) {
+    // Nothing is left but contours held back, which a true nesting never leaves: they
+    // are cut as they come.
+    nesting_.ReleaseAll();
+    d = nearest_.Find(x, y, margin, [this](int32_t i) { return Routable(i); }, found);
+  }
   if (found >= 0) f_->nearobj = f_->pickobj = found;
   return d;
 }
@@ -165,6 +183,7 @@ void AutomaticRouting::Write(int32_t i, bool reversed) {
   routindex[i] = count_;
   ++count_;
   --remaining_;
+  nesting_.Cut(i);
   last_ = ElementEnd(i, reversed);
 }
 

@@ -60,7 +60,7 @@ bool OffsetLine(double x1, double y1, double x2, double y2, double t, bool choos
 enum class Made { kNothing, kSegment, kCollapsed };
 
 Made MakeOffset(TForm_Zentova& f, const ObjectRecord& src, double px, double py, SegmentOffset& out) {
-  const double t = toolpath::ToolRadiusUnits(f);
+  const double t = ToolRadiusUnits(f);
   ObjectRecord line = objects[f.objnum];
   line.tooldiameter = src.tooldiameter;
   line.depth = src.depth;
@@ -73,7 +73,7 @@ Made MakeOffset(TForm_Zentova& f, const ObjectRecord& src, double px, double py,
     if (r < 1) return Made::kNothing;
     const double a = toolpath::Radians(src.ti / 3600.0), b = toolpath::Radians(src.tf / 3600.0);
     const double uax = std::cos(a), uay = std::sin(a), ubx = std::cos(b), uby = std::sin(b);
-    const double diameter = toolpath::ToolDiameterUnits(f);
+    const double diameter = ToolDiameterUnits(f);
     const double d = r <= diameter ? r / 2 : t;
     const double da = std::hypot(src.x1 + d * uax - src.xc, src.y1 + d * uay - src.yc);
     const double db = std::hypot(src.x1 - d * uax - src.xc, src.y1 - d * uay - src.yc);
@@ -368,7 +368,7 @@ void offsetautosegmentfunc(TForm_Zentova& f, double px, double py, int32_t sourc
   // A collapsed arc that meets no other object is offset on its own; one at a corner
   // waits for a neighbour's offset to reach across it.
   const bool alone = source >= 0 && source < f.objnum && objects[source].type == otArc &&
-                     objects[source].r < toolpath::ToolRadiusUnits(f) + 0.5 && Isolated(f, source);
+                     objects[source].r < ToolRadiusUnits(f) + 0.5 && Isolated(f, source);
   toolpath::OffsetSegment(f, px, py, source, keepsource, breakonsidechange, alone);
 }
 }  // namespace toolpath

@@ -23,6 +23,13 @@ double materialmaxdepthfunc(TForm_Zentova& f, double othermax);
 double& materialsinglecutslot(TForm_Zentova& f);
 // toolwidthpixels from drilldiameter: odd, at least 1.
 void toolpenwidthfunc(TForm_Zentova& f);
+// The tool in use, set alike from the Machine menu, its entry window, the configuration
+// panel and the settings file: the diameter (cm); the menu's marks, `item` being one of
+// the two standard tools or Custom, whose caption then shows `customsize`; the pen width;
+// and, unless clampdepth is off, a custom depth of cut beyond the most the material
+// allows with this tool brought down to it, with a word.
+void settoolfunc(TForm_Zentova& f, TMenuItem* item, double diameter, const String& customsize = String(),
+                 bool clampdepth = true);
 // The caption of the custom depth item from depthofcut, in the current unit.
 void depthofcutcaptionfunc(TForm_Zentova& f);
 // After a new depth of cut: the finishing values follow it, and the one-time notice.

@@ -16,16 +16,6 @@
 
 namespace toolpath {
 
-double ToolRadiusUnits(const ZentovaMainState& s) {
-  TRACE("toolpath::ToolRadiusUnits");
-  return s.drilldiameter * 0.5 * Conv->machineunitspercm;
-}
-
-double ToolDiameterUnits(const ZentovaMainState& s) {
-  TRACE("toolpath::ToolDiameterUnits");
-  return s.drilldiameter * Conv->machineunitspercm;
-}
-
 int32_t ZigZagToolRadius(const ZentovaMainState& s) {
   TRACE("toolpath::ZigZagToolRadius");
   return TruncSat(s.drilldiameter * 0.5 * Conv->machineunitspercm);

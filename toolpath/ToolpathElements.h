@@ -7,6 +7,7 @@
 
 #include "model/Angles.h"
 #include "model/ObjectRecord.h"
+#include "model/Tool.h"
 #include "platform/Graphics.h"
 
 struct ZentovaMainState;
@@ -14,9 +15,6 @@ class TForm_Zentova;
 
 namespace toolpath {
 
-// The tool radius and the tool diameter of s in machine units.
-double ToolRadiusUnits(const ZentovaMainState& s);
-double ToolDiameterUnits(const ZentovaMainState& s);
 // The zig-zag pocket's tool radius: truncated, not rounded (899 for the 0.3175 cm tool).
 int32_t ZigZagToolRadius(const ZentovaMainState& s);
 // The end-point tolerance of the offset joins and of the chain walks: a quarter of the

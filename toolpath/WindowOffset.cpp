@@ -186,7 +186,7 @@ void WindowOffset::FocusOnParabola() {
   const int32_t found = f_->nearobj;
   selected[par] = 1;
   if (found < first || found > last) return;
-  const double t = toolpath::ToolRadiusUnits(*f_);
+  const double t = ToolRadiusUnits(*f_);
   auto normal = [&](const ObjectRecord& s, double& nx, double& ny) {
     const double th = toolpath::Radians(toolpath::DirectionDegrees(s.x2 - s.x1, s.y2 - s.y1));
     nx = t * std::sin(th);
@@ -360,7 +360,7 @@ void WindowOffset::WalkFrom(int32_t start) {
   TRACE("WindowOffset::WalkFrom");
   const ObjectRecord& o = objects[start];
   int pairing = toolpath::kNoPairing;
-  const bool alone = o.type == otArc && o.r < toolpath::ToolRadiusUnits(*f_) + 0.5 && ExactCandidate(0, pairing) < 0 &&
+  const bool alone = o.type == otArc && o.r < ToolRadiusUnits(*f_) + 0.5 && ExactCandidate(0, pairing) < 0 &&
                      ToleranceCandidate(pairing) < 0;
   chainvisited[start] = 1;
   if (Offset(start, alone) == toolpath::OffsetMade::kCollapsedAlone) chainvisited[start] = 0;
@@ -376,7 +376,7 @@ void WindowOffset::TrimChain() {
   contour_.clear();
   for (int32_t s : chainsources_)
     if (objects[s].type == otLine || objects[s].type == otArc) contour_.push_back(geom::PieceOf(objects[s], true));
-  if (!toolpath::TrimOffsetChain(*f_, chainstart_, contour_, toolpath::ToolRadiusUnits(*f_))) full_ = true;
+  if (!toolpath::TrimOffsetChain(*f_, chainstart_, contour_, ToolRadiusUnits(*f_))) full_ = true;
   ++chainswalked_;
   if (full_) return;
   // A chain the tool fits nowhere beside keeps no offset: its sources stay as drawn,
@@ -460,8 +460,8 @@ void WindowOffset::NextMember(int32_t c, int pairing) {
   } else {
     theta = toolpath::DirectionDegrees(o.x2 - o.x1, o.y2 - o.y1);
   }
-  double len = toolpath::ToolRadiusUnits(*f_);
-  if (o.type == otArc && o.r <= toolpath::ToolDiameterUnits(*f_)) len = o.r / 2.0;
+  double len = ToolRadiusUnits(*f_);
+  if (o.type == otArc && o.r <= ToolDiameterUnits(*f_)) len = o.r / 2.0;
   const double th = toolpath::Radians(theta);
   const double sign = ch_.offsetside == 0 ? -1.0 : 1.0;
   const double nx = sign * len * std::sin(th), ny = -sign * len * std::cos(th);

@@ -1,6 +1,8 @@
 // Semi-automatic routing in a window: every unrouted selected object becomes a rout
 // element, chain after chain, each chain entered at the end nearer to where the last
-// cut ended and each object cut in the direction of its chain.
+// cut ended and each object cut in the direction of its chain. A closed contour with
+// selected cuts still to make inside it waits for them: it is left out of the selection
+// the searches see until the last of them is cut.
 #include "toolpath/Toolpath.h"
 #include <algorithm>
 #include <cmath>
@@ -12,6 +14,7 @@
 #include "model/Stores.h"
 #include "model/DrawObject.h"
 #include "render/ZentovaAttribute.h"
+#include "toolpath/ContourNesting.h"
 #include "toolpath/EndPointIndex.h"
 #include "toolpath/ToolpathElements.h"
 
@@ -56,11 +59,17 @@ class WindowRouting {
   // False when the pass changed nothing, so that no later pass would either.
   bool RoutePass(Point& s);
   void Chain();
+  // Writes the element of object i; a contour the cut was the last one inside goes back
+  // into the selection.
+  bool Cut(int32_t i, bool reversed);
+  // Every contour held back goes back into the selection; false when there was none.
+  bool ReleaseHeld();
 
   TForm_Zentova* f_;
   int32_t n_;
   std::vector<Point> p1_, p2_;
   toolpath::EndPointIndex index_;
+  toolpath::ContourNesting nesting_;
   bool waiting_ = false;
   int32_t remaining_ = 0;
 };
@@ -78,6 +87,29 @@ void WindowRouting::Ends() {
     if (o.type != otFree) index_.Add(i, p1_[i].x, p1_[i].y, p2_[i].x, p2_[i].y);
     if (selected[i] && !routed[i] && o.type != otFree) ++remaining_;
   }
+  nesting_.Build(n_, [this](int32_t i) { return selected[i] && Enterable(i); });
+  for (int32_t g : nesting_.HeldGroups())
+    for (int32_t i : nesting_.Members(g)) selected[i] = 0;
+}
+
+bool WindowRouting::Cut(int32_t i, bool reversed) {
+  TRACE("WindowRouting::Cut");
+  if (!toolpath::WriteElement(*f_, i, reversed)) return false;
+  const int32_t released = nesting_.Cut(i);
+  if (released >= 0)
+    for (int32_t m : nesting_.Members(released))
+      if (!routed[m]) selected[m] = 1;
+  return true;
+}
+
+bool WindowRouting::ReleaseHeld() {
+  TRACE("WindowRouting::ReleaseHeld");
+  const std::vector<int32_t> held = nesting_.HeldGroups();
+  nesting_.ReleaseAll();
+  for (int32_t g : held)
+    for (int32_t m : nesting_.Members(g))
+      if (!routed[m]) selected[m] = 1;
+  return !held.empty();
 }
 
 // Follows the chain through n from one of its ends over the unrouted objects, in
@@ -147,7 +179,7 @@ bool WindowRouting::RoutePass(Point& s) {
     }
   }
   f_->nearobj = entry;
-  if (!toolpath::WriteElement(*f_, entry, reversed)) return changed;
+  if (!Cut(entry, reversed)) return changed;
   if (selected[entry]) --remaining_;
   waiting_ = true;
   Chain();
@@ -167,7 +199,7 @@ void WindowRouting::Chain() {
       const int32_t c = index_.FirstAt(e.x, e.y, from, ok);
       if (c < 0 || f_->tracecnt + 1 >= MaxObjects) break;
       f_->tracecnt += 1;
-      toolpath::WriteElement(*f_, c, !(p1_[c] == e));
+      Cut(c, !(p1_[c] == e));
       --remaining_;
       stepped = true;
       from = c + 1;
@@ -185,8 +217,14 @@ void WindowRouting::Run(int32_t x, int32_t y) {
   f_->routprofsemiauto = f_->winchk = true;
   Ends();
   Point s{x, y};
-  for (int32_t k = 0; k < n_; ++k)
-    if ((remaining_ <= 0 && !waiting_) || !RoutePass(s)) break;
+  for (int32_t k = 0; k < n_; ++k) {
+    if (remaining_ <= 0 && !waiting_) break;
+    if (RoutePass(s)) continue;
+    // Nothing but contours held back is left, which a true nesting never leaves: they
+    // are cut as they come.
+    if (!ReleaseHeld()) break;
+    --k;
+  }
   if (waiting_) f_->tracecnt += 1;
   f_->routprofsemiauto = semiauto;
   f_->winchk = window;

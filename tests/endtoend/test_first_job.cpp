@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -464,6 +465,39 @@ std::vector<sweep::Piece> CutsBelowTheTop(const std::vector<CanonMove>& moves) {
   return cuts;
 }
 
+// The polygon holds p (a ray from it crosses the border an odd number of times).
+bool InsidePolygon(const std::vector<Pt>& poly, Pt p) {
+  bool in = false;
+  for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
+    const Pt a = poly[i], b = poly[j];
+    if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y)) in = !in;
+  }
+  return in;
+}
+
+// The cut moves (the torch lit, or the tool below the top) split by where they end:
+// every move of the first kind comes before every move of the second.
+void ExpectCutBefore(const std::vector<CanonMove>& moves, const std::function<bool(Pt)>& first,
+                     const std::function<bool(Pt)>& second, const char* what) {
+  size_t lastfirst = 0, firstsecond = moves.size(), nfirst = 0, nsecond = 0;
+  for (size_t k = 0; k < moves.size(); ++k) {
+    const CanonMove& m = moves[k];
+    if (m.kind == CanonMove::Traverse || !(m.spindle || m.z < -kTol)) continue;
+    const Pt p{m.x, m.y};
+    if (first(p)) {
+      lastfirst = k;
+      ++nfirst;
+    }
+    if (second(p)) {
+      firstsecond = std::min(firstsecond, k);
+      ++nsecond;
+    }
+  }
+  EXPECT_GT(nfirst, 0u) << what;
+  EXPECT_GT(nsecond, 0u) << what;
+  EXPECT_LT(lastfirst, firstsecond) << what << ": move " << lastfirst << " after move " << firstsecond;
+}
+
 // The plate, its hole and a rectangular pocket in its foot as the user prepares them: the
 // outline and the hole each offset by the tool's radius with Edit > Automatic Contour
 // Offseting (Duplicate on, as a new installation starts), a contour pocket in the
@@ -561,6 +595,10 @@ TEST_F(FirstJob, MillingOffsetsAndPocketKeepThePartItsDrawnSize) {
   ASSERT_FALSE(moves.empty());
   ExpectRapidsAboveStock(moves, 0.0, 5.0);
   ExpectAllReached(CheckMilling(moves, true));
+  // The hole and the pocket are cut before the outline that frees the plate.
+  ExpectCutBefore(
+      moves, [&](Pt p) { return InsidePolygon(o, p); }, [&](Pt p) { return !InsidePolygon(o, p); },
+      "the hole and the pocket before the outline");
 
   // The material is the plate less its hole and its pocket. No cut reaches into it, and
   // the cuts come up to every edge: the middle of each edge of the plate and of the
@@ -603,6 +641,145 @@ TEST_F(FirstJob, MillingOffsetsAndPocketKeepThePartItsDrawnSize) {
   double deepest = 0;
   for (const CanonMove& m : moves) deepest = std::min(deepest, m.z);
   EXPECT_NEAR(deepest, -f->depthofcut * 10, kTol);
+}
+
+// A flange drawn in another CAD program and cut with the torch: an outline of 100 mm, four
+// bolt holes of 8 mm on a circle of 70 mm, a cut-out of 40 by 24 mm with corners of 5 mm.
+// Each contour is offset by half the kerf to its waste side, the outline outward, the holes
+// and the cut-out inward (the cut-out through a window), and Rout Automatically starts
+// from a click on a bolt hole. The part drops once its outline is cut: every hole and the
+// cut-out are cut before it, each on its own offset.
+TEST_F(FirstJob, PlasmaCutsTheFlangesHolesBeforeItsOutline) {
+  TForm_Zentova* f = Form_Zentova;
+  Start("plasma");
+  ASSERT_EQ(torchmode, 1);
+  ASSERT_TRUE(f->duplicate);
+  const String dxf = dir_.filePath("flange.dxf");
+  RunPython({"-c", R"(
+import sys, ezdxf
+doc = ezdxf.new("R2000")
+doc.header["$MEASUREMENT"] = 1
+doc.header["$INSUNITS"] = 4
+m = doc.modelspace()
+c = 60
+m.add_circle((c, c), 50)
+for dx, dy in ((35, 0), (0, 35), (-35, 0), (0, -35)):
+    m.add_circle((c + dx, c + dy), 4)
+# the cut-out: 40 x 24 with corners of R5, its straight edges between the arcs
+dx, dy, r = 15, 7, 5
+m.add_line((c - dx, c - 12), (c + dx, c - 12))
+m.add_arc((c + dx, c - dy), r, 270, 360)
+m.add_line((c + 20, c - dy), (c + 20, c + dy))
+m.add_arc((c + dx, c + dy), r, 0, 90)
+m.add_line((c + dx, c + 12), (c - dx, c + 12))
+m.add_arc((c - dx, c + dy), r, 90, 180)
+m.add_line((c - 20, c + dy), (c - 20, c - dy))
+m.add_arc((c - dx, c - dy), r, 180, 270)
+doc.saveas(sys.argv[1])
+)",
+             dxf});
+  const double k = Conv->machineunitspercm / 10;  // drawing units per mm
+  const double kerf = f->drilldiameter * 10;      // mm
+  int outline = -1;
+  std::vector<int> holes;
+  double cx = 0, cy = 0;
+  Run({{"File > Import .DXF: the flange",
+        [&] {
+          Paths({dxf});
+          Answers({IDOK});
+          Menu(f->Import1);
+        },
+        false, [&] {
+          ASSERT_EQ(f->objnum, 13);
+          for (int i = 0; i < 13; ++i) {
+            if (objects[i].type != otArc || objects[i].tf - objects[i].ti != 1296000) continue;
+            if (std::fabs(objects[i].r - 50 * k) <= 2) outline = i;
+            if (std::fabs(objects[i].r - 4 * k) <= 2) holes.push_back(i);
+          }
+          ASSERT_GE(outline, 0);
+          ASSERT_EQ(holes.size(), 4u);
+          cx = objects[outline].xc, cy = objects[outline].yc;
+        }}});
+  ASSERT_FALSE(HasFailure());
+
+  std::vector<Step> steps;
+  steps.push_back({"Select > Segment, Edit > Automatic Contour Offsetting: a click just outside the outline", [&] {
+                     Menu(f->Segment1);
+                     Menu(f->AutomaticContourOffseting1);
+                     ClickAt(cx + 50.5 * k, cy);
+                   },
+                   true});
+  for (size_t h = 0; h < 4; ++h)
+    steps.push_back({"a click just inside the next bolt hole",
+                     [&, h] { ClickAt(objects[holes[h]].xc + 3.5 * k, objects[holes[h]].yc); }, true});
+  steps.push_back({"Select > Window, Edit > Automatic Contour Offsetting: a click inside the cut-out by its "
+                   "lower edge, then a window around the cut-out",
+                   [&] {
+                     Menu(f->Window1);
+                     Menu(f->AutomaticContourOffseting1);
+                     ClickAt(cx, cy - 11 * k);
+                     ClickAt(cx - 25 * k, cy - 16 * k);
+                     ClickAt(cx + 25 * k, cy + 16 * k);
+                   },
+                   true, [&] {
+                     for (int i = 0; i < 13; ++i) EXPECT_EQ(objects[i].depth, KeepOutDepth) << "object " << i;
+                     EXPECT_GE(f->objnum, 26) << "an offset for every drawn object";
+                   }});
+  steps.push_back({"Machine > Rout Automatically: a click on the right bolt hole", [&] {
+                     Menu(f->Segment1);
+                     Menu(f->Rout1);
+                     if (f->tracecnt > 0)
+                       Answers({IDOK, IDYES});  // it may take long; it replaces the routs made
+                     else
+                       Answers({IDOK});
+                     int right = holes[0];
+                     for (int h : holes)
+                       if (objects[h].xc > objects[right].xc) right = h;
+                     ClickAt(objects[right].xc + 4 * k, objects[right].yc);
+                   },
+                   true, [&] {
+                     EXPECT_EQ(f->tracecnt, f->objnum - 13) << "every offset, once";
+                     EXPECT_FALSE(Compute->integritycheck());
+                   }});
+  Run(steps);
+  ASSERT_FALSE(HasFailure());
+  const std::vector<CanonMove> moves = ExportMilling();
+  ASSERT_FALSE(moves.empty());
+  // The outline's offset is the cut round the largest circle; its centre is the flange's.
+  Pt c{0, 0};
+  double outer = 0;
+  for (const CanonMove& m : moves) {
+    const double r = std::hypot(m.x - m.c1, m.y - m.c2);
+    if (m.kind == CanonMove::Arc && m.spindle && r > outer) outer = r, c = {m.c1, m.c2};
+  }
+  EXPECT_NEAR(outer, 50 + kerf / 2, kTol) << "the outline's offset";
+  auto from = [&](Pt p) { return std::hypot(p.x - c.x, p.y - c.y); };
+  auto onOutline = [&](Pt p) { return from(p) > 45; };
+  for (const CanonMove& m : moves) {
+    if (m.kind == CanonMove::Traverse || !m.spindle) continue;
+    const Pt p{m.x, m.y};
+    SCOPED_TRACE(testing::Message() << "a cut to X" << p.x << " Y" << p.y);
+    if (onOutline(p)) {
+      EXPECT_NEAR(from(p), 50 + kerf / 2, kTol) << "the outline cut off its offset";
+    }
+  }
+  const Pt holecentres[4] = {{c.x + 35, c.y}, {c.x, c.y + 35}, {c.x - 35, c.y}, {c.x, c.y - 35}};
+  for (const Pt& h : holecentres) {
+    auto inHole = [&](Pt p) { return std::hypot(p.x - h.x, p.y - h.y) < 6; };
+    ExpectCutBefore(moves, inHole, onOutline, "a bolt hole before the outline");
+    for (const CanonMove& m : moves) {
+      if (m.kind != CanonMove::Traverse && m.spindle && inHole({m.x, m.y})) {
+        EXPECT_NEAR(std::hypot(m.x - h.x, m.y - h.y), 4 - kerf / 2, kTol) << "a bolt hole cut off its offset";
+      }
+    }
+  }
+  auto inCutOut = [&](Pt p) { return std::fabs(p.x - c.x) < 21 && std::fabs(p.y - c.y) < 13; };
+  ExpectCutBefore(moves, inCutOut, onOutline, "the cut-out before the outline");
+  for (const CanonMove& m : moves)
+    if (m.kind != CanonMove::Traverse && m.spindle && inCutOut({m.x, m.y})) {
+      EXPECT_LE(std::fabs(m.x - c.x), 20 - kerf / 2 + kTol) << "the cut-out cut wider than drawn";
+      EXPECT_LE(std::fabs(m.y - c.y), 12 - kerf / 2 + kTol) << "the cut-out cut wider than drawn";
+    }
 }
 
 // What the tool cannot cut as drawn is refused, with the reason, and never cut wider: a

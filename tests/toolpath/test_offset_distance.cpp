@@ -86,7 +86,7 @@ class OffsetDistanceTest : public ProgramTest {
   // corner a unit off the drawn arc's circle): there it goes round the corner on an arc
   // of the tool radius about it, and then on along its own circle.
   static void ExpectKeepsDistance(const Contour& c, int32_t from, const char* how) {
-    const double t = toolpath::ToolRadiusUnits(*Form_Zentova);
+    const double t = ToolRadiusUnits(*Form_Zentova);
     const int32_t n = static_cast<int32_t>(c.members.size());
     const int32_t end = Form_Zentova->objnum;
     auto roundsacorner = [&](const ObjectRecord& o) {

@@ -93,7 +93,7 @@ class ReferenceWalk {
     std::vector<geom::Piece> contour;
     for (int32_t s : sources)
       if (objects[s].type == otLine || objects[s].type == otArc) contour.push_back(geom::PieceOf(objects[s], true));
-    toolpath::TrimOffsetChain(*Form_Zentova, first, contour, toolpath::ToolRadiusUnits(*Form_Zentova));
+    toolpath::TrimOffsetChain(*Form_Zentova, first, contour, ToolRadiusUnits(*Form_Zentova));
   }
   void Follow() {
     bool stepped = true;
@@ -134,7 +134,7 @@ class ReferenceWalk {
     const bool backwards = k == 0 || k == 3;
     const double theta = backwards ? toolpath::DirectionDegrees(o.x1 - o.x2, o.y1 - o.y2)
                                    : toolpath::DirectionDegrees(o.x2 - o.x1, o.y2 - o.y1);
-    const double len = toolpath::ToolRadiusUnits(*Form_Zentova), th = toolpath::Radians(theta);
+    const double len = ToolRadiusUnits(*Form_Zentova), th = toolpath::Radians(theta);
     const double sign = ch.offsetside == 0 ? -1.0 : 1.0;
     const int e = k == 0 || k == 2 ? 0 : 1;
     ch.offsetfocusx = EndXOf(o, e) + sign * len * std::sin(th);

@@ -13,6 +13,7 @@
 #include "model/Stores.h"
 #include "render/ZentovaAttribute.h"
 #include "support/ProgramFixture.h"
+#include "toolpath/ContourNesting.h"
 #include "toolpath/Toolpath.h"
 #include "toolpath/ToolpathDrawing.h"
 #include "toolpath/ToolpathElements.h"
@@ -249,7 +250,8 @@ TEST_F(WindowRoutingTest, EmptyOrAllRoutedWindow) {
 }
 
 // Random small drawings on a coarse lattice, where ends meet often: the indexed routing
-// gives the same elements in the same order as the plain scans.
+// gives the same elements in the same order as the plain scans wherever no closed
+// contour has a cut inside it (which the scans know nothing of).
 TEST_F(WindowRoutingTest, IndexedWalksEqualPlainScans) {
   std::mt19937 rng(20261214);
   size_t made = 0;
@@ -271,12 +273,17 @@ TEST_F(WindowRoutingTest, IndexedWalksEqualPlainScans) {
     for (int i = 0; i < n; ++i)
       if (kind(rng) == 0 && objects[i].depth > -1.0) RouteAsIs(i);
     const std::vector<uint8_t> sel(selected, selected + n);
+    toolpath::ContourNesting nesting;
+    nesting.Build(n, [](int32_t i) { return selected[i] && !routed[i] && objects[i].depth > -1.0 && objects[i].type > 0; });
+    const bool nested = !nesting.HeldGroups().empty();
     const int32_t t0 = f->tracecnt;
     const int32_t sx = 1000 * coord(rng), sy = 1000 * coord(rng);
 
     toolpath::routsemiautoinwindowfunc(*f, sx, sy);
     const std::vector<ObjectRecord> got(routs, routs + f->tracecnt);
     const std::vector<int32_t> gotindex(routindex, routindex + n);
+    EXPECT_FALSE(Compute->integritycheck());
+    if (nested) continue;
     made += got.size() - t0;
 
     Put(recs);

@@ -1,0 +1,51 @@
+// Which cuts lie inside a closed contour, so that the routers cut them before it: once
+// the contour around a part is cut, the part drops or moves (a plasma table, a router
+// cutting through), and a hole cut after it is cut in the wrong place or not at all.
+//
+// Objects whose ends coincide form a group. A group is a closed contour when every end of
+// its objects meets exactly one other end (no free end, no branch) and it holds no point.
+// A group lies inside a closed contour when its ends lie strictly inside it; the contour
+// nearest around it (the smallest that holds it) is its parent. A closed contour is held
+// back while any object of the groups directly inside it is still to cut; as those are
+// cut in turn from the innermost out, a part inside a hole inside a part comes out in
+// the right order. Open chains and points never hold anything back.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace toolpath {
+
+class ContourNesting {
+ public:
+  // Groups the objects below n for which take(i) holds, at their placed ends.
+  void Build(int32_t n, const std::function<bool(int32_t)>& take);
+  // Object i belongs to a closed contour with something still to cut inside it.
+  bool Held(int32_t i) const {
+    const int32_t g = Group(i);
+    return g >= 0 && pending_[g] > 0;
+  }
+  // Object i has been cut. Returns the group whose last held-back cut this was (its
+  // contour may be cut now), -1 otherwise.
+  int32_t Cut(int32_t i);
+  // The objects of group g.
+  const std::vector<int32_t>& Members(int32_t g) const { return members_[g]; }
+  // The groups now held back.
+  std::vector<int32_t> HeldGroups() const;
+  // Nothing is held back any longer.
+  void ReleaseAll() { pending_.assign(pending_.size(), 0); }
+  // The group of object i; -1 for an object not taken.
+  int32_t Group(int32_t i) const { return i >= 0 && i < static_cast<int32_t>(group_.size()) ? group_[i] : -1; }
+  // The closed contour directly around group g; -1 when none.
+  int32_t Parent(int32_t g) const { return parent_[g]; }
+
+ private:
+  std::vector<int32_t> group_;    // per object
+  std::vector<int32_t> parent_;   // per group
+  std::vector<int32_t> pending_;  // per group: objects still to cut in the groups directly inside
+  std::vector<uint8_t> cut_;      // per object
+  std::vector<std::vector<int32_t>> members_;  // per group, in index order
+};
+
+}  // namespace toolpath
