@@ -2,6 +2,12 @@
 // allowance before roughing, come back one finishing step per pass, and each pass traces
 // them member by member from the start side (lines as lines, arcs and parabolas as
 // copies of themselves) between an approach and a retract point.
+//
+// The roughing passes stop where their next step would pass the allowance, so that up to
+// a roughing depth more may remain (at a groove floor, under a step, on an arc, whose
+// roughing copies run outside it). The roughing's last pass therefore traces the members
+// at the allowance itself: the finishing passes then take the allowance as typed wherever
+// the tool reaches.
 #include "model/Angles.h"
 #include "toolpath/Toolpath.h"
 #include <algorithm>
@@ -60,7 +66,8 @@ class Finishing {
     }
   }
 
-  // One pass with the members moved back by step; false when it did not fit.
+  // One pass with the members moved back by step (none: where they are); false when it
+  // did not fit.
   bool Pass(int32_t step, Pt& cur);
 
  private:
@@ -80,7 +87,6 @@ class Finishing {
   TForm_Zentova& f_;
   int s_;
   int32_t clearance_;
-  double width_ = 0.05;
   std::vector<int32_t> members_;
 };
 
@@ -94,7 +100,7 @@ void Finishing::Trace(int32_t i, bool toE2, Pt& cur, toolpath::RevolutionPass& p
     r.type = otLine;
     r.x1 = cur.x, r.y1 = cur.y, r.x2 = to.x, r.y2 = to.y;
   }
-  r.tooldiameter = width_;
+  r.tooldiameter = 0.05;
   r.depth = toolpath::RevolutionDepth(f_);
   r.tap = 0;
   pass.Add(r, !line && !toE2);
@@ -102,8 +108,8 @@ void Finishing::Trace(int32_t i, bool toE2, Pt& cur, toolpath::RevolutionPass& p
 }
 
 bool Finishing::Pass(int32_t step, Pt& cur) {
-  width_ = step > 0 ? 0.05 : f_.drilldiameter;
-  for (int32_t i : members_) toolpath::surfrevmovememberfunc(f_, i, -step);
+  if (step != 0)
+    for (int32_t i : members_) toolpath::surfrevmovememberfunc(f_, i, -step);
 
   // Bounds and the member the pass starts from.
   int32_t xmin = std::numeric_limits<int32_t>::max(), ymin = xmin;
@@ -192,6 +198,9 @@ bool FinishingCall(TForm_Zentova& f, int sign, int32_t firstcopy, int32_t passst
   int64_t removed = finishstep, step = passstep;
   if (finishallowance < finishstep) removed = step = finishallowance;
   Pt cur{curx, cury};
+  // The last roughing pass, on the members still at the allowance.
+  if (!finishing.Pass(0, cur)) return false;
+  curx = cur.x, cury = cur.y;
   for (;;) {
     if (!finishing.Pass(static_cast<int32_t>(step), cur)) return false;
     curx = cur.x, cury = cur.y;

@@ -3,8 +3,10 @@
 // by the Contour of Revolution wizard, exported with the shipped program folder and run
 // through LinuxCNC's interpreter; its canonical moves are checked against the profile as
 // typed: no feed or arc move brings the tool point more than 1.5 machine units into the
-// part, no rapid runs through the part or across the stock below the clearance, and a
-// profile with a face turned toward the axis is refused with a message, nothing made.
+// part, no rapid runs through the part or across the stock below the clearance, a
+// profile with a face turned toward the axis is refused with a message, nothing made,
+// and one whose faces turn toward the axis by no more than the rounding of the stored
+// records (every third seed is made near upright) is not refused as an undercut.
 //
 // ZENTOVA_LATHE_PROFILES=N runs N profiles over the shards instead of the usual few
 // hundred, and each shard prints its counts; ZENTOVA_LATHE_PLOT=folder writes pictures of
@@ -223,6 +225,7 @@ TEST_P(LatheWrittenRandom, NoMoveOfTheWrittenProgramEntersRandomProfiles) {
   const uint32_t shard = static_cast<uint32_t>(GetParam());
   const uint32_t from = 1 + total * shard / kShards, last = total * (shard + 1) / kShards, count = last + 1 - from;
   int gouging = 0, rapids = 0, undercuts = 0, refused = 0, nothing = 0, covered = 0, checked = 0, failures = 0;
+  int nearupright = 0, nearrefused = 0;
   int finished = 0, finishedcovered = 0;
   double deepest = 0, moststock = 0, deepestcut = 0;
   int stockleft = 0, overdeep = 0;
@@ -234,7 +237,7 @@ TEST_P(LatheWrittenRandom, NoMoveOfTheWrittenProgramEntersRandomProfiles) {
   for (uint32_t first = from; first <= last; first += kBatch) {
     std::vector<Made> made;
     for (uint32_t seed = first; seed < first + kBatch && seed <= last; ++seed) {
-      made.push_back(Make(lathe::RandomProfile(seed), seed));
+      made.push_back(Make(lathe::RandomProfile(seed, seed % 3 == 0), seed));
       if (HasFatalFailure()) return;
     }
     const std::vector<Result> results = Interpret(made, !plots.isEmpty());
@@ -252,6 +255,12 @@ TEST_P(LatheWrittenRandom, NoMoveOfTheWrittenProgramEntersRandomProfiles) {
         } else {
           fail("a profile with an undercut was not refused with a message before anything was made");
         }
+        continue;
+      }
+      nearupright += m.profile.nearupright;
+      if (SaysUndercut(m.boxes)) {
+        nearrefused += m.profile.nearupright;
+        fail("a profile that faces the axis by no more than two units was refused as an undercut");
         continue;
       }
       if (m.nc.empty()) {
@@ -292,14 +301,15 @@ TEST_P(LatheWrittenRandom, NoMoveOfTheWrittenProgramEntersRandomProfiles) {
   }
   std::printf(
       "shard %u, lathe profiles: %u, checked %d, gouging %d (deepest %.2f units), rapid faults %d, with undercut %d (refused %d), "
-      "made nothing %d, cut over 95%% of their length %d (with finishing %d of %d), "
+      "near upright without undercut %d (refused as undercut %d), made nothing %d, cut over 95%% of their length %d (with finishing %d of %d), "
       "stock thicker than a pass left over 1 mm² %d (most %.1f mm²), a cut deeper than the roughing depth %d "
       "(deepest %.2f times it)\n",
-      shard, count, checked, gouging, deepest, rapids, undercuts, refused, nothing, covered, finishedcovered, finished,
+      shard, count, checked, gouging, deepest, rapids, undercuts, refused, nearupright, nearrefused, nothing, covered, finishedcovered, finished,
       stockleft, moststock, overdeep, deepestcut);
   EXPECT_EQ(failures, 0);
   EXPECT_GT(checked, int(count) / 2);
   EXPECT_GT(undercuts, 0);
+  EXPECT_GT(nearupright, 0);
 }
 INSTANTIATE_TEST_SUITE_P(Shards, LatheWrittenRandom, ::testing::Range(0, kShards));
 
@@ -375,6 +385,41 @@ TEST_F(LatheWritten, ConvexArcsRoughedWithoutFinishingStayOutside) {
     EXPECT_EQ(lathe::PlotPng(p, moves, base + "/example-whole.png", 15.5 * u, -0.2 * u, 25.5 * u, 4 * u), "");
     EXPECT_EQ(lathe::PlotPng(p, moves, base + "/example-first-arc.png", 16.8 * u, 2.2 * u, 17.9 * u, 2.6 * u), "");
   }
+}
+
+// A concave arc typed to end on its upright tangent, its centre stored a rounding off so
+// that its end lies 15 units above the centre's level (0.08 units of overhang): the
+// profile is made and cut, not refused as an undercut. A wall leaning back by 0.002 cm
+// (11 units) over the part is a real undercut and stays refused.
+TEST_F(LatheWritten, ArcEndingOnAnUprightTangentIsNoUndercut) {
+  ASSERT_FALSE(QStandardPaths::findExecutable("rs274").isEmpty()) << "rs274 (linuxcnc-uspace) is missing";
+  auto line = [](double z1, double r1, double z2, double r2) { return lathe::Piece{false, {z1, r1}, {}, {z2, r2}}; };
+  Profile p;
+  p.pieces = {{true, {38.3571, 0.9907}, {38.6383, 0.9062}, {38.8074, 1.1462}},
+              line(38.8074, 1.1462, 39.1269, 1.1462), line(39.1269, 1.1462, 39.1269, 0.8381),
+              line(39.1269, 0.8381, 39.2132, 0.8381), line(39.2132, 0.8381, 39.2132, 1.1462),
+              line(39.2132, 1.1462, 40.2995, 1.1462), line(40.2995, 1.1462, 40.2995, 0.4569),
+              line(40.2995, 0.4569, 41.1646, 0.4569), line(41.1646, 0.4569, 41.1646, 1.1462),
+              line(41.1646, 1.1462, 43.5963, 1.1462)};
+  p.drawn = p.pieces;
+  p.click = 1;
+  p.rough = 0.2, p.finish = 0.05, p.clearance = 0.3, p.passes = 1;
+  const Made made = Make(p, 0);
+  EXPECT_FALSE(SaysUndercut(made.boxes));
+  ASSERT_FALSE(made.nc.empty()) << "nothing was made";
+  Rs274Run run = RunRs274OnFile(made.nc);
+  ASSERT_TRUE(run.accepted) << run.output;
+  const lathe::Verdict v = lathe::PartCheck(p, p.clearance).Check(run.moves);
+  EXPECT_EQ(v.gouges, 0) << v.first;
+  EXPECT_EQ(v.rapidfaults, 0) << v.first;
+
+  Profile leaning = p;
+  leaning.pieces[4] = line(39.2132, 0.8381, 39.2112, 1.1462);
+  leaning.pieces[5] = line(39.2112, 1.1462, 40.2995, 1.1462);
+  leaning.drawn = leaning.pieces;
+  const Made refused = Make(leaning, 0);
+  EXPECT_TRUE(SaysUndercut(refused.boxes));
+  EXPECT_FALSE(refused.changed);
 }
 
 // A roughing pass that meets a shoulder (here the dome of an arc) goes round it and on
