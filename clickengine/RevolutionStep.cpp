@@ -220,9 +220,11 @@ int Crossings(const std::vector<Edge>& border, double x, double y) {
 }
 
 // How far along x a face may turn toward the axis and still be taken as upright: the
-// stored records round what was typed to whole units, and an arc's centre rounded by a
-// unit can carry its end a unit or so past the upright tangent it was typed to end on.
-constexpr double kUprightSlack = 2.0;
+// rounding of the stored records. Each end of a line is rounded to a whole unit, so that
+// a face typed to lean back by two units may be stored leaning by three; an arc's centre
+// rounded by a unit carries its end a unit or so past the upright tangent it was typed
+// to end on.
+constexpr double kUprightSlack = 3.0;
 
 // The width along x of what an arc hides from the tool where it turns past an upright
 // tangent at angle t: the arc doubles back over the shorter of its two sides of t.

@@ -22,6 +22,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -384,6 +385,104 @@ TEST_F(LatheWritten, ConvexArcsRoughedWithoutFinishingStayOutside) {
     const std::string base = folder.toStdString();
     EXPECT_EQ(lathe::PlotPng(p, moves, base + "/example-whole.png", 15.5 * u, -0.2 * u, 25.5 * u, 4 * u), "");
     EXPECT_EQ(lathe::PlotPng(p, moves, base + "/example-first-arc.png", 16.8 * u, 2.2 * u, 17.9 * u, 2.6 * u), "");
+  }
+}
+
+// The radius a cutting move (from z0, x0 in mm, as the interpreter reports it) passes at
+// z, in machine units: the smallest where it passes z more than once; false where it does
+// not pass z or runs upright there.
+bool RadiusAt(double z0, double x0, const CanonMove& m, double zu, double& ru) {
+  const double k = lathe::kUnitsPerMm, ax = z0 * k, ay = x0 * k, bx = m.z * k, by = m.x * k;
+  bool hit = false;
+  ru = std::numeric_limits<double>::infinity();
+  if (m.kind == CanonMove::Feed) {
+    if (ax == bx || zu < std::min(ax, bx) || zu > std::max(ax, bx)) return false;
+    ru = std::fabs(ay + (zu - ax) * (by - ay) / (bx - ax));
+    return true;
+  }
+  const double cx = m.c2 * k, cy = m.c1 * k, R = std::hypot(ax - cx, ay - cy);
+  if (std::fabs(zu - cx) > R) return false;
+  const double t0 = std::atan2(ay - cy, ax - cx), t1 = std::atan2(by - cy, bx - cx);
+  const double turn = 2 * M_PI;
+  auto from = [&](double t, bool ccw) { return std::fmod(std::fmod(ccw ? t - t0 : t0 - t, turn) + turn, turn); };
+  const double sweep = from(t1, m.rotation > 0);
+  const double h = std::sqrt(R * R - (zu - cx) * (zu - cx));
+  for (const double y : {cy + h, cy - h}) {
+    if (from(std::atan2(y - cy, zu - cx), m.rotation > 0) > sweep + 1e-12) continue;
+    ru = std::min(ru, std::fabs(y)), hit = true;
+  }
+  return hit;
+}
+
+// What the finishing takes at z (machine units): the stock the moves before the last
+// pass left there over what the last pass leaves (infinite where no move passed).
+struct FinishTake {
+  double before = 0, after = 0;
+};
+FinishTake TakeAt(const std::vector<CanonMove>& moves, double zu) {
+  // The last pass: the last run of cutting moves.
+  size_t first = moves.size();
+  while (first > 0 && moves[first - 1].kind == CanonMove::Traverse) --first;
+  while (first > 0 && moves[first - 1].kind != CanonMove::Traverse) --first;
+  FinishTake t{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
+  for (size_t k = 1; k < moves.size(); ++k) {
+    if (moves[k].kind == CanonMove::Traverse) continue;
+    double r;
+    if (!RadiusAt(moves[k - 1].z, moves[k - 1].x, moves[k], zu, r)) continue;
+    double& low = k < first ? t.before : t.after;
+    low = std::min(low, r);
+  }
+  return t;
+}
+
+// The finishing stock as typed: with 0.2 cm roughing steps and one finishing pass of
+// 0.05 cm, the finishing pass takes 0.5 mm wherever the tool reaches, within two units:
+// on the cylinders, at the floor of a groove and beside a step, where the roughing passes
+// stop up to a step short of the allowance, and along a ball, which they rough by
+// segments outside it. On a fresh home the wizard offers one finishing pass, which the
+// export makes.
+TEST_F(LatheWritten, FinishingTakesTheAllowanceAsTyped) {
+  ASSERT_FALSE(QStandardPaths::findExecutable("rs274").isEmpty()) << "rs274 (linuxcnc-uspace) is missing";
+  Menu(Form_Zentova->Pocket1);
+  EXPECT_EQ(Form_Pocket->EditNumFinishPass->Text().toStdString(), "1.00");
+  Form_Pocket->Close();
+  auto line = [](double z1, double r1, double z2, double r2) { return lathe::Piece{false, {z1, r1}, {}, {z2, r2}}; };
+  const double c45 = 1.5 * std::sqrt(0.5);
+  Profile groove;
+  groove.pieces = {line(8, 1.5, 12, 1.5),   line(12, 1.5, 12, 1),     line(12, 1, 12.5, 1),
+                   line(12.5, 1, 12.5, 1.5), line(12.5, 1.5, 16, 1.5), {true, {16, 1.5}, {16 + c45, c45}, {17.5, 0}}};
+  Profile shaft;
+  shaft.pieces = {line(8, 1.5, 12, 1.5), line(12, 1.5, 12, 1), line(12, 1, 16, 1), line(16, 1, 16, 0)};
+  const double u = lathe::kUnitsPerMm * 10, allowance = 0.05 * u;
+  struct Place {
+    const char* what;
+    double z, r;  // cm
+  };
+  std::vector<Place> groovesites = {{"the cylinder left of the groove", 10, 1.5}, {"the cylinder right of it", 14, 1.5}};
+  for (const double z : {12.02, 12.1, 12.25, 12.4, 12.48}) groovesites.push_back({"the groove floor", z, 1});
+  for (const double a : {10.0, 30.0, 45.0, 60.0, 80.0})
+    groovesites.push_back({"the ball", 16 + 1.5 * std::cos(a * M_PI / 180), 1.5 * std::sin(a * M_PI / 180)});
+  std::vector<Place> shaftsites = {{"the large diameter", 10, 1.5}};
+  for (const double z : {12.02, 12.1, 12.3, 13, 15.9}) shaftsites.push_back({"the small diameter beside the step", z, 1});
+  const struct {
+    Profile* p;
+    std::vector<Place> sites;
+  } jobs[] = {{&groove, groovesites}, {&shaft, shaftsites}};
+  for (const auto& job : jobs) {
+    Profile& p = *job.p;
+    p.drawn = p.pieces;
+    p.click = 0;
+    p.rough = 0.2, p.finish = 0.05, p.passes = 1, p.clearance = 0.3;
+    const std::vector<CanonMove> moves = Written(p);
+    ASSERT_FALSE(moves.empty());
+    const lathe::Verdict v = lathe::PartCheck(p, p.clearance).Check(moves);
+    EXPECT_EQ(v.gouges, 0) << v.first;
+    for (const Place& s : job.sites) {
+      SCOPED_TRACE(testing::Message() << s.what << " at z " << s.z << " cm");
+      const FinishTake t = TakeAt(moves, s.z * u);
+      EXPECT_NEAR(t.after, s.r * u, 2.0) << "the finishing pass ends on the profile";
+      EXPECT_NEAR(t.before - t.after, allowance, 2.0) << "units taken by the finishing pass";
+    }
   }
 }
 
