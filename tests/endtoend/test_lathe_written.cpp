@@ -460,20 +460,26 @@ TEST_F(LatheWritten, FinishingTakesTheAllowanceAsTyped) {
   };
   std::vector<Place> groovesites = {{"the cylinder left of the groove", 10, 1.5}, {"the cylinder right of it", 14, 1.5}};
   for (const double z : {12.02, 12.1, 12.25, 12.4, 12.48}) groovesites.push_back({"the groove floor", z, 1});
-  for (const double a : {10.0, 30.0, 45.0, 60.0, 80.0})
+  // Measured radially, away from the ball's steep end, where a unit along z is several.
+  for (const double a : {30.0, 45.0, 60.0, 75.0, 85.0})
     groovesites.push_back({"the ball", 16 + 1.5 * std::cos(a * M_PI / 180), 1.5 * std::sin(a * M_PI / 180)});
   std::vector<Place> shaftsites = {{"the large diameter", 10, 1.5}};
-  for (const double z : {12.02, 12.1, 12.3, 13, 15.9}) shaftsites.push_back({"the small diameter beside the step", z, 1});
+  for (const double z : {12.02, 12.1, 12.3, 13.0, 15.9}) shaftsites.push_back({"the small diameter beside the step", z, 1});
   const struct {
     Profile* p;
     std::vector<Place> sites;
   } jobs[] = {{&groove, groovesites}, {&shaft, shaftsites}};
+  uint32_t seed = 0;
   for (const auto& job : jobs) {
     Profile& p = *job.p;
     p.drawn = p.pieces;
     p.click = 0;
     p.rough = 0.2, p.finish = 0.05, p.passes = 1, p.clearance = 0.3;
-    const std::vector<CanonMove> moves = Written(p);
+    const Made made = Make(p, ++seed);
+    ASSERT_FALSE(made.nc.empty()) << "nothing was made";
+    const Rs274Run run = RunRs274OnFile(made.nc);
+    ASSERT_TRUE(run.accepted) << run.output;
+    const std::vector<CanonMove>& moves = run.moves;
     ASSERT_FALSE(moves.empty());
     const lathe::Verdict v = lathe::PartCheck(p, p.clearance).Check(moves);
     EXPECT_EQ(v.gouges, 0) << v.first;
