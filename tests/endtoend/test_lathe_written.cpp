@@ -190,7 +190,11 @@ class LatheWritten : public jobs::JobTest {
           results[k].error = run.output;
           continue;
         }
-        results[k].verdict = lathe::PartCheck(made[k].profile, made[k].profile.clearance).Check(run.moves);
+        // A face leaning back by up to 1.7 units as typed is cut as upright: the tool may
+        // pass that much into its overhang.
+        const double tolerance = made[k].profile.nearupright ? 1.5 + 0.0003 * lathe::kUnitsPerMm * 10 : 1.5;
+        results[k].verdict =
+            lathe::PartCheck(made[k].profile, made[k].profile.clearance).Check(run.moves, tolerance);
         if (keep) results[k].moves = run.moves;
       }
     };
