@@ -570,7 +570,11 @@ void RevolutionStep(ClickEvent& e) {
 
   int32_t px = 0, py = 0;
   const int32_t tracestart = f.tracecnt;
-  const bool roughed = Rough(f, ch, allowance, A, S, C, px, py);
+  bool roughed = Rough(f, ch, allowance, A, S, C, px, py);
+  // The roughing passes stop up to a step short of the allowance (at a groove floor,
+  // under a step, along an arc roughed by segments outside it): one more pass along the
+  // members at the allowance leaves the finishing the allowance as typed.
+  if (roughed && shifted) roughed = toolpath::surfrevallowancepassfunc(f, ch.inverted ? -1 : 1, ch.n1, C, px, py);
   if (roughed && shifted) {
     if (ch.inverted)
       toolpath::surfrevmainfinishdirinvfunc(f, ch.n1, 0, finishstep, finishstep, C, A, px, py);

@@ -2,12 +2,8 @@
 // allowance before roughing, come back one finishing step per pass, and each pass traces
 // them member by member from the start side (lines as lines, arcs and parabolas as
 // copies of themselves) between an approach and a retract point.
-//
-// The roughing passes stop where their next step would pass the allowance, so that up to
-// a roughing depth more may remain (at a groove floor, under a step, on an arc, whose
-// roughing copies run outside it). The roughing's last pass therefore traces the members
-// at the allowance itself: the finishing passes then take the allowance as typed wherever
-// the tool reaches.
+// The roughing's last pass traces the members the same way while they are still at the
+// allowance.
 #include "model/Angles.h"
 #include "toolpath/Toolpath.h"
 #include <algorithm>
@@ -66,9 +62,9 @@ class Finishing {
     }
   }
 
-  // One pass with the members moved back by step (none: where they are); false when it
-  // did not fit.
-  bool Pass(int32_t step, Pt& cur);
+  // One pass with the members moved back by step (none: where they are), its elements
+  // drawn with the width; false when it did not fit.
+  bool Pass(int32_t step, double width, Pt& cur);
 
  private:
   int64_t K(int32_t x) const { return int64_t(s_) * x; }
@@ -87,6 +83,7 @@ class Finishing {
   TForm_Zentova& f_;
   int s_;
   int32_t clearance_;
+  double width_ = 0.05;
   std::vector<int32_t> members_;
 };
 
@@ -100,14 +97,15 @@ void Finishing::Trace(int32_t i, bool toE2, Pt& cur, toolpath::RevolutionPass& p
     r.type = otLine;
     r.x1 = cur.x, r.y1 = cur.y, r.x2 = to.x, r.y2 = to.y;
   }
-  r.tooldiameter = 0.05;
+  r.tooldiameter = width_;
   r.depth = toolpath::RevolutionDepth(f_);
   r.tap = 0;
   pass.Add(r, !line && !toE2);
   cur = to;
 }
 
-bool Finishing::Pass(int32_t step, Pt& cur) {
+bool Finishing::Pass(int32_t step, double width, Pt& cur) {
+  width_ = width;
   if (step != 0)
     for (int32_t i : members_) toolpath::surfrevmovememberfunc(f_, i, -step);
 
@@ -198,11 +196,8 @@ bool FinishingCall(TForm_Zentova& f, int sign, int32_t firstcopy, int32_t passst
   int64_t removed = finishstep, step = passstep;
   if (finishallowance < finishstep) removed = step = finishallowance;
   Pt cur{curx, cury};
-  // The last roughing pass, on the members still at the allowance.
-  if (!finishing.Pass(0, cur)) return false;
-  curx = cur.x, cury = cur.y;
   for (;;) {
-    if (!finishing.Pass(static_cast<int32_t>(step), cur)) return false;
+    if (!finishing.Pass(static_cast<int32_t>(step), step > 0 ? 0.05 : f.drilldiameter, cur)) return false;
     curx = cur.x, cury = cur.y;
     if (removed + step > finishallowance) step = finishallowance - removed;
     if (step <= 0) break;
@@ -252,6 +247,16 @@ void surfrevmovememberfunc(TForm_Zentova& f, int32_t i, int32_t dy) {
     default:
       break;
   }
+}
+
+bool surfrevallowancepassfunc(TForm_Zentova& f, int sign, int32_t firstcopy, int32_t outclearance, int32_t& curx,
+                              int32_t& cury) {
+  TRACE("toolpath::surfrevallowancepassfunc");
+  Finishing finishing(f, sign, firstcopy, outclearance);
+  Pt cur{curx, cury};
+  if (!finishing.Pass(0, 0.05, cur)) return false;
+  curx = cur.x, cury = cur.y;
+  return true;
 }
 
 bool surfrevmainfinishfunc(TForm_Zentova& f, int32_t firstcopy, int32_t depthdone, int32_t passstep, int32_t finishstep, int32_t outclearance, int32_t finishallowance, int32_t& curx, int32_t& cury) {
