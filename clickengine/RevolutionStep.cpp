@@ -219,10 +219,35 @@ int Crossings(const std::vector<Edge>& border, double x, double y) {
   return n;
 }
 
+// How far along x a face may turn toward the axis and still be taken as upright: the
+// rounding of the stored records. Each end of a line is rounded to a whole unit, so that
+// a face typed to lean back by two units may be stored leaning by three; an arc's centre
+// rounded by a unit carries its end a unit or so past the upright tangent it was typed
+// to end on.
+constexpr double kUprightSlack = 3.0;
+
+// The width along x of what an arc hides from the tool where it turns past an upright
+// tangent at angle t: the arc doubles back over the shorter of its two sides of t.
+double TurnBack(const Edge& e, double t) {
+  const double shorter = std::min(t - e.t0, e.t1 - t);
+  return e.r * (1 - std::cos(shorter));
+}
+
+// The width along x of an edge (an arc's ends and the upright tangents it passes).
+double Width(const Edge& e) {
+  double lo = std::min(e.x1, e.x2), hi = std::max(e.x1, e.x2);
+  if (e.arc)
+    for (double t = -2 * ProgramPi; t < 6 * ProgramPi; t += ProgramPi)
+      if (t > e.t0 && t < e.t1) lo = std::min(lo, e.xc + e.r * std::cos(t)), hi = std::max(hi, e.xc + e.r * std::cos(t));
+  return hi - lo;
+}
+
 // Whether part of the border faces the axis: the part (the side a ray towards larger y
 // leaves an odd number of times) lies above it, so the tool coming from the clearance
 // cannot reach it. An arc turning past an upright tangent always has such a part; a
 // level line at the contour's lowest y is its floor, which the passes never go below.
+// A face that hides no more than the slack of the stored records along x is taken as
+// upright.
 bool HasUndercut(const std::vector<int32_t>& members, const std::vector<ObjectRecord>& bridges) {
   TRACE("HasUndercut");
   std::vector<Edge> border;
@@ -275,12 +300,12 @@ bool HasUndercut(const std::vector<int32_t>& members, const std::vector<ObjectRe
     if (e.arc) {
       // An upright tangent inside the arc: 0 or 180 degrees strictly between its ends.
       for (double t = -2 * ProgramPi; t < 6 * ProgramPi; t += ProgramPi)
-        if (t > e.t0 + 1e-9 && t < e.t1 - 1e-9) return true;
-      if (facesaxis(e)) return true;
+        if (t > e.t0 + 1e-9 && t < e.t1 - 1e-9 && TurnBack(e, t) > kUprightSlack) return true;
+      if (Width(e) > kUprightSlack && facesaxis(e)) return true;
       continue;
     }
     if (e.x1 == e.x2 || (e.y1 == floor && e.y2 == floor)) continue;
-    if (facesaxis(e)) return true;
+    if (Width(e) > kUprightSlack && facesaxis(e)) return true;
   }
   return false;
 }
@@ -545,7 +570,11 @@ void RevolutionStep(ClickEvent& e) {
 
   int32_t px = 0, py = 0;
   const int32_t tracestart = f.tracecnt;
-  const bool roughed = Rough(f, ch, allowance, A, S, C, px, py);
+  bool roughed = Rough(f, ch, allowance, A, S, C, px, py);
+  // The roughing passes stop up to a step short of the allowance (at a groove floor,
+  // under a step, along an arc roughed by segments outside it): one more pass along the
+  // members at the allowance leaves the finishing the allowance as typed.
+  if (roughed && shifted) roughed = toolpath::surfrevallowancepassfunc(f, ch.inverted ? -1 : 1, ch.n1, C, px, py);
   if (roughed && shifted) {
     if (ch.inverted)
       toolpath::surfrevmainfinishdirinvfunc(f, ch.n1, 0, finishstep, finishstep, C, A, px, py);

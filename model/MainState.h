@@ -11,6 +11,11 @@
 #include "model/DesignAttributes.h"
 #include "model/OffsetChainState.h"
 
+// In the lathe kind the finish depth of cut holds the number of finish passes; left
+// linked to the material (a depth, 0.4 cm) it stands for one pass, the one the contour of
+// revolution then makes.
+constexpr double LatheLinkedFinishPasses = 1.0;
+
 // The last mouse position in client pixels and the one before.
 struct MousePosition {
   int32_t x = 0;

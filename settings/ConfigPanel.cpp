@@ -296,7 +296,8 @@ void configdispvalunitchangefunc(TForm_Zentova& f) {
                  {f.finishdepthlinked, w->CheckBox1, w->Edit2, f.finishdepth, lathemode != 0}};
   for (const auto& d : depths) {
     d.box->SetChecked(d.linked);
-    if (d.linked) LockEdit(d.edit, metric ? "0.4" : "0.157");
+    if (d.linked && d.count) LockEdit(d.edit, DepthText(LatheLinkedFinishPasses, true));
+    else if (d.linked) LockEdit(d.edit, metric ? "0.4" : "0.157");
     else OpenEdit(d.edit, DepthText(d.cm, metric || d.count));
   }
   if (std::fabs(f.drilldiameter - 0.3175) < 0.0001 || std::fabs(f.drilldiameter - 0.47625) < 0.0001) {

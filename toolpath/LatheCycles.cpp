@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 #include "platform/Trace.h"
@@ -98,6 +99,30 @@ const char* const kRotationTooLarge =
     "The cycle cannot be made: the spindle rotation over this length is too large.\n"
     "Please enter a shorter length or a larger pitch.";
 
+// A drill or a tap on the lathe turns on the spindle's axis (the drawing's x axis, where
+// y is 0): a contact point off it would be a hole the lathe cannot make there.
+const char* const kOffAxis[2] = {
+    "The drilling cycle cannot be made: a drill on the lathe works on the axis\n"
+    "(the drawing's x axis), and the contact point clicked is off it.\n"
+    "Click the contact point on the axis (snap to a point on it), then try again.",
+    "The tapping operation cannot be made: a tap on the lathe works on the axis\n"
+    "(the drawing's x axis), and the contact point clicked is off it.\n"
+    "Click the contact point on the axis (snap to a point on it), then try again."};
+// How far off the axis a contact point may lie and still be taken on it: the rounding of
+// a point worked out from the drawing (an intersection, a snapped end).
+constexpr int32_t kAxisSlack = 2;
+
+// Puts a contact point within the slack on the axis; false, after the message, for one
+// off it.
+bool OnAxis(int kind, int32_t& sy) {
+  if (std::abs(int64_t(sy)) > kAxisSlack) {
+    ShowMessage(kOffAxis[kind]);
+    return false;
+  }
+  sy = 0;
+  return true;
+}
+
 const char* const kOutside =
     "The cycle cannot be made: it would reach beyond the limits of the drawing.\n"
     "Please enter smaller values in the wizard.";
@@ -133,6 +158,7 @@ bool Commit(TForm_Zentova& f, const CycleBuilder& c) {
 namespace toolpath {
 bool drillingcyclefunc(TForm_Zentova& f, int32_t sx, int32_t sy) {
   TRACE("toolpath::drillingcyclefunc");
+  if (!OnAxis(0, sy)) return false;
   const TForm_Pocket* p = Form_Pocket;
   const int32_t A = Units(p->DrillDepth), B = Units(p->DrillAboveContact), C = Units(p->PeckDepth1),
                 D = Units(p->PeckDepth2), E = Units(p->PeckDepth3), F = Units(p->PeckDepthN),
@@ -195,6 +221,7 @@ bool drillingcyclefunc(TForm_Zentova& f, int32_t sx, int32_t sy) {
 
 bool tappingcyclefunc(TForm_Zentova& f, int32_t sx, int32_t sy) {
   TRACE("toolpath::tappingcyclefunc");
+  if (!OnAxis(1, sy)) return false;
   const TForm_Pocket* p = Form_Pocket;
   const int32_t TA = Units(p->TapDepth), TB = Units(p->TapAboveContact);
   const double rot = std::round(SpindleRotation(p->TapDepth, p->TapPitch));

@@ -248,7 +248,7 @@ void pocketlathedepthsfunc(TForm_Zentova& f) {
   p->DepthRoughContRev = f.depthofsinglecut;
   p->DepthFinishContRev = f.finishsinglecut;
   p->OutMatClearContRev = f.depthofcut;
-  p->NumFinishPass = f.finishdepth;
+  p->NumFinishPass = f.finishdepthlinked ? LatheLinkedFinishPasses : f.finishdepth;
 }
 
 void Pocket1Click(TForm_Zentova& f, TObject* Sender) {

@@ -2,6 +2,8 @@
 // allowance before roughing, come back one finishing step per pass, and each pass traces
 // them member by member from the start side (lines as lines, arcs and parabolas as
 // copies of themselves) between an approach and a retract point.
+// The roughing's last pass traces the members the same way while they are still at the
+// allowance.
 #include "model/Angles.h"
 #include "toolpath/Toolpath.h"
 #include <algorithm>
@@ -60,8 +62,9 @@ class Finishing {
     }
   }
 
-  // One pass with the members moved back by step; false when it did not fit.
-  bool Pass(int32_t step, Pt& cur);
+  // One pass with the members moved back by step (none: where they are), its elements
+  // drawn with the width; false when it did not fit.
+  bool Pass(int32_t step, double width, Pt& cur);
 
  private:
   int64_t K(int32_t x) const { return int64_t(s_) * x; }
@@ -101,9 +104,10 @@ void Finishing::Trace(int32_t i, bool toE2, Pt& cur, toolpath::RevolutionPass& p
   cur = to;
 }
 
-bool Finishing::Pass(int32_t step, Pt& cur) {
-  width_ = step > 0 ? 0.05 : f_.drilldiameter;
-  for (int32_t i : members_) toolpath::surfrevmovememberfunc(f_, i, -step);
+bool Finishing::Pass(int32_t step, double width, Pt& cur) {
+  width_ = width;
+  if (step != 0)
+    for (int32_t i : members_) toolpath::surfrevmovememberfunc(f_, i, -step);
 
   // Bounds and the member the pass starts from.
   int32_t xmin = std::numeric_limits<int32_t>::max(), ymin = xmin;
@@ -193,7 +197,7 @@ bool FinishingCall(TForm_Zentova& f, int sign, int32_t firstcopy, int32_t passst
   if (finishallowance < finishstep) removed = step = finishallowance;
   Pt cur{curx, cury};
   for (;;) {
-    if (!finishing.Pass(static_cast<int32_t>(step), cur)) return false;
+    if (!finishing.Pass(static_cast<int32_t>(step), step > 0 ? 0.05 : f.drilldiameter, cur)) return false;
     curx = cur.x, cury = cur.y;
     if (removed + step > finishallowance) step = finishallowance - removed;
     if (step <= 0) break;
@@ -243,6 +247,16 @@ void surfrevmovememberfunc(TForm_Zentova& f, int32_t i, int32_t dy) {
     default:
       break;
   }
+}
+
+bool surfrevallowancepassfunc(TForm_Zentova& f, int sign, int32_t firstcopy, int32_t outclearance, int32_t& curx,
+                              int32_t& cury) {
+  TRACE("toolpath::surfrevallowancepassfunc");
+  Finishing finishing(f, sign, firstcopy, outclearance);
+  Pt cur{curx, cury};
+  if (!finishing.Pass(0, 0.05, cur)) return false;
+  curx = cur.x, cury = cur.y;
+  return true;
 }
 
 bool surfrevmainfinishfunc(TForm_Zentova& f, int32_t firstcopy, int32_t depthdone, int32_t passstep, int32_t finishstep, int32_t outclearance, int32_t finishallowance, int32_t& curx, int32_t& cury) {

@@ -66,6 +66,12 @@ void surfrevmovememberfunc(TForm_Zentova& f, int32_t i, int32_t dy);
 // finishallowance in steps and each pass traces them. False when a pass did not fit
 // (the passes before it stay; the members may be left part way back).
 bool surfrevmainfinishfunc(TForm_Zentova& f, int32_t firstcopy, int32_t depthdone, int32_t passstep, int32_t finishstep, int32_t outclearance, int32_t finishallowance, int32_t& curx, int32_t& cury);
+// The roughing's last pass of the contour of revolution: the members traced where they
+// stand, at the finishing allowance (sign 1 from the largest x, -1 the twin from the
+// smallest), so that the finishing passes take the allowance as typed; false when it did
+// not fit.
+bool surfrevallowancepassfunc(TForm_Zentova& f, int sign, int32_t firstcopy, int32_t outclearance, int32_t& curx,
+                              int32_t& cury);
 bool surfrevmainfinishdirinvfunc(TForm_Zentova& f, int32_t firstcopy, int32_t depthdone, int32_t passstep, int32_t finishstep, int32_t outclearance, int32_t finishallowance, int32_t& curx, int32_t& cury);
 
 // toolpath/RevolutionPass.cpp

@@ -29,25 +29,28 @@ class CycleStepsTest : public ClickScriptTest {
 };
 
 TEST_F(CycleStepsTest, EachClickPlacesACompleteCycle) {
-  const int sx = PixelToUnits(100), sy = PixelToUnits(200);
+  // Drills and taps work on the axis (pixel row 0 is y 0), the thread at a radius.
+  const int sx = PixelToUnits(100), sy = PixelToUnits(200), axis = 0;
+  ASSERT_EQ(PixelToUnits(axis), 0);
   const int B = 5669;  // 1.0 cm before the contact point
   struct Case {
     int code;
     int answer;
     int objects;
     int firstx, firsty;
+    int row;  // the pixel row clicked
   } cases[] = {
-      {11, IDYES, 26, sx + B, sy},         // right to left: the start point lies to the right
-      {11, IDNO, 26, sx - B, sy},          // left to right: mirrored about the contact point
-      {12, IDYES, 5, sx + B, sy},          // start, contact, tap in, tap out, end
-      {13, IDNO, 47, sx, sy + 2835},       // nine passes of infeed 0.4 cm to 3.25 cm
+      {11, IDYES, 26, sx + B, 0, axis},       // right to left: the start point lies to the right
+      {11, IDNO, 26, sx - B, 0, axis},        // left to right: mirrored about the contact point
+      {12, IDYES, 5, sx + B, 0, axis},        // start, contact, tap in, tap out, end
+      {13, IDNO, 47, sx, sy + 2835, 200},     // nine passes of infeed 0.4 cm to 3.25 cm
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code * 10 + c.answer);
     PutDrawing({});
     const int undo0 = f->undolevel;
     RunClickScript({Arm([&] { ArmTool(c.code, "TIP"); }), Answer(c.answer),
-                    Click(100, 200).Objects(c.objects).Routs(c.objects).Boxes(1).TipText("TIP")});
+                    Click(100, c.row).Objects(c.objects).Routs(c.objects).Boxes(1).TipText("TIP")});
     EXPECT_EQ((f->undolevel - undo0 + 10) % 10, 1);
     EXPECT_EQ(objects[0].x1, c.firstx);
     EXPECT_EQ(objects[0].y1, c.firsty);
@@ -62,16 +65,30 @@ TEST_F(CycleStepsTest, EachClickPlacesACompleteCycle) {
   RunClickScript({Answer(IDYES), Click(300, 200).Objects(47 + 47)});
 }
 
+// A drill or a tap off the axis is refused with a message before the direction question;
+// nothing is made and the command stays armed.
+TEST_F(CycleStepsTest, DrillingAndTappingOffTheAxisAreRefused) {
+  for (const int code : {11, 12}) {
+    SCOPED_TRACE(code);
+    PutDrawing({});
+    RunClickScript({Arm([&] { ArmTool(code, "TIP"); }), Answer(IDOK),
+                    Click(100, 200).Objects(0).Routs(0).Boxes(1).Undos(0).TipText("TIP")});
+    EXPECT_TRUE(Fakes().messages->boxes.back().text.contains("works on the axis"));
+    ResetFakes();
+  }
+}
+
 TEST_F(CycleStepsTest, KeepOutAndUncodableCyclesAreRefusedBeforeTheQuestion) {
   PutDrawing({});
   f->keepout = true;
-  RunClickScript({Arm([] { ArmTool(11, "TIP"); }), Answer(IDOK), Click(100, 200).Objects(0).Beeps(3).Boxes(1)});
+  RunClickScript({Arm([] { ArmTool(11, "TIP"); }), Answer(IDOK), Click(100, 0).Objects(0).Beeps(3).Boxes(1)});
   EXPECT_TRUE(Fakes().messages->boxes[0].text.startsWith("Before making a drilling cycle"));
   f->keepout = false;
   // A 100 cm tap at a pitch of 0.001 mm cannot be written as a rotation code.
   Form_Pocket->TapDepth = 100;
   Form_Pocket->TapPitch = 0.001;
-  RunClickScript({Arm([] { ArmTool(12, "TIP"); }), Answer(IDOK), Click(100, 200).Objects(0).Boxes(1).Undos(0)});
+  RunClickScript({Arm([] { ArmTool(12, "TIP"); }), Answer(IDOK), Click(100, 0).Objects(0).Boxes(1).Undos(0)});
+  EXPECT_TRUE(Fakes().messages->boxes.back().text.contains("spindle rotation"));
 }
 
 TEST_F(CycleStepsTest, TabSplitsTheLineAndARefusedTabEndsTheClickAtOnce) {

@@ -136,14 +136,15 @@ TEST_F(RevolutionTest, StepShaftRoughsInFourPassesAndFinishesOnTheDrawnContour) 
   for (int i = 0; i < f->objnum; ++i) EXPECT_EQ(selected[i], 0);
   EXPECT_EQ(objects[f->objnum].x1, 0);  // the free slot is blank again
 
-  // F 0.15 cm x 3 leaves A = 2551 units; finishing steps of 850 give four passes, the last
-  // one of 1 unit, exactly on the drawn contour.
+  // F 0.15 cm x 3 leaves A = 2551 units: the roughing ends with a pass along the contour
+  // at the allowance, and finishing steps of 850 give four passes, the last one of 1 unit,
+  // exactly on the drawn contour.
   PutDrawing(drawn);
   Finishing(0.15, 3);
   const int undos = f->undolevel;
   ClickAt(35000, 20000);
   EXPECT_EQ((f->undolevel - undos + 10) % 10, 1);
-  EXPECT_EQ(Passes(), 8);
+  EXPECT_EQ(Passes(), 9);
   ExpectUnchanged(drawn);
   // The copies stay at the allowance.
   EXPECT_EQ(objects[3].y1, 20000 + 2551);
@@ -154,10 +155,15 @@ TEST_F(RevolutionTest, StepShaftRoughsInFourPassesAndFinishesOnTheDrawnContour) 
   ExpectLineAt(last - 3, 40000, 20000, 30000, 20000);
   ExpectLineAt(last - 2, 30000, 20000, 30000, 25669);
   ExpectLineAt(last - 1, 30000, 25669, 20000, 25669);
-  // The first finishing pass runs 2551 - 850 = 1701 units out.
-  int firstfinish = 0;
-  for (int k = 0, points = 0; k < f->tracecnt && !firstfinish; ++k)
-    if (routs[k].type == otPoint && ++points == 9) firstfinish = k;
+  // After the four roughing passes, the pass at the allowance; the first finishing pass
+  // runs 2551 - 850 = 1701 units out.
+  int allowance = 0, firstfinish = 0;
+  for (int k = 0, points = 0; k < f->tracecnt && !firstfinish; ++k) {
+    if (routs[k].type == otPoint && ++points == 9) allowance = k;
+    if (routs[k].type == otPoint && points == 11) firstfinish = k;
+  }
+  ExpectLineAt(allowance + 1, 40000, 22551, 30000, 22551);
+  ExpectLineAt(allowance + 2, 30000, 22551, 30000, 25669 + 2551);
   ExpectLineAt(firstfinish + 1, 40000, 21701, 30000, 21701);
 }
 
@@ -286,8 +292,9 @@ TEST_F(RevolutionTest, ArcAndParabolaMembersAreCopiedInTheirDirectionAndPutBack)
       EXPECT_EQ(e.y1, o.y2);
     }
   }
-  EXPECT_EQ(arcs, 2);
-  EXPECT_EQ(parabolas, 2);
+  // The roughing's pass at the allowance and the two finishing passes trace them.
+  EXPECT_EQ(arcs, 3);
+  EXPECT_EQ(parabolas, 3);
   // The last finishing pass traces the drawn members.
   EXPECT_TRUE(SameRecord(objects[f->objnum - 2], [&] {
     ObjectRecord r = parabola;

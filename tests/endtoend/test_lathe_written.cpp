@@ -3,8 +3,10 @@
 // by the Contour of Revolution wizard, exported with the shipped program folder and run
 // through LinuxCNC's interpreter; its canonical moves are checked against the profile as
 // typed: no feed or arc move brings the tool point more than 1.5 machine units into the
-// part, no rapid runs through the part or across the stock below the clearance, and a
-// profile with a face turned toward the axis is refused with a message, nothing made.
+// part, no rapid runs through the part or across the stock below the clearance, a
+// profile with a face turned toward the axis is refused with a message, nothing made,
+// and one whose faces turn toward the axis by no more than the rounding of the stored
+// records (every third seed is made near upright) is not refused as an undercut.
 //
 // ZENTOVA_LATHE_PROFILES=N runs N profiles over the shards instead of the usual few
 // hundred, and each shard prints its counts; ZENTOVA_LATHE_PLOT=folder writes pictures of
@@ -20,6 +22,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -187,7 +190,11 @@ class LatheWritten : public jobs::JobTest {
           results[k].error = run.output;
           continue;
         }
-        results[k].verdict = lathe::PartCheck(made[k].profile, made[k].profile.clearance).Check(run.moves);
+        // A face leaning back by up to 1.7 units as typed is cut as upright: the tool may
+        // pass that much into its overhang.
+        const double tolerance = made[k].profile.nearupright ? 1.5 + 0.0003 * lathe::kUnitsPerMm * 10 : 1.5;
+        results[k].verdict =
+            lathe::PartCheck(made[k].profile, made[k].profile.clearance).Check(run.moves, tolerance);
         if (keep) results[k].moves = run.moves;
       }
     };
@@ -223,6 +230,7 @@ TEST_P(LatheWrittenRandom, NoMoveOfTheWrittenProgramEntersRandomProfiles) {
   const uint32_t shard = static_cast<uint32_t>(GetParam());
   const uint32_t from = 1 + total * shard / kShards, last = total * (shard + 1) / kShards, count = last + 1 - from;
   int gouging = 0, rapids = 0, undercuts = 0, refused = 0, nothing = 0, covered = 0, checked = 0, failures = 0;
+  int nearupright = 0, nearrefused = 0;
   int finished = 0, finishedcovered = 0;
   double deepest = 0, moststock = 0, deepestcut = 0;
   int stockleft = 0, overdeep = 0;
@@ -234,7 +242,7 @@ TEST_P(LatheWrittenRandom, NoMoveOfTheWrittenProgramEntersRandomProfiles) {
   for (uint32_t first = from; first <= last; first += kBatch) {
     std::vector<Made> made;
     for (uint32_t seed = first; seed < first + kBatch && seed <= last; ++seed) {
-      made.push_back(Make(lathe::RandomProfile(seed), seed));
+      made.push_back(Make(lathe::RandomProfile(seed, seed % 3 == 0), seed));
       if (HasFatalFailure()) return;
     }
     const std::vector<Result> results = Interpret(made, !plots.isEmpty());
@@ -252,6 +260,12 @@ TEST_P(LatheWrittenRandom, NoMoveOfTheWrittenProgramEntersRandomProfiles) {
         } else {
           fail("a profile with an undercut was not refused with a message before anything was made");
         }
+        continue;
+      }
+      nearupright += m.profile.nearupright;
+      if (SaysUndercut(m.boxes)) {
+        nearrefused += m.profile.nearupright;
+        fail("a profile that faces the axis by no more than two units was refused as an undercut");
         continue;
       }
       if (m.nc.empty()) {
@@ -292,14 +306,15 @@ TEST_P(LatheWrittenRandom, NoMoveOfTheWrittenProgramEntersRandomProfiles) {
   }
   std::printf(
       "shard %u, lathe profiles: %u, checked %d, gouging %d (deepest %.2f units), rapid faults %d, with undercut %d (refused %d), "
-      "made nothing %d, cut over 95%% of their length %d (with finishing %d of %d), "
+      "near upright without undercut %d (refused as undercut %d), made nothing %d, cut over 95%% of their length %d (with finishing %d of %d), "
       "stock thicker than a pass left over 1 mm² %d (most %.1f mm²), a cut deeper than the roughing depth %d "
       "(deepest %.2f times it)\n",
-      shard, count, checked, gouging, deepest, rapids, undercuts, refused, nothing, covered, finishedcovered, finished,
+      shard, count, checked, gouging, deepest, rapids, undercuts, refused, nearupright, nearrefused, nothing, covered, finishedcovered, finished,
       stockleft, moststock, overdeep, deepestcut);
   EXPECT_EQ(failures, 0);
   EXPECT_GT(checked, int(count) / 2);
   EXPECT_GT(undercuts, 0);
+  EXPECT_GT(nearupright, 0);
 }
 INSTANTIATE_TEST_SUITE_P(Shards, LatheWrittenRandom, ::testing::Range(0, kShards));
 
@@ -375,6 +390,145 @@ TEST_F(LatheWritten, ConvexArcsRoughedWithoutFinishingStayOutside) {
     EXPECT_EQ(lathe::PlotPng(p, moves, base + "/example-whole.png", 15.5 * u, -0.2 * u, 25.5 * u, 4 * u), "");
     EXPECT_EQ(lathe::PlotPng(p, moves, base + "/example-first-arc.png", 16.8 * u, 2.2 * u, 17.9 * u, 2.6 * u), "");
   }
+}
+
+// The radius a cutting move (from z0, x0 in mm, as the interpreter reports it) passes at
+// z, in machine units: the smallest where it passes z more than once; false where it does
+// not pass z or runs upright there.
+bool RadiusAt(double z0, double x0, const CanonMove& m, double zu, double& ru) {
+  const double k = lathe::kUnitsPerMm, ax = z0 * k, ay = x0 * k, bx = m.z * k, by = m.x * k;
+  bool hit = false;
+  ru = std::numeric_limits<double>::infinity();
+  if (m.kind == CanonMove::Feed) {
+    if (ax == bx || zu < std::min(ax, bx) || zu > std::max(ax, bx)) return false;
+    ru = std::fabs(ay + (zu - ax) * (by - ay) / (bx - ax));
+    return true;
+  }
+  const double cx = m.c2 * k, cy = m.c1 * k, R = std::hypot(ax - cx, ay - cy);
+  if (std::fabs(zu - cx) > R) return false;
+  const double t0 = std::atan2(ay - cy, ax - cx), t1 = std::atan2(by - cy, bx - cx);
+  const double turn = 2 * M_PI;
+  auto from = [&](double t, bool ccw) { return std::fmod(std::fmod(ccw ? t - t0 : t0 - t, turn) + turn, turn); };
+  const double sweep = from(t1, m.rotation > 0);
+  const double h = std::sqrt(R * R - (zu - cx) * (zu - cx));
+  for (const double y : {cy + h, cy - h}) {
+    if (from(std::atan2(y - cy, zu - cx), m.rotation > 0) > sweep + 1e-12) continue;
+    ru = std::min(ru, std::fabs(y)), hit = true;
+  }
+  return hit;
+}
+
+// What the finishing takes at z (machine units): the stock the moves before the last
+// pass left there over what the last pass leaves (infinite where no move passed).
+struct FinishTake {
+  double before = 0, after = 0;
+};
+FinishTake TakeAt(const std::vector<CanonMove>& moves, double zu) {
+  // The last pass: the last run of cutting moves.
+  size_t first = moves.size();
+  while (first > 0 && moves[first - 1].kind == CanonMove::Traverse) --first;
+  while (first > 0 && moves[first - 1].kind != CanonMove::Traverse) --first;
+  FinishTake t{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
+  for (size_t k = 1; k < moves.size(); ++k) {
+    if (moves[k].kind == CanonMove::Traverse) continue;
+    double r;
+    if (!RadiusAt(moves[k - 1].z, moves[k - 1].x, moves[k], zu, r)) continue;
+    double& low = k < first ? t.before : t.after;
+    low = std::min(low, r);
+  }
+  return t;
+}
+
+// The finishing stock as typed: with 0.2 cm roughing steps and one finishing pass of
+// 0.05 cm, the finishing pass takes 0.5 mm wherever the tool reaches, within two units:
+// on the cylinders, at the floor of a groove and beside a step, where the roughing passes
+// stop up to a step short of the allowance, and along a ball, which they rough by
+// segments outside it. On a fresh home the wizard offers one finishing pass, which the
+// export makes.
+TEST_F(LatheWritten, FinishingTakesTheAllowanceAsTyped) {
+  ASSERT_FALSE(QStandardPaths::findExecutable("rs274").isEmpty()) << "rs274 (linuxcnc-uspace) is missing";
+  Menu(Form_Zentova->Pocket1);
+  EXPECT_EQ(Form_Pocket->EditNumFinishPass->Text().toStdString(), "1.00");
+  Form_Pocket->Close();
+  auto line = [](double z1, double r1, double z2, double r2) { return lathe::Piece{false, {z1, r1}, {}, {z2, r2}}; };
+  const double c45 = 1.5 * std::sqrt(0.5);
+  Profile groove;
+  groove.pieces = {line(8, 1.5, 12, 1.5),   line(12, 1.5, 12, 1),     line(12, 1, 12.5, 1),
+                   line(12.5, 1, 12.5, 1.5), line(12.5, 1.5, 16, 1.5), {true, {16, 1.5}, {16 + c45, c45}, {17.5, 0}}};
+  Profile shaft;
+  shaft.pieces = {line(8, 1.5, 12, 1.5), line(12, 1.5, 12, 1), line(12, 1, 16, 1), line(16, 1, 16, 0)};
+  const double u = lathe::kUnitsPerMm * 10, allowance = 0.05 * u;
+  struct Place {
+    const char* what;
+    double z, r;  // cm
+  };
+  std::vector<Place> groovesites = {{"the cylinder left of the groove", 10, 1.5}, {"the cylinder right of it", 14, 1.5}};
+  for (const double z : {12.02, 12.1, 12.25, 12.4, 12.48}) groovesites.push_back({"the groove floor", z, 1});
+  // Measured radially, away from the ball's steep end, where a unit along z is several.
+  for (const double a : {30.0, 45.0, 60.0, 75.0, 85.0})
+    groovesites.push_back({"the ball", 16 + 1.5 * std::cos(a * M_PI / 180), 1.5 * std::sin(a * M_PI / 180)});
+  std::vector<Place> shaftsites = {{"the large diameter", 10, 1.5}};
+  for (const double z : {12.02, 12.1, 12.3, 13.0, 15.9}) shaftsites.push_back({"the small diameter beside the step", z, 1});
+  const struct {
+    Profile* p;
+    std::vector<Place> sites;
+  } jobs[] = {{&groove, groovesites}, {&shaft, shaftsites}};
+  uint32_t seed = 0;
+  for (const auto& job : jobs) {
+    Profile& p = *job.p;
+    p.drawn = p.pieces;
+    p.click = 0;
+    p.rough = 0.2, p.finish = 0.05, p.passes = 1, p.clearance = 0.3;
+    const Made made = Make(p, ++seed);
+    ASSERT_FALSE(made.nc.empty()) << "nothing was made";
+    const Rs274Run run = RunRs274OnFile(made.nc);
+    ASSERT_TRUE(run.accepted) << run.output;
+    const std::vector<CanonMove>& moves = run.moves;
+    ASSERT_FALSE(moves.empty());
+    const lathe::Verdict v = lathe::PartCheck(p, p.clearance).Check(moves);
+    EXPECT_EQ(v.gouges, 0) << v.first;
+    for (const Place& s : job.sites) {
+      SCOPED_TRACE(testing::Message() << s.what << " at z " << s.z << " cm");
+      const FinishTake t = TakeAt(moves, s.z * u);
+      EXPECT_NEAR(t.after, s.r * u, 2.0) << "the finishing pass ends on the profile";
+      EXPECT_NEAR(t.before - t.after, allowance, 2.0) << "units taken by the finishing pass";
+    }
+  }
+}
+
+// A concave arc typed to end on its upright tangent, its centre stored a rounding off so
+// that its end lies 15 units above the centre's level (0.08 units of overhang): the
+// profile is made and cut, not refused as an undercut. A wall leaning back by 0.002 cm
+// (11 units) over the part is a real undercut and stays refused.
+TEST_F(LatheWritten, ArcEndingOnAnUprightTangentIsNoUndercut) {
+  ASSERT_FALSE(QStandardPaths::findExecutable("rs274").isEmpty()) << "rs274 (linuxcnc-uspace) is missing";
+  auto line = [](double z1, double r1, double z2, double r2) { return lathe::Piece{false, {z1, r1}, {}, {z2, r2}}; };
+  Profile p;
+  p.pieces = {{true, {38.3571, 0.9907}, {38.6383, 0.9062}, {38.8074, 1.1462}},
+              line(38.8074, 1.1462, 39.1269, 1.1462), line(39.1269, 1.1462, 39.1269, 0.8381),
+              line(39.1269, 0.8381, 39.2132, 0.8381), line(39.2132, 0.8381, 39.2132, 1.1462),
+              line(39.2132, 1.1462, 40.2995, 1.1462), line(40.2995, 1.1462, 40.2995, 0.4569),
+              line(40.2995, 0.4569, 41.1646, 0.4569), line(41.1646, 0.4569, 41.1646, 1.1462),
+              line(41.1646, 1.1462, 43.5963, 1.1462)};
+  p.drawn = p.pieces;
+  p.click = 1;
+  p.rough = 0.2, p.finish = 0.05, p.clearance = 0.3, p.passes = 1;
+  const Made made = Make(p, 0);
+  EXPECT_FALSE(SaysUndercut(made.boxes));
+  ASSERT_FALSE(made.nc.empty()) << "nothing was made";
+  Rs274Run run = RunRs274OnFile(made.nc);
+  ASSERT_TRUE(run.accepted) << run.output;
+  const lathe::Verdict v = lathe::PartCheck(p, p.clearance).Check(run.moves);
+  EXPECT_EQ(v.gouges, 0) << v.first;
+  EXPECT_EQ(v.rapidfaults, 0) << v.first;
+
+  Profile leaning = p;
+  leaning.pieces[4] = line(39.2132, 0.8381, 39.2112, 1.1462);
+  leaning.pieces[5] = line(39.2112, 1.1462, 40.2995, 1.1462);
+  leaning.drawn = leaning.pieces;
+  const Made refused = Make(leaning, 0);
+  EXPECT_TRUE(SaysUndercut(refused.boxes));
+  EXPECT_FALSE(refused.changed);
 }
 
 // A roughing pass that meets a shoulder (here the dome of an arc) goes round it and on

@@ -22,13 +22,17 @@ double Round4(double v) { return std::round(v * 10000) / 10000; }
 
 class Maker {
  public:
-  explicit Maker(uint32_t seed) : rng_(seed) {}
+  // Near upright: arcs begin or end on an upright tangent and upright faces lean back by
+  // at most two units, drawn from a stream of their own, so that a seed's profile keeps
+  // its shape otherwise.
+  Maker(uint32_t seed, bool nearupright) : rng_(seed), near_(seed ^ 0x9e3779b9u), nearupright_(nearupright) {}
 
   double U(double lo, double hi) { return lo + (hi - lo) * (rng_() / 4294967296.0); }
   int I(int lo, int hi) { return lo + static_cast<int>(rng_() % uint32_t(hi - lo + 1)); }
 
   Profile Make() {
     Profile p;
+    p.nearupright = nearupright_;
     const double rmin = 0.3, rmax = 3.0;
     // Typed coordinates lie in the work area, which starts at the origin.
     cur_ = {Round4(U(0.5, 30)), Round4(U(0.8, 2.6))};
@@ -48,7 +52,7 @@ class Maker {
       const int kind = I(0, 5);
       switch (kind) {
         case 0:  // a step to another radius, then a run
-          if (const double to = Round4(U(rmin, rmax)); to != cur_.r) To({cur_.z, to}, p);
+          if (const double to = Round4(U(rmin, rmax)); to != cur_.r) To({Lean(cur_.z), to}, p);
           To({Round4(cur_.z + U(0.3, 2)), cur_.r}, p);
           break;
         case 1:  // a taper
@@ -61,9 +65,9 @@ class Maker {
         case 4:  // a groove with upright walls, narrower or wider than the tool
           if (cur_.r - rmin > 0.1) {
             const double back = cur_.r, width = I(0, 1) ? U(0.02, 0.15) : U(0.4, 1.5);
-            To({cur_.z, Round4(cur_.r - U(0.05, cur_.r - rmin))}, p);
+            To({Lean(cur_.z), Round4(cur_.r - U(0.05, cur_.r - rmin))}, p);
             To({Round4(cur_.z + width), cur_.r}, p);
-            To({cur_.z, back}, p);
+            To({Lean(cur_.z), back}, p);
           }
           To({Round4(cur_.z + U(0.3, 1.5)), cur_.r}, p);
           break;
@@ -89,6 +93,13 @@ class Maker {
   }
 
  private:
+  // The far end of an upright face: near upright, one in two leans back over the part
+  // by 1 to 3 ten-thousandths of a cm (0.57 to 1.70 machine units).
+  double Lean(double z) {
+    if (!nearupright_ || near_() % 2 == 0) return z;
+    return Round4(z - 0.0001 * double(1 + near_() % 3));
+  }
+
   void To(TypedPt b, Profile& p) {
     p.pieces.push_back({false, cur_, {}, b});
     cur_ = b;
@@ -98,7 +109,14 @@ class Maker {
   // towards the axis) runs over the top of its circle, a concave one under the bottom.
   bool Arc(bool convex, double rmin, double rmax, Profile& p) {
     const double R = U(0.4, 4), sweep = U(10, 120);
-    const double lo = U(5, 175 - sweep), hi = lo + sweep;  // degrees within the half circle
+    double lo = U(5, 175 - sweep), hi = lo + sweep;  // degrees within the half circle
+    // Near upright, one arc in two begins or ends on an upright tangent.
+    if (nearupright_ && near_() % 2 == 0) {
+      if (near_() % 2 == 0)
+        lo = 0, hi = sweep;
+      else
+        lo = 180 - sweep, hi = 180;
+    }
     const double k = kPi / 180;
     const double from = convex ? 180 - lo : 180 + lo, to = convex ? 180 - hi : 180 + hi;
     const double cz = cur_.z - R * std::cos(from * k), cr = cur_.r - R * std::sin(from * k);
@@ -138,7 +156,8 @@ class Maker {
     To({Round4(cur_.z + U(0.6, 1.5)), cur_.r}, p);
   }
 
-  std::mt19937 rng_;
+  std::mt19937 rng_, near_;
+  bool nearupright_ = false;
   TypedPt cur_;
 };
 
@@ -175,13 +194,13 @@ double ArcDist(double px, double py, double cx, double cy, double R, double t0, 
 
 }  // namespace
 
-Profile RandomProfile(uint32_t seed) { return Maker(seed).Make(); }
+Profile RandomProfile(uint32_t seed, bool nearupright) { return Maker(seed, nearupright).Make(); }
 
 std::string Describe(const Profile& p) {
   std::ostringstream out;
   out.precision(10);
   out << "rough " << p.rough << " cm, finish " << p.finish << " cm x " << p.passes << ", clearance " << p.clearance
-      << " cm; clicked member " << p.click << "; typed:\n";
+      << " cm; clicked member " << p.click << (p.nearupright ? "; near upright" : "") << "; typed:\n";
   for (const Piece& d : p.drawn) {
     if (d.arc)
       out << "  arc (" << d.a.z << "," << d.a.r << ")(" << d.m.z << "," << d.m.r << ")(" << d.b.z << "," << d.b.r << ")\n";

@@ -35,12 +35,16 @@ struct Profile {
   double rough = 0, finish = 0, clearance = 0;  // cm
   int passes = 0;                               // finishing passes
   bool undercut = false;                        // a face turned toward the axis
+  bool nearupright = false;  // made near upright (see RandomProfile), facing the axis by at most 2 units
 };
 
 // The profile of a seed: runs, steps, tapers, convex and concave arcs, grooves narrower
 // and wider than the tool, end faces down to the axis; about one in eight has an
-// undercut (a line leaning back over the part, or an arc past the vertical).
-Profile RandomProfile(uint32_t seed);
+// undercut (a line leaning back over the part, or an arc past the vertical). Near
+// upright, the same seed's profile has arcs that begin or end on an upright tangent and
+// upright faces that lean back over the part by at most 1.7 units as typed: nothing of
+// its border faces the axis by more than the rounding of the stored records.
+Profile RandomProfile(uint32_t seed, bool nearupright = false);
 // The members as typed, one a line, for a failure message.
 std::string Describe(const Profile& p);
 

@@ -19,7 +19,8 @@
 
 namespace {
 
-constexpr int32_t SX = 100000, SY = 50000;
+// Drills and taps work on the axis (y 0); the thread is cut at a radius.
+constexpr int32_t SX = 100000, AY = 0, SY = 50000;
 int32_t U(double cm) { return static_cast<int32_t>(std::lround(cm * Conv->machineunitspercm)); }
 
 class LatheCycleTest : public ProgramTest {
@@ -50,7 +51,9 @@ class LatheCycleTest : public ProgramTest {
 
 TEST_F(LatheCycleTest, DrillingWithDefaultsCutsSixPassesInTwentySixObjects) {
   Fakes().messages->Script(IDYES);  // right to left
-  ASSERT_TRUE(toolpath::drillingcyclefunc(*f, SX, SY));
+  // Two units off the axis (the rounding of a point worked out from the drawing): the
+  // drill goes on the axis.
+  ASSERT_TRUE(toolpath::drillingcyclefunc(*f, SX, AY + 2));
   EXPECT_EQ(f->objnum, 26);
   ExpectDrawingIsRout();
   const std::vector<int32_t> ends = CutEnds(-1);
@@ -63,7 +66,7 @@ TEST_F(LatheCycleTest, DrillingWithDefaultsCutsSixPassesInTwentySixObjects) {
   EXPECT_EQ(objects[1].x1, SX + U(0.25));  // clearance point
   EXPECT_EQ(objects[25].x1, SX + U(1.0));
   for (int32_t i = 0; i < f->objnum; ++i) {
-    EXPECT_EQ(objects[i].y1, SY);
+    EXPECT_EQ(objects[i].y1, AY);
     EXPECT_EQ(objects[i].tap, 0);
     EXPECT_DOUBLE_EQ(objects[i].depth, f->depthofcut);
   }
@@ -75,7 +78,7 @@ TEST_F(LatheCycleTest, DrillingDwellAndMirroredDirection) {
   Form_Pocket->PeckDwell = 0.5;
   Form_Pocket->PeckDepth1 = 3.0;  // first peck beyond the depth: one pass to A
   Fakes().messages->Script(IDNO);  // left to right
-  ASSERT_TRUE(toolpath::drillingcyclefunc(*f, SX, SY));
+  ASSERT_TRUE(toolpath::drillingcyclefunc(*f, SX, AY));
   // start, clearance, dwell at the clearance point, approach line, cut, retract, end
   ASSERT_EQ(f->objnum, 7);
   EXPECT_EQ(objects[2].type, otPoint);
@@ -122,7 +125,7 @@ TEST_F(LatheCycleTest, PeckSetsGiveTheirCutsOrARefusal) {
     Form_Pocket->PeckDepthN = row.F;
     Fakes().messages->okBoxesAnswerThemselves = true;
     if (!row.refusal) Fakes().messages->Script(IDYES);  // right to left
-    const bool made = toolpath::drillingcyclefunc(*f, SX, SY);
+    const bool made = toolpath::drillingcyclefunc(*f, SX, AY);
     if (row.refusal) {
       EXPECT_FALSE(made);
       EXPECT_EQ(f->objnum, 0);
@@ -148,7 +151,7 @@ TEST_F(LatheCycleTest, TappingCodesFollowThePitchSign) {
     ResetPocketWizard();
     Form_Pocket->TapPitch = pitch;
     Fakes().messages->Script(IDNO);
-    ASSERT_TRUE(toolpath::tappingcyclefunc(*f, SX, SY));
+    ASSERT_TRUE(toolpath::tappingcyclefunc(*f, SX, AY));
     ASSERT_EQ(f->objnum, 5);
     ExpectDrawingIsRout();
     const int32_t code = pitch > 0 ? 1000216000 : -1000216000;
@@ -196,6 +199,7 @@ TEST_F(LatheCycleTest, RefusalsAppendNothing) {
     int cycle;  // 0 drilling, 1 tapping, 2 threading
     int beeps;
     std::string message;  // the start of the one box shown
+    int32_t y = AY;       // the contact point's distance from the axis
   };
   const Case cases[] = {
       {"keep-out drilling", [](TForm_Zentova* f) { f->keepout = true; }, 0, 3,
@@ -215,6 +219,9 @@ TEST_F(LatheCycleTest, RefusalsAppendNothing) {
        2, 0, "The cycle cannot be made: the spindle rotation"},
       {"threading passes beyond the stores", [](TForm_Zentova*) { Form_Pocket->ThreadDepth = 1000000; },
        2, 1, ""},
+      {"drilling 3 units off the axis", [](TForm_Zentova*) {}, 0, 0, "The drilling cycle cannot be made: a drill", 3},
+      {"drilling below the axis", [](TForm_Zentova*) {}, 0, 0, "The drilling cycle cannot be made: a drill", -SY},
+      {"tapping off the axis", [](TForm_Zentova*) {}, 1, 0, "The tapping operation cannot be made: a tap", SY},
   };
   for (const Case& c : cases) {
     ResetProgramState();
@@ -222,8 +229,8 @@ TEST_F(LatheCycleTest, RefusalsAppendNothing) {
     Fakes().messages->okBoxesAnswerThemselves = true;
     c.prepare(f);
     SCOPED_TRACE(c.name);
-    const bool made = c.cycle == 0   ? toolpath::drillingcyclefunc(*f, SX, SY)
-                      : c.cycle == 1 ? toolpath::tappingcyclefunc(*f, SX, SY)
+    const bool made = c.cycle == 0   ? toolpath::drillingcyclefunc(*f, SX, c.y)
+                      : c.cycle == 1 ? toolpath::tappingcyclefunc(*f, SX, c.y)
                                      : toolpath::threadingcyclefunc(*f, SX, SY);
     EXPECT_FALSE(made);
     EXPECT_EQ(f->objnum, 0);
@@ -238,7 +245,7 @@ TEST_F(LatheCycleTest, CycleThatDoesNotFitIsRefusedWhole) {
   f->objnum = MaxObjects - 3;
   Fakes().messages->Script(IDYES);
   Fakes().messages->okBoxesAnswerThemselves = true;
-  EXPECT_FALSE(toolpath::tappingcyclefunc(*f, SX, SY));
+  EXPECT_FALSE(toolpath::tappingcyclefunc(*f, SX, AY));
   EXPECT_EQ(f->objnum, MaxObjects - 3);
   EXPECT_EQ(f->tracecnt, 0);
 }

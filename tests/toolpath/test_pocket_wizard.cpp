@@ -243,12 +243,37 @@ TEST_F(PocketWizardTest, TabAutomaticShowsToolAndHalfDepthAndReadsNoEdit) {
   EXPECT_DOUBLE_EQ(p->TabWidth, 0.3175);
 }
 
+// In the lathe kind the finish depth of cut is the number of finish passes: the box
+// shows the count the contour of revolution makes. Left linked to the material (a fresh
+// home) it holds the depth 0.4 cm, which stands for one pass.
+TEST_F(PocketWizardTest, LatheFinishPassBoxShowsTheCountOfPasses) {
+  lathemode = 1;
+  const struct {
+    bool linked;
+    double finishdepth;
+    const char* shown;
+    double passes;
+  } rows[] = {{true, 0.4, "1.00", 1}, {false, 3, "3.00", 3}, {false, 1, "1.00", 1}, {false, 0, "0.00", 0}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.shown);
+    f->finishdepthlinked = r.linked;
+    f->finishdepth = r.finishdepth;
+    toolpath::Pocket1Click(*f, nullptr);
+    EXPECT_EQ(p->EditNumFinishPass->Text().toStdString(), r.shown);
+    EXPECT_DOUBLE_EQ(p->NumFinishPass, r.passes);
+    p->Close();
+    f->SetEnabled(true);
+  }
+  lathemode = 0;
+}
+
 TEST_F(PocketWizardTest, LatheMirrorOfTheRevolutionValues) {
   lathemode = 1;
   f->depthofsinglecut = 0.3;
   f->finishsinglecut = 0.1;
   f->depthofcut = 0.7;
   f->finishdepth = 3;
+  f->finishdepthlinked = false;
   toolpath::Pocket1Click(*f, nullptr);
   EXPECT_EQ(p->EditDepthRoughContRev->Text().toStdString(), "0.300");
   EXPECT_EQ(p->EditNumFinishPass->Text().toStdString(), "3.00");
