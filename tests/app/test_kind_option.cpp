@@ -233,7 +233,7 @@ TEST(KindOptionProgram, TheProgramRefusesAWrongKindAndKeepsAGoodOne) {
     const QString err = QString::fromLocal8Bit(p.readAllStandardError());
     EXPECT_EQ(p.exitCode(), help ? 0 : 2) << err.toStdString();
     EXPECT_TRUE((help ? out : err).contains(CommandLineUsage())) << out.toStdString() << err.toStdString();
-    if (!help) EXPECT_TRUE(err.contains("Unknown option \"--frobnicate\"")) << err.toStdString();
+    if (!help) { EXPECT_TRUE(err.contains("Unknown option \"--frobnicate\"")) << err.toStdString(); }
   }
 }
 
