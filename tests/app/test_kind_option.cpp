@@ -142,7 +142,6 @@ TEST_F(KindOptionTest, HelpAndUnknownOptions) {
 // A later start without the option applies the kept kind: its code before the windows
 // are shown, its torch over line 37 of "config.txt".
 TEST_F(KindOptionTest, TheKindIsKeptAcrossStarts) {
-  TForm_Zentova* f = Form_Zentova;
   // Nothing picked: the built-in lathe and the file's torch.
   settings::readmachinekindfunc();
   EXPECT_EQ(machinekind, 6);
