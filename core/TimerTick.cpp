@@ -118,6 +118,37 @@ void LayOutRightEdge(TForm_Zentova* f) {
     e->SetLeft(left - 142);
 }
 
+// Whether the thin border lines of the drawing area, drawn again with the canvas's pen
+// in the shadow colour, would leave every pixel as it is.
+bool BorderInPlace(TCanvas* c, int w, int h) {
+  const TPen& pen = *c->Pen;
+  if (pen.Width > 1 || (pen.Style != psSolid && pen.Style != psInsideFrame) || c->Underlay()) return false;
+  const TColor shadow = RgbToColor(ColorToRgb(clBtnShadow));
+  for (int x = 0; x < w; ++x)
+    if (c->GetPixel(x, h) != shadow) return false;
+  for (int y = 0; y < h; ++y)
+    if (c->GetPixel(w, y) != shadow) return false;
+  return true;
+}
+
+// The border of the drawing area, along its bottom and right edges. Drawn only where a
+// pixel of it is missing: drawing marks the window for a repaint, and a tick that finds
+// nothing changed then costs the screen nothing.
+void DrawBorder(TForm_Zentova* f) {
+  const int w = f->ClientWidth() - f->ScrollBar2->Width() - 1;
+  const int h = f->ClientHeight() - f->ScrollBar1->Height() - 1;
+  TCanvas* c = f->Canvas();
+  c->Pen->Color = clBtnShadow;
+  if (BorderInPlace(c, w, h)) {
+    c->MoveTo(w, h);  // where the pen ends when the lines are drawn
+    return;
+  }
+  c->MoveTo(0, h);
+  c->LineTo(w, h);
+  c->MoveTo(w, 0);
+  c->LineTo(w, h);
+}
+
 }  // namespace
 
 void TForm_Zentova::TimerEvent(TObject* Sender) {
@@ -147,14 +178,7 @@ void TForm_Zentova::TimerEvent(TObject* Sender) {
   // "Rout Automatically" is check-marked only while it is the running command.
   if (Rout1->Checked() && !routprof) Rout1->SetChecked(false);
 
-  // The border of the drawing area.
-  const int w = ClientWidth() - ScrollBar2->Width() - 1;
-  const int h = ClientHeight() - ScrollBar1->Height() - 1;
-  Canvas()->Pen->Color = clBtnShadow;
-  Canvas()->MoveTo(0, h);
-  Canvas()->LineTo(w, h);
-  Canvas()->MoveTo(w, 0);
-  Canvas()->LineTo(w, h);
+  DrawBorder(this);
   CallHook(programhooks.updateproperties, *this);
 
   if (Enabled() && refreshrequest) {

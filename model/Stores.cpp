@@ -49,11 +49,11 @@ std::vector<Block*>& freeblocks = *new std::vector<Block*>;
 // after an import (which takes a store's worth) touch no fresh memory.
 Block* TakeBlock() {
   if (freeblocks.empty()) {
-    constexpr std::size_t bytes = sizeof(Block) * BlockCount;
 #if defined(__SANITIZE_ADDRESS__)
     const int32_t count = BlockCount;
     Block* slab = new Block[count];
 #else
+    constexpr std::size_t bytes = sizeof(Block) * BlockCount;
     void* memory = NewLargeBuffer(bytes);
     if (!memory) throw std::bad_alloc();
     const auto count = static_cast<int32_t>(LargeBufferBytes(bytes) / sizeof(Block));

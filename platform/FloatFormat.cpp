@@ -51,7 +51,9 @@ Decimal ToDecimal(double value, int precision, int decimals) {
       if (i >= 0) {
         ++digits[i];
       } else {
-        digits = "1";
+        // Every kept digit was a 9: the carry makes "1". Filled rather than copied from a
+        // literal: g++ 12 misreads the copy's length as unbounded (-Wstringop-overflow).
+        digits.assign(1, '1');
         ++d.exponent;
       }
     }

@@ -140,7 +140,6 @@ TEST_F(KindOptionTest, HelpAndUnknownOptions) {
 // A later start without the option applies the kept kind: its code before the windows
 // are shown, its torch over line 37 of "config.txt".
 TEST_F(KindOptionTest, TheKindIsKeptAcrossStarts) {
-  TForm_Zentova* f = Form_Zentova;
   // Nothing picked: the built-in lathe and the file's torch.
   settings::readmachinekindfunc();
   EXPECT_EQ(machinekind, 6);
@@ -232,7 +231,7 @@ TEST(KindOptionProgram, TheProgramRefusesAWrongKindAndKeepsAGoodOne) {
     const QString err = QString::fromLocal8Bit(p.readAllStandardError());
     EXPECT_EQ(p.exitCode(), help ? 0 : 2) << err.toStdString();
     EXPECT_TRUE((help ? out : err).contains(CommandLineUsage())) << out.toStdString() << err.toStdString();
-    if (!help) EXPECT_TRUE(err.contains("Unknown option \"--frobnicate\"")) << err.toStdString();
+    if (!help) { EXPECT_TRUE(err.contains("Unknown option \"--frobnicate\"")) << err.toStdString(); }
   }
 }
 

@@ -26,7 +26,7 @@ struct L {
 
 // The lines from index `from` on; with whole, nothing follows them.
 void ExpectLines(int32_t from, const std::vector<L>& lines, bool whole = true) {
-  if (whole) ASSERT_EQ(Form_Zentova->objnum - from, static_cast<int32_t>(lines.size()));
+  if (whole) { ASSERT_EQ(Form_Zentova->objnum - from, static_cast<int32_t>(lines.size())); }
   ASSERT_GE(Form_Zentova->objnum - from, static_cast<int32_t>(lines.size()));
   for (size_t i = 0; i < lines.size(); ++i) {
     SCOPED_TRACE(testing::Message() << "line " << i + 1);

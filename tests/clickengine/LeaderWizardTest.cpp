@@ -130,8 +130,9 @@ TEST_F(LeaderWizardTest, EdgeCasesOfTheFields) {
     Insert();
     EXPECT_EQ(f.offsetauto, c.armed);
     EXPECT_EQ(w.Visible(), !c.armed);
-    if (!c.armed && String(c.name) != "text that is not a number")
+    if (!c.armed && String(c.name) != "text that is not a number") {
       EXPECT_EQ(Fakes().messages->boxes.back().text, Invalid);
+    }
     ExpectValidated(w, c.validated);
     if (c.check) c.check(*this);
   }

@@ -182,7 +182,7 @@ TEST_F(RoutPocketTest, ContourWithAParabolaAndAKeepOutNeighbour) {
     EXPECT_GT(std::min(std::fabs(ym - yp), std::fabs(ym - 100000)), 300) << i;
   }
   for (int i = 0; i < f->objnum; ++i)
-    if (routed[i]) EXPECT_GE(i, 3);
+    if (routed[i]) { EXPECT_GE(i, 3); }
   EXPECT_FALSE(Compute->integritycheck());
 }
 

@@ -51,8 +51,8 @@ TEST_F(TextLibraryTest, BothFontsAreCompleteLinesOnlyAndInsideTheirAdvance) {
       }
       // Capitals stand from 0 down to the baseline at the font's height (the tail of
       // the Q below it).
-      if (c >= 'A' && c <= 'Z') EXPECT_EQ(top, 0);
-      if (c >= 'A' && c <= 'Z' && c != 'Q') EXPECT_EQ(bottom, capheight);
+      if (c >= 'A' && c <= 'Z') { EXPECT_EQ(top, 0); }
+      if (c >= 'A' && c <= 'Z' && c != 'Q') { EXPECT_EQ(bottom, capheight); }
     }
   }
 }

@@ -114,6 +114,38 @@ TEST_F(TimerTest, RepaintCountdownFocusReturnAndFirstPaint) {
   EXPECT_EQ(f->infoobj, -1);
 }
 
+// Left alone, the tick draws nothing, so the window is not repainted four times a
+// second for nothing; a border drawn over, or a resize, is drawn again as before.
+TEST_F(TimerTest, ATickWithNothingChangedDrawsNothing) {
+  TCanvas* c = f->Canvas();
+  for (int i = 0; i < 4; ++i) Tick();
+  ASSERT_EQ(f->Tag, 0);
+  int drawn = 0;
+  const std::function<void()> window = c->OnChange;
+  c->OnChange = [&] {
+    ++drawn;
+    if (window) window();
+  };
+  for (int i = 0; i < 3; ++i) Tick();
+  EXPECT_EQ(drawn, 0) << "drawing calls in three ticks with nothing changed";
+
+  const int w = f->ClientWidth() - f->ScrollBar2->Width() - 1;
+  const int h = f->ClientHeight() - f->ScrollBar1->Height() - 1;
+  const TColor shadow = RgbToColor(ColorToRgb(clBtnShadow));
+  for (const TPoint p : {TPoint{w / 2, h}, TPoint{w, h / 2}}) {
+    c->Pixels[p.x][p.y] = clWhite;
+    drawn = 0;
+    Tick();
+    EXPECT_GT(drawn, 0);
+    EXPECT_EQ(c->GetPixel(p.x, p.y), shadow) << p.x << "," << p.y;
+  }
+  drawn = 0;
+  f->OnResizeEvent(f);
+  for (int i = 0; i < 3; ++i) Tick();
+  EXPECT_GT(drawn, 0) << "the repaint after a resize";
+  c->OnChange = window;
+}
+
 TEST_F(TimerTest, ScrollRedrawsAtLeastThreeTicksApart) {
   f->scrollpending = true;
   Tick();

@@ -3,8 +3,8 @@
 // by its dwell in seconds, and no line of the program moves Z.
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
-#include <regex>
 #include <sstream>
 
 #include "MillJobs.h"
@@ -82,31 +82,39 @@ TEST_F(PlasmaJob, BracketCutWithTheTorch) {
   bool torch = false, dwellnext = false;
   double dwell = 0;
   int frames = 0, cuts = 0, firstframearcs = 0;
-  static const std::regex cut(R"(^(N\d+ )?G0?[123]\b.*)"), z(R"(\bZ-?[0-9.])");
-  static const std::regex on(R"(^(N\d+ )?M0?[34]\b.*)"), off(R"(^(N\d+ )?M0?5\b.*)");
-  static const std::regex dwellword(R"(^(N\d+ )?G0?4 P([0-9.]+)\s*$)"), rapid(R"(^(N\d+ )?G0?0\b.*)");
+  // Qt's expressions, not <regex>: g++ 12 warns of uninitialised members inside <regex>
+  // in the sanitizer build. Each but z matches the whole line.
+  const auto whole = [](const char* pattern) {
+    return QRegularExpression(QRegularExpression::anchoredPattern(QString::fromLatin1(pattern)));
+  };
+  static const QRegularExpression cut = whole(R"((N\d+ )?G0?[123]\b.*)"),
+                                  z(QStringLiteral(R"(\bZ-?[0-9.])"));
+  static const QRegularExpression on = whole(R"((N\d+ )?M0?[34]\b.*)"), off = whole(R"((N\d+ )?M0?5\b.*)");
+  static const QRegularExpression dwellword = whole(R"((N\d+ )?G0?4 P([0-9.]+)\s*)"),
+                                  rapid = whole(R"((N\d+ )?G0?0\b.*)");
   while (std::getline(lines, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     SCOPED_TRACE(line);
-    EXPECT_FALSE(std::regex_search(line, z)) << "a Z word in a torch program";
-    std::smatch m;
+    const QString text = QString::fromStdString(line);
+    EXPECT_FALSE(z.match(text).hasMatch()) << "a Z word in a torch program";
     if (dwellnext) {
-      ASSERT_TRUE(std::regex_match(line, m, dwellword)) << "no dwell after " << previous;
-      EXPECT_DOUBLE_EQ(std::stod(m[2]), dwell) << "the dwell in seconds";
+      const QRegularExpressionMatch m = dwellword.match(text);
+      ASSERT_TRUE(m.hasMatch()) << "no dwell after " << previous;
+      EXPECT_DOUBLE_EQ(m.captured(2).toDouble(), dwell) << "the dwell in seconds";
       dwellnext = false;
-    } else if (std::regex_match(line, on)) {
+    } else if (on.match(text).hasMatch()) {
       EXPECT_FALSE(torch) << "the torch lit twice";
       torch = dwellnext = true;
       dwell = f->torchondwell / 1000.0;
       ++frames;
-    } else if (std::regex_match(line, off)) {
+    } else if (off.match(text).hasMatch()) {
       EXPECT_TRUE(torch) << "the torch put out while out";
       torch = false;
       dwellnext = true;
       dwell = f->torchoffdwell / 1000.0;
-    } else if (std::regex_match(line, rapid)) {
+    } else if (rapid.match(text).hasMatch()) {
       EXPECT_FALSE(torch) << "a rapid move with the torch lit";
-    } else if (std::regex_match(line, cut)) {
+    } else if (cut.match(text).hasMatch()) {
       EXPECT_TRUE(torch) << "a cut with the torch out";
       if (frames == 1) firstframearcs += line.find("G3") != std::string::npos || line.find("G2") != std::string::npos;
       ++cuts;

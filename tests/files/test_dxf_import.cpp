@@ -355,7 +355,7 @@ TEST_F(DxfImport, BrokenAndHostileFilesLeaveTheDrawingAlone) {
     Import(c.text, 0);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20)) << "no endless loop";
     ASSERT_EQ(Texts().size(), 1u);
-    if (c.message) EXPECT_EQ(Texts()[0], c.message);
+    if (c.message) { EXPECT_EQ(Texts()[0], c.message); }
     EXPECT_EQ(Form_Zentova->objnum, 1);
     EXPECT_EQ(GeoOf(objects[0]), L(1, 2, 3, 4));
   }

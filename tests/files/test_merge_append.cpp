@@ -269,7 +269,7 @@ TEST_F(MergeAppend, NotRoutedAndKeepOut) {
     EXPECT_EQ(objects[0].depth, r.depth) << r.keepout << r.notrouted << r.mode;
     EXPECT_EQ(f->tracecnt, r.routs) << r.keepout << r.notrouted << r.mode;
     EXPECT_EQ(routed[0], r.routs > 0);
-    if (r.routs) EXPECT_EQ(routs[0].depth, 0.4) << "rout elements never keep out";
+    if (r.routs) { EXPECT_EQ(routs[0].depth, 0.4) << "rout elements never keep out"; }
   }
 }
 

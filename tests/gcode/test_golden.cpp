@@ -206,7 +206,7 @@ TEST_F(GoldenTest, RoutsAndSettingsGiveExactScriptAndGcode) {
     c.settings(Form_Zentova);
     SetRouts(c.routs);
     const std::string rs = c.lathe ? LatheScriptText() : MillScriptText();
-    if (!c.rs.empty() || c.routs.empty()) EXPECT_EQ(rs, Lines(c.rs));
+    if (!c.rs.empty() || c.routs.empty()) { EXPECT_EQ(rs, Lines(c.rs)); }
     if (c.nc.empty()) continue;
     const std::string nc = c.lathe ? LatheGcodeText(rs) : MillGcodeText(rs);
     EXPECT_EQ(Lf(nc), Lines(c.nc));

@@ -63,7 +63,8 @@ TEST(GcodeScanner, LinesBecomeWordsMotionAndModes) {
        "0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
        "00000000001 Y1", 1, 0, 0, 0, 1, A, A, A, false},  // too small for a double: 0
       {"G1 X1e-400", 1, 0, 0, A, A, A, A, A, true},     // no exponents in G-code
-      {"G1 X1" + std::string(400, '0') + " Y1", 1, 0, 0, A, 1, A, A, A, true},  // beyond a double
+      // Long lines by append: g++ 12 warns falsely of a copy out of bounds in "text" + string.
+      {std::string("G1 X1").append(400, '0') + " Y1", 1, 0, 0, A, 1, A, A, A, true},  // beyond a double
       {"G91.0 G1.", 1, 91, 0, A, A, A, A, A, false},
       {"G81 X1 Y2 Z-1 R1", GcodeBlock::OtherMotion, 0, 0, 1, 2, -1, A, A, false},
       {"G70 Q100 X15 Z4 D1 P1", GcodeBlock::OtherMotion, 0, 0, 15, A, 4, A, A, false},  // lathe cycles
@@ -120,7 +121,8 @@ TEST(GcodeScanner, LatheAndExchangedAxesMapTheLetters) {
 }
 
 TEST(GcodeScanner, OverlongLinesAreNotRead) {
-  std::string line = "G1 X1 Y1 " + std::string(GcodeLineLimit, ' ');
+  // By append: g++ 12 warns falsely of a copy out of bounds in "text" + string.
+  std::string line = std::string("G1 X1 Y1 ").append(GcodeLineLimit, ' ');
   EXPECT_TRUE(ScanGcodeLine(line, false, false).toolong);
   line.resize(GcodeLineLimit);
   EXPECT_FALSE(ScanGcodeLine(line, false, false).toolong);

@@ -89,9 +89,10 @@ TEST(CostFile, LinesAsTheReaderTakesThem) {
     EXPECT_EQ(s.costfixedcharge, c.fixed) << c.line;
     EXPECT_EQ(s.costspare, c.spare) << c.line;
   }
-  // Only the first 254 characters count.
+  // Only the first 254 characters count. The line by append: g++ 12 warns falsely of a
+  // copy out of bounds in "text" + string.
   ZentovaMainState s;
-  ParseCostLine("1 " + std::string(252, '0') + " 9 9 9 9 9 9 9 9 9 9 9", s);
+  ParseCostLine(std::string("1 ").append(252, '0') + " 9 9 9 9 9 9 9 9 9 9 9", s);
   EXPECT_EQ(s.costaluminiumrate, 0.00908);
 }
 

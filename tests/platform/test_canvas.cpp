@@ -113,8 +113,8 @@ TEST_F(CanvasWindow, WideLinesAreAsWideAsThePenWithRoundEnds) {
       // Distance of (x, y) from the diagonal x = y between its ends, with round ends.
       const double t = std::clamp((x + y) / 2.0, 20.0, 120.0);
       const double d = std::hypot(x - t, y - t);
-      if (d <= 3.49) ASSERT_EQ(c->GetPixel(x, y), clRed) << x << "," << y;
-      if (d >= 3.51) ASSERT_EQ(c->GetPixel(x, y), clWhite) << x << "," << y;
+      if (d <= 3.49) { ASSERT_EQ(c->GetPixel(x, y), clRed) << x << "," << y; }
+      if (d >= 3.51) { ASSERT_EQ(c->GetPixel(x, y), clWhite) << x << "," << y; }
     }
   // Far-off ends cost only the rows on the image.
   c->FillRect(Rect(0, 0, 200, 120));

@@ -26,7 +26,7 @@ class PreviewTest : public ProgramTest {
     Conv->unitmetric = true;
     Conv->unitimperial = false;
     Conv->SetPixelFactors(20.0, 0.05);
-    if (!w->buffersallocated) ASSERT_TRUE(w->allocatebuffers());
+    if (!w->buffersallocated) { ASSERT_TRUE(w->allocatebuffers()); }
   }
 
   static ObjectRecord Point(int32_t x, int32_t y, double tool = 0.3175) {

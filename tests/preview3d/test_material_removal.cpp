@@ -59,7 +59,7 @@ class MaterialRemoval : public PreviewTest {
     EXPECT_GT(removed, 0);
     EXPECT_GT(boundary, 0);
     // The cut is closed: its outline is one figure after the stock block's.
-    if (closedoutline) EXPECT_EQ(w->facecolourcount, 2);
+    if (closedoutline) { EXPECT_EQ(w->facecolourcount, 2); }
   }
 };
 

@@ -135,29 +135,32 @@ TEST_F(Outline, ArcThroughThreePoints) {
   struct Case {
     const char* what;
     double p[6];
-    int32_t type, xc, yc, r, ti, tf, x1, y1, x2, y2;
+    int32_t type;
+    struct {
+      int32_t xc, yc, r, ti, tf, x1, y1, x2, y2;
+    } arc;  // none for a point that makes no arc
   };
   const Case cases[] = {
-      {"upper half", {10, 0, 0, 10, -10, 0}, otArc, 0, 0, 10, 0, 648000, 10, 0, -10, 0},
-      {"upper half, ends exchanged", {-10, 0, 0, 10, 10, 0}, otArc, 0, 0, 10, 0, 648000, 10, 0, -10, 0},
-      {"lower half", {10, 0, 0, -10, -10, 0}, otArc, 0, 0, 10, -648000, 0, -10, 0, 10, 0},
-      {"collinear", {0, 0, 5, 5, 10, 10}, otFree},
-      {"two equal points", {0, 0, 0, 0, 10, 10}, otFree},
+      {"upper half", {10, 0, 0, 10, -10, 0}, otArc, {0, 0, 10, 0, 648000, 10, 0, -10, 0}},
+      {"upper half, ends exchanged", {-10, 0, 0, 10, 10, 0}, otArc, {0, 0, 10, 0, 648000, 10, 0, -10, 0}},
+      {"lower half", {10, 0, 0, -10, -10, 0}, otArc, {0, 0, 10, -648000, 0, -10, 0, 10, 0}},
+      {"collinear", {0, 0, 5, 5, 10, 10}, otFree, {}},
+      {"two equal points", {0, 0, 0, 0, 10, 10}, otFree, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const ObjectRecord r = w->ArcContUsing3Points(c.p[0], c.p[1], c.p[2], c.p[3], c.p[4], c.p[5], true);
     EXPECT_EQ(r.type, c.type);
     if (c.type != otArc) continue;
-    EXPECT_EQ(r.xc, c.xc);
-    EXPECT_EQ(r.yc, c.yc);
-    EXPECT_EQ(r.r, c.r);
-    EXPECT_EQ(r.ti, c.ti);
-    EXPECT_EQ(r.tf, c.tf);
-    EXPECT_EQ(r.x1, c.x1);
-    EXPECT_EQ(r.y1, c.y1);
-    EXPECT_EQ(r.x2, c.x2);
-    EXPECT_EQ(r.y2, c.y2);
+    EXPECT_EQ(r.xc, c.arc.xc);
+    EXPECT_EQ(r.yc, c.arc.yc);
+    EXPECT_EQ(r.r, c.arc.r);
+    EXPECT_EQ(r.ti, c.arc.ti);
+    EXPECT_EQ(r.tf, c.arc.tf);
+    EXPECT_EQ(r.x1, c.arc.x1);
+    EXPECT_EQ(r.y1, c.arc.y1);
+    EXPECT_EQ(r.x2, c.arc.x2);
+    EXPECT_EQ(r.y2, c.arc.y2);
   }
 }
 

@@ -84,15 +84,16 @@ void RunClickScript(const std::vector<ScriptRow>& rows) {
       case ScriptRow::Kind::Answer: messages.Script(r.answer); break;
       case ScriptRow::Kind::Check: break;
     }
-    if (r.objnum) EXPECT_EQ(f->objnum, *r.objnum) << "objnum";
-    if (r.tracecnt) EXPECT_EQ(f->tracecnt, *r.tracecnt) << "tracecnt";
-    if (r.beeps) EXPECT_EQ(messages.beeps - beeps0, *r.beeps) << "beeps";
-    if (r.boxes) EXPECT_EQ(static_cast<int>(messages.boxes.size() - boxes0), *r.boxes) << "boxes";
-    if (r.undos) EXPECT_EQ(((f->undolevel - undo0) % 10 + 10) % 10, *r.undos % 10) << "undo pushes";
-    if (r.tipentry)
+    if (r.objnum) { EXPECT_EQ(f->objnum, *r.objnum) << "objnum"; }
+    if (r.tracecnt) { EXPECT_EQ(f->tracecnt, *r.tracecnt) << "tracecnt"; }
+    if (r.beeps) { EXPECT_EQ(messages.beeps - beeps0, *r.beeps) << "beeps"; }
+    if (r.boxes) { EXPECT_EQ(static_cast<int>(messages.boxes.size() - boxes0), *r.boxes) << "boxes"; }
+    if (r.undos) { EXPECT_EQ(((f->undolevel - undo0) % 10 + 10) % 10, *r.undos % 10) << "undo pushes"; }
+    if (r.tipentry) {
       EXPECT_EQ(f->StaticText4->Caption().toStdString(), MessageTable[*r.tipentry].toStdString())
           << "TIP entry " << *r.tipentry;
-    if (r.tiptext) EXPECT_EQ(f->StaticText4->Caption().toStdString(), r.tiptext->toStdString()) << "TIP";
+    }
+    if (r.tiptext) { EXPECT_EQ(f->StaticText4->Caption().toStdString(), r.tiptext->toStdString()) << "TIP"; }
     if (r.check) r.check();
   }
 }

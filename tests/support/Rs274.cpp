@@ -4,11 +4,11 @@
 
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstring>
-#include <regex>
 #include <sstream>
 
 #include "support/Oracle.h"
@@ -64,16 +64,18 @@ Rs274Run RunRs274OnFile(const std::string& path) {
   while (std::getline(lines, line)) {
     // "   12 N40    CALL(arguments)": a sequence number, the block's N word (or
     // "N....."), the canonical call.
-    static const std::regex canon(R"(^\s*\d+ N\S*\s+([A-Z_0-9]+\(.*\))\s*$)");
-    std::smatch match;
-    if (!std::regex_match(line, match, canon)) {
+    // Qt's expressions, not <regex>: g++ 12 warns of uninitialised members inside <regex>
+    // in the sanitizer build.
+    static const QRegularExpression canon(QStringLiteral(R"(^\s*\d+ N\S*\s+([A-Z_0-9]+\(.*\))\s*$)"));
+    const QRegularExpressionMatch match = canon.match(QString::fromStdString(line));
+    if (!match.hasMatch()) {
       if (line != "executing" && !line.empty()) {
         run.accepted = false;
         run.output += "rs274 says: " + line + "\n";
       }
       continue;
     }
-    const std::string call = match[1];
+    const std::string call = match.captured(1).toStdString();
     const size_t open = call.find('(');
     const std::string name = call.substr(0, open);
     const std::string args = call.substr(open + 1, call.rfind(')') - open - 1);
