@@ -11,6 +11,7 @@
 
 #include "core/Globals.h"
 #include "core/Zentova1.h"
+#include "files/Files.h"
 #include "input/Input.h"
 #include "model/Conv.h"
 #include "model/DrawObject.h"
@@ -396,6 +397,122 @@ void BM_LineBandMove100kZoom1(benchmark::State& state) {
   f->drawline = f->oriset = false;
 }
 BENCHMARK(BM_LineBandMove100kZoom1)->Unit(benchmark::kMillisecond);
+
+// The 100,000 objects saved once as a project, then opened as the command line opens it
+// at the program's first showing: the program's own scale and view, the window as it
+// opens (argument 0: 873 x 585 client) or maximized (1: 1910 x 1000), the project shown
+// once.
+class OpenedProject {
+ public:
+  explicit OpenedProject(int64_t maximized) {
+    TForm_Zentova* f = Form_Zentova;
+    static QTemporaryDir dir;
+    static String path;
+    if (path.isEmpty()) {
+      MixedDrawing();
+      f->projectpath = dir.filePath("mixed.cad");
+      files::FileSaveClickEvent(*f, nullptr);
+      path = f->projectpath;
+      f->objnum = f->tracecnt = 0;
+      commandlinefile = path;
+      f->Initialize(f);
+    } else {
+      commandlinefile = path;
+      f->opencommandlinefilefunc();
+    }
+    f->capacitywarned90 = f->capacitywarned95 = f->capacitywarned99 = true;
+    if (maximized) ClientSize(1910, 1000);
+    else ClientSize(873, 585);
+    f->ClientImage();
+    DropKeptLayer();
+    f->Reset1Click(f);
+    scrollredrawlatch = false;
+    f->TimerEvent(f);
+  }
+  OpenedProject(const OpenedProject&) = delete;
+  OpenedProject& operator=(const OpenedProject&) = delete;
+
+  static void Report(benchmark::State& state) {
+    TForm_Zentova* f = Form_Zentova;
+    state.counters["objects"] = f->objnum;
+    state.counters["client_w"] = f->ClientWidth();
+    state.counters["client_h"] = f->ClientHeight();
+    state.counters["zoom"] = f->zoom;
+  }
+
+ private:
+  DefaultWindow restore_;
+};
+
+// One wheel step in the opened project as the program gets it: the wheel redraws the
+// scrolled view, then the next timer tick. Twenty steps down, twenty up.
+void BM_OpenedWheelStep100k(benchmark::State& state) {
+  const OpenedProject opened(state.range(0));
+  TForm_Zentova* f = Form_Zentova;
+  int k = 0;
+  for (auto _ : state) {
+    bool handled = false;
+    (((k++ / 20) % 2 == 0) ? f->OnMouseWheelDown : f->OnMouseWheelUp)(f, TShiftState(), TPoint{300, 300}, handled);
+    scrollredrawlatch = false;
+    f->TimerEvent(f);
+  }
+  scrollredrawlatch = false;
+  OpenedProject::Report(state);
+  state.counters["scrolly"] = f->scrolly;
+}
+BENCHMARK(BM_OpenedWheelStep100k)->Arg(0)->Arg(1)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+
+// View > Zoom > x 2.0 (argument of the step: 1) or View > Zoom Out (-1) in the opened
+// project, from the view it opens at to a view not drawn before.
+void OpenedZoom(benchmark::State& state, bool in) {
+  const OpenedProject opened(state.range(0));
+  TForm_Zentova* f = Form_Zentova;
+  for (auto _ : state) {
+    state.PauseTiming();
+    f->Reset1Click(f);
+    DropKeptLayer();
+    Repaint();
+    state.ResumeTiming();
+    if (in) f->Factor1Click(f);
+    else f->Unzoom1Click(f);
+  }
+  OpenedProject::Report(state);
+  state.counters["zoom"] = f->zoom;
+  f->Reset1Click(f);
+}
+void BM_OpenedZoomIn100k(benchmark::State& state) { OpenedZoom(state, true); }
+void BM_OpenedZoomOutNew100k(benchmark::State& state) { OpenedZoom(state, false); }
+BENCHMARK(BM_OpenedZoomIn100k)->Arg(0)->Arg(1)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenedZoomOutNew100k)->Arg(0)->Arg(1)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+
+// The drawing colour scheme of the opened project changed (each time to another one) and
+// the repaint.
+void BM_OpenedColourChange100k(benchmark::State& state) {
+  const OpenedProject opened(state.range(0));
+  TForm_Zentova* f = Form_Zentova;
+  static const int32_t schemes[] = {1, 3, 4, 5};
+  int k = 0;
+  for (auto _ : state) {
+    f->canvasdrawcolor = schemes[k++ % 4];
+    Repaint();
+  }
+  f->canvasdrawcolor = 0;
+  Repaint();
+  OpenedProject::Report(state);
+}
+BENCHMARK(BM_OpenedColourChange100k)->Arg(0)->Arg(1)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+
+// The opened project's view drawn in full (nothing kept), as after a change of view or
+// pens.
+void BM_OpenedFullDraw100k(benchmark::State& state) {
+  const OpenedProject opened(state.range(0));
+  for (auto _ : state) {
+    DropKeptLayer();
+    Repaint();
+  }
+  OpenedProject::Report(state);
+}
+BENCHMARK(BM_OpenedFullDraw100k)->Arg(0)->Arg(1)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
