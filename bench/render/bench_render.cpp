@@ -441,6 +441,7 @@ class OpenedProject {
   }
 
  private:
+  WindowsMade made_;
   DefaultWindow restore_;
 };
 
