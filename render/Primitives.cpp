@@ -154,7 +154,15 @@ void ArcFigure(TCanvas* canvas, const ConvDoubleRecord& c, const PassView& v, co
   // several at once; within the int32 range (every arc the screen shows) the rounding
   // needs no range checks.
   int n = 0;
-  for (double a = a0 + 1.0; a < stop; a += 1.0) ++n;
+  if (a0 == std::floor(a0) && std::fabs(a0) < 1e9) {
+    // From a whole start angle every a0 + k is exact: the count is found at its end
+    // instead of walked to.
+    n = static_cast<int>(std::clamp(std::floor(stop - a0), 0.0, 362.0));
+    while (n < 362 && a0 + (n + 1) < stop) ++n;
+    while (n > 0 && !(a0 + n < stop)) --n;
+  } else {
+    for (double a = a0 + 1.0; a < stop; a += 1.0) ++n;
+  }
   double vx[362], vy[362];
   int32_t rx[362], ry[362];
   for (int j = 0; j < n; ++j) {
