@@ -230,9 +230,9 @@ void BM_WheelScroll100kDefaultWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_WheelScroll100kDefaultWindow)->Unit(benchmark::kMillisecond);
 
-// View > Zoom > x 2.0 from zoom 1, to a view not drawn before.
-void BM_ZoomIn100k(benchmark::State& state) {
-  const BigWindowDrawing drawing;
+// View > Zoom > x 2.0 (in) or View > Zoom Out from zoom 1, timed, each time to a view
+// not drawn before.
+void ZoomToNewView(benchmark::State& state, bool in) {
   TForm_Zentova* f = Form_Zentova;
   for (auto _ : state) {
     state.PauseTiming();
@@ -240,24 +240,21 @@ void BM_ZoomIn100k(benchmark::State& state) {
     DropKeptLayer();
     Repaint();
     state.ResumeTiming();
-    f->Factor1Click(f);
+    if (in) f->Factor1Click(f);
+    else f->Unzoom1Click(f);
   }
+  state.counters["zoom"] = f->zoom;
+}
+
+void BM_ZoomIn100k(benchmark::State& state) {
+  const BigWindowDrawing drawing;
+  ZoomToNewView(state, true);
 }
 BENCHMARK(BM_ZoomIn100k)->Unit(benchmark::kMillisecond);
 
-// View > Zoom Out from zoom 1, to a view not drawn before.
 void BM_ZoomOutNew100k(benchmark::State& state) {
   const BigWindowDrawing drawing;
-  TForm_Zentova* f = Form_Zentova;
-  for (auto _ : state) {
-    state.PauseTiming();
-    f->Reset1Click(f);
-    DropKeptLayer();
-    Repaint();
-    state.ResumeTiming();
-    f->Unzoom1Click(f);
-  }
-  state.counters["zoom"] = f->zoom;
+  ZoomToNewView(state, false);
 }
 BENCHMARK(BM_ZoomOutNew100k)->Unit(benchmark::kMillisecond);
 
@@ -278,9 +275,9 @@ void BM_ZoomHistory100k(benchmark::State& state) {
 }
 BENCHMARK(BM_ZoomHistory100k)->DenseRange(1, 4)->Unit(benchmark::kMillisecond);
 
-// The drawing colour scheme changed (each time to another one) and the repaint.
-void BM_ColourChange100k(benchmark::State& state) {
-  const BigWindowDrawing drawing;
+// The drawing colour scheme changed (each time to another one) and the repaint; the
+// first scheme comes back after.
+void ChangeSchemes(benchmark::State& state) {
   TForm_Zentova* f = Form_Zentova;
   static const int32_t schemes[] = {1, 3, 4, 5};
   int k = 0;
@@ -289,6 +286,11 @@ void BM_ColourChange100k(benchmark::State& state) {
     Repaint();
   }
   f->canvasdrawcolor = 0;
+}
+
+void BM_ColourChange100k(benchmark::State& state) {
+  const BigWindowDrawing drawing;
+  ChangeSchemes(state);
 }
 BENCHMARK(BM_ColourChange100k)->Unit(benchmark::kMillisecond);
 
@@ -463,23 +465,14 @@ void BM_OpenedWheelStep100k(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenedWheelStep100k)->Arg(0)->Arg(1)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
-// View > Zoom > x 2.0 (argument of the step: 1) or View > Zoom Out (-1) in the opened
-// project, from the view it opens at to a view not drawn before.
+// View > Zoom > x 2.0 or View > Zoom Out in the opened project, from the view it opens
+// at to a view not drawn before.
 void OpenedZoom(benchmark::State& state, bool in) {
   const OpenedProject opened(state.range(0));
-  TForm_Zentova* f = Form_Zentova;
-  for (auto _ : state) {
-    state.PauseTiming();
-    f->Reset1Click(f);
-    DropKeptLayer();
-    Repaint();
-    state.ResumeTiming();
-    if (in) f->Factor1Click(f);
-    else f->Unzoom1Click(f);
-  }
+  ZoomToNewView(state, in);
   OpenedProject::Report(state);
-  state.counters["zoom"] = f->zoom;
-  f->Reset1Click(f);
+  state.counters["zoom"] = Form_Zentova->zoom;
+  Form_Zentova->Reset1Click(Form_Zentova);
 }
 void BM_OpenedZoomIn100k(benchmark::State& state) { OpenedZoom(state, true); }
 void BM_OpenedZoomOutNew100k(benchmark::State& state) { OpenedZoom(state, false); }
@@ -490,14 +483,7 @@ BENCHMARK(BM_OpenedZoomOutNew100k)->Arg(0)->Arg(1)->MeasureProcessCPUTime()->Uni
 // the repaint.
 void BM_OpenedColourChange100k(benchmark::State& state) {
   const OpenedProject opened(state.range(0));
-  TForm_Zentova* f = Form_Zentova;
-  static const int32_t schemes[] = {1, 3, 4, 5};
-  int k = 0;
-  for (auto _ : state) {
-    f->canvasdrawcolor = schemes[k++ % 4];
-    Repaint();
-  }
-  f->canvasdrawcolor = 0;
+  ChangeSchemes(state);
   Repaint();
   OpenedProject::Report(state);
 }

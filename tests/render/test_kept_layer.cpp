@@ -150,6 +150,20 @@ class KeptLayerTest : public RenderTest {
     f->vieworiginy = origins[(at + 1) % 4];
   }
 
+  // Zoom 1 at the origin, both bars at their start, then a tick of the timer.
+  void ViewAtHome() {
+    f->zoom = f->paintedzoom = 1;
+    f->vieworiginx = f->vieworiginy = f->paintedoriginx = f->paintedoriginy = 0;
+    f->scrollx = f->scrolly = f->paintedscrollx = f->paintedscrolly = 0;
+    f->ScrollBar1->SetPosition(0);
+    f->ScrollBar2->SetPosition(0);
+    f->scrollpending = false;
+    // The status line where the timer lays it out, as in a window open for a while.
+    f->Tag = 0;
+    scrollredrawlatch = false;
+    f->TimerEvent(f);
+  }
+
   // Clears and repaints as a command's closing repaint does.
   QImage Repaint() {
     f->fullrefresh = true;
@@ -424,16 +438,7 @@ TEST_F(KeptLayerTest, WheelAndBarScrollsMatchTheFullDraw) {
     for (int k = 0; k < 14; ++k) events.emplace_back(static_cast<int>(rng() % 3), static_cast<int>(rng() % 300));
     auto run = [&](bool layer) {
       SetKeptLayerEnabled(layer);
-      f->zoom = f->paintedzoom = 1;
-      f->vieworiginx = f->vieworiginy = f->paintedoriginx = f->paintedoriginy = 0;
-      f->scrollx = f->scrolly = f->paintedscrollx = f->paintedscrolly = 0;
-      f->ScrollBar1->SetPosition(0);
-      f->ScrollBar2->SetPosition(0);
-      f->scrollpending = false;
-      // The status line where the timer lays it out, as in a window open for a while.
-      f->Tag = 0;
-      scrollredrawlatch = false;
-      f->TimerEvent(f);
+      ViewAtHome();
       DropKeptLayer();
       Repaint();
       std::vector<QImage> shown;
@@ -533,15 +538,7 @@ TEST_F(KeptLayerTest, TheOpenedProjectScrollsAndZoomsAsTheFullDrawOnOneTwoAndThr
     // The canvas beyond the client area, which no repaint clears, the same for both.
     Clear(clWhite);
     DropKeptLayer();
-    f->zoom = f->paintedzoom = 1;
-    f->vieworiginx = f->vieworiginy = f->paintedoriginx = f->paintedoriginy = 0;
-    f->scrollx = f->scrolly = f->paintedscrollx = f->paintedscrolly = 0;
-    f->ScrollBar1->SetPosition(0);
-    f->ScrollBar2->SetPosition(0);
-    f->scrollpending = false;
-    f->Tag = 0;
-    scrollredrawlatch = false;
-    f->TimerEvent(f);
+    ViewAtHome();
     f->Reset1Click(f);
     // The view as the project opens, then after each event.
     std::vector<QImage> shown;
