@@ -4,13 +4,18 @@
 #include "render/KeptLayer.h"
 
 #include <QImage>
+#include <sched.h>
+
 #include <algorithm>
 #include <atomic>
 #include <climits>
 #include <cmath>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -278,11 +283,95 @@ std::vector<int32_t> DrawingOrder() {
   return order;
 }
 
-// The number of bands a full draw of rows rows is split into.
+// The processors this process may run on (its affinity), at least one.
+int UsableProcessors() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof set, &set) == 0) return std::max(1, CPU_COUNT(&set));
+  return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+}
+
+// Fewer rows than this per band are not worth a thread of their own: an object spanning
+// several bands is set up in each.
+constexpr int FewestRowsPerBand = 48;
+
+// The number of bands a draw of rows rows is split into: as many as asked, else one per
+// processor the process may use, no more than the rows are worth.
 int BandCount(int rows) {
-  const int machine = static_cast<int>(std::thread::hardware_concurrency());
-  const int n = bandsasked > 0 ? bandsasked : std::max(machine, 1);
+  const int n = bandsasked > 0 ? bandsasked : std::min(UsableProcessors(), std::max(1, rows / FewestRowsPerBand));
   return std::max(1, std::min(n, rows));
+}
+
+// The threads that draw the bands besides the caller's: made as they are first needed
+// and kept for every later draw; each waits for a draw and takes its bands one by one.
+class BandThreads {
+ public:
+  ~BandThreads() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      ending_ = true;
+    }
+    wake_.notify_all();
+    for (std::thread& t : threads_) t.join();
+  }
+
+  // Runs work on the caller and helpers more threads at once and returns once every
+  // one of them has finished it (fewer where threads cannot be made).
+  void Run(int helpers, const std::function<void()>& work) {
+    while (static_cast<int>(threads_.size()) < helpers) {
+      try {
+        threads_.emplace_back([this] { Serve(); });
+      } catch (const std::system_error&) {
+        break;
+      }
+    }
+    helpers = std::min(helpers, static_cast<int>(threads_.size()));
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      work_ = &work;
+      wanted_ = helpers;
+      running_ = helpers;
+      ++round_;
+    }
+    if (helpers > 0) wake_.notify_all();
+    work();
+    // The caller took what was left: a helper not yet awake has nothing to do.
+    std::unique_lock<std::mutex> lock(mutex_);
+    running_ -= wanted_;
+    wanted_ = 0;
+    done_.wait(lock, [this] { return running_ == 0; });
+    work_ = nullptr;
+  }
+
+ private:
+  void Serve() {
+    uint64_t seen = 0;
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+      wake_.wait(lock, [&] { return ending_ || (round_ != seen && wanted_ > 0); });
+      if (ending_) return;
+      seen = round_;
+      --wanted_;
+      const std::function<void()>* work = work_;
+      lock.unlock();
+      (*work)();
+      lock.lock();
+      if (--running_ == 0) done_.notify_one();
+    }
+  }
+
+  std::vector<std::thread> threads_;
+  std::mutex mutex_;
+  std::condition_variable wake_, done_;
+  const std::function<void()>* work_ = nullptr;
+  uint64_t round_ = 0;
+  int wanted_ = 0, running_ = 0;
+  bool ending_ = false;
+};
+
+BandThreads& Helpers() {
+  static BandThreads threads;
+  return threads;
 }
 
 // Below this many objects a full draw is not worth the threads (unless bands were asked).
@@ -381,20 +470,11 @@ void DrawInBands(KeptDrawing& k, TCanvas* canvas, const std::vector<int32_t>& or
     band.state.shownsize = static_cast<int>(shown.size());
   }
   std::atomic<int> next{0};
-  auto work = [&] {
+  const std::function<void()> work = [&] {
     for (int b; (b = next.fetch_add(1)) < count;) DrawBand(bands[static_cast<size_t>(b)], order, rows, firstwidth);
   };
-  const int machine = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
-  std::vector<std::thread> helpers;
-  for (int t = 1; t < std::min(count, machine); ++t) {
-    try {
-      helpers.emplace_back(work);
-    } catch (const std::system_error&) {
-      break;  // fewer threads draw the same bands
-    }
-  }
-  work();
-  for (std::thread& t : helpers) t.join();
+  // Fewer threads than bands draw the same bands.
+  Helpers().Run(std::min(count, UsableProcessors()) - 1, work);
 
   int64_t brushat = -1, penat = -1;
   for (const Band& band : bands) {
@@ -550,6 +630,19 @@ bool OffLayerWhenUndrawn(int32_t type, int dx) {
   return type == otLine || type == otArc || type == otPoint || (type == otParabola && dx == 0);
 }
 
+// How far from a vertex the pixels of an arc's chords to and from it reach, the pen
+// included; 0 where object i is no arc or an arc whose chords can be long (a record
+// turning back or over more than a turn, whose end joins a far vertex).
+int ChordReach(int32_t i) {
+  const ObjectRecord& o = objects[i];
+  if (o.type != otArc || o.tf < o.ti || int64_t(o.tf) - o.ti > 361 * 3600) return 0;
+  // Vertices one degree apart, each rounded to its pixel.
+  const double rho = std::fabs(o.r * Conv->machinetopixel * MainState->zoom);
+  if (!(rho < 1e6)) return 0;
+  const int chord = static_cast<int>(std::ceil(rho * 0.017454)) + 1;
+  return chord + WidestScreenPen(i) / 2 + 2;
+}
+
 // zone holds all of r (neither empty).
 bool Holds(const QRect& zone, const QRect& r) {
   return r.left() >= zone.left() && r.right() <= zone.right() && r.top() >= zone.top() && r.bottom() <= zone.bottom();
@@ -619,6 +712,19 @@ bool Scroll(KeptDrawing& k, TCanvas* canvas) {
       const int at = r.left() <= 0 ? Left : r.right() >= right ? Right : r.bottom() >= bottom ? Bottom : Elsewhere;
       side[at] |= r;
     };
+    // The rows and columns where a vertex inside the drawing window at one offset lies
+    // outside it at the other, by the clip line they lie at; and the pieces of the arcs
+    // drawn again there.
+    QRect near[Sides], strips[Sides];
+    const int xl = -1, xr = win.w - 2, yb = win.h - 2;
+    if (dx != 0) {
+      near[Left] = QRect(QPoint(std::min(xl, xl - dx), -far), QPoint(std::max(xl, xl - dx) - 1, far));
+      near[Right] = QRect(QPoint(std::min(xr, xr - dx) + 1, -far), QPoint(std::max(xr, xr - dx), far));
+    }
+    if (dy != 0) near[Bottom] = QRect(QPoint(-far, std::min(yb, yb - dy) + 1), QPoint(far, std::max(yb, yb - dy)));
+    // An arc off the image draws no chord and records its circle's box instead: it keeps
+    // its box only where it lies on the image at both offsets.
+    const QRect inner = k.layer.rect().adjusted(1, 1, -1, -1);
     std::vector<int32_t> again;
     // Where a line, arc or point that sets a pixel has a vertex (there is no top line).
     const QRect window(QPoint(-1, -far), QPoint(win.w - 2, win.h - 2));
@@ -642,6 +748,14 @@ bool Scroll(KeptDrawing& k, TCanvas* canvas) {
         b = moved;
         continue;
       }
+      // An arc's chords keep their pixels but for those whose end crosses a clip line
+      // between the two offsets, which lie near that line: only there is it drawn again.
+      if (const int reach = ChordReach(i); reach > 0 && b.intersects(inner) && moved.intersects(inner)) {
+        b = moved;
+        for (int at = 0; at < Sides; ++at)
+          if (!near[at].isEmpty()) strips[at] |= moved & near[at].adjusted(-reach, -reach, reach, reach);
+        continue;
+      }
       note(moved);
       again.push_back(i);
     }
@@ -654,6 +768,8 @@ bool Scroll(KeptDrawing& k, TCanvas* canvas) {
     }
     canvas->RecordBounds(nullptr);
     for (const QRect& r : side)
+      if (!r.isEmpty()) dirty.push_back(r);
+    for (const QRect& r : strips)
       if (!r.isEmpty()) dirty.push_back(r);
     MergeOverlapping(dirty);
     const std::vector<int32_t> order = DrawingOrder();

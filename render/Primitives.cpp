@@ -154,7 +154,15 @@ void ArcFigure(TCanvas* canvas, const ConvDoubleRecord& c, const PassView& v, co
   // several at once; within the int32 range (every arc the screen shows) the rounding
   // needs no range checks.
   int n = 0;
-  for (double a = a0 + 1.0; a < stop; a += 1.0) ++n;
+  if (a0 == std::floor(a0) && std::fabs(a0) < 1e9) {
+    // From a whole start angle every a0 + k is exact: the count is found at its end
+    // instead of walked to.
+    n = static_cast<int>(std::clamp(std::floor(stop - a0), 0.0, 362.0));
+    while (n < 362 && a0 + (n + 1) < stop) ++n;
+    while (n > 0 && !(a0 + n < stop)) --n;
+  } else {
+    for (double a = a0 + 1.0; a < stop; a += 1.0) ++n;
+  }
   double vx[362], vy[362];
   int32_t rx[362], ry[362];
   for (int j = 0; j < n; ++j) {
@@ -171,34 +179,71 @@ void ArcFigure(TCanvas* canvas, const ConvDoubleRecord& c, const PassView& v, co
   } else {
     for (int j = 0; j < n; ++j) rx[j] = RoundHalfAway(vx[j]), ry[j] = RoundHalfAway(vy[j]);
   }
-  for (int j = 0; j < n; ++j) {
-    const int x = rx[j] - v.sx, y = ry[j] - v.sy;
-    if (!win) {
-      joined.push_back(TPoint{x, y});
-      continue;
-    }
-    if (repeat && x == px && y == py) continue;
-    repeat = true;
-    px = x;
-    py = y;
-    path[count] = TPoint{x, y};
-    drawn[count++] = win->Contains(x, y);
-  }
   const int ex = E.x - v.sx, ey = E.y - v.sy;
   if (!win) {
+    for (int j = 0; j < n; ++j) joined.push_back(TPoint{rx[j] - v.sx, ry[j] - v.sy});
     joined.push_back(TPoint{ex, ey});
     canvas->PolylineTo(joined);
     canvas->Pixels[ex][ey] = canvas->Pen->Color;
     return;
+  }
+  // Written without branches: whether a vertex repeats the one before follows no pattern.
+  for (int j = 0; j < n; ++j) {
+    const int x = rx[j] - v.sx, y = ry[j] - v.sy;
+    const int fresh = !repeat | (x != px) | (y != py);
+    repeat = true;
+    px = x;
+    py = y;
+    path[count] = TPoint{x, y};
+    drawn[count] = win->Contains(x, y);
+    count += fresh;
   }
   const bool end = win->Contains(ex, ey);
   if (end) {
     path[count] = TPoint{ex, ey};
     drawn[count++] = 1;
   }
+  const TPoint start{S.x - v.sx, S.y - v.sy};
   const TPoint last{ex, ey};
-  ReachUndrawnChords(canvas, TPoint{S.x - v.sx, S.y - v.sy}, path, drawn, count, end ? nullptr : &last);
-  canvas->PathTo(path, drawn, count);
+  // Far-off arcs, a clear pen (it records only the chords it leaves out) and a canvas
+  // without an image take the walk whole.
+  if (!(std::fabs(cx) + std::fabs(rho) < 1e8 && std::fabs(cy) + std::fabs(rho) < 1e8) ||
+      canvas->Pen->Style == psClear || !canvas->Image()) {
+    ReachUndrawnChords(canvas, start, path, drawn, count, end ? nullptr : &last);
+    canvas->PathTo(path, drawn, count);
+    if (end) canvas->Pixels[ex][ey] = canvas->Pen->Color;
+    return;
+  }
+  // Every chord, drawn or not, widens the recorded bounds by its ends and the pen's
+  // reach: together the box of the start, the vertices and the end.
+  const int reach = canvas->Pen->Width / 2 + 1;
+  int l = std::min(start.x, ex), t = std::min(start.y, ey), r = std::max(start.x, ex), b = std::max(start.y, ey);
+  for (int k = 0; k < count; ++k) {
+    l = std::min(l, path[k].x), t = std::min(t, path[k].y);
+    r = std::max(r, path[k].x), b = std::max(b, path[k].y);
+  }
+  Reach(canvas, l - reach, t - reach, r + reach, b + reach);
+  // Only the drawn chords that reach the pixels the canvas lets through are walked, each
+  // from the vertex before it.
+  QRect area = canvas->Image()->rect();
+  if (!canvas->ClipRect().isNull()) area &= canvas->ClipRect();
+  const int al = area.left() - reach, at = area.top() - reach, ar = area.right() + reach, ab = area.bottom() + reach;
+  TPoint walk[366];
+  uint8_t walkdrawn[366];
+  int walked = 0, after = -2;
+  TPoint from = start;
+  for (int k = 0; k < count && !area.isEmpty(); ++k) {
+    const TPoint to = path[k];
+    if (drawn[k] && std::max(from.x, to.x) >= al && std::min(from.x, to.x) <= ar && std::max(from.y, to.y) >= at &&
+        std::min(from.y, to.y) <= ab) {
+      if (after != k - 1) walk[walked] = from, walkdrawn[walked++] = 0;
+      walk[walked] = to, walkdrawn[walked++] = 1;
+      after = k;
+    }
+    from = to;
+  }
+  if (walked > 0) canvas->PathTo(walk, walkdrawn, walked);
+  if (count > 0) canvas->MoveTo(path[count - 1].x, path[count - 1].y);
   if (end) canvas->Pixels[ex][ey] = canvas->Pen->Color;
 }
 

@@ -11,6 +11,7 @@
 
 #include "core/Globals.h"
 #include "core/Zentova1.h"
+#include "files/Files.h"
 #include "input/Input.h"
 #include "model/Conv.h"
 #include "model/DrawObject.h"
@@ -229,9 +230,9 @@ void BM_WheelScroll100kDefaultWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_WheelScroll100kDefaultWindow)->Unit(benchmark::kMillisecond);
 
-// View > Zoom > x 2.0 from zoom 1, to a view not drawn before.
-void BM_ZoomIn100k(benchmark::State& state) {
-  const BigWindowDrawing drawing;
+// View > Zoom > x 2.0 (in) or View > Zoom Out from zoom 1, timed, each time to a view
+// not drawn before.
+void ZoomToNewView(benchmark::State& state, bool in) {
   TForm_Zentova* f = Form_Zentova;
   for (auto _ : state) {
     state.PauseTiming();
@@ -239,24 +240,21 @@ void BM_ZoomIn100k(benchmark::State& state) {
     DropKeptLayer();
     Repaint();
     state.ResumeTiming();
-    f->Factor1Click(f);
+    if (in) f->Factor1Click(f);
+    else f->Unzoom1Click(f);
   }
+  state.counters["zoom"] = f->zoom;
+}
+
+void BM_ZoomIn100k(benchmark::State& state) {
+  const BigWindowDrawing drawing;
+  ZoomToNewView(state, true);
 }
 BENCHMARK(BM_ZoomIn100k)->Unit(benchmark::kMillisecond);
 
-// View > Zoom Out from zoom 1, to a view not drawn before.
 void BM_ZoomOutNew100k(benchmark::State& state) {
   const BigWindowDrawing drawing;
-  TForm_Zentova* f = Form_Zentova;
-  for (auto _ : state) {
-    state.PauseTiming();
-    f->Reset1Click(f);
-    DropKeptLayer();
-    Repaint();
-    state.ResumeTiming();
-    f->Unzoom1Click(f);
-  }
-  state.counters["zoom"] = f->zoom;
+  ZoomToNewView(state, false);
 }
 BENCHMARK(BM_ZoomOutNew100k)->Unit(benchmark::kMillisecond);
 
@@ -277,9 +275,9 @@ void BM_ZoomHistory100k(benchmark::State& state) {
 }
 BENCHMARK(BM_ZoomHistory100k)->DenseRange(1, 4)->Unit(benchmark::kMillisecond);
 
-// The drawing colour scheme changed (each time to another one) and the repaint.
-void BM_ColourChange100k(benchmark::State& state) {
-  const BigWindowDrawing drawing;
+// The drawing colour scheme changed (each time to another one) and the repaint; the
+// first scheme comes back after.
+void ChangeSchemes(benchmark::State& state) {
   TForm_Zentova* f = Form_Zentova;
   static const int32_t schemes[] = {1, 3, 4, 5};
   int k = 0;
@@ -288,6 +286,11 @@ void BM_ColourChange100k(benchmark::State& state) {
     Repaint();
   }
   f->canvasdrawcolor = 0;
+}
+
+void BM_ColourChange100k(benchmark::State& state) {
+  const BigWindowDrawing drawing;
+  ChangeSchemes(state);
 }
 BENCHMARK(BM_ColourChange100k)->Unit(benchmark::kMillisecond);
 
@@ -396,6 +399,107 @@ void BM_LineBandMove100kZoom1(benchmark::State& state) {
   f->drawline = f->oriset = false;
 }
 BENCHMARK(BM_LineBandMove100kZoom1)->Unit(benchmark::kMillisecond);
+
+// The 100,000 objects saved once as a project, then opened as the command line opens it
+// at the program's first showing: the program's own scale and view, the window as it
+// opens (argument 0: 873 x 585 client) or maximized (1: 1910 x 1000), the project shown
+// once.
+class OpenedProject {
+ public:
+  explicit OpenedProject(int64_t maximized) {
+    TForm_Zentova* f = Form_Zentova;
+    static QTemporaryDir dir;
+    static String path;
+    if (path.isEmpty()) {
+      MixedDrawing();
+      f->projectpath = dir.filePath("mixed.cad");
+      files::FileSaveClickEvent(*f, nullptr);
+      path = f->projectpath;
+      f->objnum = f->tracecnt = 0;
+      commandlinefile = path;
+      f->Initialize(f);
+    } else {
+      commandlinefile = path;
+      f->opencommandlinefilefunc();
+    }
+    f->capacitywarned90 = f->capacitywarned95 = f->capacitywarned99 = true;
+    if (maximized) ClientSize(1910, 1000);
+    else ClientSize(873, 585);
+    f->ClientImage();
+    DropKeptLayer();
+    f->Reset1Click(f);
+    scrollredrawlatch = false;
+    f->TimerEvent(f);
+  }
+  OpenedProject(const OpenedProject&) = delete;
+  OpenedProject& operator=(const OpenedProject&) = delete;
+
+  static void Report(benchmark::State& state) {
+    TForm_Zentova* f = Form_Zentova;
+    state.counters["objects"] = f->objnum;
+    state.counters["client_w"] = f->ClientWidth();
+    state.counters["client_h"] = f->ClientHeight();
+    state.counters["zoom"] = f->zoom;
+  }
+
+ private:
+  WindowsMade made_;
+  DefaultWindow restore_;
+};
+
+// One wheel step in the opened project as the program gets it: the wheel redraws the
+// scrolled view, then the next timer tick. Twenty steps down, twenty up.
+void BM_OpenedWheelStep100k(benchmark::State& state) {
+  const OpenedProject opened(state.range(0));
+  TForm_Zentova* f = Form_Zentova;
+  int k = 0;
+  for (auto _ : state) {
+    bool handled = false;
+    (((k++ / 20) % 2 == 0) ? f->OnMouseWheelDown : f->OnMouseWheelUp)(f, TShiftState(), TPoint{300, 300}, handled);
+    scrollredrawlatch = false;
+    f->TimerEvent(f);
+  }
+  scrollredrawlatch = false;
+  OpenedProject::Report(state);
+  state.counters["scrolly"] = f->scrolly;
+}
+BENCHMARK(BM_OpenedWheelStep100k)->Arg(0)->Arg(1)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+
+// View > Zoom > x 2.0 or View > Zoom Out in the opened project, from the view it opens
+// at to a view not drawn before.
+void OpenedZoom(benchmark::State& state, bool in) {
+  const OpenedProject opened(state.range(0));
+  ZoomToNewView(state, in);
+  OpenedProject::Report(state);
+  state.counters["zoom"] = Form_Zentova->zoom;
+  Form_Zentova->Reset1Click(Form_Zentova);
+}
+void BM_OpenedZoomIn100k(benchmark::State& state) { OpenedZoom(state, true); }
+void BM_OpenedZoomOutNew100k(benchmark::State& state) { OpenedZoom(state, false); }
+BENCHMARK(BM_OpenedZoomIn100k)->Arg(0)->Arg(1)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenedZoomOutNew100k)->Arg(0)->Arg(1)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+
+// The drawing colour scheme of the opened project changed (each time to another one) and
+// the repaint.
+void BM_OpenedColourChange100k(benchmark::State& state) {
+  const OpenedProject opened(state.range(0));
+  ChangeSchemes(state);
+  Repaint();
+  OpenedProject::Report(state);
+}
+BENCHMARK(BM_OpenedColourChange100k)->Arg(0)->Arg(1)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+
+// The opened project's view drawn in full (nothing kept), as after a change of view or
+// pens.
+void BM_OpenedFullDraw100k(benchmark::State& state) {
+  const OpenedProject opened(state.range(0));
+  for (auto _ : state) {
+    DropKeptLayer();
+    Repaint();
+  }
+  OpenedProject::Report(state);
+}
+BENCHMARK(BM_OpenedFullDraw100k)->Arg(0)->Arg(1)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -3,6 +3,9 @@
 // repaint through the layer (drawn in any number of parallel bands) and a mouse move with
 // a line or window band leave the canvas and the pens exactly as drawing everything again
 // does.
+#include <sched.h>
+
+#include <QCoreApplication>
 #include <algorithm>
 #include <random>
 #include <string>
@@ -145,6 +148,20 @@ class KeptLayerTest : public RenderTest {
     f->zoom = zooms[at];
     f->vieworiginx = origins[at];
     f->vieworiginy = origins[(at + 1) % 4];
+  }
+
+  // Zoom 1 at the origin, both bars at their start, then a tick of the timer.
+  void ViewAtHome() {
+    f->zoom = f->paintedzoom = 1;
+    f->vieworiginx = f->vieworiginy = f->paintedoriginx = f->paintedoriginy = 0;
+    f->scrollx = f->scrolly = f->paintedscrollx = f->paintedscrolly = 0;
+    f->ScrollBar1->SetPosition(0);
+    f->ScrollBar2->SetPosition(0);
+    f->scrollpending = false;
+    // The status line where the timer lays it out, as in a window open for a while.
+    f->Tag = 0;
+    scrollredrawlatch = false;
+    f->TimerEvent(f);
   }
 
   // Clears and repaints as a command's closing repaint does.
@@ -421,16 +438,7 @@ TEST_F(KeptLayerTest, WheelAndBarScrollsMatchTheFullDraw) {
     for (int k = 0; k < 14; ++k) events.emplace_back(static_cast<int>(rng() % 3), static_cast<int>(rng() % 300));
     auto run = [&](bool layer) {
       SetKeptLayerEnabled(layer);
-      f->zoom = f->paintedzoom = 1;
-      f->vieworiginx = f->vieworiginy = f->paintedoriginx = f->paintedoriginy = 0;
-      f->scrollx = f->scrolly = f->paintedscrollx = f->paintedscrolly = 0;
-      f->ScrollBar1->SetPosition(0);
-      f->ScrollBar2->SetPosition(0);
-      f->scrollpending = false;
-      // The status line where the timer lays it out, as in a window open for a while.
-      f->Tag = 0;
-      scrollredrawlatch = false;
-      f->TimerEvent(f);
+      ViewAtHome();
       DropKeptLayer();
       Repaint();
       std::vector<QImage> shown;
@@ -461,6 +469,113 @@ TEST_F(KeptLayerTest, WheelAndBarScrollsMatchTheFullDraw) {
       ASSERT_TRUE(kept[k] == full[k]) << "after event " << k << " (" << events[k].first << "), seed " << seed << ": "
                                       << Differing(kept[k], full[k]);
     EXPECT_GT(f->scrolly + f->scrollx, 0) << "seed " << seed << " never scrolled";
+  }
+}
+
+// The process held to the first count of the processors it may use while it lives, as
+// a user's taskset holds the program; the affinity comes back after.
+class HeldToProcessors {
+ public:
+  explicit HeldToProcessors(int count) {
+    CPU_ZERO(&all_);
+    held_ = sched_getaffinity(0, sizeof all_, &all_) == 0;
+    if (!held_) return;
+    cpu_set_t some;
+    CPU_ZERO(&some);
+    for (int c = 0, taken = 0; c < CPU_SETSIZE && taken < count; ++c)
+      if (CPU_ISSET(c, &all_)) CPU_SET(c, &some), ++taken;
+    held_ = sched_setaffinity(0, sizeof some, &some) == 0;
+  }
+  ~HeldToProcessors() {
+    if (held_) sched_setaffinity(0, sizeof all_, &all_);
+  }
+  HeldToProcessors(const HeldToProcessors&) = delete;
+  HeldToProcessors& operator=(const HeldToProcessors&) = delete;
+
+ private:
+  cpu_set_t all_;
+  bool held_ = false;
+};
+
+// A project of 100,000 random objects at the program's scale, over a work area larger
+// than the window as it opens (873 x 585): wheel steps down and up, a drag of the
+// horizontal bar, a zoom in and a zoom out, each as the program gets them, leave the
+// window as the same events leave it when every repaint draws everything, with the
+// layer's bands drawn on one, two or three processors.
+TEST_F(KeptLayerTest, TheOpenedProjectScrollsAndZoomsAsTheFullDrawOnOneTwoAndThreeProcessors) {
+  seed = 61;
+  rng.seed(seed);
+  std::vector<ObjectRecord> recs;
+  for (int k = 0; k < MaxObjects; ++k) {
+    ObjectRecord r = RandomObject();
+    // Spread over four times the random objects' square, a little larger than the window.
+    const int32_t dx = Mu(580.0 * (rng() % 2)), dy = Mu(380.0 * (rng() % 2));
+    if (r.type == otRotatedParabola) {
+      r.ti += dx, r.tf += dy;
+    } else {
+      r.x1 += dx, r.x2 += dx, r.y1 += dy, r.y2 += dy;
+      if (r.type == otArc || r.type == otParabola) r.xc += dx, r.yc += dy;
+      if (r.type == otParabola) Coefficients(r);
+    }
+    recs.push_back(r);
+  }
+  Put(recs);
+  for (int32_t i = 0; i < f->objnum; i += 5) ToggleRouting(i);
+  f->showtoolwidth = true;
+  f->capacitywarned90 = f->capacitywarned95 = f->capacitywarned99 = true;
+  f->SetClientWidth(873);
+  f->SetClientHeight(585);
+  QCoreApplication::processEvents();
+  f->ClientImage();
+  f->firstpaintpending = false;
+  // Wheel steps down (0) and up (1), a drag of the horizontal bar (2), Zoom x 2.0 (3) and
+  // Zoom Out (4).
+  const int events[] = {0, 0, 0, 1, 0, 2, 0, 1, 3, 0, 4, 1};
+  bool scrolledx = false, scrolledy = false;
+  auto run = [&](bool layer) {
+    SetKeptLayerEnabled(layer);
+    SetKeptLayerBands(0);
+    // The canvas beyond the client area, which no repaint clears, the same for both.
+    Clear(clWhite);
+    DropKeptLayer();
+    ViewAtHome();
+    f->Reset1Click(f);
+    // The view as the project opens, then after each event.
+    std::vector<QImage> shown;
+    shown.push_back(*canvas->Image());
+    for (const int kind : events) {
+      bool handled = false;
+      if (kind < 2) {
+        (kind == 0 ? f->OnMouseWheelDown : f->OnMouseWheelUp)(f, TShiftState(), TPoint{300, 300}, handled);
+      } else if (kind == 2) {
+        f->ScrollBar1->SetMax(std::max(0, f->ScrollBar1->Width() - 48));
+        f->ScrollBar1->SetPosition(f->ScrollBar1->Position() + 37);
+        int pos = f->ScrollBar1->Position();
+        f->HoriScroll(f->ScrollBar1, scTrack, pos);
+      } else if (kind == 3) {
+        f->Factor1Click(f);
+      } else {
+        f->Unzoom1Click(f);
+      }
+      f->Tag = 0;
+      scrollredrawlatch = false;
+      f->TimerEvent(f);
+      shown.push_back(*canvas->Image());
+      scrolledy |= f->scrolly > 0, scrolledx |= f->scrollx > 0;
+    }
+    SetKeptLayerEnabled(true);
+    return shown;
+  };
+  const std::vector<QImage> full = run(false);
+  EXPECT_TRUE(scrolledy) << "the wheel never scrolled";
+  EXPECT_TRUE(scrolledx) << "the bar never scrolled";
+  for (const int processors : {1, 2, 3}) {
+    const HeldToProcessors held(processors);
+    const std::vector<QImage> kept = run(true);
+    ASSERT_EQ(kept.size(), full.size());
+    for (size_t k = 0; k < kept.size(); ++k)
+      ASSERT_TRUE(kept[k] == full[k]) << (k ? "after event " + std::to_string(k - 1) : std::string("as opened"))
+                                      << " on " << processors << " processors: " << Differing(kept[k], full[k]);
   }
 }
 
