@@ -94,7 +94,7 @@ bool RefusedUnfit(TForm_Zentova& f, int32_t n) {
   TRACE("RefusedUnfit");
   const std::vector<toolpath::LoopMember> loop = toolpath::ClosedLoopThrough(f, n);
   if (loop.empty() || !toolpath::InsideLoop(loop, f.offsetrefx, f.offsetrefy) ||
-      toolpath::ToolFitsInside(loop, toolpath::ToolRadiusUnits(f)))
+      toolpath::ToolFitsInside(loop, ToolRadiusUnits(f)))
     return false;
   std::vector<int32_t> members;
   for (const toolpath::LoopMember& m : loop) members.push_back(m.object);
