@@ -7,11 +7,16 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/ArcEnd.h"
 #include "model/PieceDistance.h"
 
 struct ZentovaMainState;
 
 namespace toolpath {
+
+// Where the writer, ending an arc about (cx, cy) of radius r at the angle of the point
+// (x, y) as a record stores it, ends it: the trim judges an arc's end there.
+ArcEndPoint WriterEnd(int32_t cx, int32_t cy, int32_t r, double x, double y);
 
 // The offsets objects[first, objnum) of a contour (its members as exact pieces, corners
 // at their stored ends) are split where they cross each other, and every piece that
@@ -28,5 +33,10 @@ namespace toolpath {
 // round of the tool radius in it would be offset again as a member of its own.
 bool TrimOffsetChain(ZentovaMainState& s, int32_t first, const std::vector<geom::Piece>& contour, double radius,
                      bool newrounds = true);
+
+// How many offsets the trims have left out whole since the last call (each nearer to the
+// contour than the tool radius all along, or both toward its ends and between), for the
+// command to say so; the count starts again.
+int32_t TakeDroppedOffsets();
 
 }  // namespace toolpath
