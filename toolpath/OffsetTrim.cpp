@@ -217,24 +217,25 @@ class Ends {
   std::vector<End> ends_;
 };
 
+// The arc's angle t (arc seconds, ti or tf) turned by the least amount to point at (x, y).
+int32_t AngleTo(const ObjectRecord& arc, int32_t t, double x, double y) {
+  return t + RoundHalfAway(std::remainder(std::atan2(y - arc.yc, x - arc.xc) - t * kArcsec, 2 * kPi) / kArcsec);
+}
+
 }  // namespace
 
-ArcEndPoint WriterEnd(int32_t cx, int32_t cy, int32_t r, double x, double y) {
-  const ArcEndPoint p = ArcEndFromCentre(r, RoundHalfAway(std::atan2(y - cy, x - cx) / kArcsec));
-  return {cx + p.x, cy + p.y};
+ArcEndPoint WriterEnd(const ObjectRecord& arc, int32_t near, double x, double y) {
+  const ArcEndPoint p = ArcEndFromCentre(arc.r, AngleTo(arc, near, x, y));
+  return {arc.xc + p.x, arc.yc + p.y};
 }
 
 namespace {
 
-// Whether the writer, ending an arc there, ends it at that point.
-bool EndsAt(int32_t cx, int32_t cy, int32_t r, double x, double y) {
-  const ArcEndPoint p = WriterEnd(cx, cy, r, x, y);
+// Whether the writer, ending the arc at the angle near (ti or tf) turned to point at
+// (x, y), ends it at that point.
+bool EndsAt(const ObjectRecord& arc, int32_t near, double x, double y) {
+  const ArcEndPoint p = WriterEnd(arc, near, x, y);
   return p.x == x && p.y == y;
-}
-
-// The arc's angle t (arc seconds, ti or tf) turned by the least amount to point at (x, y).
-int32_t AngleTo(const ObjectRecord& arc, int32_t t, double x, double y) {
-  return t + RoundHalfAway(std::remainder(std::atan2(y - arc.yc, x - arc.xc) - t * kArcsec, 2 * kPi) / kArcsec);
 }
 
 // Where an offset arc passes a corner of the contour nearer than the tool radius by more
@@ -356,6 +357,9 @@ bool GoRoundCorners(std::vector<ObjectRecord>& kept, const Sources& src, double 
     if (!dip.found) continue;
     const ObjectRecord a = kept[i];
     const int32_t kx = RoundHalfAway(dip.px), ky = RoundHalfAway(dip.py), kr = RoundHalfAway(radius);
+    // The round about the corner, whose start takes the angle as it points.
+    ObjectRecord about = a;
+    about.xc = kx, about.yc = ky, about.r = kr;
     // A point where the arc and the round meet is the whole unit nearest to both circles,
     // erring off them only away from the corner and the arc's other side: the controller
     // turns each at the radius its start gives it.
@@ -376,7 +380,8 @@ bool GoRoundCorners(std::vector<ObjectRecord>& kept, const Sources& src, double 
           const double toward = (std::hypot(x - a.xc, y - a.yc) - a.r) * partside;
           const double near = radius - std::hypot(x - dip.px, y - dip.py);
           double worst = std::max({toward, near, 0.0}) + 0.25 * std::max(-toward, 0.0);
-          if (!EndsAt(a.xc, a.yc, a.r, x, y) || !EndsAt(kx, ky, kr, x, y)) worst += 100;
+          if (!EndsAt(a, RoundHalfAway(a.ti + s * (double(a.tf) - a.ti)), x, y) || !EndsAt(about, 0, x, y))
+            worst += 100;
           if (worst < least) least = worst, best = {s, int32_t(x), int32_t(y)};
         }
       // The arc's angle follows the point.
@@ -485,7 +490,7 @@ void SettleArcJoin(ObjectRecord& a, ObjectRecord& b, const Distance& distance, d
   // pass is checked on) and where either arc, ended at its angle, puts the join, and one
   // where the angles of both end them is taken before any other.
   auto at = [&](const ObjectRecord& o, double px, double py) {
-    const ArcEndPoint e = WriterEnd(o.xc, o.yc, o.r, px, py);
+    const ArcEndPoint e = WriterEnd(o, &o == &a ? a.tf : b.ti, px, py);
     return Point{double(e.x), double(e.y)};
   };
   auto cost = [&](const Point& q) {
@@ -494,7 +499,7 @@ void SettleArcJoin(ObjectRecord& a, ObjectRecord& b, const Distance& distance, d
     return std::max(0.0, radius - distance(q.x, q.y)) + 0.25 * off;
   };
   auto score = [&](double px, double py) {
-    const bool ends = EndsAt(a.xc, a.yc, a.r, px, py) && EndsAt(b.xc, b.yc, b.r, px, py);
+    const bool ends = EndsAt(a, a.tf, px, py) && EndsAt(b, b.ti, px, py);
     return std::max({cost({px, py}), cost(at(a, px, py)), cost(at(b, px, py))}) + (ends ? 0.0 : 100.0);
   };
   const double offa = std::fabs(std::hypot(join.x - a.xc, join.y - a.yc) - a.r);
@@ -573,7 +578,7 @@ void MoveArcEndsOntoTheirCircles(ObjectRecord* pieces, size_t n, const Distance&
       for (double cx = std::floor(px) - 1; cx <= std::ceil(px) + 1; ++cx)
         for (double cy = std::floor(py) - 1; cy <= std::ceil(py) + 1; ++cy)
           if (std::fabs(std::hypot(cx - piece.xc, cy - piece.yc) - piece.r) <= least &&
-              EndsAt(piece.xc, piece.yc, piece.r, cx, cy))
+              EndsAt(piece, e == 0 ? piece.ti : piece.tf, cx, cy))
             if (const double dc = distance(cx, cy); dc > best) best = dc, bx = int32_t(cx), by = int32_t(cy);
       if (bx == x && by == y) continue;
       // The writer ends the arc where its angle points: the angle follows the end.
@@ -672,7 +677,7 @@ void ClearLineEnds(ObjectRecord* pieces, size_t n, const Sources& src, const Dis
         const ObjectRecord& piece = pieces[ends[e].k];
         const Beside& b = beside[ends[e].k];
         if (b.any) d = std::min(d, px * b.nx + py * b.ny - b.c);
-        if (ending && piece.type == otArc && !EndsAt(piece.xc, piece.yc, piece.r, px, py)) return -1e300;
+        if (ending && piece.type == otArc && !EndsAt(piece, ends[e].last ? piece.tf : piece.ti, px, py)) return -1e300;
       }
       return d;
     };
@@ -812,11 +817,11 @@ Point PointAlong(const ObjectRecord& o, double s) {
 }
 
 // An offset crossed by nothing that comes nearer to the contour than the tool radius
-// only toward one of its ends (the offset of a line that ends a little over the tool's
-// side of the line it nearly chains to) is cut back from that end to the whole unit
-// where it leaves the tool radius; the part that keeps its distance stays, and the gap
-// to its neighbour is bridged round the corner it passed. False where it comes too near
-// elsewhere, or all along; atstart tells which end the part keeps.
+// along one stretch (the offset of a line that ends a little over the tool's side of the
+// line it nearly chains to, toward its join) is cut back to the whole unit where it
+// enters the tool radius: the longer part that keeps its distance, from one end to that
+// stretch, stays, and the gap to its neighbour is bridged round the corner it passed.
+// False where it comes too near from end to end; atstart tells which end the part keeps.
 template <typename Distance>
 bool ClearPart(const ObjectRecord& o, const Distance& distance, double radius, ObjectRecord& part, bool& atstart) {
   const double length = o.type == otArc ? std::fabs((double(o.tf) - o.ti) * kArcsec) * o.r
@@ -830,8 +835,10 @@ bool ClearPart(const ObjectRecord& o, const Distance& distance, double radius, O
   int first = -1, last = -1;
   for (int i = 0; i <= n; ++i)
     if (nearat(i)) last = i, first = first < 0 ? i : first;
-  if (first < 0 || (first == 0) == (last == n)) return false;  // clear, near both ends, or only between
-  atstart = last == n;
+  if (first < 0 || (first == 0 && last == n)) return false;  // clear, or near from end to end
+  // The part from the start where the near part does not reach it and is longer than the
+  // part to the end (the join beyond the near part is the neighbour's crossing).
+  atstart = first > 0 && (last == n || first >= n - last);
   // The sample nearest the near part that keeps the tool radius, then the edge between.
   int clear = atstart ? first - 1 : last + 1;
   while (clear > 0 && clear < n && gap(double(clear) / n) < 0) clear += atstart ? -1 : 1;

@@ -14,9 +14,11 @@ struct ZentovaMainState;
 
 namespace toolpath {
 
-// Where the writer, ending an arc about (cx, cy) of radius r at the angle of the point
-// (x, y) as a record stores it, ends it: the trim judges an arc's end there.
-ArcEndPoint WriterEnd(int32_t cx, int32_t cy, int32_t r, double x, double y);
+// Where the writer ends the arc when the record's end angle near (its ti or tf) is turned
+// by the least amount to point at (x, y): the trim judges an arc's end there. The angle
+// is the one the record stores, not its value within a half turn: the program's π turns
+// 210 degrees and -150 degrees to points a unit apart.
+ArcEndPoint WriterEnd(const ObjectRecord& arc, int32_t near, double x, double y);
 
 // The offsets objects[first, objnum) of a contour (its members as exact pieces, corners
 // at their stored ends) are split where they cross each other, and every piece that

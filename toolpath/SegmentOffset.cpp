@@ -12,6 +12,7 @@
 #include "platform/Services.h"
 #include "render/ZentovaAttribute.h"
 #include "toolpath/OffsetJoins.h"
+#include "toolpath/OffsetTrim.h"
 #include "toolpath/Pocket.h"
 #include "toolpath/SegmentOffset.h"
 #include "toolpath/ToolpathElements.h"
@@ -101,6 +102,11 @@ Made MakeOffset(TForm_Zentova& f, const ObjectRecord& src, double px, double py,
   if (out.rec.depth <= -1.0 && !f.keepout) out.rec.depth = f.depthofcut;
   return Made::kSegment;
 }
+
+// The sources of the chain being offset by segment, as exact pieces: once the chain
+// closes, its offsets are trimmed against them as a window offset's chain is against its
+// contour (the joins settled where the writer ends the arcs, arcs taken round corners).
+thread_local std::vector<geom::Piece> chainsources;
 
 // The refusal of a kind that has no offset: one beep and box per kind and run.
 void Refuse(TForm_Zentova& f, int textslot, bool& warned) {
@@ -198,6 +204,8 @@ void CloseChain(TForm_Zentova& f, const ObjectRecord& src, int currentjoined, in
   }
   objects[f.objnum] = blankrecord;
   ch.toolstep = false;
+  if (!std::getenv("XX_NOTRIM") && !f.winchk && ch.firstoffsetindex >= 0 && ch.firstoffsetindex < f.objnum)
+    toolpath::TrimOffsetChain(f, ch.firstoffsetindex, chainsources, toolpath::ToolRadiusUnits(f));
 }
 
 // Closes the chain when its last source, src, has come back to the first source's free
@@ -314,6 +322,7 @@ OffsetMade OffsetSegment(TForm_Zentova& f, double px, double py, int32_t source,
   ch.offsetside = made.side;
   if (m == Made::kCollapsed) {
     if (breakonsidechange && ch.offsetside != ch.prevoffsetside) ch.toolstep = false;
+    if (ch.toolstep) chainsources.push_back(geom::PieceOf(src, true));
     if (LeaveOut(f, src)) {
       if (keepsource == 0) DoneWithSource(f, source, src);
       EndStep(f, keepsource);
@@ -341,12 +350,14 @@ OffsetMade OffsetSegment(TForm_Zentova& f, double px, double py, int32_t source,
     ch.firstoffsetrecord = objects[f.objnum];
     ch.chainjoincount = 0;
     ch.firstsourcejoinedend = -1;
+    chainsources.clear();
   } else {
     ch.chainjoincount += 1;
     currentjoined = toolpath::CurrentEndOf(pairing);
     if (ch.chainjoincount == 1) ch.firstsourcejoinedend = static_cast<int8_t>(toolpath::PrevEndOf(pairing));
   }
   ch.prevsourcejoinedend = static_cast<int8_t>(currentjoined);
+  chainsources.push_back(geom::PieceOf(src, true));
   ch.prevsourcerecord = src;
   ch.prevoffsetrecord = objects[f.objnum];
   ch.prevoffsetindex = f.objnum;

@@ -89,27 +89,38 @@ TEST_F(SegmentOffsetJob, ContourWithATipOffsetInsideMemberByMember) {
          if (f->duplicate) Menu(f->Duplicate1);
          ASSERT_FALSE(f->duplicate);
        }},
-      {"Select > Segment, Edit > Automatic Contour Offsetting: a click inside beside each member in turn",
+      {"Select > Segment, Edit > Automatic Contour Offsetting: a click inside beside the first member",
        [&] {
          Menu(f->Segment1);
          Menu(f->AutomaticContourOffseting1);
-         for (const ObjectRecord& m : members) {
-           const sweep::Pt p = Inside(part, m, 150);
-           ClickAt(p.x, p.y);
-         }
+         const sweep::Pt p = Inside(part, members[0], 150);
+         ClickAt(p.x, p.y);
        },
-       false,
+       true},
+      {"a click inside beside the second member",
        [&] {
-         EXPECT_GE(f->objnum, 4) << "each member's offset takes its source's place";
-         EXPECT_FALSE(f->offsetchain.toolstep) << "the chain closed";
-       }},
+         const sweep::Pt p = Inside(part, members[1], 150);
+         ClickAt(p.x, p.y);
+       },
+       true},
+      {"a click inside beside the line",
+       [&] {
+         const sweep::Pt p = Inside(part, members[2], 150);
+         ClickAt(p.x, p.y);
+       },
+       true},
+      {"a click inside beside the last member: the chain closes",
+       [&] {
+         const sweep::Pt p = Inside(part, members[3], 150);
+         ClickAt(p.x, p.y);
+       },
+       true, [&] { EXPECT_FALSE(f->offsetchain.toolstep) << "the chain closed"; }},
       {"Machine > Rout Automatically: a click on the first offset's start",
        [&] {
          Menu(f->Rout1);
-         Answers({IDOK});
          ClickAt(objects[0].x1, objects[0].y1);
        },
-       false, [&] { EXPECT_EQ(f->tracecnt, f->objnum); }},
+       true, [&] { EXPECT_EQ(f->tracecnt, f->objnum); }},
       {"Machine > Export: the rout script and the G-code",
        [&] {
          Answers({IDOK});

@@ -8,17 +8,22 @@
 #include <cstdint>
 
 #include "gcode/RoutSteps.h"
+#include "model/Stores.h"
 #include "toolpath/OffsetTrim.h"
 
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-// The trim's end for an arc about (cx, cy) ended at the angle of a point far along the ray
-// at deg degrees, relative to the centre.
+// The trim's end for an arc about (cx, cy) whose end angle, stored as deg degrees, is
+// turned to point at a point far along its ray, relative to the centre.
 routsteps::RoutPoint TrimEnd(int32_t cx, int32_t cy, int32_t r, double deg) {
+  ObjectRecord arc = blankrecord;
+  arc.type = otArc;
+  arc.xc = cx, arc.yc = cy, arc.r = r;
   const double a = deg * kPi / 180;
-  const ArcEndPoint p = toolpath::WriterEnd(cx, cy, r, cx + 1e7 * std::cos(a), cy + 1e7 * std::sin(a));
+  const ArcEndPoint p =
+      toolpath::WriterEnd(arc, int32_t(std::lround(deg * 3600)), cx + 1e7 * std::cos(a), cy + 1e7 * std::sin(a));
   return {p.x - cx, p.y - cy};
 }
 
@@ -41,7 +46,8 @@ TEST(ArcEnd, WriterAndTrimEndAnArcAtTheSamePoint) {
   }
   // Every angle of the classes and the quarters between, every radius class: odd
   // and even, small, the tool's, and drawing-sized; centres anywhere.
-  const double angles[] = {0, 30, 45, 60, 90, 120, 135, 150, 180, 210, 225, 240, 270, 300, 315, 330, -30, -150};
+  const double angles[] = {0,   30,  45,  60,  90,  120, 135, 150, 180, 210, 225,
+                           240, 270, 300, 315, 330, -30, -150, -210, 390, 570, 690};
   const int32_t radii[] = {1, 2, 3, 899, 900, 901, 1001, 12345, 108969, 114802, 224530, 224531, 1999999};
   const int32_t centres[][2] = {{0, 0}, {120483, 279430}, {-300000, 11967}};
   for (const double deg : angles)

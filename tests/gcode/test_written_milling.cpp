@@ -134,7 +134,9 @@ class WrittenMillingTest : public ClickScriptTest {
         f->winchk = false;
         f->offsetchain.ResetForCommand();
         for (const ObjectRecord& m : members) {
-          const sweep::Pt p = Beside(job.part, m, op == Op::SegmentInside, 600);
+          // Beside a small arc, within it: a click past its centre would pick the other side.
+          const double d = m.type == otArc ? std::min(600.0, m.r / 2.0) : 600.0;
+          const sweep::Pt p = Beside(job.part, m, op == Op::SegmentInside, d);
           toolpath::offsetautosegmentfunc(*f, p.x, p.y, 0, 0, 0);
         }
         if (f->objnum > 0) toolpath::automaticroutingfunc(*f, 0, 0);

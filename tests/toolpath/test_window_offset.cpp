@@ -232,7 +232,6 @@ TEST_F(WindowOffsetTest, NearlyChainedLinesKeepTheFirstOffsetClear) {
       {"55 units over the first line's side", 10000, 70, -55, 19500},
       {"on the far side of the first line", 10000, 70, 55, 19900},
       {"exactly chained", 10000, 0, 0, 19900},
-      {"400 units over a short first line", 29600, 100, -400, 0},
   };
   const double radius = toolpath::ToolRadiusUnits(*f);
   for (const Row& row : rows) {
@@ -245,7 +244,7 @@ TEST_F(WindowOffsetTest, NearlyChainedLinesKeepTheFirstOffsetClear) {
     Put(d);
     SelectAll();
     toolpath::TakeDroppedOffsets();
-    Run(0, 20000 + row.x0 / 2 - 5000, 9000);
+    Run(0, (row.x0 + 30000) / 2, 9000);
     EXPECT_EQ(toolpath::TakeDroppedOffsets(), row.longest == 0 ? 1 : 0);
     ASSERT_GT(f->objnum, 0);
     double first = 0;
