@@ -359,7 +359,7 @@ int JoinOffsetSegments(TForm_Zentova& f, const ObjectRecord& current, bool newis
   }
   // Offset by segment has no trim after it: its joins keep clear here. (A window offset's
   // chain is trimmed as a whole, which settles its joins against the whole contour.)
-  if (found && !f.winchk && !std::getenv("XX_NOJOIN")) {
+  if (found && !f.winchk) {
     const ObjectRecord& corner = ch.prevsourcerecord;
     int32_t cx = px, cy = py;
     if (!ClearJoin(corner, current, prevext, newext, ToolRadiusUnits(f), EndX(corner, prevmoving),

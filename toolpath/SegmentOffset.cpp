@@ -204,7 +204,7 @@ void CloseChain(TForm_Zentova& f, const ObjectRecord& src, int currentjoined, in
   }
   objects[f.objnum] = blankrecord;
   ch.toolstep = false;
-  if (!std::getenv("XX_NOTRIM") && !f.winchk && ch.firstoffsetindex >= 0 && ch.firstoffsetindex < f.objnum)
+  if (!f.winchk && ch.firstoffsetindex >= 0 && ch.firstoffsetindex < f.objnum)
     toolpath::TrimOffsetChain(f, ch.firstoffsetindex, chainsources, toolpath::ToolRadiusUnits(f));
 }
 

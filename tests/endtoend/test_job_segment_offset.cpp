@@ -6,6 +6,8 @@
 
 #include <QTemporaryDir>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "MillJobs.h"
@@ -93,25 +95,25 @@ TEST_F(SegmentOffsetJob, ContourWithATipOffsetInsideMemberByMember) {
        [&] {
          Menu(f->Segment1);
          Menu(f->AutomaticContourOffseting1);
-         const sweep::Pt p = Inside(part, members[0], 150);
+         const sweep::Pt p = Inside(part, members[0], 700);
          ClickAt(p.x, p.y);
        },
        true},
       {"a click inside beside the second member",
        [&] {
-         const sweep::Pt p = Inside(part, members[1], 150);
+         const sweep::Pt p = Inside(part, members[1], 700);
          ClickAt(p.x, p.y);
        },
        true},
       {"a click inside beside the line",
        [&] {
-         const sweep::Pt p = Inside(part, members[2], 150);
+         const sweep::Pt p = Inside(part, members[2], 700);
          ClickAt(p.x, p.y);
        },
        true},
       {"a click inside beside the last member: the chain closes",
        [&] {
-         const sweep::Pt p = Inside(part, members[3], 150);
+         const sweep::Pt p = Inside(part, members[3], 700);
          ClickAt(p.x, p.y);
        },
        true, [&] { EXPECT_FALSE(f->offsetchain.toolstep) << "the chain closed"; }},
@@ -131,6 +133,8 @@ TEST_F(SegmentOffsetJob, ContourWithATipOffsetInsideMemberByMember) {
   ASSERT_FALSE(HasFailure());
   const std::vector<CanonMove> moves = RunRs274(jobs::ReadText(nc), false);
   ASSERT_FALSE(moves.empty());
+  if (const char* plots = std::getenv("ZENTOVA_WRITTEN_PLOTS"))
+    EXPECT_TRUE(written::Plot(moves, written::Setting::Current(), part, std::string(plots) + "/segment-offset-tip.png"));
   const written::Verdict v = written::Check(moves, written::Setting::Current(), part, true);
   EXPECT_EQ(v.gouges, 0) << "the tool reaches " << v.deepest << " units into the part at (" << v.at.x << ", "
                          << v.at.y << ")";
