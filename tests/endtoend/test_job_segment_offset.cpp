@@ -133,8 +133,9 @@ TEST_F(SegmentOffsetJob, ContourWithATipOffsetInsideMemberByMember) {
   ASSERT_FALSE(HasFailure());
   const std::vector<CanonMove> moves = RunRs274(jobs::ReadText(nc), false);
   ASSERT_FALSE(moves.empty());
-  if (const char* plots = std::getenv("ZENTOVA_WRITTEN_PLOTS"))
+  if (const char* plots = std::getenv("ZENTOVA_WRITTEN_PLOTS")) {
     EXPECT_TRUE(written::Plot(moves, written::Setting::Current(), part, std::string(plots) + "/segment-offset-tip.png"));
+  }
   const written::Verdict v = written::Check(moves, written::Setting::Current(), part, true);
   EXPECT_EQ(v.gouges, 0) << "the tool reaches " << v.deepest << " units into the part at (" << v.at.x << ", "
                          << v.at.y << ")";
