@@ -2,8 +2,9 @@
 //
 //   split        each offset where another offset's carrier crosses it (Crossings)
 //   keep         the pieces between splits that keep the tool radius from the contour;
-//                an offset crossed by nothing stays whole, is cut back from one end
-//                (ClearPart), or goes and is counted for the command's message
+//                an offset crossed by nothing stays whole, is cut back to its clear part
+//                where that keeps a free end of the chain (ClearPart), or goes and is
+//                counted for the command's message
 // A chain where nothing had to go keeps its joins; only its ends are polished:
 //   lines only   ClearLineEnds
 //   with arcs    EndArcsAtCorners, SettleArcJoins, MoveArcEndsOntoTheirCircles (joins of
@@ -859,6 +860,22 @@ bool ClearPart(const ObjectRecord& o, const Distance& distance, double radius, O
   return true;
 }
 
+// Whether the start (or the end) of offset first + i meets no other offset of the chain
+// objects[first, end): a free end of an open chain, such as two lines nearly chained.
+// Only an offset that keeps such an end is cut back to its clear part: elsewhere an
+// offset crossed by nothing that comes too near lies where the tool does not fit, and
+// it goes.
+bool EndIsFree(int32_t first, int32_t end, int32_t i, bool start) {
+  thread_local std::vector<ObjectRecord> all;
+  thread_local std::vector<uint8_t> none;
+  thread_local Ends ends;
+  all.assign(objects + first, objects + end);
+  none.assign(all.size(), 0);
+  ends.Build(all);
+  const ObjectRecord& o = all[size_t(i)];
+  return start ? !ends.Met(o.x1, o.y1, size_t(i), none) : !ends.Met(o.x2, o.y2, size_t(i), none);
+}
+
 // A kept piece with an end that met another (a crossing, or a stored end joined to its
 // neighbour's) where no kept piece begins or ends any more, and whose other end lies
 // where two or more others meet (ends a unit apart count as one point, so a piece a unit
@@ -1041,7 +1058,8 @@ bool TrimOffsetChain(ZentovaMainState& s, int32_t first, const std::vector<geom:
       keep(o, 4 | 8);
       ObjectRecord part;
       bool atstart = true;
-      if (kept.size() == before && ClearPart(o, distance, radius, part, atstart)) keep(part, atstart ? 4 : 8);
+      if (kept.size() == before && ClearPart(o, distance, radius, part, atstart) && EndIsFree(first, end, i, atstart))
+        keep(part, atstart ? 4 : 8);
       if (kept.size() == before) ++dropped;
       continue;
     }
