@@ -1,6 +1,7 @@
 // The tool-radius offset of one line or arc, on the side of a given point, and the
 // chain it builds with the offsets made before: joins, closing, removal of the source.
 #include "toolpath/Toolpath.h"
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -204,7 +205,9 @@ void CloseChain(TForm_Zentova& f, const ObjectRecord& src, int currentjoined, in
   }
   objects[f.objnum] = blankrecord;
   ch.toolstep = false;
-  if (!f.winchk && ch.firstoffsetindex >= 0 && ch.firstoffsetindex < f.objnum)
+  // A chain of lines only is left as its joins made it: they meet at their crossings.
+  if (!f.winchk && ch.firstoffsetindex >= 0 && ch.firstoffsetindex < f.objnum &&
+      std::any_of(objects + ch.firstoffsetindex, objects + f.objnum, [](const ObjectRecord& o) { return o.type == otArc; }))
     toolpath::TrimOffsetChain(f, ch.firstoffsetindex, chainsources, toolpath::ToolRadiusUnits(f));
 }
 
