@@ -108,6 +108,10 @@ Made MakeOffset(TForm_Zentova& f, const ObjectRecord& src, double px, double py,
 // closes, its offsets are trimmed against them as a window offset's chain is against its
 // contour (the joins settled where the writer ends the arcs, arcs taken round corners).
 thread_local std::vector<geom::Piece> chainsources;
+// Whether the offset being made is the user's, by segment (its source goes once offset),
+// rather than a step of the window offset or of a contour pocket's passes, which trim
+// their chains themselves.
+thread_local bool bysegment = false;
 
 // The refusal of a kind that has no offset: one beep and box per kind and run.
 void Refuse(TForm_Zentova& f, int textslot, bool& warned) {
@@ -206,7 +210,7 @@ void CloseChain(TForm_Zentova& f, const ObjectRecord& src, int currentjoined, in
   objects[f.objnum] = blankrecord;
   ch.toolstep = false;
   // A chain of lines only is left as its joins made it: they meet at their crossings.
-  if (!f.winchk && ch.firstoffsetindex >= 0 && ch.firstoffsetindex < f.objnum &&
+  if (bysegment && ch.firstoffsetindex >= 0 && ch.firstoffsetindex < f.objnum &&
       std::any_of(objects + ch.firstoffsetindex, objects + f.objnum, [](const ObjectRecord& o) { return o.type == otArc; }))
     toolpath::TrimOffsetChain(f, ch.firstoffsetindex, chainsources, toolpath::ToolRadiusUnits(f));
 }
@@ -294,6 +298,7 @@ OffsetMade OffsetSegment(TForm_Zentova& f, double px, double py, int32_t source,
   OffsetChainState& ch = f.offsetchain;
   if (source < 0 || source >= f.objnum || f.objnum > MaxObjects) return OffsetMade::kNothing;
   const ObjectRecord src = objects[source];
+  bysegment = keepsource == 0 && !f.winchk;
   switch (src.type) {
     case otParabola:
       Refuse(f, 515, ch.parabolaoffsetwarned);
