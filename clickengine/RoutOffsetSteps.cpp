@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "toolpath/OffsetTrim.h"
 #include "toolpath/Toolpath.h"
 #include "clickengine/RoutCommon.h"
 #include "model/Compute.h"
@@ -171,7 +172,17 @@ void OffsetAutoWindowStep(ClickEvent& e) {
         taken = end && o.r > T * 0.1 * 0.5;
       if (taken) selected[i] = 1;
     }
+    toolpath::TakeDroppedOffsets();
     toolpath::offsetautowindowfunc(f, 0, 0, f.objnum, false);
+    // An offset nearer to the drawing than the tool radius all along is left out: say so.
+    if (const int32_t left = toolpath::TakeDroppedOffsets(); left > 0) {
+      Beep();
+      ShowMessage(left == 1 ? String("One offset was left out:\nall along it the tool would come nearer to the drawing "
+                                     "than its radius.")
+                            : String::number(left) + " offsets were left out:\nall along them the tool would come "
+                                                     "nearer to the drawing than its radius.");
+      f.refreshrequest = true;
+    }
     return;
   }
   if (code != 2) return;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/ArcEnd.h"
 #include "platform/Trace.h"
 #include "platform/Numbers.h"
 
@@ -33,8 +34,8 @@ RoutPoint RotatedPoint(const ObjectRecord& e, int32_t x, int32_t y) {
 
 RoutPoint ArcEndFromCentre(int32_t r, int32_t tf) {
   TRACE("routsteps::ArcEndFromCentre");
-  const double t = (tf / 3600.0) * ProgramPi / 180.0;
-  return {RoundHalfAway(r * std::cos(t)), RoundHalfAway(r * std::sin(t))};
+  const ArcEndPoint p = ::ArcEndFromCentre(r, tf);
+  return {p.x, p.y};
 }
 
 RoutPoint StartPoint(const ObjectRecord& e) {

@@ -13,6 +13,7 @@
 #include "model/CircleCrossings.h"
 #include "model/Compute.h"
 #include "model/GeoResults.h"
+#include "model/PieceDistance.h"
 #include "model/Stores.h"
 #include "platform/Numbers.h"
 #include "toolpath/ToolpathElements.h"
@@ -220,6 +221,53 @@ bool RoundCorner(TForm_Zentova& f, const ObjectRecord& prevsource, int prevmovin
   return true;
 }
 
+// How near a join may come to either source before it counts as carried past their
+// corner: the tool radius less the whole-unit rounding of the join and of the drawn
+// corner.
+constexpr double kJoinSlack = 2.0;
+
+// The nearer of the join's distances from the two sources.
+double JoinClearance(const ObjectRecord& a, const ObjectRecord& b, double x, double y) {
+  return std::min(geom::PointDistance(geom::PieceOf(a, true), x, y), geom::PointDistance(geom::PieceOf(b, true), x, y));
+}
+
+// Where the carriers of two offsets cross: lines as whole lines, arcs as whole circles.
+int CarrierCrossings(const ObjectRecord& p, const ObjectRecord& q, geom::Crossing out[2]) {
+  const bool parc = p.type == otArc, qarc = q.type == otArc;
+  if (parc && qarc) return geom::CircleCrossings(p.xc, p.yc, p.r, q.xc, q.yc, q.r, out);
+  if (!parc && !qarc) return 0;  // two lines cross once: the join has it already
+  const ObjectRecord& l = parc ? q : p;
+  const ObjectRecord& c = parc ? p : q;
+  const double dx = double(l.x2) - l.x1, dy = double(l.y2) - l.y1, fx = double(l.x1) - c.xc, fy = double(l.y1) - c.yc;
+  const double a = dx * dx + dy * dy, b = 2 * (fx * dx + fy * dy), k = fx * fx + fy * fy - double(c.r) * c.r;
+  const double disc = b * b - 4 * a * k;
+  if (!(a > 0) || disc < 0) return 0;
+  int n = 0;
+  for (const double s : {(-b - std::sqrt(disc)) / (2 * a), (-b + std::sqrt(disc)) / (2 * a)})
+    out[n++] = {l.x1 + s * dx, l.y1 + s * dy};
+  return n;
+}
+
+// A join that comes nearer than the tool radius to either source (the far crossing of
+// two offset circles beyond a sharp tip, which lies nearer their corner than the tip's
+// own crossing) would carry an offset past the corner into the part. The crossing of the
+// carriers that keeps the tool radius from both takes its place, the one nearer the
+// corner (cx, cy) where both do; false where none does.
+bool ClearJoin(const ObjectRecord& prevsource, const ObjectRecord& current, const ObjectRecord& prevext,
+               const ObjectRecord& newext, double radius, double cx, double cy, int32_t& px, int32_t& py) {
+  const double least = radius - kJoinSlack;
+  if (JoinClearance(prevsource, current, px, py) >= least) return true;
+  geom::Crossing at[2];
+  const int n = CarrierCrossings(prevext, newext, at);
+  double best = 1e300;
+  for (int k = 0; k < n; ++k) {
+    const int32_t x = RoundHalfAway(at[k].x), y = RoundHalfAway(at[k].y);
+    if (JoinClearance(prevsource, current, x, y) < least) continue;
+    if (const double d = std::hypot(x - cx, y - cy); d < best) best = d, px = x, py = y;
+  }
+  return best < 1e300;
+}
+
 }  // namespace
 
 int SharedEndPairing(TForm_Zentova& f, const ObjectRecord& c, const ObjectRecord& p, int prevend, int currentend) {
@@ -308,6 +356,20 @@ int JoinOffsetSegments(TForm_Zentova& f, const ObjectRecord& current, bool newis
     marched(Compute->FindIntersectionArcArc(prevext, newext, rx, ry));
     const ObjectRecord& corner = ch.prevsourcerecord;
     ExactCrossingWhereMissed(prevext, newext, EndX(corner, prevmoving), EndY(corner, prevmoving), found, px, py);
+  }
+  // Offset by segment has no trim after it: its joins keep clear here. (A window offset's
+  // chain is trimmed as a whole, which settles its joins against the whole contour.)
+  if (found && !f.winchk) {
+    const ObjectRecord& corner = ch.prevsourcerecord;
+    int32_t cx = px, cy = py;
+    if (!ClearJoin(corner, current, prevext, newext, ToolRadiusUnits(f), EndX(corner, prevmoving),
+                   EndY(corner, prevmoving), cx, cy)) {
+      // No crossing keeps clear: the tool goes round the corner where it can, else the
+      // join stays where it was found.
+      if (RoundCorner(f, ch.prevsourcerecord, prevmoving, current, newmoving, prev, nw)) return pairing;
+    } else {
+      px = cx, py = cy;
+    }
   }
   if (!found) {
     RoundCorner(f, ch.prevsourcerecord, prevmoving, current, newmoving, prev, nw);

@@ -1,3 +1,23 @@
+// The trim of one offset chain (TrimOffsetChain) runs these passes, in this order:
+//
+//   split        each offset where another offset's carrier crosses it (Crossings)
+//   keep         the pieces between splits that keep the tool radius from the contour;
+//                an offset crossed by nothing stays whole, is cut back to its clear part
+//                where that keeps a free end of the chain (ClearPart), or goes and is
+//                counted for the command's message
+// A chain where nothing had to go keeps its joins; only its ends are polished:
+//   lines only   ClearLineEnds
+//   with arcs    EndArcsAtCorners, SettleArcJoins, MoveArcEndsOntoTheirCircles (joins of
+//                two arcs stay), ClearLineEnds, and GoRoundCorners where the caller
+//                allows new rounds
+// A chain where pieces went is put together again:
+//                DropDeadEnds, MoveArcEndsOntoTheirCircles, ClearLineEnds, SettleArcJoins,
+//                GoRoundCorners, BridgeGapsRoundCorners
+//   store        PutInPlace: the kept pieces take the offsets' slots
+//
+// Every pass works on whole-unit points, as the records hold them, and judges an arc's
+// end where the G-code writer will end it (WriterEnd). The tolerances below are the
+// reasons for every figure a pass compares with; each names the fault it allows for.
 #include "toolpath/OffsetTrim.h"
 
 #include <algorithm>
@@ -6,6 +26,7 @@
 #include <vector>
 
 #include "core/Zentova1.h"
+#include "model/ArcEnd.h"
 #include "model/PieceDistance.h"
 #include "model/Stores.h"
 #include "platform/Numbers.h"
@@ -14,6 +35,10 @@
 
 namespace toolpath {
 namespace {
+
+struct Point {
+  double x, y;
+};
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kArcsec = kPi / 180.0 / 3600.0;
@@ -34,6 +59,18 @@ constexpr double kTipReach = 40.0;
 // may pass a corner of the contour, turned at any radius the controller may take from its
 // ends; the rest of kClearance is for where the move before it was written to end.
 constexpr double kDeepDip = 1.0;
+// How far an arc's end may lie off its circle before the controller refuses the arc: it
+// takes a unit or two for the rounding of the centre and of each end.
+constexpr double kOffCircle = 2.0;
+// Two offset circles count as touching, and a join as lying at their crossing, within
+// this: the rounding of both centres, both radii and the join (half a unit each).
+constexpr double kNearlyTouching = 3.0;
+// At most this many open ends are bridged round corners; more are a chain broken in many
+// places, which the rout links as it does any other chains.
+constexpr size_t kMostOpenEnds = 16;
+// A crossing counts on an offset within this much of its parameter range: the exact
+// crossing of two offsets joined end to end lands a rounding error outside it.
+constexpr double kOnOffset = 1e-9;
 
 // An offset as the splitting sees it: the line from a to b, or the arc about c of radius r
 // from angle t0 to t1 (radians, the record's ti and tf) with the stored ends a and b.
@@ -68,10 +105,6 @@ struct Carrier {
     return d / std::fabs(sweep);
   }
   bool Overlaps(const Carrier& o) const { return xmin <= o.xmax && o.xmin <= xmax && ymin <= o.ymax && o.ymin <= ymax; }
-};
-
-struct Point {
-  double x, y;
 };
 
 // At most two points, kept without allocating.
@@ -139,8 +172,7 @@ ObjectRecord PieceOf(const ObjectRecord& o, const Split& a, const Split& b) {
 // Whether the point (x, y) lies off the arc's circle by more than the controller takes
 // for rounding.
 bool OffCircle(const ObjectRecord& o, double x, double y) {
-  constexpr double kOff = 2.0;
-  return std::fabs(std::hypot(x - o.xc, y - o.yc) - o.r) > kOff;
+  return std::fabs(std::hypot(x - o.xc, y - o.yc) - o.r) > kOffCircle;
 }
 
 ObjectRecord AsLine(const ObjectRecord& o) {
@@ -186,22 +218,25 @@ class Ends {
   std::vector<End> ends_;
 };
 
-// Where the writer, ending an arc about (cx, cy) of radius r at the angle of the point
-// (x, y) as a record stores it, ends it.
-Point WriterEnd(double cx, double cy, int32_t r, double x, double y) {
-  const double t = RoundHalfAway(std::atan2(y - cy, x - cx) / kArcsec) * kArcsec;
-  return {cx + double(RoundHalfAway(r * std::cos(t))), cy + double(RoundHalfAway(r * std::sin(t)))};
-}
-
-// Whether the writer, ending an arc there, ends it at that point.
-bool EndsAt(double cx, double cy, int32_t r, double x, double y) {
-  const Point p = WriterEnd(cx, cy, r, x, y);
-  return p.x == x && p.y == y;
-}
-
 // The arc's angle t (arc seconds, ti or tf) turned by the least amount to point at (x, y).
 int32_t AngleTo(const ObjectRecord& arc, int32_t t, double x, double y) {
   return t + RoundHalfAway(std::remainder(std::atan2(y - arc.yc, x - arc.xc) - t * kArcsec, 2 * kPi) / kArcsec);
+}
+
+}  // namespace
+
+ArcEndPoint WriterEnd(const ObjectRecord& arc, int32_t near, double x, double y) {
+  const ArcEndPoint p = ArcEndFromCentre(arc.r, AngleTo(arc, near, x, y));
+  return {arc.xc + p.x, arc.yc + p.y};
+}
+
+namespace {
+
+// Whether the writer, ending the arc at the angle near (ti or tf) turned to point at
+// (x, y), ends it at that point.
+bool EndsAt(const ObjectRecord& arc, int32_t near, double x, double y) {
+  const ArcEndPoint p = WriterEnd(arc, near, x, y);
+  return p.x == x && p.y == y;
 }
 
 // Where an offset arc passes a corner of the contour nearer than the tool radius by more
@@ -323,6 +358,9 @@ bool GoRoundCorners(std::vector<ObjectRecord>& kept, const Sources& src, double 
     if (!dip.found) continue;
     const ObjectRecord a = kept[i];
     const int32_t kx = RoundHalfAway(dip.px), ky = RoundHalfAway(dip.py), kr = RoundHalfAway(radius);
+    // The round about the corner, whose start takes the angle as it points.
+    ObjectRecord about = a;
+    about.xc = kx, about.yc = ky, about.r = kr;
     // A point where the arc and the round meet is the whole unit nearest to both circles,
     // erring off them only away from the corner and the arc's other side: the controller
     // turns each at the radius its start gives it.
@@ -343,7 +381,8 @@ bool GoRoundCorners(std::vector<ObjectRecord>& kept, const Sources& src, double 
           const double toward = (std::hypot(x - a.xc, y - a.yc) - a.r) * partside;
           const double near = radius - std::hypot(x - dip.px, y - dip.py);
           double worst = std::max({toward, near, 0.0}) + 0.25 * std::max(-toward, 0.0);
-          if (!EndsAt(a.xc, a.yc, a.r, x, y) || !EndsAt(kx, ky, kr, x, y)) worst += 100;
+          if (!EndsAt(a, RoundHalfAway(a.ti + s * (double(a.tf) - a.ti)), x, y) || !EndsAt(about, 0, x, y))
+            worst += 100;
           if (worst < least) least = worst, best = {s, int32_t(x), int32_t(y)};
         }
       // The arc's angle follows the point.
@@ -402,7 +441,8 @@ void SettleArcJoin(ObjectRecord& a, ObjectRecord& b, const Distance& distance, d
   if (x.n != 2) {
     // Circles that touch, or nearly: where they come nearest, twice.
     const double dx = cb.cx - ca.cx, dy = cb.cy - ca.cy, d = std::hypot(dx, dy);
-    const bool inside = std::fabs(d - std::fabs(ca.r - cb.r)) < 3, outside = std::fabs(d - (ca.r + cb.r)) < 3;
+    const bool inside = std::fabs(d - std::fabs(ca.r - cb.r)) < kNearlyTouching;
+    const bool outside = std::fabs(d - (ca.r + cb.r)) < kNearlyTouching;
     if (!(d > 0) || (!inside && !outside)) return;
     const double sign = outside || ca.r > cb.r ? 1.0 : -1.0;
     const Point touch{ca.cx + sign * ca.r * dx / d, ca.cy + sign * ca.r * dy / d};
@@ -415,7 +455,7 @@ void SettleArcJoin(ObjectRecord& a, ObjectRecord& b, const Distance& distance, d
   const double d1 = std::hypot(x.p[1].x - join.x, x.p[1].y - join.y);
   const Point other = d0 < d1 ? x.p[1] : x.p[0], nearest = d0 < d1 ? x.p[0] : x.p[1];
   const double apart = std::max(d0, d1);
-  if (std::min(d0, d1) > 3) return;
+  if (std::min(d0, d1) > kNearlyTouching) return;
   auto moveto = [&](int32_t ox, int32_t oy) {
     a.tf = AngleTo(a, a.tf, ox, oy);
     b.ti = AngleTo(b, b.ti, ox, oy);
@@ -450,14 +490,17 @@ void SettleArcJoin(ObjectRecord& a, ObjectRecord& b, const Distance& distance, d
   // points, and the other arc begins there: a point is judged at itself (the records the
   // pass is checked on) and where either arc, ended at its angle, puts the join, and one
   // where the angles of both end them is taken before any other.
-  auto at = [&](const ObjectRecord& o, double px, double py) { return WriterEnd(o.xc, o.yc, o.r, px, py); };
+  auto at = [&](const ObjectRecord& o, double px, double py) {
+    const ArcEndPoint e = WriterEnd(o, &o == &a ? a.tf : b.ti, px, py);
+    return Point{double(e.x), double(e.y)};
+  };
   auto cost = [&](const Point& q) {
     const double off = std::max(std::fabs(std::hypot(q.x - a.xc, q.y - a.yc) - a.r),
                                 std::fabs(std::hypot(q.x - b.xc, q.y - b.yc) - b.r));
     return std::max(0.0, radius - distance(q.x, q.y)) + 0.25 * off;
   };
   auto score = [&](double px, double py) {
-    const bool ends = EndsAt(a.xc, a.yc, a.r, px, py) && EndsAt(b.xc, b.yc, b.r, px, py);
+    const bool ends = EndsAt(a, a.tf, px, py) && EndsAt(b, b.ti, px, py);
     return std::max({cost({px, py}), cost(at(a, px, py)), cost(at(b, px, py))}) + (ends ? 0.0 : 100.0);
   };
   const double offa = std::fabs(std::hypot(join.x - a.xc, join.y - a.yc) - a.r);
@@ -536,7 +579,7 @@ void MoveArcEndsOntoTheirCircles(ObjectRecord* pieces, size_t n, const Distance&
       for (double cx = std::floor(px) - 1; cx <= std::ceil(px) + 1; ++cx)
         for (double cy = std::floor(py) - 1; cy <= std::ceil(py) + 1; ++cy)
           if (std::fabs(std::hypot(cx - piece.xc, cy - piece.yc) - piece.r) <= least &&
-              EndsAt(piece.xc, piece.yc, piece.r, cx, cy))
+              EndsAt(piece, e == 0 ? piece.ti : piece.tf, cx, cy))
             if (const double dc = distance(cx, cy); dc > best) best = dc, bx = int32_t(cx), by = int32_t(cy);
       if (bx == x && by == y) continue;
       // The writer ends the arc where its angle points: the angle follows the end.
@@ -635,7 +678,7 @@ void ClearLineEnds(ObjectRecord* pieces, size_t n, const Sources& src, const Dis
         const ObjectRecord& piece = pieces[ends[e].k];
         const Beside& b = beside[ends[e].k];
         if (b.any) d = std::min(d, px * b.nx + py * b.ny - b.c);
-        if (ending && piece.type == otArc && !EndsAt(piece.xc, piece.yc, piece.r, px, py)) return -1e300;
+        if (ending && piece.type == otArc && !EndsAt(piece, ends[e].last ? piece.tf : piece.ti, px, py)) return -1e300;
       }
       return d;
     };
@@ -713,7 +756,7 @@ void BridgeGapsRoundCorners(std::vector<ObjectRecord>& kept, const Sources& src,
     if (!ends.Met(kept[i].x1, kept[i].y1, i, none)) open.push_back({double(kept[i].x1), double(kept[i].y1)});
     if (!ends.Met(kept[i].x2, kept[i].y2, i, none)) open.push_back({double(kept[i].x2), double(kept[i].y2)});
   }
-  if (open.size() < 2 || open.size() > 16) return;
+  if (open.size() < 2 || open.size() > kMostOpenEnds) return;
   auto clear = [&](const ObjectRecord& piece) {
     const geom::Piece g = geom::PieceOf(piece, true);
     for (const auto& q : src)
@@ -765,6 +808,72 @@ void BridgeGapsRoundCorners(std::vector<ObjectRecord>& kept, const Sources& src,
     if (needsout) kept.push_back(out);
     used[a] = used[b] = 1;
   }
+}
+
+// The point of an offset at the parameter s along it (0 its start, 1 its end).
+Point PointAlong(const ObjectRecord& o, double s) {
+  if (o.type != otArc) return {o.x1 + s * (double(o.x2) - o.x1), o.y1 + s * (double(o.y2) - o.y1)};
+  const double t = (o.ti + s * (double(o.tf) - o.ti)) * kArcsec;
+  return {o.xc + o.r * std::cos(t), o.yc + o.r * std::sin(t)};
+}
+
+// An offset crossed by nothing that comes nearer to the contour than the tool radius
+// along one stretch (the offset of a line that ends a little over the tool's side of the
+// line it nearly chains to, toward its join) is cut back to the whole unit where it
+// enters the tool radius: the longer part that keeps its distance, from one end to that
+// stretch, stays, and the gap to its neighbour is bridged round the corner it passed.
+// False where it comes too near from end to end; atstart tells which end the part keeps.
+template <typename Distance>
+bool ClearPart(const ObjectRecord& o, const Distance& distance, double radius, ObjectRecord& part, bool& atstart) {
+  const double length = o.type == otArc ? std::fabs((double(o.tf) - o.ti) * kArcsec) * o.r
+                                        : std::hypot(double(o.x2) - o.x1, double(o.y2) - o.y1);
+  const int n = int(std::clamp(length / (radius / 8), 32.0, 4096.0));
+  auto gap = [&](double s) {
+    const Point p = PointAlong(o, s);
+    return distance(p.x, p.y) - radius;
+  };
+  auto nearat = [&](int i) { return gap(double(i) / n) < -kClearance; };
+  int first = -1, last = -1;
+  for (int i = 0; i <= n; ++i)
+    if (nearat(i)) last = i, first = first < 0 ? i : first;
+  if (first < 0 || (first == 0 && last == n)) return false;  // clear, or near from end to end
+  // The part from the start where the near part does not reach it and is longer than the
+  // part to the end (the join beyond the near part is the neighbour's crossing).
+  atstart = first > 0 && (last == n || first >= n - last);
+  // The sample nearest the near part that keeps the tool radius, then the edge between.
+  int clear = atstart ? first - 1 : last + 1;
+  while (clear > 0 && clear < n && gap(double(clear) / n) < 0) clear += atstart ? -1 : 1;
+  if (clear <= 0 || clear >= n) return false;
+  double lo = double(clear) / n, hi = double(atstart ? first : last) / n;
+  for (int k = 0; k < 40; ++k) {
+    const double mid = (lo + hi) / 2;
+    (gap(mid) >= 0 ? lo : hi) = mid;
+  }
+  const Point q = PointAlong(o, lo);
+  double best = -1e300;
+  Split cut{lo, 0, 0};
+  for (const double cx : {std::floor(q.x), std::ceil(q.x)})
+    for (const double cy : {std::floor(q.y), std::ceil(q.y)})
+      if (const double d = distance(cx, cy); d > best) best = d, cut.x = int32_t(cx), cut.y = int32_t(cy);
+  part = atstart ? PieceOf(o, {0, o.x1, o.y1}, cut) : PieceOf(o, cut, {1, o.x2, o.y2});
+  if (o.type == otArc) (atstart ? part.tf : part.ti) = AngleTo(part, atstart ? part.tf : part.ti, cut.x, cut.y);
+  return true;
+}
+
+// Whether the start (or the end) of offset first + i meets no other offset of the chain
+// objects[first, end): a free end of an open chain, such as two lines nearly chained.
+// Only an offset that keeps such an end is cut back to its clear part: elsewhere an
+// offset crossed by nothing that comes too near lies where the tool does not fit, and
+// it goes.
+bool EndIsFree(int32_t first, int32_t end, int32_t i, bool start) {
+  thread_local std::vector<ObjectRecord> all;
+  thread_local std::vector<uint8_t> none;
+  thread_local Ends ends;
+  all.assign(objects + first, objects + end);
+  none.assign(all.size(), 0);
+  ends.Build(all);
+  const ObjectRecord& o = all[size_t(i)];
+  return start ? !ends.Met(o.x1, o.y1, size_t(i), none) : !ends.Met(o.x2, o.y2, size_t(i), none);
 }
 
 // A kept piece with an end that met another (a crossing, or a stored end joined to its
@@ -820,7 +929,16 @@ bool PutInPlace(ZentovaMainState& s, int32_t first, int32_t end, const std::vect
 }
 
 
+// The offsets left out whole since the count was last taken.
+thread_local int32_t droppedoffsets = 0;
+
 }  // namespace
+
+int32_t TakeDroppedOffsets() {
+  const int32_t n = droppedoffsets;
+  droppedoffsets = 0;
+  return n;
+}
 
 bool TrimOffsetChain(ZentovaMainState& s, int32_t first, const std::vector<geom::Piece>& contour, double radius,
                      bool newrounds) {
@@ -858,8 +976,7 @@ bool TrimOffsetChain(ZentovaMainState& s, int32_t first, const std::vector<geom:
       if (!p.Overlaps(q)) continue;
       for (const Point& x : Crossings(p, q)) {
         const double sp = p.Param(x.x, x.y), sq = q.Param(x.x, x.y);
-        constexpr double e = 1e-9;
-        if (sp < -e || sp > 1 + e || sq < -e || sq > 1 + e) continue;
+        if (sp < -kOnOffset || sp > 1 + kOnOffset || sq < -kOnOffset || sq > 1 + kOnOffset) continue;
         const bool atp = nearend(p, x), atq = nearend(q, x);
         if (atp && atq) continue;  // where the two are joined
         const int32_t rx = RoundHalfAway(x.x), ry = RoundHalfAway(x.y);
@@ -924,12 +1041,26 @@ bool TrimOffsetChain(ZentovaMainState& s, int32_t first, const std::vector<geom:
     joined.push_back(ends);
     source.push_back(current);
   };
+  // How far a point lies from the contour.
+  auto distance = [&](double x, double y) {
+    double d = 1e300;
+    for (const Source& s : src)
+      if (x >= s.xmin && x <= s.xmax && y >= s.ymin && y <= s.ymax) d = std::min(d, geom::PointDistance(s.piece, x, y));
+    return d;
+  };
+  int32_t dropped = 0;
   for (int32_t i = 0; i < m; ++i) {
     std::vector<Split>& sp = splits[i];
     const ObjectRecord& o = objects[first + i];
     current = i;
-    if (sp.size() == 2) {  // crossed by nothing: whole, or not at all
+    if (sp.size() == 2) {  // crossed by nothing: whole, cut back from one end, or not at all
+      const size_t before = kept.size();
       keep(o, 4 | 8);
+      ObjectRecord part;
+      bool atstart = true;
+      if (kept.size() == before && ClearPart(o, distance, radius, part, atstart) && EndIsFree(first, end, i, atstart))
+        keep(part, atstart ? 4 : 8);
+      if (kept.size() == before) ++dropped;
       continue;
     }
     // The stored ends stay first and last, the crossings lie between.
@@ -944,13 +1075,6 @@ bool TrimOffsetChain(ZentovaMainState& s, int32_t first, const std::vector<geom:
       keep(piece, ends);
     }
   }
-  // How far a point lies from the contour.
-  auto distance = [&](double x, double y) {
-    double d = 1e300;
-    for (const Source& s : src)
-      if (x >= s.xmin && x <= s.xmax && y >= s.ymin && y <= s.ymax) d = std::min(d, geom::PointDistance(s.piece, x, y));
-    return d;
-  };
 
   if (!trimmed) {
     // A chain of lines only (most small closed shapes) has only its lines' ends to clear.
@@ -990,7 +1114,9 @@ bool TrimOffsetChain(ZentovaMainState& s, int32_t first, const std::vector<geom:
   GoRoundCorners(kept, src, radius);
   BridgeGapsRoundCorners(kept, src, distance, radius);
 
-  return PutInPlace(s, first, end, kept);
+  if (!PutInPlace(s, first, end, kept)) return false;
+  droppedoffsets += dropped;
+  return true;
 }
 
 }  // namespace toolpath

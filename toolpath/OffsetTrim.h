@@ -7,11 +7,18 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/ArcEnd.h"
 #include "model/PieceDistance.h"
 
 struct ZentovaMainState;
 
 namespace toolpath {
+
+// Where the writer ends the arc when the record's end angle near (its ti or tf) is turned
+// by the least amount to point at (x, y): the trim judges an arc's end there. The angle
+// is the one the record stores, not its value within a half turn: the program's π turns
+// 210 degrees and -150 degrees to points a unit apart.
+ArcEndPoint WriterEnd(const ObjectRecord& arc, int32_t near, double x, double y);
 
 // The offsets objects[first, objnum) of a contour (its members as exact pieces, corners
 // at their stored ends) are split where they cross each other, and every piece that
@@ -28,5 +35,10 @@ namespace toolpath {
 // round of the tool radius in it would be offset again as a member of its own.
 bool TrimOffsetChain(ZentovaMainState& s, int32_t first, const std::vector<geom::Piece>& contour, double radius,
                      bool newrounds = true);
+
+// How many offsets the trims have left out whole since the last call (each nearer to the
+// contour than the tool radius all along, or both toward its ends and between), for the
+// command to say so; the count starts again.
+int32_t TakeDroppedOffsets();
 
 }  // namespace toolpath

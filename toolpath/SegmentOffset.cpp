@@ -1,6 +1,7 @@
 // The tool-radius offset of one line or arc, on the side of a given point, and the
 // chain it builds with the offsets made before: joins, closing, removal of the source.
 #include "toolpath/Toolpath.h"
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -12,6 +13,7 @@
 #include "platform/Services.h"
 #include "render/ZentovaAttribute.h"
 #include "toolpath/OffsetJoins.h"
+#include "toolpath/OffsetTrim.h"
 #include "toolpath/Pocket.h"
 #include "toolpath/SegmentOffset.h"
 #include "toolpath/ToolpathElements.h"
@@ -101,6 +103,15 @@ Made MakeOffset(TForm_Zentova& f, const ObjectRecord& src, double px, double py,
   if (out.rec.depth <= -1.0 && !f.keepout) out.rec.depth = f.depthofcut;
   return Made::kSegment;
 }
+
+// The sources of the chain being offset by segment, as exact pieces: once the chain
+// closes, its offsets are trimmed against them as a window offset's chain is against its
+// contour (the joins settled where the writer ends the arcs, arcs taken round corners).
+thread_local std::vector<geom::Piece> chainsources;
+// Whether the offset being made is the user's, by segment (its source goes once offset),
+// rather than a step of the window offset or of a contour pocket's passes, which trim
+// their chains themselves.
+thread_local bool bysegment = false;
 
 // The refusal of a kind that has no offset: one beep and box per kind and run.
 void Refuse(TForm_Zentova& f, int textslot, bool& warned) {
@@ -198,6 +209,10 @@ void CloseChain(TForm_Zentova& f, const ObjectRecord& src, int currentjoined, in
   }
   objects[f.objnum] = blankrecord;
   ch.toolstep = false;
+  // A chain of lines only is left as its joins made it: they meet at their crossings.
+  if (bysegment && ch.firstoffsetindex >= 0 && ch.firstoffsetindex < f.objnum &&
+      std::any_of(objects + ch.firstoffsetindex, objects + f.objnum, [](const ObjectRecord& o) { return o.type == otArc; }))
+    toolpath::TrimOffsetChain(f, ch.firstoffsetindex, chainsources, toolpath::ToolRadiusUnits(f));
 }
 
 // Closes the chain when its last source, src, has come back to the first source's free
@@ -283,6 +298,7 @@ OffsetMade OffsetSegment(TForm_Zentova& f, double px, double py, int32_t source,
   OffsetChainState& ch = f.offsetchain;
   if (source < 0 || source >= f.objnum || f.objnum > MaxObjects) return OffsetMade::kNothing;
   const ObjectRecord src = objects[source];
+  bysegment = keepsource == 0 && !f.winchk;
   switch (src.type) {
     case otParabola:
       Refuse(f, 515, ch.parabolaoffsetwarned);
@@ -314,6 +330,7 @@ OffsetMade OffsetSegment(TForm_Zentova& f, double px, double py, int32_t source,
   ch.offsetside = made.side;
   if (m == Made::kCollapsed) {
     if (breakonsidechange && ch.offsetside != ch.prevoffsetside) ch.toolstep = false;
+    if (ch.toolstep) chainsources.push_back(geom::PieceOf(src, true));
     if (LeaveOut(f, src)) {
       if (keepsource == 0) DoneWithSource(f, source, src);
       EndStep(f, keepsource);
@@ -341,12 +358,14 @@ OffsetMade OffsetSegment(TForm_Zentova& f, double px, double py, int32_t source,
     ch.firstoffsetrecord = objects[f.objnum];
     ch.chainjoincount = 0;
     ch.firstsourcejoinedend = -1;
+    chainsources.clear();
   } else {
     ch.chainjoincount += 1;
     currentjoined = toolpath::CurrentEndOf(pairing);
     if (ch.chainjoincount == 1) ch.firstsourcejoinedend = static_cast<int8_t>(toolpath::PrevEndOf(pairing));
   }
   ch.prevsourcejoinedend = static_cast<int8_t>(currentjoined);
+  chainsources.push_back(geom::PieceOf(src, true));
   ch.prevsourcerecord = src;
   ch.prevoffsetrecord = objects[f.objnum];
   ch.prevoffsetindex = f.objnum;

@@ -37,12 +37,14 @@
 
 namespace {
 
-enum class Op { Outside, Inside, ContourPocket, ZigZag };
+enum class Op { Outside, Inside, ContourPocket, ZigZag, SegmentOutside, SegmentInside };
 const char* Name(Op op) {
   switch (op) {
     case Op::Outside: return "outside window offset";
     case Op::Inside: return "inside window offset";
     case Op::ContourPocket: return "contour pocket";
+    case Op::SegmentOutside: return "outside offset by segment";
+    case Op::SegmentInside: return "inside offset by segment";
     default: return "zig-zag pocket";
   }
 }
@@ -122,6 +124,23 @@ class WrittenMillingTest : public ClickScriptTest {
         toolpath::offsetautowindowfunc(*f, int32_t(click.x), int32_t(click.y), n, true);
         if (f->objnum > 0) toolpath::automaticroutingfunc(*f, 0, 0);
         break;
+      case Op::SegmentOutside:
+      case Op::SegmentInside:
+        // Select > Segment, Options > Duplicate off: a click beside each member in turn
+        // (each source goes once it is offset, so the next member is the first object);
+        // then Rout Automatically from the machine origin.
+        job.outsideprotected = op == Op::SegmentInside;
+        f->duplicate = false;
+        f->winchk = false;
+        f->offsetchain.ResetForCommand();
+        for (const ObjectRecord& m : members) {
+          // Beside a small arc, within it: a click past its centre would pick the other side.
+          const double d = m.type == otArc ? std::min(600.0, m.r / 2.0) : 600.0;
+          const sweep::Pt p = Beside(job.part, m, op == Op::SegmentInside, d);
+          toolpath::offsetautosegmentfunc(*f, p.x, p.y, 0, 0, 0);
+        }
+        if (f->objnum > 0) toolpath::automaticroutingfunc(*f, 0, 0);
+        break;
       case Op::ContourPocket:
         job.outsideprotected = true;
         f->winchk = false;  // a click picks the contour, no window
@@ -175,7 +194,10 @@ class WrittenMillingTest : public ClickScriptTest {
       job.name = std::string(Name(op)) + ", seed " + std::to_string(seed);
       return job;
     }
-    const randcontour::Contour c = maker.MakeRough();
+    // The offset by segment has no trim: its contours have no feature narrower than the
+    // tool.
+    const bool bysegment = op == Op::SegmentOutside || op == Op::SegmentInside;
+    const randcontour::Contour c = bysegment ? maker.Make(maker.U(0, 1) == 1) : maker.MakeRough();
     const sweep::Region part = RegionOf(c.members);
     const size_t longest = Longest(c.members);
     const ObjectRecord& m = c.members[longest];
@@ -286,14 +308,15 @@ TEST_P(WrittenMillingRandom, ProgramsKeepTheToolOutOfThePart) {
 
 std::vector<Shard> Shards() {
   std::vector<Shard> all;
-  for (Op op : {Op::Outside, Op::Inside, Op::ContourPocket, Op::ZigZag})
+  for (Op op : {Op::Outside, Op::Inside, Op::ContourPocket, Op::ZigZag, Op::SegmentOutside, Op::SegmentInside})
     for (int part = 0; part < kShards; ++part) all.push_back({op, part});
   return all;
 }
 
 // The tests' names, which the ctest entries pick them by: OutsideOffset1, ...
 std::string ShardName(const ::testing::TestParamInfo<Shard>& info) {
-  static const char* const names[] = {"OutsideOffset", "InsideOffset", "ContourPocket", "ZigZagPocket"};
+  static const char* const names[] = {"OutsideOffset", "InsideOffset",         "ContourPocket",
+                                      "ZigZagPocket",  "SegmentOutsideOffset", "SegmentInsideOffset"};
   return names[int(info.param.op)] + std::to_string(info.param.part + 1);
 }
 

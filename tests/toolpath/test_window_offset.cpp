@@ -14,7 +14,10 @@
 #include "render/ZentovaAttribute.h"
 #include "support/FakeServices.h"
 #include "support/ProgramFixture.h"
+#include "model/PieceDistance.h"
+#include "toolpath/OffsetTrim.h"
 #include "toolpath/Toolpath.h"
+#include "toolpath/ToolpathElements.h"
 #include "toolpath/ToolpathDrawing.h"
 
 namespace {
@@ -244,6 +247,55 @@ TEST_F(WindowOffsetTest, ToleranceChainsEndsNearerThanIt) {
     ASSERT_EQ(f->objnum, 4);
     const bool joined = objects[2].x2 == objects[3].x1 && objects[2].y2 == objects[3].y1;
     EXPECT_EQ(joined, row.joined) << row.dx;
+  }
+}
+
+// Two lines chained within the tolerance, the second starting a little over the tool's
+// side of the first: the first line's offset is cut back where it comes within the tool
+// radius of the second line's start and goes round that corner to the second's offset;
+// where no part of it keeps the tool radius, it is left out and counted for the message.
+TEST_F(WindowOffsetTest, NearlyChainedLinesKeepTheFirstOffsetClear) {
+  struct Row {
+    const char* what;
+    int32_t x0, dx, dy;  // the first line from (x0, 10000) to (30000, 10000), the second from (30000+dx, 10000+dy)
+    int32_t longest;     // the first offset kept at least this long (0: left out)
+  } rows[] = {
+      {"55 units over the first line's side", 10000, 70, -55, 19500},
+      {"on the far side of the first line", 10000, 70, 55, 19900},
+      {"exactly chained", 10000, 0, 0, 19900},
+  };
+  const double radius = toolpath::ToolRadiusUnits(*f);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    ResetProgramState();
+    f->duplicate = false;
+    f->winchk = true;
+    const std::vector<ObjectRecord> d = {Line(row.x0, 10000, 30000, 10000),
+                                         Line(30000 + row.dx, 10000 + row.dy, 45000, 25000)};
+    Put(d);
+    SelectAll();
+    toolpath::TakeDroppedOffsets();
+    Run(0, (row.x0 + 30000) / 2, 9000);
+    EXPECT_EQ(toolpath::TakeDroppedOffsets(), row.longest == 0 ? 1 : 0);
+    ASSERT_GT(f->objnum, 0);
+    double first = 0;
+    for (int32_t i = 0; i < f->objnum; ++i) {
+      const ObjectRecord& o = objects[i];
+      for (const ObjectRecord& src : d)
+        EXPECT_GE(geom::PieceDistance(geom::PieceOf(o, true), geom::PieceOf(src, true)), radius - 1.5) << "piece " << i;
+      if (o.type == otLine && o.y1 == 9100 && o.y2 == 9100) first = std::max(first, std::fabs(double(o.x2) - o.x1));
+      // Every piece's end meets another's, but the chain's two ends.
+      int met = 0;
+      for (int32_t j = 0; j < f->objnum; ++j)
+        met += j != i && ((objects[j].x1 == o.x2 && objects[j].y1 == o.y2) || (objects[j].x2 == o.x2 && objects[j].y2 == o.y2) ||
+                          (objects[j].x1 == o.x1 && objects[j].y1 == o.y1) || (objects[j].x2 == o.x1 && objects[j].y2 == o.y1));
+      EXPECT_TRUE(f->objnum == 1 || met >= 1) << "piece " << i << " meets nothing";
+    }
+    if (row.longest > 0) {
+      EXPECT_GE(first, row.longest);
+    } else {
+      EXPECT_EQ(first, 0);
+    }
   }
 }
 
