@@ -212,7 +212,7 @@ void CloseChain(TForm_Zentova& f, const ObjectRecord& src, int currentjoined, in
   // A chain of lines only is left as its joins made it: they meet at their crossings.
   if (bysegment && ch.firstoffsetindex >= 0 && ch.firstoffsetindex < f.objnum &&
       std::any_of(objects + ch.firstoffsetindex, objects + f.objnum, [](const ObjectRecord& o) { return o.type == otArc; }))
-    toolpath::TrimOffsetChain(f, ch.firstoffsetindex, chainsources, toolpath::ToolRadiusUnits(f));
+    toolpath::TrimOffsetChain(f, ch.firstoffsetindex, chainsources, ToolRadiusUnits(f));
 }
 
 // Closes the chain when its last source, src, has come back to the first source's free

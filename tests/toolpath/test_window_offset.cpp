@@ -264,7 +264,7 @@ TEST_F(WindowOffsetTest, NearlyChainedLinesKeepTheFirstOffsetClear) {
       {"on the far side of the first line", 10000, 70, 55, 19900},
       {"exactly chained", 10000, 0, 0, 19900},
   };
-  const double radius = toolpath::ToolRadiusUnits(*f);
+  const double radius = ToolRadiusUnits(*f);
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
     ResetProgramState();
