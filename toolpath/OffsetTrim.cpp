@@ -940,6 +940,8 @@ int32_t TakeDroppedOffsets() {
   return n;
 }
 
+void CountDroppedOffsets(int32_t n) { droppedoffsets += n; }
+
 bool TrimOffsetChain(ZentovaMainState& s, int32_t first, const std::vector<geom::Piece>& contour, double radius,
                      bool newrounds) {
   TRACE("toolpath::TrimOffsetChain");

@@ -40,5 +40,8 @@ bool TrimOffsetChain(ZentovaMainState& s, int32_t first, const std::vector<geom:
 // contour than the tool radius all along, or both toward its ends and between), for the
 // command to say so; the count starts again.
 int32_t TakeDroppedOffsets();
+// Adds to that count: what was taken back, where the command tells of those offsets
+// otherwise.
+void CountDroppedOffsets(int32_t n);
 
 }  // namespace toolpath

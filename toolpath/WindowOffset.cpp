@@ -376,8 +376,13 @@ void WindowOffset::TrimChain() {
   contour_.clear();
   for (int32_t s : chainsources_)
     if (objects[s].type == otLine || objects[s].type == otArc) contour_.push_back(geom::PieceOf(objects[s], true));
+  const int32_t droppedbefore = toolpath::TakeDroppedOffsets();
   if (!toolpath::TrimOffsetChain(*f_, chainstart_, contour_, ToolRadiusUnits(*f_))) full_ = true;
+  const int32_t droppedhere = toolpath::TakeDroppedOffsets();
   ++chainswalked_;
+  // A chain that keeps no offset at all is told of as one the tool does not fit beside,
+  // not offset by offset.
+  toolpath::CountDroppedOffsets(droppedbefore + (f_->objnum <= chainstart_ ? 0 : droppedhere));
   if (full_) return;
   // A chain the tool fits nowhere beside keeps no offset: its sources stay as drawn,
   // kept out of routing, which would cut them along their own line, wider than drawn.
