@@ -359,7 +359,9 @@ int JoinOffsetSegments(TForm_Zentova& f, const ObjectRecord& current, bool newis
   }
   // Offset by segment has no trim after it: its joins keep clear here. (A window offset's
   // chain is trimmed as a whole, which settles its joins against the whole contour.)
-  if (found && !f.winchk) {
+  // Two lines' offsets cross at the tool radius from both lines, and no nearer to either
+  // piece of them, so only a join with an arc is looked at.
+  if (found && !f.winchk && (ch.prevsourcerecord.type == otArc || current.type == otArc)) {
     const ObjectRecord& corner = ch.prevsourcerecord;
     int32_t cx = px, cy = py;
     if (!ClearJoin(corner, current, prevext, newext, ToolRadiusUnits(f), EndX(corner, prevmoving),
