@@ -541,6 +541,78 @@ void TCanvas::PathTo(const TPoint* points, const uint8_t* draw, int n) {
   Changed();
 }
 
+void TCanvas::ChordsTo(const TPoint* points, int n) {
+  if (n <= 0) return;
+  Ready();
+  const int reach = Pen->Width / 2 + 1;
+  int l = pen_pos_.x, t = pen_pos_.y, r = pen_pos_.x, b = pen_pos_.y;
+  for (int k = 0; k < n; ++k) {
+    l = std::min(l, points[k].x), t = std::min(t, points[k].y);
+    r = std::max(r, points[k].x), b = std::max(b, points[k].y);
+  }
+  const bool solid = Pen->Style == psSolid || Pen->Style == psInsideFrame;
+  const QRect area = Area();
+  constexpr int64_t near = 1 << 20;
+  const bool inside = image_ && solid && !under_ && !area.isEmpty() && int64_t(l) - reach >= area.left() &&
+                      int64_t(t) - reach >= area.top() && int64_t(r) + reach <= area.right() &&
+                      int64_t(b) + reach <= area.bottom() && std::llabs(l) < near && std::llabs(r) < near &&
+                      std::llabs(t) < near && std::llabs(b) < near;
+  if (!inside) {
+    uint8_t drawn[256];
+    std::fill(std::begin(drawn), std::end(drawn), uint8_t{1});
+    for (int k = 0; k < n; k += 256) PathTo(points + k, drawn, std::min(256, n - k));
+    return;
+  }
+  uchar* const bits = image_->bits();
+  const qsizetype stride = image_->bytesPerLine();
+  const QRgb rgb = ColorToRgb(Pen->Color);
+  TPoint from = pen_pos_;
+  if (Pen->Width <= 1) {
+    // A step to an adjacent pixel sets only the pixel it starts from; a step of no
+    // length sets none.
+    for (int k = 0; k < n; ++k) {
+      const TPoint to = points[k];
+      const int sx = to.x - from.x, sy = to.y - from.y;
+      if ((sx | sy) == 0) continue;
+      if (static_cast<unsigned>(sx + 1) <= 2u && static_cast<unsigned>(sy + 1) <= 2u)
+        reinterpret_cast<QRgb*>(bits + stride * from.y)[from.x] = rgb;
+      else
+        ThinLine(from.x, from.y, to.x, to.y);
+      from = to;
+    }
+  } else {
+    thread_local CapTable captable;
+    const double* caps = captable.For(Pen->Width);
+    const int capreach = captable.reach;
+    thread_local StepSpans stepspans;
+    const std::vector<StepSpans::Span>* steps = stepspans.For(Pen->Width, caps, capreach);
+    const int left = area.left(), top = area.top(), right = area.right(), bottom = area.bottom();
+    for (int k = 0; k < n; ++k) {
+      const TPoint to = points[k];
+      const int sx = to.x - from.x, sy = to.y - from.y;
+      // A step of no length after the first draws the round end the chord before it
+      // drew already.
+      if (k > 0 && (sx | sy) == 0) continue;
+      if (std::abs(sx) <= 1 && std::abs(sy) <= 1) {
+        for (const StepSpans::Span& span : steps[(sy + 1) * 3 + sx + 1]) {
+          const int y = from.y + span.dy;
+          if (y < top || y > bottom) continue;
+          const int first = std::max(left, from.x + span.first), last = std::min(right, from.x + span.last);
+          if (first > last) continue;
+          QRgb* row = reinterpret_cast<QRgb*>(bits + stride * static_cast<qsizetype>(y));
+          std::fill(row + first, row + last + 1, rgb);
+        }
+      } else {
+        WideRaster(from.x, from.y, to.x, to.y, caps, capreach, area, rgb);
+      }
+      from = to;
+    }
+  }
+  pen_pos_ = points[n - 1];
+  if (bounds_) Touch(l - reach, t - reach, r + reach, b + reach);
+  Changed();
+}
+
 void TCanvas::WideLine(int x0, int y0, int x1, int y1) {
   if (image_) {
     WideRaster(x0, y0, x1, y1);

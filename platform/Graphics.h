@@ -162,6 +162,10 @@ class TCanvas {
   // that point would, else only moving it there. The same pixels as those calls, for a
   // figure of many short chords (an arc's one-degree steps) without their per-call cost.
   void PathTo(const TPoint* points, const uint8_t* draw, int n);
+  // The same as PathTo with every chord drawn; a walk that lies, with the pen's reach,
+  // inside the part of the image the calls may touch (a small figure in view) sets its
+  // pixels without the per-chord checks.
+  void ChordsTo(const TPoint* points, int n);
   // On a painter (the printer), draws the arc about (cx, cy) of radius r from angle a0 to
   // a1 (degrees, turning as from +x to +y) as a curve, from the pen position at its
   // start; true when drawn. Image canvases draw arcs from their vertices: false.

@@ -10,6 +10,9 @@
 #include <vector>
 
 #include <QImage>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "model/Angles.h"
 #include "model/Conv.h"
@@ -85,6 +88,29 @@ void ClippedSegment(TCanvas* canvas, double p1x, double p1y, double p2x, double 
   canvas->MoveTo(clampInt(Ax - v.sx), clampInt(Ay - v.sy));
   canvas->LineTo(clampInt(Bx - v.sx), clampInt(By - v.sy));
   canvas->Pixels[clampInt(Bx - v.sx)][clampInt(By - v.sy)] = canvas->Pen->Color;
+}
+
+// Rounds v[0 .. n - 1] half away from zero into out, as RoundHalfAway does, for values
+// well inside the int32 range; two at a time where the processor takes them so.
+void RoundVertices(const double* v, int32_t* out, int n) {
+  int j = 0;
+#if defined(__SSE2__)
+  const __m128d half = _mm_set1_pd(0.5), neghalf = _mm_set1_pd(-0.5);
+  for (; j + 2 <= n; j += 2) {
+    const __m128d x = _mm_loadu_pd(v + j);
+    const __m128i whole = _mm_cvttpd_epi32(x);
+    const __m128d rest = _mm_sub_pd(x, _mm_cvtepi32_pd(whole));
+    // All ones (-1) where the rest reaches a half, up or down; the two lanes side by side.
+    const __m128i up = _mm_shuffle_epi32(_mm_castpd_si128(_mm_cmpge_pd(rest, half)), _MM_SHUFFLE(3, 3, 2, 0));
+    const __m128i down = _mm_shuffle_epi32(_mm_castpd_si128(_mm_cmple_pd(rest, neghalf)), _MM_SHUFFLE(3, 3, 2, 0));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out + j), _mm_add_epi32(_mm_sub_epi32(whole, up), down));
+  }
+#endif
+  for (; j < n; ++j) {
+    const int32_t whole = static_cast<int32_t>(v[j]);
+    const double rest = v[j] - whole;
+    out[j] = whole + (rest >= 0.5) - (rest <= -0.5);
+  }
 }
 
 // The vertex of an arc at angle alpha (degrees), in absolute pixels.
@@ -170,12 +196,8 @@ void ArcFigure(TCanvas* canvas, const ConvDoubleRecord& c, const PassView& v, co
     vy[j] = cy + rho * (s0 * steps.c[j + 1] + c0 * steps.s[j + 1]);
   }
   if (std::fabs(cx) + std::fabs(rho) < 1e9 && std::fabs(cy) + std::fabs(rho) < 1e9) {
-    for (int j = 0; j < n; ++j) {
-      const int32_t wx = static_cast<int32_t>(vx[j]), wy = static_cast<int32_t>(vy[j]);
-      const double ex = vx[j] - wx, ey = vy[j] - wy;
-      rx[j] = wx + (ex >= 0.5) - (ex <= -0.5);
-      ry[j] = wy + (ey >= 0.5) - (ey <= -0.5);
-    }
+    RoundVertices(vx, rx, n);
+    RoundVertices(vy, ry, n);
   } else {
     for (int j = 0; j < n; ++j) rx[j] = RoundHalfAway(vx[j]), ry[j] = RoundHalfAway(vy[j]);
   }
@@ -186,6 +208,28 @@ void ArcFigure(TCanvas* canvas, const ConvDoubleRecord& c, const PassView& v, co
     canvas->PolylineTo(joined);
     canvas->Pixels[ex][ey] = canvas->Pen->Color;
     return;
+  }
+  // An arc whose vertices and end all lie inside the drawing window and, with the pen's
+  // reach, inside the pixels the canvas lets through draws every chord: the walk goes
+  // to the canvas whole, without a look at each vertex.
+  if (std::fabs(cx) + std::fabs(rho) < 1e8 && std::fabs(cy) + std::fabs(rho) < 1e8 && canvas->Image() &&
+      canvas->Pen->Style != psClear) {
+    int l = std::min(S.x, E.x), t = std::min(S.y, E.y), r = std::max(S.x, E.x), b = std::max(S.y, E.y);
+    for (int j = 0; j < n; ++j) l = std::min(l, rx[j]), r = std::max(r, rx[j]);
+    for (int j = 0; j < n; ++j) t = std::min(t, ry[j]), b = std::max(b, ry[j]);
+    l -= v.sx, r -= v.sx, t -= v.sy, b -= v.sy;
+    const int reach = canvas->Pen->Width / 2 + 1;
+    QRect area = canvas->Image()->rect();
+    if (!canvas->ClipRect().isNull()) area &= canvas->ClipRect();
+    if (win->Contains(l, t) && win->Contains(r, b) && l - reach >= area.left() && t - reach >= area.top() &&
+        r + reach <= area.right() && b + reach <= area.bottom()) {
+      Reach(canvas, l - reach, t - reach, r + reach, b + reach);
+      for (int j = 0; j < n; ++j) path[j] = TPoint{rx[j] - v.sx, ry[j] - v.sy};
+      path[n] = TPoint{ex, ey};
+      canvas->ChordsTo(path, n + 1);
+      canvas->Pixels[ex][ey] = canvas->Pen->Color;
+      return;
+    }
   }
   // Written without branches: whether a vertex repeats the one before follows no pattern.
   for (int j = 0; j < n; ++j) {

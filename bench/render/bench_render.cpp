@@ -430,6 +430,9 @@ class OpenedProject {
     f->Reset1Click(f);
     scrollredrawlatch = false;
     f->TimerEvent(f);
+    // Shown on screen before the first measured input, as the program's first paint
+    // shows it (the timer tick alone does not draw the drawing).
+    Repaint();
   }
   OpenedProject(const OpenedProject&) = delete;
   OpenedProject& operator=(const OpenedProject&) = delete;

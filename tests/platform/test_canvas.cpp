@@ -299,3 +299,52 @@ TEST(CanvasPath, PathToDrawsWhatItsLineToAndMoveToCallsDraw) {
 }
 
 }  // namespace
+
+namespace {
+
+// The walk with every chord drawn against the LineTo calls it stands for: on seeded
+// random arcs of one-degree chords (several on one pixel, the first on the pen's own),
+// most well inside the image and some across its edge or a clip rectangle, with thin
+// and wide pens, the same pixels, bounds and pen position.
+TEST(CanvasPath, ChordsToDrawsWhatItsLineToCallsDraw) {
+  std::mt19937 rng(71);
+  for (int round = 0; round < 400; ++round) {
+    TBitmap fast, slow;
+    fast.SetSize(160, 120);
+    slow.SetSize(160, 120);
+    TCanvas* a = fast.Canvas();
+    TCanvas* b = slow.Canvas();
+    static const int widths[] = {1, 1, 1, 2, 3, 4, 5, 6, 7, 8, 13, 40};
+    const int width = widths[rng() % 12];
+    const QRect clip = rng() % 4 ? QRect() : QRect(int(rng() % 60), int(rng() % 40), 40 + int(rng() % 100), 30 + int(rng() % 80));
+    const double cx = 20 + int(rng() % 120) + (rng() % 16) / 16.0, cy = 15 + int(rng() % 90) + (rng() % 16) / 16.0;
+    const double r = rng() % 5 ? 0.3 + (rng() % 400) / 20.0 : 1 + rng() % 120;
+    const double a0 = rng() % 360;
+    const int count = 1 + static_cast<int>(rng() % 362);
+    std::vector<TPoint> points;
+    const TPoint start{RoundHalfAway(cx + r * std::cos(a0 * 3.14159265358979 / 180)),
+                       RoundHalfAway(cy + r * std::sin(a0 * 3.14159265358979 / 180))};
+    for (int k = 1; k <= count; ++k) {
+      const double t = (a0 + k) * 3.14159265358979 / 180;
+      points.push_back(TPoint{RoundHalfAway(cx + r * std::cos(t)), RoundHalfAway(cy + r * std::sin(t))});
+    }
+    if (rng() % 3 == 0) points.insert(points.begin(), start);
+    QRect fastbox, slowbox;
+    for (TCanvas* c : {a, b}) {
+      c->Pen->Width = width;
+      c->Pen->Color = clNavy;
+      c->SetClipRect(clip);
+      c->MoveTo(start.x, start.y);
+    }
+    a->RecordBounds(&fastbox);
+    b->RecordBounds(&slowbox);
+    a->ChordsTo(points.data(), static_cast<int>(points.size()));
+    for (const TPoint& p : points) b->LineTo(p.x, p.y);
+    ASSERT_TRUE(fast.Image() == slow.Image()) << "round " << round << ", width " << width << ", radius " << r;
+    EXPECT_EQ(fastbox, slowbox) << "round " << round;
+    EXPECT_EQ(a->PenPos().x, b->PenPos().x);
+    EXPECT_EQ(a->PenPos().y, b->PenPos().y);
+  }
+}
+
+}  // namespace
