@@ -62,8 +62,6 @@ struct StateKey {
   int32_t heldobj = -1;
   // The grid is drawn with the pen's width as the repaint finds it.
   int penwidth = 0;
-  // The routed taps the colour scheme shows in the routing colours.
-  uint32_t routedtaps = 0;
 
   bool operator==(const StateKey&) const = default;
 };
@@ -72,6 +70,7 @@ struct KeptDrawing {
   QImage layer;  // ARGB32, transparent where nothing was drawn, in the logical colours
   QImage shown;  // the layer in the colours of the scheme it was last shown in
   int32_t shownscheme = 0;  // that scheme (0: the layer itself is shown)
+  bool marks = false;        // it holds scheme marks (every scheme maps its colours)
   bool valid = false;
   StateKey key;
   int32_t scrollx = 0, scrolly = 0;  // the scroll offsets it was drawn at
@@ -103,6 +102,8 @@ KeptDrawing& Kept() { return kept[0]; }
 class LogicalColours {
  public:
   LogicalColours() : scheme_(MainState->canvasdrawcolor) {
+    PrepareSchemeMarks();
+    TakeSchemeMarksDrawn();
     schemesetaside = scheme_;
     MainState->canvasdrawcolor = 0;
   }
@@ -117,17 +118,18 @@ class LogicalColours {
   int32_t scheme_;
 };
 
-// The scheme's map of logical colours, or 0 where it maps every colour to itself.
-int32_t ShownScheme() {
+// The scheme's map of the layer's logical colours, or 0 where it maps every colour the
+// layer holds to itself.
+int32_t ShownScheme(const KeptDrawing& k) {
   const int32_t c = MainState->canvasdrawcolor;
   // The second scheme draws red as red.
-  if (c < 1 || c > 5 || (c == 2 && !designmode)) return 0;
-  return c * 2 + (designmode ? 1 : 0);
+  const bool maps = c >= 1 && c <= 5 && !(c == 2 && !designmode);
+  if (!maps && !k.marks) return 0;
+  return 1 + (maps ? c : 0) * 2 + (designmode ? 1 : 0);
 }
 
 // The layer's pixels within area put through the colour scheme into shown.
 void MapColours(KeptDrawing& k, QRect area) {
-  ZentovaMainState* s = MainState;
   if (k.shown.size() != k.layer.size()) {
     k.shown = QImage(k.layer.size(), QImage::Format_ARGB32);
     area = k.layer.rect();
@@ -143,7 +145,7 @@ void MapColours(KeptDrawing& k, QRect area) {
         b[x] = 0;
         continue;
       }
-      if (c != from) from = c, to = ColorToRgb(s->pencolorfunc(RgbToColor(c), 0)) | 0xFF000000u;
+      if (c != from) from = c, to = ColorToRgb(ShownColour(RgbToColor(c))) | 0xFF000000u;
       b[x] = to;
     }
   }
@@ -151,7 +153,7 @@ void MapColours(KeptDrawing& k, QRect area) {
 
 // The layer as the current scheme shows it.
 const QImage& Shown(KeptDrawing& k) {
-  const int32_t scheme = ShownScheme();
+  const int32_t scheme = ShownScheme(k);
   if (scheme == 0) return k.layer;
   if (k.shownscheme != scheme || k.shown.size() != k.layer.size()) {
     k.shown = QImage();
@@ -164,7 +166,7 @@ const QImage& Shown(KeptDrawing& k) {
 // After the layer changed within area: the shown copy follows it.
 void LayerChanged(KeptDrawing& k, const QRect& area) {
   if (k.shownscheme == 0 || k.shown.isNull()) return;
-  if (k.shownscheme != ShownScheme()) {
+  if (k.shownscheme != ShownScheme(k)) {
     k.shownscheme = 0;
     return;
   }
@@ -189,11 +191,6 @@ StateKey CurrentStateKey(const TCanvas* canvas) {
   k.materialthickness = s->currentdesign.materialthickness;
   k.heldobj = s->copysegsel || s->mirrorsegsel ? s->objnum : -1;
   k.penwidth = canvas->Pen->Width;
-  uint32_t routedtaps = 0;
-  for (int32_t i = 0; i < s->objnum; ++i)
-    if (routed[i] && objects[i].type == otPoint && objects[i].tap >= 0 && objects[i].tap <= 18)
-      routedtaps |= 1u << objects[i].tap;
-  k.routedtaps = routedtaps & TapsShownAsRed();
   return k;
 }
 
@@ -529,6 +526,7 @@ void DrawEverything(KeptDrawing& k, TCanvas* canvas) {
     k.valid = alone;
     k.last = order.empty() ? -1 : order.back();
     k.brush = canvas->Brush->Color;
+    k.marks = TakeSchemeMarksDrawn();
   }
   canvas->SetClipRect(clip);
   canvas->Redirect(previous);
@@ -596,6 +594,7 @@ bool DrawChanged(KeptDrawing& k, TCanvas* canvas, const std::vector<int32_t>& ch
     const std::vector<int32_t> order = DrawingOrder();
     if (!region.isEmpty()) DrawAgainWithin(k, canvas, region, order);
     k.last = order.empty() ? -1 : order.back();
+    k.marks |= TakeSchemeMarksDrawn();
   }
   canvas->SetClipRect(clip);
   canvas->Redirect(previous);
@@ -774,6 +773,7 @@ bool Scroll(KeptDrawing& k, TCanvas* canvas) {
     MergeOverlapping(dirty);
     const std::vector<int32_t> order = DrawingOrder();
     for (const QRect& r : dirty) DrawAgainWithin(k, canvas, r, order);
+    k.marks |= TakeSchemeMarksDrawn();
   }
   canvas->SetClipRect(clip);
   canvas->Redirect(previous);
@@ -800,7 +800,7 @@ void Composite(const QImage& layer, TCanvas* canvas) {
 void LeavePensAsDrawn(const KeptDrawing& k, TCanvas* canvas) {
   const QRect clip = canvas->ClipRect();
   canvas->SetClipRect(NothingPasses);
-  canvas->Brush->Color = MainState->pencolorfunc(k.brush, 0);
+  canvas->Brush->Color = ShownColour(k.brush);
   if (k.last >= 0) {
     const HeldDrawingArea held;
     DrawOneObject(k.last);
@@ -900,7 +900,7 @@ bool DrawThroughKeptLayer() {
   KeptDrawing& k = Kept();
   Composite(Shown(k), canvas);
   // A full draw in the logical colours leaves them on the pens.
-  if (how != Brought::DrawnAgain || ShownScheme() != 0) LeavePensAsDrawn(k, canvas);
+  if (how != Brought::DrawnAgain || ShownScheme(k) != 0) LeavePensAsDrawn(k, canvas);
   return true;
 }
 

@@ -1,7 +1,10 @@
 // The colour scheme, the pen reset and the per-object pen set-ups on the screen and on
 // the printer.
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <iterator>
+#include <vector>
 
 #include "model/DrawObject.h"
 #include "model/MachineKind.h"
@@ -40,6 +43,38 @@ constexpr double TapFactorSmall[19] = {1, 1, 1.25, 1.25, 1.375, 1.704, 1.625, 2.
                                        3.375, 1, 1.323, 1.575, 2.142, 2.866, 2.71, 2.772, 3.244};
 constexpr double TapFactorLarge[19] = {1, 0, 0, 0, 0, 1.136, 1.083, 1.417, 1.667, 2.0,
                                        2.25, 0, 0, 1.05, 1.428, 1.911, 1.806, 1.845, 2.163};
+
+// The colours a routed object's pen takes where it counts as red.
+constexpr TColor RoutingColours[] = {clGreen, clOlive, clInfoBk, clSilver, clGray, clWindowFrame, clMaroon, clFuchsia};
+
+// A scheme mark is a colour no pen has: blue 0xA5, green the index of the pen's own
+// colour among those a set-up asks about, red the index of its routing colour.
+constexpr uint32_t MarkBase = 0x00A50000u, MarkMask = 0xFFFF0000u;
+
+// The pen colours a set-up asks about (before it asks, in the logical colours), and
+// which of them some drawing scheme shows as red and another does not; made on the main
+// thread before a draw on the kept layer, read by the bands.
+struct MarkTable {
+  std::vector<TColor> asked;
+  std::vector<uint8_t> varies;
+  int forscheme = -1;
+};
+MarkTable marks;
+std::atomic<bool> marksdrawn{false};
+
+// Sets mark to the scheme mark of a pen of colour own that takes asred where it counts
+// as red; false where own counts as red in every scheme or in none (no mark is needed).
+bool SchemeMarker(TColor own, TColor asred, TColor& mark) {
+  const auto p = std::find(marks.asked.begin(), marks.asked.end(), own);
+  const auto r = std::find(std::begin(RoutingColours), std::end(RoutingColours), asred);
+  if (p == marks.asked.end() || !marks.varies[static_cast<size_t>(p - marks.asked.begin())] ||
+      r == std::end(RoutingColours))
+    return false;
+  mark = static_cast<TColor>(MarkBase | (static_cast<uint32_t>(p - marks.asked.begin()) << 8) |
+                             static_cast<uint32_t>(r - std::begin(RoutingColours)));
+  marksdrawn.store(true, std::memory_order_relaxed);
+  return true;
+}
 
 enum class Kind { Point, Line, Circle, Spline };
 
@@ -171,22 +206,32 @@ void SetUpAndDraw(int32_t i, Kind kind, bool printer) {
   const TColor red = scheme(clRed);
   if (!routed[i]) {
     pen->Width = thinwidth;
-  } else if (s->showtoolwidth) {
-    if (W >= 1) pen->Width = W;
-    if (AsShown(pen->Color) == AsShown(red)) {
+  } else {
+    // The colour the pen takes where it counts as red (its own where no depth level
+    // gives one).
+    TColor asred = pen->Color;
+    if (s->showtoolwidth) {
+      if (W >= 1) pen->Width = W;
       const double* lv = s->depthlevels;
       const uint8_t* found = s->depthlevelfound;
       if (routindex[i] == 0)
-        pen->Color = o.depth + 1e-6 >= s->currentdesign.materialthickness ? scheme(clGreen) : scheme(clOlive);
-      else if (found[4] && o.depth - lv[4] < 0.05) pen->Color = scheme(clInfoBk);
-      else if (found[3] && o.depth - lv[3] < 0.05) pen->Color = scheme(clSilver);
-      else if (found[2] && o.depth - lv[2] < 0.05) pen->Color = scheme(clGray);
-      else if (found[1] && o.depth - lv[1] < 0.05) pen->Color = scheme(clWindowFrame);
-      else if (found[0] && o.depth - lv[0] < 0.05) pen->Color = scheme(clMaroon);
+        asred = o.depth + 1e-6 >= s->currentdesign.materialthickness ? scheme(clGreen) : scheme(clOlive);
+      else if (found[4] && o.depth - lv[4] < 0.05) asred = scheme(clInfoBk);
+      else if (found[3] && o.depth - lv[3] < 0.05) asred = scheme(clSilver);
+      else if (found[2] && o.depth - lv[2] < 0.05) asred = scheme(clGray);
+      else if (found[1] && o.depth - lv[1] < 0.05) asred = scheme(clWindowFrame);
+      else if (found[0] && o.depth - lv[0] < 0.05) asred = scheme(clMaroon);
+    } else {
+      pen->Width = thinwidth;
+      asred = routindex[i] == 0 ? scheme(clGreen) : scheme(clFuchsia);
     }
-  } else {
-    pen->Width = thinwidth;
-    if (AsShown(pen->Color) == AsShown(red)) pen->Color = routindex[i] == 0 ? scheme(clGreen) : scheme(clFuchsia);
+    // On the kept layer a colour that some schemes show as red and others do not is
+    // drawn as the mark of both outcomes: the scheme it is shown in picks one.
+    TColor mark = 0;
+    if (asred != pen->Color && !printer && schemesetaside >= 0 && SchemeMarker(pen->Color, asred, mark))
+      pen->Color = mark;
+    else if (AsShown(pen->Color) == AsShown(red))
+      pen->Color = asred;
   }
   if (printer && s->printcolor >= 1 && s->printcolor <= 4) {
     static const TColor printcolours[5] = {clBlack, clBlack, clRed, clGreen, clBlue};
@@ -232,13 +277,39 @@ std::vector<std::array<TColor, 2>> PenColoursAsShown() {
   return shown;
 }
 
-uint32_t TapsShownAsRed() {
+void PrepareSchemeMarks() {
   ZentovaMainState* s = MainState;
-  const TColor red = AsShown(s->pencolorfunc(clRed, 0));
-  uint32_t taps = 0;
-  for (int t = 0; t < 19; ++t)
-    if (AsShown(s->pencolorfunc(TapColours[t], 0)) == red) taps |= 1u << t;
-  return taps;
+  const int design = designmode ? 1 : 0;
+  if (marks.forscheme == design) return;
+  marks.asked.assign(std::begin(TapColours), std::end(TapColours));
+  for (const TColor c : {clRed, clHighlight, clAqua, clNavy, clGray}) marks.asked.push_back(c);
+  marks.varies.clear();
+  const int32_t scheme = s->canvasdrawcolor;
+  for (const TColor c : marks.asked) {
+    int asred = 0;
+    for (int32_t k = 0; k <= 5; ++k) {
+      s->canvasdrawcolor = k;
+      asred += s->pencolorfunc(c, 0) == s->pencolorfunc(clRed, 0);
+    }
+    marks.varies.push_back(asred != 0 && asred != 6);
+  }
+  s->canvasdrawcolor = scheme;
+  marks.forscheme = design;
+}
+
+bool TakeSchemeMarksDrawn() { return marksdrawn.exchange(false, std::memory_order_relaxed); }
+
+TColor ShownColour(TColor c) {
+  ZentovaMainState* s = MainState;
+  const uint32_t u = static_cast<uint32_t>(c);
+  if ((u & MarkMask) == MarkBase) {
+    const size_t own = (u >> 8) & 0xFFu, asred = u & 0xFFu;
+    if (own < marks.asked.size() && asred < std::size(RoutingColours)) {
+      const TColor pen = marks.asked[own];
+      return s->pencolorfunc(s->pencolorfunc(pen, 0) == s->pencolorfunc(clRed, 0) ? RoutingColours[asred] : pen, 0);
+    }
+  }
+  return s->pencolorfunc(c, 0);
 }
 
 void DrawObjectClass::Pointfunc(int32_t i) {

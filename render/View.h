@@ -105,9 +105,16 @@ extern int32_t schemesetaside;
 // A colour as the screen shows it, through the scheme set aside if there is one.
 TColor AsShown(TColor c);
 
-// The thread taps whose point colour the current scheme shows as it shows red, one bit
-// per tap: a routed point of such a tap takes the routing colours as a red one does.
-uint32_t TapsShownAsRed();
+// A routed point whose colour one drawing scheme shows as red and another does not takes
+// the routing colours in the first only: on the kept layer, drawn in the logical colours,
+// it is drawn in a scheme mark instead, which ShownColour resolves. PrepareSchemeMarks
+// makes the table of such colours (on the main thread, before the layer is drawn);
+// TakeSchemeMarksDrawn tells whether a mark was drawn since it was last asked.
+void PrepareSchemeMarks();
+bool TakeSchemeMarksDrawn();
+// A colour of the kept layer as the current scheme shows it: a scheme mark resolved, any
+// other colour through the scheme.
+TColor ShownColour(TColor c);
 
 // The background colour of the canvas, as the erase passes use it.
 TColor BackgroundColour();

@@ -254,6 +254,47 @@ TEST_F(KeptLayerTest, RepaintsMatchTheFullDrawAfterRandomChanges) {
   }
 }
 
+// A change of the drawing colour scheme over routed points of every tap (some of which
+// one scheme shows in the routing colours and another in their own): the repaint is the
+// full draw's picture and pens, and draws no object again but the last, whose set-up
+// leaves the pens.
+TEST_F(KeptLayerTest, AColourSchemeChangeDrawsNoObjectAgain) {
+  seed = 5;
+  rng.seed(seed);
+  std::vector<ObjectRecord> recs;
+  for (int k = 0; k < 80; ++k) recs.push_back(RandomObject());
+  for (int32_t tap = 0; tap < 19; ++tap) recs.push_back(Point(30 + 25 * tap, 200 + 7 * (tap % 3), tap));
+  Put(recs);
+  for (int32_t i = 0; i < f->objnum; ++i)
+    if (objects[i].type == otPoint || i % 3 == 0) ToggleRouting(i);
+  auto setups = [](int32_t from) {
+    int count = 0;
+    for (int32_t k = from; k < std::min(tracepos, TraceTableSize); ++k)
+      for (const char* name : {"DrawObjectClass::Pointfunc", "DrawObjectClass::Linefunc", "DrawObjectClass::Circlefunc",
+                               "DrawObjectClass::Splinefunc"})
+        count += std::string(tracenames[k]) == name;
+    return count;
+  };
+  for (const uint8_t inkind : {0, 1}) {
+    for (const bool toolwidth : {true, false}) {
+      designmode = inkind;
+      f->showtoolwidth = toolwidth;
+      f->canvasdrawcolor = 0;
+      Repaint();
+      for (const int32_t scheme : {1, 3, 4, 5, 2, 0, 4}) {
+        f->canvasdrawcolor = scheme;
+        tracepos = 0;
+        tracedisabled = false;
+        Repaint();
+        tracedisabled = true;
+        EXPECT_LE(setups(0), 1) << "scheme " << scheme << ", design " << int(inkind) << ", tool width " << toolwidth;
+        ExpectSameRepaint("after a colour scheme change");
+        if (HasFatalFailure()) return;
+      }
+    }
+  }
+}
+
 // Each state the pens, figures, arrows and grid read, changed alone over a drawing with
 // selected and routed objects: the repaint through the layer equals the full draw. A state
 // the layer's key leaves out shows here as the picture before the change.
