@@ -451,17 +451,22 @@ class OpenedProject {
 };
 
 // One wheel step in the opened project as the program gets it: the wheel redraws the
-// scrolled view, then the next timer tick. Twenty steps down, twenty up.
+// scrolled view, then the next timer tick. Every step moves the view a whole step: down
+// through the drawing to the last place a whole step reaches, then back up, and so on.
 void BM_OpenedWheelStep100k(benchmark::State& state) {
   const OpenedProject opened(state.range(0));
   TForm_Zentova* f = Form_Zentova;
-  int k = 0;
+  bool down = true;
   for (auto _ : state) {
+    const int at = f->ScrollBar2->Position(), most = f->ScrollBar2->Height() - 48;
+    if (down && at + f->wheelscroll > most) down = false;
+    if (!down && at - f->wheelscroll < 0) down = true;
     bool handled = false;
-    (((k++ / 20) % 2 == 0) ? f->OnMouseWheelDown : f->OnMouseWheelUp)(f, TShiftState(), TPoint{300, 300}, handled);
+    (down ? f->OnMouseWheelDown : f->OnMouseWheelUp)(f, TShiftState(), TPoint{300, 300}, handled);
     scrollredrawlatch = false;
     f->TimerEvent(f);
   }
+  state.counters["step"] = f->wheelscroll;
   scrollredrawlatch = false;
   OpenedProject::Report(state);
   state.counters["scrolly"] = f->scrolly;
