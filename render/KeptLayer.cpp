@@ -532,6 +532,34 @@ void DrawEverything(KeptDrawing& k, TCanvas* canvas) {
   canvas->Redirect(previous);
 }
 
+// How far from a vertex the pixels of an arc's chords to and from it reach, the pen
+// included; 0 where object i is no arc or an arc whose chords can be long (a record
+// turning back or over more than a turn, whose end joins a far vertex).
+int ChordReach(int32_t i) {
+  const ObjectRecord& o = objects[i];
+  if (o.type != otArc || o.tf < o.ti || int64_t(o.tf) - o.ti > 361 * 3600) return 0;
+  // Vertices one degree apart, each rounded to its pixel.
+  const double rho = std::fabs(o.r * Conv->machinetopixel * MainState->zoom);
+  if (!(rho < 1e6)) return 0;
+  const int chord = static_cast<int>(std::ceil(rho * 0.017454)) + 1;
+  return chord + WidestScreenPen(i) / 2 + 2;
+}
+
+// How far below the drawing window's bottom line the pixels of object i can reach: a
+// line is cut at that line, a point is drawn only inside the window and an arc's chords
+// each end at a vertex inside it. Unbounded (INT_MAX / 2) for the rest: a parabola's
+// chords can be long, as can an arc's that turns back or over more than a turn.
+int ReachBelowBottomLine(int32_t i) {
+  switch (objects[i].type) {
+    case otLine:
+    case otPoint: return WidestScreenPen(i) + 4;
+    case otArc:
+      if (const int reach = ChordReach(i); reach > 0) return reach;
+      return INT_MAX / 2;
+    default: return INT_MAX / 2;
+  }
+}
+
 // A box and a non-empty area share a pixel.
 bool Meets(const QRect& box, const QRect& area) {
   return box.left() <= area.right() && area.left() <= box.right() && box.top() <= area.bottom() &&
@@ -550,8 +578,19 @@ void DrawAgainWithin(KeptDrawing& k, TCanvas* canvas, QRect area, const std::vec
   canvas->SetClipRect(area);
   ArrowsAndGrid();
   std::vector<int32_t> within;
-  for (int32_t i : order)
-    if (Meets(k.boxes[i], area)) within.push_back(i);
+  // Below the drawing window's bottom line an object draws only as far as it reaches
+  // over that line: one whose box meets the area only further down draws nothing there.
+  const int yb = CurrentDrawingWindow().h - 2;
+  const bool below = area.bottom() > yb && !(MainState->erasepass && ScrollChangedSincePaint());
+  for (int32_t i : order) {
+    const QRect& box = k.boxes[i];
+    if (!Meets(box, area)) continue;
+    if (below && box.bottom() > yb) {
+      const int lowest = static_cast<int>(std::min<int64_t>(area.bottom(), int64_t(yb) + ReachBelowBottomLine(i)));
+      if (lowest < area.top() || box.top() > lowest) continue;
+    }
+    within.push_back(i);
+  }
   const int count = BandCount(area.height());
   // Many objects are drawn in bands of the area, as a full draw is.
   if (!within.empty() && (bandsasked > 0 || within.size() >= FewestForBands) && count > 1 && tracedisabled &&
@@ -627,19 +666,6 @@ void Shift(QImage& img, int dx, int dy) {
 // while the scroll leaves the columns alone.
 bool OffLayerWhenUndrawn(int32_t type, int dx) {
   return type == otLine || type == otArc || type == otPoint || (type == otParabola && dx == 0);
-}
-
-// How far from a vertex the pixels of an arc's chords to and from it reach, the pen
-// included; 0 where object i is no arc or an arc whose chords can be long (a record
-// turning back or over more than a turn, whose end joins a far vertex).
-int ChordReach(int32_t i) {
-  const ObjectRecord& o = objects[i];
-  if (o.type != otArc || o.tf < o.ti || int64_t(o.tf) - o.ti > 361 * 3600) return 0;
-  // Vertices one degree apart, each rounded to its pixel.
-  const double rho = std::fabs(o.r * Conv->machinetopixel * MainState->zoom);
-  if (!(rho < 1e6)) return 0;
-  const int chord = static_cast<int>(std::ceil(rho * 0.017454)) + 1;
-  return chord + WidestScreenPen(i) / 2 + 2;
 }
 
 // zone holds all of r (neither empty).

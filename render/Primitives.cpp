@@ -113,6 +113,51 @@ void RoundVertices(const double* v, int32_t* out, int n) {
   }
 }
 
+// The least and greatest of v[0 .. n - 1] (n > 0, no NaN), four at a time where the
+// processor takes them so.
+void Extremes(const double* v, int n, double& lo, double& hi) {
+  int j = 0;
+  double l = v[0], h = v[0];
+#if defined(__SSE2__)
+  if (n >= 4) {
+    __m128d l0 = _mm_loadu_pd(v), l1 = _mm_loadu_pd(v + 2), h0 = l0, h1 = l1;
+    for (j = 4; j + 4 <= n; j += 4) {
+      const __m128d a = _mm_loadu_pd(v + j), b = _mm_loadu_pd(v + j + 2);
+      l0 = _mm_min_pd(l0, a), l1 = _mm_min_pd(l1, b), h0 = _mm_max_pd(h0, a), h1 = _mm_max_pd(h1, b);
+    }
+    double ls[2], hs[2];
+    _mm_storeu_pd(ls, _mm_min_pd(l0, l1));
+    _mm_storeu_pd(hs, _mm_max_pd(h0, h1));
+    l = std::min(ls[0], ls[1]), h = std::max(hs[0], hs[1]);
+  }
+#endif
+  for (; j < n; ++j) l = std::min(l, v[j]), h = std::max(h, v[j]);
+  lo = l, hi = h;
+}
+
+// Sets bit j of meets (64 to a word) where the box of the chord from (x[j], y[j]) to
+// (x[j + 1], y[j + 1]) meets [l, r] x [t, b], for j < n, two chords at a time where the
+// processor takes them so; the other bits of the words written are clear.
+void ChordBoxesMeet(const double* x, const double* y, int n, double l, double t, double r, double b,
+                    uint64_t* meets) {
+  for (int w = 0; w * 64 < n; ++w) meets[w] = 0;
+  int j = 0;
+#if defined(__SSE2__)
+  const __m128d L = _mm_set1_pd(l), T = _mm_set1_pd(t), R = _mm_set1_pd(r), B = _mm_set1_pd(b);
+  for (; j + 2 <= n; j += 2) {
+    const __m128d x0 = _mm_loadu_pd(x + j), x1 = _mm_loadu_pd(x + j + 1);
+    const __m128d y0 = _mm_loadu_pd(y + j), y1 = _mm_loadu_pd(y + j + 1);
+    const __m128d in = _mm_and_pd(_mm_and_pd(_mm_cmpge_pd(_mm_max_pd(x0, x1), L), _mm_cmple_pd(_mm_min_pd(x0, x1), R)),
+                                  _mm_and_pd(_mm_cmpge_pd(_mm_max_pd(y0, y1), T), _mm_cmple_pd(_mm_min_pd(y0, y1), B)));
+    meets[j >> 6] |= static_cast<uint64_t>(_mm_movemask_pd(in)) << (j & 63);
+  }
+#endif
+  for (; j < n; ++j)
+    if (std::max(x[j], x[j + 1]) >= l && std::min(x[j], x[j + 1]) <= r && std::max(y[j], y[j + 1]) >= t &&
+        std::min(y[j], y[j + 1]) <= b)
+      meets[j >> 6] |= uint64_t{1} << (j & 63);
+}
+
 // The vertex of an arc at angle alpha (degrees), in absolute pixels.
 TPoint ArcVertex(double cx, double cy, double rho, double alpha) {
   const double a = alpha * ProgramPi / 180;
@@ -189,48 +234,113 @@ void ArcFigure(TCanvas* canvas, const ConvDoubleRecord& c, const PassView& v, co
   } else {
     for (double a = a0 + 1.0; a < stop; a += 1.0) ++n;
   }
-  double vx[362], vy[362];
+  // The start and the vertices after it, each vertex j at [j + 1].
+  double X[363], Y[363];
+  double* const vx = X + 1;
+  double* const vy = Y + 1;
+  X[0] = S.x, Y[0] = S.y;
   int32_t rx[362], ry[362];
   for (int j = 0; j < n; ++j) {
     vx[j] = cx + rho * (c0 * steps.c[j + 1] - s0 * steps.s[j + 1]);
     vy[j] = cy + rho * (s0 * steps.c[j + 1] + c0 * steps.s[j + 1]);
   }
-  if (std::fabs(cx) + std::fabs(rho) < 1e9 && std::fabs(cy) + std::fabs(rho) < 1e9) {
-    RoundVertices(vx, rx, n);
-    RoundVertices(vy, ry, n);
-  } else {
-    for (int j = 0; j < n; ++j) rx[j] = RoundHalfAway(vx[j]), ry[j] = RoundHalfAway(vy[j]);
-  }
+  const bool inrange = std::fabs(cx) + std::fabs(rho) < 1e9 && std::fabs(cy) + std::fabs(rho) < 1e9;
+  auto roundall = [&] {
+    if (inrange) {
+      RoundVertices(vx, rx, n);
+      RoundVertices(vy, ry, n);
+    } else {
+      for (int j = 0; j < n; ++j) rx[j] = RoundHalfAway(vx[j]), ry[j] = RoundHalfAway(vy[j]);
+    }
+  };
   const int ex = E.x - v.sx, ey = E.y - v.sy;
   if (!win) {
+    roundall();
     for (int j = 0; j < n; ++j) joined.push_back(TPoint{rx[j] - v.sx, ry[j] - v.sy});
     joined.push_back(TPoint{ex, ey});
     canvas->PolylineTo(joined);
     canvas->Pixels[ex][ey] = canvas->Pen->Color;
     return;
   }
-  // An arc whose vertices and end all lie inside the drawing window and, with the pen's
-  // reach, inside the pixels the canvas lets through draws every chord: the walk goes
-  // to the canvas whole, without a look at each vertex.
-  if (std::fabs(cx) + std::fabs(rho) < 1e8 && std::fabs(cy) + std::fabs(rho) < 1e8 && canvas->Image() &&
-      canvas->Pen->Style != psClear) {
-    int l = std::min(S.x, E.x), t = std::min(S.y, E.y), r = std::max(S.x, E.x), b = std::max(S.y, E.y);
-    for (int j = 0; j < n; ++j) l = std::min(l, rx[j]), r = std::max(r, rx[j]);
-    for (int j = 0; j < n; ++j) t = std::min(t, ry[j]), b = std::max(b, ry[j]);
-    l -= v.sx, r -= v.sx, t -= v.sy, b -= v.sy;
-    const int reach = canvas->Pen->Width / 2 + 1;
+  const TPoint start{S.x - v.sx, S.y - v.sy};
+  const TPoint last{ex, ey};
+  const int reach = canvas->Pen->Width / 2 + 1;
+  const bool near = std::fabs(cx) + std::fabs(rho) < 1e8 && std::fabs(cy) + std::fabs(rho) < 1e8;
+  if (near && canvas->Image() && canvas->Pen->Style != psClear) {
+    // The box of the start, the vertices and the end: rounding keeps the order of values,
+    // so the extremes of the vertices round to the extremes of their pixels.
+    double vl, vt, vr, vb;
+    Extremes(X, n + 1, vl, vr);
+    Extremes(Y, n + 1, vt, vb);
+    const int l = std::min(RoundVertex(vl), E.x) - v.sx, t = std::min(RoundVertex(vt), E.y) - v.sy;
+    const int r = std::max(RoundVertex(vr), E.x) - v.sx, b = std::max(RoundVertex(vb), E.y) - v.sy;
     QRect area = canvas->Image()->rect();
     if (!canvas->ClipRect().isNull()) area &= canvas->ClipRect();
+    // An arc whose vertices and end all lie inside the drawing window and, with the pen's
+    // reach, inside the pixels the canvas lets through draws every chord: the walk goes
+    // to the canvas whole, without a look at each vertex.
     if (win->Contains(l, t) && win->Contains(r, b) && l - reach >= area.left() && t - reach >= area.top() &&
         r + reach <= area.right() && b + reach <= area.bottom()) {
       Reach(canvas, l - reach, t - reach, r + reach, b + reach);
+      roundall();
       for (int j = 0; j < n; ++j) path[j] = TPoint{rx[j] - v.sx, ry[j] - v.sy};
       path[n] = TPoint{ex, ey};
       canvas->ChordsTo(path, n + 1);
       canvas->Pixels[ex][ey] = canvas->Pen->Color;
       return;
     }
+    // Otherwise a solid pen walks only the chords that reach the pixels the canvas lets
+    // through, each from the vertex before it, and only to a vertex inside the window; a
+    // chord to a vertex on the pixel of the one before adds nothing. Such a pen draws the
+    // same whether or not it is moved to where it already stands, so each walked chord
+    // goes to the canvas as it comes. Which chords can reach those pixels is told from the
+    // vertices before rounding (each pixel lies within half of its vertex): the others
+    // are never rounded.
+    if ((canvas->Pen->Style == psSolid || canvas->Pen->Style == psInsideFrame) && !canvas->Underlay()) {
+      Reach(canvas, l - reach, t - reach, r + reach, b + reach);
+      const bool end = win->Contains(ex, ey);
+      TPoint walk[2 * 364];
+      uint8_t walkdrawn[2 * 364];
+      int walked = 0;
+      auto vertex = [&](int j) { return TPoint{RoundVertex(vx[j]) - v.sx, RoundVertex(vy[j]) - v.sy}; };
+      if (!area.isEmpty()) {
+        const int al = area.left() - reach, at = area.top() - reach, ar = area.right() + reach,
+                  ab = area.bottom() + reach;
+        const double fl = al + v.sx - 1.0, ft = at + v.sy - 1.0, fr = ar + v.sx + 1.0, fb = ab + v.sy + 1.0;
+        TPoint pen{INT_MIN, INT_MIN};
+        auto chord = [&](TPoint from, TPoint to) {
+          if (std::max(from.x, to.x) < al || std::min(from.x, to.x) > ar || std::max(from.y, to.y) < at ||
+              std::min(from.y, to.y) > ab)
+            return;
+          if (from.x != pen.x || from.y != pen.y) walk[walked] = from, walkdrawn[walked++] = 0;
+          walk[walked] = to, walkdrawn[walked++] = 1;
+          pen = to;
+        };
+        uint64_t meets[6];
+        ChordBoxesMeet(X, Y, n, fl, ft, fr, fb, meets);
+        for (int w = 0; w * 64 < n; ++w)
+          for (uint64_t bits = meets[w]; bits != 0; bits &= bits - 1) {
+            const int j = w * 64 + __builtin_ctzll(bits);
+            const TPoint to = vertex(j);
+            if (!win->Contains(to.x, to.y)) continue;
+            const TPoint from = j == 0 ? start : vertex(j - 1);
+            if (j > 0 && from.x == to.x && from.y == to.y) continue;
+            chord(from, to);
+          }
+        if (end) chord(n > 0 ? vertex(n - 1) : start, last);
+      }
+      if (walked > 0) canvas->PathTo(walk, walkdrawn, walked);
+      if (end) {
+        canvas->MoveTo(ex, ey);
+        canvas->Pixels[ex][ey] = canvas->Pen->Color;
+      } else if (n > 0) {
+        const TPoint at = vertex(n - 1);
+        canvas->MoveTo(at.x, at.y);
+      }
+      return;
+    }
   }
+  roundall();
   // Written without branches: whether a vertex repeats the one before follows no pattern.
   for (int j = 0; j < n; ++j) {
     const int x = rx[j] - v.sx, y = ry[j] - v.sy;
@@ -247,28 +357,24 @@ void ArcFigure(TCanvas* canvas, const ConvDoubleRecord& c, const PassView& v, co
     path[count] = TPoint{ex, ey};
     drawn[count++] = 1;
   }
-  const TPoint start{S.x - v.sx, S.y - v.sy};
-  const TPoint last{ex, ey};
   // Far-off arcs, a clear pen (it records only the chords it leaves out) and a canvas
   // without an image take the walk whole.
-  if (!(std::fabs(cx) + std::fabs(rho) < 1e8 && std::fabs(cy) + std::fabs(rho) < 1e8) ||
-      canvas->Pen->Style == psClear || !canvas->Image()) {
+  if (!near || canvas->Pen->Style == psClear || !canvas->Image()) {
     ReachUndrawnChords(canvas, start, path, drawn, count, end ? nullptr : &last);
     canvas->PathTo(path, drawn, count);
     if (end) canvas->Pixels[ex][ey] = canvas->Pen->Color;
     return;
   }
-  // Every chord, drawn or not, widens the recorded bounds by its ends and the pen's
-  // reach: together the box of the start, the vertices and the end.
-  const int reach = canvas->Pen->Width / 2 + 1;
+  // A patterned or underlaid pen, whose calls go to the canvas one by one, walks the
+  // drawn chords that reach the pixels the canvas lets through in runs, each from the
+  // vertex before it. Every chord, drawn or not, widens the recorded bounds by its ends
+  // and the pen's reach: together the box of the start, the vertices and the end.
   int l = std::min(start.x, ex), t = std::min(start.y, ey), r = std::max(start.x, ex), b = std::max(start.y, ey);
   for (int k = 0; k < count; ++k) {
     l = std::min(l, path[k].x), t = std::min(t, path[k].y);
     r = std::max(r, path[k].x), b = std::max(b, path[k].y);
   }
   Reach(canvas, l - reach, t - reach, r + reach, b + reach);
-  // Only the drawn chords that reach the pixels the canvas lets through are walked, each
-  // from the vertex before it.
   QRect area = canvas->Image()->rect();
   if (!canvas->ClipRect().isNull()) area &= canvas->ClipRect();
   const int al = area.left() - reach, at = area.top() - reach, ar = area.right() + reach, ab = area.bottom() + reach;

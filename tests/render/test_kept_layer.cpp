@@ -451,6 +451,26 @@ TEST_F(KeptLayerTest, BandsUnderTheLayerMatchTheObjectsDrawnAgain) {
   }
 }
 
+// Wide pens reach over the drawing window's bottom line: objects changed wholly below it
+// (so that the rows drawn again start below the line) leave the pixels that a routed
+// line, point and circle just above it put there, as drawing everything does.
+TEST_F(KeptLayerTest, ChangesBelowTheBottomLineKeepWhatWidePensPutThere) {
+  ViewAtHome();
+  f->showtoolwidth = true;
+  const double yb = CurrentDrawingWindow().h - 2;
+  std::vector<ObjectRecord> recs = {Line(100, yb - 1, 300, yb - 1), Point(350, yb - 1), Arc(450, yb - 20, 19.5, 0, 360),
+                                    Point(200, yb + 6),             Point(352, yb + 6), Point(450, yb + 6)};
+  for (ObjectRecord& r : recs) r.depth = 0.2, r.tooldiameter = 0.635;
+  Put(recs);
+  for (int32_t i = 0; i < 3; ++i) ToggleRouting(i);
+  DropKeptLayer();
+  Repaint();
+  for (int32_t i = 3; i < 6; ++i) {
+    objects[i].x1 = objects[i].x2 = objects[i].x1 + Mu(1);
+    ExpectSameRepaint("a point below the bottom line moved");
+  }
+}
+
 // The wheel and the horizontal bar as the program gets them: the wheel redraws the
 // scrolled view at once, with no timer tick; a bar moves and the next tick runs its
 // scroll redraw. The drawing reaches far beyond the window, so that most objects lie

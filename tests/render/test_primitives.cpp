@@ -283,11 +283,13 @@ void PlainArc(TCanvas* canvas, const ObjectRecord& rec) {
 }
 
 // Seeded random arcs and circles, small and large, thin and wide, across the window's
-// clip lines and scrolled: the same pixels and bounds as the plain procedure.
+// clip lines and scrolled, some through a clip of the canvas (a strip drawn again after
+// a scroll, a band of a parallel draw): the same pixels and bounds as the plain
+// procedure.
 TEST_F(Primitives, ArcsMatchThePlainProcedurePixelForPixel) {
   std::mt19937 rng(49);
   const DrawingWindow w = Window();
-  for (int round = 0; round < 400; ++round) {
+  for (int round = 0; round < 1200; ++round) {
     const double x = static_cast<double>(rng() % (w.w + 200)) - 100;
     const double y = static_cast<double>(rng() % (w.h + 200)) - 100;
     const double r = rng() % 4 ? 1 + rng() % 40 : 1 + rng() % 900;
@@ -297,6 +299,9 @@ TEST_F(Primitives, ArcsMatchThePlainProcedurePixelForPixel) {
     f->scrollx = f->paintedscrollx = rng() % 4 ? 0 : static_cast<int32_t>(rng() % 60);
     f->scrolly = f->paintedscrolly = rng() % 4 ? 0 : static_cast<int32_t>(rng() % 60);
     canvas->Pen->Width = widths[rng() % 8];
+    const int cl = static_cast<int>(rng() % w.w), ct = static_cast<int>(rng() % w.h);
+    const int cw = 1 + static_cast<int>(rng() % (w.w - cl)), ch = 1 + static_cast<int>(rng() % 30);
+    canvas->SetClipRect(rng() % 3 ? QRect() : QRect(cl, ct, cw, ch));
     QRect fastbox, plainbox;
     Clear(clWhite);
     canvas->RecordBounds(&fastbox);
@@ -306,6 +311,7 @@ TEST_F(Primitives, ArcsMatchThePlainProcedurePixelForPixel) {
     canvas->RecordBounds(&plainbox);
     PlainArc(canvas, arc);
     canvas->RecordBounds(nullptr);
+    canvas->SetClipRect(QRect());
     ASSERT_TRUE(fast == *canvas->Image()) << "round " << round << ": r " << r << ", width " << canvas->Pen->Width;
     EXPECT_EQ(fastbox, plainbox) << "round " << round;
   }
