@@ -466,6 +466,20 @@ struct StepSpans {
   }
 };
 
+// Sets the pixels, within area, of one wide-pen step from the pixel at, as its spans
+// give them.
+void FillStep(const std::vector<StepSpans::Span>& spans, TPoint at, const QRect& area, uchar* bits, qsizetype stride,
+              QRgb rgb) {
+  for (const StepSpans::Span& span : spans) {
+    const int y = at.y + span.dy;
+    if (y < area.top() || y > area.bottom()) continue;
+    const int first = std::max(area.left(), at.x + span.first), last = std::min(area.right(), at.x + span.last);
+    if (first > last) continue;
+    QRgb* row = reinterpret_cast<QRgb*>(bits + stride * static_cast<qsizetype>(y));
+    std::fill(row + first, row + last + 1, rgb);
+  }
+}
+
 }  // namespace
 
 void TCanvas::PathTo(const TPoint* points, const uint8_t* draw, int n) {
@@ -520,14 +534,7 @@ void TCanvas::PathTo(const TPoint* points, const uint8_t* draw, int n) {
         const int sx = to.x - from.x, sy = to.y - from.y;
         constexpr int near = 1 << 20;
         if (std::abs(sx) <= 1 && std::abs(sy) <= 1 && std::abs(from.x) < near && std::abs(from.y) < near) {
-          for (const StepSpans::Span& span : steps[(sy + 1) * 3 + sx + 1]) {
-            const int y = from.y + span.dy;
-            if (y < top || y > bottom) continue;
-            const int first = std::max(left, from.x + span.first), last = std::min(right, from.x + span.last);
-            if (first > last) continue;
-            QRgb* row = reinterpret_cast<QRgb*>(bits + stride * static_cast<qsizetype>(y));
-            std::fill(row + first, row + last + 1, rgb);
-          }
+          FillStep(steps[(sy + 1) * 3 + sx + 1], from, area, bits, stride, rgb);
         } else {
           WideRaster(from.x, from.y, to.x, to.y, caps, capreach, area, rgb);
         }
@@ -586,7 +593,6 @@ void TCanvas::ChordsTo(const TPoint* points, int n) {
     const int capreach = captable.reach;
     thread_local StepSpans stepspans;
     const std::vector<StepSpans::Span>* steps = stepspans.For(Pen->Width, caps, capreach);
-    const int left = area.left(), top = area.top(), right = area.right(), bottom = area.bottom();
     for (int k = 0; k < n; ++k) {
       const TPoint to = points[k];
       const int sx = to.x - from.x, sy = to.y - from.y;
@@ -594,14 +600,7 @@ void TCanvas::ChordsTo(const TPoint* points, int n) {
       // drew already.
       if (k > 0 && (sx | sy) == 0) continue;
       if (std::abs(sx) <= 1 && std::abs(sy) <= 1) {
-        for (const StepSpans::Span& span : steps[(sy + 1) * 3 + sx + 1]) {
-          const int y = from.y + span.dy;
-          if (y < top || y > bottom) continue;
-          const int first = std::max(left, from.x + span.first), last = std::min(right, from.x + span.last);
-          if (first > last) continue;
-          QRgb* row = reinterpret_cast<QRgb*>(bits + stride * static_cast<qsizetype>(y));
-          std::fill(row + first, row + last + 1, rgb);
-        }
+        FillStep(steps[(sy + 1) * 3 + sx + 1], from, area, bits, stride, rgb);
       } else {
         WideRaster(from.x, from.y, to.x, to.y, caps, capreach, area, rgb);
       }

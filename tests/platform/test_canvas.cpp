@@ -250,17 +250,49 @@ TEST(ClientImage, GrowsTheSameWhetherFirstUsedBeforeOrAfterItsGrowths) {
 
 namespace {
 
+// Two 160 x 120 canvases with the same navy pen of width, clip and pen position, their
+// bounds recorded: one takes a walk in one call, the other in the calls it stands for.
+class SameWalk {
+ public:
+  SameWalk(int width, const QRect& clip, TPoint at) {
+    fast_.SetSize(160, 120);
+    slow_.SetSize(160, 120);
+    for (TCanvas* c : {Fast(), Slow()}) {
+      c->Pen->Width = width;
+      c->Pen->Color = clNavy;
+      c->SetClipRect(clip);
+      c->MoveTo(at.x, at.y);
+    }
+    Fast()->RecordBounds(&fastbox_);
+    Slow()->RecordBounds(&slowbox_);
+  }
+  SameWalk(const SameWalk&) = delete;
+  SameWalk& operator=(const SameWalk&) = delete;
+  TCanvas* Fast() { return fast_.Canvas(); }
+  TCanvas* Slow() { return slow_.Canvas(); }
+  // Whether both hold the same pixels, bounds and pen position (what differs is told
+  // under what).
+  bool Same(const std::string& what) {
+    const bool pixels = fast_.Image() == slow_.Image();
+    EXPECT_TRUE(pixels) << what;
+    EXPECT_EQ(fastbox_, slowbox_) << what;
+    EXPECT_EQ(Fast()->PenPos().x, Slow()->PenPos().x) << what;
+    EXPECT_EQ(Fast()->PenPos().y, Slow()->PenPos().y) << what;
+    return pixels && fastbox_ == slowbox_ && Fast()->PenPos().x == Slow()->PenPos().x &&
+           Fast()->PenPos().y == Slow()->PenPos().y;
+  }
+
+ private:
+  TBitmap fast_, slow_;
+  QRect fastbox_, slowbox_;
+};
+
 // The path call against the LineTo and MoveTo calls it stands for: on seeded random
 // arcs of short chords and random jumps, with thin and wide pens, clip rectangles,
 // points far off the image and recorded bounds, the same pixels, bounds and pen position.
 TEST(CanvasPath, PathToDrawsWhatItsLineToAndMoveToCallsDraw) {
   std::mt19937 rng(49);
   for (int round = 0; round < 300; ++round) {
-    TBitmap fast, slow;
-    fast.SetSize(160, 120);
-    slow.SetSize(160, 120);
-    TCanvas* a = fast.Canvas();
-    TCanvas* b = slow.Canvas();
     static const int widths[] = {1, 1, 2, 3, 4, 5, 7, 8, 13, 40, 6, 301};
     const int width = widths[rng() % 12];
     const QRect clip = rng() % 3 ? QRect() : QRect(int(rng() % 80), int(rng() % 60), int(rng() % 90), int(rng() % 70));
@@ -275,26 +307,15 @@ TEST(CanvasPath, PathToDrawsWhatItsLineToAndMoveToCallsDraw) {
       points.push_back(p);
       draw.push_back(rng() % 6 != 0);
     }
-    QRect fastbox, slowbox;
-    for (TCanvas* c : {a, b}) {
-      c->Pen->Width = width;
-      c->Pen->Color = clNavy;
-      c->SetClipRect(clip);
-      c->MoveTo(points[0].x, points[0].y);
-    }
-    a->RecordBounds(&fastbox);
-    b->RecordBounds(&slowbox);
-    a->PathTo(points.data(), draw.data(), static_cast<int>(points.size()));
+    SameWalk walk(width, clip, points[0]);
+    walk.Fast()->PathTo(points.data(), draw.data(), static_cast<int>(points.size()));
     for (size_t k = 0; k < points.size(); ++k) {
       if (draw[k])
-        b->LineTo(points[k].x, points[k].y);
+        walk.Slow()->LineTo(points[k].x, points[k].y);
       else
-        b->MoveTo(points[k].x, points[k].y);
+        walk.Slow()->MoveTo(points[k].x, points[k].y);
     }
-    ASSERT_TRUE(fast.Image() == slow.Image()) << "round " << round << ", width " << width;
-    EXPECT_EQ(fastbox, slowbox) << "round " << round;
-    EXPECT_EQ(a->PenPos().x, b->PenPos().x);
-    EXPECT_EQ(a->PenPos().y, b->PenPos().y);
+    ASSERT_TRUE(walk.Same("round " + std::to_string(round) + ", width " + std::to_string(width)));
   }
 }
 
@@ -309,11 +330,6 @@ namespace {
 TEST(CanvasPath, ChordsToDrawsWhatItsLineToCallsDraw) {
   std::mt19937 rng(71);
   for (int round = 0; round < 400; ++round) {
-    TBitmap fast, slow;
-    fast.SetSize(160, 120);
-    slow.SetSize(160, 120);
-    TCanvas* a = fast.Canvas();
-    TCanvas* b = slow.Canvas();
     static const int widths[] = {1, 1, 1, 2, 3, 4, 5, 6, 7, 8, 13, 40};
     const int width = widths[rng() % 12];
     const QRect clip = rng() % 4 ? QRect() : QRect(int(rng() % 60), int(rng() % 40), 40 + int(rng() % 100), 30 + int(rng() % 80));
@@ -329,21 +345,11 @@ TEST(CanvasPath, ChordsToDrawsWhatItsLineToCallsDraw) {
       points.push_back(TPoint{RoundHalfAway(cx + r * std::cos(t)), RoundHalfAway(cy + r * std::sin(t))});
     }
     if (rng() % 3 == 0) points.insert(points.begin(), start);
-    QRect fastbox, slowbox;
-    for (TCanvas* c : {a, b}) {
-      c->Pen->Width = width;
-      c->Pen->Color = clNavy;
-      c->SetClipRect(clip);
-      c->MoveTo(start.x, start.y);
-    }
-    a->RecordBounds(&fastbox);
-    b->RecordBounds(&slowbox);
-    a->ChordsTo(points.data(), static_cast<int>(points.size()));
-    for (const TPoint& p : points) b->LineTo(p.x, p.y);
-    ASSERT_TRUE(fast.Image() == slow.Image()) << "round " << round << ", width " << width << ", radius " << r;
-    EXPECT_EQ(fastbox, slowbox) << "round " << round;
-    EXPECT_EQ(a->PenPos().x, b->PenPos().x);
-    EXPECT_EQ(a->PenPos().y, b->PenPos().y);
+    SameWalk walk(width, clip, start);
+    walk.Fast()->ChordsTo(points.data(), static_cast<int>(points.size()));
+    for (const TPoint& p : points) walk.Slow()->LineTo(p.x, p.y);
+    ASSERT_TRUE(walk.Same("round " + std::to_string(round) + ", width " + std::to_string(width) + ", radius " +
+                          std::to_string(r)));
   }
 }
 
