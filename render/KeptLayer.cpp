@@ -135,7 +135,13 @@ void MapColours(KeptDrawing& k, QRect area) {
     area = k.layer.rect();
   }
   area &= k.layer.rect();
-  QRgb from = 0, to = 0;
+  // The layer holds few colours, side by side in no order: each is put through the
+  // scheme once, then found in a small table by its value (0, which has no alpha, marks
+  // an empty place).
+  struct Mapped {
+    QRgb from = 0, to = 0;
+  };
+  Mapped table[256];
   for (int y = area.top(); y <= area.bottom(); ++y) {
     const QRgb* a = reinterpret_cast<const QRgb*>(k.layer.constScanLine(y));
     QRgb* b = reinterpret_cast<QRgb*>(k.shown.scanLine(y));
@@ -145,8 +151,9 @@ void MapColours(KeptDrawing& k, QRect area) {
         b[x] = 0;
         continue;
       }
-      if (c != from) from = c, to = ColorToRgb(ShownColour(RgbToColor(c))) | 0xFF000000u;
-      b[x] = to;
+      Mapped& m = table[(c * 2654435761u) >> 24];
+      if (m.from != c) m.from = c, m.to = ColorToRgb(ShownColour(RgbToColor(c))) | 0xFF000000u;
+      b[x] = m.to;
     }
   }
 }
