@@ -860,6 +860,14 @@ bool ClearPart(const ObjectRecord& o, const Distance& distance, double radius, O
   return true;
 }
 
+// The offsets objects[first, end) copied into all and their ends indexed in ends, none
+// marking that no piece is left out of a look-up.
+void IndexEnds(int32_t first, int32_t end, std::vector<ObjectRecord>& all, std::vector<uint8_t>& none, Ends& ends) {
+  all.assign(objects + first, objects + end);
+  none.assign(all.size(), 0);
+  ends.Build(all);
+}
+
 // Whether the start (or the end) of offset first + i meets no other offset of the chain
 // objects[first, end): a free end of an open chain, such as two lines nearly chained.
 // Only an offset that keeps such an end is cut back to its clear part: elsewhere an
@@ -869,9 +877,7 @@ bool EndIsFree(int32_t first, int32_t end, int32_t i, bool start) {
   thread_local std::vector<ObjectRecord> all;
   thread_local std::vector<uint8_t> none;
   thread_local Ends ends;
-  all.assign(objects + first, objects + end);
-  none.assign(all.size(), 0);
-  ends.Build(all);
+  IndexEnds(first, end, all, none, ends);
   const ObjectRecord& o = all[size_t(i)];
   return start ? !ends.Met(o.x1, o.y1, size_t(i), none) : !ends.Met(o.x2, o.y2, size_t(i), none);
 }
@@ -1099,9 +1105,7 @@ bool TrimOffsetChain(ZentovaMainState& s, int32_t first, const std::vector<geom:
   thread_local std::vector<ObjectRecord> raw;
   thread_local std::vector<uint8_t> none;
   thread_local Ends rawends;
-  raw.assign(objects + first, objects + end);
-  none.assign(raw.size(), 0);
-  rawends.Build(raw);
+  IndexEnds(first, end, raw, none, rawends);
   for (size_t q = 0; q < kept.size(); ++q) {
     const ObjectRecord& o = raw[size_t(source[q])];
     if ((joined[q] & 4) && rawends.Met(o.x1, o.y1, size_t(source[q]), none)) joined[q] |= 1;

@@ -465,6 +465,17 @@ std::vector<sweep::Piece> CutsBelowTheTop(const std::vector<CanonMove>& moves) {
   return cuts;
 }
 
+// No cut brings the tool more than kTol into the protected side of g (inside it, or
+// outside it where outsideprotected); what the tool would cut is named by into.
+void ExpectCutsStayOut(const sweep::Region& g, const std::vector<sweep::Piece>& cuts, double r, bool outsideprotected,
+                       const char* into) {
+  for (const sweep::Piece& cut : cuts) {
+    sweep::Pt where;
+    const double reach = sweep::DeepestReach(g, cut, r, outsideprotected, kTol, &where);
+    EXPECT_LE(reach, kTol) << "the tool cuts " << reach << " mm " << into << " at X" << where.x << " Y" << where.y;
+  }
+}
+
 // The polygon holds p (a ray from it crosses the border an odd number of times).
 bool InsidePolygon(const std::vector<Pt>& poly, Pt p) {
   bool in = false;
@@ -613,11 +624,7 @@ TEST_F(FirstJob, MillingOffsetsAndPocketKeepThePartItsDrawnSize) {
   material.border.push_back(sweep::ArcPiece({c.x, c.y}, hole, 0, 2 * sweep::kPi));
   const std::vector<sweep::Piece> cuts = CutsBelowTheTop(moves);
   ASSERT_FALSE(cuts.empty());
-  for (const sweep::Piece& cut : cuts) {
-    sweep::Pt where;
-    const double reach = sweep::DeepestReach(material, cut, r, false, kTol, &where);
-    EXPECT_LE(reach, kTol) << "the tool cuts " << reach << " mm into the part at X" << where.x << " Y" << where.y;
-  }
+  ExpectCutsStayOut(material, cuts, r, false, "into the part");
   auto reached = [&](sweep::Pt p) {
     double nearest = 1e30;
     for (const sweep::Piece& cut : cuts) nearest = std::min(nearest, sweep::PieceDistance(cut, p));
@@ -899,11 +906,7 @@ TEST_F(FirstJob, MillingRefusesASlotAndAHoleNarrowerThanTheTool) {
   material.border.push_back(sweep::ArcPiece({small.x, small.y}, 1, 0, 2 * sweep::kPi));
   const std::vector<sweep::Piece> cuts = CutsBelowTheTop(moves);
   ASSERT_FALSE(cuts.empty());
-  for (const sweep::Piece& cut : cuts) {
-    sweep::Pt where;
-    const double reach = sweep::DeepestReach(material, cut, r, false, kTol, &where);
-    EXPECT_LE(reach, kTol) << "the tool cuts " << reach << " mm into the part at X" << where.x << " Y" << where.y;
-  }
+  ExpectCutsStayOut(material, cuts, r, false, "into the part");
 }
 
 // A contour pocket is never milled over another drawn object: a 60 x 40 mm rectangle
@@ -971,11 +974,7 @@ TEST_F(FirstJob, MillingContourPocketRefusesAnIsland) {
   const double r = f->drilldiameter * 10 / 2;
   const std::vector<sweep::Piece> cuts = CutsBelowTheTop(moves);
   ASSERT_FALSE(cuts.empty());
-  for (const sweep::Piece& cut : cuts) {
-    sweep::Pt where;
-    const double reach = sweep::DeepestReach(pocket, cut, r, true, kTol, &where);
-    EXPECT_LE(reach, kTol) << "the tool cuts " << reach << " mm past the pocket at X" << where.x << " Y" << where.y;
-  }
+  ExpectCutsStayOut(pocket, cuts, r, true, "past the pocket");
 }
 
 
