@@ -465,6 +465,14 @@ std::vector<sweep::Piece> CutsBelowTheTop(const std::vector<CanonMove>& moves) {
   return cuts;
 }
 
+// The closed outline's edges added to the border of g.
+void AddOutline(sweep::Region& g, const std::vector<Pt>& outline) {
+  for (size_t i = 0; i < outline.size(); ++i) {
+    const Pt a = outline[i], b = outline[(i + 1) % outline.size()];
+    g.border.push_back(sweep::Segment({a.x, a.y}, {b.x, b.y}));
+  }
+}
+
 // No cut brings the tool more than kTol into the protected side of g (inside it, or
 // outside it where outsideprotected); what the tool would cut is named by into.
 void ExpectCutsStayOut(const sweep::Region& g, const std::vector<sweep::Piece>& cuts, double r, bool outsideprotected,
@@ -616,11 +624,7 @@ TEST_F(FirstJob, MillingOffsetsAndPocketKeepThePartItsDrawnSize) {
   // pocket, the hole all round, and the whole pocket but its corners, which a round tool
   // leaves.
   sweep::Region material;
-  for (const std::vector<Pt>* outline : {&o, &pocket})
-    for (size_t i = 0; i < outline->size(); ++i) {
-      const Pt a = (*outline)[i], b = (*outline)[(i + 1) % outline->size()];
-      material.border.push_back(sweep::Segment({a.x, a.y}, {b.x, b.y}));
-    }
+  for (const std::vector<Pt>* outline : {&o, &pocket}) AddOutline(material, *outline);
   material.border.push_back(sweep::ArcPiece({c.x, c.y}, hole, 0, 2 * sweep::kPi));
   const std::vector<sweep::Piece> cuts = CutsBelowTheTop(moves);
   ASSERT_FALSE(cuts.empty());
@@ -897,11 +901,7 @@ TEST_F(FirstJob, MillingRefusesASlotAndAHoleNarrowerThanTheTool) {
   // The material is the plate less its hole, the slot and the small hole: no cut reaches
   // into it, so nothing is cut wider than drawn.
   sweep::Region material;
-  for (const std::vector<Pt>* outline : {&kPlate.outline, &slot})
-    for (size_t i = 0; i < outline->size(); ++i) {
-      const Pt a = (*outline)[i], b = (*outline)[(i + 1) % outline->size()];
-      material.border.push_back(sweep::Segment({a.x, a.y}, {b.x, b.y}));
-    }
+  for (const std::vector<Pt>* outline : {&kPlate.outline, &slot}) AddOutline(material, *outline);
   material.border.push_back(sweep::ArcPiece({c.x, c.y}, hole, 0, 2 * sweep::kPi));
   material.border.push_back(sweep::ArcPiece({small.x, small.y}, 1, 0, 2 * sweep::kPi));
   const std::vector<sweep::Piece> cuts = CutsBelowTheTop(moves);
@@ -968,8 +968,7 @@ TEST_F(FirstJob, MillingContourPocketRefusesAnIsland) {
   // past either.
   sweep::Region pocket;
   const std::vector<Pt> rect = {{20, 20}, {80, 20}, {80, 60}, {20, 60}};
-  for (size_t i = 0; i < rect.size(); ++i) pocket.border.push_back(sweep::Segment({rect[i].x, rect[i].y},
-                                                                                  {rect[(i + 1) % 4].x, rect[(i + 1) % 4].y}));
+  AddOutline(pocket, rect);
   pocket.border.push_back(sweep::ArcPiece({50, 40}, 8, 0, 2 * sweep::kPi));
   const double r = f->drilldiameter * 10 / 2;
   const std::vector<sweep::Piece> cuts = CutsBelowTheTop(moves);
