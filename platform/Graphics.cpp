@@ -10,6 +10,9 @@
 #include <cmath>
 #include <climits>
 #include <cstdlib>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -466,6 +469,33 @@ struct StepSpans {
   }
 };
 
+// The pixels a wide pen's step to an adjacent pixel adds to its round end at the start,
+// for each of the nine steps: offsets in bytes from the start's pixel in an image of
+// the given row length. A walk whose pen stands on the end of the chord before, drawn
+// in the same colour, needs only these.
+struct StepAdds {
+  int width = -1;
+  qsizetype stride = 0;
+  std::vector<qsizetype> adds[9];
+  const std::vector<qsizetype>* For(int w, qsizetype rowbytes, const std::vector<StepSpans::Span>* steps) {
+    if (w != width || rowbytes != stride) {
+      width = w;
+      stride = rowbytes;
+      const std::vector<StepSpans::Span>& dot = steps[4];
+      for (int s = 0; s < 9; ++s) {
+        adds[s].clear();
+        for (const StepSpans::Span& span : steps[s]) {
+          const auto in = std::find_if(dot.begin(), dot.end(), [&](const StepSpans::Span& d) { return d.dy == span.dy; });
+          for (int x = span.first; x <= span.last; ++x)
+            if (in == dot.end() || x < in->first || x > in->last)
+              adds[s].push_back(stride * span.dy + qsizetype(sizeof(QRgb)) * x);
+        }
+      }
+    }
+    return adds;
+  }
+};
+
 // Sets the pixels, within area, of one wide-pen step from the pixel at, as its spans
 // give them.
 void FillStep(const std::vector<StepSpans::Span>& spans, TPoint at, const QRect& area, uchar* bits, qsizetype stride,
@@ -548,6 +578,30 @@ void TCanvas::PathTo(const TPoint* points, const uint8_t* draw, int n) {
   Changed();
 }
 
+namespace {
+
+// Whether every step of the walk from start through points[0 .. n - 1] (n > 0) goes to
+// an adjacent pixel or stays, two steps at a time where the processor takes them so.
+bool ShortSteps(TPoint start, const TPoint* points, int n) {
+  if (std::abs(points[0].x - start.x) > 1 || std::abs(points[0].y - start.y) > 1) return false;
+  int k = 1;
+#if defined(__SSE2__)
+  const __m128i one = _mm_set1_epi32(1), minusone = _mm_set1_epi32(-1);
+  __m128i far = _mm_setzero_si128();
+  for (; k + 2 <= n; k += 2) {
+    const __m128i d = _mm_sub_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(points + k)),
+                                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(points + k - 1)));
+    far = _mm_or_si128(far, _mm_or_si128(_mm_cmpgt_epi32(d, one), _mm_cmplt_epi32(d, minusone)));
+  }
+  if (_mm_movemask_epi8(far) != 0) return false;
+#endif
+  for (; k < n; ++k)
+    if (std::abs(points[k].x - points[k - 1].x) > 1 || std::abs(points[k].y - points[k - 1].y) > 1) return false;
+  return true;
+}
+
+}  // namespace
+
 void TCanvas::ChordsTo(const TPoint* points, int n) {
   if (n <= 0) return;
   Ready();
@@ -576,16 +630,36 @@ void TCanvas::ChordsTo(const TPoint* points, int n) {
   TPoint from = pen_pos_;
   if (Pen->Width <= 1) {
     // A step to an adjacent pixel sets only the pixel it starts from; a step of no
-    // length sets none.
-    for (int k = 0; k < n; ++k) {
-      const TPoint to = points[k];
-      const int sx = to.x - from.x, sy = to.y - from.y;
-      if ((sx | sy) == 0) continue;
-      if (static_cast<unsigned>(sx + 1) <= 2u && static_cast<unsigned>(sy + 1) <= 2u)
-        reinterpret_cast<QRgb*>(bits + stride * from.y)[from.x] = rgb;
-      else
-        ThinLine(from.x, from.y, to.x, to.y);
-      from = to;
+    // length sets none, but a step after it starts from the same pixel and sets it (a
+    // long one as its first): up to the last step with a length every short step sets
+    // its start, whether or not it has a length.
+    int steps = n;
+    while (steps > 0 && points[steps - 1].x == (steps > 1 ? points[steps - 2] : from).x &&
+           points[steps - 1].y == (steps > 1 ? points[steps - 2] : from).y)
+      --steps;
+    const qsizetype row = stride / qsizetype(sizeof(QRgb));
+    int k = 0;
+    // Where every step is short, each sets the pixel of the point before it.
+    if (steps > 0 && ShortSteps(from, points, steps)) {
+      reinterpret_cast<QRgb*>(bits + stride * from.y)[from.x] = rgb;
+      for (int j = 0; j + 1 < steps; ++j) reinterpret_cast<QRgb*>(bits + stride * points[j].y)[points[j].x] = rgb;
+      k = steps;
+    }
+    while (k < steps) {
+      // A run of short steps, each moving the pixel it sets.
+      QRgb* at = reinterpret_cast<QRgb*>(bits + stride * from.y) + from.x;
+      int x = from.x, y = from.y;
+      for (; k < steps; ++k) {
+        const int sx = points[k].x - x, sy = points[k].y - y;
+        if (static_cast<unsigned>(sx + 1) > 2u || static_cast<unsigned>(sy + 1) > 2u) break;
+        *at = rgb;
+        at += sx + sy * row;
+        x += sx, y += sy;
+      }
+      from = TPoint{x, y};
+      if (k == steps) break;
+      ThinLine(from.x, from.y, points[k].x, points[k].y);
+      from = points[k++];
     }
   } else {
     thread_local CapTable captable;
@@ -593,14 +667,22 @@ void TCanvas::ChordsTo(const TPoint* points, int n) {
     const int capreach = captable.reach;
     thread_local StepSpans stepspans;
     const std::vector<StepSpans::Span>* steps = stepspans.For(Pen->Width, caps, capreach);
+    thread_local StepAdds stepadds;
+    const std::vector<qsizetype>* adds = stepadds.For(Pen->Width, stride, steps);
     for (int k = 0; k < n; ++k) {
       const TPoint to = points[k];
       const int sx = to.x - from.x, sy = to.y - from.y;
-      // A step of no length after the first draws the round end the chord before it
-      // drew already.
-      if (k > 0 && (sx | sy) == 0) continue;
+      // After the first chord the pen stands on the round end the chord before drew: a
+      // step of no length adds nothing and a step to an adjacent pixel only what lies
+      // beyond that end.
       if (std::abs(sx) <= 1 && std::abs(sy) <= 1) {
-        FillStep(steps[(sy + 1) * 3 + sx + 1], from, area, bits, stride, rgb);
+        const int s = (sy + 1) * 3 + sx + 1;
+        if (k == 0) {
+          FillStep(steps[s], from, area, bits, stride, rgb);
+        } else {
+          uchar* const at = bits + stride * from.y + qsizetype(sizeof(QRgb)) * from.x;
+          for (const qsizetype off : adds[s]) *reinterpret_cast<QRgb*>(at + off) = rgb;
+        }
       } else {
         WideRaster(from.x, from.y, to.x, to.y, caps, capreach, area, rgb);
       }

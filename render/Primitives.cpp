@@ -113,26 +113,68 @@ void RoundVertices(const double* v, int32_t* out, int n) {
   }
 }
 
-// The least and greatest of v[0 .. n - 1] (n > 0, no NaN), four at a time where the
-// processor takes them so.
-void Extremes(const double* v, int n, double& lo, double& hi) {
+// The vertices (x[j], y[j]), j < n, rounded as RoundVertices rounds them and moved by
+// (-ox, -oy), into out; two at a time where the processor takes them so.
+void RoundPath(const double* x, const double* y, int n, int ox, int oy, TPoint* out) {
   int j = 0;
-  double l = v[0], h = v[0];
 #if defined(__SSE2__)
-  if (n >= 4) {
-    __m128d l0 = _mm_loadu_pd(v), l1 = _mm_loadu_pd(v + 2), h0 = l0, h1 = l1;
-    for (j = 4; j + 4 <= n; j += 4) {
-      const __m128d a = _mm_loadu_pd(v + j), b = _mm_loadu_pd(v + j + 2);
-      l0 = _mm_min_pd(l0, a), l1 = _mm_min_pd(l1, b), h0 = _mm_max_pd(h0, a), h1 = _mm_max_pd(h1, b);
-    }
-    double ls[2], hs[2];
-    _mm_storeu_pd(ls, _mm_min_pd(l0, l1));
-    _mm_storeu_pd(hs, _mm_max_pd(h0, h1));
-    l = std::min(ls[0], ls[1]), h = std::max(hs[0], hs[1]);
+  const __m128d half = _mm_set1_pd(0.5), neghalf = _mm_set1_pd(-0.5);
+  const __m128i shift = _mm_setr_epi32(ox, oy, ox, oy);
+  auto round2 = [&](__m128d v) {
+    const __m128i whole = _mm_cvttpd_epi32(v);
+    const __m128d rest = _mm_sub_pd(v, _mm_cvtepi32_pd(whole));
+    const __m128i up = _mm_shuffle_epi32(_mm_castpd_si128(_mm_cmpge_pd(rest, half)), _MM_SHUFFLE(3, 3, 2, 0));
+    const __m128i down = _mm_shuffle_epi32(_mm_castpd_si128(_mm_cmple_pd(rest, neghalf)), _MM_SHUFFLE(3, 3, 2, 0));
+    return _mm_add_epi32(_mm_sub_epi32(whole, up), down);
+  };
+  for (; j + 2 <= n; j += 2) {
+    // x0 y0 x1 y1, each less its shift.
+    const __m128i xy = _mm_unpacklo_epi32(round2(_mm_loadu_pd(x + j)), round2(_mm_loadu_pd(y + j)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + j), _mm_sub_epi32(xy, shift));
   }
 #endif
-  for (; j < n; ++j) l = std::min(l, v[j]), h = std::max(h, v[j]);
-  lo = l, hi = h;
+  for (; j < n; ++j) {
+    int32_t rx, ry;
+    RoundVertices(x + j, &rx, 1);
+    RoundVertices(y + j, &ry, 1);
+    out[j] = TPoint{rx - ox, ry - oy};
+  }
+}
+
+// The vertices of an arc from the cosines cs and sines ss of its steps: vertex j < n at
+// (cx + rho (c0 cs[j] - s0 ss[j]), cy + rho (s0 cs[j] + c0 ss[j])) into vx and vy; lo
+// and hi take in the least and greatest of each coordinate; path takes each vertex
+// rounded as RoundPath rounds it. Two at a time where the processor takes them so.
+void ArcVertices(double cx, double cy, double rho, double c0, double s0, const double* cs, const double* ss, int n,
+                 double* vx, double* vy, double lo[2], double hi[2], int ox, int oy, TPoint* path) {
+  int j = 0;
+#if defined(__SSE2__)
+  if (n >= 2) {
+    const __m128d CX = _mm_set1_pd(cx), CY = _mm_set1_pd(cy), R = _mm_set1_pd(rho), C0 = _mm_set1_pd(c0),
+                  S0 = _mm_set1_pd(s0);
+    __m128d lx = _mm_set1_pd(lo[0]), ly = _mm_set1_pd(lo[1]), hx = _mm_set1_pd(hi[0]), hy = _mm_set1_pd(hi[1]);
+    for (; j + 2 <= n; j += 2) {
+      const __m128d c = _mm_loadu_pd(cs + j), s = _mm_loadu_pd(ss + j);
+      const __m128d x = _mm_add_pd(CX, _mm_mul_pd(R, _mm_sub_pd(_mm_mul_pd(C0, c), _mm_mul_pd(S0, s))));
+      const __m128d y = _mm_add_pd(CY, _mm_mul_pd(R, _mm_add_pd(_mm_mul_pd(S0, c), _mm_mul_pd(C0, s))));
+      _mm_storeu_pd(vx + j, x);
+      _mm_storeu_pd(vy + j, y);
+      lx = _mm_min_pd(lx, x), hx = _mm_max_pd(hx, x), ly = _mm_min_pd(ly, y), hy = _mm_max_pd(hy, y);
+    }
+    double a[2];
+    _mm_storeu_pd(a, lx), lo[0] = std::min(a[0], a[1]);
+    _mm_storeu_pd(a, hx), hi[0] = std::max(a[0], a[1]);
+    _mm_storeu_pd(a, ly), lo[1] = std::min(a[0], a[1]);
+    _mm_storeu_pd(a, hy), hi[1] = std::max(a[0], a[1]);
+  }
+#endif
+  for (; j < n; ++j) {
+    vx[j] = cx + rho * (c0 * cs[j] - s0 * ss[j]);
+    vy[j] = cy + rho * (s0 * cs[j] + c0 * ss[j]);
+    lo[0] = std::min(lo[0], vx[j]), hi[0] = std::max(hi[0], vx[j]);
+    lo[1] = std::min(lo[1], vy[j]), hi[1] = std::max(hi[1], vy[j]);
+  }
+  RoundPath(vx, vy, n, ox, oy, path);
 }
 
 // Sets bit j of meets (64 to a word) where the box of the chord from (x[j], y[j]) to
@@ -218,7 +260,8 @@ void ArcFigure(TCanvas* canvas, const ConvDoubleRecord& c, const PassView& v, co
   // The printer joins every vertex: they go to it as one polyline. On the screen the
   // pen walks the vertices, drawing to those inside the window, in one canvas call.
   std::vector<TPoint> joined;
-  TPoint path[364];
+  // Kept between calls: a fresh array of points would be set to zeros on every call.
+  thread_local TPoint path[364];
   uint8_t drawn[364];
   int count = 0;
   // The vertices come in whole runs, each step on its own, so that the compiler can do
@@ -240,9 +283,18 @@ void ArcFigure(TCanvas* canvas, const ConvDoubleRecord& c, const PassView& v, co
   double* const vy = Y + 1;
   X[0] = S.x, Y[0] = S.y;
   int32_t rx[362], ry[362];
-  for (int j = 0; j < n; ++j) {
-    vx[j] = cx + rho * (c0 * steps.c[j + 1] - s0 * steps.s[j + 1]);
-    vy[j] = cy + rho * (s0 * steps.c[j + 1] + c0 * steps.s[j + 1]);
+  // On the screen an arc near enough for every vertex to round within the int32 range
+  // finds its vertices, their box and their pixels in one pass.
+  const bool near = std::fabs(cx) + std::fabs(rho) < 1e8 && std::fabs(cy) + std::fabs(rho) < 1e8;
+  const bool onepass = win && near && canvas->Image() && canvas->Pen->Style != psClear;
+  double lo[2] = {X[0], Y[0]}, hi[2] = {X[0], Y[0]};
+  if (onepass) {
+    ArcVertices(cx, cy, rho, c0, s0, steps.c + 1, steps.s + 1, n, vx, vy, lo, hi, v.sx, v.sy, path);
+  } else {
+    for (int j = 0; j < n; ++j) {
+      vx[j] = cx + rho * (c0 * steps.c[j + 1] - s0 * steps.s[j + 1]);
+      vy[j] = cy + rho * (s0 * steps.c[j + 1] + c0 * steps.s[j + 1]);
+    }
   }
   const bool inrange = std::fabs(cx) + std::fabs(rho) < 1e9 && std::fabs(cy) + std::fabs(rho) < 1e9;
   auto roundall = [&] {
@@ -265,13 +317,10 @@ void ArcFigure(TCanvas* canvas, const ConvDoubleRecord& c, const PassView& v, co
   const TPoint start{S.x - v.sx, S.y - v.sy};
   const TPoint last{ex, ey};
   const int reach = canvas->Pen->Width / 2 + 1;
-  const bool near = std::fabs(cx) + std::fabs(rho) < 1e8 && std::fabs(cy) + std::fabs(rho) < 1e8;
-  if (near && canvas->Image() && canvas->Pen->Style != psClear) {
+  if (onepass) {
     // The box of the start, the vertices and the end: rounding keeps the order of values,
     // so the extremes of the vertices round to the extremes of their pixels.
-    double vl, vt, vr, vb;
-    Extremes(X, n + 1, vl, vr);
-    Extremes(Y, n + 1, vt, vb);
+    const double vl = lo[0], vt = lo[1], vr = hi[0], vb = hi[1];
     const int l = std::min(RoundVertex(vl), E.x) - v.sx, t = std::min(RoundVertex(vt), E.y) - v.sy;
     const int r = std::max(RoundVertex(vr), E.x) - v.sx, b = std::max(RoundVertex(vb), E.y) - v.sy;
     QRect area = canvas->Image()->rect();
@@ -282,8 +331,6 @@ void ArcFigure(TCanvas* canvas, const ConvDoubleRecord& c, const PassView& v, co
     if (win->Contains(l, t) && win->Contains(r, b) && l - reach >= area.left() && t - reach >= area.top() &&
         r + reach <= area.right() && b + reach <= area.bottom()) {
       Reach(canvas, l - reach, t - reach, r + reach, b + reach);
-      roundall();
-      for (int j = 0; j < n; ++j) path[j] = TPoint{rx[j] - v.sx, ry[j] - v.sy};
       path[n] = TPoint{ex, ey};
       canvas->ChordsTo(path, n + 1);
       canvas->Pixels[ex][ey] = canvas->Pen->Color;

@@ -324,9 +324,10 @@ TEST(CanvasPath, PathToDrawsWhatItsLineToAndMoveToCallsDraw) {
 namespace {
 
 // The walk with every chord drawn against the LineTo calls it stands for: on seeded
-// random arcs of one-degree chords (several on one pixel, the first on the pen's own),
-// most well inside the image and some across its edge or a clip rectangle, with thin
-// and wide pens, the same pixels, bounds and pen position.
+// random arcs of one-degree chords (several on one pixel, the first on the pen's own,
+// the last ones sometimes too, now and then a jump across the image), most well inside
+// the image and some across its edge or a clip rectangle, with thin and wide pens, the
+// same pixels, bounds and pen position.
 TEST(CanvasPath, ChordsToDrawsWhatItsLineToCallsDraw) {
   std::mt19937 rng(71);
   for (int round = 0; round < 400; ++round) {
@@ -343,8 +344,10 @@ TEST(CanvasPath, ChordsToDrawsWhatItsLineToCallsDraw) {
     for (int k = 1; k <= count; ++k) {
       const double t = (a0 + k) * 3.14159265358979 / 180;
       points.push_back(TPoint{RoundHalfAway(cx + r * std::cos(t)), RoundHalfAway(cy + r * std::sin(t))});
+      if (rng() % 90 == 0) points.push_back(TPoint{10 + int(rng() % 140), 10 + int(rng() % 100)});
     }
     if (rng() % 3 == 0) points.insert(points.begin(), start);
+    for (int k = static_cast<int>(rng() % 8); k < 3; ++k) points.push_back(points.back());
     SameWalk walk(width, clip, start);
     walk.Fast()->ChordsTo(points.data(), static_cast<int>(points.size()));
     for (const TPoint& p : points) walk.Slow()->LineTo(p.x, p.y);
