@@ -908,11 +908,92 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   Changed();
 }
 
+namespace {
+
+// The pixels of a small ellipse as the painter draws it, told apart by what colours
+// them (outline or fill), as offsets in bytes from its box's top left corner in an
+// image of the given row length: drawn once for each size, pen and row length, then
+// set wherever its box and the pen's reach lie inside the pixels drawn.
+struct EllipseStamp {
+  int w = 0, h = 0;
+  bool pen = false, brush = false;
+  qsizetype stride = 0;
+  bool usable = false;
+  std::vector<qsizetype> outline, fill;
+};
+
+// The pen is thin or clear.
+const EllipseStamp& StampFor(int w, int h, const TPen& pen, const TBrush& brush, qsizetype stride) {
+  thread_local std::vector<EllipseStamp> stamps;
+  const bool haspen = pen.Style != psClear, hasbrush = brush.Style != bsClear;
+  for (const EllipseStamp& e : stamps)
+    if (e.w == w && e.h == h && e.pen == haspen && e.brush == hasbrush && e.stride == stride) return e;
+  if (stamps.size() >= 16) stamps.clear();
+  EllipseStamp e;
+  e.w = w, e.h = h, e.pen = haspen, e.brush = hasbrush, e.stride = stride;
+  // Drawn in two colours of its own on a clear image, far enough from its edges.
+  const int pad = 2;
+  TPen p = pen;
+  TBrush b = brush;
+  p.Color = static_cast<TColor>(0xFE0000);
+  b.Color = static_cast<TColor>(0x00FE00);
+  const QRgb outline = ColorToRgb(p.Color) | 0xFF000000u, fill = ColorToRgb(b.Color) | 0xFF000000u;
+  QImage img(w + 2 * pad, h + 2 * pad, QImage::Format_ARGB32);
+  img.fill(0);
+  {
+    QPainter painter(&img);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    OutlineAndFill(painter, p, b);
+    painter.drawEllipse(QRect(pad, pad, w - 1, h - 1));
+  }
+  e.usable = true;
+  for (int y = 0; y < img.height(); ++y) {
+    const QRgb* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+    for (int x = 0; x < img.width(); ++x) {
+      const qsizetype off = stride * (y - pad) + qsizetype(sizeof(QRgb)) * (x - pad);
+      if (row[x] == outline)
+        e.outline.push_back(off);
+      else if (row[x] == fill)
+        e.fill.push_back(off);
+      else if (row[x] != 0)
+        e.usable = false;
+      // A pixel at the image's edge could mean one cut off.
+      if (row[x] != 0 && (x == 0 || y == 0 || x == img.width() - 1 || y == img.height() - 1)) e.usable = false;
+    }
+  }
+  stamps.push_back(std::move(e));
+  return stamps.back();
+}
+
+}  // namespace
+
 void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
   Ready();
   if (bounds_) {
     const int reach = Pen->Width / 2 + 1;
     Touch(std::min(x1, x2) - reach, std::min(y1, y2) - reach, std::max(x1, x2) + reach, std::max(y1, y2) + reach);
+  }
+  // A small ellipse drawn with a thin or clear pen whose box, with the pen's reach, lies
+  // inside the pixels drawn is set from the pixels the painter gave the same ellipse
+  // before (a wide pen's outline is not drawn the same everywhere: left to the painter).
+  constexpr int small = 64;
+  const int w = x2 - x1, h = y2 - y1;
+  if (image_ && image_->depth() == 32 && w > 0 && h > 0 && w <= small && h <= small && Pen->Width <= 1) {
+    const QRect area = Area();
+    const int reach = 2;
+    if (x1 - reach >= area.left() && y1 - reach >= area.top() && x2 + reach <= area.right() &&
+        y2 + reach <= area.bottom()) {
+      const qsizetype stride = image_->bytesPerLine();
+      const EllipseStamp& e = StampFor(w, h, *Pen, *Brush, stride);
+      if (e.usable) {
+        uchar* const at = image_->bits() + stride * y1 + qsizetype(sizeof(QRgb)) * x1;
+        const QRgb fill = ColorToRgb(Brush->Color) | 0xFF000000u, outline = ColorToRgb(Pen->Color) | 0xFF000000u;
+        for (const qsizetype off : e.fill) *reinterpret_cast<QRgb*>(at + off) = fill;
+        for (const qsizetype off : e.outline) *reinterpret_cast<QRgb*>(at + off) = outline;
+        Changed();
+        return;
+      }
+    }
   }
   WithPainter(image_, Painter(), clip_, [&](QPainter& p) {
     OutlineAndFill(p, *Pen, *Brush);

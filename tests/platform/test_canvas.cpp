@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QPainter>
 #include <algorithm>
 #include <cmath>
 #include <random>
@@ -353,6 +354,54 @@ TEST(CanvasPath, ChordsToDrawsWhatItsLineToCallsDraw) {
     for (const TPoint& p : points) walk.Slow()->LineTo(p.x, p.y);
     ASSERT_TRUE(walk.Same("round " + std::to_string(round) + ", width " + std::to_string(width) + ", radius " +
                           std::to_string(r)));
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Small ellipses against the painter itself: on seeded random boxes (some larger than
+// those kept, some across the image's edge or a clip rectangle), pens thin, wide, dashed
+// (drawn solid) and clear, brushes solid and clear, several to a canvas so that kept
+// ones are set again elsewhere, the same pixels as the painter draws.
+TEST(CanvasEllipse, SetsThePixelsThePainterSets) {
+  std::mt19937 rng(83);
+  for (int round = 0; round < 1000; ++round) {
+    TBitmap bmp;
+    bmp.SetSize(160, 120);
+    TCanvas* c = bmp.Canvas();
+    const QRect clip = rng() % 3 ? QRect() : QRect(int(rng() % 60), int(rng() % 40), 40 + int(rng() % 100), 30 + int(rng() % 80));
+    c->SetClipRect(clip);
+    QImage painted = bmp.Image().copy();
+    for (int k = 1 + static_cast<int>(rng() % 4); k > 0; --k) {
+      static const int widths[] = {1, 1, 1, 2, 3, 5, 8, 13};
+      c->Pen->Width = widths[rng() % 8];
+      c->Pen->Style = rng() % 8 == 0 ? psClear : rng() % 6 == 0 ? psDash : psSolid;
+      c->Pen->Color = static_cast<TColor>(rng() & 0xFFFFFF);
+      c->Brush->Style = rng() % 4 == 0 ? bsClear : bsSolid;
+      c->Brush->Color = rng() % 3 == 0 ? c->Pen->Color : static_cast<TColor>(rng() & 0xFFFFFF);
+      const int w = 1 + static_cast<int>(rng() % (rng() % 5 ? 14 : 72)), h = rng() % 2 ? w : 1 + static_cast<int>(rng() % 30);
+      const int x = int(rng() % 180) - 10, y = int(rng() % 140) - 10;
+      c->Ellipse(x, y, x + w, y + h);
+      QPainter p(&painted);
+      if (!clip.isNull()) p.setClipRect(clip);
+      p.setRenderHint(QPainter::Antialiasing, false);
+      if (c->Pen->Style == psClear) {
+        p.setPen(Qt::NoPen);
+      } else {
+        QPen pen(QColor::fromRgb(ColorToRgb(c->Pen->Color)));
+        pen.setWidth(c->Pen->Width <= 1 ? 0 : c->Pen->Width);
+        pen.setJoinStyle(Qt::MiterJoin);
+        p.setPen(pen);
+      }
+      if (c->Brush->Style == bsClear)
+        p.setBrush(Qt::NoBrush);
+      else
+        p.setBrush(QColor::fromRgb(ColorToRgb(c->Brush->Color)));
+      p.drawEllipse(QRect(x, y, w - 1, h - 1));
+    }
+    ASSERT_TRUE(bmp.Image() == painted) << "round " << round;
   }
 }
 
