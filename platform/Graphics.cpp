@@ -171,7 +171,14 @@ QRect TCanvas::Area() const {
 void TCanvas::MoveTo(int x, int y) { pen_pos_ = TPoint{x, y}; }
 
 void TCanvas::Touch(int l, int t, int r, int b) {
-  *bounds_ |= QRect(QPoint(l, t), QPoint(r, b));
+  // Two boxes with their corners in order join by their extremes; QRect's union takes
+  // the rest (a null box, corners out of order).
+  QRect& box = *bounds_;
+  if (box.isValid() && l <= r && t <= b) {
+    box.setCoords(std::min(box.left(), l), std::min(box.top(), t), std::max(box.right(), r), std::max(box.bottom(), b));
+    return;
+  }
+  box |= QRect(QPoint(l, t), QPoint(r, b));
 }
 
 void TCanvas::LineTo(int x, int y) {
@@ -788,7 +795,8 @@ void TCanvas::SetPixel(int x, int y, TColor c) {
   Ready();
   if (bounds_) Touch(x, y, x, y);
   if (image_) {
-    if (!Area().contains(x, y)) return;
+    if (x < 0 || y < 0 || x >= image_->width() || y >= image_->height()) return;
+    if (!clip_.isNull() && !clip_.contains(x, y)) return;
     reinterpret_cast<QRgb*>(image_->scanLine(y))[x] = ColorToRgb(c);
   } else if (QPainter* p = Painter()) {
     p->setPen(QColor::fromRgb(ColorToRgb(c)));

@@ -260,8 +260,7 @@ void ArcFigure(TCanvas* canvas, const ConvDoubleRecord& c, const PassView& v, co
   // The printer joins every vertex: they go to it as one polyline. On the screen the
   // pen walks the vertices, drawing to those inside the window, in one canvas call.
   std::vector<TPoint> joined;
-  // Kept between calls: a fresh array of points would be set to zeros on every call.
-  thread_local TPoint path[364];
+  TPoint path[364];
   uint8_t drawn[364];
   int count = 0;
   // The vertices come in whole runs, each step on its own, so that the compiler can do
@@ -341,15 +340,15 @@ void ArcFigure(TCanvas* canvas, const ConvDoubleRecord& c, const PassView& v, co
     // chord to a vertex on the pixel of the one before adds nothing. Such a pen draws the
     // same whether or not it is moved to where it already stands, so each walked chord
     // goes to the canvas as it comes. Which chords can reach those pixels is told from the
-    // vertices before rounding (each pixel lies within half of its vertex): the others
-    // are never rounded.
+    // vertices before rounding (each pixel lies within half of its vertex).
     if ((canvas->Pen->Style == psSolid || canvas->Pen->Style == psInsideFrame) && !canvas->Underlay()) {
       Reach(canvas, l - reach, t - reach, r + reach, b + reach);
       const bool end = win->Contains(ex, ey);
       TPoint walk[2 * 364];
       uint8_t walkdrawn[2 * 364];
       int walked = 0;
-      auto vertex = [&](int j) { return TPoint{RoundVertex(vx[j]) - v.sx, RoundVertex(vy[j]) - v.sy}; };
+      // The vertices' pixels were found with them.
+      auto vertex = [&](int j) { return path[j]; };
       if (!area.isEmpty()) {
         const int al = area.left() - reach, at = area.top() - reach, ar = area.right() + reach,
                   ab = area.bottom() + reach;

@@ -406,3 +406,30 @@ TEST(CanvasEllipse, SetsThePixelsThePainterSets) {
 }
 
 }  // namespace
+
+// The recorded bounds grow as QRect's own union grows them: from a null box, an ordinary
+// one and one with its corners out of order, through reaches and pixels anywhere.
+TEST(CanvasBounds, GrowAsTheUnionOfRectangles) {
+  std::mt19937 rng(97);
+  TBitmap bmp;
+  bmp.SetSize(40, 30);
+  TCanvas* c = bmp.Canvas();
+  auto coord = [&] { return int(rng() % 200) - 100; };
+  for (int round = 0; round < 300; ++round) {
+    QRect box = round % 3 == 0 ? QRect() : QRect(QPoint(coord(), coord()), QPoint(coord(), coord()));
+    QRect expected = box;
+    c->RecordBounds(&box);
+    for (int k = 0; k < 12; ++k) {
+      const int l = coord(), t = coord(), r = coord(), b = coord();
+      if (rng() % 2) {
+        c->RecordReach(l, t, r, b);
+        expected |= QRect(QPoint(std::min(l, r), std::min(t, b)), QPoint(std::max(l, r), std::max(t, b)));
+      } else {
+        c->Pixels[l][t] = clRed;
+        expected |= QRect(QPoint(l, t), QPoint(l, t));
+      }
+      ASSERT_EQ(box, expected) << "round " << round << ", call " << k;
+    }
+    c->RecordBounds(nullptr);
+  }
+}
