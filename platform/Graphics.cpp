@@ -547,6 +547,8 @@ void TCanvas::PathTo(const TPoint* points, const uint8_t* draw, int n) {
   uchar* const bits = image_->bits();
   const qsizetype stride = image_->bytesPerLine();
   const int reach = Pen->Width / 2 + 1;
+  thread_local StepAdds stepadds;
+  const std::vector<qsizetype>* adds = thin ? nullptr : stepadds.For(Pen->Width, stride, steps);
   int l = INT_MAX, t = INT_MAX, r = INT_MIN, b = INT_MIN;
   bool touched = false;
   TPoint from = pen_pos_;
@@ -571,7 +573,16 @@ void TCanvas::PathTo(const TPoint* points, const uint8_t* draw, int n) {
         const int sx = to.x - from.x, sy = to.y - from.y;
         constexpr int near = 1 << 20;
         if (std::abs(sx) <= 1 && std::abs(sy) <= 1 && std::abs(from.x) < near && std::abs(from.y) < near) {
-          FillStep(steps[(sy + 1) * 3 + sx + 1], from, area, bits, stride, rgb);
+          // After a drawn chord the pen stands on its round end: where the step lies
+          // whole inside the area, only what lies beyond that end is set.
+          const int s = (sy + 1) * 3 + sx + 1;
+          if (k > 0 && draw[k - 1] && from.x - reach - 1 >= left && from.x + reach + 1 <= right &&
+              from.y - reach - 1 >= top && from.y + reach + 1 <= bottom) {
+            uchar* const at = bits + stride * from.y + qsizetype(sizeof(QRgb)) * from.x;
+            for (const qsizetype off : adds[s]) *reinterpret_cast<QRgb*>(at + off) = rgb;
+          } else {
+            FillStep(steps[s], from, area, bits, stride, rgb);
+          }
         } else {
           WideRaster(from.x, from.y, to.x, to.y, caps, capreach, area, rgb);
         }
@@ -587,23 +598,25 @@ void TCanvas::PathTo(const TPoint* points, const uint8_t* draw, int n) {
 
 namespace {
 
-// Whether every step of the walk from start through points[0 .. n - 1] (n > 0) goes to
-// an adjacent pixel or stays, two steps at a time where the processor takes them so.
-bool ShortSteps(TPoint start, const TPoint* points, int n) {
-  if (std::abs(points[0].x - start.x) > 1 || std::abs(points[0].y - start.y) > 1) return false;
+// Whether every step of the walk from start through points[0 .. n - 1] (n > 0) moves
+// each coordinate by at most limit, two steps at a time where the processor takes them
+// so.
+bool ShortSteps(TPoint start, const TPoint* points, int n, int limit) {
+  if (std::abs(points[0].x - start.x) > limit || std::abs(points[0].y - start.y) > limit) return false;
   int k = 1;
 #if defined(__SSE2__)
-  const __m128i one = _mm_set1_epi32(1), minusone = _mm_set1_epi32(-1);
+  const __m128i up = _mm_set1_epi32(limit), down = _mm_set1_epi32(-limit);
   __m128i far = _mm_setzero_si128();
   for (; k + 2 <= n; k += 2) {
     const __m128i d = _mm_sub_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(points + k)),
                                     _mm_loadu_si128(reinterpret_cast<const __m128i*>(points + k - 1)));
-    far = _mm_or_si128(far, _mm_or_si128(_mm_cmpgt_epi32(d, one), _mm_cmplt_epi32(d, minusone)));
+    far = _mm_or_si128(far, _mm_or_si128(_mm_cmpgt_epi32(d, up), _mm_cmplt_epi32(d, down)));
   }
   if (_mm_movemask_epi8(far) != 0) return false;
 #endif
   for (; k < n; ++k)
-    if (std::abs(points[k].x - points[k - 1].x) > 1 || std::abs(points[k].y - points[k - 1].y) > 1) return false;
+    if (std::abs(points[k].x - points[k - 1].x) > limit || std::abs(points[k].y - points[k - 1].y) > limit)
+      return false;
   return true;
 }
 
@@ -646,11 +659,20 @@ void TCanvas::ChordsTo(const TPoint* points, int n) {
       --steps;
     const qsizetype row = stride / qsizetype(sizeof(QRgb));
     int k = 0;
-    // Where every step is short, each sets the pixel of the point before it.
-    if (steps > 0 && ShortSteps(from, points, steps)) {
+    // Where every step is short, each sets the pixel of the point before it; a step of
+    // two pixels along an axis sets the pixel one step from it too.
+    if (steps > 0 && ShortSteps(from, points, steps, 1)) {
       reinterpret_cast<QRgb*>(bits + stride * from.y)[from.x] = rgb;
       for (int j = 0; j + 1 < steps; ++j) reinterpret_cast<QRgb*>(bits + stride * points[j].y)[points[j].x] = rgb;
       k = steps;
+    } else if (steps > 0 && ShortSteps(from, points, steps, 2)) {
+      QRgb* const pixels = reinterpret_cast<QRgb*>(bits);
+      for (TPoint at = from; k < steps; at = points[k++]) {
+        const int dx = points[k].x - at.x, dy = points[k].y - at.y;
+        const int two = std::max(std::abs(dx), std::abs(dy)) == 2;
+        pixels[row * at.y + at.x] = rgb;
+        pixels[row * (at.y + two * std::clamp(dy, -1, 1)) + at.x + two * std::clamp(dx, -1, 1)] = rgb;
+      }
     }
     while (k < steps) {
       // A run of short steps, each moving the pixel it sets.

@@ -251,13 +251,14 @@ TEST(ClientImage, GrowsTheSameWhetherFirstUsedBeforeOrAfterItsGrowths) {
 
 namespace {
 
-// Two 160 x 120 canvases with the same navy pen of width, clip and pen position, their
-// bounds recorded: one takes a walk in one call, the other in the calls it stands for.
+// Two canvases (160 x 120 unless told) with the same navy pen of width, clip and pen
+// position, their bounds recorded: one takes a walk in one call, the other in the calls
+// it stands for.
 class SameWalk {
  public:
-  SameWalk(int width, const QRect& clip, TPoint at) {
-    fast_.SetSize(160, 120);
-    slow_.SetSize(160, 120);
+  SameWalk(int width, const QRect& clip, TPoint at, QSize size = QSize(160, 120)) {
+    fast_.SetSize(size.width(), size.height());
+    slow_.SetSize(size.width(), size.height());
     for (TCanvas* c : {Fast(), Slow()}) {
       c->Pen->Width = width;
       c->Pen->Color = clNavy;
@@ -326,30 +327,35 @@ namespace {
 
 // The walk with every chord drawn against the LineTo calls it stands for: on seeded
 // random arcs of one-degree chords (several on one pixel, the first on the pen's own,
-// the last ones sometimes too, now and then a jump across the image), most well inside
-// the image and some across its edge or a clip rectangle, with thin and wide pens, the
-// same pixels, bounds and pen position.
+// the last ones sometimes too; chords of two pixels on larger arcs; in some walks a jump
+// across the image now and then), most well inside the image and some across its edge
+// or a clip rectangle, with thin and wide pens, the same pixels, bounds and pen position.
 TEST(CanvasPath, ChordsToDrawsWhatItsLineToCallsDraw) {
   std::mt19937 rng(71);
-  for (int round = 0; round < 400; ++round) {
+  for (int round = 0; round < 600; ++round) {
     static const int widths[] = {1, 1, 1, 2, 3, 4, 5, 6, 7, 8, 13, 40};
     const int width = widths[rng() % 12];
     const QRect clip = rng() % 4 ? QRect() : QRect(int(rng() % 60), int(rng() % 40), 40 + int(rng() % 100), 30 + int(rng() % 80));
-    const double cx = 20 + int(rng() % 120) + (rng() % 16) / 16.0, cy = 15 + int(rng() % 90) + (rng() % 16) / 16.0;
-    const double r = rng() % 5 ? 0.3 + (rng() % 400) / 20.0 : 1 + rng() % 120;
+    // A larger arc, whose chords reach two pixels, on a canvas that holds it whole.
+    const bool large = rng() % 4 == 0;
+    const double r = large ? 40 + rng() % 80 : rng() % 5 ? 0.3 + (rng() % 400) / 20.0 : 1 + rng() % 120;
+    const int shift = large ? 130 : 0;
+    const double cx = shift + 20 + int(rng() % 120) + (rng() % 16) / 16.0,
+                 cy = shift + 15 + int(rng() % 90) + (rng() % 16) / 16.0;
     const double a0 = rng() % 360;
     const int count = 1 + static_cast<int>(rng() % 362);
+    const bool jumps = rng() % 2 == 0;
     std::vector<TPoint> points;
     const TPoint start{RoundHalfAway(cx + r * std::cos(a0 * 3.14159265358979 / 180)),
                        RoundHalfAway(cy + r * std::sin(a0 * 3.14159265358979 / 180))};
     for (int k = 1; k <= count; ++k) {
       const double t = (a0 + k) * 3.14159265358979 / 180;
       points.push_back(TPoint{RoundHalfAway(cx + r * std::cos(t)), RoundHalfAway(cy + r * std::sin(t))});
-      if (rng() % 90 == 0) points.push_back(TPoint{10 + int(rng() % 140), 10 + int(rng() % 100)});
+      if (jumps && rng() % 90 == 0) points.push_back(TPoint{10 + int(rng() % 140), 10 + int(rng() % 100)});
     }
     if (rng() % 3 == 0) points.insert(points.begin(), start);
     for (int k = static_cast<int>(rng() % 8); k < 3; ++k) points.push_back(points.back());
-    SameWalk walk(width, clip, start);
+    SameWalk walk(width, clip, start, large ? QSize(420, 380) : QSize(160, 120));
     walk.Fast()->ChordsTo(points.data(), static_cast<int>(points.size()));
     for (const TPoint& p : points) walk.Slow()->LineTo(p.x, p.y);
     ASSERT_TRUE(walk.Same("round " + std::to_string(round) + ", width " + std::to_string(width) + ", radius " +
