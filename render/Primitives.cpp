@@ -13,6 +13,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define ZENTOVA_FOUR_LANES 1
+#endif
 
 #include "model/Angles.h"
 #include "model/Conv.h"
@@ -145,8 +149,65 @@ void RoundPath(const double* x, const double* y, int n, int ox, int oy, TPoint* 
 // (cx + rho (c0 cs[j] - s0 ss[j]), cy + rho (s0 cs[j] + c0 ss[j])) into vx and vy; lo
 // and hi take in the least and greatest of each coordinate; path takes each vertex
 // rounded as RoundPath rounds it. Two at a time where the processor takes them so.
+#if defined(ZENTOVA_FOUR_LANES)
+// Four values rounded half away from zero, as RoundVertices rounds them.
+__attribute__((target("avx"))) inline __m128i RoundFour(__m256d v) {
+  const __m128i whole = _mm256_cvttpd_epi32(v);
+  const __m256d back = _mm256_cvtepi32_pd(whole);
+  const __m256d rest = _mm256_sub_pd(v, back);
+  const __m256d one = _mm256_set1_pd(1.0);
+  const __m256d up = _mm256_and_pd(_mm256_cmp_pd(rest, _mm256_set1_pd(0.5), _CMP_GE_OQ), one);
+  const __m256d down = _mm256_and_pd(_mm256_cmp_pd(rest, _mm256_set1_pd(-0.5), _CMP_LE_OQ), one);
+  return _mm256_cvttpd_epi32(_mm256_add_pd(back, _mm256_sub_pd(up, down)));
+}
+
+// ArcVertices four at a time, on a processor that takes them so.
+__attribute__((target("avx"))) void ArcVerticesFour(double cx, double cy, double rho, double c0, double s0,
+                                                   const double* cs, const double* ss, int n, double* vx, double* vy,
+                                                   double lo[2], double hi[2], int ox, int oy, TPoint* path) {
+  int j = 0;
+  if (n >= 4) {
+    const __m256d CX = _mm256_set1_pd(cx), CY = _mm256_set1_pd(cy), R = _mm256_set1_pd(rho),
+                  C0 = _mm256_set1_pd(c0), S0 = _mm256_set1_pd(s0);
+    const __m128i shift = _mm_setr_epi32(ox, oy, ox, oy);
+    __m256d lx = _mm256_set1_pd(lo[0]), ly = _mm256_set1_pd(lo[1]), hx = _mm256_set1_pd(hi[0]),
+            hy = _mm256_set1_pd(hi[1]);
+    for (; j + 4 <= n; j += 4) {
+      const __m256d c = _mm256_loadu_pd(cs + j), s = _mm256_loadu_pd(ss + j);
+      const __m256d x = _mm256_add_pd(CX, _mm256_mul_pd(R, _mm256_sub_pd(_mm256_mul_pd(C0, c), _mm256_mul_pd(S0, s))));
+      const __m256d y = _mm256_add_pd(CY, _mm256_mul_pd(R, _mm256_add_pd(_mm256_mul_pd(S0, c), _mm256_mul_pd(C0, s))));
+      _mm256_storeu_pd(vx + j, x);
+      _mm256_storeu_pd(vy + j, y);
+      lx = _mm256_min_pd(lx, x), hx = _mm256_max_pd(hx, x), ly = _mm256_min_pd(ly, y), hy = _mm256_max_pd(hy, y);
+      const __m128i px = RoundFour(x), py = RoundFour(y);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(path + j), _mm_sub_epi32(_mm_unpacklo_epi32(px, py), shift));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(path + j + 2), _mm_sub_epi32(_mm_unpackhi_epi32(px, py), shift));
+    }
+    double a[4];
+    _mm256_storeu_pd(a, lx), lo[0] = std::min(std::min(a[0], a[1]), std::min(a[2], a[3]));
+    _mm256_storeu_pd(a, hx), hi[0] = std::max(std::max(a[0], a[1]), std::max(a[2], a[3]));
+    _mm256_storeu_pd(a, ly), lo[1] = std::min(std::min(a[0], a[1]), std::min(a[2], a[3]));
+    _mm256_storeu_pd(a, hy), hi[1] = std::max(std::max(a[0], a[1]), std::max(a[2], a[3]));
+  }
+  for (; j < n; ++j) {
+    vx[j] = cx + rho * (c0 * cs[j] - s0 * ss[j]);
+    vy[j] = cy + rho * (s0 * cs[j] + c0 * ss[j]);
+    lo[0] = std::min(lo[0], vx[j]), hi[0] = std::max(hi[0], vx[j]);
+    lo[1] = std::min(lo[1], vy[j]), hi[1] = std::max(hi[1], vy[j]);
+    RoundPath(vx + j, vy + j, 1, ox, oy, path + j);
+  }
+}
+#endif
+
 void ArcVertices(double cx, double cy, double rho, double c0, double s0, const double* cs, const double* ss, int n,
                  double* vx, double* vy, double lo[2], double hi[2], int ox, int oy, TPoint* path) {
+#if defined(ZENTOVA_FOUR_LANES)
+  static const bool four = __builtin_cpu_supports("avx");
+  if (four) {
+    ArcVerticesFour(cx, cy, rho, c0, s0, cs, ss, n, vx, vy, lo, hi, ox, oy, path);
+    return;
+  }
+#endif
   int j = 0;
 #if defined(__SSE2__)
   if (n >= 2) {
