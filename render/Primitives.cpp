@@ -188,6 +188,9 @@ __attribute__((target("avx"))) void ArcVerticesFour(double cx, double cy, double
     _mm256_storeu_pd(a, hx), hi[0] = std::max(std::max(a[0], a[1]), std::max(a[2], a[3]));
     _mm256_storeu_pd(a, ly), lo[1] = std::min(std::min(a[0], a[1]), std::min(a[2], a[3]));
     _mm256_storeu_pd(a, hy), hi[1] = std::max(std::max(a[0], a[1]), std::max(a[2], a[3]));
+    // The upper halves cleared before any two-at-a-time code runs again: left set, they
+    // slow every such instruction after them.
+    _mm256_zeroupper();
   }
   for (; j < n; ++j) {
     vx[j] = cx + rho * (c0 * cs[j] - s0 * ss[j]);
