@@ -145,10 +145,17 @@ void RoundPath(const double* x, const double* y, int n, int ox, int oy, TPoint* 
   }
 }
 
-// The vertices of an arc from the cosines cs and sines ss of its steps: vertex j < n at
-// (cx + rho (c0 cs[j] - s0 ss[j]), cy + rho (s0 cs[j] + c0 ss[j])) into vx and vy; lo
-// and hi take in the least and greatest of each coordinate; path takes each vertex
-// rounded as RoundPath rounds it. Two at a time where the processor takes them so.
+// The vertices from j on of ArcVertices, one at a time, with their box: not their pixels.
+void ArcVerticesFrom(int j, double cx, double cy, double rho, double c0, double s0, const double* cs,
+                     const double* ss, int n, double* vx, double* vy, double lo[2], double hi[2]) {
+  for (; j < n; ++j) {
+    vx[j] = cx + rho * (c0 * cs[j] - s0 * ss[j]);
+    vy[j] = cy + rho * (s0 * cs[j] + c0 * ss[j]);
+    lo[0] = std::min(lo[0], vx[j]), hi[0] = std::max(hi[0], vx[j]);
+    lo[1] = std::min(lo[1], vy[j]), hi[1] = std::max(hi[1], vy[j]);
+  }
+}
+
 #if defined(ZENTOVA_FOUR_LANES)
 // Four values rounded half away from zero, as RoundVertices rounds them.
 __attribute__((target("avx"))) inline __m128i RoundFour(__m256d v) {
@@ -192,16 +199,15 @@ __attribute__((target("avx"))) void ArcVerticesFour(double cx, double cy, double
     // slow every such instruction after them.
     _mm256_zeroupper();
   }
-  for (; j < n; ++j) {
-    vx[j] = cx + rho * (c0 * cs[j] - s0 * ss[j]);
-    vy[j] = cy + rho * (s0 * cs[j] + c0 * ss[j]);
-    lo[0] = std::min(lo[0], vx[j]), hi[0] = std::max(hi[0], vx[j]);
-    lo[1] = std::min(lo[1], vy[j]), hi[1] = std::max(hi[1], vy[j]);
-    RoundPath(vx + j, vy + j, 1, ox, oy, path + j);
-  }
+  ArcVerticesFrom(j, cx, cy, rho, c0, s0, cs, ss, n, vx, vy, lo, hi);
+  RoundPath(vx + j, vy + j, n - j, ox, oy, path + j);
 }
 #endif
 
+// The vertices of an arc from the cosines cs and sines ss of its steps: vertex j < n at
+// (cx + rho (c0 cs[j] - s0 ss[j]), cy + rho (s0 cs[j] + c0 ss[j])) into vx and vy; lo
+// and hi take in the least and greatest of each coordinate; path takes each vertex
+// rounded as RoundPath rounds it. Four at a time where the processor takes them so.
 void ArcVertices(double cx, double cy, double rho, double c0, double s0, const double* cs, const double* ss, int n,
                  double* vx, double* vy, double lo[2], double hi[2], int ox, int oy, TPoint* path) {
 #if defined(ZENTOVA_FOUR_LANES)
@@ -211,33 +217,7 @@ void ArcVertices(double cx, double cy, double rho, double c0, double s0, const d
     return;
   }
 #endif
-  int j = 0;
-#if defined(__SSE2__)
-  if (n >= 2) {
-    const __m128d CX = _mm_set1_pd(cx), CY = _mm_set1_pd(cy), R = _mm_set1_pd(rho), C0 = _mm_set1_pd(c0),
-                  S0 = _mm_set1_pd(s0);
-    __m128d lx = _mm_set1_pd(lo[0]), ly = _mm_set1_pd(lo[1]), hx = _mm_set1_pd(hi[0]), hy = _mm_set1_pd(hi[1]);
-    for (; j + 2 <= n; j += 2) {
-      const __m128d c = _mm_loadu_pd(cs + j), s = _mm_loadu_pd(ss + j);
-      const __m128d x = _mm_add_pd(CX, _mm_mul_pd(R, _mm_sub_pd(_mm_mul_pd(C0, c), _mm_mul_pd(S0, s))));
-      const __m128d y = _mm_add_pd(CY, _mm_mul_pd(R, _mm_add_pd(_mm_mul_pd(S0, c), _mm_mul_pd(C0, s))));
-      _mm_storeu_pd(vx + j, x);
-      _mm_storeu_pd(vy + j, y);
-      lx = _mm_min_pd(lx, x), hx = _mm_max_pd(hx, x), ly = _mm_min_pd(ly, y), hy = _mm_max_pd(hy, y);
-    }
-    double a[2];
-    _mm_storeu_pd(a, lx), lo[0] = std::min(a[0], a[1]);
-    _mm_storeu_pd(a, hx), hi[0] = std::max(a[0], a[1]);
-    _mm_storeu_pd(a, ly), lo[1] = std::min(a[0], a[1]);
-    _mm_storeu_pd(a, hy), hi[1] = std::max(a[0], a[1]);
-  }
-#endif
-  for (; j < n; ++j) {
-    vx[j] = cx + rho * (c0 * cs[j] - s0 * ss[j]);
-    vy[j] = cy + rho * (s0 * cs[j] + c0 * ss[j]);
-    lo[0] = std::min(lo[0], vx[j]), hi[0] = std::max(hi[0], vx[j]);
-    lo[1] = std::min(lo[1], vy[j]), hi[1] = std::max(hi[1], vy[j]);
-  }
+  ArcVerticesFrom(0, cx, cy, rho, c0, s0, cs, ss, n, vx, vy, lo, hi);
   RoundPath(vx, vy, n, ox, oy, path);
 }
 
