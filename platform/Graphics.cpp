@@ -598,26 +598,28 @@ void TCanvas::PathTo(const TPoint* points, const uint8_t* draw, int n) {
 
 namespace {
 
-// Whether every step of the walk from start through points[0 .. n - 1] (n > 0) moves
-// each coordinate by at most limit, two steps at a time where the processor takes them
-// so.
-bool ShortSteps(TPoint start, const TPoint* points, int n, int limit) {
-  if (std::abs(points[0].x - start.x) > limit || std::abs(points[0].y - start.y) > limit) return false;
+// How far the longest step of the walk from start through points[0 .. n - 1] (n > 0)
+// moves a coordinate: 1 (or none), 2, or 3 for any farther; two steps at a time where
+// the processor takes them so.
+int LongestStep(TPoint start, const TPoint* points, int n) {
+  int longest = std::max(std::abs(points[0].x - start.x), std::abs(points[0].y - start.y));
   int k = 1;
 #if defined(__SSE2__)
-  const __m128i up = _mm_set1_epi32(limit), down = _mm_set1_epi32(-limit);
-  __m128i far = _mm_setzero_si128();
+  const __m128i one = _mm_set1_epi32(1), two = _mm_set1_epi32(2);
+  __m128i beyondone = _mm_setzero_si128(), beyondtwo = _mm_setzero_si128();
   for (; k + 2 <= n; k += 2) {
     const __m128i d = _mm_sub_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(points + k)),
                                     _mm_loadu_si128(reinterpret_cast<const __m128i*>(points + k - 1)));
-    far = _mm_or_si128(far, _mm_or_si128(_mm_cmpgt_epi32(d, up), _mm_cmplt_epi32(d, down)));
+    const __m128i back = _mm_sub_epi32(_mm_setzero_si128(), d);
+    beyondone = _mm_or_si128(beyondone, _mm_or_si128(_mm_cmpgt_epi32(d, one), _mm_cmpgt_epi32(back, one)));
+    beyondtwo = _mm_or_si128(beyondtwo, _mm_or_si128(_mm_cmpgt_epi32(d, two), _mm_cmpgt_epi32(back, two)));
   }
-  if (_mm_movemask_epi8(far) != 0) return false;
+  if (_mm_movemask_epi8(beyondtwo) != 0) return 3;
+  if (_mm_movemask_epi8(beyondone) != 0) longest = std::max(longest, 2);
 #endif
-  for (; k < n; ++k)
-    if (std::abs(points[k].x - points[k - 1].x) > limit || std::abs(points[k].y - points[k - 1].y) > limit)
-      return false;
-  return true;
+  for (; k < n && longest <= 2; ++k)
+    longest = std::max({longest, std::abs(points[k].x - points[k - 1].x), std::abs(points[k].y - points[k - 1].y)});
+  return std::min(longest, 3);
 }
 
 }  // namespace
@@ -661,11 +663,12 @@ void TCanvas::ChordsTo(const TPoint* points, int n) {
     int k = 0;
     // Where every step is short, each sets the pixel of the point before it; a step of
     // two pixels along an axis sets the pixel one step from it too.
-    if (steps > 0 && ShortSteps(from, points, steps, 1)) {
+    const int longest = steps > 0 ? LongestStep(from, points, steps) : 0;
+    if (steps > 0 && longest <= 1) {
       reinterpret_cast<QRgb*>(bits + stride * from.y)[from.x] = rgb;
       for (int j = 0; j + 1 < steps; ++j) reinterpret_cast<QRgb*>(bits + stride * points[j].y)[points[j].x] = rgb;
       k = steps;
-    } else if (steps > 0 && ShortSteps(from, points, steps, 2)) {
+    } else if (longest == 2) {
       QRgb* const pixels = reinterpret_cast<QRgb*>(bits);
       for (TPoint at = from; k < steps; at = points[k++]) {
         const int dx = points[k].x - at.x, dy = points[k].y - at.y;
