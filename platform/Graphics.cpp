@@ -264,6 +264,33 @@ static void AxisRange(int64_t c0, int s, int64_t a, int64_t steps, int size, dou
   hi = std::max(n0, n1);
 }
 
+namespace {
+
+// A solid thin line from (x0, y0) towards (x1, y1), the end point left out, whose ends
+// both lie inside the image (pixels, rows of row pixels): each step along the major axis
+// sets one pixel, its offset along the minor axis the step number times minor / steps
+// rounded to the nearest pixel, kept as a running remainder instead of divided out.
+void ThinRun(QRgb* pixels, qsizetype row, int x0, int y0, int x1, int y1, QRgb rgb) {
+  const int adx = std::abs(x1 - x0), ady = std::abs(y1 - y0);
+  const qsizetype sx = x1 >= x0 ? 1 : -1, sy = y1 >= y0 ? row : -row;
+  const bool xmajor = adx >= ady;
+  const int steps = xmajor ? adx : ady, minor = xmajor ? ady : adx;
+  const qsizetype along = xmajor ? sx : sy, across = xmajor ? sy : sx;
+  QRgb* at = pixels + row * y0 + x0;
+  // The offset is (2 n minor + steps) / (2 steps); num is that numerator less the
+  // whole steps already taken across.
+  const int64_t twice = 2 * int64_t(steps), add = 2 * int64_t(minor);
+  int64_t num = steps;
+  for (int n = 0; n < steps; ++n) {
+    *at = rgb;
+    at += along;
+    num += add;
+    if (num >= twice) num -= twice, at += across;
+  }
+}
+
+}  // namespace
+
 // A thin line from (x0, y0) towards (x1, y1), the end point itself left out. Each step
 // along the major axis sets one pixel; only the steps that can meet the image are walked,
 // so far-off coordinates cost nothing.
@@ -299,6 +326,11 @@ void TCanvas::ThinLine(int x0, int y0, int x1, int y1) {
   int64_t nlo = 0, nhi = steps;
   const bool inside = x0 >= ox && y0 >= oy && x0 - ox < w && y0 - oy < h && x1 >= ox && y1 >= oy && x1 - ox < w &&
                       y1 - oy < h;
+  if (inside && solid && !under_) {
+    ThinRun(reinterpret_cast<QRgb*>(image_->bits()), image_->bytesPerLine() / qsizetype(sizeof(QRgb)), x0, y0, x1, y1,
+            rgb);
+    return;
+  }
   if (!inside) {
     double lox, hix, loy, hiy;
     AxisRange(int64_t(x0) - ox, sx, adx, steps, w, lox, hix);
@@ -555,17 +587,24 @@ void TCanvas::PathTo(const TPoint* points, const uint8_t* draw, int n) {
   for (int k = 0; k < n; ++k) {
     const TPoint to = points[k];
     if (draw[k]) {
+      // The box of the drawn chords' ends: a chord after a drawn one starts where that
+      // one ended, already in the box.
       touched = true;
-      l = std::min(l, std::min(from.x, to.x) - reach);
-      t = std::min(t, std::min(from.y, to.y) - reach);
-      r = std::max(r, std::max(from.x, to.x) + reach);
-      b = std::max(b, std::max(from.y, to.y) + reach);
+      if (k == 0 || !draw[k - 1]) {
+        l = std::min(l, from.x), t = std::min(t, from.y);
+        r = std::max(r, from.x), b = std::max(b, from.y);
+      }
+      l = std::min(l, to.x), t = std::min(t, to.y);
+      r = std::max(r, to.x), b = std::max(b, to.y);
       if (thin) {
         // A step to an adjacent pixel sets only the pixel it starts from.
         if (std::abs(to.x - from.x) <= 1 && std::abs(to.y - from.y) <= 1) {
           if ((to.x != from.x || to.y != from.y) && from.x >= left && from.x <= right && from.y >= top &&
               from.y <= bottom)
             reinterpret_cast<QRgb*>(bits + stride * from.y)[from.x] = rgb;
+        } else if (from.x >= left && from.x <= right && from.y >= top && from.y <= bottom && to.x >= left &&
+                   to.x <= right && to.y >= top && to.y <= bottom) {
+          ThinRun(reinterpret_cast<QRgb*>(bits), stride / qsizetype(sizeof(QRgb)), from.x, from.y, to.x, to.y, rgb);
         } else {
           ThinLine(from.x, from.y, to.x, to.y);
         }
@@ -592,7 +631,7 @@ void TCanvas::PathTo(const TPoint* points, const uint8_t* draw, int n) {
   }
   pen_pos_ = from;
   if (!touched) return;
-  if (bounds_) Touch(l, t, r, b);
+  if (bounds_) Touch(l - reach, t - reach, r + reach, b + reach);
   Changed();
 }
 
@@ -690,7 +729,7 @@ void TCanvas::ChordsTo(const TPoint* points, int n) {
       }
       from = TPoint{x, y};
       if (k == steps) break;
-      ThinLine(from.x, from.y, points[k].x, points[k].y);
+      ThinRun(reinterpret_cast<QRgb*>(bits), row, from.x, from.y, points[k].x, points[k].y, rgb);
       from = points[k++];
     }
   } else {

@@ -135,6 +135,51 @@ TEST_F(CanvasWindow, FarOffLinesAreClippedWithoutWalkingThemWhole) {
   EXPECT_EQ(CountColour(clRed, 0, 0, 200, 120), 200);
 }
 
+// A thin line sets, at every step along its major axis but the last, the pixel nearest
+// the line across it (a half rounded up): on seeded random lines of every slope, inside
+// the image, across its edge and within a clip rectangle, alone and as steps of a walk.
+TEST_F(CanvasWindow, ThinLinesSetTheNearestPixelAtEveryStep) {
+  std::mt19937 rng(59);
+  for (int round = 0; round < 400; ++round) {
+    const bool clipped = rng() % 4 == 0;
+    const QRect clip = clipped ? QRect(int(rng() % 80), int(rng() % 50), 30 + int(rng() % 100), 20 + int(rng() % 60))
+                               : QRect(0, 0, 200, 120);
+    const int spill = rng() % 3 == 0 ? 40 : 0;
+    auto coord = [&](int size) { return int(rng() % (size + 2 * spill)) - spill; };
+    const int x0 = coord(200), y0 = coord(120);
+    const int x1 = rng() % 3 ? coord(200) : x0 + int(rng() % 5) - 2, y1 = rng() % 3 ? coord(120) : y0 + int(rng() % 5) - 2;
+    c->SetClipRect(QRect());
+    c->Brush->Color = clWhite;
+    c->FillRect(Rect(0, 0, 200, 120));
+    if (clipped) c->SetClipRect(clip);
+    if (rng() % 2) {
+      c->MoveTo(x0, y0);
+      c->LineTo(x1, y1);
+    } else {
+      const TPoint to[] = {{x1, y1}};
+      const uint8_t draw[] = {1};
+      c->MoveTo(x0, y0);
+      c->PathTo(to, draw, 1);
+    }
+    QImage expected(200, 120, QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    const int dx = std::abs(x1 - x0), dy = std::abs(y1 - y0), steps = std::max(dx, dy);
+    for (int n = 0; n < steps; ++n) {
+      // The offset across, n * minor / steps, rounded to the nearest whole pixel.
+      const int across = (2 * n * std::min(dx, dy) + steps) / (2 * steps);
+      const int x = x0 + (x1 >= x0 ? 1 : -1) * (dx >= dy ? n : across);
+      const int y = y0 + (y1 >= y0 ? 1 : -1) * (dx >= dy ? across : n);
+      if (clip.contains(x, y)) expected.setPixel(x, y, ColorToRgb(clRed));
+    }
+    for (int y = 0; y < 120; ++y)
+      for (int x = 0; x < 200; ++x)
+        ASSERT_EQ(ColorToRgb(c->GetPixel(x, y)) & 0xFFFFFF, expected.pixel(x, y) & 0xFFFFFF)
+            << "round " << round << ": (" << x0 << "," << y0 << ") to (" << x1 << "," << y1 << "), pixel " << x << ","
+            << y;
+  }
+  c->SetClipRect(QRect());
+}
+
 TEST_F(CanvasWindow, PixelsFillRectAndDashDotDot) {
   c->Pixels[3][4] = clGreen;
   EXPECT_EQ(static_cast<TColor>(c->Pixels[3][4]), clGreen);
