@@ -9,6 +9,7 @@
 #include <QPainterPath>
 #include <cmath>
 #include <climits>
+#include <memory>
 #include <cstdlib>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -402,9 +403,13 @@ struct CapTable {
 // The spans of a wide line from (x0, y0) to (x1, y1), row by row within area: out(y,
 // first, last) for each row it covers. caps, when given, is the table of the pen's round
 // ends by row offset within capreach (CapTable); beyond it an end reaches no pixel.
+// exact, when given, is cleared where a bound of a span, or a comparison that decides
+// one, lies so near its turning point that the same line started elsewhere in the image
+// (within a million pixels of the origin, where one rounding moves a coordinate by less
+// than 2.4e-10) could round it the other way.
 template <typename Out>
 static void WideSpans(int x0, int y0, int x1, int y1, int width, const double* caps, int capreach,
-                      const QRect& area, Out out) {
+                      const QRect& area, Out out, bool* exact = nullptr) {
   const double r = width * 0.5, r2 = r * r;
   const double shift = width % 2 == 0 ? -0.5 : 0.0;
   const double ax = x0 + shift, ay = y0 + shift, bx = x1 + shift, by = y1 + shift;
@@ -459,7 +464,12 @@ static void WideSpans(int x0, int y0, int x1, int y1, int width, const double* c
       } else if (any && std::fabs(across) > reach) {
         any = false;
       }
+      if (exact && any && std::fabs(l - u) <= 1e-9) *exact = false;
       if (any && l <= u) xl = std::min(xl, l), xr = std::max(xr, u);
+    }
+    if (exact && xr - xl > -1e-9) {
+      auto clear = [](double v) { return std::fabs(v - std::nearbyint(v)) > 6e-10; };
+      if (xl > xr || !clear(xl - eps) || !clear(xr + eps)) *exact = false;
     }
     if (xl > xr) continue;
     const double first = std::max(double(area.left()), std::ceil(xl - eps));
@@ -535,6 +545,57 @@ struct StepAdds {
   }
 };
 
+// The spans of a wide pen's chords of up to far pixels each way, for each such step: all
+// of them, and those beyond the round end at the start, rows and columns relative to the
+// start. A step is kept where WideSpans finds its spans the same from any start in the
+// image, made when first taken, one table for each width.
+struct LongSteps {
+  static constexpr int far = 16;
+  struct Step {
+    bool made = false, exact = false;
+    std::vector<StepSpans::Span> spans, beyond;
+  };
+  struct Table {
+    Step steps[(2 * far + 1) * (2 * far + 1)];
+  };
+  std::vector<std::unique_ptr<Table>> widths;
+  // The step (sx, sy), |sx| and |sy| at most far, of the pen of width w (whose dot is
+  // the step of no length from the step table).
+  const Step& For(int w, int sx, int sy, const double* caps, int capreach, const std::vector<StepSpans::Span>& dot) {
+    if (static_cast<size_t>(w) >= widths.size()) widths.resize(static_cast<size_t>(w) + 1);
+    if (!widths[static_cast<size_t>(w)]) widths[static_cast<size_t>(w)] = std::make_unique<Table>();
+    Step& step = widths[static_cast<size_t>(w)]->steps[(sy + far) * (2 * far + 1) + sx + far];
+    if (!step.made) {
+      step.made = true;
+      step.exact = true;
+      const int wide = 1 << 28;
+      const QRect everywhere(QPoint(-wide, -wide), QPoint(wide, wide));
+      WideSpans(
+          0, 0, sx, sy, w, caps, capreach, everywhere,
+          [&](int y, int first, int last) {
+            step.spans.push_back(StepSpans::Span{y, first, last});
+            const auto in = std::find_if(dot.begin(), dot.end(), [&](const StepSpans::Span& d) { return d.dy == y; });
+            if (in == dot.end() || in->first > last || in->last < first) {
+              step.beyond.push_back(StepSpans::Span{y, first, last});
+              return;
+            }
+            if (first < in->first) step.beyond.push_back(StepSpans::Span{y, first, in->first - 1});
+            if (last > in->last) step.beyond.push_back(StepSpans::Span{y, in->last + 1, last});
+          },
+          &step.exact);
+    }
+    return step;
+  }
+};
+
+// Sets the pixels of spans relative to the pixel at, which all lie inside the image.
+void FillSpans(const std::vector<StepSpans::Span>& spans, uchar* at, qsizetype stride, QRgb rgb) {
+  for (const StepSpans::Span& span : spans) {
+    QRgb* row = reinterpret_cast<QRgb*>(at + stride * span.dy);
+    std::fill(row + span.first, row + span.last + 1, rgb);
+  }
+}
+
 // Sets the pixels, within area, of one wide-pen step from the pixel at, as its spans
 // give them.
 void FillStep(const std::vector<StepSpans::Span>& spans, TPoint at, const QRect& area, uchar* bits, qsizetype stride,
@@ -581,6 +642,11 @@ void TCanvas::PathTo(const TPoint* points, const uint8_t* draw, int n) {
   const int reach = Pen->Width / 2 + 1;
   thread_local StepAdds stepadds;
   const std::vector<qsizetype>* adds = thin ? nullptr : stepadds.For(Pen->Width, stride, steps);
+  thread_local LongSteps longsteps;
+  // Whether a wide pen's step from or to p lies whole inside the area.
+  auto inner = [&](TPoint p) {
+    return p.x - reach - 1 >= left && p.x + reach + 1 <= right && p.y - reach - 1 >= top && p.y + reach + 1 <= bottom;
+  };
   int l = INT_MAX, t = INT_MAX, r = INT_MIN, b = INT_MIN;
   bool touched = false;
   TPoint from = pen_pos_;
@@ -615,13 +681,22 @@ void TCanvas::PathTo(const TPoint* points, const uint8_t* draw, int n) {
           // After a drawn chord the pen stands on its round end: where the step lies
           // whole inside the area, only what lies beyond that end is set.
           const int s = (sy + 1) * 3 + sx + 1;
-          if (k > 0 && draw[k - 1] && from.x - reach - 1 >= left && from.x + reach + 1 <= right &&
-              from.y - reach - 1 >= top && from.y + reach + 1 <= bottom) {
+          if (k > 0 && draw[k - 1] && inner(from)) {
             uchar* const at = bits + stride * from.y + qsizetype(sizeof(QRgb)) * from.x;
             for (const qsizetype off : adds[s]) *reinterpret_cast<QRgb*>(at + off) = rgb;
           } else {
             FillStep(steps[s], from, area, bits, stride, rgb);
           }
+        } else if (const LongSteps::Step* step = std::abs(sx) <= LongSteps::far && std::abs(sy) <= LongSteps::far &&
+                                                         std::abs(from.x) < near && std::abs(from.y) < near &&
+                                                         inner(from) && inner(to)
+                                                     ? &longsteps.For(Pen->Width, sx, sy, caps, capreach, steps[4])
+                                                     : nullptr;
+                   step && step->exact) {
+          // A longer step lying whole inside the area takes its spans from a table too,
+          // after a drawn chord only those beyond the round end it stands on.
+          FillSpans(k > 0 && draw[k - 1] ? step->beyond : step->spans,
+                    bits + stride * from.y + qsizetype(sizeof(QRgb)) * from.x, stride, rgb);
         } else {
           WideRaster(from.x, from.y, to.x, to.y, caps, capreach, area, rgb);
         }
@@ -740,6 +815,7 @@ void TCanvas::ChordsTo(const TPoint* points, int n) {
     const std::vector<StepSpans::Span>* steps = stepspans.For(Pen->Width, caps, capreach);
     thread_local StepAdds stepadds;
     const std::vector<qsizetype>* adds = stepadds.For(Pen->Width, stride, steps);
+    thread_local LongSteps longsteps;
     for (int k = 0; k < n; ++k) {
       const TPoint to = points[k];
       const int sx = to.x - from.x, sy = to.y - from.y;
@@ -754,6 +830,12 @@ void TCanvas::ChordsTo(const TPoint* points, int n) {
           uchar* const at = bits + stride * from.y + qsizetype(sizeof(QRgb)) * from.x;
           for (const qsizetype off : adds[s]) *reinterpret_cast<QRgb*>(at + off) = rgb;
         }
+      } else if (const LongSteps::Step* step = std::abs(sx) <= LongSteps::far && std::abs(sy) <= LongSteps::far
+                                                   ? &longsteps.For(Pen->Width, sx, sy, caps, capreach, steps[4])
+                                                   : nullptr;
+                 step && step->exact) {
+        FillSpans(k == 0 ? step->spans : step->beyond, bits + stride * from.y + qsizetype(sizeof(QRgb)) * from.x,
+                  stride, rgb);
       } else {
         WideRaster(from.x, from.y, to.x, to.y, caps, capreach, area, rgb);
       }

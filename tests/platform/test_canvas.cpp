@@ -408,6 +408,33 @@ TEST(CanvasPath, ChordsToDrawsWhatItsLineToCallsDraw) {
   }
 }
 
+// Every step of up to 16 pixels each way, after a first chord of a random length, with
+// wide pens of even and odd widths: the path and chord calls against the LineTo calls
+// they stand for, the same pixels, bounds and pen position.
+TEST(CanvasPath, LongWideStepsDrawWhatTheirLineToCallsDraw) {
+  std::mt19937 rng(89);
+  for (const int width : {2, 3, 4, 5, 6, 7, 8, 13}) {
+    for (int sy = -16; sy <= 16; ++sy)
+      for (int sx = -16; sx <= 16; ++sx) {
+        const TPoint start{40 + int(rng() % 3) - 1, 40 + int(rng() % 3) - 1};
+        const int reach = rng() % 2 ? 1 : 8;
+        const TPoint first{start.x + int(rng() % (2 * reach + 1)) - reach, start.y + int(rng() % (2 * reach + 1)) - reach};
+        const TPoint points[] = {first, {first.x + sx, first.y + sy}};
+        const uint8_t draw[] = {1, 1};
+        const std::string what = "width " + std::to_string(width) + ", step " + std::to_string(sx) + "," + std::to_string(sy);
+        for (const bool chords : {false, true}) {
+          SameWalk walk(width, QRect(), start, QSize(90, 90));
+          if (chords)
+            walk.Fast()->ChordsTo(points, 2);
+          else
+            walk.Fast()->PathTo(points, draw, 2);
+          for (const TPoint& p : points) walk.Slow()->LineTo(p.x, p.y);
+          ASSERT_TRUE(walk.Same(what + (chords ? ", chords" : ", path")));
+        }
+      }
+  }
+}
+
 }  // namespace
 
 namespace {
