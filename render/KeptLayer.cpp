@@ -163,7 +163,7 @@ const QImage& Shown(KeptDrawing& k) {
   const int32_t scheme = ShownScheme(k);
   if (scheme == 0) return k.layer;
   if (k.shownscheme != scheme || k.shown.size() != k.layer.size()) {
-    k.shown = QImage();
+    // Every pixel is mapped again, into the memory the last one used where it fits.
     MapColours(k, k.layer.rect());
     k.shownscheme = scheme;
   }
