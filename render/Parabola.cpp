@@ -128,6 +128,34 @@ void ParabolaFigure(TCanvas* canvas, const ObjectRecord& rec, const ConvDoubleRe
       return;
     }
   }
+  // On the screen, an upright parabola whose vertices all lie inside the drawing window
+  // and, with the pen's reach, inside the pixels the canvas lets through draws every
+  // chord: its walk goes to the canvas whole, without a look at each vertex. Its rows
+  // lie between the least and the greatest value on its columns (a pixel either way
+  // covers the rounding).
+  thread_local std::vector<TPoint> path;
+  if (win && !rotated && canvas->Image() && c0 <= c1 && c1 - c0 <= 1 << 16) {
+    double lo = std::min(y(double(c0)), y(double(c1))), hi = std::max(y(double(c0)), y(double(c1)));
+    if (y.A != 0) {
+      const double xv = -y.B / (2 * y.A);
+      if (xv > c0 && xv < c1) lo = std::min(lo, y(xv)), hi = std::max(hi, y(xv));
+    }
+    QRect area = canvas->Image()->rect();
+    if (!canvas->ClipRect().isNull()) area &= canvas->ClipRect();
+    const double reach = canvas->Pen->Width / 2 + 1;
+    const double l = double(c0) - v.sx, r = double(c1) - v.sx;
+    const double t = std::floor(lo) - 1 - v.sy, b = std::ceil(hi) + 1 - v.sy;
+    if (l >= -1 && r <= win->w - 2 && b <= win->h - 2 && l - reach >= area.left() && t - reach >= area.top() &&
+        r + reach <= area.right() && b + reach <= area.bottom()) {
+      path.clear();
+      for (int64_t c = c0 + 1; c < c1; ++c) path.push_back(TPoint{static_cast<int>(c - v.sx), RoundVertex(y(double(c))) - v.sy});
+      const TPoint L = vertex(static_cast<double>(c1));
+      path.push_back(TPoint{L.x - v.sx, L.y - v.sy});
+      canvas->ChordsTo(path.data(), static_cast<int>(path.size()));
+      canvas->Pixels[L.x - v.sx][L.y - v.sy] = canvas->Pen->Color;
+      return;
+    }
+  }
   // The printer joins every vertex: each unbroken run goes to it as one polyline.
   std::vector<TPoint> joined;
   auto flush = [&] {
@@ -137,7 +165,6 @@ void ParabolaFigure(TCanvas* canvas, const ObjectRecord& rec, const ConvDoubleRe
   };
   // On the screen the pen walks the vertices, drawing to those inside the window (step),
   // in one canvas call (walk) at the end.
-  thread_local std::vector<TPoint> path;
   thread_local std::vector<uint8_t> drawn;
   path.clear();
   drawn.clear();

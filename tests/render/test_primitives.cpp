@@ -105,6 +105,40 @@ TEST_F(Primitives, ParabolaHasOneVertexPerColumnAndStopsAtTheClientEdge) {
   EXPECT_TRUE(Is(80, 80, clBlack));
 }
 
+// Seeded random upright parabolas in the window, flat and steep, thin and wide, some
+// across its bottom line: the same pixels and bounds as when a clip rectangle just inside
+// the recorded bounds, which holds every pixel, makes the figure look at each vertex.
+TEST_F(Primitives, ParabolaInsideTheWindowDrawsAsOneLookingAtEachVertex) {
+  std::mt19937 rng(61);
+  const DrawingWindow w = Window();
+  static const int widths[] = {1, 1, 2, 3, 5, 8, 13};
+  for (int round = 0; round < 400; ++round) {
+    canvas->Pen->Width = widths[rng() % 7];
+    const double x1 = 30 + rng() % (w.w / 2), x3 = x1 + rng() % (w.w - 60 - static_cast<int>(x1));
+    const double xm = x1 + (x3 - x1) * (rng() % 100) / 100.0;
+    // Some reach the window's bottom line, below which no vertex is drawn to.
+    auto row = [&] {
+      return (rng() % 5 ? 30 + static_cast<double>(rng() % (w.h - 60)) : w.h - 8 + static_cast<double>(rng() % 10)) +
+             (rng() % 8) / 8.0;
+    };
+    const ObjectRecord p = Parabola(x1, row(), xm, row(), x3, row());
+    QRect whole, looked;
+    Clear(clWhite);
+    canvas->RecordBounds(&whole);
+    DrawObject->Spline(p);
+    const QImage fast = *canvas->Image();
+    if (whole.isEmpty()) continue;
+    Clear(clWhite);
+    canvas->SetClipRect(whole.adjusted(1, 1, -1, -1));
+    canvas->RecordBounds(&looked);
+    DrawObject->Spline(p);
+    canvas->RecordBounds(nullptr);
+    canvas->SetClipRect(QRect());
+    ASSERT_TRUE(fast == *canvas->Image()) << "round " << round << ", width " << canvas->Pen->Width;
+    EXPECT_EQ(whole, looked) << "round " << round;
+  }
+}
+
 TEST_F(Primitives, PointIsADiscACrossOrAPixel) {
   // Cross: 13 pixels.
   DrawObject->Point(Point(50, 50));
