@@ -951,6 +951,31 @@ void TCanvas::SetPixel(int x, int y, TColor c) {
   Changed();
 }
 
+void TCanvas::SetPixels(int x, int y, const TPoint* offsets, int n, TColor c) {
+  Ready();
+  if (!image_ || n <= 0) {
+    for (int k = 0; k < n; ++k) SetPixel(x + offsets[k].x, y + offsets[k].y, c);
+    return;
+  }
+  // The pixels' box, recorded once: the union of their one-pixel boxes.
+  int l = INT_MAX, t = INT_MAX, r = INT_MIN, b = INT_MIN;
+  for (int k = 0; k < n; ++k) {
+    l = std::min(l, x + offsets[k].x), t = std::min(t, y + offsets[k].y);
+    r = std::max(r, x + offsets[k].x), b = std::max(b, y + offsets[k].y);
+  }
+  if (bounds_) Touch(l, t, r, b);
+  const QRect area = Area();
+  const QRgb rgb = ColorToRgb(c);
+  uchar* const bits = image_->bits();
+  const qsizetype stride = image_->bytesPerLine();
+  for (int k = 0; k < n; ++k) {
+    const int px = x + offsets[k].x, py = y + offsets[k].y;
+    if (px >= area.left() && px <= area.right() && py >= area.top() && py <= area.bottom())
+      reinterpret_cast<QRgb*>(bits + stride * py)[px] = rgb;
+  }
+  Changed();
+}
+
 TColor TCanvas::GetPixel(int x, int y) const {
   Ready();
   if (!image_ || x < 0 || y < 0 || x >= image_->width() || y >= image_->height()) return -1;

@@ -211,6 +211,9 @@ class TCanvas {
 
   void SetPixel(int x, int y, TColor c);
   TColor GetPixel(int x, int y) const;
+  // The pixels at (x, y) moved by each of the n offsets set to c, as SetPixel sets them
+  // one by one.
+  void SetPixels(int x, int y, const TPoint* offsets, int n, TColor c);
 
   // Fills the 4-connected area around (x, y) with the brush: with fsSurface the pixels of
   // colour c, with fsBorder the pixels of any colour but c. Image canvases only.

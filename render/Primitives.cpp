@@ -593,9 +593,9 @@ void DrawObjectClass::Point(ObjectRecord rec) {
     if (w >= LastPenWidth() && MainState->showtoolwidth) {
       Disc(canvas, x, y, w);
     } else if (MainState->displaypointcross) {
-      static const int cross[13][2] = {{0, 0},  {-1, -1}, {1, 1},  {1, -1}, {-1, 1}, {0, -1}, {-1, 0},
-                                       {0, 1},  {1, 0},   {0, -2}, {-2, 0}, {0, 2},  {2, 0}};
-      for (const auto& d : cross) canvas->Pixels[x + d[0]][y + d[1]] = c;
+      static const TPoint cross[13] = {{0, 0}, {-1, -1}, {1, 1}, {1, -1}, {-1, 1}, {0, -1}, {-1, 0},
+                                       {0, 1}, {1, 0},   {0, -2}, {-2, 0}, {0, 2},  {2, 0}};
+      canvas->SetPixels(x, y, cross, 13, c);
     } else {
       canvas->Pixels[x][y] = c;
     }

@@ -511,3 +511,29 @@ TEST(CanvasBounds, GrowAsTheUnionOfRectangles) {
     c->RecordBounds(nullptr);
   }
 }
+
+// Several pixels in one call against SetPixel one by one: on seeded random offsets about
+// points inside, near and off the image, with and without a clip rectangle and recorded
+// bounds, the same pixels and bounds.
+TEST(CanvasPixels, SeveralSetAsOneByOne) {
+  std::mt19937 rng(67);
+  for (int round = 0; round < 300; ++round) {
+    TBitmap one, several;
+    QRect onebox = round % 3 ? QRect() : QRect(5, 5, 3, 3), severalbox = onebox;
+    const QRect clip = rng() % 3 ? QRect() : QRect(int(rng() % 30), int(rng() % 20), 1 + int(rng() % 30), 1 + int(rng() % 20));
+    for (TBitmap* b : {&one, &several}) {
+      b->SetSize(40, 30);
+      b->Canvas()->SetClipRect(clip);
+    }
+    const bool record = rng() % 2;
+    if (record) one.Canvas()->RecordBounds(&onebox), several.Canvas()->RecordBounds(&severalbox);
+    const int x = int(rng() % 60) - 10, y = int(rng() % 50) - 10, n = int(rng() % 14);
+    std::vector<TPoint> offsets;
+    for (int k = 0; k < n; ++k) offsets.push_back(TPoint{int(rng() % 9) - 4, int(rng() % 9) - 4});
+    const TColor c = static_cast<TColor>(rng() & 0xFFFFFF);
+    for (const TPoint& d : offsets) one.Canvas()->Pixels[x + d.x][y + d.y] = c;
+    several.Canvas()->SetPixels(x, y, offsets.data(), n, c);
+    ASSERT_TRUE(one.Image() == several.Image()) << "round " << round;
+    ASSERT_EQ(onebox, severalbox) << "round " << round;
+  }
+}
