@@ -740,13 +740,18 @@ int LongestStep(TPoint start, const TPoint* points, int n) {
 
 void TCanvas::ChordsTo(const TPoint* points, int n) {
   if (n <= 0) return;
-  Ready();
-  const int reach = Pen->Width / 2 + 1;
   int l = pen_pos_.x, t = pen_pos_.y, r = pen_pos_.x, b = pen_pos_.y;
   for (int k = 0; k < n; ++k) {
     l = std::min(l, points[k].x), t = std::min(t, points[k].y);
     r = std::max(r, points[k].x), b = std::max(b, points[k].y);
   }
+  ChordsTo(points, n, l, t, r, b);
+}
+
+void TCanvas::ChordsTo(const TPoint* points, int n, int l, int t, int r, int b) {
+  if (n <= 0) return;
+  Ready();
+  const int reach = Pen->Width / 2 + 1;
   const bool solid = Pen->Style == psSolid || Pen->Style == psInsideFrame;
   const QRect area = Area();
   constexpr int64_t near = 1 << 20;

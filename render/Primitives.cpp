@@ -375,7 +375,7 @@ void ArcFigure(TCanvas* canvas, const ConvDoubleRecord& c, const PassView& v, co
         r + reach <= area.right() && b + reach <= area.bottom()) {
       Reach(canvas, l - reach, t - reach, r + reach, b + reach);
       path[n] = TPoint{ex, ey};
-      canvas->ChordsTo(path, n + 1);
+      canvas->ChordsTo(path, n + 1, l, t, r, b);
       canvas->Pixels[ex][ey] = canvas->Pen->Color;
       return;
     }
