@@ -748,7 +748,7 @@ void TCanvas::ChordsTo(const TPoint* points, int n) {
   ChordsTo(points, n, l, t, r, b);
 }
 
-void TCanvas::ChordsTo(const TPoint* points, int n, int l, int t, int r, int b) {
+void TCanvas::ChordsTo(const TPoint* points, int n, int l, int t, int r, int b, bool unit) {
   if (n <= 0) return;
   Ready();
   const int reach = Pen->Width / 2 + 1;
@@ -782,7 +782,7 @@ void TCanvas::ChordsTo(const TPoint* points, int n, int l, int t, int r, int b) 
     int k = 0;
     // Where every step is short, each sets the pixel of the point before it; a step of
     // two pixels along an axis sets the pixel one step from it too.
-    const int longest = steps > 0 ? LongestStep(from, points, steps) : 0;
+    const int longest = steps > 0 ? unit ? 1 : LongestStep(from, points, steps) : 0;
     if (steps > 0 && longest <= 1) {
       reinterpret_cast<QRgb*>(bits + stride * from.y)[from.x] = rgb;
       for (int j = 0; j + 1 < steps; ++j) reinterpret_cast<QRgb*>(bits + stride * points[j].y)[points[j].x] = rgb;

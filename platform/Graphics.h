@@ -167,8 +167,9 @@ class TCanvas {
   // pixels without the per-chord checks.
   void ChordsTo(const TPoint* points, int n);
   // The same where the caller knows the box of the pen position and the points
-  // (left, top, right, bottom, all included).
-  void ChordsTo(const TPoint* points, int n, int l, int t, int r, int b);
+  // (left, top, right, bottom, all included) and, with unit set, that no step moves a
+  // coordinate by more than one pixel.
+  void ChordsTo(const TPoint* points, int n, int l, int t, int r, int b, bool unit = false);
   // On a painter (the printer), draws the arc about (cx, cy) of radius r from angle a0 to
   // a1 (degrees, turning as from +x to +y) as a curve, from the pen position at its
   // start; true when drawn. Image canvases draw arcs from their vertices: false.

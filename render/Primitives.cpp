@@ -375,7 +375,10 @@ void ArcFigure(TCanvas* canvas, const ConvDoubleRecord& c, const PassView& v, co
         r + reach <= area.right() && b + reach <= area.bottom()) {
       Reach(canvas, l - reach, t - reach, r + reach, b + reach);
       path[n] = TPoint{ex, ey};
-      canvas->ChordsTo(path, n + 1, l, t, r, b);
+      // Under a radius of 50 pixels a chord of a degree or less is shorter than 0.88 of a
+      // pixel: each vertex's pixel, and the end's, lies at most one from the one before.
+      const bool unit = std::fabs(rho) < 50 && a1 >= a0 && a1 - a0 <= 361 && std::fabs(a0) < 1e6;
+      canvas->ChordsTo(path, n + 1, l, t, r, b, unit);
       canvas->Pixels[ex][ey] = canvas->Pen->Color;
       return;
     }
