@@ -548,9 +548,10 @@ struct StepAdds {
 // The spans of a wide pen's chords of up to far pixels each way, for each such step: all
 // of them, and those beyond the round end at the start, rows and columns relative to the
 // start. A step is kept where WideSpans finds its spans the same from any start in the
-// image, made when first taken, one table for each width.
+// image, made when first taken, one table for each width up to widest (wider pens, whose
+// rows outweigh the look at them, and their tables' memory, draw each step as before).
 struct LongSteps {
-  static constexpr int far = 16;
+  static constexpr int far = 16, widest = 32;
   struct Step {
     bool made = false, exact = false;
     std::vector<StepSpans::Span> spans, beyond;
@@ -562,6 +563,8 @@ struct LongSteps {
   // The step (sx, sy), |sx| and |sy| at most far, of the pen of width w (whose dot is
   // the step of no length from the step table).
   const Step& For(int w, int sx, int sy, const double* caps, int capreach, const std::vector<StepSpans::Span>& dot) {
+    static const Step untabled;
+    if (w > widest) return untabled;
     if (static_cast<size_t>(w) >= widths.size()) widths.resize(static_cast<size_t>(w) + 1);
     if (!widths[static_cast<size_t>(w)]) widths[static_cast<size_t>(w)] = std::make_unique<Table>();
     Step& step = widths[static_cast<size_t>(w)]->steps[(sy + far) * (2 * far + 1) + sx + far];
@@ -574,7 +577,8 @@ struct LongSteps {
           0, 0, sx, sy, w, caps, capreach, everywhere,
           [&](int y, int first, int last) {
             step.spans.push_back(StepSpans::Span{y, first, last});
-            const auto in = std::find_if(dot.begin(), dot.end(), [&](const StepSpans::Span& d) { return d.dy == y; });
+            const auto in =
+                std::find_if(dot.begin(), dot.end(), [&](const StepSpans::Span& d) { return d.dy == y; });
             if (in == dot.end() || in->first > last || in->last < first) {
               step.beyond.push_back(StepSpans::Span{y, first, last});
               return;
@@ -587,6 +591,12 @@ struct LongSteps {
     return step;
   }
 };
+
+// The long steps' tables of this thread, shared by the path and chord walks.
+LongSteps& ThreadLongSteps() {
+  thread_local LongSteps tables;
+  return tables;
+}
 
 // Sets the pixels of spans relative to the pixel at, which all lie inside the image.
 void FillSpans(const std::vector<StepSpans::Span>& spans, uchar* at, qsizetype stride, QRgb rgb) {
@@ -642,10 +652,11 @@ void TCanvas::PathTo(const TPoint* points, const uint8_t* draw, int n) {
   const int reach = Pen->Width / 2 + 1;
   thread_local StepAdds stepadds;
   const std::vector<qsizetype>* adds = thin ? nullptr : stepadds.For(Pen->Width, stride, steps);
-  thread_local LongSteps longsteps;
+  LongSteps& longsteps = ThreadLongSteps();
   // Whether a wide pen's step from or to p lies whole inside the area.
   auto inner = [&](TPoint p) {
-    return p.x - reach - 1 >= left && p.x + reach + 1 <= right && p.y - reach - 1 >= top && p.y + reach + 1 <= bottom;
+    return p.x - reach - 1 >= left && p.x + reach + 1 <= right && p.y - reach - 1 >= top &&
+           p.y + reach + 1 <= bottom;
   };
   int l = INT_MAX, t = INT_MAX, r = INT_MIN, b = INT_MIN;
   bool touched = false;
@@ -820,7 +831,7 @@ void TCanvas::ChordsTo(const TPoint* points, int n, int l, int t, int r, int b, 
     const std::vector<StepSpans::Span>* steps = stepspans.For(Pen->Width, caps, capreach);
     thread_local StepAdds stepadds;
     const std::vector<qsizetype>* adds = stepadds.For(Pen->Width, stride, steps);
-    thread_local LongSteps longsteps;
+    LongSteps& longsteps = ThreadLongSteps();
     for (int k = 0; k < n; ++k) {
       const TPoint to = points[k];
       const int sx = to.x - from.x, sy = to.y - from.y;

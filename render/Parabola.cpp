@@ -145,10 +145,12 @@ void ParabolaFigure(TCanvas* canvas, const ObjectRecord& rec, const ConvDoubleRe
     const double reach = canvas->Pen->Width / 2 + 1;
     const double l = double(c0) - v.sx, r = double(c1) - v.sx;
     const double t = std::floor(lo) - 1 - v.sy, b = std::ceil(hi) + 1 - v.sy;
+    // The columns walked are then those between the first and the last, as below.
     if (l >= -1 && r <= win->w - 2 && b <= win->h - 2 && l - reach >= area.left() && t - reach >= area.top() &&
-        r + reach <= area.right() && b + reach <= area.bottom()) {
+        r + reach <= area.right() && b + reach <= area.bottom() && double(c0) + 1 >= xmin && double(c1) - 1 <= xmax) {
       path.clear();
-      for (int64_t c = c0 + 1; c < c1; ++c) path.push_back(TPoint{static_cast<int>(c - v.sx), RoundVertex(y(double(c))) - v.sy});
+      for (int64_t c = c0 + 1; c < c1; ++c)
+        path.push_back(TPoint{static_cast<int>(c - v.sx), RoundVertex(y(double(c))) - v.sy});
       const TPoint L = vertex(static_cast<double>(c1));
       path.push_back(TPoint{L.x - v.sx, L.y - v.sy});
       canvas->ChordsTo(path.data(), static_cast<int>(path.size()));
