@@ -31,12 +31,12 @@ std::vector<std::array<TColor, 2>> PenColoursAsShown();
 // tool widths are shown, else one pixel.
 int32_t WidestScreenPen(int32_t i);
 
-// The canvas rows the screen figure of object i can set a pixel in or record in its box
-// at the current view (the pen's reach included), as top and bottom; false where that
-// cannot be told. A band of a parallel draw whose rows lie outside them skips the
-// object before its set-up.
-bool ScreenRows(int32_t i, double& top, double& bottom);
-bool ParabolaRows(const ObjectRecord& rec, double reach, double& top, double& bottom);
+// The canvas rows (or columns) the screen figure of object i can set a pixel in or
+// record in its box at the current view (the pen's reach included), as first and last;
+// false where that cannot be told. A band of a parallel draw whose rows (or columns) lie
+// outside them skips the object before its set-up.
+bool ScreenSpan(int32_t i, bool columns, double& first, double& last);
+bool ParabolaSpan(const ObjectRecord& rec, double reach, bool columns, double& first, double& last);
 
 // The band this thread draws, null outside a parallel draw (the main state serves).
 inline thread_local DrawingBand* drawingband = nullptr;

@@ -295,12 +295,12 @@ int UsableProcessors() {
   return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 }
 
-// Fewer rows than this per band are not worth a thread of their own: an object spanning
-// several bands is set up in each.
+// Fewer rows (or columns) than this per band are not worth a thread of their own: an
+// object spanning several bands is set up in each.
 constexpr int FewestRowsPerBand = 48;
 
-// The number of bands a draw of rows rows is split into: as many as asked, else one per
-// processor the process may use, no more than the rows are worth.
+// The number of bands a draw across rows rows (or columns) is split into: as many as
+// asked, else one per processor the process may use, no more than they are worth.
 int BandCount(int rows) {
   const int n = bandsasked > 0 ? bandsasked : std::min(UsableProcessors(), std::max(1, rows / FewestRowsPerBand));
   return std::max(1, std::min(n, rows));
@@ -381,11 +381,12 @@ BandThreads& Helpers() {
 // Below this many objects a full draw is not worth the threads (unless bands were asked).
 constexpr size_t FewestForBands = 1000;
 
-// One band of a parallel full draw: a canvas of its own over the layer's rows of the
-// band (the clip keeps every write within them), and what its objects left.
+// One band of a parallel draw: a canvas of its own over the layer's rows (or columns)
+// of the band (the clip keeps every write within them), and what its objects left.
 struct Band {
   QImage rows;  // the layer's memory, not a copy
   std::unique_ptr<TImageCanvas> canvas;
+  int first = 0, last = 0;  // the rows (or columns) it holds
   DrawingBand state;
   std::vector<std::pair<int32_t, QRect>> boxes;  // the boxes its objects recorded
   // The last object in drawing order (its place in the order) that set the brush or
@@ -395,39 +396,69 @@ struct Band {
   TPoint penpos{};
 };
 
-// The rows of the layer each object of the order can touch, clamped to the layer: an
-// object above it counts as in its first row, one below as in its last, so that the band
-// holding that row draws it and records where it lies. Empty where every band draws
-// every object (an erase pass after a scroll draws at the view painted before).
-std::vector<std::pair<int32_t, int32_t>> RowsOfOrder(const std::vector<int32_t>& order, int height) {
-  std::vector<std::pair<int32_t, int32_t>> rows;
-  if (MainState->erasepass && ScrollChangedSincePaint()) return rows;
-  rows.resize(order.size());
-  const double last = height - 1;
+// The rows (or columns) of the layer each object of the order can touch, clamped to the
+// layer: an object above it (or left of it) counts as in its first row, one below as in
+// its last, so that the band holding that row draws it and records where it lies. Empty
+// where every band draws every object (an erase pass after a scroll draws at the view
+// painted before).
+std::vector<std::pair<int32_t, int32_t>> SpansOfOrder(const std::vector<int32_t>& order, bool columns, int extent) {
+  std::vector<std::pair<int32_t, int32_t>> spans;
+  if (MainState->erasepass && ScrollChangedSincePaint()) return spans;
+  spans.resize(order.size());
+  const double last = extent - 1;
   for (size_t n = 0; n < order.size(); ++n) {
-    double top = 0, bottom = 0;
-    if (!ScreenRows(order[n], top, bottom)) top = 0, bottom = last;
-    rows[n] = {static_cast<int32_t>(std::clamp(std::floor(top), 0.0, last)),
-               static_cast<int32_t>(std::clamp(std::ceil(bottom), 0.0, last))};
+    double first = 0, end = 0;
+    if (!ScreenSpan(order[n], columns, first, end)) first = 0, end = last;
+    spans[n] = {static_cast<int32_t>(std::clamp(std::floor(first), 0.0, last)),
+                static_cast<int32_t>(std::clamp(std::ceil(end), 0.0, last))};
   }
-  return rows;
+  return spans;
 }
 
-// Draws every object, in drawing order, within the band; an object whose rows miss the
-// band's is left to the bands it meets, before its set-up. Each starts with the pens as
+// Where count bands across rows [start, start + across) begin, the last entry one past
+// the end: each holds about as many objects' middles as the others, where the spans
+// tell them, else about as many rows. Every band holds a row at least (count <= across).
+std::vector<int> BandStarts(const std::vector<std::pair<int32_t, int32_t>>& spans, int start, int across, int count) {
+  std::vector<int64_t> middles(static_cast<size_t>(across), 0);
+  int64_t total = 0;
+  for (const auto& [first, last] : spans) {
+    // A span of one row is an object off the layer clamped to its edge: it costs little.
+    if (first >= last) continue;
+    const int middle = std::clamp(first + (last - first) / 2 - start, 0, across - 1);
+    ++middles[static_cast<size_t>(middle)];
+    ++total;
+  }
+  std::vector<int> starts(static_cast<size_t>(count) + 1);
+  starts[0] = start;
+  starts[static_cast<size_t>(count)] = start + across;
+  int64_t seen = 0;
+  int row = 0;
+  for (int b = 1; b < count; ++b) {
+    int at = static_cast<int>(int64_t(across) * b / count);
+    if (total > 0) {
+      while (row < across && seen * count < total * b) seen += middles[static_cast<size_t>(row++)];
+      at = row;
+    }
+    at = std::clamp(at, starts[static_cast<size_t>(b) - 1] - start + 1, across - (count - b));
+    starts[static_cast<size_t>(b)] = start + at;
+  }
+  return starts;
+}
+
+// Draws every object, in drawing order, within the band; an object whose rows (or
+// columns) miss the band's is left to the bands it meets, before its set-up. Each starts with the pens as
 // the full draw gives them: the width the arrows and grid leave to the first, the thin
 // width a set-up leaves to every later one; the set-up gives the rest (only objects that
 // do not take the colour of the one before come here).
-void DrawBand(Band& band, const std::vector<int32_t>& order, const std::vector<std::pair<int32_t, int32_t>>& rows,
+void DrawBand(Band& band, const std::vector<int32_t>& order, const std::vector<std::pair<int32_t, int32_t>>& spans,
               int firstwidth) {
   drawingband = &band.state;
   TCanvas* c = band.canvas.get();
-  const int top = c->ClipRect().top(), bottom = c->ClipRect().bottom();
   // Values no figure leaves, to tell whether one set the brush or moved the pen.
   constexpr TColor unset = static_cast<TColor>(0x7F000000);
   constexpr TPoint nowhere{INT_MIN, INT_MIN};
   for (size_t n = 0; n < order.size(); ++n) {
-    if (n > 0 && !rows.empty() && (rows[n].second < top || rows[n].first > bottom)) continue;
+    if (n > 0 && !spans.empty() && (spans[n].second < band.first || spans[n].first > band.last)) continue;
     QRect box;
     c->RecordBounds(&box);
     c->Pen->Width = n == 0 ? firstwidth : 1;
@@ -444,29 +475,33 @@ void DrawBand(Band& band, const std::vector<int32_t>& order, const std::vector<s
 }
 
 // The objects of a draw within area (the whole layer for a full draw) in horizontal
-// bands of it, drawn by several threads: each band holds the pixels of its rows as one
-// thread drawing everything would leave them, the boxes are the union of what the bands
-// recorded where they are learnt, and the pens, brush and pen position are left on
-// canvas as the last object that set them left them.
+// bands of it, or upright ones where columns is set, drawn by several threads: each band
+// holds the pixels of its rows (or columns) as one thread drawing everything would leave
+// them, the boxes are the union of what the bands recorded where they are learnt, and
+// the pens, brush and pen position are left on canvas as the last object that set them
+// left them.
 void DrawInBands(KeptDrawing& k, TCanvas* canvas, const std::vector<int32_t>& order, int count, QRect area,
-                 bool learnboxes) {
+                 bool learnboxes, bool columns = false) {
   const int w = k.layer.width(), h = k.layer.height();
   uchar* const bits = k.layer.bits();
   const qsizetype stride = k.layer.bytesPerLine();
   const std::vector<std::array<TColor, 2>> shown = PenColoursAsShown();
   const int firstwidth = canvas->Pen->Width;
-  const std::vector<std::pair<int32_t, int32_t>> rows = RowsOfOrder(order, h);
+  const std::vector<std::pair<int32_t, int32_t>> spans = SpansOfOrder(order, columns, columns ? w : h);
   std::vector<Band> bands(static_cast<size_t>(count));
-  const int64_t ah = area.height();
+  const std::vector<int> starts =
+      BandStarts(spans, columns ? area.left() : area.top(), columns ? area.width() : area.height(), count);
   for (int b = 0; b < count; ++b) {
     Band& band = bands[static_cast<size_t>(b)];
     band.rows = QImage(bits, w, h, stride, QImage::Format_ARGB32);
     band.canvas = std::make_unique<TImageCanvas>(&band.rows);
     *band.canvas->Pen = *canvas->Pen;
     *band.canvas->Brush = *canvas->Brush;
-    const int top = area.top() + static_cast<int>(ah * b / count);
-    const int bottom = area.top() + static_cast<int>(ah * (b + 1) / count);
-    band.canvas->SetClipRect(QRect(area.left(), top, area.width(), bottom - top));
+    band.first = starts[static_cast<size_t>(b)];
+    band.last = starts[static_cast<size_t>(b) + 1] - 1;
+    band.canvas->SetClipRect(columns
+                                 ? QRect(QPoint(band.first, area.top()), QPoint(band.last, area.bottom()))
+                                 : QRect(QPoint(area.left(), band.first), QPoint(area.right(), band.last)));
     band.state.canvas = band.canvas.get();
     band.state.lastpenwidth = MainState->lastpenwidth;
     band.state.savedpencolor = MainState->savedpencolor;
@@ -475,7 +510,7 @@ void DrawInBands(KeptDrawing& k, TCanvas* canvas, const std::vector<int32_t>& or
   }
   std::atomic<int> next{0};
   const std::function<void()> work = [&] {
-    for (int b; (b = next.fetch_add(1)) < count;) DrawBand(bands[static_cast<size_t>(b)], order, rows, firstwidth);
+    for (int b; (b = next.fetch_add(1)) < count;) DrawBand(bands[static_cast<size_t>(b)], order, spans, firstwidth);
   };
   // Fewer threads than bands draw the same bands.
   Helpers().Run(std::min(count, UsableProcessors()) - 1, work);
@@ -519,10 +554,12 @@ void DrawEverything(KeptDrawing& k, TCanvas* canvas) {
     const HeldDrawingArea held;
     const std::vector<int32_t> order = DrawingOrder();
     const bool alone = std::all_of(order.begin(), order.end(), DrawnAlone);
-    const int count = BandCount(k.layer.height());
+    // A layer wider than tall is split into upright bands, which fewer objects cross.
+    const bool columns = k.layer.width() > k.layer.height();
+    const int count = BandCount(columns ? k.layer.width() : k.layer.height());
     // The call trace records from one thread only.
     if (!order.empty() && alone && count > 1 && tracedisabled && (bandsasked > 0 || order.size() >= FewestForBands)) {
-      DrawInBands(k, canvas, order, count, k.layer.rect(), true);
+      DrawInBands(k, canvas, order, count, k.layer.rect(), true, columns);
     } else {
       for (const int32_t i : order) {
         canvas->RecordBounds(&k.boxes[static_cast<size_t>(i)]);
@@ -598,11 +635,13 @@ void DrawAgainWithin(KeptDrawing& k, TCanvas* canvas, QRect area, const std::vec
     }
     within.push_back(i);
   }
-  const int count = BandCount(area.height());
-  // Many objects are drawn in bands of the area, as a full draw is.
+  // Many objects are drawn in bands of the area, as a full draw is; an area wider than
+  // tall (the strip a scroll uncovers) in upright bands, which fewer objects cross.
+  const bool columns = area.width() > area.height();
+  const int count = BandCount(columns ? area.width() : area.height());
   if (!within.empty() && (bandsasked > 0 || within.size() >= FewestForBands) && count > 1 && tracedisabled &&
       std::all_of(within.begin(), within.end(), DrawnAlone)) {
-    DrawInBands(k, canvas, within, count, area, false);
+    DrawInBands(k, canvas, within, count, area, false, columns);
     canvas->SetClipRect(area);
     return;
   }

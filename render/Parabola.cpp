@@ -246,7 +246,7 @@ void ParabolaFigure(TCanvas* canvas, const ObjectRecord& rec, const ConvDoubleRe
 
 }  // namespace
 
-bool ParabolaRows(const ObjectRecord& rec, double reach, double& top, double& bottom) {
+bool ParabolaSpan(const ObjectRecord& rec, double reach, bool columns, double& first, double& last) {
   const PassView v = CurrentView();
   const double m = Conv->machinetopixel;
   const bool rotated = rec.type == otRotatedParabola;
@@ -256,30 +256,32 @@ bool ParabolaRows(const ObjectRecord& rec, double reach, double& top, double& bo
   const double u2 = (rec.xc * m - ox) * v.z, w2 = (rec.yc * m - oy) * v.z;
   const double u3 = (rec.x2 * m - ox) * v.z, w3 = (rec.y2 * m - oy) * v.z;
   const Quadratic y = Solve(u1, w1, u2, w2, u3, w3);
-  // The row of the vertex at column u, before the scroll: w itself, or w turned into
-  // place; a quadratic in u either way.
-  double ct = 1, st = 0, ky = 0;
+  // The row (or column) of the vertex at column u, before the scroll: w (or u) itself,
+  // or the point turned into place; a quadratic in u either way.
+  double ct = 1, st = 0, k = 0;
   if (rotated) {
     const double t = rec.r / 3600.0 * ProgramPi / 180;
     ct = std::cos(t), st = std::sin(t);
-    ky = RoundHalfAway((rec.tf * m - v.oy) * v.z);
+    k = RoundHalfAway(((columns ? rec.ti : rec.tf) * m - (columns ? v.ox : v.oy)) * v.z);
   }
-  const Quadratic rows{ct * y.A, st + ct * y.B, ct * y.C};
+  const Quadratic along = columns ? Quadratic{-st * y.A, ct - st * y.B, -st * y.C}
+                                  : Quadratic{ct * y.A, st + ct * y.B, ct * y.C};
   // Every vertex lies on a column between the first and the last point (a column on
   // either side for the rounding).
   const double lo = std::min(u1, u3) - 1, hi = std::max(u1, u3) + 1;
   // Where the terms are so large that their rounding could move a vertex by a pixel,
-  // the rows are not told.
+  // the span is not told.
   const double M = std::max(std::fabs(lo), std::fabs(hi));
   if (!(std::fabs(y.A) * M * M + std::fabs(y.B) * M + std::fabs(y.C) < 1e12)) return false;
-  double a = std::min(rows(lo), rows(hi)), b = std::max(rows(lo), rows(hi));
-  if (rows.A != 0) {
-    const double uv = -rows.B / (2 * rows.A);
-    if (uv > lo && uv < hi) a = std::min(a, rows(uv)), b = std::max(b, rows(uv));
+  double a = std::min(along(lo), along(hi)), b = std::max(along(lo), along(hi));
+  if (along.A != 0) {
+    const double uv = -along.B / (2 * along.A);
+    if (uv > lo && uv < hi) a = std::min(a, along(uv)), b = std::max(b, along(uv));
   }
-  top = a + ky - v.sy - reach;
-  bottom = b + ky - v.sy + reach;
-  return std::isfinite(top) && std::isfinite(bottom);
+  const int scrolled = columns ? v.sx : v.sy;
+  first = a + k - scrolled - reach;
+  last = b + k - scrolled + reach;
+  return std::isfinite(first) && std::isfinite(last);
 }
 
 void DrawObjectClass::Spline(ObjectRecord rec) {

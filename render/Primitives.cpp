@@ -492,35 +492,35 @@ void ArcFigure(TCanvas* canvas, const ConvDoubleRecord& c, const PassView& v, co
 
 }  // namespace
 
-bool ScreenRows(int32_t i, double& top, double& bottom) {
+bool ScreenSpan(int32_t i, bool columns, double& first, double& last) {
   const ObjectRecord& rec = objects[i];
   const PassView v = CurrentView();
   const double m = Conv->machinetopixel;
   // Rounding, the wide pen's round ends and a point's cross or disc all stay within it.
   const double reach = WidestScreenPen(i) + 4.0;
-  auto row = [&](int32_t y) { return (y * m - v.oy) * v.z - v.sy; };
+  auto at = [&](int32_t p) { return columns ? (p * m - v.ox) * v.z - v.sx : (p * m - v.oy) * v.z - v.sy; };
   switch (rec.type) {
     case otLine:
-      top = std::min(row(rec.y1), row(rec.y2)) - reach;
-      bottom = std::max(row(rec.y1), row(rec.y2)) + reach;
+      first = std::min(at(columns ? rec.x1 : rec.y1), at(columns ? rec.x2 : rec.y2)) - reach;
+      last = std::max(at(columns ? rec.x1 : rec.y1), at(columns ? rec.x2 : rec.y2)) + reach;
       break;
     case otArc: {
       const double rho = std::fabs(rec.r * m * v.z);
-      top = row(rec.yc) - rho - reach;
-      bottom = row(rec.yc) + rho + reach;
+      first = at(columns ? rec.xc : rec.yc) - rho - reach;
+      last = at(columns ? rec.xc : rec.yc) + rho + reach;
       break;
     }
     case otPoint:
-      top = row(rec.y1) - reach;
-      bottom = row(rec.y1) + reach;
+      first = at(columns ? rec.x1 : rec.y1) - reach;
+      last = at(columns ? rec.x1 : rec.y1) + reach;
       break;
     case otParabola:
     case otRotatedParabola:
-      if (!ParabolaRows(rec, reach, top, bottom)) return false;
+      if (!ParabolaSpan(rec, reach, columns, first, last)) return false;
       break;
     default: return false;
   }
-  return std::isfinite(top) && std::isfinite(bottom) && top <= bottom;
+  return std::isfinite(first) && std::isfinite(last) && first <= last;
 }
 
 void DrawObjectClass::Line(ObjectRecord rec) {

@@ -14,6 +14,8 @@
 #include "core/Globals.h"
 #include "model/MachineKind.h"
 #include "platform/Trace.h"
+#include "render/BandDraw.h"
+#include "render/DrawingOrder.h"
 #include "render/KeptLayer.h"
 #include "input/Input.h"
 
@@ -400,6 +402,38 @@ TEST_F(KeptLayerTest, AnyNumberOfBandsDrawsTheSamePixels) {
                             << o.colour << " brush " << m.brush << "/" << o.brush << " width " << m.width << "/"
                             << o.width << " last width " << m.last << "/" << o.last << " at " << m.at.x << ","
                             << m.at.y << "/" << o.at.x << "," << o.at.y;
+      }
+    }
+  }
+}
+
+// What a band skips an object by: every figure, drawn alone at random views with thin
+// and tool-wide pens, sets its pixels and records its box within the rows and the
+// columns it is said to reach.
+TEST_F(KeptLayerTest, EveryFigureStaysWithinTheRowsAndColumnsItIsSaidToReach) {
+  for (seed = 1; seed <= 6; ++seed) {
+    RandomDrawing(400, 2);
+    f->showtoolwidth = seed % 3 != 0;
+    for (int view = 0; view < 4; ++view) {
+      ZoomStep();
+      Scroll();
+      // Drawn at the view painted last, as a full draw draws.
+      f->paintedzoom = f->zoom, f->paintedoriginx = f->vieworiginx, f->paintedoriginy = f->vieworiginy;
+      f->paintedscrollx = f->scrollx, f->paintedscrolly = f->scrolly;
+      const HeldDrawingArea held;
+      for (int32_t i = 0; i < f->objnum; ++i) {
+        double top = 0, bottom = 0, left = 0, right = 0;
+        if (!ScreenSpan(i, false, top, bottom) || !ScreenSpan(i, true, left, right)) continue;
+        QRect box;
+        canvas->RecordBounds(&box);
+        DrawOneObject(i);
+        canvas->RecordBounds(nullptr);
+        if (box.isNull()) continue;
+        ASSERT_TRUE(box.top() >= std::floor(top) && box.bottom() <= std::ceil(bottom) &&
+                    box.left() >= std::floor(left) && box.right() <= std::ceil(right))
+            << "object " << i << " (type " << objects[i].type << "), view " << view << ", seed " << seed << ": box "
+            << box.left() << "," << box.top() << " to " << box.right() << "," << box.bottom() << " beyond " << left
+            << "," << top << " to " << right << "," << bottom;
       }
     }
   }
