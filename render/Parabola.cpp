@@ -148,11 +148,13 @@ void ParabolaFigure(TCanvas* canvas, const ObjectRecord& rec, const ConvDoubleRe
     // The columns walked are then those between the first and the last, as below.
     if (l >= -1 && r <= win->w - 2 && b <= win->h - 2 && l - reach >= area.left() && t - reach >= area.top() &&
         r + reach <= area.right() && b + reach <= area.bottom() && double(c0) + 1 >= xmin && double(c1) - 1 <= xmax) {
-      path.clear();
+      // Sized once and written in place: the columns are many and each is cheap.
+      path.resize(static_cast<size_t>(std::max<int64_t>(c1 - c0, 1)));
+      TPoint* at = path.data();
       for (int64_t c = c0 + 1; c < c1; ++c)
-        path.push_back(TPoint{static_cast<int>(c - v.sx), RoundVertex(y(double(c))) - v.sy});
+        *at++ = TPoint{static_cast<int>(c - v.sx), RoundVertex(y(double(c))) - v.sy};
       const TPoint L = vertex(static_cast<double>(c1));
-      path.push_back(TPoint{L.x - v.sx, L.y - v.sy});
+      *at = TPoint{L.x - v.sx, L.y - v.sy};
       canvas->ChordsTo(path.data(), static_cast<int>(path.size()));
       canvas->Pixels[L.x - v.sx][L.y - v.sy] = canvas->Pen->Color;
       return;
