@@ -457,7 +457,18 @@ void DrawBand(Band& band, const std::vector<int32_t>& order, const std::vector<s
   // Values no figure leaves, to tell whether one set the brush or moved the pen.
   constexpr TColor unset = static_cast<TColor>(0x7F000000);
   constexpr TPoint nowhere{INT_MIN, INT_MIN};
+  // The records a few objects ahead that this band draws are asked for early: they lie
+  // apart in the stores, and each would otherwise stall its set-up.
+  constexpr size_t ahead = 8;
   for (size_t n = 0; n < order.size(); ++n) {
+    if (const size_t m = n + ahead; m < order.size() && (spans.empty() || (spans[m].second >= band.first &&
+                                                                          spans[m].first <= band.last))) {
+      const char* record = reinterpret_cast<const char*>(&objects[order[m]]);
+      __builtin_prefetch(record);
+      __builtin_prefetch(record + sizeof(ObjectRecord) - 1);
+      __builtin_prefetch(&routed[order[m]]);
+      __builtin_prefetch(&routindex[order[m]]);
+    }
     if (n > 0 && !spans.empty() && (spans[n].second < band.first || spans[n].first > band.last)) continue;
     QRect box;
     c->RecordBounds(&box);
