@@ -446,10 +446,10 @@ std::vector<int> BandStarts(const std::vector<std::pair<int32_t, int32_t>>& span
 }
 
 // Draws every object, in drawing order, within the band; an object whose rows (or
-// columns) miss the band's is left to the bands it meets, before its set-up. Each starts with the pens as
-// the full draw gives them: the width the arrows and grid leave to the first, the thin
-// width a set-up leaves to every later one; the set-up gives the rest (only objects that
-// do not take the colour of the one before come here).
+// columns) miss the band's is left to the bands it meets, before its set-up. Each starts
+// with the pens as the full draw gives them: the width the arrows and grid leave to the
+// first, the thin width a set-up leaves to every later one; the set-up gives the rest
+// (only objects that do not take the colour of the one before come here).
 void DrawBand(Band& band, const std::vector<int32_t>& order, const std::vector<std::pair<int32_t, int32_t>>& spans,
               int firstwidth) {
   drawingband = &band.state;
