@@ -38,6 +38,14 @@ int32_t WidestScreenPen(int32_t i);
 bool ScreenSpan(int32_t i, bool columns, double& first, double& last);
 bool ParabolaSpan(const ObjectRecord& rec, double reach, bool columns, double& first, double& last);
 
+// The most the rows of an upright parabola's neighbouring vertices differ by at the
+// current view, as rise; false where that cannot be told (a turned parabola, one whose
+// first point lies right of its last, or terms too large).
+bool ParabolaRise(const ObjectRecord& rec, double& rise);
+
+// Where the screen figure of point rec stands at the current view, in canvas pixels.
+TPoint ScreenPoint(const ObjectRecord& rec);
+
 // The band this thread draws, null outside a parallel draw (the main state serves).
 inline thread_local DrawingBand* drawingband = nullptr;
 

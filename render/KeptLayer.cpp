@@ -587,28 +587,42 @@ void DrawEverything(KeptDrawing& k, TCanvas* canvas) {
   canvas->Redirect(previous);
 }
 
-// How far from a vertex the pixels of an arc's chords to and from it reach, the pen
-// included; 0 where object i is no arc or an arc whose chords can be long (a record
-// turning back or over more than a turn, whose end joins a far vertex).
+// How far from a vertex the pixels of the chords to and from it reach, the pen included,
+// for an arc or an upright parabola, whose vertices lie where they lie at any scroll
+// offsets and each of whose chords is drawn where it ends inside the drawing window; 0
+// for the rest and where the chords can be long (an arc turning back or over more than a
+// turn, whose end joins a far vertex, or a parabola walked from right to left).
 int ChordReach(int32_t i) {
   const ObjectRecord& o = objects[i];
-  if (o.type != otArc || o.tf < o.ti || int64_t(o.tf) - o.ti > 361 * 3600) return 0;
-  // Vertices one degree apart, each rounded to its pixel.
-  const double rho = std::fabs(o.r * Conv->machinetopixel * MainState->zoom);
-  if (!(rho < 1e6)) return 0;
-  const int chord = static_cast<int>(std::ceil(rho * 0.017454)) + 1;
+  int chord = 0;
+  if (o.type == otArc) {
+    if (o.tf < o.ti || int64_t(o.tf) - o.ti > 361 * 3600) return 0;
+    // Vertices one degree apart, each rounded to its pixel.
+    const double rho = std::fabs(o.r * Conv->machinetopixel * MainState->zoom);
+    if (!(rho < 1e6)) return 0;
+    chord = static_cast<int>(std::ceil(rho * 0.017454)) + 1;
+  } else if (o.type == otParabola) {
+    // Vertices on neighbouring columns, a pixel more for the rounding of the slope.
+    double rise = 0;
+    if (!ParabolaRise(o, rise) || !(rise < 1e6)) return 0;
+    chord = static_cast<int>(std::ceil(rise)) + 1;
+  } else {
+    return 0;
+  }
   return chord + WidestScreenPen(i) / 2 + 2;
 }
 
 // How far below the drawing window's bottom line the pixels of object i can reach: a
-// line is cut at that line, a point is drawn only inside the window and an arc's chords
-// each end at a vertex inside it. Unbounded (INT_MAX / 2) for the rest: a parabola's
-// chords can be long, as can an arc's that turns back or over more than a turn.
+// line is cut at that line, a point is drawn only inside the window and the chords of an
+// arc or an upright parabola each end at a vertex inside it. Unbounded (INT_MAX / 2) for
+// the rest: a turned parabola's chords can be long, as can an arc's that turns back or
+// over more than a turn, or a parabola's walked from right to left.
 int ReachBelowBottomLine(int32_t i) {
   switch (objects[i].type) {
     case otLine:
     case otPoint: return WidestScreenPen(i) + 4;
     case otArc:
+    case otParabola:
       if (const int reach = ChordReach(i); reach > 0) return reach;
       return INT_MAX / 2;
     default: return INT_MAX / 2;
@@ -821,7 +835,7 @@ bool Scroll(KeptDrawing& k, TCanvas* canvas) {
       const QRect moved = b.translated(-dx, -dy);
       // A line, arc or point that set no pixel records where it lies: beyond the drawing
       // window at both offsets, it sets none at either.
-      if (OffLayerWhenUndrawn(objects[i].type, dx) && !b.intersects(window) && !moved.intersects(window)) {
+      if (OffLayerWhenUndrawn(objects[i].type, dx) && !Meets(b, window) && !Meets(moved, window)) {
         b = moved;
         continue;
       }
@@ -830,9 +844,19 @@ bool Scroll(KeptDrawing& k, TCanvas* canvas) {
         b = moved;
         continue;
       }
-      // An arc's chords keep their pixels but for those whose end crosses a clip line
-      // between the two offsets, which lie near that line: only there is it drawn again.
-      if (const int reach = ChordReach(i); reach > 0 && b.intersects(inner) && moved.intersects(inner)) {
+      // A point is drawn whole where it stands inside the window, else not at all.
+      if (objects[i].type == otPoint) {
+        const TPoint at = ScreenPoint(objects[i]);
+        if (win.Contains(at.x, at.y) && win.Contains(at.x + dx, at.y + dy)) {
+          b = moved;
+          continue;
+        }
+      }
+      // The chords of an arc or an upright parabola keep their pixels but for those whose
+      // end crosses a clip line between the two offsets, which lie near that line: only
+      // there is it drawn again. A sideways scroll moves the columns a parabola walks.
+      const bool walks = objects[i].type != otParabola || dx == 0;
+      if (const int reach = walks ? ChordReach(i) : 0; reach > 0 && b.intersects(inner) && moved.intersects(inner)) {
         b = moved;
         for (int at = 0; at < Sides; ++at)
           if (!near[at].isEmpty()) strips[at] |= moved & near[at].adjusted(-reach, -reach, reach, reach);

@@ -248,16 +248,53 @@ void ParabolaFigure(TCanvas* canvas, const ObjectRecord& rec, const ConvDoubleRe
 
 }  // namespace
 
+namespace {
+
+// The columns of the first and the last point and the quadratic through the three, in
+// the frame ParabolaFigure solves the record in at view v.
+struct Frame {
+  double u1 = 0, u3 = 0;
+  Quadratic y;
+};
+Frame FrameOf(const ObjectRecord& rec, const PassView& v) {
+  const double m = Conv->machinetopixel;
+  const bool rotated = rec.type == otRotatedParabola;
+  const double ox = rotated ? 0 : v.ox, oy = rotated ? 0 : v.oy;
+  Frame f;
+  f.u1 = (rec.x1 * m - ox) * v.z;
+  f.u3 = (rec.x2 * m - ox) * v.z;
+  f.y = Solve(f.u1, (rec.y1 * m - oy) * v.z, (rec.xc * m - ox) * v.z, (rec.yc * m - oy) * v.z, f.u3,
+              (rec.y2 * m - oy) * v.z);
+  return f;
+}
+
+// Where the terms are so large that their rounding could move a vertex by a pixel: on
+// columns within M of the frame's origin, not below 1e12.
+bool Unruly(const Quadratic& y, double M) { return !(std::fabs(y.A) * M * M + std::fabs(y.B) * M + std::fabs(y.C) < 1e12); }
+
+}  // namespace
+
+bool ParabolaRise(const ObjectRecord& rec, double& rise) {
+  if (rec.type != otParabola) return false;
+  const Frame f = FrameOf(rec, CurrentView());
+  // Walked from left to right, each chord joins neighbouring columns c and c + 1, with
+  // c + 1/2 between the first and the last point; the rows of the two differ by the
+  // slope there, at most that at either end, and a pixel for their rounding.
+  if (!(f.u1 <= f.u3)) return false;
+  const double lo = f.u1 - 1, hi = f.u3 + 1;
+  if (Unruly(f.y, std::max(std::fabs(lo), std::fabs(hi)))) return false;
+  rise = std::max(std::fabs(2 * f.y.A * lo + f.y.B), std::fabs(2 * f.y.A * hi + f.y.B)) + 1;
+  return std::isfinite(rise);
+}
+
 bool ParabolaSpan(const ObjectRecord& rec, double reach, bool columns, double& first, double& last) {
   const PassView v = CurrentView();
   const double m = Conv->machinetopixel;
   const bool rotated = rec.type == otRotatedParabola;
   // The figure's frame as ParabolaFigure makes it.
-  const double ox = rotated ? 0 : v.ox, oy = rotated ? 0 : v.oy;
-  const double u1 = (rec.x1 * m - ox) * v.z, w1 = (rec.y1 * m - oy) * v.z;
-  const double u2 = (rec.xc * m - ox) * v.z, w2 = (rec.yc * m - oy) * v.z;
-  const double u3 = (rec.x2 * m - ox) * v.z, w3 = (rec.y2 * m - oy) * v.z;
-  const Quadratic y = Solve(u1, w1, u2, w2, u3, w3);
+  const Frame f = FrameOf(rec, v);
+  const double u1 = f.u1, u3 = f.u3;
+  const Quadratic& y = f.y;
   // The row (or column) of the vertex at column u, before the scroll: w (or u) itself,
   // or the point turned into place; a quadratic in u either way.
   double ct = 1, st = 0, k = 0;
@@ -273,8 +310,7 @@ bool ParabolaSpan(const ObjectRecord& rec, double reach, bool columns, double& f
   const double lo = std::min(u1, u3) - 1, hi = std::max(u1, u3) + 1;
   // Where the terms are so large that their rounding could move a vertex by a pixel,
   // the span is not told.
-  const double M = std::max(std::fabs(lo), std::fabs(hi));
-  if (!(std::fabs(y.A) * M * M + std::fabs(y.B) * M + std::fabs(y.C) < 1e12)) return false;
+  if (Unruly(y, std::max(std::fabs(lo), std::fabs(hi)))) return false;
   double a = std::min(along(lo), along(hi)), b = std::max(along(lo), along(hi));
   if (along.A != 0) {
     const double uv = -along.B / (2 * along.A);

@@ -368,6 +368,9 @@ void ArcFigure(TCanvas* canvas, const ConvDoubleRecord& c, const PassView& v, co
     const int r = std::max(RoundVertex(vr), E.x) - v.sx, b = std::max(RoundVertex(vb), E.y) - v.sy;
     QRect area = canvas->Image()->rect();
     if (!canvas->ClipRect().isNull()) area &= canvas->ClipRect();
+    // Under a radius of 50 pixels a chord of a degree or less is shorter than 0.88 of a
+    // pixel: each vertex's pixel, and the end's, lies at most one from the one before.
+    const bool unit = std::fabs(rho) < 50 && a1 >= a0 && a1 - a0 <= 361 && std::fabs(a0) < 1e6;
     // An arc whose vertices and end all lie inside the drawing window and, with the pen's
     // reach, inside the pixels the canvas lets through draws every chord: the walk goes
     // to the canvas whole, without a look at each vertex.
@@ -375,9 +378,6 @@ void ArcFigure(TCanvas* canvas, const ConvDoubleRecord& c, const PassView& v, co
         r + reach <= area.right() && b + reach <= area.bottom()) {
       Reach(canvas, l - reach, t - reach, r + reach, b + reach);
       path[n] = TPoint{ex, ey};
-      // Under a radius of 50 pixels a chord of a degree or less is shorter than 0.88 of a
-      // pixel: each vertex's pixel, and the end's, lies at most one from the one before.
-      const bool unit = std::fabs(rho) < 50 && a1 >= a0 && a1 - a0 <= 361 && std::fabs(a0) < 1e6;
       canvas->ChordsTo(path, n + 1, l, t, r, b, unit);
       canvas->Pixels[ex][ey] = canvas->Pen->Color;
       return;
@@ -396,12 +396,23 @@ void ArcFigure(TCanvas* canvas, const ConvDoubleRecord& c, const PassView& v, co
       int walked = 0;
       // The vertices' pixels were found with them.
       auto vertex = [&](int j) { return path[j]; };
+      // A thin pen's step to a neighbouring pixel sets the pixel it starts from alone:
+      // each chord walked leaves the pixel of the vertex before it, where the two differ,
+      // and those go to the canvas together.
+      const bool dots = unit && canvas->Pen->Width <= 1;
       if (!area.isEmpty()) {
         const int al = area.left() - reach, at = area.top() - reach, ar = area.right() + reach,
                   ab = area.bottom() + reach;
-        const double fl = al + v.sx - 1.0, ft = at + v.sy - 1.0, fr = ar + v.sx + 1.0, fb = ab + v.sy + 1.0;
+        // A chord is walked only to a vertex inside the window, which rounds from within
+        // half a pixel of it: one wholly beyond a clip line is left out with the rest.
+        const double fl = std::max(al, -2) + v.sx - 1.0, ft = at + v.sy - 1.0,
+                     fr = std::min(ar, win->w - 1) + v.sx + 1.0, fb = std::min(ab, win->h - 1) + v.sy + 1.0;
         TPoint pen{INT_MIN, INT_MIN};
         auto chord = [&](TPoint from, TPoint to) {
+          if (dots) {
+            if (from.x != to.x || from.y != to.y) walk[walked++] = from;
+            return;
+          }
           if (std::max(from.x, to.x) < al || std::min(from.x, to.x) > ar || std::max(from.y, to.y) < at ||
               std::min(from.y, to.y) > ab)
             return;
@@ -422,7 +433,12 @@ void ArcFigure(TCanvas* canvas, const ConvDoubleRecord& c, const PassView& v, co
           }
         if (end) chord(n > 0 ? vertex(n - 1) : start, last);
       }
-      if (walked > 0) canvas->PathTo(walk, walkdrawn, walked);
+      if (walked > 0) {
+        if (dots)
+          canvas->SetPixels(0, 0, walk, walked, canvas->Pen->Color);
+        else
+          canvas->PathTo(walk, walkdrawn, walked);
+      }
       if (end) {
         canvas->MoveTo(ex, ey);
         canvas->Pixels[ex][ey] = canvas->Pen->Color;
@@ -574,7 +590,14 @@ void Disc(TCanvas* canvas, int x, int y, int w) {
   canvas->Pen->Width = w;
 }
 
+// Where a point's figure stands at view v, in canvas pixels.
+TPoint PointAt(const ConvDoubleRecord& p, const PassView& v) {
+  return TPoint{AbsPixel(p.x1, v.ox, v.z) - v.sx, AbsPixel(p.y1, v.oy, v.z) - v.sy};
+}
+
 }  // namespace
+
+TPoint ScreenPoint(const ObjectRecord& rec) { return PointAt(ScreenPixels(rec), CurrentView()); }
 
 void DrawObjectClass::Point(ObjectRecord rec) {
   TRACE("DrawObjectClass::Point");
@@ -583,7 +606,7 @@ void DrawObjectClass::Point(ObjectRecord rec) {
   const ConvDoubleRecord p = ScreenPixels(rec);
   const DrawingWindow win = CurrentDrawingWindow();
   InPasses(canvas, false, [&](const PassView& v) {
-    const int x = AbsPixel(p.x1, v.ox, v.z) - v.sx, y = AbsPixel(p.y1, v.oy, v.z) - v.sy;
+    const auto [x, y] = PointAt(p, v);
     if (!win.Contains(x, y)) {
       // Not drawn here; its cross or disc tells a scroll whether it comes into view.
       const int64_t reach = canvas->Pen->Width + 2;

@@ -567,6 +567,76 @@ TEST_F(KeptLayerTest, WheelAndBarScrollsMatchTheFullDraw) {
   }
 }
 
+// Wheel steps that carry steep parabolas, points and arcs across the drawing window's
+// bottom line, one pixel at a time and a step at a time, thin and with the tools' width:
+// a chord of a parabola that reaches far from the line appears or goes as its end
+// crosses it, and a point's disc as its centre does; the window after each step is what
+// the same steps leave when every repaint draws everything.
+TEST_F(KeptLayerTest, WheelStepsAcrossTheBottomLineMatchTheFullDraw) {
+  ViewAtHome();
+  const double yb = CurrentDrawingWindow().h - 2;
+  std::vector<ObjectRecord> recs;
+  // Parabolas a few columns wide and up to 180 rows high, opening either way, walked
+  // from left to right and from right to left.
+  static const double widths[] = {2, 3, 5, 9, 16}, heights[] = {20, 70, 180};
+  double x = 20;
+  for (const double w : widths)
+    for (const double h : heights) {
+      recs.push_back(Parabola(x, yb - h, x + w * 0.45, yb + h * 0.6, x + w, yb - h * 0.8));
+      recs.push_back(Parabola(x + w + 4, yb + h, x + w * 1.6 + 4, yb - h * 0.9, x + 2 * w + 4, yb + h * 0.7));
+      recs.push_back(Parabola(x + 3 * w + 8, yb - h, x + 2.4 * w + 8, yb + h, x + 2 * w + 8, yb - h * 0.5));
+      x += 3 * w + 14;
+    }
+  // Points and small arcs just above and below the line.
+  for (int k = 0; k < 24; ++k) {
+    recs.push_back(Point(x + 7 * k, yb - 14 + k % 25));
+    recs.push_back(Arc(x + 7 * k + 3, yb - 30 + 2 * k, 3 + k % 5, 10 * k, 10 * k + 200));
+  }
+  // Points alone at the right, each a pixel further below the line than the one before.
+  for (int k = 0; k < 8; ++k) recs.push_back(Point(CurrentDrawingWindow().w - 100 + 11 * k, yb + 1 + k));
+  // Far below, so that the wheel has room to scroll.
+  recs.push_back(Point(40, 4 * yb));
+  for (ObjectRecord& r : recs) {
+    if (r.type == otParabola) Coefficients(r);
+    r.depth = 0.2, r.tooldiameter = 0.635;
+  }
+  for (seed = 0; seed < 4; ++seed) {
+    Put(recs);
+    for (int32_t i = static_cast<int32_t>(seed % 2); i < f->objnum; i += 2) ToggleRouting(i);
+    f->showtoolwidth = seed >= 2;
+    SetKeptLayerBands(seed % 2 ? 3 : 0);
+    f->firstpaintpending = false;
+    // A wheel step of one pixel, then of eleven.
+    f->wheelscroll = seed % 2 ? 11 : 1;
+    bool scrolled = false;
+    auto run = [&](bool layer) {
+      SetKeptLayerEnabled(layer);
+      ViewAtHome();
+      DropKeptLayer();
+      Repaint();
+      std::vector<QImage> shown;
+      for (int k = 0; k < 40; ++k) {
+        bool handled = false;
+        (k < 20 ? f->OnMouseWheelDown : f->OnMouseWheelUp)(f, TShiftState(), TPoint{50, 50}, handled);
+        shown.push_back(*canvas->Image());
+        scrolled |= f->scrolly > 0;
+      }
+      SetKeptLayerEnabled(true);
+      return shown;
+    };
+    const std::vector<QImage> kept = run(true);
+    const std::vector<QImage> full = run(false);
+    EXPECT_TRUE(scrolled) << "seed " << seed << " never scrolled";
+    // What the scroll bars leave of the canvas: a long chord under them may be drawn
+    // there or not.
+    const DrawingAreaGeometry g = CurrentDrawingArea();
+    const QRect seen(0, 0, g.clientwidth - g.vbarwidth, g.clientheight - g.hbarheight);
+    for (size_t k = 0; k < kept.size(); ++k)
+      ASSERT_TRUE(kept[k].copy(seen) == full[k].copy(seen))
+          << "after step " << k << ", seed " << seed << ": " << Differing(kept[k].copy(seen), full[k].copy(seen));
+  }
+}
+
 // The process held to the first count of the processors it may use while it lives, as
 // a user's taskset holds the program; the affinity comes back after.
 class HeldToProcessors {
