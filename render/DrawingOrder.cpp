@@ -2,6 +2,7 @@
 // unrouted objects, routed ones from the shallowest level to the deepest, through-cuts,
 // anything routed that no level took, and the selection on top.
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "model/DrawObject.h"
@@ -15,13 +16,24 @@ void DrawObjectClass::ComputeDepthLevels() {
   TRACE("DrawObjectClass::ComputeDepthLevels");
   ZentovaMainState* s = MainState;
   const double thickness = s->currentdesign.materialthickness;
-  for (int k = 1; k < 5; ++k) s->depthlevels[k] = 0.4;
-  std::fill(std::begin(s->depthlevelfound), std::end(s->depthlevelfound), 0);
   // The depths gathered once, side by side: the five passes then read them alone instead
-  // of a record each.
-  thread_local std::vector<double> depths;
+  // of a record each. The levels last found are kept with the depths and the thickness
+  // they came from: every repaint asks again, mostly of a drawing no depth of which
+  // changed.
+  thread_local std::vector<double> depths, lastdepths;
+  thread_local double lastthickness = 0, lastlevels[5] = {};
+  thread_local uint8_t lastfound[5] = {};
+  thread_local bool known = false;
   depths.resize(static_cast<size_t>(std::max<int32_t>(s->objnum, 0)));
   for (size_t i = 0; i < depths.size(); ++i) depths[i] = objects[i].depth;
+  if (known && std::memcmp(&thickness, &lastthickness, sizeof thickness) == 0 && depths.size() == lastdepths.size() &&
+      (depths.empty() || std::memcmp(depths.data(), lastdepths.data(), depths.size() * sizeof(double)) == 0)) {
+    std::copy(std::begin(lastlevels), std::end(lastlevels), s->depthlevels);
+    std::copy(std::begin(lastfound), std::end(lastfound), s->depthlevelfound);
+    return;
+  }
+  for (int k = 1; k < 5; ++k) s->depthlevels[k] = 0.4;
+  std::fill(std::begin(s->depthlevelfound), std::end(s->depthlevelfound), 0);
   double best = -1000000;
   for (const double d : depths)
     if (d > best && d + 1e-6 < thickness) best = d;
@@ -35,6 +47,11 @@ void DrawObjectClass::ComputeDepthLevels() {
     s->depthlevels[k] = best > -10 ? best : s->depthlevels[k - 1];
     s->depthlevelfound[k] = best > -10;
   }
+  lastdepths = depths;
+  lastthickness = thickness;
+  std::copy(std::begin(s->depthlevels), std::end(s->depthlevels), lastlevels);
+  std::copy(std::begin(s->depthlevelfound), std::end(s->depthlevelfound), lastfound);
+  known = true;
 }
 
 namespace {

@@ -82,6 +82,9 @@ struct KeptDrawing {
   std::vector<uint8_t> sel;
   std::vector<int32_t> rindex;
   std::vector<QRect, LargeBufferAllocator<QRect>> boxes;  // per object: every pixel its drawing may have set
+  // The objects it shows in drawing order: the same while they, their routing and
+  // selection and the stock's thickness are (a scroll draws again in it).
+  std::vector<int32_t> order;
   int32_t last = -1;         // the last object in drawing order
   TColor brush = clWhite;    // the brush as the full draw left it, in logical colours
   uint64_t used = 0;         // when it last served, for keeping the most recent views
@@ -563,7 +566,8 @@ void DrawEverything(KeptDrawing& k, TCanvas* canvas) {
     const LogicalColours logical;
     ArrowsAndGrid();
     const HeldDrawingArea held;
-    const std::vector<int32_t> order = DrawingOrder();
+    k.order = DrawingOrder();
+    const std::vector<int32_t>& order = k.order;
     const bool alone = std::all_of(order.begin(), order.end(), DrawnAlone);
     // A layer wider than tall is split into upright bands, which fewer objects cross.
     const bool columns = k.layer.width() > k.layer.height();
@@ -701,7 +705,8 @@ bool DrawChanged(KeptDrawing& k, TCanvas* canvas, const std::vector<int32_t>& ch
     }
     canvas->RecordBounds(nullptr);
     region &= k.layer.rect();
-    const std::vector<int32_t> order = DrawingOrder();
+    k.order = DrawingOrder();
+    const std::vector<int32_t>& order = k.order;
     if (!region.isEmpty()) DrawAgainWithin(k, canvas, region, order);
     k.last = order.empty() ? -1 : order.back();
     k.marks |= TakeSchemeMarksDrawn();
@@ -878,8 +883,7 @@ bool Scroll(KeptDrawing& k, TCanvas* canvas) {
     for (const QRect& r : strips)
       if (!r.isEmpty()) dirty.push_back(r);
     MergeOverlapping(dirty);
-    const std::vector<int32_t> order = DrawingOrder();
-    for (const QRect& r : dirty) DrawAgainWithin(k, canvas, r, order);
+    for (const QRect& r : dirty) DrawAgainWithin(k, canvas, r, k.order);
     k.marks |= TakeSchemeMarksDrawn();
   }
   canvas->SetClipRect(clip);

@@ -108,6 +108,17 @@ TEST_F(Pens, DepthLevelsAndDrawingOrder) {
   EXPECT_TRUE(f->depthlevelfound[0] && f->depthlevelfound[1]);
   EXPECT_FALSE(f->depthlevelfound[2]);
   EXPECT_DOUBLE_EQ(f->depthlevels[4], 0.2);
+  // Found again after a depth changes, and after the stock's thickness does.
+  objects[2].depth = 0.1;
+  DrawObject->ComputeDepthLevels();
+  EXPECT_DOUBLE_EQ(f->depthlevels[1], 0.1);
+  f->currentdesign.materialthickness = 0.4;
+  DrawObject->ComputeDepthLevels();
+  EXPECT_DOUBLE_EQ(f->depthlevels[0], 0.35);
+  EXPECT_DOUBLE_EQ(f->depthlevels[1], 0.1);
+  f->currentdesign.materialthickness = 1.0;
+  objects[2].depth = 0.2;
+  DrawObject->ComputeDepthLevels();
 
   // Routed: the first element olive (not a through-cut), the level-2 one in its
   // colour, the level-1 ones maroon.
