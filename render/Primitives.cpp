@@ -304,7 +304,10 @@ void ArcFigure(TCanvas* canvas, const ConvDoubleRecord& c, const PassView& v, co
   // The printer joins every vertex: they go to it as one polyline. On the screen the
   // pen walks the vertices, drawing to those inside the window, in one canvas call.
   std::vector<TPoint> joined;
-  TPoint path[364];
+  // Room for the points, left uncleared (a point clears itself where it is made): each
+  // is written before it is read.
+  alignas(TPoint) unsigned char pathroom[364 * sizeof(TPoint)];
+  TPoint* const path = reinterpret_cast<TPoint*>(pathroom);
   uint8_t drawn[364];
   int count = 0;
   // The vertices come in whole runs, each step on its own, so that the compiler can do
@@ -391,7 +394,8 @@ void ArcFigure(TCanvas* canvas, const ConvDoubleRecord& c, const PassView& v, co
     if ((canvas->Pen->Style == psSolid || canvas->Pen->Style == psInsideFrame) && !canvas->Underlay()) {
       Reach(canvas, l - reach, t - reach, r + reach, b + reach);
       const bool end = win->Contains(ex, ey);
-      TPoint walk[2 * 364];
+      alignas(TPoint) unsigned char walkroom[2 * 364 * sizeof(TPoint)];
+      TPoint* const walk = reinterpret_cast<TPoint*>(walkroom);
       uint8_t walkdrawn[2 * 364];
       int walked = 0;
       // The vertices' pixels were found with them.
