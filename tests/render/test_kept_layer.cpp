@@ -166,6 +166,14 @@ class KeptLayerTest : public RenderTest {
     f->TimerEvent(f);
   }
 
+  // The view at home drawn afresh, through the layer or drawing everything.
+  void StartAtHome(bool layer) {
+    SetKeptLayerEnabled(layer);
+    ViewAtHome();
+    DropKeptLayer();
+    Repaint();
+  }
+
   // Clears and repaints as a command's closing repaint does.
   QImage Repaint() {
     f->fullrefresh = true;
@@ -532,10 +540,7 @@ TEST_F(KeptLayerTest, WheelAndBarScrollsMatchTheFullDraw) {
     std::vector<std::pair<int, int>> events;
     for (int k = 0; k < 14; ++k) events.emplace_back(static_cast<int>(rng() % 3), static_cast<int>(rng() % 300));
     auto run = [&](bool layer) {
-      SetKeptLayerEnabled(layer);
-      ViewAtHome();
-      DropKeptLayer();
-      Repaint();
+      StartAtHome(layer);
       std::vector<QImage> shown;
       for (const auto& [kind, at] : events) {
         bool handled = false;
@@ -610,10 +615,7 @@ TEST_F(KeptLayerTest, WheelStepsAcrossTheBottomLineMatchTheFullDraw) {
     f->wheelscroll = seed % 2 ? 11 : 1;
     bool scrolled = false;
     auto run = [&](bool layer) {
-      SetKeptLayerEnabled(layer);
-      ViewAtHome();
-      DropKeptLayer();
-      Repaint();
+      StartAtHome(layer);
       std::vector<QImage> shown;
       for (int k = 0; k < 40; ++k) {
         bool handled = false;
