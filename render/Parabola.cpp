@@ -246,10 +246,6 @@ void ParabolaFigure(TCanvas* canvas, const ObjectRecord& rec, const ConvDoubleRe
   }
 }
 
-}  // namespace
-
-namespace {
-
 // The columns of the first and the last point and the quadratic through the three, in
 // the frame ParabolaFigure solves the record in at view v.
 struct Frame {
@@ -270,7 +266,9 @@ Frame FrameOf(const ObjectRecord& rec, const PassView& v) {
 
 // Where the terms are so large that their rounding could move a vertex by a pixel: on
 // columns within M of the frame's origin, not below 1e12.
-bool Unruly(const Quadratic& y, double M) { return !(std::fabs(y.A) * M * M + std::fabs(y.B) * M + std::fabs(y.C) < 1e12); }
+bool Unruly(const Quadratic& y, double M) {
+  return !(std::fabs(y.A) * M * M + std::fabs(y.B) * M + std::fabs(y.C) < 1e12);
+}
 
 }  // namespace
 
