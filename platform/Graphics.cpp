@@ -974,12 +974,14 @@ void TCanvas::SetPixels(int x, int y, const TPoint* offsets, int n, TColor c) {
     return;
   }
   // The pixels' box, recorded once: the union of their one-pixel boxes.
-  int l = INT_MAX, t = INT_MAX, r = INT_MIN, b = INT_MIN;
-  for (int k = 0; k < n; ++k) {
-    l = std::min(l, x + offsets[k].x), t = std::min(t, y + offsets[k].y);
-    r = std::max(r, x + offsets[k].x), b = std::max(b, y + offsets[k].y);
+  if (bounds_) {
+    int l = INT_MAX, t = INT_MAX, r = INT_MIN, b = INT_MIN;
+    for (int k = 0; k < n; ++k) {
+      l = std::min(l, x + offsets[k].x), t = std::min(t, y + offsets[k].y);
+      r = std::max(r, x + offsets[k].x), b = std::max(b, y + offsets[k].y);
+    }
+    Touch(l, t, r, b);
   }
-  if (bounds_) Touch(l, t, r, b);
   const QRect area = Area();
   const QRgb rgb = ColorToRgb(c);
   uchar* const bits = image_->bits();

@@ -255,6 +255,7 @@ class TCanvas {
   // While set, every line, pixel, ellipse and rectangle call widens *r by a box that holds
   // every pixel the call may set, whether the clip lets it through or not.
   void RecordBounds(QRect* r) { bounds_ = r; }
+  bool RecordsBounds() const { return bounds_ != nullptr; }
   // Widens the recorded bounds by the box from (l, t) to (r, b), drawing nothing.
   void RecordReach(int l, int t, int r, int b) {
     Ready();

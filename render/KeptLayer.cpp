@@ -452,9 +452,10 @@ std::vector<int> BandStarts(const std::vector<std::pair<int32_t, int32_t>>& span
 // columns) miss the band's is left to the bands it meets, before its set-up. Each starts
 // with the pens as the full draw gives them: the width the arrows and grid leave to the
 // first, the thin width a set-up leaves to every later one; the set-up gives the rest
-// (only objects that do not take the colour of the one before come here).
+// (only objects that do not take the colour of the one before come here). Each object's
+// box is recorded where the draw learns the boxes.
 void DrawBand(Band& band, const std::vector<int32_t>& order, const std::vector<std::pair<int32_t, int32_t>>& spans,
-              int firstwidth) {
+              int firstwidth, bool learnboxes) {
   drawingband = &band.state;
   TCanvas* c = band.canvas.get();
   // Values no figure leaves, to tell whether one set the brush or moved the pen.
@@ -474,7 +475,7 @@ void DrawBand(Band& band, const std::vector<int32_t>& order, const std::vector<s
     }
     if (n > 0 && !spans.empty() && (spans[n].second < band.first || spans[n].first > band.last)) continue;
     QRect box;
-    c->RecordBounds(&box);
+    if (learnboxes) c->RecordBounds(&box);
     c->Pen->Width = n == 0 ? firstwidth : 1;
     c->Brush->Color = unset;
     c->SetPenPos(nowhere);
@@ -524,7 +525,8 @@ void DrawInBands(KeptDrawing& k, TCanvas* canvas, const std::vector<int32_t>& or
   }
   std::atomic<int> next{0};
   const std::function<void()> work = [&] {
-    for (int b; (b = next.fetch_add(1)) < count;) DrawBand(bands[static_cast<size_t>(b)], order, spans, firstwidth);
+    for (int b; (b = next.fetch_add(1)) < count;)
+      DrawBand(bands[static_cast<size_t>(b)], order, spans, firstwidth, learnboxes);
   };
   // Fewer threads than bands draw the same bands.
   Helpers().Run(std::min(count, UsableProcessors()) - 1, work);

@@ -222,15 +222,14 @@ void ArcVertices(double cx, double cy, double rho, double c0, double s0, const d
 }
 
 // Sets bit j of meets (64 to a word) where the box of the chord from (x[j], y[j]) to
-// (x[j + 1], y[j + 1]) meets [l, r] x [t, b], for j < n, two chords at a time where the
-// processor takes them so; the other bits of the words written are clear.
-void ChordBoxesMeet(const double* x, const double* y, int n, double l, double t, double r, double b,
+// (x[j + 1], y[j + 1]) meets [l, r] x [t, b], for first <= j < last (first even), two
+// chords at a time where the processor takes them so; the other bits are left as they are.
+void ChordBoxesMeet(const double* x, const double* y, int first, int last, double l, double t, double r, double b,
                     uint64_t* meets) {
-  for (int w = 0; w * 64 < n; ++w) meets[w] = 0;
-  int j = 0;
+  int j = first;
 #if defined(__SSE2__)
   const __m128d L = _mm_set1_pd(l), T = _mm_set1_pd(t), R = _mm_set1_pd(r), B = _mm_set1_pd(b);
-  for (; j + 2 <= n; j += 2) {
+  for (; j + 2 <= last; j += 2) {
     const __m128d x0 = _mm_loadu_pd(x + j), x1 = _mm_loadu_pd(x + j + 1);
     const __m128d y0 = _mm_loadu_pd(y + j), y1 = _mm_loadu_pd(y + j + 1);
     const __m128d in = _mm_and_pd(_mm_and_pd(_mm_cmpge_pd(_mm_max_pd(x0, x1), L), _mm_cmple_pd(_mm_min_pd(x0, x1), R)),
@@ -238,7 +237,7 @@ void ChordBoxesMeet(const double* x, const double* y, int n, double l, double t,
     meets[j >> 6] |= static_cast<uint64_t>(_mm_movemask_pd(in)) << (j & 63);
   }
 #endif
-  for (; j < n; ++j)
+  for (; j < last; ++j)
     if (std::max(x[j], x[j + 1]) >= l && std::min(x[j], x[j + 1]) <= r && std::max(y[j], y[j + 1]) >= t &&
         std::min(y[j], y[j + 1]) <= b)
       meets[j >> 6] |= uint64_t{1} << (j & 63);
@@ -334,9 +333,31 @@ void ArcFigure(TCanvas* canvas, const ConvDoubleRecord& c, const PassView& v, co
   const bool near = std::fabs(cx) + std::fabs(rho) < 1e8 && std::fabs(cy) + std::fabs(rho) < 1e8;
   const bool onepass = win && near && canvas->Image() && canvas->Pen->Style != psClear;
   double lo[2] = {X[0], Y[0]}, hi[2] = {X[0], Y[0]};
+  const int reach = canvas->Pen->Width / 2 + 1;
+  const bool solid = (canvas->Pen->Style == psSolid || canvas->Pen->Style == psInsideFrame) && !canvas->Underlay();
+  QRect area;
   if (onepass) {
+    area = canvas->Image()->rect();
+    if (!canvas->ClipRect().isNull()) area &= canvas->ClipRect();
+  }
+  // A solid pen on a canvas that records no box, where the arc's circle may cross a clip
+  // line or the pixels the canvas lets through, needs only the vertices of the chords that
+  // reach those pixels: they alone are found, further on (the chords walked there set the
+  // pixels the whole walk sets there). Every pixel of a vertex lies within the circle's
+  // box widened by a pixel.
+  bool partial = false;
+  if (onepass && solid && !canvas->RecordsBounds() && !area.isEmpty()) {
+    const double span = std::fabs(rho) + 1;
+    const int l = std::min(static_cast<int>(std::floor(cx - span)), std::min(S.x, E.x)) - v.sx,
+              t = std::min(static_cast<int>(std::floor(cy - span)), std::min(S.y, E.y)) - v.sy,
+              r = std::max(static_cast<int>(std::ceil(cx + span)), std::max(S.x, E.x)) - v.sx,
+              b = std::max(static_cast<int>(std::ceil(cy + span)), std::max(S.y, E.y)) - v.sy;
+    partial = !(win->Contains(l, t) && win->Contains(r, b) && l - reach >= area.left() && t - reach >= area.top() &&
+                r + reach <= area.right() && b + reach <= area.bottom());
+  }
+  if (onepass && !partial) {
     ArcVertices(cx, cy, rho, c0, s0, steps.c + 1, steps.s + 1, n, vx, vy, lo, hi, v.sx, v.sy, path);
-  } else {
+  } else if (!onepass) {
     for (int j = 0; j < n; ++j) {
       vx[j] = cx + rho * (c0 * steps.c[j + 1] - s0 * steps.s[j + 1]);
       vy[j] = cy + rho * (s0 * steps.c[j + 1] + c0 * steps.s[j + 1]);
@@ -362,23 +383,20 @@ void ArcFigure(TCanvas* canvas, const ConvDoubleRecord& c, const PassView& v, co
   }
   const TPoint start{S.x - v.sx, S.y - v.sy};
   const TPoint last{ex, ey};
-  const int reach = canvas->Pen->Width / 2 + 1;
   if (onepass) {
     // The box of the start, the vertices and the end: rounding keeps the order of values,
     // so the extremes of the vertices round to the extremes of their pixels.
     const double vl = lo[0], vt = lo[1], vr = hi[0], vb = hi[1];
     const int l = std::min(RoundVertex(vl), E.x) - v.sx, t = std::min(RoundVertex(vt), E.y) - v.sy;
     const int r = std::max(RoundVertex(vr), E.x) - v.sx, b = std::max(RoundVertex(vb), E.y) - v.sy;
-    QRect area = canvas->Image()->rect();
-    if (!canvas->ClipRect().isNull()) area &= canvas->ClipRect();
     // Under a radius of 50 pixels a chord of a degree or less is shorter than 0.88 of a
     // pixel: each vertex's pixel, and the end's, lies at most one from the one before.
     const bool unit = std::fabs(rho) < 50 && a1 >= a0 && a1 - a0 <= 361 && std::fabs(a0) < 1e6;
     // An arc whose vertices and end all lie inside the drawing window and, with the pen's
     // reach, inside the pixels the canvas lets through draws every chord: the walk goes
     // to the canvas whole, without a look at each vertex.
-    if (win->Contains(l, t) && win->Contains(r, b) && l - reach >= area.left() && t - reach >= area.top() &&
-        r + reach <= area.right() && b + reach <= area.bottom()) {
+    if (!partial && win->Contains(l, t) && win->Contains(r, b) && l - reach >= area.left() &&
+        t - reach >= area.top() && r + reach <= area.right() && b + reach <= area.bottom()) {
       Reach(canvas, l - reach, t - reach, r + reach, b + reach);
       path[n] = TPoint{ex, ey};
       canvas->ChordsTo(path, n + 1, l, t, r, b, unit);
@@ -391,8 +409,8 @@ void ArcFigure(TCanvas* canvas, const ConvDoubleRecord& c, const PassView& v, co
     // same whether or not it is moved to where it already stands, so each walked chord
     // goes to the canvas as it comes. Which chords can reach those pixels is told from the
     // vertices before rounding (each pixel lies within half of its vertex).
-    if ((canvas->Pen->Style == psSolid || canvas->Pen->Style == psInsideFrame) && !canvas->Underlay()) {
-      Reach(canvas, l - reach, t - reach, r + reach, b + reach);
+    if (solid) {
+      if (!partial) Reach(canvas, l - reach, t - reach, r + reach, b + reach);
       const bool end = win->Contains(ex, ey);
       alignas(TPoint) unsigned char walkroom[2 * 364 * sizeof(TPoint)];
       TPoint* const walk = reinterpret_cast<TPoint*>(walkroom);
@@ -425,7 +443,36 @@ void ArcFigure(TCanvas* canvas, const ConvDoubleRecord& c, const PassView& v, co
           pen = to;
         };
         uint64_t meets[6];
-        ChordBoxesMeet(X, Y, n, fl, ft, fr, fb, meets);
+        for (int w = 0; w * 64 < n; ++w) meets[w] = 0;
+        if (!partial) {
+          ChordBoxesMeet(X, Y, 0, n, fl, ft, fr, fb, meets);
+        } else {
+          // The chords to a run of up to 16 vertices lie within the circle's segment over
+          // their angles, so within that arc's length of its middle point (the start, which
+          // is rounded, within a pixel more): a run farther than that from the pixels the
+          // canvas lets through is passed over. The vertices of each run kept, and the one
+          // before it, are found once each.
+          int found = 0;
+          auto find = [&](int from, int to) {
+            from = std::max(from, found);
+            if (to > from)
+              ArcVertices(cx, cy, rho, c0, s0, steps.c + 1 + from, steps.s + 1 + from, to - from, vx + from,
+                          vy + from, lo, hi, v.sx, v.sy, path + from);
+            found = std::max(found, to);
+          };
+          const double perdegree = std::fabs(rho) * ProgramPi / 180;
+          for (int j0 = 0; j0 < n; j0 += 16) {
+            const int j1 = std::min(j0 + 16, n), k = (j0 + j1) / 2;
+            const double mx = cx + rho * (c0 * steps.c[k] - s0 * steps.s[k]);
+            const double my = cy + rho * (s0 * steps.c[k] + c0 * steps.s[k]);
+            const double out = perdegree * std::max(k - j0, j1 - k) + 2;
+            if (mx + out < fl || mx - out > fr || my + out < ft || my - out > fb) continue;
+            find(std::max(j0 - 1, 0), j1);
+            ChordBoxesMeet(X, Y, j0, j1, fl, ft, fr, fb, meets);
+          }
+          // The last vertex, which the end joins and the pen is left on.
+          if (n > 0) find(n - 1, n);
+        }
         for (int w = 0; w * 64 < n; ++w)
           for (uint64_t bits = meets[w]; bits != 0; bits &= bits - 1) {
             const int j = w * 64 + __builtin_ctzll(bits);
@@ -488,8 +535,6 @@ void ArcFigure(TCanvas* canvas, const ConvDoubleRecord& c, const PassView& v, co
     r = std::max(r, path[k].x), b = std::max(b, path[k].y);
   }
   Reach(canvas, l - reach, t - reach, r + reach, b + reach);
-  QRect area = canvas->Image()->rect();
-  if (!canvas->ClipRect().isNull()) area &= canvas->ClipRect();
   const int al = area.left() - reach, at = area.top() - reach, ar = area.right() + reach, ab = area.bottom() + reach;
   TPoint walk[366];
   uint8_t walkdrawn[366];

@@ -319,7 +319,8 @@ void PlainArc(TCanvas* canvas, const ObjectRecord& rec) {
 // Seeded random arcs and circles, small and large, thin and wide, across the window's
 // clip lines and scrolled, some through a clip of the canvas (a strip drawn again after
 // a scroll, a band of a parallel draw): the same pixels and bounds as the plain
-// procedure.
+// procedure, and the same pixels and pen position where no bounds are recorded (as in a
+// strip drawn again, where an arc finds only the vertices near the pixels let through).
 TEST_F(Primitives, ArcsMatchThePlainProcedurePixelForPixel) {
   std::mt19937 rng(49);
   const DrawingWindow w = Window();
@@ -338,9 +339,16 @@ TEST_F(Primitives, ArcsMatchThePlainProcedurePixelForPixel) {
     canvas->SetClipRect(rng() % 3 ? QRect() : QRect(cl, ct, cw, ch));
     QRect fastbox, plainbox;
     Clear(clWhite);
+    DrawObject->Circle(arc);
+    const QImage unrecorded = *canvas->Image();
+    const TPoint unrecordedpen = canvas->PenPos();
+    Clear(clWhite);
     canvas->RecordBounds(&fastbox);
     DrawObject->Circle(arc);
     const QImage fast = *canvas->Image();
+    ASSERT_TRUE(unrecorded == fast) << "round " << round << ": r " << r << ", width " << canvas->Pen->Width;
+    EXPECT_EQ(canvas->PenPos().x, unrecordedpen.x) << "round " << round;
+    EXPECT_EQ(canvas->PenPos().y, unrecordedpen.y) << "round " << round;
     Clear(clWhite);
     canvas->RecordBounds(&plainbox);
     PlainArc(canvas, arc);
