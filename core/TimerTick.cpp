@@ -16,6 +16,7 @@
 #include "platform/FloatFormat.h"
 #include "platform/Services.h"
 #include "platform/Trace.h"
+#include "render/KeptLayer.h"
 #include "render/ZentovaAttribute.h"
 
 bool scrollredrawlatch = false;
@@ -207,10 +208,13 @@ void TForm_Zentova::TimerEvent(TObject* Sender) {
     scrollredrawlatch = false;
     scrollredrawticks = 0;
   }
-  if ((firstpaint || refreshcount == 1) && Tag == 0) Repaint(this);
+  bool painted = false;
+  if ((firstpaint || refreshcount == 1) && Tag == 0) Repaint(this), painted = true;
   refreshcount = 0;
   firstpaintpending = false;
-  if (Tag == 1) Repaint(this);
+  if (Tag == 1) Repaint(this), painted = true;
   if (Tag > 0) --Tag;
+  // A tick that paints nothing readies the memory of the next new view's layer.
+  if (!painted && !scrollredrawlatch) ReadyRoomForANewView();
   Compute->endoftimer();
 }

@@ -88,6 +88,7 @@ struct KeptDrawing {
   int32_t last = -1;         // the last object in drawing order
   TColor brush = clWhite;    // the brush as the full draw left it, in logical colours
   uint64_t used = 0;         // when it last served, for keeping the most recent views
+  bool roomready = false;    // its memory was written once: a draw on it faults in none
 };
 
 // The layers of the most recent views: a return to one of them (the zoom history walked
@@ -557,6 +558,7 @@ void DrawEverything(KeptDrawing& k, TCanvas* canvas) {
   const int32_t n = MainState->objnum;
   FullRoom(k);
   k.boxes.assign(static_cast<size_t>(n), QRect());
+  k.roomready = true;
   k.valid = true;
   k.last = -1;
   k.scrollx = MainState->scrollx;
@@ -1036,8 +1038,32 @@ const QImage* CurrentKeptLayer() {
   return Kept().valid ? &Shown(Kept()) : nullptr;
 }
 
+void ReadyRoomForANewView() {
+  const KeptDrawing& k = Kept();
+  if (!enabled || !k.valid) return;
+  // A new view is drawn on the first layer not in use, while there is one.
+  size_t next = 1;
+  while (next < KeptViews && kept[next].valid) ++next;
+  if (next == KeptViews || kept[next].roomready) return;
+  KeptDrawing& spare = kept[next];
+  if (spare.layer.size() != k.layer.size()) spare.layer = QImage(k.layer.size(), QImage::Format_ARGB32);
+  spare.layer.fill(0);
+  if (!k.shown.isNull() && spare.shown.size() != k.shown.size()) {
+    spare.shown = QImage(k.shown.size(), QImage::Format_ARGB32);
+    spare.shown.fill(0);
+  }
+  FullRoom(spare);
+  spare.objs.assign(k.objs.begin(), k.objs.end());
+  spare.rts.assign(k.rts.begin(), k.rts.end());
+  spare.rtd.assign(k.rtd.begin(), k.rtd.end());
+  spare.sel.assign(k.sel.begin(), k.sel.end());
+  spare.rindex.assign(k.rindex.begin(), k.rindex.end());
+  spare.boxes.assign(k.boxes.size(), QRect());
+  spare.roomready = true;
+}
+
 void DropKeptLayer() {
-  for (KeptDrawing& k : kept) k.valid = false;
+  for (KeptDrawing& k : kept) k.valid = k.roomready = false;
 }
 
 void SetKeptLayerEnabled(bool on) { enabled = on; }

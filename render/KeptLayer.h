@@ -17,7 +17,14 @@ bool DrawThroughKeptLayer();
 // cannot show it.
 const QImage* CurrentKeptLayer();
 
-// Forgets the kept layers (the next repaint draws everything again).
+// Writes once the memory of the layer the next new view will be drawn on, as large as the
+// current view's, while it was never written: the kernel's first-touch faults for a new
+// view (a zoom) then come at a quiet moment instead of within its draw. Does nothing
+// where that layer's memory was written before or no view is kept.
+void ReadyRoomForANewView();
+
+// Forgets the kept layers (the next repaint draws everything again, and the next new
+// view's layer counts as never written).
 void DropKeptLayer();
 
 // Off, every repaint draws the whole drawing itself and no band is drawn under the layer

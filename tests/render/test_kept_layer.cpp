@@ -264,6 +264,24 @@ TEST_F(KeptLayerTest, RepaintsMatchTheFullDrawAfterRandomChanges) {
   }
 }
 
+// The memory of the next new view's layer readied at a quiet tick: the view kept and the
+// new views drawn on that layer repaint as the full draw.
+TEST_F(KeptLayerTest, ALayerReadiedAtAQuietTickDrawsTheNewViewsAsTheFullDraw) {
+  for (seed = 1; seed <= 3; ++seed) {
+    RandomDrawing(150, 4);
+    f->showtoolwidth = seed != 2;
+    StartAtHome(true);
+    ReadyRoomForANewView();
+    ExpectSameRepaint("the view kept");
+    for (int step = 0; step < 8; ++step) {
+      ZoomStep();
+      ExpectSameRepaint("a new view");
+      if (HasFatalFailure()) return;
+      ReadyRoomForANewView();
+    }
+  }
+}
+
 // A change of the drawing colour scheme over routed points of every tap (some of which
 // one scheme shows in the routing colours and another in their own): the repaint is the
 // full draw's picture and pens, and draws no object again but the last, whose set-up
