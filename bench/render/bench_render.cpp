@@ -231,14 +231,19 @@ void BM_WheelScroll100kDefaultWindow(benchmark::State& state) {
 BENCHMARK(BM_WheelScroll100kDefaultWindow)->Unit(benchmark::kMillisecond);
 
 // View > Zoom > x 2.0 (in) or View > Zoom Out from zoom 1, timed, each time to a view
-// not drawn before.
-void ZoomToNewView(benchmark::State& state, bool in) {
+// not drawn before; where tick is set, after a timer tick, as the running program gets
+// one between a user's commands.
+void ZoomToNewView(benchmark::State& state, bool in, bool tick = false) {
   TForm_Zentova* f = Form_Zentova;
   for (auto _ : state) {
     state.PauseTiming();
     f->Reset1Click(f);
     DropKeptLayer();
     Repaint();
+    if (tick) {
+      scrollredrawlatch = false;
+      f->TimerEvent(f);
+    }
     state.ResumeTiming();
     if (in) f->Factor1Click(f);
     else f->Unzoom1Click(f);
@@ -474,10 +479,10 @@ void BM_OpenedWheelStep100k(benchmark::State& state) {
 BENCHMARK(BM_OpenedWheelStep100k)->Arg(0)->Arg(1)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 // View > Zoom > x 2.0 or View > Zoom Out in the opened project, from the view it opens
-// at to a view not drawn before.
+// at to a view not drawn before, a timer tick after the view it opens at.
 void OpenedZoom(benchmark::State& state, bool in) {
   const OpenedProject opened(state.range(0));
-  ZoomToNewView(state, in);
+  ZoomToNewView(state, in, true);
   OpenedProject::Report(state);
   state.counters["zoom"] = Form_Zentova->zoom;
   Form_Zentova->Reset1Click(Form_Zentova);
