@@ -1052,13 +1052,9 @@ void ReadyRoomForANewView() {
     spare.shown = QImage(k.shown.size(), QImage::Format_ARGB32);
     spare.shown.fill(0);
   }
-  FullRoom(spare);
-  spare.objs.assign(k.objs.begin(), k.objs.end());
-  spare.rts.assign(k.rts.begin(), k.rts.end());
-  spare.rtd.assign(k.rtd.begin(), k.rtd.end());
-  spare.sel.assign(k.sel.begin(), k.sel.end());
-  spare.rindex.assign(k.rindex.begin(), k.rindex.end());
-  spare.boxes.assign(k.boxes.size(), QRect());
+  // The copy of the stores a draw on it takes, written here as that draw will write it.
+  Snapshot(spare, nullptr);
+  spare.boxes.assign(static_cast<size_t>(std::max<int32_t>(MainState->objnum, 0)), QRect());
   spare.roomready = true;
 }
 
