@@ -10,6 +10,7 @@
 #include "clickengine/EditSteps.h"
 #include "model/DrawObject.h"
 #include "model/Stores.h"
+#include "model/Tool.h"
 #include "platform/Numbers.h"
 #include "platform/Trace.h"
 
@@ -27,7 +28,7 @@ namespace {
 
 // The width of the pen that covers a routed object drawn at its tool width.
 int32_t ToolPenWidth(const TForm_Zentova& f, double tooldiameter) {
-  const double w0 = tooldiameter * 8.0 / 2.54 * 6.3611730386 * f.tracewidthcanvas;
+  const double w0 = ToolPixels(tooldiameter) * f.tracewidthcanvas;
   auto odd = [](double w) {
     int32_t n = RoundHalfAway(w);
     if (n % 2 == 0) --n;

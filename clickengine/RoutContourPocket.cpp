@@ -500,6 +500,9 @@ void ContourPocket::Run() {
     }
     RoutePass(firstoffset, n1);
     f_.drilldiameter = d_;
+    // A narrower last pass is made for the tool all the same.
+    for (int32_t i = n1; i < f_.objnum; ++i) objects[i].tooldiameter = d_;
+    for (int32_t i = t0; i < f_.tracecnt; ++i) routs[i].tooldiameter = d_;
     const bool clear = ClearOfContour(t0);
     reached += k == 0 ? d_ : d_ * 0.5;
     f_.offsetchain.ResetForCommand();

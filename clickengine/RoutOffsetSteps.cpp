@@ -190,7 +190,7 @@ void OffsetAutoWindowStep(ClickEvent& e) {
   EraseWindowBand(f);
   int32_t xmin, ymin, xmax, ymax;
   WindowInMachineUnits(f, xmin, ymin, xmax, ymax);
-  const int32_t r = TruncSat(ToolRadiusUnits(f));
+  const int32_t r = ZigZagToolRadius(f);
   // A window the tool does not fit in gives no pocket, and says so.
   if (std::min(int64_t(xmax) - xmin, int64_t(ymax) - ymin) < 2 * int64_t(r)) {
     Beep();

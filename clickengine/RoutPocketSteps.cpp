@@ -106,6 +106,7 @@ void CircularPocketStep(ClickEvent& e) {
     if (f.objnum == before) break;
     const int32_t k = f.objnum - 1;
     objects[k].depth = f.depthofcut;
+    objects[k].tooldiameter = d;
     rout::WriteElement(f, k, reversed);
     f.tracecnt += 1;
     reached += i == 0 ? d : d * 0.5;

@@ -546,12 +546,16 @@ void FillEnglishMessageTable(String* table) {
   t[494] = QStringLiteral("Machining Time : ");
   t[495] = QStringLiteral("Merged Object at Beginning of Rout. Yes to merge before 1st rout, No to merge after last rout.");
   t[496] = QStringLiteral("      Option !");
-  t[497] = QStringLiteral("Prior to creating your rout script and g-code files, you must rout your objects and select the machining DOC (Depth of Single cut).\n\n"
-                          "<First go to : Menu | Machine -> Rout Semi-Automatically (Ctrl+T)> then click on the objects that you would like have routed.\n\n"
-                          "<Second go to : Menu | Machine -> Depth of Cut : Custom> and enter the depth of cut per machine pass that you want.\n\n"
-                          "<Third go to : Menu | Machine -> Export '.rs' and G-Code '.nc'\n\n"
+  t[497] = QStringLiteral("Prior to creating your rout script and g-code files, you must rout your objects.\n\n"
+                          "<First go to : Menu | Machine -> Rout Automatically or Rout Semi-Automatically (Ctrl+T)> then click on the objects that you would like have routed.\n\n"
+                          "Each object is cut as deep as the depth of cut it was given when it was drawn, imported or offset (Menu | Machine -> Depth of Cut, chosen before drawing). "
+                          "A depth chosen later does not change objects already drawn: to change theirs, choose the depth in Menu | Machine -> Depth of Cut, "
+                          "then go to Menu | Edit -> Attributes (Ctrl+A) and click on each object (or Select -> Window for many); a routed object's rout takes the new depth too.\n\n"
+                          "The depth of single cut, how deep each pass goes, is the one in force when you export: the second value of Menu | Machine -> Depth of Cut : Custom, "
+                          "or the Configuration Panel.\n\n"
+                          "<Then go to : Menu | Machine -> Export '.rs' and G-Code '.nc'>\n\n"
                           "note : If you omitted these steps just press 'Cancel' at the File Save Prompt.");
-  t[498] = QStringLiteral("Select how deep is the cut per pass and rout your objects before exporting !");
+  t[498] = QStringLiteral("Rout your objects before exporting !");
   t[499] = QStringLiteral("Direction of routing matters when machining objects. Generally, for a clockwise turning spindle, it is preferable to rout :  {outer features}->{counter clockwise}  ,  {inner features}->{clockwise}.");
   t[500] = QStringLiteral("The direction of routing is important !");
   t[501] = QStringLiteral("File config.txt not found.");

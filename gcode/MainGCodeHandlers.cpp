@@ -22,6 +22,7 @@
 #include "platform/Keys.h"
 #include "model/DrawObject.h"
 #include "render/ZentovaAttribute.h"
+#include "toolpath/ToolChange.h"
 
 namespace {
 
@@ -143,6 +144,9 @@ void Export1Click(TForm_Zentova& f, TObject* Sender) {
   TRACE("gcode::Export1Click");
   if (!millingmode) return;
   if (!BeginExport(&f, 497)) return;
+  // Paths made for another tool than the one set cut the part wrong: said before anything
+  // is written, and the user may stop here.
+  if (!toolpath::exportothertoolsfunc(f)) return;
   const MillPassSettings passes = MillPassSettings::FromMainWindow(f);
   DrawObject->NotInDrawingMode();
   // A step so small that a chain would need more than the allowed passes would leave

@@ -8,6 +8,7 @@
 #include "core/Zentova1.h"
 #include "model/Compute.h"
 #include "model/Conv.h"
+#include "model/Material.h"
 #include "model/DrawObject.h"
 #include "model/OriginOffset.h"
 #include "model/Stores.h"
@@ -35,20 +36,6 @@ double ToCm(double v) { return Metric() ? v : v * 2.54; }
 // Inclusive limits of a length given in centimetres and in inches.
 bool Within(double v, double lowcm, double highcm, double lowin, double highin) {
   return Metric() ? (v >= lowcm && v <= highcm) : (v >= lowin && v <= highin);
-}
-
-// The deepest cut the stock allows, in centimetres.
-double MaterialMaximumDepth(const TForm_Zentova* f) {
-  switch (f->currentdesign.materialkind) {
-    case 1: return 1.4;
-    case 2:
-    case 5: return 1.0;
-    case 3: {
-      const double d = f->drilldiameter;
-      return std::fabs(d - 0.3175) <= 0.0001 || std::fabs(d - 0.47625) <= 0.0001 ? 2.54 : 6.0;
-    }
-    default: return 100.0;
-  }
 }
 
 // The slot of the material's single depth of cut.
@@ -295,7 +282,7 @@ void TForm_InputParameter::ToolSizeContinue() {
 void TForm_InputParameter::DepthContinue() {
   TRACE("TForm_InputParameter::DepthContinue");
   TForm_Zentova* f = &main_;
-  const double maximum = MaterialMaximumDepth(f);
+  const double maximum = MaterialMaximumDepth(f->currentdesign, f->drilldiameter);
   const double limit = Metric() ? maximum : maximum / 2.54;
   depthtext = Edit_X1->Text();
   if (!depthtext.isEmpty()) f->depthofcutcustom = Value(depthtext);

@@ -8,6 +8,7 @@
 
 #include "model/DrawObject.h"
 #include "model/MachineKind.h"
+#include "model/Tool.h"
 #include "model/MainState.h"
 #include "model/Stores.h"
 #include "platform/Numbers.h"
@@ -26,11 +27,6 @@ void ZentovaAttributeClass::PenStyleForDrawing() {
 }
 
 namespace {
-
-// 8 / 2.54 and the screen's pixels per 1/8 cm: a tool diameter in cm times both is its
-// width in unzoomed pixels.
-constexpr double PenCmFactor = 3.149606299212598;
-constexpr double PenPixelFactor = 6.3611730386;
 
 // Colours of the points by their thread tap.
 constexpr TColor TapColours[19] = {clRed,  clNavy, clMaroon, clBlack, clOlive, clFuchsia, clPurple,
@@ -94,11 +90,12 @@ double PointBaseCm(const ObjectRecord& o, bool& thin) {
   thin = false;
   const double d = o.tooldiameter;
   const int tap = (o.tap >= 0 && o.tap <= 18) ? o.tap : 0;
-  if (std::fabs(d - 0.3175) < 0.01) {
+  const StandardTool standard = StandardToolOf(d);
+  if (standard == StandardTool::First) {
     const double f = TapFactorSmall[tap];
     return tap == 0 || f == 1 ? d * f : d * f * 1.25;
   }
-  if (std::fabs(d - 0.47625) < 0.01) {
+  if (standard == StandardTool::Second) {
     const double f = TapFactorLarge[tap];
     if (f == 0) {
       thin = true;
@@ -144,7 +141,7 @@ ToolPen ToolPenWidths(const ObjectRecord& o, Kind kind, bool printer) {
   if (printer) {
     w0 = basecm * s->tracewidthpaper * s->pixelspercm / s->fitratio;
   } else {
-    const double base = thin ? 1.0 : basecm * PenCmFactor * PenPixelFactor;
+    const double base = thin ? 1.0 : ToolPixels(basecm);
     w0 = base * s->tracewidthcanvas;
   }
   ToolPen t;

@@ -7,6 +7,7 @@
 #include "core/Zentova1.h"
 #include "model/Conv.h"
 #include "model/MachineKind.h"
+#include "model/Tool.h"
 #include "model/Repaint.h"
 #include "platform/FloatFormat.h"
 #include "platform/Numbers.h"
@@ -185,7 +186,8 @@ void TForm_ConfigPanel::ApplyToolDiameter(ApplyRun& run) {
   const bool metric = Conv->unitmetric;
   if (RadioButton7->Checked() || RadioButton9->Checked()) {
     const bool first = RadioButton7->Checked();
-    toolpath::settoolfunc(*f, first ? f->BiteDremel181 : f->DrillDiameter04763cm1, first ? 0.3175 : 0.47625);
+    toolpath::settoolfunc(*f, first ? f->BiteDremel181 : f->DrillDiameter04763cm1,
+                          first ? FirstStandardTool : SecondStandardTool);
   } else if (RadioButton8->Checked()) {
     double v = 0;
     const bool read = ApplyRun::Read(Edit3, v);

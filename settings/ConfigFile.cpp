@@ -14,6 +14,7 @@
 #include "core/Zentova1.h"
 #include "model/Conv.h"
 #include "model/MachineKind.h"
+#include "model/Tool.h"
 #include "platform/FloatFormat.h"
 #include "platform/Numbers.h"
 #include "platform/Trace.h"
@@ -144,10 +145,11 @@ const String& Text(int slot) { return Attribute->MessageTable[slot]; }
 // The tool of the file. The depth of cut is the file's own, on a later line: it is not
 // brought down to the tool here.
 void ApplyToolDiameter(TForm_Zentova* f, double v) {
-  if (std::fabs(v - 0.3175) < 0.0001)
-    toolpath::settoolfunc(*f, f->BiteDremel181, 0.3175, String(), false);
-  else if (std::fabs(v - 0.47625) < 0.0001)
-    toolpath::settoolfunc(*f, f->DrillDiameter04763cm1, 0.47625, String(), false);
+  const StandardTool standard = StandardToolOf(v);
+  if (standard == StandardTool::First)
+    toolpath::settoolfunc(*f, f->BiteDremel181, FirstStandardTool, String(), false);
+  else if (standard == StandardTool::Second)
+    toolpath::settoolfunc(*f, f->DrillDiameter04763cm1, SecondStandardTool, String(), false);
   else
     toolpath::settoolfunc(*f, f->DrillCustom1, v, LengthCaption(v), false);
 }

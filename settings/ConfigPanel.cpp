@@ -9,6 +9,7 @@
 #include "core/Zentova1.h"
 #include "model/Conv.h"
 #include "model/MachineKind.h"
+#include "model/Tool.h"
 #include "platform/FloatFormat.h"
 #include "platform/Numbers.h"
 #include "platform/Trace.h"
@@ -300,8 +301,8 @@ void configdispvalunitchangefunc(TForm_Zentova& f) {
     else if (d.linked) LockEdit(d.edit, metric ? "0.4" : "0.157");
     else OpenEdit(d.edit, DepthText(d.cm, metric || d.count));
   }
-  if (std::fabs(f.drilldiameter - 0.3175) < 0.0001 || std::fabs(f.drilldiameter - 0.47625) < 0.0001) {
-    TRadioButton* preset = std::fabs(f.drilldiameter - 0.3175) < 0.0001 ? w->RadioButton7 : w->RadioButton9;
+  if (const StandardTool standard = StandardToolOf(f.drilldiameter); standard != StandardTool::None) {
+    TRadioButton* preset = standard == StandardTool::First ? w->RadioButton7 : w->RadioButton9;
     for (TRadioButton* r : {w->RadioButton7, w->RadioButton9, w->RadioButton8})
       if (r != preset) r->SetChecked(false);
     preset->SetChecked(true);

@@ -5,6 +5,7 @@
 
 #include "core/Zentova1.h"
 #include "model/Conv.h"
+#include "model/Material.h"
 #include "model/MachineKind.h"
 #include "platform/FloatFormat.h"
 #include "platform/Numbers.h"
@@ -55,18 +56,6 @@ int PresetOfText(const ThicknessPreset (&presets)[N], const String& text) {
   for (size_t i = 0; i < N; ++i)
     if (text == presets[i].listcm || text == presets[i].cm || text == presets[i].in) return static_cast<int>(i);
   return -1;
-}
-
-// The material's maximum depth of cut at Done, in centimetres.
-double MaterialMaximumDepth(const DesignAttributes& d, double drilldiameter) {
-  switch (d.materialkind) {
-    case 1: return 1.4;
-    case 2:
-    case 5: return 1.0;
-    case 3:
-      return (std::fabs(drilldiameter - 0.3175) < 0.0001 || std::fabs(drilldiameter - 0.47625) < 0.0001) ? 2.54 : 6.0;
-    default: return d.materialthickness >= 5.0 ? d.materialthickness + 1.0 : 6.0;
-  }
 }
 
 }  // namespace

@@ -1,22 +1,23 @@
 // The Machine menu's machining parameters: tool, depth of cut, thread holes and
 // smoothing, with their exclusive check groups, and the helpers the entry windows share
-// with the menu (material maximum, tool pen width, custom depth caption, finishing
-// values after a depth change).
+// with the menu (tool pen width, custom depth caption, finishing values after a depth
+// change).
 #include "toolpath/Toolpath.h"
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 #include "platform/Trace.h"
 #include "core/Zentova1.h"
 #include "model/Conv.h"
 #include "model/MachineKind.h"
+#include "model/Material.h"
 #include "model/Stores.h"
 #include "model/Tool.h"
 #include "platform/FloatFormat.h"
 #include "platform/Numbers.h"
 #include "platform/Services.h"
 #include "render/ZentovaAttribute.h"
+#include "toolpath/ToolChange.h"
 
 namespace {
 
@@ -34,6 +35,11 @@ std::array<TMenuItem*, 18> TapItems(TForm_Zentova* f) {
 
 bool TapNeedsSmallDrill(int32_t tap) { return tap <= 4 || tap == 11 || tap == 12; }
 
+// The second standard drill is too large for the small taps, and so is every larger one.
+bool DrillTooLargeForSmallTaps(double diametercm) {
+  return StandardToolOf(diametercm) == StandardTool::Second || diametercm > SecondStandardTool;
+}
+
 // A warning of the menu: the message in a box with an OK button, then the focus
 // request for the next timer tick.
 void Warn(TForm_Zentova& f, int32_t slot) {
@@ -44,21 +50,6 @@ void Warn(TForm_Zentova& f, int32_t slot) {
 }  // namespace
 
 namespace toolpath {
-double materialmaxdepthfunc(TForm_Zentova& f, double othermax) {
-  TRACE("toolpath::materialmaxdepthfunc");
-  switch (f.currentdesign.materialkind) {
-    case 1:
-      return 1.4;
-    case 2:
-    case 5:
-      return 1.0;
-    case 3:
-      return std::fabs(f.drilldiameter - 0.3175) < 0.0001 || std::fabs(f.drilldiameter - 0.47625) < 0.0001 ? 2.54 : 6.0;
-    default:
-      return othermax;
-  }
-}
-
 double& materialsinglecutslot(TForm_Zentova& f) {
   TRACE("toolpath::materialsinglecutslot");
   switch (f.currentdesign.materialkind) {
@@ -112,11 +103,12 @@ void settoolfunc(TForm_Zentova& f, TMenuItem* item, double diameter, const Strin
   for (TMenuItem* m : {f.BiteDremel181, f.DrillDiameter04763cm1, f.DrillCustom1}) m->SetChecked(m == item);
   f.DrillCustom1->SetCaption(item == f.DrillCustom1 ? Attribute->MessageTable[432] + customsize
                                                     : Attribute->MessageTable[464]);
+  const double before = f.drilldiameter;
   f.drilldiameter = diameter;
-  // The material's deepest cut depends on the tool (hard plastic allows more with a
-  // custom tool than with the standard ones): a custom depth beyond it comes down.
+  // The material's deepest cut depends on the tool (wood allows more with a custom tool
+  // than with the standard ones): a custom depth beyond it comes down.
   if (clampdepth && f.DepthofCut1->Checked()) {
-    const double most = toolpath::materialmaxdepthfunc(f, 6.0);
+    const double most = MaterialMaximumDepth(f.currentdesign, f.drilldiameter);
     if (f.depthofcut > most) {
       f.depthofcut = most;
       toolpath::depthofcutcaptionfunc(f);
@@ -124,6 +116,7 @@ void settoolfunc(TForm_Zentova& f, TMenuItem* item, double diameter, const Strin
     }
   }
   toolpath::toolpenwidthfunc(f);
+  toolpath::toolchangenoticefunc(f, before);
 }
 
 void presettoolfunc(TForm_Zentova& f, TMenuItem* item, double diameter) {
@@ -136,7 +129,7 @@ void presettoolfunc(TForm_Zentova& f, TMenuItem* item, double diameter) {
 
 void BiteDremel181Click(TForm_Zentova& f, TObject* Sender) {
   TRACE("toolpath::BiteDremel181Click");
-  toolpath::presettoolfunc(f, f.BiteDremel181, 0.3175);
+  toolpath::presettoolfunc(f, f.BiteDremel181, FirstStandardTool);
 }
 
 void DrillDiameter04763cm1Click(TForm_Zentova& f, TObject* Sender) {
@@ -145,7 +138,7 @@ void DrillDiameter04763cm1Click(TForm_Zentova& f, TObject* Sender) {
     Beep();
     Warn(f, 476);
   }
-  toolpath::presettoolfunc(f, f.DrillDiameter04763cm1, 0.47625);
+  toolpath::presettoolfunc(f, f.DrillDiameter04763cm1, SecondStandardTool);
 }
 
 void DepthofCut500cm1Click(TForm_Zentova& f, TObject* Sender) {
@@ -164,7 +157,7 @@ void DepthofCut500cm1Click(TForm_Zentova& f, TObject* Sender) {
 void tapselectfunc(TForm_Zentova& f, int32_t tap) {
   TRACE("toolpath::tapselectfunc");
   bool refused = false;
-  if (TapNeedsSmallDrill(tap) && std::fabs(f.drilldiameter - 0.47625) < 0.01) {
+  if (TapNeedsSmallDrill(tap) && DrillTooLargeForSmallTaps(f.drilldiameter)) {
     Warn(f, 492);
     refused = true;
   }

@@ -64,7 +64,8 @@ enum class Made { kNothing, kSegment, kCollapsed };
 Made MakeOffset(TForm_Zentova& f, const ObjectRecord& src, double px, double py, SegmentOffset& out) {
   const double t = ToolRadiusUnits(f);
   ObjectRecord line = objects[f.objnum];
-  line.tooldiameter = src.tooldiameter;
+  // An offset is made for the tool set, whatever tool its source was drawn with.
+  line.tooldiameter = f.drilldiameter;
   line.depth = src.depth;
   line.tap = 0;
   if (src.type == otLine) {
@@ -94,6 +95,7 @@ Made MakeOffset(TForm_Zentova& f, const ObjectRecord& src, double px, double py,
       return Made::kCollapsed;
     }
     out.rec = src;
+    out.rec.tooldiameter = line.tooldiameter;
     out.rec.x1 = RoundHalfAway(src.x1 + s * t * uax);
     out.rec.y1 = RoundHalfAway(src.y1 + s * t * uay);
     out.rec.x2 = RoundHalfAway(src.x2 + s * t * ubx);

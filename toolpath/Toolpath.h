@@ -16,9 +16,6 @@ bool tappingcyclefunc(TForm_Zentova& f, int32_t sx, int32_t sy);
 bool threadingcyclefunc(TForm_Zentova& f, int32_t sx, int32_t sy);
 
 // toolpath/MachineMenu.cpp
-// The material's largest depth of cut in cm; `othermax` is the caller's value for a
-// material of kind 4 ("Other") and unknown kinds.
-double materialmaxdepthfunc(TForm_Zentova& f, double othermax);
 // The depth-per-pass slot of materialsinglecut for the current material.
 double& materialsinglecutslot(TForm_Zentova& f);
 // toolwidthpixels from drilldiameter: odd, at least 1.
@@ -26,8 +23,9 @@ void toolpenwidthfunc(TForm_Zentova& f);
 // The tool in use, set alike from the Machine menu, its entry window, the configuration
 // panel and the settings file: the diameter (cm); the menu's marks, `item` being one of
 // the two standard tools or Custom, whose caption then shows `customsize`; the pen width;
-// and, unless clampdepth is off, a custom depth of cut beyond the most the material
-// allows with this tool brought down to it, with a word.
+// unless clampdepth is off, a custom depth of cut beyond the most the material allows
+// with this tool brought down to it, with a word; and the word on objects made for
+// another tool (ToolChange.h).
 void settoolfunc(TForm_Zentova& f, TMenuItem* item, double diameter, const String& customsize = String(),
                  bool clampdepth = true);
 // The caption of the custom depth item from depthofcut, in the current unit.

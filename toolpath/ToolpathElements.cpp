@@ -16,11 +16,6 @@
 
 namespace toolpath {
 
-int32_t ZigZagToolRadius(const ZentovaMainState& s) {
-  TRACE("toolpath::ZigZagToolRadius");
-  return TruncSat(s.drilldiameter * 0.5 * Conv->machineunitspercm);
-}
-
 int32_t EndTolerance(const ZentovaMainState& s) {
   TRACE("toolpath::EndTolerance");
   double tol = s.drilldiameter * 0.25 * Conv->machineunitspercm;

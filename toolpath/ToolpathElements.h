@@ -15,8 +15,6 @@ class TForm_Zentova;
 
 namespace toolpath {
 
-// The zig-zag pocket's tool radius: truncated, not rounded (899 for the 0.3175 cm tool).
-int32_t ZigZagToolRadius(const ZentovaMainState& s);
 // The end-point tolerance of the offset joins and of the chain walks: a quarter of the
 // tool diameter, at most 0.1 cm, rounded, at most parabolaexportdeltax.
 int32_t EndTolerance(const ZentovaMainState& s);

@@ -150,6 +150,7 @@ TEST_F(MillJob, PlateFromDxfToGcode) {
        "the mouse: a click on the first hole's circle",
        [&] {
          Menu(f->DrillCustom1);
+         Answers({IDOK});  // the offsets and the pocket were made for the 0.3175 cm tool
          TypeParameters("0.8", "");
          Menu(f->SnapMenu);
          Menu(f->Point1);

@@ -266,3 +266,37 @@ TEST_F(ExportFlowTest, ThePlasmaExportHelpNamesNoDepthOfCut) {
   }
   torchmode = 0;
 }
+
+// Routed paths made for another tool than the one set are named before anything is
+// written: No stops the export, Yes writes the program the paths give, which does not
+// change with the tool.
+TEST_F(ExportFlowTest, PathsMadeForAnotherToolAreNamedBeforeAnythingIsWritten) {
+  Form_Zentova->depthwarningshown = true;
+  const std::string script = MillScriptText();
+  const std::string gcode = MillGcodeText(script);
+  Form_Zentova->drilldiameter = 0.6;
+  for (const int answer : {IDNO, IDYES}) {
+    SCOPED_TRACE(answer == IDYES ? "Yes" : "No");
+    Boxes().clear();
+    Fakes().fileDialogs->requests.clear();
+    Fakes().messages->Script(IDOK);  // help
+    Fakes().messages->Script(answer);
+    if (answer == IDYES) {
+      Fakes().fileDialogs->ScriptPath(rs);
+      Fakes().fileDialogs->ScriptPath(nc);
+    }
+    gcode::Export1Click(*Form_Zentova, nullptr);
+    ASSERT_EQ(Boxes().size(), 2u);
+    EXPECT_EQ(Boxes()[1].caption, "Routed for another tool !");
+    EXPECT_EQ(Boxes()[1].flags, MB_YESNO);
+    // The two lines; the point keeps the drill of its hole.
+    EXPECT_TRUE(Boxes()[1].text.startsWith("Routed paths were made for another tool than the 0.6000cm tool now set:\n"
+                                           "    2 for the 0.3175cm tool: its offsets would cut 0.141cm into the part\n"))
+        << Boxes()[1].text.toStdString();
+    EXPECT_TRUE(Boxes()[1].text.endsWith("\n\nExport all the same?"));
+    EXPECT_EQ(Fakes().fileDialogs->requests.size(), answer == IDYES ? 2u : 0u);
+    EXPECT_EQ(ReadFile(rs), answer == IDYES ? script : "<missing>");
+    EXPECT_EQ(ReadFile(nc), answer == IDYES ? gcode : "<missing>");
+  }
+  Form_Zentova->drilldiameter = 0.3175;
+}

@@ -106,10 +106,14 @@ const TextCase kMachiningTexts[] = {
     {532, "Version:1.1.74.6 Zentova Orvanel CNC Lathe"},
     {492, "The Drill Diameter selected is too large for this thread size !"},
     {496, "      Option !"},
-    {497, "Prior to creating your rout script and g-code files, you must rout your objects and select the machining DOC (Depth of Single cut).\n\n"
-           "<First go to : Menu | Machine -> Rout Semi-Automatically (Ctrl+T)> then click on the objects that you would like have routed.\n\n"
-           "<Second go to : Menu | Machine -> Depth of Cut : Custom> and enter the depth of cut per machine pass that you want.\n\n"
-           "<Third go to : Menu | Machine -> Export '.rs' and G-Code '.nc'\n\n"
+    {497, "Prior to creating your rout script and g-code files, you must rout your objects.\n\n"
+           "<First go to : Menu | Machine -> Rout Automatically or Rout Semi-Automatically (Ctrl+T)> then click on the objects that you would like have routed.\n\n"
+           "Each object is cut as deep as the depth of cut it was given when it was drawn, imported or offset (Menu | Machine -> Depth of Cut, chosen before drawing). "
+           "A depth chosen later does not change objects already drawn: to change theirs, choose the depth in Menu | Machine -> Depth of Cut, "
+           "then go to Menu | Edit -> Attributes (Ctrl+A) and click on each object (or Select -> Window for many); a routed object's rout takes the new depth too.\n\n"
+           "The depth of single cut, how deep each pass goes, is the one in force when you export: the second value of Menu | Machine -> Depth of Cut : Custom, "
+           "or the Configuration Panel.\n\n"
+           "<Then go to : Menu | Machine -> Export '.rs' and G-Code '.nc'>\n\n"
            "note : If you omitted these steps just press 'Cancel' at the File Save Prompt."},
     {512, "There is no $MEASUREMENT header variable in your dxf file. The current Zentova Units have been used to import your dxf file. If your drawing is out of proportion; change the Zentova unit and try importing again. You may have to zoom out several times to put your drawing in focus. All dxf entities have been assigned the current Zentova Depth of Cut and Drill Diameter."},
     {513, "You may have to zoom out several times to put drawing in focus. All dxf entities have been assigned the current Zentova Depth of Cut and Drill Diameter."},

@@ -8,8 +8,10 @@
 #include "input/InputParameter.h"
 #include "model/Conv.h"
 #include "model/MachineKind.h"
+#include "model/Material.h"
 #include "model/Tool.h"
 #include "render/ZentovaAttribute.h"
+#include "settings/DesignSelect.h"
 #include "settings/Settings.h"
 #include "toolpath/Toolpath.h"
 
@@ -100,14 +102,14 @@ class ToolSetting : public SettingsTest {
 
 TEST_F(ToolSetting, PanelAndMenuLeaveTheSameState) {
   const Row rows[] = {
-      {"hard plastic, a custom tool and 3 cm deep, then the first standard tool", 3, false, 0.6, 3.0, Tool::First,
-       "", 0.3175, 5, 2.54},
-      {"hard plastic, then the second standard tool", 3, false, 0.6, 3.0, Tool::Second, "", 0.47625, 9, 2.54},
-      {"hard plastic in inches, then the first standard tool", 3, true, 0.6, 3.0, Tool::First, "", 0.3175, 5, 2.54},
-      {"hard plastic, within the standard tools' most", 3, false, 0.6, 2.0, Tool::First, "", 0.3175, 5, 2.0},
-      {"hard plastic, a standard tool, then a custom one: more is allowed", 3, false, 0.3175, 2.54, Tool::Custom,
-       "0.6", 0.6, 11, 2.54},
-      {"soft wood, 1 cm deep, within its 1.4 whatever the tool", 1, false, 0.3175, 1.0, Tool::Second, "", 0.47625, 9,
+      {"wood, a custom tool and 3 cm deep, then the first standard tool", 3, false, 0.6, 3.0, Tool::First, "",
+       0.3175, 5, 2.54},
+      {"wood, then the second standard tool", 3, false, 0.6, 3.0, Tool::Second, "", 0.47625, 9, 2.54},
+      {"wood in inches, then the first standard tool", 3, true, 0.6, 3.0, Tool::First, "", 0.3175, 5, 2.54},
+      {"wood, within the standard tools' most", 3, false, 0.6, 2.0, Tool::First, "", 0.3175, 5, 2.0},
+      {"wood, a standard tool, then a custom one: more is allowed", 3, false, 0.3175, 2.54, Tool::Custom, "0.6",
+       0.6, 11, 2.54},
+      {"plastic, 1 cm deep, within its 1.4 whatever the tool", 1, false, 0.3175, 1.0, Tool::Second, "", 0.47625, 9,
        1.0},
       {"other material, 7 cm deep", 4, false, 0.6, 7.0, Tool::First, "", 0.3175, 5, 6.0},
       {"a custom tool in inches", 4, true, 0.3175, 2.54, Tool::Custom, "0.25", 0.635, 13, 2.54},
@@ -127,6 +129,47 @@ TEST_F(ToolSetting, PanelAndMenuLeaveTheSameState) {
       EXPECT_EQ(s.second, r.tool == Tool::Second);
       EXPECT_EQ(s.custom, r.tool == Tool::Custom);
     }
+  }
+}
+
+// The deepest cut a stock allows is one rule: a tool chosen, the depth typed in the
+// Input Parameters window and Done in the material window bring a custom depth of 50 cm
+// down to the same depth.
+TEST_F(ToolSetting, EveryCallerBringsTheDepthDownToTheSameMost) {
+  struct Stock {
+    int kind;
+    double thickness, tool;
+  };
+  const Stock stocks[] = {{1, 0.3, 0.3175}, {2, 0.16, 0.6},     {5, 0.16, 0.47625}, {3, 1.11, 0.3175},
+                          {3, 1.11, 0.6},   {4, 0.635, 0.3175}, {4, 8.0, 0.6}};
+  for (const Stock& s : stocks) {
+    SCOPED_TRACE("material " + std::to_string(s.kind) + ", " + std::to_string(s.thickness) + " cm, tool " +
+                 std::to_string(s.tool));
+    DesignAttributes stock;
+    stock.materialkind = s.kind;
+    stock.materialthickness = s.thickness;
+    const double most = MaterialMaximumDepth(stock, s.tool);
+    auto prepare = [&] {
+      Prepare({"", s.kind, false, 0.7, 50.0, Tool::Custom, "", s.tool, 0, 0});
+      f->currentdesign.materialthickness = s.thickness;
+    };
+
+    prepare();
+    toolpath::settoolfunc(*f, f->DrillCustom1, s.tool, "x");
+    EXPECT_DOUBLE_EQ(f->depthofcut, most) << "the tool chosen";
+
+    prepare();
+    toolpath::settoolfunc(*f, f->DrillCustom1, s.tool, "x", false);
+    settings::DepthofCut1Click(*f, f->DepthofCut1);
+    Form_InputParameter->Edit_X1->SetText("50");
+    Form_InputParameter->Butn_Continue->Click();
+    EXPECT_DOUBLE_EQ(f->depthofcut, most) << "the depth typed";
+
+    prepare();
+    toolpath::settoolfunc(*f, f->DrillCustom1, s.tool, "x", false);
+    settings::MaterialSelect(*f, f->MaterialSelection1);
+    Form_DesignSelect->Button1->Click();
+    EXPECT_DOUBLE_EQ(f->depthofcut, most) << "the material window's Done";
   }
 }
 

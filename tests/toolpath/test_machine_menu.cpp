@@ -1,6 +1,7 @@
-// The Machine menu's machining parameters: the material maximum per material, tool and
-// caller with the custom depth caption it leaves, the tool pen width, the tap refusals,
-// the 0.40 cm depth with its one-time notice, and the exclusive check groups.
+// The Machine menu's machining parameters: the material maximum a tool brings a custom
+// depth down to, with the caption it leaves, the tool pen width, the word on objects made
+// for another tool, the tap refusals, the 0.40 cm depth with its one-time notice, and the
+// exclusive check groups.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +11,7 @@
 #include "model/Conv.h"
 #include "model/MachineKind.h"
 #include "model/Stores.h"
+#include "model/Tool.h"
 #include "render/ZentovaAttribute.h"
 #include "support/FakeServices.h"
 #include "support/ProgramFixture.h"
@@ -32,26 +34,6 @@ class MachineMenuTest : public ProgramTest {
   }
   std::string Msg(int slot) { return Attribute->MessageTable[slot].toStdString(); }
 };
-
-TEST_F(MachineMenuTest, MaterialMaximumByMaterialToolAndCaller) {
-  struct Case {
-    int material;
-    double tool;
-    double othermax;  // the caller's value for "Other": the menu 6.0, the depth window 100
-    double expected;
-  };
-  const Case cases[] = {
-      {1, 0.3175, 6.0, 1.4},    {1, 0.6, 100, 1.4},      {2, 0.3175, 6.0, 1.0},     {5, 0.47625, 100, 1.0},
-      {3, 0.3175, 6.0, 2.54},   {3, 0.47625, 6.0, 2.54}, {3, 0.31755, 6.0, 2.54},   {3, 0.3177, 6.0, 6.0},
-      {3, 0.6, 100, 6.0},       {4, 0.3175, 6.0, 6.0},   {4, 0.3175, 100, 100},     {7, 0.3175, 6.0, 6.0},
-  };
-  for (const Case& c : cases) {
-    f->currentdesign.materialkind = c.material;
-    f->drilldiameter = c.tool;
-    EXPECT_DOUBLE_EQ(toolpath::materialmaxdepthfunc(*f, c.othermax), c.expected)
-        << "material " << c.material << " tool " << c.tool << " other " << c.othermax;
-  }
-}
 
 TEST_F(MachineMenuTest, PresetToolClampsCustomDepthAndWritesCaption) {
   struct Case {
@@ -117,6 +99,73 @@ TEST_F(MachineMenuTest, PenWidthIsOddAndAtLeastOne) {
   }
 }
 
+// A new tool while the drawing holds cutting lines and arcs made for another: one box
+// names each other tool, with what its offsets would do cut with the new one, in the
+// milling and plasma kinds; none when the tool stays or the kind makes no offsets.
+TEST_F(MachineMenuTest, ToolChangeNamesTheToolsObjectsWereMadeFor) {
+  using tpdraw::Line;
+  auto made = [](ObjectRecord o, double tool, double depth) {
+    o.tooldiameter = tool;
+    o.depth = depth;
+    return o;
+  };
+  const std::vector<ObjectRecord> drawing = {
+      made(Line(0, 0, 1000, 0), 0.3175, 0.4),          made(Line(1000, 0, 1000, 1000), 0.3175, 0.4),
+      made(tpdraw::Circle(500, 500, 300), 0.3175, 0.2), made(Line(0, 0, 0, 1000), 0.3175, KeepOutDepth),
+      made(Line(0, 1000, 1000, 1000), 0.47625, 0.4),   made(tpdraw::Point(500, 500), 0.8, 0.4),
+  };
+  struct Row {
+    const char* what;
+    int kind;  // 0 milling, 1 plasma, 2 lathe, 3 design
+    bool inches;
+    double before, after;
+    const char* caption;  // empty: no box
+    std::vector<std::string> lines;
+  };
+  const Row rows[] = {
+      {"milling, the 6 mm tool", 0, false, 0.3175, 0.6, "Tool changed !",
+       {"The drawing holds objects made for another tool than the 0.6000cm tool now set:",
+        "    3 for the 0.3175cm tool: its offsets would cut 0.141cm into the part",
+        "    1 for the 0.4763cm tool: its offsets would cut 0.062cm into the part"}},
+      {"milling, back to the first standard tool", 0, false, 0.6, 0.3175, "Tool changed !",
+       {"    1 for the 0.4763cm tool: its offsets would leave 0.079cm of stock on the part"}},
+      {"milling in inches", 0, true, 0.3175, 0.635, "Tool changed !",
+       {"The drawing holds objects made for another tool than the 0.2500\" tool now set:",
+        "    3 for the 0.1250\" tool: its offsets would cut 0.0625\" into the part"}},
+      {"plasma, a wider kerf", 1, false, 0.3175, 0.4, "Kerf changed !",
+       {"    3 for the 0.3175cm kerf: its offsets would cut 0.041cm into the part"}},
+      {"the same tool chosen again", 0, false, 0.3175, 0.3175, "", {}},
+      {"lathe", 2, false, 0.3175, 0.6, "", {}},
+      {"design", 3, false, 0.3175, 0.6, "", {}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    ResetProgramState();
+    millingmode = r.kind < 2;
+    torchmode = r.kind == 1;
+    lathemode = r.kind == 2;
+    Conv->unitmetric = !r.inches;
+    Conv->unitimperial = r.inches;
+    f->drilldiameter = r.before;
+    tpdraw::Put(drawing);
+    Fakes().messages->okBoxesAnswerThemselves = true;
+    toolpath::settoolfunc(*f, f->DrillCustom1, r.after, "x");
+    const auto& boxes = Fakes().messages->boxes;
+    if (!*r.caption) {
+      EXPECT_TRUE(boxes.empty());
+      continue;
+    }
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption.toStdString(), r.caption);
+    const std::string text = boxes[0].text.toStdString();
+    for (const std::string& line : r.lines) EXPECT_NE(text.find(line + "\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("make them again for the"), std::string::npos) << text;
+    EXPECT_TRUE(f->refreshrequest);
+  }
+  Conv->unitmetric = true;
+  Conv->unitimperial = false;
+}
+
 TEST_F(MachineMenuTest, TapRefusalsInMessageOrder) {
   // Each item of Machine > Thread Hole as the user chooses it.
   TMenuItem* const taps[18] = {f->Tap11,  f->Tap21,  f->Tap31,  f->Tap41,  f->Tap51,  f->Tap61,
@@ -126,7 +175,8 @@ TEST_F(MachineMenuTest, TapRefusalsInMessageOrder) {
     double tool;
     int material;
   };
-  for (const Case c : {Case{0.48, 1}, Case{0.49, 1}, Case{0.47625, 3}, Case{0.3175, 3}}) {
+  // The second standard drill is too large for the small taps, and so is every larger one.
+  for (const Case c : {Case{0.47, 1}, Case{0.48, 1}, Case{0.49, 1}, Case{0.47625, 3}, Case{0.3175, 3}}) {
     for (int t = 1; t <= 18; ++t) {
       ResetProgramState();
       Fakes().messages->okBoxesAnswerThemselves = true;
@@ -138,8 +188,7 @@ TEST_F(MachineMenuTest, TapRefusalsInMessageOrder) {
       taps[t - 1]->Click();
       const bool small = t <= 4 || t == 11 || t == 12;
       std::vector<std::string> expected;
-      if (small && c.tool == 0.48) expected.push_back(Msg(492));
-      if (small && c.tool == 0.47625) expected.push_back(Msg(492));
+      if (small && c.tool >= 0.47625) expected.push_back(Msg(492));
       if (c.material == 3) expected.push_back(Msg(474));
       SCOPED_TRACE("tap " + std::to_string(t) + " tool " + std::to_string(c.tool));
       EXPECT_EQ(Boxes(), expected);

@@ -10,6 +10,7 @@
 #include "core/Zentova1.h"
 #include "model/Compute.h"
 #include "model/Stores.h"
+#include "model/Tool.h"
 #include "support/FakeServices.h"
 #include "support/ProgramFixture.h"
 #include "toolpath/Toolpath.h"
@@ -65,11 +66,11 @@ TEST_F(ZigZagTest, ListedSequences) {
 }
 
 TEST_F(ZigZagTest, ToolRadiusIsTruncated) {
-  EXPECT_EQ(toolpath::ZigZagToolRadius(*Form_Zentova), 899);
+  EXPECT_EQ(ZigZagToolRadius(*Form_Zentova), 899);
   Form_Zentova->drilldiameter = 0.47625;
-  EXPECT_EQ(toolpath::ZigZagToolRadius(*Form_Zentova), 1349);
+  EXPECT_EQ(ZigZagToolRadius(*Form_Zentova), 1349);
   Form_Zentova->drilldiameter = 0.0025;
-  EXPECT_EQ(toolpath::ZigZagToolRadius(*Form_Zentova), 7);
+  EXPECT_EQ(ZigZagToolRadius(*Form_Zentova), 7);
 }
 
 TEST_F(ZigZagTest, ElementsAreCutsWithCuttingDepth) {

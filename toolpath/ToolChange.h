@@ -1,0 +1,29 @@
+// Objects and routs made for another tool than the one set. An offset lies half the
+// width of the tool it was made for from the drawn outline, so a new tool leaves it
+// wrong; the record's tool diameter is the tool it was made for. A tool change and the
+// milling export say which tools those were and what to do.
+#pragma once
+
+#include <vector>
+
+#include "core/Zentova1.h"
+#include "model/Tool.h"
+
+namespace toolpath {
+
+// The lines that list the other tools, with what their offsets do when cut with the tool
+// set, and say how to make them again; `head` comes first. Empty when others is empty.
+String OtherToolsText(const String& head, const std::vector<OtherTool>& others, double tool);
+
+// After the tool was changed from `before`: in the milling and plasma kinds, when the
+// drawing holds cutting objects made for another tool than the one now set, a message
+// says which and that offsets among them must be made again. Sets refreshrequest after
+// a message.
+void toolchangenoticefunc(TForm_Zentova& f, double before);
+
+// Before the milling export writes anything: when routed paths were made for another tool
+// than the one set, a question says which and whether to export all the same. False
+// when the user stops the export.
+bool exportothertoolsfunc(TForm_Zentova& f);
+
+}  // namespace toolpath
