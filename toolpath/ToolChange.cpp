@@ -31,21 +31,23 @@ String ToolWord() { return torchmode ? "kerf" : "tool"; }
 
 namespace toolpath {
 
-String OtherToolsText(const String& head, const std::vector<OtherTool>& others, double tool) {
+String OtherToolsText(const String& head, const String& thing, const std::vector<OtherTool>& others, double tool) {
   TRACE("toolpath::OtherToolsText");
   if (others.empty()) return String();
   const String word = ToolWord();
   String text = head + "\n";
   for (const OtherTool& o : others) {
     const double side = std::fabs(tool - o.diameter) / 2;
-    text += "    " + IntToStr(o.count) + " for the " + Size(o.diameter) + " " + word + ": its offsets would " +
+    text += "    " + IntToStr(o.count) + " " + thing + (o.count == 1 ? "" : "s") + " made for the " + Size(o.diameter) + " " + word +
+            ": offsets among them would " +
             (tool > o.diameter ? "cut " + Reach(side) + " into the part"
                                : "leave " + Reach(side) + " of stock on the part") +
             "\n";
   }
-  text += "\nOffsets lie half the width of the " + word + " they were made for from the drawn outline: make "
-          "them again for the " + Size(tool) + " " + word + " now set (erase them, offset the outline again and "
-          "rout again).\nObjects routed on their drawn line take the " + word + " now set with Edit > Attributes.";
+  text += "\nAn offset lies half the width of the " + word + " it was made for from the drawn outline:\n"
+          "make such offsets again for the " + Size(tool) + " " + word + " now set\n"
+          "(erase them, offset the outline again and rout again).\n"
+          "Objects routed on their drawn line take the " + word + " now set with Edit > Attributes.";
   return text;
 }
 
@@ -55,7 +57,7 @@ void toolchangenoticefunc(TForm_Zentova& f, double before) {
   const String word = ToolWord();
   const String text = OtherToolsText("The drawing holds objects made for another " + word + " than the " +
                                          Size(f.drilldiameter) + " " + word + " now set:",
-                                     OtherTools(objects, f.objnum, f.drilldiameter), f.drilldiameter);
+                                     "object", OtherTools(objects, f.objnum, f.drilldiameter), f.drilldiameter);
   if (text.isEmpty()) return;
   MessageBox(text, torchmode ? "Kerf changed !" : "Tool changed !", MB_OK);
   f.refreshrequest = true;
@@ -66,7 +68,7 @@ bool exportothertoolsfunc(TForm_Zentova& f) {
   const String word = ToolWord();
   const String text = OtherToolsText("Routed paths were made for another " + word + " than the " +
                                          Size(f.drilldiameter) + " " + word + " now set:",
-                                     OtherTools(routs, f.tracecnt, f.drilldiameter), f.drilldiameter);
+                                     "path", OtherTools(routs, f.tracecnt, f.drilldiameter), f.drilldiameter);
   if (text.isEmpty()) return true;
   const int answer = MessageBox(text + "\n\nExport all the same?", "Routed for another " + word + " !", MB_YESNO);
   f.refreshrequest = true;

@@ -122,7 +122,7 @@ TEST_F(ToolChangeJob, OffsetsMadeForAnotherToolAreToldAndMadeAgain) {
          EXPECT_EQ(boxes[0].caption, "Tool changed !");
          EXPECT_TRUE(boxes[0].text.startsWith(
              "The drawing holds objects made for another tool than the 0.6000cm tool now set:\n"
-             "    4 for the 0.3175cm tool: its offsets would cut 0.141cm into the part\n"))
+             "    4 objects made for the 0.3175cm tool: offsets among them would cut 0.141cm into the part\n"))
              << boxes[0].text.toStdString();
        }},
       {"Machine > Rout Automatically again", rout, true, [&] { EXPECT_EQ(f->tracecnt, 4); }},
@@ -135,7 +135,7 @@ TEST_F(ToolChangeJob, OffsetsMadeForAnotherToolAreToldAndMadeAgain) {
     EXPECT_EQ(boxes[1].caption, "Routed for another tool !");
     EXPECT_TRUE(boxes[1].text.startsWith(
         "Routed paths were made for another tool than the 0.6000cm tool now set:\n"
-        "    4 for the 0.3175cm tool: its offsets would cut 0.141cm into the part\n"));
+        "    4 paths made for the 0.3175cm tool: offsets among them would cut 0.141cm into the part\n"));
   }
   // The paths are those made for the 3.175 mm tool: the program is the same, and the
   // 6 mm cutter runs it 1.41 mm into the part, as the boxes said.

@@ -125,15 +125,15 @@ TEST_F(MachineMenuTest, ToolChangeNamesTheToolsObjectsWereMadeFor) {
   const Row rows[] = {
       {"milling, the 6 mm tool", 0, false, 0.3175, 0.6, "Tool changed !",
        {"The drawing holds objects made for another tool than the 0.6000cm tool now set:",
-        "    3 for the 0.3175cm tool: its offsets would cut 0.141cm into the part",
-        "    1 for the 0.4763cm tool: its offsets would cut 0.062cm into the part"}},
+        "    3 objects made for the 0.3175cm tool: offsets among them would cut 0.141cm into the part",
+        "    1 object made for the 0.4763cm tool: offsets among them would cut 0.062cm into the part"}},
       {"milling, back to the first standard tool", 0, false, 0.6, 0.3175, "Tool changed !",
-       {"    1 for the 0.4763cm tool: its offsets would leave 0.079cm of stock on the part"}},
+       {"    1 object made for the 0.4763cm tool: offsets among them would leave 0.079cm of stock on the part"}},
       {"milling in inches", 0, true, 0.3175, 0.635, "Tool changed !",
        {"The drawing holds objects made for another tool than the 0.2500\" tool now set:",
-        "    3 for the 0.1250\" tool: its offsets would cut 0.0625\" into the part"}},
+        "    3 objects made for the 0.1250\" tool: offsets among them would cut 0.0625\" into the part"}},
       {"plasma, a wider kerf", 1, false, 0.3175, 0.4, "Kerf changed !",
-       {"    3 for the 0.3175cm kerf: its offsets would cut 0.041cm into the part"}},
+       {"    3 objects made for the 0.3175cm kerf: offsets among them would cut 0.041cm into the part"}},
       {"the same tool chosen again", 0, false, 0.3175, 0.3175, "", {}},
       {"lathe", 2, false, 0.3175, 0.6, "", {}},
       {"design", 3, false, 0.3175, 0.6, "", {}},
@@ -159,7 +159,7 @@ TEST_F(MachineMenuTest, ToolChangeNamesTheToolsObjectsWereMadeFor) {
     EXPECT_EQ(boxes[0].caption.toStdString(), r.caption);
     const std::string text = boxes[0].text.toStdString();
     for (const std::string& line : r.lines) EXPECT_NE(text.find(line + "\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("make them again for the"), std::string::npos) << text;
+    EXPECT_NE(text.find("make such offsets again for the"), std::string::npos) << text;
     EXPECT_TRUE(f->refreshrequest);
   }
   Conv->unitmetric = true;
