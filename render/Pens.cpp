@@ -8,9 +8,9 @@
 
 #include "model/DrawObject.h"
 #include "model/MachineKind.h"
-#include "model/Tool.h"
 #include "model/MainState.h"
 #include "model/Stores.h"
+#include "model/Tool.h"
 #include "platform/Numbers.h"
 #include "platform/Trace.h"
 #include "render/BandDraw.h"

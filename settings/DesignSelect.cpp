@@ -5,8 +5,8 @@
 
 #include "core/Zentova1.h"
 #include "model/Conv.h"
-#include "model/Material.h"
 #include "model/MachineKind.h"
+#include "model/Material.h"
 #include "platform/FloatFormat.h"
 #include "platform/Numbers.h"
 #include "platform/Services.h"

@@ -1,10 +1,12 @@
 #include "toolpath/ToolChange.h"
 
 #include <cmath>
+#include <vector>
 
 #include "model/Conv.h"
 #include "model/MachineKind.h"
 #include "model/Stores.h"
+#include "model/Tool.h"
 #include "platform/FloatFormat.h"
 #include "platform/Numbers.h"
 #include "platform/Services.h"
@@ -27,19 +29,17 @@ String Reach(double cm) {
 // The word for the tool: the torch's kerf in the plasma kind.
 String ToolWord() { return torchmode ? "kerf" : "tool"; }
 
-}  // namespace
-
-namespace toolpath {
-
+// The lines that list the other tools, how many of `thing` (object, path) were made for
+// each and what offsets made for it do when cut with the tool set, and say how to make
+// them again; `head` comes first. Empty when others is empty.
 String OtherToolsText(const String& head, const String& thing, const std::vector<OtherTool>& others, double tool) {
-  TRACE("toolpath::OtherToolsText");
   if (others.empty()) return String();
   const String word = ToolWord();
   String text = head + "\n";
   for (const OtherTool& o : others) {
     const double side = std::fabs(tool - o.diameter) / 2;
-    text += "    " + IntToStr(o.count) + " " + thing + (o.count == 1 ? "" : "s") + " made for the " + Size(o.diameter) + " " + word +
-            ": offsets among them would " +
+    text += "    " + IntToStr(o.count) + " " + thing + (o.count == 1 ? "" : "s") + " made for the " +
+            Size(o.diameter) + " " + word + ": offsets among them would " +
             (tool > o.diameter ? "cut " + Reach(side) + " into the part"
                                : "leave " + Reach(side) + " of stock on the part") +
             "\n";
@@ -50,6 +50,10 @@ String OtherToolsText(const String& head, const String& thing, const std::vector
           "Objects routed on their drawn line take the " + word + " now set with Edit > Attributes.";
   return text;
 }
+
+}  // namespace
+
+namespace toolpath {
 
 void toolchangenoticefunc(TForm_Zentova& f, double before) {
   TRACE("toolpath::toolchangenoticefunc");

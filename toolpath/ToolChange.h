@@ -4,17 +4,9 @@
 // milling export say which tools those were and what to do.
 #pragma once
 
-#include <vector>
-
 #include "core/Zentova1.h"
-#include "model/Tool.h"
 
 namespace toolpath {
-
-// The lines that list the other tools, how many of `thing` (object, path) were made for
-// each and what offsets made for it do when cut with the tool set, and say how to make
-// them again; `head` comes first. Empty when others is empty.
-String OtherToolsText(const String& head, const String& thing, const std::vector<OtherTool>& others, double tool);
 
 // After the tool was changed from `before`: in the milling and plasma kinds, when the
 // drawing holds cutting objects made for another tool than the one now set, a message

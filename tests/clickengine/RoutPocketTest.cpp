@@ -79,15 +79,27 @@ TEST_F(RoutPocketTest, CircularPocketInsideClearsTheDisc) {
   EXPECT_EQ(objects[0].depth, KeepOutDepth);
 }
 
+// Every pass, the narrower last one too, is made for the tool set, whatever tool the
+// pocket's outline was drawn with.
+void ExpectMadeForTheTool(int32_t firstpass) {
+  for (int32_t i = firstpass; i < Form_Zentova->objnum; ++i)
+    EXPECT_EQ(objects[i].tooldiameter, Form_Zentova->drilldiameter) << "pass object " << i;
+  for (int32_t k = 0; k < Form_Zentova->tracecnt; ++k)
+    EXPECT_EQ(routs[k].tooldiameter, Form_Zentova->drilldiameter) << "element " << k;
+}
+
 TEST_F(RoutPocketTest, CircularRingOfTheWizardWidth) {
   Form_Pocket->CircPockRngVal = 1.0;
-  PutDrawing({georec::Circle(150000, 100000, 5669)});
+  ObjectRecord circle = georec::Circle(150000, 100000, 5669);
+  circle.tooldiameter = 0.6;
+  PutDrawing({circle});
   RunClickScript({Arm([] { ArmTool(0, PocketTip); }), Click(157300, 100000).AtUnits().Routs(6).Undos(1)});
   // Five passes of the tool, the last one of 0.095 cm: the ring ends 1 cm wide.
   const int radii[] = {6569, 7469, 8369, 9269, 10169, 10438};
   for (int k = 0; k < 6; ++k) EXPECT_EQ(objects[k + 1].r, radii[k]) << k;
   EXPECT_NEAR(objects[6].r + t, 5669 + 5669.29, 1);
   EXPECT_DOUBLE_EQ(f->drilldiameter, 0.3175);
+  ExpectMadeForTheTool(1);
   ExpectSweepClears(routtest::Ring(150000, 100000, 5669, 5669 + 5669.29), 0, t, 120);
 }
 
@@ -156,12 +168,15 @@ TEST_F(RoutPocketTest, ContourPocketsLeaveNoIsland) {
 TEST_F(RoutPocketTest, ContourPocketOfTheWizardWidth) {
   Form_Pocket->ContPockRngVal = 1.0;
   const std::vector<Pt> v = {{100000, 100000}, {130000, 100000}, {130000, 125000}, {100000, 125000}};
-  PutDrawing(Contour(v));
+  std::vector<ObjectRecord> contour = Contour(v);
+  for (ObjectRecord& o : contour) o.tooldiameter = 0.6;
+  PutDrawing(contour);
   RunClickScript({Arm([] { ArmTool(1, PocketTip); }), Click(101500, 100800).AtUnits().Routs(24).Undos(1)});
   EXPECT_EQ(Chains(), 6);
   // The last pass lies 0.0475 cm inside the one before it.
   EXPECT_NEAR(routs[20].y1 - routs[16].y1, 0.0475 * 5669.29, 2);
   EXPECT_DOUBLE_EQ(f->drilldiameter, 0.3175);
+  ExpectMadeForTheTool(4);
 }
 
 TEST_F(RoutPocketTest, ContourWithAParabolaAndAKeepOutNeighbour) {

@@ -290,8 +290,9 @@ TEST_F(ExportFlowTest, PathsMadeForAnotherToolAreNamedBeforeAnythingIsWritten) {
     EXPECT_EQ(Boxes()[1].caption, "Routed for another tool !");
     EXPECT_EQ(Boxes()[1].flags, MB_YESNO);
     // The two lines; the point keeps the drill of its hole.
-    EXPECT_TRUE(Boxes()[1].text.startsWith("Routed paths were made for another tool than the 0.6000cm tool now set:\n"
-                                           "    2 paths made for the 0.3175cm tool: offsets among them would cut 0.141cm into the part\n"))
+    EXPECT_TRUE(Boxes()[1].text.startsWith(
+        "Routed paths were made for another tool than the 0.6000cm tool now set:\n"
+        "    2 paths made for the 0.3175cm tool: offsets among them would cut 0.141cm into the part\n"))
         << Boxes()[1].text.toStdString();
     EXPECT_TRUE(Boxes()[1].text.endsWith("\n\nExport all the same?"));
     EXPECT_EQ(Fakes().fileDialogs->requests.size(), answer == IDYES ? 2u : 0u);
