@@ -166,124 +166,154 @@ void ApplyDepth(double v, double& depth, bool& linked) {
 
 double Rate(double v) { return v < 0 ? -1.0 : LengthCm(v, false); }
 
-void ApplyDecimalLine(TForm_Zentova* f, int line, double v) {
+// Applies a decimal or length line; false when its rule did not take the value as written
+// (it kept the setting as it was, or put a default or a bound in its place).
+bool ApplyDecimalLine(TForm_Zentova* f, int line, double v) {
   switch (line) {
     case 3:
-      if (v < 10.0) f->continuousroutingtolerance = v;
-      break;
+      if (v >= 10.0) return false;
+      f->continuousroutingtolerance = v;
+      return true;
     case 4: {
       const double cm = LengthCm(v, true);
-      if (cm < 2.54) f->zholddistance = cm;
-      break;
+      if (cm >= 2.54) return false;
+      f->zholddistance = cm;
+      return true;
     }
     case 5: {
       const double cm = LengthCm(v, true);
-      if (cm < 0.00254 || cm > 25.4) break;
+      if (cm < 0.00254 || cm > 25.4) return false;
       ApplyToolDiameter(f, cm);
-      break;
+      return true;
     }
     case 6:
       ApplyDepth(v, f->depthofsinglecut, f->singlecutlinked);
       if (!f->singlecutlinked)
         for (double& m : f->materialsinglecut) m = f->depthofsinglecut;
-      break;
+      return true;
     case 7:
       if (v < 0) {
         f->depthofcutlinked = true;
-        break;
+        return true;
       }
       f->depthofcut = LengthCm(v, false);
       f->DepthofCut1->SetChecked(true);
       f->DepthofCut500cm1->SetChecked(false);
       f->DepthofCut1->SetCaption(Text(433) + LengthCaption(f->depthofcut));
       f->depthofcutlinked = false;
-      break;
-    case 8: f->clearance = v < 0 ? 0.0 : LengthCm(v, false); break;
-    case 10: f->rapidrate = Rate(v); break;
-    case 11: f->cuttingrate = Rate(v); break;
-    case 12: f->downcutrate = Rate(v); break;
+      return true;
+    case 8:
+      f->clearance = v < 0 ? 0.0 : LengthCm(v, false);
+      return v >= 0;
+    case 10: f->rapidrate = Rate(v); return true;
+    case 11: f->cuttingrate = Rate(v); return true;
+    case 12: f->downcutrate = Rate(v); return true;
     case 23:
       if (v < 0) f->ellipsedeltadegree = 5.0;
       else if (v < 0.1) f->ellipsedeltadegree = Single(0.1);
       else f->ellipsedeltadegree = v;
-      break;
-    case 27: f->tracewidthcanvas = (v >= 0.5 && v <= 1.5) ? v : 1.0; break;
-    case 28: f->tracewidthpaper = (v >= 0.5 && v <= 1.5) ? v : 1.0; break;
+      return v >= Single(0.1);
+    case 27:
+      f->tracewidthcanvas = (v >= 0.5 && v <= 1.5) ? v : 1.0;
+      return v >= 0.5 && v <= 1.5;
+    case 28:
+      f->tracewidthpaper = (v >= 0.5 && v <= 1.5) ? v : 1.0;
+      return v >= 0.5 && v <= 1.5;
     case 30:
-      if (v > 0) {
-        f->workwidth = v;
-        f->usedefaultwidth = false;
-      } else {
-        f->usedefaultwidth = true;
-      }
-      break;
+      // Any negative value asks for the built-in width.
+      if (v > 0) f->workwidth = v;
+      f->usedefaultwidth = !(v > 0);
+      return v != 0;
     case 31:
-      if (v > 0) {
-        f->workheight = v;
-        f->usedefaultheight = false;
-      } else {
-        f->usedefaultheight = true;
-      }
-      break;
-    case 35: ApplyDepth(v, f->finishsinglecut, f->finishsinglecutlinked); break;
+      if (v > 0) f->workheight = v;
+      f->usedefaultheight = !(v > 0);
+      return v != 0;
+    case 35: ApplyDepth(v, f->finishsinglecut, f->finishsinglecutlinked); return true;
     case 36:
       ApplyDepth(v, f->finishdepth, f->finishdepthlinked);
       // In the lathe kind the line holds a count of finish passes: a count saved in
       // inches comes back as a near value, which is a whole count again.
       if (lathemode && !f->finishdepthlinked) f->finishdepth = std::round(f->finishdepth);
-      break;
-    default: break;
+      return true;
+    default: return true;
   }
 }
 
+bool Within(int32_t v, int32_t low, int32_t high) { return v >= low && v <= high; }
+
 int32_t InRange(int32_t v, int32_t low, int32_t high, int32_t otherwise) {
-  return (v >= low && v <= high) ? v : otherwise;
+  return Within(v, low, high) ? v : otherwise;
 }
 
-void ApplyIntegerLine(TForm_Zentova* f, int line, int32_t v) {
+// Applies an integer line; false when its rule did not take the value as written.
+bool ApplyIntegerLine(TForm_Zentova* f, int line, int32_t v) {
   switch (line) {
     case 1:
       if (v == 0) lang::English1Click(*f, f->English1);
       else if (v == 1) lang::French1Click(*f, f->French1);
       else if (v == 2) lang::Spanish1Click(*f, f->Spanish1);
-      break;
+      return Within(v, 0, 2);
     case 2:
-      if (v == 0 || v == 1) {
-        Conv->unitmetric = v == 0;
-        Conv->unitimperial = v == 1;
-      }
-      break;
-    case 9: f->firstroutlocation = v == 1 ? 1 : 3; break;
-    case 13: f->invertxy = ZeroOrOne(v) ? v : 0; break;
-    case 14: f->issuefeedrate = ZeroOrOne(v) ? v : 0; break;
-    case 15: f->issueg61g64 = ZeroOrOne(v) ? v : 0; break;
-    case 16: f->gcodeshortstyle = ZeroOrOne(v) ? v : 0; break;
-    case 17: f->toolzorigin = ZeroOrOne(v) ? v : 0; break;
-    case 18: f->issuelinenumber = ZeroOrOne(v) ? v == 1 : true; break;
-    case 19: f->spindlerpm = v; break;
-    case 20: f->feedsameline = v == 1; break;
-    case 22: f->peckdrilling = v == 1; break;
-    case 24: f->wheelscroll = v <= 0 ? 10 : v > 100 ? 100 : v; break;
-    case 25: f->printcolor = InRange(v, 0, 4, 0); break;
-    case 26: f->parabolaexportdeltax = v <= 0 ? 100 : v < 10 ? 10 : v; break;
-    case 29: f->arrowlength = InRange(v, 2, 20, 8); break;
-    case 32: f->printfilename = v != 0; break;
-    case 33: f->canvasdrawcolor = InRange(v, 0, 5, 0); break;
-    case 34: f->canvasbackcolor = InRange(v, 0, 3, 0); break;
-    case 37: torchmode = v == 1 ? 1 : 0; break;
-    case 38: f->torchoffdwell = InRange(v, 0, 1000000, 0); break;
-    case 39: f->torchondwell = InRange(v, 0, 1000000, 0); break;
+      if (!ZeroOrOne(v)) return false;
+      Conv->unitmetric = v == 0;
+      Conv->unitimperial = v == 1;
+      return true;
+    case 9: f->firstroutlocation = v == 1 ? 1 : 3; return v == 1 || v == 2;
+    case 13: f->invertxy = ZeroOrOne(v) ? v : 0; return ZeroOrOne(v);
+    case 14: f->issuefeedrate = ZeroOrOne(v) ? v : 0; return ZeroOrOne(v);
+    case 15: f->issueg61g64 = ZeroOrOne(v) ? v : 0; return ZeroOrOne(v);
+    case 16: f->gcodeshortstyle = ZeroOrOne(v) ? v : 0; return ZeroOrOne(v);
+    case 17: f->toolzorigin = ZeroOrOne(v) ? v : 0; return ZeroOrOne(v);
+    case 18: f->issuelinenumber = ZeroOrOne(v) ? v == 1 : true; return ZeroOrOne(v);
+    case 19: f->spindlerpm = v; return true;
+    case 20: f->feedsameline = v == 1; return ZeroOrOne(v);
+    case 22: f->peckdrilling = v == 1; return ZeroOrOne(v);
+    case 24: f->wheelscroll = v <= 0 ? 10 : v > 100 ? 100 : v; return Within(v, 1, 100);
+    case 25: f->printcolor = InRange(v, 0, 4, 0); return Within(v, 0, 4);
+    case 26: f->parabolaexportdeltax = v <= 0 ? 100 : v < 10 ? 10 : v; return v >= 10;
+    case 29: f->arrowlength = InRange(v, 2, 20, 8); return Within(v, 2, 20);
+    case 32: f->printfilename = v != 0; return ZeroOrOne(v);
+    case 33: f->canvasdrawcolor = InRange(v, 0, 5, 0); return Within(v, 0, 5);
+    case 34: f->canvasbackcolor = InRange(v, 0, 3, 0); return Within(v, 0, 3);
+    case 37: torchmode = v == 1 ? 1 : 0; return ZeroOrOne(v);
+    case 38: f->torchoffdwell = InRange(v, 0, 1000000, 0); return Within(v, 0, 1000000);
+    case 39: f->torchondwell = InRange(v, 0, 1000000, 0); return Within(v, 0, 1000000);
     case 40:
-      if (!LatheFrame()) f->lefthanded = v != 0;
-      break;
+      if (LatheFrame()) return true;
+      f->lefthanded = v != 0;
+      return ZeroOrOne(v);
     case 41:
-      if (!LatheFrame()) f->workspaceorigin = InRange(v, 0, 4, 0);
-      break;
-    case 42: f->displaypointcross = v != 0; break;
-    case 43: f->printpointcross = v == 1; break;
-    case 44: f->gcodeextension = InRange(v, 0, 4, 0); break;
-    default: break;
+      if (LatheFrame()) return true;
+      f->workspaceorigin = InRange(v, 0, 4, 0);
+      return Within(v, 0, 4);
+    case 42: f->displaypointcross = v != 0; return ZeroOrOne(v);
+    case 43: f->printpointcross = v == 1; return ZeroOrOne(v);
+    case 44: f->gcodeextension = InRange(v, 0, 4, 0); return Within(v, 0, 4);
+    default: return true;
   }
+}
+
+// The value of a line as written: the text before the first blank or "//".
+std::string ValueToken(const char* text) {
+  const char* p = text;
+  while (*p == ' ' || *p == '\t') ++p;
+  const char* e = p;
+  while (*e && *e != ' ' && *e != '\t' && !(e[0] == '/' && e[1] == '/')) ++e;
+  return std::string(p, e);
+}
+
+// Whether the value is a whole number of its kind, as SAVE writes it: an integer line
+// holds digits after an optional sign, a decimal or length line a decimal number.
+bool WellFormed(ConfigValue kind, const std::string& token) {
+  if (kind == ConfigValue::Integer) {
+    size_t i = token.size() > 1 && (token[0] == '+' || token[0] == '-') ? 1 : 0;
+    if (i == token.size()) return false;
+    for (; i < token.size(); ++i)
+      if (token[i] < '0' || token[i] > '9') return false;
+    return true;
+  }
+  double v = 0;
+  return TryStrToFloat(String::fromLatin1(token.data(), static_cast<qsizetype>(token.size())), v);
 }
 
 }  // namespace
@@ -302,20 +332,23 @@ double ConfigDecimal(const char* text) {
   return CAtof(text);
 }
 
-void ApplyConfigLine(TForm_Zentova* f, int line, const char* text) {
+bool ApplyConfigLine(TForm_Zentova* f, int line, const char* text) {
   TRACE("ApplyConfigLine");
-  if (line < 1 || line > ConfigLineCount) return;
-  switch (ConfigLines[line - 1].value) {
-    case ConfigValue::Integer: ApplyIntegerLine(f, line, ConfigInteger(text)); break;
+  if (line < 1 || line > ConfigLineCount) return true;
+  const ConfigValue kind = ConfigLines[line - 1].value;
+  bool taken = true;
+  switch (kind) {
+    case ConfigValue::Integer: taken = ApplyIntegerLine(f, line, ConfigInteger(text)); break;
     case ConfigValue::Decimal:
     case ConfigValue::Length: {
       // A value beyond the single range, or not a number at all, is not a setting.
       const double v = Single(ConfigDecimal(text));
-      if (std::isfinite(v)) ApplyDecimalLine(f, line, v);
+      taken = std::isfinite(v) && ApplyDecimalLine(f, line, v);
       break;
     }
-    case ConfigValue::Ignored: break;
+    case ConfigValue::Ignored: return true;
   }
+  return taken && WellFormed(kind, ValueToken(text));
 }
 
 bool ReadConfigLines(const String& path, std::vector<std::string>& lines) {
@@ -333,18 +366,22 @@ bool ReadConfigLines(const String& path, std::vector<std::string>& lines) {
   return true;
 }
 
-bool ReadConfigFile(TForm_Zentova* f, const String& path) {
+bool ReadConfigFile(TForm_Zentova* f, const String& path, std::vector<ConfigLineFault>* faults) {
   TRACE("ReadConfigFile");
   std::vector<std::string> lines;
   if (!ReadConfigLines(path, lines)) return false;
-  for (size_t i = 0; i < lines.size(); ++i) ApplyConfigLine(f, static_cast<int>(i) + 1, lines[i].c_str());
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const int line = static_cast<int>(i) + 1;
+    if (!ApplyConfigLine(f, line, lines[i].c_str()) && faults) faults->push_back({line, ValueToken(lines[i].c_str())});
+  }
   return true;
 }
 
 namespace settings {
 bool readconfigfilefunc(TForm_Zentova& f) {
   TRACE("settings::readconfigfilefunc");
-  if (!ReadConfigFile(&f, ProgramFile("config.txt"))) {
+  std::vector<ConfigLineFault> faults;
+  if (!ReadConfigFile(&f, ProgramFile("config.txt"), &faults)) {
     Beep();
     MessageBox(Attribute->MessageTable[501], Attribute->MessageTable[213], MB_OK);
     f.refreshrequest = true;
@@ -355,6 +392,11 @@ bool readconfigfilefunc(TForm_Zentova& f) {
   if (!Conv->unitmetric) {
     if (f.usedefaultwidth) f.workwidth *= InchPerCm;
     if (f.usedefaultheight) f.workheight *= InchPerCm;
+  }
+  if (!faults.empty()) {
+    Beep();
+    MessageBox(ConfigFaultsText(&f, faults), Attribute->MessageTable[213], MB_OK);
+    f.refreshrequest = true;
   }
   return true;
 }
@@ -367,20 +409,22 @@ std::string ConfigValueText(const TForm_Zentova* f, int line) {
   const bool metric = Conv->unitmetric;
   auto length = [metric](double cm) { return CFormat("%f", metric ? cm : cm * InchPerCm); };
   auto depth = [&](double cm, bool linked) { return linked ? CFormat("%d", -1) : length(cm); };
+  // The rates and the Z hold take any negative value as "-1", which no unit converts.
+  auto orminusone = [&](double cm) { return cm < 0 ? CFormat("%f", -1.0) : length(cm); };
   auto integer = [](int64_t v) { return CFormat("%lld", static_cast<long long>(v)); };
   switch (line) {
     case 1: return integer(f->language);
     case 2: return metric ? "0" : "1";
     case 3: return CFormat("%f", f->continuousroutingtolerance);
-    case 4: return length(f->zholddistance);
+    case 4: return orminusone(f->zholddistance);
     case 5: return length(f->drilldiameter);
     case 6: return depth(f->depthofsinglecut, f->singlecutlinked);
     case 7: return depth(f->depthofcut, f->depthofcutlinked);
     case 8: return length(f->clearance);
     case 9: return f->firstroutlocation == 1 ? "1" : "2";
-    case 10: return length(f->rapidrate);
-    case 11: return length(f->cuttingrate);
-    case 12: return length(f->downcutrate);
+    case 10: return orminusone(f->rapidrate);
+    case 11: return orminusone(f->cuttingrate);
+    case 12: return orminusone(f->downcutrate);
     case 13: return integer(f->invertxy);
     case 14: return integer(f->issuefeedrate);
     case 15: return integer(f->issueg61g64);
@@ -431,6 +475,35 @@ std::string ConfigFileText(const TForm_Zentova* f) {
   std::string text;
   for (int line = 1; line <= ConfigLineCount; ++line) text += ConfigLineText(f, line) + '\n';
   return text;
+}
+
+String ConfigFaultsText(const TForm_Zentova* f, const std::vector<ConfigLineFault>& faults) {
+  TRACE("ConfigFaultsText");
+  // English, French, Spanish: the heading, a line ("%1" its number, "%2" the value found,
+  // "%3" the value used) and the way to write the file again.
+  static const char* const texts[3][3] = {
+      {"Some lines of config.txt do not hold a value their setting takes; those settings use the values shown:",
+       "line %1: \"%2\" - %3 is used",
+       "Configuration > Configuration Panel, SAVE writes the file again with the values in use."},
+      {"Des lignes de config.txt ne contiennent pas une valeur que leur réglage accepte ; ces réglages prennent "
+       "les valeurs indiquées :",
+       "ligne %1 : \"%2\" - %3 est utilisé",
+       "Configuration > Configuration Panel, SAVE réécrit le fichier avec les valeurs en vigueur."},
+      {"Algunas líneas de config.txt no contienen un valor que su ajuste acepte; esos ajustes usan los valores "
+       "indicados:",
+       "línea %1: \"%2\" - se usa %3",
+       "Configuration > Configuration Panel, SAVE vuelve a escribir el archivo con los valores en uso."},
+  };
+  const auto& t = texts[f->language == 1 || f->language == 2 ? f->language : 0];
+  String text = String::fromUtf8(t[0]) + "\n";
+  for (const ConfigLineFault& fault : faults) {
+    // A long piece is shortened: the line number says where it is.
+    String found = String::fromLatin1(fault.found.data(), static_cast<qsizetype>(fault.found.size()));
+    if (found.size() > 24) found = found.left(21) + "...";
+    const String used = String::fromStdString(ConfigValueText(f, fault.line));
+    text += "\n" + String::fromUtf8(t[1]).arg(fault.line).arg(found, used);
+  }
+  return text + "\n\n" + String::fromUtf8(t[2]);
 }
 
 bool WriteConfigFile(const TForm_Zentova* f, const String& path) {

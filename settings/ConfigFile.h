@@ -36,16 +36,28 @@ extern const ConfigLineFormat ConfigLines[ConfigLineCount];
 int32_t ConfigInteger(const char* text);
 double ConfigDecimal(const char* text);
 
-// Applies one line's value to the main window by its rule; line is 1 to 44.
-void ApplyConfigLine(TForm_Zentova* f, int line, const char* text);
+// Applies one line's value to the main window by its rule; line is 1 to 44. False when
+// the line does not hold a value its rule takes as written: no number of the line's kind,
+// or one the rule replaced by a default or a bound, or left unused.
+bool ApplyConfigLine(TForm_Zentova* f, int line, const char* text);
+
+// A line the reader could not take as written: its number and the value it holds.
+struct ConfigLineFault {
+  int line;
+  std::string found;
+};
 
 // The file's first 44 lines as the start-up reads them: pieces of at most 254
 // characters, each without its line end. Returns false when the file cannot be opened.
 bool ReadConfigLines(const String& path, std::vector<std::string>& lines);
 
-// Reads the file at path into f: up to 44 lines, each by its rule. Returns false when
-// the file cannot be opened (nothing changes then).
-bool ReadConfigFile(TForm_Zentova* f, const String& path);
+// Reads the file at path into f: up to 44 lines, each by its rule, the lines it could
+// not take as written added to faults. Returns false when the file cannot be opened
+// (nothing changes then).
+bool ReadConfigFile(TForm_Zentova* f, const String& path, std::vector<ConfigLineFault>* faults = nullptr);
+// The message that names those lines, each with the value its setting holds instead, in
+// the language in force.
+String ConfigFaultsText(const TForm_Zentova* f, const std::vector<ConfigLineFault>& faults);
 
 // Writes the main window's settings as the 44 lines of the file: first into a
 // temporary file beside it, every write and the close checked, then renamed over it.

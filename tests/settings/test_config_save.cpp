@@ -126,7 +126,8 @@ TEST_F(ConfigSaveTest, InchesAndLinkedDepths) {
   EXPECT_EQ(v[4], "0.125000");
   EXPECT_EQ(v[5], "0.250000");
   EXPECT_EQ(v[6], "-1");  // a linked depth
-  for (int line : {10, 11, 12}) EXPECT_EQ(v[line - 1], "-0.393701") << line;
+  // The controller's rates are -1 in any unit, as the comments say.
+  for (int line : {10, 11, 12}) EXPECT_EQ(v[line - 1], "-1.000000") << line;
   EXPECT_EQ(v[29], "58.700000");  // the work size as held, whatever the unit
 }
 
