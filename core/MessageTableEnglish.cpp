@@ -396,7 +396,7 @@ void FillEnglishMessageTable(String* table) {
   t[364] = QStringLiteral("Missing Information");
   t[365] = QStringLiteral("Real Dimensions:");
   t[366] = QStringLiteral("Print the current drawing with the exact measurements");
-  t[367] = QStringLiteral("If any drawings are out of the paper range, it will not print");
+  t[367] = QStringLiteral("A drawing larger than the paper prints in part, from its origin");
   t[368] = QStringLiteral("Fit to Page:");
   t[369] = QStringLiteral("Shrink the total workspace to the paper size");
   t[370] = QStringLiteral("For small drawings, the Real Dimensions option is recommended");
@@ -458,12 +458,14 @@ void FillEnglishMessageTable(String* table) {
   t[429] = QStringLiteral("Grid = 0.5\"");
   t[430] = QStringLiteral("Grid = 1.0\"");
   t[431] = QStringLiteral("Grid");
+  // The torch cuts a kerf; the design-only kinds apply a width.
+  const bool torch = PlasmaWording();
   t[432] = machining
-             ? QStringLiteral("Drill : Custom ")
+             ? (torch ? QStringLiteral("Kerf : Custom ") : QStringLiteral("Drill : Custom "))
              : QStringLiteral("Width : Custom ");
   t[433] = QStringLiteral("Depth of Cut : Custom ");
   t[434] = machining
-             ? QStringLiteral("Drill Size        : ")
+             ? (torch ? QStringLiteral("Kerf Width        : ") : QStringLiteral("Drill Size        : "))
              : QStringLiteral("Line Width        : ");
   t[435] = machining
              ? QStringLiteral("Depth of Cut : ")

@@ -1,7 +1,6 @@
 // The main window's own parts of its first showing (app/Startup.cpp runs the whole
 // sequence): the axis picture, the work-area menu, the command line's project path and
 // the registration with the machine-control program. Also the paint handler.
-#include <cmath>
 #include <initializer_list>
 
 #include "core/Bitmaps.h"
@@ -12,28 +11,11 @@
 #include "model/Conv.h"
 #include "model/DrawObject.h"
 #include "model/MachineKind.h"
+#include "model/WorkPreset.h"
 #include "platform/Numbers.h"
 #include "platform/Services.h"
 #include "platform/Trace.h"
 #include "render/ZentovaAttribute.h"
-
-namespace {
-
-
-// A side of a preset, given in centimetres and in the unit the size is held in (`unit`
-// 1 for centimetres, 2.54 for inches): within 0.000001 of the preset in either, or
-// equal to it as the settings file gives it back after SAVE (six decimals in the unit
-// held, read as a single-precision value), so that 15 x 8.740157 in, a size saved from
-// the 38.1 x 22.2 cm preset, is that preset again.
-bool SameSize(double cm, double preset, double unit) {
-  auto within = [](double v, double centre) { return v >= centre - 0.000001 && v <= centre + 0.000001; };
-  const double held = cm / unit;
-  const double saved = std::round(preset / unit * 1e6) / 1e6;
-  return within(cm, preset) || within(held, preset / unit) ||
-         static_cast<float>(cm) == static_cast<float>(preset) || static_cast<float>(held) == static_cast<float>(saved);
-}
-
-}  // namespace
 
 // A picture that cannot be read is named once and left empty; the caller goes on.
 void TForm_Zentova::loadaxispicturefunc() {
@@ -65,12 +47,13 @@ String CommandLinePath(const String& commandline) {
 void TForm_Zentova::workareamenucheckfunc(double w, double h) {
   TRACE("TForm_Zentova::workareamenucheckfunc");
   const double unit = Conv->unitmetric ? 1.0 : 2.54;
-  if (SameSize(w, 38.1, unit) && SameSize(h, 22.2, unit)) {
+  const WorkPreset* preset = MatchingWorkPreset(w / unit, h / unit, Conv->unitmetric);
+  if (preset == &WorkPresetSmall) {
     Work12x16->SetChecked(true);
     Work24x32->SetChecked(false);
     WorkCustom2->SetChecked(false);
     WorkCustom2->SetCaption(Attribute->MessageTable[462]);
-  } else if (SameSize(w, 58.7, unit) && SameSize(h, 38.4, unit)) {
+  } else if (preset == &WorkPresetLarge) {
     Work24x32->SetChecked(true);
     Work12x16->SetChecked(false);
     WorkCustom2->SetChecked(false);

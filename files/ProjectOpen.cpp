@@ -10,6 +10,7 @@
 #include "model/DrawObject.h"
 #include "model/MachineKind.h"
 #include "model/Stores.h"
+#include "model/WorkPreset.h"
 #include "platform/FloatFormat.h"
 #include "platform/Numbers.h"
 #include "platform/Trace.h"
@@ -17,8 +18,6 @@
 using namespace projectcommand;
 
 namespace {
-
-bool Within(double v, double centre) { return v >= centre - 0.000001 && v <= centre + 0.000001; }
 
 // The stock's texts in the current language.
 void NameTheStock(DesignAttributes& d) {
@@ -57,12 +56,13 @@ void ApplyHeader(TForm_Zentova* f, const ProjectHeader& h) {
   f->workheight = h.workheightcm;
   f->workwidthpixels = TruncSat(h.workwidthcm * f->pixelspercm * f->zoom);
   f->workheightpixels = TruncSat(h.workheightcm * f->pixelspercm * f->zoom);
-  const bool small = Within(h.workwidthcm, 38.1) && Within(h.workheightcm, 22.2);
-  const bool large = Within(h.workwidthcm, 58.7) && Within(h.workheightcm, 38.4);
   if (Conv->unitimperial) {
     f->workwidth *= 0.3937007874015748;
     f->workheight *= 0.3937007874015748;
   }
+  const WorkPreset* preset = MatchingWorkPreset(f->workwidth, f->workheight, !Conv->unitimperial);
+  const bool small = preset == &WorkPresetSmall;
+  const bool large = preset == &WorkPresetLarge;
   f->Work12x16->SetChecked(small);
   f->Work24x32->SetChecked(large);
   f->WorkCustom2->SetChecked(!small && !large);

@@ -135,12 +135,5 @@ void entryunitlabelsfunc(TForm_Zentova& f) {
     parabola->Label4->SetCaption(x);
     parabola->Label5->SetCaption(y);
   }
-  // The unit switch words the length and the radius its own way: French has its own
-  // words, Spanish reads as English here.
-  const bool french = f.language == 1;
-  const char* length = french ? (metric ? "Longeur(cm)" : "Longeur(in)") : (metric ? "Length(cm)" : "Length(in)");
-  const char* radius = french ? (metric ? "Rayon(cm):" : "Rayon(in)") : (metric ? "Radius(cm):" : "Radius(in):");
-  if (line) line->Label4->SetCaption(length);
-  if (circle) circle->Lbl_Radius->SetCaption(radius);
 }
 }  // namespace input

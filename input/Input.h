@@ -39,8 +39,8 @@ void Refresh2Click(TForm_Zentova& f, TObject* Sender);
 void ZoomExtentClick(TForm_Zentova& f, TObject* Sender);
 
 // input/EntryWindows.cpp
-// The unit switch's labels of the four entry windows: the coordinate labels, the line's
-// length and the circle's radius, in the unit in force.
+// The unit switch's coordinate labels of the four entry windows, in the unit in force
+// (the same in every language; the length labels are the language's).
 void entryunitlabelsfunc(TForm_Zentova& f);
 
 // input/InputParameter.cpp

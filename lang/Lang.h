@@ -23,8 +23,10 @@ void Spanish1Click(TForm_Zentova& f, TObject* Sender);
 void languagefunc(TForm_Zentova& f, int32_t code);
 
 // lang/UnitCaptions.cpp
-// The eight unit-bearing Machine items in the current language and unit, as a language
-// switch (false) or a unit switch (true) words them; nothing for an unknown language.
-void unitcaptionsfunc(TForm_Zentova& f, bool unitswitch);
+// The eight unit-bearing Machine items, the grid item and the entry windows' length
+// labels in the current language and unit; nothing for an unknown language. A language
+// switch and a unit switch both write them here, so that a language chosen from the
+// menu reads as at a start in it.
+void unitcaptionsfunc(TForm_Zentova& f);
 
 }  // namespace lang

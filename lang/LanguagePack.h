@@ -29,10 +29,16 @@ enum class MenuGate : uint8_t { Always, Milling, Lathe, DxfExport };
 struct MenuCaption {
   TMenuItem* ZentovaMainControls::*item;
   const char* text;
-  // The wording of the design-only machine kinds (16 and above), or nullptr for one text.
+  // The wordings of the design-only machine kinds (16 and above), of the lathe kind and
+  // of the milling kind with the torch on; nullptr where the item has one text.
   const char* design = nullptr;
   MenuGate gate = MenuGate::Always;
+  const char* lathe = nullptr;
+  const char* torch = nullptr;
 };
+
+// The text of a menu item in the machine kind in force.
+const char* KindCaption(const MenuCaption& m);
 
 // The windows besides the main window whose texts the setters write.
 enum class LangWindow : uint8_t {
@@ -96,9 +102,8 @@ struct LanguagePack {
   const char* custombase[3];
   const ControlText* entrytexts;
   size_t entrytextcount;
-  // The unit-bearing captions a language switch writes, and those a unit switch writes.
-  UnitCaptionTable settercaptions;
-  UnitCaptionTable unitswitchcaptions;
+  // The unit-bearing captions, as a language switch and a unit switch both write them.
+  UnitCaptionTable unitcaptions;
   const char* keylegend;
   // The side panel: Label2, Rotation, Translation, Label3, the nine snap boxes, Label4,
   // DUPLICATE.

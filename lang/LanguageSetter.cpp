@@ -56,6 +56,13 @@ bool GateOpen(MenuGate gate) {
 
 bool SetterAssignsEntry(int i) { return i >= 0 && i <= 562 && !Unassigned(i); }
 
+const char* KindCaption(const MenuCaption& m) {
+  if (machinekind >= FirstDesignKind && m.design) return m.design;
+  if (lathemode && !millingmode && m.lathe) return m.lathe;
+  if (PlasmaWording() && m.torch) return m.torch;
+  return m.text;
+}
+
 String PackText(const LanguagePack& pack, const char* text) {
   String s = QString::fromUtf8(text);
   if (machinekind >= FirstDesignKind)
@@ -103,26 +110,20 @@ void languagesetterfunc(TForm_Zentova& f, const LanguagePack& pack) {
   f.metricprefix = MessageTable[267];
   f.imperialprefix = MessageTable[268];
 
-  if (pack.padsnapstatus) {
-    f.StaticText3->SetCaption(MessageTable[f.snapon ? 264 : 265] + String(34, QLatin1Char(' ')));
-    f.StaticText3->SetWidth(216);
-  } else {
-    f.StaticText3->SetCaption(MessageTable[f.snapon ? 264 : 265]);
-  }
+  // The snap status takes the same width in every language, as it has at a start.
+  f.StaticText3->SetCaption(MessageTable[f.snapon ? 264 : 265] +
+                            String(pack.padsnapstatus ? 34 : 0, QLatin1Char(' ')));
+  f.StaticText3->SetWidth(216);
 
-  const bool design = machinekind >= FirstDesignKind;
   for (size_t i = 0; i < pack.menucount; ++i) {
     const MenuCaption& m = pack.menu[i];
     if (KindItem(m.gate) || !GateOpen(m.gate)) continue;
-    (f.*m.item)->SetCaption(PackText(pack, design && m.design ? m.design : m.text));
+    (f.*m.item)->SetCaption(PackText(pack, KindCaption(m)));
   }
-  f.WorkCustom2->SetCaption(PackText(pack, pack.custombase[0]));
-  f.DrillCustom1->SetCaption(PackText(pack, pack.custombase[1]));
-  f.DepthofCut1->SetCaption(PackText(pack, pack.custombase[2]));
 
   WriteEntryWindowTexts(pack);
 
-  unitcaptionsfunc(f, false);
+  unitcaptionsfunc(f);
   f.StaticText5->SetCaption(PackText(pack, pack.keylegend));
 
   CopyEntriesIntoWindows();
@@ -140,7 +141,7 @@ void languagesetterfunc(TForm_Zentova& f, const LanguagePack& pack) {
 
   for (size_t i = 0; i < pack.menucount; ++i) {
     const MenuCaption& m = pack.menu[i];
-    if (KindItem(m.gate) && GateOpen(m.gate)) (f.*m.item)->SetCaption(PackText(pack, m.text));
+    if (KindItem(m.gate) && GateOpen(m.gate)) (f.*m.item)->SetCaption(PackText(pack, KindCaption(m)));
   }
 
   CopyEntries(texts.data(), 504, 562);

@@ -344,7 +344,7 @@ const MessageText FrenchTexts[] = {
     {364, "Renseignement manquant"},
     {365, "Dimensions réelles:"},
     {366, "Imprimer le dessin courant avec les mesures exactes"},
-    {367, "Les dessins qui dépassent le format du papier ne seront pas imprimés"},
+    {367, "Plus grand que le papier : imprimé en partie, depuis l'origine"},
     {368, "Ajuster aux dimensions de la page:"},
     {369, "Réduire l'aire de travail au format du papier"},
     {370, "Pour les petits dessins, l'option Dimensions réelles est recommandée"},
@@ -518,6 +518,11 @@ void FillFrenchMessageTable(String* table) {
     for (const MessageText& m : FrenchDesignTexts) t[m.index] = QString::fromUtf8(m.text);
   // The custom tool prefix of the information panel names a width for the design-only kinds.
   t[432] = machinekind < FirstDesignKind ? QStringLiteral("Mèche : Personnaliser ") : QStringLiteral("Largeur : Personnaliser ");
+  // The torch cuts a kerf.
+  if (PlasmaWording()) {
+    t[432] = QStringLiteral("Saignée : Personnaliser ");
+    t[434] = QStringLiteral("Largeur de Saignée : ");
+  }
   t[167] = QStringLiteral(
                "S.V.P. Veullez nous contacter pour vous assurer que la grandeur de mèche sur mesure est "
                "disponible! ") +

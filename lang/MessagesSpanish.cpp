@@ -345,7 +345,7 @@ const MessageText SpanishTexts[] = {
     {364, "Información Incompleta"},
     {365, "Dimensiones Verdaderas:"},
     {366, "Imprime el dibujo actual con las medidas exactas"},
-    {367, "Si algún dibujo sale del papel, no se imprimirá"},
+    {367, "Si excede el papel, se imprime en parte, desde el origen"},
     {368, "Encajar en Página:"},
     {369, "Reduce todo el plano al tamaño del papel"},
     {370, "Para dibujos pequeños se recomienda la opción Dimensiones Verdaderas"},
@@ -512,6 +512,11 @@ void FillSpanishMessageTable(String* table) {
   // The custom tool prefix of the information panel names a width for the design-only
   // kinds.
   t[432] = machinekind < FirstDesignKind ? QStringLiteral("Taladro : A Medida ") : QStringLiteral("Ancho : A Medida ");
+  // The torch cuts a kerf.
+  if (PlasmaWording()) {
+    t[432] = QStringLiteral("Corte : A Medida ");
+    t[434] = QStringLiteral("Ancho de Corte: ");
+  }
   t[167] = QStringLiteral("Favor de contactarnos para asegurar que el tamaño del taladro sea disponible! ") +
            MakerContactLine();
   t[227] = VersionInformation(QStringLiteral("La Información de la versión: Zentova® "), QStringLiteral(" versión "));

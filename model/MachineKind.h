@@ -13,6 +13,9 @@ extern uint8_t lathemode;
 extern uint8_t designmode;
 extern uint8_t torchmode;
 
+// The milling kind with the torch on cuts a kerf with a plasma torch, and says so.
+inline bool PlasmaWording() { return millingmode && !lathemode && torchmode; }
+
 // The machine kind offers Machine > "Smooth Rough Edges and Clean"; project files then
 // restore the option.
 extern uint8_t smoothedgesmode;

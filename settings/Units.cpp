@@ -40,13 +40,9 @@ void SwitchUnit(TForm_Zentova* f, bool metric) {
   Conv->unitimperial = !metric;
   f->Metric1->SetChecked(metric);
   f->Imperial1->SetChecked(!metric);
-  // The Machine-menu captions in the language in force; a custom item only while it is
-  // checked.
-  lang::unitcaptionsfunc(*f, true);
-  // The grid item's caption, by its step.
-  static const int steps[7] = {1, 2, 5, 10, 20, 25, 50};
-  for (int i = 0; i < 7; ++i)
-    if (f->gridstep == steps[i]) f->Grid1->SetCaption(Attribute->MessageTable[(metric ? 417 : 424) + i]);
+  // The Machine-menu captions and the grid item in the language in force; a custom item
+  // only while it is checked.
+  lang::unitcaptionsfunc(*f);
   // The entry windows' labels and the page setup's unit.
   input::entryunitlabelsfunc(*f);
   if (TForm_ManualPageSetup* page = Form_ManualPageSetup) page->MetricSelect->SetText(metric ? "cm" : "in");

@@ -13,8 +13,6 @@
 
 namespace {
 
-bool Near(double a, double b) { return std::fabs(a - b) <= 0.000001; }
-
 void Repaint(TForm_Zentova* f) {
   f->fullrefresh = true;
   Attribute->UpdateFillExtArea();
@@ -45,12 +43,9 @@ void ApplyWorkSize(TForm_Zentova* f) {
 void CheckWorkAreaPreset(TForm_Zentova* f) {
   TRACE("CheckWorkAreaPreset");
   const bool metric = Conv->unitmetric;
-  auto matches = [&](const WorkPreset& p) {
-    return metric ? Near(f->workwidth, p.widthcm) && Near(f->workheight, p.heightcm)
-                  : Near(f->workwidth, p.widthin) && Near(f->workheight, p.heightin);
-  };
-  const bool small = matches(WorkPresetSmall);
-  const bool large = !small && matches(WorkPresetLarge);
+  const WorkPreset* preset = MatchingWorkPreset(f->workwidth, f->workheight, metric);
+  const bool small = preset == &WorkPresetSmall;
+  const bool large = preset == &WorkPresetLarge;
   f->Work12x16->SetChecked(small);
   f->Work24x32->SetChecked(large);
   f->WorkCustom2->SetChecked(!small && !large);

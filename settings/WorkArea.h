@@ -2,16 +2,10 @@
 // the size applied with its extent on screen, and the menu mark of the size in force.
 #pragma once
 
+#include "model/WorkPreset.h"
 #include "platform/Types.h"
 
 class TForm_Zentova;
-
-struct WorkPreset {
-  double widthcm, heightcm;  // held in centimetres
-  double widthin, heightin;  // held in inches (not conversions of the centimetre values)
-};
-inline constexpr WorkPreset WorkPresetSmall{38.1, 22.2, 15.0, 8.75};
-inline constexpr WorkPreset WorkPresetLarge{58.7, 38.4, 23.125, 15.125};
 
 // 1 to 10000 cm, or 0.4 to 4000 in.
 bool WorkSizeInRange(double v, bool metric);
@@ -19,8 +13,8 @@ bool WorkSizeInRange(double v, bool metric);
 void ApplyWorkSize(TForm_Zentova* f);
 // The extent of the work area on screen from the size in force and the scale.
 void ComputeWorkPixels(TForm_Zentova* f);
-// Checks the preset item the size in force matches (each side within 0.000001, in the
-// unit in force), or the custom item with a caption of the size.
+// Checks the preset item the size in force matches (MatchingWorkPreset), or the custom
+// item with a caption of the size.
 void CheckWorkAreaPreset(TForm_Zentova* f);
 // Applies a preset with its menu mark, as the two preset items do.
 void ApplyWorkPreset(TForm_Zentova* f, const WorkPreset& preset);

@@ -141,8 +141,15 @@ const std::vector<Row>& GivenTexts() {
       Mn(Fr, &M::Point2, "Point"),
       Mn(Es, &M::PropertiesF71, "&Opciones  : F7"),
       Mn(Es, &M::ImportGCode1, "Import &G-Code"),
-      Mn(Fr, &M::Wizard1, "&Wizard"),
-      Mn(Fr, &M::Work12x16, "Aire de Machinage : 40.0cm x 24.1cm"),
+      Mn(Fr, &M::Wizard1, "&Assistant"),
+      Mn(Es, &M::Wizard1, "&Asistente"),
+      Mn(Fr, &M::Fillet1, "Congé"),
+      Mn(Es, &M::CalculateArea1, "Calcular Área"),
+      Mn(Fr, &M::Pocket1, "Contour de révolution et opérations"),
+      Mn(Fr, &M::SnapMenu, "&Rejoindre  : F3"),
+      Mn(Es, &M::CANCELMenu, "ESC         : CANCELAR"),
+      Mn(Fr, &M::N3DRendering1, "Rendu 3D"),
+      Mn(Fr, &M::Work12x16, "Aire de Machinage : 40.0cmx24.1cm"),
       Mn(Es, &M::DepthofCut500cm1, "&Profundidad de Corte : 0.40cm"),
       Mn(En, &M::BiteDremel181, "Drill Diameter : 0.3175cm"),
       Mn(Fr, &M::WorkCustom2, "Aire de machinage sur mesure"),
@@ -375,7 +382,7 @@ TEST_F(LanguageSwitch, EachKindHasItsWordsInEveryLanguage) {
   }
   // The design kinds' work area is not a machining area.
   Switch(Fr);
-  EXPECT_EQ(f->Work12x16->Caption(), QStringLiteral("Aire de Travail : 40.0cm x 24.1cm"));
+  EXPECT_EQ(f->Work12x16->Caption(), QStringLiteral("Aire de Travail : 40.0cmx24.1cm"));
   EXPECT_EQ(f->WorkCustom2->Caption(), QStringLiteral("Aire de travail sur mesure"));
   machinekind = 16;
   drillcaption = QStringLiteral("Line Width");
@@ -385,6 +392,36 @@ TEST_F(LanguageSwitch, EachKindHasItsWordsInEveryLanguage) {
   EXPECT_EQ(MessageTable[432], QStringLiteral("Largeur : Personnaliser "));
   Switch(Es);
   EXPECT_EQ(MessageTable[432], QStringLiteral("Ancho : A Medida "));
+}
+
+// The milling kind with the torch on names the kerf where it would name the drill, and
+// exports for a plasma cut; with the torch off it drills and mills.
+TEST_F(LanguageSwitch, ThePlasmaKindSaysKerfAndPlasma) {
+  struct Row {
+    bool torch;
+    int language;
+    const char *exportitem, *customtool, *toolsize;
+  };
+  const Row rows[] = {
+      {true, En, "&Export '.rs' and G-Code '.nc' for CNC Plasma", "Kerf : Custom ", "Kerf Width        : "},
+      {true, Fr, "&Exporter '.rs' et G-Code '.nc' pour CNC Plasma", "Saignée : Personnaliser ", "Largeur de Saignée : "},
+      {true, Es, "&Exportar '.rs' y G-Code '.nc' para CNC Plasma", "Corte : A Medida ", "Ancho de Corte: "},
+      {false, En, "&Export '.rs' and G-Code '.nc' for CNC Milling", "Drill : Custom ", "Drill Size        : "},
+      {false, Fr, "&Exporter '.rs' et G-Code '.nc' pour CNC Fraisage", "Mèche : Personnaliser ", "Taille de la Mèche : "},
+  };
+  machinekind = 5;
+  millingmode = 1;
+  lathemode = 0;
+  for (const Row& r : rows) {
+    SCOPED_TRACE(testing::Message() << (r.torch ? "torch" : "mill") << ", language " << r.language);
+    torchmode = r.torch;
+    drillcaption = r.torch ? QStringLiteral("Kerf Width") : QStringLiteral("Drill Diameter");
+    Switch(r.language);
+    EXPECT_EQ(f->Export1->Caption(), QString::fromUtf8(r.exportitem));
+    EXPECT_EQ(MessageTable[432], QString::fromUtf8(r.customtool));
+    EXPECT_EQ(MessageTable[434], QString::fromUtf8(r.toolsize));
+  }
+  torchmode = 0;
 }
 
 // No menu item of a design-only kind keeps a machining word in French or Spanish.
@@ -430,7 +467,7 @@ TEST_F(LanguageSwitch, StatusLineFollowsSnapAndParabolaMode) {
   f->StaticText3->SetWidth(100);
   Switch(Fr);
   EXPECT_EQ(f->StaticText3->Caption(), QStringLiteral("Rejoindre (F3) : ON"));
-  EXPECT_EQ(f->StaticText3->Width(), 100);
+  EXPECT_EQ(f->StaticText3->Width(), 216);
   EXPECT_EQ(f->Label5->Caption(), QStringLiteral("2PTS+TANGENT"));
   Switch(En);
   EXPECT_EQ(f->StaticText3->Caption(), QStringLiteral("Snap (F3) : ON") + String(34, ' '));

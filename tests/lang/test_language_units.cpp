@@ -1,5 +1,5 @@
-// The unit-bearing Machine items as a language switch and as a unit switch word them, and
-// the language of "config.txt" at start-up.
+// The unit-bearing Machine items as a language switch and as a unit switch word them, the
+// language of "config.txt" at start-up, and a start in a language against a switch to it.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -17,7 +17,6 @@ using M = ZentovaMainControls;
 
 struct UnitCase {
   int language;
-  bool unitswitch;
   bool metric;
   TMenuItem* M::*item;
   bool checked;
@@ -27,28 +26,26 @@ struct UnitCase {
 };
 
 const UnitCase kUnitCases[] = {
-    {1, false, true, &M::WorkCustom2, true, 123.4, 45.0, "Utilisateur : 123.4cmx45.0cm"},
-    {1, true, true, &M::WorkCustom2, true, 123.4, 45.0, "Aire de Machinage : 123.4cmx45.0cm"},
-    {1, false, true, &M::WorkCustom2, false, 123.4, 45.0, "Aire de machinage sur mesure"},
-    {0, false, false, &M::WorkCustom2, true, 15.75, 9.5, "Custom : 15.750\"x9.500\""},
-    {0, false, true, &M::DrillCustom1, true, 0.25, 0, "Drill Diameter : Custom 0.25cm"},
-    {0, true, true, &M::DrillCustom1, true, 0.25, 0, "Drill Diameter : Custom 0.2500cm"},
-    {0, false, true, &M::DrillCustom1, false, 0.25, 0, "Drill Diameter : Custom"},
-    {1, false, false, &M::DrillCustom1, true, 0.3175, 0, "Drill Diameter : Custom 0.125\""},
-    {2, false, true, &M::DepthofCut1, true, 1.2, 0, "&Profundidad de Corte : 1.2cm"},
-    {2, true, true, &M::DepthofCut1, true, 1.2, 0, "&Profundidad de Corte : 1.20cm"},
-    {2, false, false, &M::DepthofCut1, true, 1.2, 0, "Depth of Cut : Custom 0.472\""},
-    {1, false, false, &M::Work12x16, false, 0, 0, "Aire de Machinage : 15 3/4\"x9 1/2\""},
-    {1, true, false, &M::Work12x16, false, 0, 0, "Aire de Machinage : 15.750\"x9.500\""},
-    {1, true, true, &M::Work24x32, false, 0, 0, "Aire de Machinage : 60.6cmx40.3cm"},
-    {2, false, true, &M::DrillDiameter04763cm1, false, 0, 0, "Diámetro de Taladro : 0.4763cm"},
-    {2, false, false, &M::BiteDremel181, false, 0, 0, "Diámetro de Taladro   : 1/8\""},
-    {0, false, false, &M::DepthofCut500cm1, false, 0, 0, "&Depth of Cut : 0.157\""},
-    {0, true, false, &M::DepthofCut500cm1, false, 0, 0, "Depth of Cut : 0.157\""},
+    {1, true, &M::WorkCustom2, true, 123.4, 45.0, "Aire de Machinage : 123.4cmx45.0cm"},
+    {1, true, &M::WorkCustom2, false, 123.4, 45.0, "Aire de machinage sur mesure"},
+    {0, false, &M::WorkCustom2, true, 15.75, 9.5, "Custom : 15.750\"x9.500\""},
+    {0, true, &M::DrillCustom1, true, 0.25, 0, "Drill Diameter : Custom 0.2500cm"},
+    {0, true, &M::DrillCustom1, false, 0.25, 0, "Drill Diameter : Custom"},
+    {1, false, &M::DrillCustom1, true, 0.3175, 0, "Diamètre Mèche : Utilisateur 0.125\""},
+    {2, true, &M::DepthofCut1, true, 1.2, 0, "&Profundidad de Corte : 1.20cm"},
+    {2, false, &M::DepthofCut1, true, 1.2, 0, "Profundidad de Corte : 0.472\""},
+    {1, false, &M::Work12x16, false, 0, 0, "Aire de Machinage : 15.750\"x9.500\""},
+    {1, true, &M::Work24x32, false, 0, 0, "Aire de Machinage : 60.6cmx40.3cm"},
+    {2, true, &M::DrillDiameter04763cm1, false, 0, 0, "Diámetro de Taladro : 0.4763cm"},
+    {2, false, &M::BiteDremel181, false, 0, 0, "Diámetro de Taladro : 0.125\""},
+    {0, false, &M::DepthofCut500cm1, false, 0, 0, "Depth of Cut : 0.157\""},
+    {2, true, &M::Grid1, false, 0, 0, " Cuadrícula = 0.5cm"},
+    {0, false, &M::Grid1, false, 0, 0, "Grid = 0.2\""},
 };
 
 class UnitCaptions : public LanguageTest {};
 
+// A language switch and a unit switch word the items alike.
 TEST_F(UnitCaptions, WordTheItemsByLanguageUnitAndChoice) {
   TForm_Zentova* f = Form_Zentova;
   for (const UnitCase& c : kUnitCases) {
@@ -60,10 +57,12 @@ TEST_F(UnitCaptions, WordTheItemsByLanguageUnitAndChoice) {
     f->depthofcut = c.value1;
     lang::languagefunc(*f, c.language);
     (f->*c.item)->SetChecked(c.checked);
-    if (c.unitswitch) lang::unitcaptionsfunc(*f, true);
-    else lang::languagefunc(*f, c.language);
-    EXPECT_EQ((f->*c.item)->Caption(), QString::fromUtf8(c.expected))
-        << "language " << c.language << (c.unitswitch ? " unit switch" : " setter") << (c.metric ? " cm" : " in");
+    for (bool unitswitch : {false, true}) {
+      if (unitswitch) lang::unitcaptionsfunc(*f);
+      else lang::languagefunc(*f, c.language);
+      EXPECT_EQ((f->*c.item)->Caption(), QString::fromUtf8(c.expected))
+          << "language " << c.language << (unitswitch ? " unit switch" : " setter") << (c.metric ? " cm" : " in");
+    }
     (f->*c.item)->SetChecked(false);
   }
 }
@@ -76,14 +75,12 @@ TEST_F(UnitCaptions, NameTheToolWordOfTheMachineKind) {
   Conv->unitmetric = 0;
   Conv->unitimperial = 1;
   lang::languagefunc(*f, 0);
-  EXPECT_EQ(f->BiteDremel181->Caption(), QStringLiteral("Kerf Width : 1/8\""));
-  EXPECT_EQ(MessageTable[152], QStringLiteral("TIP : 'Input Kerf Width size'"));
-  lang::unitcaptionsfunc(*f, true);
   EXPECT_EQ(f->BiteDremel181->Caption(), QStringLiteral("Kerf Width : 0.125\""));
+  EXPECT_EQ(MessageTable[152], QStringLiteral("TIP : 'Input Kerf Width size'"));
   lang::languagefunc(*f, 1);
-  EXPECT_EQ(f->BiteDremel181->Caption(), QString::fromUtf8("Largeur de Saignée : 1/8\""));
+  EXPECT_EQ(f->BiteDremel181->Caption(), QString::fromUtf8("Largeur de Saignée : 0.125\""));
   lang::languagefunc(*f, 2);
-  EXPECT_EQ(f->BiteDremel181->Caption(), QString::fromUtf8("Ancho de Corte   : 1/8\""));
+  EXPECT_EQ(f->BiteDremel181->Caption(), QString::fromUtf8("Ancho de Corte : 0.125\""));
   drillcaption = saved;
   Conv->unitmetric = 1;
   Conv->unitimperial = 0;
@@ -93,7 +90,7 @@ TEST_F(UnitCaptions, UnknownLanguageLeavesTheItems) {
   TForm_Zentova* f = Form_Zentova;
   f->Work12x16->SetCaption(QStringLiteral("as before"));
   f->language = 7;
-  lang::unitcaptionsfunc(*f, true);
+  lang::unitcaptionsfunc(*f);
   EXPECT_EQ(f->Work12x16->Caption(), QStringLiteral("as before"));
 }
 
@@ -116,9 +113,6 @@ TEST_F(StartupLanguage, LineOneChoosesTheSetter) {
   EXPECT_EQ(f->language, 1);
   EXPECT_TRUE(f->French1->Checked());
   EXPECT_EQ(f->StaticText4->Caption(), QString::fromUtf8("CONSEIL : 'sélectionner une commande du MENU'"));
-  EXPECT_EQ(f->Work12x16->Caption(), QStringLiteral("Aire de Machinage : 40.0cm x 24.1cm"));
-  // Start-up's unit switch then gives the unit-bearing items its own wording.
-  lang::unitcaptionsfunc(*f, true);
   EXPECT_EQ(f->Work12x16->Caption(), QStringLiteral("Aire de Machinage : 40.0cmx24.1cm"));
 
   ASSERT_TRUE(Read("2"));

@@ -5,10 +5,12 @@
 
 #include "SettingsFixture.h"
 #include "core/Globals.h"
+#include "files/Files.h"
 #include "model/Conv.h"
 #include "model/MachineKind.h"
 #include "platform/Trace.h"
 #include "settings/ConfigFile.h"
+#include "support/TextSnapshot.h"
 #include "toolpath/Pocket.h"
 
 namespace {
@@ -74,13 +76,14 @@ TEST_F(StartupOrderTest, TheLatheKindHandsItsDepthsToThePocketWizard) {
 }
 
 // A size in inches saved with six decimals (and read back as a single-precision value)
-// is the preset it was made from; so is one within 0.000001 in the unit it is held in.
+// is the preset it was made from, the inch preset itself included; so is one within
+// 0.000001 in the unit it is held in.
 TEST_F(StartupOrderTest, AnInchSizeSavedFromAPresetIsThatPresetAgain) {
   struct Row {
     double width, height;  // inches, as the settings file holds them
     int checked;           // 0 the small preset, 1 the large one, 2 custom
   } rows[] = {{15, 8.740157, 0}, {15, 8.7401582, 0}, {15, 8.7401555, 2},
-              {23.110236, 15.118110, 1}, {15, 8.75, 2}};
+              {23.110236, 15.118110, 1}, {15, 8.75, 0}, {23.125, 15.125, 1}, {15, 8.76, 2}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.height);
     Conv->unitmetric = false;
@@ -93,6 +96,56 @@ TEST_F(StartupOrderTest, AnInchSizeSavedFromAPresetIsThatPresetAgain) {
     EXPECT_EQ(f->Work24x32->Checked(), r.checked == 1);
     EXPECT_EQ(f->WorkCustom2->Checked(), r.checked == 2);
   }
+}
+
+// The shipped work size, read from the settings file at single precision, is saved in a
+// project as 58.700001 x 38.400002 cm; opened again it is still the preset it was.
+TEST_F(StartupOrderTest, AProjectOfThePresetSizeOpensWithThePresetChecked) {
+  Start("5");
+  ASSERT_TRUE(f->Work24x32->Checked());
+  const String path = dir.filePath("preset.cad");
+  Fakes().fileDialogs->ScriptPath(path);
+  files::FileSaveAsClickEvent(*f, nullptr);
+  QFile saved(path);
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  ASSERT_TRUE(saved.readLine().contains(" 58.700001 38.400002 "));
+  f->Work24x32->SetChecked(false);
+  f->WorkCustom2->SetChecked(true);
+  ASSERT_TRUE(files::openprojectfilefunc(*f, path));
+  EXPECT_TRUE(f->Work24x32->Checked());
+  EXPECT_FALSE(f->WorkCustom2->Checked());
+  EXPECT_FALSE(f->WorkCustom2->Caption().contains("58.7"));
+}
+
+// A start in a language reads as a start in English and a switch to it from the Language
+// menu: every caption, label and message, in each kind and unit.
+TEST_F(StartupOrderTest, AStartInALanguageReadsAsASwitchToItFromTheMenu) {
+  const TextSnapshot before = TextSnapshot::Take();
+  struct Kind {
+    const char* code;
+    bool torch;
+  };
+  const Kind kinds[] = {{"5", false}, {"5", true}, {"6", false}, {"16", false}};
+  for (const Kind& kind : kinds)
+    for (bool inches : {false, true})
+      for (int language : {1, 2, 0}) {
+        SCOPED_TRACE(testing::Message() << "kind " << kind.code << (kind.torch ? " torch" : "")
+                                        << (inches ? " in" : " cm") << ", language " << language);
+        const auto start = [&](int in) {
+          ResetProgramState();
+          if (inches) Inches();
+          f->language = in;
+          torchmode = kind.torch;
+          Start(kind.code);
+        };
+        start(language);
+        const TextSnapshot started = TextSnapshot::Take();
+        start(0);
+        TMenuItem* const items[] = {f->English1, f->French1, f->Spanish1};
+        items[language]->Click();
+        for (const QString& d : started.Differences(TextSnapshot::Take())) ADD_FAILURE() << d.toStdString();
+      }
+  before.Restore();
 }
 
 }  // namespace

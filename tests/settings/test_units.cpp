@@ -38,21 +38,23 @@ TEST_F(UnitsTest, ACustomWorkAreaToInchesAndBack) {
   EXPECT_EQ(f->pixelspercm, 20.0);
 }
 
-TEST_F(UnitsTest, TheSameUnitAgainConvertsNothingAndUncheckedCustomItemsKeepTheirText) {
-  f->DrillCustom1->SetCaption("kept");
+// An unchecked custom item shows its base caption, the one a language switch gives it.
+TEST_F(UnitsTest, TheSameUnitAgainConvertsNothingAndUncheckedCustomItemsShowTheirBase) {
+  f->DrillCustom1->SetCaption("Custom : ");
   settings::imperialfunc(*f);
   const double width = f->workwidth;
   settings::imperialfunc(*f);
   EXPECT_EQ(f->workwidth, width);
-  EXPECT_EQ(f->DrillCustom1->Caption(), "kept");
+  EXPECT_EQ(f->DrillCustom1->Caption(), drillcaption + " : Custom");
   f->gridstep = 7;
   const String grid = f->Grid1->Caption();
   settings::metricfunc(*f);
   EXPECT_EQ(f->Grid1->Caption(), grid);
 }
 
-// The unit switch words the line's length and the circle's radius by language; the twelve
-// coordinate labels and the page setup's unit are the same in every language.
+// The unit switch words the line's length and the circle's radius by language, as the
+// language switch does; the twelve coordinate labels and the page setup's unit are the
+// same in every language.
 TEST_F(UnitsTest, EntryWindowsAndPageSetupFollowTheUnit) {
   struct Row {
     int language;
@@ -61,9 +63,9 @@ TEST_F(UnitsTest, EntryWindowsAndPageSetupFollowTheUnit) {
     const char* radius;
   };
   const Row rows[] = {
-      {0, true, "Length(cm)", "Radius(cm):"}, {0, false, "Length(in)", "Radius(in):"},
-      {1, true, "Longeur(cm)", "Rayon(cm):"}, {1, false, "Longeur(in)", "Rayon(in)"},
-      {2, true, "Length(cm)", "Radius(cm):"}, {2, false, "Length(in)", "Radius(in):"},
+      {0, true, "Length(cm)", "Radius(cm)"},     {0, false, "Length(in)", "Radius(in)"},
+      {1, true, "Longueur (cm)", "Rayon (cm)"},  {1, false, "Longueur (in)", "Rayon (in)"},
+      {2, true, "Largo(cm)", "Radio(cm)"},       {2, false, "Largo(pulg.)", "Radio(pulg.)"},
   };
   TForm_LineParameters* line = Form_LineParameters;
   TForm_CircleParameters* circle = Form_CircleParameters;
