@@ -8,6 +8,7 @@
 enum class HelpTextId {
   DocumentMissing,      // a tutorial page or the manual is not in the program folder
   DocumentNotOpened,    // the desktop refused to open a document
+  NoViewer,             // the desktop took a document but has no program that opens it
   ControllerMissing,    // the machine-control program is not there or not executable
   ControllerNotStarted  // the machine-control program could not be started
 };

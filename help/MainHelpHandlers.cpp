@@ -29,16 +29,34 @@ String TutorialPath(const TForm_Zentova& f, const String& stem) {
   return HelpDocumentPath(f, stem + ".html");
 }
 
+namespace {
+
+void Report(TForm_Zentova& f, HelpTextId id, const String& file) {
+  MessageBox(HelpText(id, file, f.language), MessageTable[213], MB_OK);
+  f.refreshrequest = true;
+}
+
+}  // namespace
+
+String HelpManualName(int32_t language) {
+  switch (language) {
+    case 1: return QStringLiteral("usermanual_french.pdf");
+    case 2: return QStringLiteral("usermanual_spanish.pdf");
+    default: return QStringLiteral("usermanual_english.pdf");
+  }
+}
+
 void OpenHelpDocument(TForm_Zentova& f, const String& name, const String& path) {
   TRACE("OpenHelpDocument");
-  String message;
-  if (path.isEmpty() || !QFileInfo(path).isFile())
-    message = HelpText(HelpTextId::DocumentMissing, path.isEmpty() ? name : path, f.language);
-  else if (!services().shell->OpenDocument(path))
-    message = HelpText(HelpTextId::DocumentNotOpened, path, f.language);
-  if (message.isEmpty()) return;
-  MessageBox(message, MessageTable[213], MB_OK);
-  f.refreshrequest = true;
+  if (path.isEmpty() || !QFileInfo(path).isFile()) {
+    Report(f, HelpTextId::DocumentMissing, path.isEmpty() ? name : path);
+    return;
+  }
+  // The desktop may tell only after the handler has returned that nothing opens the
+  // document; the main window outlives every such report.
+  TForm_Zentova* window = &f;
+  if (!services().shell->OpenDocument(path, [window, path] { Report(*window, HelpTextId::NoViewer, path); }))
+    Report(f, HelpTextId::DocumentNotOpened, path);
 }
 
 namespace help {
@@ -49,8 +67,9 @@ void OpenTutorial(TForm_Zentova& f, const char* stem) {
 
 void HelpTopics1Click(TForm_Zentova& f, TObject* Sender) {
   TRACE("help::HelpTopics1Click");
-  // The manual is in English whatever the language of the menus.
-  OpenHelpDocument(f, HelpManualName, HelpDocumentPath(f, HelpManualName));
+  // The manual in the language of the menus.
+  const String manual = HelpManualName(f.language);
+  OpenHelpDocument(f, manual, HelpDocumentPath(f, manual));
 }
 
 void About1Click(TForm_Zentova& f, TObject* Sender) {

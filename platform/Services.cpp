@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -22,6 +23,7 @@
 #include <QUrl>
 
 #include "platform/Dialogs.h"
+#include "platform/Dispatch.h"
 #include "platform/Forms.h"
 #include "platform/ModalOwner.h"
 #include "platform/Printer.h"
@@ -175,8 +177,33 @@ class QtPrintDialogs : public PrintDialogService {
 
 class DesktopShell : public ShellService {
  public:
-  bool OpenDocument(const String& path) override { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
+  bool OpenDocument(const String& path, std::function<void()> unopened) override {
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty() || !unopened) return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    // The desktop's opener says by its status whether it found a program for the
+    // document. It may stay until that program is closed, so it is watched, not waited
+    // for; a status given after the first seconds is that program's own, not the
+    // opener's, and tells nothing.
+    auto* opening = new QProcess(QCoreApplication::instance());
+    opening->setStandardOutputFile(QProcess::nullDevice());
+    opening->setStandardErrorFile(QProcess::nullDevice());
+    auto started = std::make_shared<QElapsedTimer>();
+    QObject::connect(opening, &QProcess::finished, opening,
+                     [opening, started, unopened](int status, QProcess::ExitStatus how) {
+                       opening->deleteLater();
+                       if ((how != QProcess::NormalExit || status != 0) && started->elapsed() < OpenerAnswersWithinMs)
+                         Guard(unopened);
+                     });
+    started->start();
+    opening->start(opener, {path});
+    if (opening->waitForStarted()) return true;
+    delete opening;
+    return false;
+  }
   bool StartProgram(const String& path) override { return QProcess::startDetached(path, QStringList()); }
+
+ private:
+  static constexpr qint64 OpenerAnswersWithinMs = 15000;
 };
 
 // The settings store: an INI file per user. Key paths use "\" between names; each
@@ -253,10 +280,12 @@ void InstallRealServices() {
   s.fileDialogs = std::make_shared<QtFileDialogs>();
   s.printDialogs = std::make_shared<QtPrintDialogs>();
   s.printer = MakeSystemPrinter();
-  s.shell = std::make_shared<DesktopShell>();
+  s.shell = MakeDesktopShell();
   s.settings = std::make_shared<IniSettingsStore>(SettingsFile());
   s.tcp = MakeSystemTcpClient();
 }
+
+std::shared_ptr<ShellService> MakeDesktopShell() { return std::make_shared<DesktopShell>(); }
 
 std::shared_ptr<SettingsStoreService> MakeIniSettingsStore(const String& file) {
   return std::make_shared<IniSettingsStore>(file);

@@ -7,6 +7,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <span>
 
@@ -97,8 +98,10 @@ class PrinterService {
 class ShellService {
  public:
   virtual ~ShellService() = default;
-  // Opens a document (help page, video, manual, report) without waiting.
-  virtual bool OpenDocument(const String& path) = 0;
+  // Opens a document (help page, video, manual, report) without waiting; false when it
+  // cannot be handed to the desktop. When the desktop, once handed it, finds no program
+  // that opens it, `unopened` runs later, on the user-interface thread.
+  virtual bool OpenDocument(const String& path, std::function<void()> unopened = {}) = 0;
   // Starts a program detached, without arguments.
   virtual bool StartProgram(const String& path) = 0;
 };
@@ -152,6 +155,10 @@ void Beep();
 
 // The per-user folder that holds the program's settings file.
 String UserSettingsFolder();
+
+// The desktop's shell: documents are handed to the desktop's opener, programs started
+// detached (the program's shell, and the test of the opener's report).
+std::shared_ptr<ShellService> MakeDesktopShell();
 
 // A settings store on the given INI file (the program's store, and tests' stores).
 std::shared_ptr<SettingsStoreService> MakeIniSettingsStore(const String& file);

@@ -36,7 +36,7 @@ class NoPrintDialogs : public PrintDialogService {
 
 class NoShell : public ShellService {
  public:
-  bool OpenDocument(const String&) override { return true; }
+  bool OpenDocument(const String&, std::function<void()>) override { return true; }
   bool StartProgram(const String&) override { return true; }
 };
 

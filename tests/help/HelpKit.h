@@ -15,8 +15,8 @@
 // A shell whose opens and starts fail.
 class RefusingShell : public FakeShell {
  public:
-  bool OpenDocument(const String& path) override {
-    FakeShell::OpenDocument(path);
+  bool OpenDocument(const String& path, std::function<void()> unopened) override {
+    FakeShell::OpenDocument(path, unopened);
     return false;
   }
   bool StartProgram(const String& path) override {

@@ -6,6 +6,7 @@
 #include "model/MachineKind.h"
 #include "model/Messages.h"
 #include "help/Help.h"
+#include "lang/Lang.h"
 
 namespace {
 
@@ -80,15 +81,39 @@ TEST_F(HelpDocuments, EmptyOrRelativeFolderNeverOpensFromTheCurrentDirectory) {
   QDir::setCurrent(cwd);
 }
 
-TEST_F(HelpDocuments, HelpTopicsOpensTheEnglishManualInEveryLanguage) {
-  Touch(folder + "/usermanual_english.pdf", "%PDF-1.4");
-  for (int language : {0, 1, 2}) {
-    Form_Zentova->language = language;
+TEST_F(HelpDocuments, HelpTopicsOpensTheManualOfTheLanguageOfTheMenus) {
+  const char* const manuals[3] = {"usermanual_english.pdf", "usermanual_french.pdf", "usermanual_spanish.pdf"};
+  for (const char* manual : manuals) Touch(folder + "/" + manual, "%PDF-1.4");
+  for (int language : {1, 2, 0}) {
+    lang::languagefunc(*Form_Zentova, language);
     Form_Zentova->HelpTopics1->Click();
+    ASSERT_FALSE(Shell().opened.empty());
+    EXPECT_EQ(Shell().opened.back(), folder + "/" + manuals[language]);
   }
-  ASSERT_EQ(Shell().opened.size(), 3u);
-  for (const String& p : Shell().opened) EXPECT_EQ(p, folder + "/usermanual_english.pdf");
+  EXPECT_EQ(Shell().opened.size(), 3u);
+  EXPECT_TRUE(Fakes().messages->boxes.empty());
   EXPECT_FALSE(Form_Zentova->refreshrequest);
+}
+
+// A desktop that takes the document but has no program for it: the user is told which
+// file and what to install, in the language of the menus, for the manual as for a page.
+TEST_F(HelpDocuments, NoProgramToOpenAHelpFileIsTold) {
+  Touch(folder + "/usermanual_french.pdf", "%PDF-1.4");
+  Touch(folder + "/using_zoom.html");
+  Shell().noviewer = true;
+  lang::languagefunc(*Form_Zentova, 1);
+  Form_Zentova->HelpTopics1->Click();
+  lang::languagefunc(*Form_Zentova, 0);
+  Form_Zentova->UsingtheZoom1->Click();
+  const auto& boxes = Fakes().messages->boxes;
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_TRUE(boxes[0].text.startsWith("Aucun programme de cet ordinateur n'ouvre le fichier d'aide :\n" + folder +
+                                       "/usermanual_french.pdf\n"));
+  EXPECT_TRUE(boxes[0].text.contains("lecteur PDF"));
+  EXPECT_TRUE(boxes[1].text.startsWith("No program on this computer opens the help file:\n" + folder +
+                                       "/using_zoom.html\n"));
+  EXPECT_EQ(boxes[1].caption, MessageTable[213]);
+  EXPECT_TRUE(Form_Zentova->refreshrequest);
 }
 
 TEST_F(HelpDocuments, MissingManualAndRefusedOpenAreReportedInTheUserLanguage) {
@@ -100,7 +125,7 @@ TEST_F(HelpDocuments, MissingManualAndRefusedOpenAreReportedInTheUserLanguage) {
   Form_Zentova->UsingtheZoom1->Click();
   const auto& boxes = Fakes().messages->boxes;
   ASSERT_EQ(boxes.size(), 2u);
-  EXPECT_EQ(boxes[0].text, "No se encontró el archivo de ayuda:\n" + folder + "/usermanual_english.pdf");
+  EXPECT_EQ(boxes[0].text, "No se encontró el archivo de ayuda:\n" + folder + "/usermanual_spanish.pdf");
   EXPECT_EQ(boxes[1].text, "Impossible d'ouvrir le fichier d'aide :\n" + folder + "/using_zoom.html");
   EXPECT_EQ(boxes[1].flags, MB_OK);
   EXPECT_TRUE(Form_Zentova->refreshrequest);

@@ -1,5 +1,5 @@
 // The documents shipped in the program folder: a page per tutorial, links that lead
-// somewhere, menu paths that name real menu items, and a PDF manual.
+// somewhere, menu paths that name real menu items, and a PDF manual per language.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -7,9 +7,12 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTextDocumentFragment>
+#include <algorithm>
+#include <iterator>
 
 #include "core/Globals.h"
 #include "core/Zentova1.h"
+#include "model/MachineKind.h"
 #include "settings/InstallationKind.h"
 #include "settings/Settings.h"
 #include "support/FakeServices.h"
@@ -62,16 +65,22 @@ QStringList MenuPathsFor(const QString& html, const char* kind) {
 
 using ShippedDocuments = ProgramTest;
 
-// The tutorials' menu paths are followed in each kind that offers them (below); the
-// manual's here, in the milling kind's English menus.
+// The manuals, one per language of the menus.
+const char* const Manuals[3] = {"usermanual_english", "usermanual_french", "usermanual_spanish"};
+
+// The tutorials' menu paths are followed in each kind that offers them (below); each
+// manual's here, in the milling kind's menus in the manual's language.
 TEST_F(ShippedDocuments, EveryPageHasATitleLinksThatResolveAndRealMenuPaths) {
-  lang::languagefunc(*Form_Zentova, 0);
+  machinekind = 5;
+  millingmode = 1;
+  lathemode = 0;
   const QDir folder(Folder());
   const QStringList pages = folder.entryList({"*.html"}, QDir::Files);
   ASSERT_EQ(pages.size(), 41);
   QStringList sources;
   for (const QString& p : pages) sources << folder.filePath(p);
-  sources << QString::fromLocal8Bit(qgetenv("ZENTOVA_SOURCE_DIR")) + "/tools/manualpdf/usermanual_english.html";
+  for (const char* manual : Manuals)
+    sources << QString::fromLocal8Bit(qgetenv("ZENTOVA_SOURCE_DIR")) + "/tools/manualpdf/" + manual + ".html";
   static const QRegularExpression link(R"re(href="([^"#]+)")re");
   int paths = 0;
   for (const QString& source : sources) {
@@ -84,20 +93,25 @@ TEST_F(ShippedDocuments, EveryPageHasATitleLinksThatResolveAndRealMenuPaths) {
       EXPECT_TRUE(QFileInfo(QFileInfo(source).dir().filePath(target)).isFile()) << target.toStdString();
     }
     if (source.endsWith(".html") && QFileInfo(source).dir() == folder) continue;
+    const int language = static_cast<int>(std::find(std::begin(Manuals), std::end(Manuals), QFileInfo(source).baseName()) -
+                                          std::begin(Manuals));
+    lang::languagefunc(*Form_Zentova, language);
     for (const QString& path : MenuPathsFor(html, "milling")) {
       ++paths;
       EXPECT_EQ(UnmatchedStep(path.split(" > ")).toStdString(), "") << path.toStdString();
     }
   }
-  EXPECT_GT(paths, 30);
+  EXPECT_GT(paths, 90);
 }
 
-TEST_F(ShippedDocuments, ManualIsAPdfAndNoVideosAreShipped) {
-  QFile pdf(Folder() + "/usermanual_english.pdf");
-  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
-  const QByteArray bytes = pdf.readAll();
-  EXPECT_TRUE(bytes.startsWith("%PDF-"));
-  EXPECT_GT(bytes.size(), 5000);
+TEST_F(ShippedDocuments, ManualsArePdfsAndNoVideosAreShipped) {
+  for (const char* manual : Manuals) {
+    QFile pdf(Folder() + "/" + manual + ".pdf");
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << manual;
+    const QByteArray bytes = pdf.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF-")) << manual;
+    EXPECT_GT(bytes.size(), 5000) << manual;
+  }
   EXPECT_TRUE(QDir(Folder()).entryList({"*.wmv"}).isEmpty());
 }
 

@@ -186,6 +186,7 @@ void ResetFakes() {
   t.printDialogs->printCalls = t.printDialogs->setupCalls = 0;
   t.printer->Clear();
   t.shell->opened.clear();
+  t.shell->noviewer = false;
   t.shell->started.clear();
   t.tcp->loopbackAllowed = false;
   t.tcp->connections = 0;

@@ -91,10 +91,13 @@ class FakePrinter : public PrinterService {
 
 class FakeShell : public ShellService {
  public:
-  bool OpenDocument(const String& path) override {
+  bool OpenDocument(const String& path, std::function<void()> unopened) override {
     opened.push_back(path);
+    if (noviewer && unopened) unopened();
     return true;
   }
+  // The desktop takes every document and then finds no program for it.
+  bool noviewer = false;
   bool StartProgram(const String& path) override {
     started.push_back(path);
     return true;
