@@ -86,7 +86,9 @@ void TForm_Zentova::varinitnewcadobjects() {
   paramfactor = workcustomx = workcustomy = drillcustom = depthofcutcustom = 0;
   offsetchain.ResetForCommand();
 
+  // The information panel goes with its depth gauge, which lies on the side panel.
   Panel2->Hide();
+  for (TControl* c : std::initializer_list<TControl*>{Bevel7, Shape3, Shape4, Bevel8}) c->Hide();
   for (TEdit* e : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10, Edit12, Edit13, Edit14,
                    Edit15, Edit16, Edit17, Edit18, Edit19, Edit20})
     e->Hide();

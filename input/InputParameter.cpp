@@ -26,7 +26,7 @@ namespace {
 const String& Text(int entry) { return Attribute->MessageTable[entry]; }
 void Tip(TForm_Zentova* f, const String& text) { f->StaticText4->SetCaption(text); }
 
-const char* const FilletTip = "TIP : 'click on the end point of two connected lines to CREATE a FILLET'";
+const char* const FilletTip = "TIP : 'click just inside the corner of two connected objects to CREATE a FILLET'";
 constexpr const char* InchSign = "\"";
 
 bool Metric() { return Conv->unitmetric; }

@@ -119,10 +119,11 @@ void SetPanelVisible(TForm_Zentova* f, const InfoLines& lines, bool visible) {
   for (TEdit* e : lines.edits) e->SetVisible(visible);
 }
 
-// The depth gauge: the part of the stock's thickness the cut reaches.
+// The depth gauge: the part of the stock's thickness the cut reaches. The design-only
+// kinds cut nothing and have no gauge.
 void ShowGauge(TForm_Zentova* f, double depth) {
   const double thickness = f->currentdesign.materialthickness;
-  if (depth + 1e-6 < 0 || !(thickness > 0)) {
+  if (designmode || depth + 1e-6 < 0 || !(thickness > 0)) {
     SetGaugeVisible(f, false);
     return;
   }

@@ -154,8 +154,10 @@ void Design(TForm_Zentova* f) {
                        f->Export1, f->Export2, f->AdvancedTopics1, f->Routing1, f->GCode1, f->KeepOut1})
     m->SetEnabled(false);
   Words("Line Width", "");
+  // The 3D window shows the material a job removes: a drawing that is not machined
+  // removes none, so the item stays in the menu, greyed.
   f->N3DRendering1->SetVisible(true);
-  f->N3DRendering1->SetEnabled(true);
+  f->N3DRendering1->SetEnabled(false);
   f->Bevel7->Hide();
   f->Shape3->Hide();
   f->Bevel8->Hide();

@@ -12,7 +12,7 @@
 
 namespace {
 
-const char* const FilletTip = "TIP : 'click on the end point of two connected lines to CREATE a FILLET'";
+const char* const FilletTip = "TIP : 'click just inside the corner of two connected objects to CREATE a FILLET'";
 
 class FilletTest : public ClickScriptTest {
  protected:

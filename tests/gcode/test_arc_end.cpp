@@ -44,8 +44,9 @@ TEST(ArcEnd, WriterAndTrimEndAnArcAtTheSamePoint) {
     EXPECT_EQ(w.y, row.y);
     EXPECT_EQ(TrimEnd(0, 0, 901, row.deg), w);
   }
-  // Every angle of the classes and the quarters between, every radius class: odd
-  // and even, small, the tool's, and drawing-sized; centres anywhere.
+  // Every angle at which a coordinate is half the radius, the axes and the diagonals
+  // between them, negative angles and angles past a turn; every radius class: odd and even,
+  // small, the tool's, and drawing-sized; centres anywhere.
   const double angles[] = {0,   30,  45,  60,  90,  120, 135, 150, 180, 210, 225,
                            240, 270, 300, 315, 330, -30, -150, -210, 390, 570, 690};
   const int32_t radii[] = {1, 2, 3, 899, 900, 901, 1001, 12345, 108969, 114802, 224530, 224531, 1999999};

@@ -262,7 +262,7 @@ TEST_F(InputParameters, FilletRadiusFallsBackToOneCentimetre) {
   Type("2.5");
   Continue();
   EXPECT_DOUBLE_EQ(f->filletradius, 2.5);
-  EXPECT_EQ(Tip(), "TIP : 'click on the end point of two connected lines to CREATE a FILLET'");
+  EXPECT_EQ(Tip(), "TIP : 'click just inside the corner of two connected objects to CREATE a FILLET'");
   Conv->unitmetric = false;
   Conv->unitimperial = true;
   input::ShowInputParameterWindowFor("Radius (in):", String(), "1000.2", String());

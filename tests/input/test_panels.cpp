@@ -143,6 +143,38 @@ TEST_F(Panels, KeepOutTextRoutNumberAndGauge) {
   EXPECT_FALSE(f->Shape4->Visible()) << "no stock thickness, no gauge";
 }
 
+// The gauge lies on the side panel, over the parabola option: it is shown only with an
+// object's information, and goes when a new drawing (File > New, an import) takes the
+// information panel away.
+// The design-only kinds cut nothing and show none.
+TEST_F(Panels, TheGaugeGoesWithTheInformationAndIsNotShownInTheDesignKinds) {
+  // The gauge's controls that are shown, by name.
+  const auto gauge = [this] {
+    std::string shown;
+    const std::pair<TControl*, const char*> controls[] = {
+        {f->Shape3, " Shape3"}, {f->Shape4, " Shape4"}, {f->Bevel7, " Bevel7"}, {f->Bevel8, " Bevel8"}};
+    for (const auto& [c, name] : controls)
+      if (c->Visible()) shown += name;
+    return shown;
+  };
+  PutDrawing({ik::Line(10, 10, 50, 10)});
+  f->currentdesign.materialthickness = 0.635;
+  Info(0);
+  ASSERT_TRUE(f->Panel2->Visible());
+  ASSERT_EQ(gauge(), " Shape3 Shape4 Bevel7 Bevel8");
+  f->varinitnewcadobjects();
+  EXPECT_FALSE(f->Panel2->Visible());
+  EXPECT_EQ(gauge(), "");
+
+  PutDrawing({ik::Line(10, 10, 50, 10)});
+  f->currentdesign.materialthickness = 0.635;
+  designmode = 1;
+  Info(0);
+  designmode = 0;
+  EXPECT_TRUE(f->Panel2->Visible());
+  EXPECT_EQ(gauge(), "");
+}
+
 TEST_F(Panels, StockSummaryAlternatesWithHiddenPanel) {
   PutDrawing({ik::Line(10, 10, 50, 10)});
   f->currentdesign.materialname = "Plastic";

@@ -82,6 +82,8 @@ TEST_F(MachineKindTest, EachKindSetsItsSwitchesWordsPagesAndMenus) {
       EXPECT_EQ(f->Export1->Visible(), c.milling == 1);
       EXPECT_EQ(f->Export2->Visible(), c.lathe == 1);
       EXPECT_TRUE(f->N3DRendering1->Visible());
+      // A drawing that is not machined has no removal to show.
+      EXPECT_EQ(f->N3DRendering1->Enabled(), c.design == 0);
       EXPECT_EQ(asktosave, 1);
       for (uint8_t feature : {printmode, dxfexportmode, render3dmode, gcodeimportmode}) EXPECT_EQ(feature, 1);
       TForm_Pocket* pocket = Form_Pocket;
