@@ -52,12 +52,12 @@ void TForm_Zentova::workareamenucheckfunc(double w, double h) {
     Work12x16->SetChecked(true);
     Work24x32->SetChecked(false);
     WorkCustom2->SetChecked(false);
-    WorkCustom2->SetCaption(Attribute->MessageTable[462]);
+    WorkCustom2->SetCaption(Attribute->MessageTable[463]);
   } else if (preset == &WorkPresetLarge) {
     Work24x32->SetChecked(true);
     Work12x16->SetChecked(false);
     WorkCustom2->SetChecked(false);
-    WorkCustom2->SetCaption(Attribute->MessageTable[462]);
+    WorkCustom2->SetCaption(Attribute->MessageTable[463]);
   } else {
     Work12x16->SetChecked(false);
     Work24x32->SetChecked(false);

@@ -66,7 +66,8 @@ void ApplyHeader(TForm_Zentova* f, const ProjectHeader& h) {
   f->Work12x16->SetChecked(small);
   f->Work24x32->SetChecked(large);
   f->WorkCustom2->SetChecked(!small && !large);
-  String caption = Text(462);
+  // A custom size is named after the prefix; beside a preset the item shows its base.
+  String caption = Text(small || large ? 463 : 462);
   if (!small && !large) {
     if (Conv->unitimperial)
       caption += FloatToStrF(f->workwidth, ffFixed, 4, 2) + "\"x" + FloatToStrF(f->workheight, ffFixed, 4, 2) + "\"";

@@ -189,7 +189,7 @@ const MessageText FrenchTexts[] = {
     {174, "CONSEIL : 'cliquer pour placer le SECOND point qui définira la FENÊTRE pour EFFACER le MACHINAGE'"},
     {175, "CONSEIL : 'Aire de machinage à l'extérieur des limites permises ou entrée invalide.'"},
     {176, "CONSEIL : 'Attention!'"},
-    {177, "Dimension Réelle"},
+    {177, "Dimensions réelles"},
     {178, "Ajuster à la page"},
     {179, "Configurez l'imprimante en premier. Aller dans File->Configuration de l'impression"},
     {180, "CONSEIL : 'cliquer pour placer le PREMIER point  de la  FENÊTRE DE ROTATION'"},
@@ -435,7 +435,7 @@ const MessageText FrenchTexts[] = {
     {460, "Menu | Mise en page -> Aperçu du machinage 'pour visualiser le machinage'"},
     {461, "Aperçu du machinage, permet de visualiser le machinage !"},
     {462, "Personnaliser : "},
-    {463, "Travail : Personnaliser"},
+    {463, "Aire de travail sur mesure"},
     {464, "Diamètre de la mèche : Personnaliser"},
     {465, "Profondeur de la coupe : Personnaliser"},
     {466, "Coût Total :"},
@@ -520,6 +520,7 @@ void FillFrenchMessageTable(String* table) {
   t[432] = machinekind < FirstDesignKind ? QStringLiteral("Mèche : Personnaliser ") : QStringLiteral("Largeur : Personnaliser ");
   // The torch cuts a kerf.
   if (PlasmaWording()) {
+    t[152] = QStringLiteral("CONSEIL : 'Entrer la largeur de saignée'");
     t[432] = QStringLiteral("Saignée : Personnaliser ");
     t[434] = QStringLiteral("Largeur de Saignée : ");
   }

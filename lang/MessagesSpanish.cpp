@@ -190,7 +190,7 @@ const MessageText SpanishTexts[] = {
     {174, "CONSEJO : 'haga clic para poner SEGUNDO punto para definir VENTANILLA para BORRAR el TALLADO'"},
     {175, "Dimensiones de Plano fuera de límites o Entrada Inválida."},
     {176, " ¡Precaución!"},
-    {177, "Verdaderas Dimensiones"},
+    {177, "Dimensiones Verdaderas"},
     {178, "Encajar en la Página"},
     {179, "Configure primero Impresora bajo Archivo->Configuración de Impresión"},
     {180, "CONSEJO : 'haga clic para poner PRIMER punto  de  VENTANILLA DE ROTACIÓN'"},
@@ -436,7 +436,7 @@ const MessageText SpanishTexts[] = {
     {460, "Menú | Modo de Ver -> Mostrar Tallado 'ver la derrota completa que mecaniza'"},
     {461, "Mostrar Tallado, permite ver la derrota completa que mecaniza!"},
     {462, "A Medida : "},
-    {463, " Plano : A Medida"},
+    {463, "Plano : A medida"},
     {464, "Diámetro del Taladro : A Medida"},
     {465, "Profundidad del &Corte : A Medida"},
     {466, "El Costo en Total :"},
@@ -514,6 +514,7 @@ void FillSpanishMessageTable(String* table) {
   t[432] = machinekind < FirstDesignKind ? QStringLiteral("Taladro : A Medida ") : QStringLiteral("Ancho : A Medida ");
   // The torch cuts a kerf.
   if (PlasmaWording()) {
+    t[152] = QStringLiteral("CONSEJO : 'entre el ancho de corte'");
     t[432] = QStringLiteral("Corte : A Medida ");
     t[434] = QStringLiteral("Ancho de Corte: ");
   }

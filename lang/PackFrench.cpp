@@ -78,7 +78,7 @@ const MenuCaption FrenchMenu[] = {
     {&ZentovaMainControls::CANCELMenu, "ESC         : ANNULER"},
     {&ZentovaMainControls::ShowRoutArrow1, "Afficher les &flèches de machinage", "Afficher les &flèches"},
     {&ZentovaMainControls::N3DRendering1, "Rendu 3D"},
-    {&ZentovaMainControls::Wizard1, "&Assistant"},
+    {&ZentovaMainControls::Wizard1, "Assis&tant"},
     {&ZentovaMainControls::Pocket1, "&Trou | Poche | Pont", nullptr, MenuGate::Always, "Contour de révolution et opérations"},
     {&ZentovaMainControls::Text2, "Texte"},
     {&ZentovaMainControls::Text1, "Ligne de repère"},
@@ -135,7 +135,6 @@ const MenuCaption FrenchMenu[] = {
 // The work area of the design-only kinds is not machined.
 const Rewording FrenchDesignWords[] = {
     {"Aire de Machinage", "Aire de Travail"},
-    {"Aire de machinage", "Aire de travail"},
 };
 
 const ControlText FrenchEntryTexts[] = {
@@ -186,7 +185,7 @@ const LanguagePack FrenchPack = {
     FillFrenchMessageTable,
     FrenchMenu,
     std::size(FrenchMenu),
-    {"Aire de machinage sur mesure", "{tool} sur mesure", "Profondeur de &coupe sur mesure "},
+    {"Aire de travail sur mesure", "{tool} sur mesure", "Profondeur de &coupe sur mesure "},
     FrenchEntryTexts,
     std::size(FrenchEntryTexts),
     // The unit-bearing captions: centimetres, inches.

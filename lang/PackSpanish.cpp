@@ -78,7 +78,7 @@ const MenuCaption SpanishMenu[] = {
     {&ZentovaMainControls::CANCELMenu, "ESC         : CANCELAR"},
     {&ZentovaMainControls::ShowRoutArrow1, "Mostrar &Flechas de Tallado", "Mostrar &Flechas"},
     {&ZentovaMainControls::N3DRendering1, "Representación 3D"},
-    {&ZentovaMainControls::Wizard1, "&Asistente"},
+    {&ZentovaMainControls::Wizard1, "Asis&tente"},
     {&ZentovaMainControls::Pocket1, "&Agujero | Vaciado | Puente", nullptr, MenuGate::Always, "Contorno de Revolución y Operaciones"},
     {&ZentovaMainControls::Text2, "Texto"},
     {&ZentovaMainControls::Text1, "Línea de Referencia"},

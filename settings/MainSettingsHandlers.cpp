@@ -75,9 +75,9 @@ void DrillCustom1Click(TForm_Zentova& f, TObject* Sender) {
   TRACE("settings::DrillCustom1Click");
   const bool metric = Conv->unitmetric;
   SaveTipAndShow(&f, 152);
-  // In the design kinds the tool size is a line width.
-  const String label = machinekind >= FirstDesignKind ? (metric ? "Width (cm):" : "Width (in):")
-                                         : (metric ? "Diam.(cm):" : "Diam.(in):");
+  // In the design kinds the tool size is a line width, for the torch the kerf's width.
+  const String label = machinekind >= FirstDesignKind || PlasmaWording() ? (metric ? "Width (cm):" : "Width (in):")
+                                                                         : (metric ? "Diam.(cm):" : "Diam.(in):");
   ArmInputMode(&f, &TForm_Zentova::drillcustomsel);
   input::ShowInputParameterWindowFor(label, String(), CustomLength(f.drilldiameter), String());
 }

@@ -50,7 +50,7 @@ void CheckWorkAreaPreset(TForm_Zentova* f) {
   f->Work24x32->SetChecked(large);
   f->WorkCustom2->SetChecked(!small && !large);
   if (small || large) {
-    f->WorkCustom2->SetCaption(Attribute->MessageTable[462]);
+    f->WorkCustom2->SetCaption(Attribute->MessageTable[463]);
     return;
   }
   static const char* const custom[3] = {"Custom : ", "Utilisateur : ", "Trabajo : "};

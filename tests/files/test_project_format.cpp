@@ -215,12 +215,12 @@ TEST_F(ProjectTest, HeaderSetsStockWorkSizeAndMenus) {
     const char* custom;  // caption of the custom item
     double width;
   } cases[] = {
-      {"1 0.3 3 38.100001 22.2 1 11746 -1", false, true, false, "Custom : ", 38.100001},
+      {"1 0.3 3 38.100001 22.2 1 11746 -1", false, true, false, "Work : Custom", 38.100001},
       {"1 0.3 3 38.100002 22.2 1 11746 -1", false, false, false, "Custom : 38.1cmx22.2cm", 38.100002},
-      {"2 0.635 -1 58.7 38.4 0 11746 -1", true, false, true, "Custom : ", 58.7 / 2.54},
+      {"2 0.635 -1 58.7 38.4 0 11746 -1", true, false, true, "Work : Custom", 58.7 / 2.54},
       // The preset as a size read from the settings file is saved, and the inch preset.
-      {"2 0.635 -1 58.700001 38.400002 0 11746 -1", false, false, true, "Custom : ", 58.700001},
-      {"2 0.635 -1 58.737500 38.417500 0 11746 -1", true, false, true, "Custom : ", 23.125},
+      {"2 0.635 -1 58.700001 38.400002 0 11746 -1", false, false, true, "Work : Custom", 58.700001},
+      {"2 0.635 -1 58.737500 38.417500 0 11746 -1", true, false, true, "Work : Custom", 23.125},
       {"3 0.635 -1 50 30 0 11746 -1", true, false, false, "Custom : 19.69\"x11.81\"", 50 / 2.54},
   };
   TForm_Zentova* f = Form_Zentova;

@@ -11,6 +11,7 @@
 #include "core/Globals.h"
 #include "input/LineParameters.h"
 #include "input/PointParameters.h"
+#include "render/ManualPageSetup.h"
 #include "lang/WindowTexts.h"
 #include "model/Conv.h"
 #include "model/MachineKind.h"
@@ -141,8 +142,8 @@ const std::vector<Row>& GivenTexts() {
       Mn(Fr, &M::Point2, "Point"),
       Mn(Es, &M::PropertiesF71, "&Opciones  : F7"),
       Mn(Es, &M::ImportGCode1, "Import &G-Code"),
-      Mn(Fr, &M::Wizard1, "&Assistant"),
-      Mn(Es, &M::Wizard1, "&Asistente"),
+      Mn(Fr, &M::Wizard1, "Assis&tant"),
+      Mn(Es, &M::Wizard1, "Asis&tente"),
       Mn(Fr, &M::Fillet1, "Congé"),
       Mn(Es, &M::CalculateArea1, "Calcular Área"),
       Mn(Fr, &M::Pocket1, "Contour de révolution et opérations"),
@@ -152,7 +153,7 @@ const std::vector<Row>& GivenTexts() {
       Mn(Fr, &M::Work12x16, "Aire de Machinage : 40.0cmx24.1cm"),
       Mn(Es, &M::DepthofCut500cm1, "&Profundidad de Corte : 0.40cm"),
       Mn(En, &M::BiteDremel181, "Drill Diameter : 0.3175cm"),
-      Mn(Fr, &M::WorkCustom2, "Aire de machinage sur mesure"),
+      Mn(Fr, &M::WorkCustom2, "Aire de travail sur mesure"),
       Mn(Es, &M::DepthofCut1, "&Profundidad de Corte : A Medida"),
       C(En, &M::StaticText3, "Snap (F3) : OFF                                  "),
       C(Fr, &M::StaticText3, "Rejoindre (F3) : OFF"),
@@ -180,7 +181,7 @@ const std::vector<Row>& GivenTexts() {
       W(Es, LangWindow::Line, "Label4", "Largo(cm)"),
       W(Fr, LangWindow::Point, "ChkBox_UseMouse", "Utiliser la souris "),
       W(Es, LangWindow::Circle, "ChkBox_UseMouse", " Utilizar Ratón"),
-      W(Fr, LangWindow::PageSetup, "Style", "Dimension Réelle"),
+      W(Fr, LangWindow::PageSetup, "Style", "Dimensions réelles"),
       W(Fr, LangWindow::Colour, "Button5", "Beige"),
   };
   return rows;
@@ -282,6 +283,20 @@ TEST_F(LanguageSwitch, ExportHelpNamesTheShortcutTheRoutingItemShows) {
       EXPECT_TRUE(MessageTable[entry].contains("(" + shown + ")")) << language << " " << entry;
       EXPECT_FALSE(MessageTable[entry].contains("CTRL+R", Qt::CaseInsensitive)) << language << " " << entry;
     }
+  }
+}
+
+// The page setup shows the style it prints with, described in the language in force:
+// what a drawing larger than the paper gives included.
+TEST_F(LanguageSwitch, PageSetupDescribesItsStyleInEveryLanguage) {
+  TForm_ManualPageSetup* page = Form_ManualPageSetup;
+  for (int language : {Fr, Es, En}) {
+    Switch(language);
+    EXPECT_EQ(page->Style->ItemIndex(), 0) << language;
+    TStrings* lines = page->StyleDescription->Items();
+    ASSERT_EQ(lines->Count(), 3) << language;
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(lines->Strings(i), MessageTable[365 + i]) << language;
+    EXPECT_FALSE(lines->Strings(2).contains("not print")) << language;
   }
 }
 
@@ -400,14 +415,19 @@ TEST_F(LanguageSwitch, ThePlasmaKindSaysKerfAndPlasma) {
   struct Row {
     bool torch;
     int language;
-    const char *exportitem, *customtool, *toolsize;
+    const char *exportitem, *customtool, *toolsize, *tip;
   };
   const Row rows[] = {
-      {true, En, "&Export '.rs' and G-Code '.nc' for CNC Plasma", "Kerf : Custom ", "Kerf Width        : "},
-      {true, Fr, "&Exporter '.rs' et G-Code '.nc' pour CNC Plasma", "Saignée : Personnaliser ", "Largeur de Saignée : "},
-      {true, Es, "&Exportar '.rs' y G-Code '.nc' para CNC Plasma", "Corte : A Medida ", "Ancho de Corte: "},
-      {false, En, "&Export '.rs' and G-Code '.nc' for CNC Milling", "Drill : Custom ", "Drill Size        : "},
-      {false, Fr, "&Exporter '.rs' et G-Code '.nc' pour CNC Fraisage", "Mèche : Personnaliser ", "Taille de la Mèche : "},
+      {true, En, "&Export '.rs' and G-Code '.nc' for CNC Plasma", "Kerf : Custom ", "Kerf Width        : ",
+       "TIP : 'Input Kerf Width size'"},
+      {true, Fr, "&Exporter '.rs' et G-Code '.nc' pour CNC Plasma", "Saignée : Personnaliser ", "Largeur de Saignée : ",
+       "CONSEIL : 'Entrer la largeur de saignée'"},
+      {true, Es, "&Exportar '.rs' y G-Code '.nc' para CNC Plasma", "Corte : A Medida ", "Ancho de Corte: ",
+       "CONSEJO : 'entre el ancho de corte'"},
+      {false, En, "&Export '.rs' and G-Code '.nc' for CNC Milling", "Drill : Custom ", "Drill Size        : ",
+       "TIP : 'Input Drill Diameter size'"},
+      {false, Fr, "&Exporter '.rs' et G-Code '.nc' pour CNC Fraisage", "Mèche : Personnaliser ", "Taille de la Mèche : ",
+       "CONSEIL : 'Entrer le diamètre de la mèche'"},
   };
   machinekind = 5;
   millingmode = 1;
@@ -420,6 +440,7 @@ TEST_F(LanguageSwitch, ThePlasmaKindSaysKerfAndPlasma) {
     EXPECT_EQ(f->Export1->Caption(), QString::fromUtf8(r.exportitem));
     EXPECT_EQ(MessageTable[432], QString::fromUtf8(r.customtool));
     EXPECT_EQ(MessageTable[434], QString::fromUtf8(r.toolsize));
+    EXPECT_EQ(MessageTable[152], QString::fromUtf8(r.tip));
   }
   torchmode = 0;
 }

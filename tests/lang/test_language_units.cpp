@@ -27,7 +27,7 @@ struct UnitCase {
 
 const UnitCase kUnitCases[] = {
     {1, true, &M::WorkCustom2, true, 123.4, 45.0, "Aire de Machinage : 123.4cmx45.0cm"},
-    {1, true, &M::WorkCustom2, false, 123.4, 45.0, "Aire de machinage sur mesure"},
+    {1, true, &M::WorkCustom2, false, 123.4, 45.0, "Aire de travail sur mesure"},
     {0, false, &M::WorkCustom2, true, 15.75, 9.5, "Custom : 15.750\"x9.500\""},
     {0, true, &M::DrillCustom1, true, 0.25, 0, "Drill Diameter : Custom 0.2500cm"},
     {0, true, &M::DrillCustom1, false, 0.25, 0, "Drill Diameter : Custom"},

@@ -66,7 +66,7 @@ TEST_F(ConfigApplyTest, EachEntryIsAcceptedCorrectedOrRefused) {
       {"first preset in cm", false, size("38.1", "22.2"),
        [](F f, W) { return f->Work12x16->Checked() && !f->WorkCustom2->Checked() && f->workheight == 22.2; }, false},
       {"second preset in cm", false, size("58.7", "38.4"),
-       [](F f, W) { return f->Work24x32->Checked() && f->WorkCustom2->Caption() == "Custom : "; }, false},
+       [](F f, W) { return f->Work24x32->Checked() && f->WorkCustom2->Caption() == "Work : Custom"; }, false},
       {"first preset in inches", true, size("15", "8.75"),
        [](F f, W) { return f->Work12x16->Checked() && f->workwidth == 15.0; }, false},
       {"second preset in inches", true, size("23.125", "15.125"),

@@ -35,6 +35,7 @@ TEST_F(CustomOpenersTest, EachOpenerFillsTheWindowForItsMode) {
     const char* text2;
     int tip;
     bool TForm_Zentova::*mode;
+    bool torch = false;  // the milling kind with the torch on
   };
   using F = TForm_Zentova;
   const Row rows[] = {
@@ -45,6 +46,7 @@ TEST_F(CustomOpenersTest, EachOpenerFillsTheWindowForItsMode) {
       {"tool, in", Tool, false, 6, 4, "Diam.(in):", "", "0.12500", "", 152, &F::drillcustomsel},
       {"tool, design", Tool, true, 18, 4, "Width (cm):", "", "0.31750", "", 152,
        &F::drillcustomsel},
+      {"tool, plasma", Tool, true, 5, 4, "Width (cm):", "", "0.31750", "", 152, &F::drillcustomsel, true},
       {"depth, wood", Depth, true, 6, 3, "Depth(cm):", "Single DOC(cm):", "0.40000", "2.54000", 191,
        &F::depthofcutsel},
       {"depth, aluminium", Depth, true, 6, 2, "Depth(cm):", "Single DOC(cm):", "0.40000", "0.20000",
@@ -62,6 +64,10 @@ TEST_F(CustomOpenersTest, EachOpenerFillsTheWindowForItsMode) {
       f->workheight = 15.125;
     }
     machinekind = r.kind;
+    if (r.torch) {
+      millingmode = torchmode = 1;
+      lathemode = 0;
+    }
     f->currentdesign.materialkind = r.material;
     f->StaticText4->SetCaption("TIP : 'before'");
     // A command that uses the window for its own values is disarmed.

@@ -114,7 +114,7 @@ TEST_F(StartupOrderTest, AProjectOfThePresetSizeOpensWithThePresetChecked) {
   ASSERT_TRUE(files::openprojectfilefunc(*f, path));
   EXPECT_TRUE(f->Work24x32->Checked());
   EXPECT_FALSE(f->WorkCustom2->Checked());
-  EXPECT_FALSE(f->WorkCustom2->Caption().contains("58.7"));
+  EXPECT_EQ(f->WorkCustom2->Caption(), "Work : Custom");
 }
 
 // A start in a language reads as a start in English and a switch to it from the Language
