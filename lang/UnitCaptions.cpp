@@ -52,7 +52,7 @@ void unitcaptionsfunc(TForm_Zentova& f) {
   f.DepthofCut1->SetCaption(f.DepthofCut1->Checked()
                                 ? PackText(*pack, texts.depthcustom) + Length(f.depthofcut, cm, 4, 2) + unit
                                 : PackText(*pack, pack->custombase[2]));
-  // The entry windows' lengths: the line's and the circle's radius.
+  // The entry windows' length labels: the line's length and the circle's radius.
   for (size_t i = 0; i < pack->entrytextcount; ++i) {
     const ControlText& t = pack->entrytexts[i];
     if (t.inchtext) SetWindowText(t.window, t.control, PackText(*pack, cm ? t.text : t.inchtext));

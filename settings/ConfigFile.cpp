@@ -302,7 +302,7 @@ std::string ValueToken(const char* text) {
   return std::string(p, e);
 }
 
-// Whether the value is a whole number of its kind, as SAVE writes it: an integer line
+// Whether the value is a number of its line's kind, as SAVE writes one: an integer line
 // holds digits after an optional sign, a decimal or length line a decimal number.
 bool WellFormed(ConfigValue kind, const std::string& token) {
   if (kind == ConfigValue::Integer) {
