@@ -6,13 +6,17 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/Trace.h"
 #include "core/Zentova1.h"
 #include "model/Conv.h"
+#include "model/Angles.h"
 #include "model/DrawObject.h"
 #include "model/Stores.h"
+#include "platform/FloatFormat.h"
 #include "platform/Numbers.h"
 #include "platform/Services.h"
 #include "toolpath/Pocket.h"
@@ -121,6 +125,143 @@ bool OnAxis(int kind, int32_t& sy) {
   }
   sy = 0;
   return true;
+}
+
+// A length of a message in the unit the user types.
+String Length(int64_t units) {
+  const double cm = double(units) * Conv->cmpermachineunit;
+  return Conv->unitmetric ? FloatToStrF(cm, ffFixed, 9, 3) + " cm" : FloatToStrF(cm / 2.54, ffFixed, 9, 4) + " in";
+}
+
+// A thread is cut from the contact point's radius (its y, the distance from the axis)
+// in towards the axis: a depth that reaches the axis would turn the whole diameter away.
+// False, after the message, for such a thread.
+bool ClearOfAxis(int32_t sy, int32_t depth) {
+  if (int64_t(sy) - depth > 0) return true;
+  const String where = sy > 0 ? "The contact point lies " + Length(sy) +
+                                    " from the axis (the drawing's x axis), and the thread depth (K) is " +
+                                    Length(depth) + ".\n"
+                              : String("The contact point lies on the axis (the drawing's x axis) or beyond it.\n");
+  ShowMessage("The threading operation cannot be made: its depth reaches the axis.\n" + where +
+              "Enter a thread depth smaller than the radius to be threaded,\n"
+              "or click the contact point on the diameter to be threaded, then try again.");
+  return false;
+}
+
+// How far apart two points may lie and still be taken as one: the rounding of a point
+// worked out from the drawing.
+constexpr int32_t kDrawnSlack = 2;
+
+bool Drawn(const ObjectRecord& o, int32_t i) {
+  const int32_t t = o.type;
+  return !routed[i] && o.depth > -1.0 &&
+         (t == otLine || t == otArc || t == otParabola || t == otRotatedParabola);
+}
+
+struct DrawnPt {
+  double x = 0, y = 0;
+};
+
+// An object as a line of points from its first end to its second: an arc by steps of at
+// most a degree, a parabola by 64 steps along its own x.
+std::vector<DrawnPt> PointsOf(const ObjectRecord& o) {
+  std::vector<DrawnPt> pts{{double(o.x1), double(o.y1)}};
+  if (o.type == otArc) {
+    const int64_t sweep = std::max<int64_t>(0, int64_t(o.tf) - o.ti), n = std::max<int64_t>(1, (sweep + 3599) / 3600);
+    for (int64_t k = 1; k < n; ++k) {
+      const double t = (o.ti + double(sweep) * k / n) / 3600.0 * ProgramPi / 180.0;
+      pts.push_back({o.xc + o.r * std::cos(t), o.yc + o.r * std::sin(t)});
+    }
+  } else if (o.type == otParabola || o.type == otRotatedParabola) {
+    for (int k = 1; k < 64; ++k) {
+      const double x = o.x1 + (double(o.x2) - o.x1) * k / 64, y = o.a * x * x + o.b * x + o.c;
+      int32_t px = RoundHalfAway(x), py = RoundHalfAway(y);
+      if (o.type == otRotatedParabola) toolpath::PlacedPoint(o, x, y, px, py);
+      pts.push_back({double(px), double(py)});
+    }
+  }
+  pts.push_back({double(o.x2), double(o.y2)});
+  if (o.type == otRotatedParabola) {
+    int32_t px, py;
+    toolpath::PlacedPoint(o, o.x1, o.y1, px, py);
+    pts.front() = {double(px), double(py)};
+    toolpath::PlacedPoint(o, o.x2, o.y2, px, py);
+    pts.back() = {double(px), double(py)};
+  }
+  return pts;
+}
+
+double SegmentDistance(DrawnPt p, DrawnPt a, DrawnPt b) {
+  const double dx = b.x - a.x, dy = b.y - a.y, len2 = dx * dx + dy * dy;
+  const double t = len2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / len2, 0.0, 1.0) : 0.0;
+  return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
+}
+
+// Where the run of a thread (from the contact point (sx, sy) a length along the axis in
+// direction s) first meets a face of the drawn profile that rises above the thread's
+// radius: its distance from the contact point along the axis, or -1 where the run stays
+// clear. The profile is what is drawn joined end to end with an object ending at the
+// contact point or the line threaded through it; rout elements (the passes and cycles already made), keep-out objects
+// and what is not joined to it (the stock's outline, the contour of revolution's working
+// copies) take no part. A face met at either end of the run leaves it clear.
+int64_t ShoulderAlong(const TForm_Zentova& f, int32_t sx, int32_t sy, int32_t s, int64_t length) {
+  const int32_t n = std::clamp<int32_t>(f.objnum, 0, MaxObjects);
+  // The ends of every drawn object, in cells twice the slack wide.
+  auto cell = [](DrawnPt e) {
+    const int64_t cx = static_cast<int64_t>(std::floor(e.x / (2 * kDrawnSlack)));
+    const int64_t cy = static_cast<int64_t>(std::floor(e.y / (2 * kDrawnSlack)));
+    return (cx << 32) ^ (cy & 0xffffffff);
+  };
+  std::vector<std::pair<DrawnPt, DrawnPt>> ends(n);
+  std::unordered_multimap<int64_t, int32_t> atcell;
+  std::vector<int32_t> chain;
+  std::vector<uint8_t> taken(n, 0);
+  const DrawnPt contact{double(sx), double(sy)};
+  for (int32_t i = 0; i < n; ++i) {
+    if (!Drawn(objects[i], i)) continue;
+    const std::vector<DrawnPt> p = PointsOf(objects[i]);
+    ends[i] = {p.front(), p.back()};
+    atcell.emplace(cell(p.front()), i);
+    atcell.emplace(cell(p.back()), i);
+    // An object ending at the contact point, or the line of the diameter threaded passing
+    // through it (an upright line through it, such as a working copy of the end face, is
+    // no part of that diameter).
+    const ObjectRecord& o = objects[i];
+    const bool atend = std::hypot(p.front().x - sx, p.front().y - sy) <= kDrawnSlack ||
+                       std::hypot(p.back().x - sx, p.back().y - sy) <= kDrawnSlack;
+    const bool along = o.type == otLine && o.x1 != o.x2 && SegmentDistance(contact, p.front(), p.back()) <= kDrawnSlack;
+    if (atend || along) chain.push_back(i), taken[i] = 1;
+  }
+  auto joined = [](DrawnPt a, DrawnPt b) {
+    return std::fabs(a.x - b.x) <= kDrawnSlack && std::fabs(a.y - b.y) <= kDrawnSlack;
+  };
+  for (size_t next = 0; next < chain.size(); ++next) {
+    const auto [e1, e2] = ends[chain[next]];
+    for (const DrawnPt& e : {e1, e2})
+      for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy) {
+          const auto range = atcell.equal_range(cell({e.x + dx * 2 * kDrawnSlack, e.y + dy * 2 * kDrawnSlack}));
+          for (auto it = range.first; it != range.second; ++it) {
+            const int32_t j = it->second;
+            if (!taken[j] && (joined(ends[j].first, e) || joined(ends[j].second, e))) chain.push_back(j), taken[j] = 1;
+          }
+        }
+  }
+  // The faces crossing the level just above the thread's radius, strictly inside the run.
+  const double level = double(sy) + kDrawnSlack;
+  int64_t nearest = -1;
+  for (const int32_t i : chain) {
+    const std::vector<DrawnPt> p = PointsOf(objects[i]);
+    for (size_t k = 1; k < p.size(); ++k) {
+      const DrawnPt a = p[k - 1], b = p[k];
+      if ((a.y < level) == (b.y < level)) continue;
+      const double along = s * (a.x + (level - a.y) * (b.x - a.x) / (b.y - a.y) - sx);
+      if (along <= kDrawnSlack || along >= double(length) - kDrawnSlack) continue;
+      const int64_t d = static_cast<int64_t>(std::floor(along));
+      if (nearest < 0 || d < nearest) nearest = d;
+    }
+  }
+  return nearest;
 }
 
 const char* const kOutside =
@@ -247,6 +388,7 @@ bool threadingcyclefunc(TForm_Zentova& f, int32_t sx, int32_t sy) {
   const TForm_Pocket* p = Form_Pocket;
   const int32_t TL = Units(p->ThreadLength), TI = Units(p->ThreadAboveContact), TK = Units(p->ThreadDepth),
                 P = Units(p->DepthRoughContRev);
+  if (!ClearOfAxis(sy, TK)) return false;
   const double rot = std::round(SpindleRotation(p->ThreadLength, p->ThreadPitch));
   if (!(std::fabs(rot) < double(kCodeBase))) {
     ShowMessage(kRotationTooLarge);
@@ -264,6 +406,14 @@ bool threadingcyclefunc(TForm_Zentova& f, int32_t sx, int32_t sy) {
   const int32_t code = RotationCode(static_cast<int32_t>(rot));
   const int32_t s = Direction(f, 2);
   if (!s) return false;
+  if (const int64_t face = ShoulderAlong(f, sx, sy, s, TL); face >= 0) {
+    ShowMessage("The threading operation cannot be made: the thread would run into a face of larger radius.\n"
+                "A face drawn " + Length(face) + " from the contact point along the thread rises above\n"
+                "the diameter threaded, and the thread runs " + Length(TL) + " (Z).\n"
+                "Enter a length of threads (Z) that ends before that face,\n"
+                "or answer the direction question the other way, then try again.");
+    return false;
+  }
   CycleBuilder c(f, s);
   const int64_t xe = sx + int64_t(s) * TL;
   c.Point(sx, sy + TI);

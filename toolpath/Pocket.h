@@ -106,6 +106,7 @@ class TForm_Pocket : public TForm, public PocketParameters {
   TLabel* LabelDepthFinishContRev = nullptr;
   TLabel* LabelOutMatClearContRev = nullptr;
   TLabel* LabelNumFinishPass = nullptr;
+  TLabel* LabelThreadPass = nullptr;  // Threading: the depth each pass takes
 
   TCheckBox* CheckBox1 = nullptr;  // Tab: "Automatic"
   TCheckBox* CheckBox2 = nullptr;  // Drilling: "Automatic"

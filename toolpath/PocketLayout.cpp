@@ -200,6 +200,11 @@ void TForm_Pocket::LayOut() {
   Picture(TappingSheet, Image17, "Image17", 440, 12, 180, 150, "pocket_tapping.bmp");
   Picture(TappingSheet, Image18, "Image18", 630, 12, 170, 150, "pocket_tapping_direction.bmp");
   Picture(ThreadingSheet, Image19, "Image19", 440, 12, 360, 170, "pocket_threading.bmp");
+  // The threading passes go in by the roughing depth of the contour of revolution; the
+  // opener writes its value.
+  PlaceCaption(ThreadingSheet, LabelThreadPass, "LabelThreadPass", 16, 192, 780, 18, "");
+  Note(ThreadingSheet, 212,
+       "The depth per pass is \"In Material Depth Per Pass Roughing\", on the page \"Contour of Revolution\".");
 
   PlaceCaption(this, Label5, "Label5", 16, 384, 400, 18, "note : The Pocket depth is the current  \"Depth of Cut\".");
   Place(this, Button1, "Button1", 16, 410, 420, 30);
@@ -280,6 +285,8 @@ void Pocket1Click(TForm_Zentova& f, TObject* Sender) {
     TForm_Pocket::ShowValue(p->EditDepthFinishContRev, p->DepthFinishContRev * k);
     TForm_Pocket::ShowValue(p->EditOutMatClearContRev, p->OutMatClearContRev * k);
     p->EditNumFinishPass->SetText(FloatToStrF(p->NumFinishPass, ffFixed, 5, 2));
+    p->LabelThreadPass->SetCaption("Each pass goes " + FloatToStrF(p->DepthRoughContRev * k, ffFixed, 5, 3) +
+                                   (metric ? " cm" : " in") + " deeper, the last one to K (the thread depth).");
     for (int n = 1; n <= 18; ++n) {
       if (n == 3 || n == 4) continue;
       p->EditLabel[n]->SetCaption(captions[n]);

@@ -207,18 +207,24 @@ TEST_F(LatheCycleTest, RefusalsAppendNothing) {
       {"keep-out tapping", [](TForm_Zentova* f) { f->keepout = true; }, 1, 3,
        "Before making a tapping operation,"},
       {"keep-out threading", [](TForm_Zentova* f) { f->keepout = true; }, 2, 3,
-       "Before making a threading operation,"},
+       "Before making a threading operation,", SY},
       {"pecks never reach the depth", [](TForm_Zentova*) { Form_Pocket->PeckDepthN = 0; },
        0, 0, "The cycle cannot be made: one of its steps"},
       {"infeed below the resolution", [](TForm_Zentova*) { Form_Pocket->DepthRoughContRev = 0.00005; },
-       2, 0, "The cycle cannot be made: one of its steps"},
+       2, 0, "The cycle cannot be made: one of its steps", SY},
       {"tap rotation too large", [](TForm_Zentova*) { Form_Pocket->TapDepth = 100, Form_Pocket->TapPitch = 0.001; },
        1, 0, "The cycle cannot be made: the spindle rotation"},
       {"thread rotation too large",
        [](TForm_Zentova*) { Form_Pocket->ThreadLength = 100, Form_Pocket->ThreadPitch = -0.001; },
-       2, 0, "The cycle cannot be made: the spindle rotation"},
-      {"threading passes beyond the stores", [](TForm_Zentova*) { Form_Pocket->ThreadDepth = 1000000; },
-       2, 1, ""},
+       2, 0, "The cycle cannot be made: the spindle rotation", SY},
+      {"threading passes beyond the stores",
+       [](TForm_Zentova*) { Form_Pocket->ThreadDepth = 3, Form_Pocket->DepthRoughContRev = 0.0002; }, 2, 1, "", SY},
+      {"a thread whose depth reaches the axis", [](TForm_Zentova*) { Form_Pocket->ThreadDepth = SY / Conv->machineunitspercm; },
+       2, 0, "The threading operation cannot be made: its depth reaches the axis.", SY},
+      {"a thread through the axis", [](TForm_Zentova*) { Form_Pocket->ThreadDepth = 10; }, 2, 0,
+       "The threading operation cannot be made: its depth reaches the axis.", SY},
+      {"a thread on the axis", [](TForm_Zentova*) {}, 2, 0,
+       "The threading operation cannot be made: its depth reaches the axis.", AY},
       {"drilling 3 units off the axis", [](TForm_Zentova*) {}, 0, 0, "The drilling cycle cannot be made: a drill", 3},
       {"drilling below the axis", [](TForm_Zentova*) {}, 0, 0, "The drilling cycle cannot be made: a drill", -SY},
       {"tapping off the axis", [](TForm_Zentova*) {}, 1, 0, "The tapping operation cannot be made: a tap", SY},
@@ -231,13 +237,99 @@ TEST_F(LatheCycleTest, RefusalsAppendNothing) {
     SCOPED_TRACE(c.name);
     const bool made = c.cycle == 0   ? toolpath::drillingcyclefunc(*f, SX, c.y)
                       : c.cycle == 1 ? toolpath::tappingcyclefunc(*f, SX, c.y)
-                                     : toolpath::threadingcyclefunc(*f, SX, SY);
+                                     : toolpath::threadingcyclefunc(*f, SX, c.y);
     EXPECT_FALSE(made);
     EXPECT_EQ(f->objnum, 0);
     EXPECT_EQ(f->tracecnt, 0);
     EXPECT_EQ(Fakes().messages->beeps, c.beeps);
     ASSERT_EQ(Fakes().messages->boxes.size(), 1u);  // no direction question
     EXPECT_EQ(Fakes().messages->boxes[0].text.toStdString().rfind(c.message, 0), 0u);
+  }
+}
+
+// A pin of radius SY turned from its end face at SX to a shoulder 3.5 cm to the left,
+// threaded from the corner of the end face. The thread's run is checked against the drawn
+// profile joined to the contact point: it may end on the shoulder's face but not run into
+// it; a thread cut the other way runs off the end into the air. Rout elements, keep-out
+// objects and what is not joined to the pin (the stock's outline, the working copies the
+// contour of revolution leaves at the finishing allowance) are no shoulder.
+TEST_F(LatheCycleTest, ThreadRunsUpToAShoulderButNotIntoIt) {
+  using tpdraw::Line;
+  const int32_t L = U(3.5);  // the pin's length
+  const std::vector<ObjectRecord> pin = {Line(SX, 0, SX, SY), Line(SX, SY, SX - L, SY),
+                                         Line(SX - L, SY, SX - L, SY + 10000),
+                                         Line(SX - L, SY + 10000, SX - L - 30000, SY + 10000)};
+  // The pin with a relief groove deeper than the finishing allowance (2268 units) before
+  // the shoulder, and the working copies of the whole profile at that allowance.
+  std::vector<ObjectRecord> grooved = {Line(SX, 0, SX, SY),
+                                       Line(SX, SY, SX - 15000, SY),
+                                       Line(SX - 15000, SY, SX - 15000, SY - 3000),
+                                       Line(SX - 15000, SY - 3000, SX - 17000, SY - 3000),
+                                       Line(SX - 17000, SY - 3000, SX - 17000, SY),
+                                       Line(SX - 17000, SY, SX - L, SY),
+                                       pin[2],
+                                       pin[3]};
+  for (size_t i = 0, n = grooved.size(); i < n; ++i) {
+    ObjectRecord copy = grooved[i];
+    copy.y1 += 2268, copy.y2 += 2268;
+    grooved.push_back(copy);
+  }
+  struct Row {
+    const char* name;
+    std::vector<ObjectRecord> drawing;
+    std::vector<int> routedobjects;  // made rout elements
+    int keepout;                     // the object made keep-out, -1 none
+    double length;                   // cm
+    int answer;
+    const char* refusal;  // the face's distance in the message; nullptr: the thread is made
+  };
+  std::vector<ObjectRecord> outlined = pin;
+  outlined.push_back(Line(SX + 5000, 0, SX + 5000, SY + 15000));
+  outlined.push_back(Line(SX + 5000, SY + 15000, SX - 80000, SY + 15000));
+  std::vector<ObjectRecord> passed = pin;
+  passed.push_back(Line(SX - 5000, SY - 2000, SX - 5000, SY + 8000));
+  // The pin drawn in two pieces with a keep-out face at the joint.
+  std::vector<ObjectRecord> keptout = {pin[0], Line(SX, SY, SX - 8000, SY), Line(SX - 8000, SY, SX - L, SY), pin[2],
+                                       pin[3], Line(SX - 8000, SY, SX - 8000, SY + 5000)};
+  const Row rows[] = {
+      {"shorter than the pin", pin, {}, -1, 3.0, IDYES, nullptr},
+      {"ending on the shoulder's face", pin, {}, -1, 3.5, IDYES, nullptr},
+      {"6.8 mm into the shoulder", pin, {}, -1, 4.18, IDYES, "3.500 cm"},
+      {"through the shoulder and beyond", pin, {}, -1, 10, IDYES, "3.500 cm"},
+      {"off the end into the air", pin, {}, -1, 10, IDNO, nullptr},
+      {"under the stock's outline", outlined, {}, -1, 3.0, IDYES, nullptr},
+      {"across a roughing pass", passed, {4}, -1, 3.0, IDYES, nullptr},
+      {"across a keep-out face", keptout, {}, 5, 3.0, IDYES, nullptr},
+      {"across a face of the pin's own", keptout, {}, -1, 3.0, IDYES, "1.411 cm"},
+      {"over a relief groove and its copies", grooved, {}, -1, 3.3, IDYES, nullptr},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    ResetProgramState();
+    ResetPocketWizard();
+    std::vector<ObjectRecord> drawing = row.drawing;
+    if (row.keepout >= 0) drawing[row.keepout].depth = KeepOutDepth;
+    tpdraw::Put(drawing);
+    for (int i : row.routedobjects) RouteAsIs(i);
+    const int32_t objectsbefore = f->objnum, routsbefore = f->tracecnt;
+    Form_Pocket->ThreadLength = row.length;
+    Form_Pocket->ThreadDepth = 0.1;
+    Fakes().messages->Script(row.answer);
+    Fakes().messages->okBoxesAnswerThemselves = true;
+    const bool made = toolpath::threadingcyclefunc(*f, SX, SY);
+    EXPECT_EQ(made, row.refusal == nullptr);
+    if (row.refusal) {
+      EXPECT_EQ(f->objnum, objectsbefore);
+      EXPECT_EQ(f->tracecnt, routsbefore);
+      ASSERT_EQ(Fakes().messages->boxes.size(), 2u);  // the direction, then the refusal
+      const std::string text = Fakes().messages->boxes[1].text.toStdString();
+      EXPECT_EQ(text.rfind("The threading operation cannot be made: the thread would run into a face", 0), 0u) << text;
+      EXPECT_NE(text.find(std::string("A face drawn ") + row.refusal + " from the contact point"), std::string::npos)
+          << text;
+    } else {
+      EXPECT_EQ(f->objnum, objectsbefore + 7);
+      EXPECT_EQ(Fakes().messages->boxes.size(), 1u);
+    }
   }
 }
 
