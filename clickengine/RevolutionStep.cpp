@@ -43,9 +43,6 @@ const char* const KeepOutMembers =
 const char* const Undercut =
     "This contour of revolution has an undercut:\npart of its border faces the axis,\nwhere the tool cannot reach "
     "it.\nNothing was made. Redraw the contour so that\nno face turns toward the axis, then click again.";
-const char* const NothingMade =
-    "The contour of revolution made no pass:\nthe contour leaves no stock that the tool\ncan reach from the "
-    "clearance. Nothing was made.";
 
 constexpr int32_t kMaxInt = std::numeric_limits<int32_t>::max();
 constexpr int32_t kMinInt = std::numeric_limits<int32_t>::min();
@@ -219,12 +216,7 @@ int Crossings(const std::vector<Edge>& border, double x, double y) {
   return n;
 }
 
-// How far along x a face may turn toward the axis and still be taken as upright: the
-// rounding of the stored records. Each end of a line is rounded to a whole unit, so that
-// a face typed to lean back by two units may be stored leaning by three; an arc's centre
-// rounded by a unit carries its end a unit or so past the upright tangent it was typed
-// to end on.
-constexpr double kUprightSlack = 3.0;
+constexpr double kUprightSlack = toolpath::RevolutionUprightSlack;
 
 // The width along x of what an arc hides from the tool where it turns past an upright
 // tangent at angle t: the arc doubles back over the shorter of its two sides of t.
@@ -433,7 +425,10 @@ bool Rough(TForm_Zentova& f, const Chain& ch, bool finishon, int32_t A, int32_t 
   SetPending(f, startX, cleary);
   px = startX, py = maxY;
   int64_t o = 0, s = S;
-  while (o <= height) {
+  // The pass at the contour's smallest y would run along the contour where it lies at
+  // that y and follow it onwards, as the pass along the members that ends the roughing
+  // does: that pass alone takes it.
+  while (o < height) {
     const int32_t yc = static_cast<int32_t>(maxY - o);
     ObjectRecord passline = blankrecord;
     passline.x1 = startX, passline.y1 = yc, passline.x2 = endX, passline.y2 = yc;
@@ -569,12 +564,15 @@ void RevolutionStep(ClickEvent& e) {
   f.fullrefresh = false;
 
   int32_t px = 0, py = 0;
-  const int32_t tracestart = f.tracecnt;
   bool roughed = Rough(f, ch, allowance, A, S, C, px, py);
-  // The roughing passes stop up to a step short of the allowance (at a groove floor,
-  // under a step, along an arc roughed by segments outside it): one more pass along the
-  // members at the allowance leaves the finishing the allowance as typed.
-  if (roughed && shifted) roughed = toolpath::surfrevallowancepassfunc(f, ch.inverted ? -1 : 1, ch.n1, C, px, py);
+  // The roughing passes stop up to a step short of the contour they rough (at a groove
+  // floor, along a run between two pass levels, under a step, along an arc roughed by
+  // segments outside it): one more pass along the members where they stand reaches it,
+  // at the allowance for the finishing to take as typed, or, with no finishing, on the
+  // drawn contour, drawn with the tool's width as the finishing's last pass is.
+  if (roughed)
+    roughed = toolpath::surfrevallowancepassfunc(f, ch.inverted ? -1 : 1, ch.n1, C, shifted ? 0.05 : f.drilldiameter,
+                                                 px, py);
   if (roughed && shifted) {
     if (ch.inverted)
       toolpath::surfrevmainfinishdirinvfunc(f, ch.n1, 0, finishstep, finishstep, C, A, px, py);
@@ -584,17 +582,6 @@ void RevolutionStep(ClickEvent& e) {
   if (shifted)
     for (const auto& m : drawn) objects[m.first] = m.second;
   for (int32_t i = 0; i < ch.n2; ++i) selected[i] = 0;
-  // Passes that cut nothing (only their approach and retract points) are no toolpath: the
-  // click is taken back whole and says so.
-  bool cut = false;
-  for (int32_t k = tracestart; k < f.tracecnt && !cut; ++k) cut = routs[k].type != otPoint;
-  if (roughed && !cut) {
-    for (int32_t i = n0; i < f.objnum; ++i) revcontour[i] = 0;
-    DropFrom(f, n0, tracestart);
-    if (f.objnum < MaxObjects) objects[f.objnum] = blankrecord;
-    Refuse(f, NothingMade);
-    return;
-  }
   // The free slot the passes used as their pending record is left blank again.
   if (f.objnum < MaxObjects) objects[f.objnum] = blankrecord;
   DrawObject->Undo();

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <vector>
 
@@ -122,12 +123,20 @@ bool Finishing::Pass(int32_t step, double width, Pt& cur) {
   }
   const int32_t startx = s_ > 0 ? xmax : xmin;
   // The pass starts on the member at the start side; an end face there (an upright
-  // member) first, whichever was drawn first, so that it is finished too.
+  // member) first, whichever was drawn first, so that it is finished too. Of two upright
+  // members there (a groove drawn against the end face), the one reaching lower is the
+  // end face. A face leaning by no more than the rounding of the stored records counts
+  // as upright, and an end as far off the start side as it leans as at it.
+  const int64_t slack = static_cast<int64_t>(toolpath::RevolutionUprightSlack);
+  auto upright = [&](size_t n) { return std::llabs(int64_t(e1s[n].x) - e2s[n].x) <= slack; };
   int first = -1;
+  auto atstart = [&](Pt e) { return std::llabs(int64_t(e.x) - startx) <= slack; };
   for (size_t n = 0; n < members_.size(); ++n) {
-    if (e1s[n].x != startx && e2s[n].x != startx) continue;
-    const bool upright = e1s[n].x == e2s[n].x;
-    if (first < 0 || (upright && e1s[first].x != e2s[first].x)) first = static_cast<int>(n);
+    if (!atstart(e1s[n]) && !atstart(e2s[n])) continue;
+    const bool firstupright = first >= 0 && upright(first);
+    if (first < 0 || (upright(n) && !firstupright) ||
+        (upright(n) && std::min(e1s[n].y, e2s[n].y) < std::min(e1s[first].y, e2s[first].y)))
+      first = static_cast<int>(n);
   }
 
   toolpath::RevolutionPass pass(f_);
@@ -136,44 +145,72 @@ bool Finishing::Pass(int32_t step, double width, Pt& cur) {
   cur.y = members_.empty() ? cur.y : ymin;
   if (first >= 0) {
     const Pt a = e1s[first], b = e2s[first];
-    const bool vertical = a.x == b.x;
+    const bool vertical = upright(first);
     cur.y = vertical ? std::max(a.y, b.y) : (K(a.x) > K(b.x) ? a.y : b.y);
     // The target is the end towards the far side; on a vertical member the upper end.
     const bool toE2 = vertical ? b.y < a.y : K(b.x) < K(a.x);
+    const Pt entered = cur;
     Trace(members_[first], toE2, cur, pass);
 
     std::vector<uint8_t> visited(members_.size(), 0);
     visited[first] = 1;
     int prev = first;
-    // On to the far end, and down an end face there: each member leads on from the one
-    // before without turning back.
-    while (!pass.Overflow()) {
-      const Pt t1 = e1s[prev], t2 = e2s[prev];
-      Pt joint;
-      auto leads = [&](Pt nearend, Pt farend) {
-        for (const Pt& T : {t1, t2})
-          if (nearend == T && K(farend.x) <= K(T.x) && K(farend.x) <= K(cur.x)) return joint = T, true;
-        return false;
-      };
-      int next = -1;
-      bool toE2 = false;
-      for (size_t n = 0; n < members_.size(); ++n) {
-        if (static_cast<int>(n) == prev || visited[n]) continue;
-        if (leads(e2s[n], e1s[n])) {
-          toE2 = false;
-        } else if (leads(e1s[n], e2s[n])) {
-          toE2 = true;
-        } else {
-          continue;
+    // The member that leads on from one of the ends of member `from`, the tool standing
+    // at `at`: without turning back, or, where none does, turning back no more than a face
+    // taken as upright leans; one joined where the tool stands before one joined at the
+    // other end (the foot of a face drawn in pieces before the run from its top). -1 when
+    // none does.
+    auto find = [&](int from, Pt at, bool& toE2, Pt& joint) {
+      const Pt t1 = e1s[from], t2 = e2s[from];
+      for (const int64_t back : {int64_t(0), slack})
+        for (const bool here : {true, false}) {
+          auto leads = [&](Pt nearend, Pt farend) {
+            for (const Pt& T : {t1, t2})
+              if ((T == at) == here && nearend == T && K(farend.x) <= K(T.x) + back && K(farend.x) <= K(at.x) + back)
+                return joint = T, true;
+            return false;
+          };
+          for (size_t n = 0; n < members_.size(); ++n) {
+            if (static_cast<int>(n) == from || visited[n]) continue;
+            if (leads(e2s[n], e1s[n])) return toE2 = false, static_cast<int>(n);
+            if (leads(e1s[n], e2s[n])) return toE2 = true, static_cast<int>(n);
+          }
         }
-        next = static_cast<int>(n);
-        break;
+      return -1;
+    };
+    // The upright members just traced one after the other (a face drawn in pieces), each
+    // with the end it was entered at: where nothing leads on from the face's foot, the tool
+    // goes back up them to the first joint something leads on from.
+    struct Traced {
+      int n;
+      Pt entered;
+    };
+    std::vector<Traced> face;
+    if (vertical) face.push_back({first, entered});
+    // On to the far end, and down an end face there.
+    while (!pass.Overflow()) {
+      Pt joint;
+      bool toE2 = false;
+      int next = find(prev, cur, toE2, joint);
+      for (size_t k = face.size(); next < 0 && k > 1; --k) {
+        next = find(face[k - 2].n, face[k - 1].entered, toE2, joint);
+        if (next < 0) continue;
+        for (size_t m = face.size(); m >= k; --m) {
+          const Traced& t = face[m - 1];
+          Trace(members_[t.n], !(t.entered == e1s[t.n]), cur, pass);
+        }
+        prev = face[k - 2].n;
+        face.resize(k - 1);
       }
       if (next < 0) break;
       // The next member starts at the end of the previous one the tool has left (after a
       // face traced down to the axis): the tool goes back along the previous member
       // rather than straight through the part.
       if (!(joint == cur)) Trace(members_[prev], joint == e2s[prev], cur, pass);
+      const bool onface = !face.empty() && face.back().n == prev;
+      if (!upright(next)) face.clear();
+      else if (onface) face.push_back({next, cur});
+      else face = {{next, cur}};
       Trace(members_[next], toE2, cur, pass);
       visited[next] = 1;
       prev = next;
@@ -249,12 +286,12 @@ void surfrevmovememberfunc(TForm_Zentova& f, int32_t i, int32_t dy) {
   }
 }
 
-bool surfrevallowancepassfunc(TForm_Zentova& f, int sign, int32_t firstcopy, int32_t outclearance, int32_t& curx,
-                              int32_t& cury) {
+bool surfrevallowancepassfunc(TForm_Zentova& f, int sign, int32_t firstcopy, int32_t outclearance, double width,
+                              int32_t& curx, int32_t& cury) {
   TRACE("toolpath::surfrevallowancepassfunc");
   Finishing finishing(f, sign, firstcopy, outclearance);
   Pt cur{curx, cury};
-  if (!finishing.Pass(0, 0.05, cur)) return false;
+  if (!finishing.Pass(0, width, cur)) return false;
   curx = cur.x, cury = cur.y;
   return true;
 }

@@ -39,6 +39,12 @@ class RevolutionPass {
   // More elements than the stores could take: the pass cannot be appended.
   bool Overflow() const { return overflow_; }
   size_t Size() const { return elements_.size(); }
+  // The element added k-th (from 0), to be shortened in place.
+  ObjectRecord& At(size_t k) { return elements_[k].r; }
+  // Keeps the first n elements.
+  void Truncate(size_t n) {
+    if (n < elements_.size()) elements_.resize(n);
+  }
   // Appends the elements as objects and rout elements, drawn at once, and leaves
   // (x, y) as the start of the next element in the pending record. False, with the
   // capacity message and nothing appended, when they do not fit.

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <set>
 #include <tuple>
@@ -47,7 +48,8 @@ double SegmentDistance(double px, double py, const ObjectRecord& c) {
 struct PassArgs {
   int32_t passendx, passstartx, startendy, startcopy, contourmaxy, firstcopy, endcopy;
   ObjectRecord passline;
-  int32_t passstep;
+  int32_t depthdone;  // how far below the first pass this one lies: 0 for the first
+  int32_t passstep;   // how far below the pass before it
   uint8_t finishon;
   int32_t finishallowance;
 };
@@ -67,6 +69,7 @@ class RoughingPass {
   }
 
   void Run();
+  void LeaveWhatWasCut();
   Pt Position() const { return cur_; }
   toolpath::RevolutionPass& Elements() { return pass_; }
   int32_t LastNearest() const { return lastnearest_; }
@@ -88,6 +91,7 @@ class RoughingPass {
   double ContourDistance(double x, double y) const;
   bool InPart(Pt p) const;
   bool ExitAhead(Pt& exit) const;
+  Pt CrossingAhead() const;
 
   TForm_Zentova& f_;
   int s_;
@@ -257,6 +261,20 @@ bool RoughingPass::ExitAhead(Pt& exit) const {
   return false;
 }
 
+// Where the pass line, ahead of the tool, next meets the contour, rounded towards the
+// tool; the pass's end where it does not.
+Pt RoughingPass::CrossingAhead() const {
+  const double y = cur_.y;
+  double nearest = a_.passendx;
+  for (int32_t i : marked_) {
+    const ObjectRecord& c = objects[i];
+    if (c.y1 == c.y2 || y < std::min(c.y1, c.y2) || y > std::max(c.y1, c.y2)) continue;
+    const double x = c.x1 + (y - c.y1) * (double(c.x2) - c.x1) / (double(c.y2) - c.y1);
+    if (s_ * x < double(K(cur_.x)) - 0.5 && s_ * x > s_ * nearest) nearest = x;
+  }
+  return {static_cast<int32_t>(s_ > 0 ? std::ceil(nearest) : std::floor(nearest)), cur_.y};
+}
+
 void RoughingPass::Run() {
   // The state a repetition starts from decides all it does: a state met again would
   // repeat for ever, so the pass ends there.
@@ -308,7 +326,9 @@ void RoughingPass::Run() {
     // Leave the hit point.
     const Pt A = E1(objects[at]), B = E2(objects[at]), Q = best;
     const int32_t prevy = pass_.Last().y1;
-    if (A.x == Q.x && B.x == Q.x) {
+    // An upright face, or one leaning by no more than the rounding of the stored records.
+    const auto slack = static_cast<int64_t>(toolpath::RevolutionUprightSlack);
+    if (std::llabs(int64_t(A.x) - Q.x) <= slack && std::llabs(int64_t(B.x) - Q.x) <= slack) {
       if (A.y >= yc_ && Between(cur_.y, prevy, A.y))
         Move(A);
       else if (B.y >= yc_ && Between(cur_.y, prevy, B.y))
@@ -337,32 +357,39 @@ void RoughingPass::Follow(int32_t at, bool afterhit) {
     if (!seen.insert({cur_.x, cur_.y, at}).second) return;
     moved = false;
     if (afterhit && !IsEnd(at, cur_)) return;
+    // The next copy leads on without turning back, or, where none does, turning back no
+    // more than a face taken as upright leans (a wall leaning back by a unit or two).
     const Pt A = E1(objects[at]), B = E2(objects[at]);
-    auto leads = [&](Pt nearend, Pt farend) {
+    auto leads = [&](Pt nearend, Pt farend, int64_t back) {
       for (const Pt& T : {A, B})
-        if (nearend == T && K(farend.x) <= K(T.x) && K(farend.x) <= K(cur_.x)) return true;
+        if (nearend == T && K(farend.x) <= K(T.x) + back && K(farend.x) <= K(cur_.x) + back) return true;
       return false;
     };
     int32_t j = -1;
     Pt far;
-    for (int32_t k : marked_) {
-      if (k == at || !Joinable(k)) continue;
-      const Pt k1 = E1(objects[k]), k2 = E2(objects[k]);
-      if (leads(k2, k1))
-        far = k1;
-      else if (leads(k1, k2))
-        far = k2;
-      else
-        continue;
-      j = k;
-      break;
+    for (const int64_t back : {int64_t(0), static_cast<int64_t>(toolpath::RevolutionUprightSlack)}) {
+      for (int32_t k : marked_) {
+        if (k == at || !Joinable(k)) continue;
+        const Pt k1 = E1(objects[k]), k2 = E2(objects[k]);
+        if (leads(k2, k1, back))
+          far = k1;
+        else if (leads(k1, k2, back))
+          far = k2;
+        else
+          continue;
+        j = k;
+        break;
+      }
+      if (j >= 0) break;
     }
     if (j < 0) return;
     if (far.y >= yc_) {
       Move(far);
       moved = true;
     } else if (Compute->FindIntersectionLineLine(objects[j], a_.passline) >= 0.5) {
-      Move({a_.passendx, cur_.y});
+      // The contour goes on below the pass (a groove's floor): the pass runs on along its
+      // line to where it meets the contour again (the groove's far wall), or to its end.
+      Move(CrossingAhead());
       return;
     } else if (const Pt m{Geo->intersectx1, Geo->intersecty1}; !(m == cur_)) {
       Move(m);
@@ -410,9 +437,36 @@ void RoughingPass::WalkAlongPassHeight(int32_t& j, int32_t atbefore) {
   }
 }
 
+// The pass before this one ran at the level a pass step higher, and took the stock above
+// it: where this pass, having followed the contour up, goes on only at or above that
+// level to its end, it would cut that air again (the run and the face along the contour
+// it went up). It ends instead where it reaches that level, and the retract goes straight
+// out from there, through what is cut already.
+void RoughingPass::LeaveWhatWasCut() {
+  if (a_.depthdone <= 0 || a_.passstep <= 0 || pass_.Overflow()) return;
+  const int64_t above = int64_t(yc_) + a_.passstep;
+  size_t n = pass_.Size();
+  while (n > 0 && std::min(pass_.At(n - 1).y1, pass_.At(n - 1).y2) >= above) --n;
+  if (n == pass_.Size()) return;
+  if (n == 0) {
+    cur_ = E1(pass_.At(0));
+  } else {
+    // The element that rises through the level ends on it.
+    ObjectRecord& e = pass_.At(n - 1);
+    if (e.y2 > above) {
+      const double t = double(above - e.y1) / (double(e.y2) - e.y1);
+      e.x2 = RoundHalfAway(e.x1 + t * (double(e.x2) - e.x1));
+      e.y2 = static_cast<int32_t>(above);
+    }
+    cur_ = E2(e);
+  }
+  pass_.Truncate(n);
+}
+
 bool RoughingCall(TForm_Zentova& f, int sign, const PassArgs& a, int32_t& curx, int32_t& cury) {
   RoughingPass pass(f, sign, a, curx, cury);
   pass.Run();
+  pass.LeaveWhatWasCut();
   if (pass.LastNearest() >= 0) f.nearobj = f.pickobj = pass.LastNearest();
   const Pt end = pass.Position();
   if (!pass.Elements().Commit(end.x, end.y)) return false;
@@ -426,17 +480,15 @@ bool RoughingCall(TForm_Zentova& f, int sign, const PassArgs& a, int32_t& curx, 
 namespace toolpath {
 bool surfrevnextintobjfunc(TForm_Zentova& f, int32_t passendx, int32_t passstartx, int32_t startendy, int32_t startcopy, int32_t contourmaxy, int32_t firstcopy, int32_t endcopy, ObjectRecord passline, int32_t depthdone, int32_t passstep, uint8_t finishon, int32_t finishallowance, int32_t& curx, int32_t& cury) {
   TRACE("toolpath::surfrevnextintobjfunc");
-  (void)depthdone;
-  const PassArgs a{passendx, passstartx, startendy, startcopy,       contourmaxy,    firstcopy,
-                   endcopy,  passline,   passstep,  finishon, finishallowance};
+  const PassArgs a{passendx, passstartx, startendy, startcopy, contourmaxy,     firstcopy,
+                   endcopy,  passline,   depthdone, passstep,  finishon, finishallowance};
   return RoughingCall(f, 1, a, curx, cury);
 }
 
 bool surfrevnextintobjdirinvfunc(TForm_Zentova& f, int32_t passendx, int32_t passstartx, int32_t startendy, int32_t startcopy, int32_t contourmaxy, int32_t firstcopy, int32_t endcopy, ObjectRecord passline, int32_t depthdone, int32_t passstep, uint8_t finishon, int32_t finishallowance, int32_t& curx, int32_t& cury) {
   TRACE("toolpath::surfrevnextintobjdirinvfunc");
-  (void)depthdone;
-  const PassArgs a{passendx, passstartx, startendy, startcopy,       contourmaxy,    firstcopy,
-                   endcopy,  passline,   passstep,  finishon, finishallowance};
+  const PassArgs a{passendx, passstartx, startendy, startcopy, contourmaxy,     firstcopy,
+                   endcopy,  passline,   depthdone, passstep,  finishon, finishallowance};
   return RoughingCall(f, -1, a, curx, cury);
 }
 }  // namespace toolpath

@@ -56,6 +56,12 @@ void pocketlathedepthsfunc(TForm_Zentova& f);
 void Pocket1Click(TForm_Zentova& f, TObject* Sender);
 
 // toolpath/RevolutionFinishing.cpp
+// How far along x a face of a contour of revolution may turn toward the axis and still be
+// taken as upright: the rounding of the stored records. Each end of a line is rounded to
+// a whole unit, so that a face typed to lean back by two units may be stored leaning by
+// three; an arc's centre rounded by a unit carries its end a unit or so past the upright
+// tangent it was typed to end on.
+constexpr double RevolutionUprightSlack = 3.0;
 // Moves contour member i by dy towards larger y: a line or arc by its y values, a
 // parabola rebuilt through its three moved points (left where it was when no parabola
 // goes through them), a rotated parabola by tf. The pending record is left as it was.
@@ -65,11 +71,11 @@ void surfrevmovememberfunc(TForm_Zentova& f, int32_t i, int32_t dy);
 // (the passes before it stay; the members may be left part way back).
 bool surfrevmainfinishfunc(TForm_Zentova& f, int32_t firstcopy, int32_t depthdone, int32_t passstep, int32_t finishstep, int32_t outclearance, int32_t finishallowance, int32_t& curx, int32_t& cury);
 // The roughing's last pass of the contour of revolution: the members traced where they
-// stand, at the finishing allowance (sign 1 from the largest x, -1 the twin from the
-// smallest), so that the finishing passes take the allowance as typed; false when it did
-// not fit.
-bool surfrevallowancepassfunc(TForm_Zentova& f, int sign, int32_t firstcopy, int32_t outclearance, int32_t& curx,
-                              int32_t& cury);
+// stand (sign 1 from the largest x, -1 the twin from the smallest), drawn with the width:
+// at the finishing allowance, so that the finishing passes take the allowance as typed,
+// or on the drawn contour when there is no finishing; false when it did not fit.
+bool surfrevallowancepassfunc(TForm_Zentova& f, int sign, int32_t firstcopy, int32_t outclearance, double width,
+                              int32_t& curx, int32_t& cury);
 bool surfrevmainfinishdirinvfunc(TForm_Zentova& f, int32_t firstcopy, int32_t depthdone, int32_t passstep, int32_t finishstep, int32_t outclearance, int32_t finishallowance, int32_t& curx, int32_t& cury);
 
 // toolpath/RevolutionPass.cpp

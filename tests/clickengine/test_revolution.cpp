@@ -111,10 +111,11 @@ TEST_F(RevolutionTest, RefusalsComeBeforeAnyChange) {
   RunClickScript({Click(UnitsToClientX(10000), UnitsToClientY(10000)).Objects(4).Boxes(0).Undos(0)});
 }
 
-TEST_F(RevolutionTest, StepShaftRoughsInFourPassesAndFinishesOnTheDrawnContour) {
+TEST_F(RevolutionTest, StepShaftRoughsInPassesEndedByOneAlongTheContour) {
   const std::vector<ObjectRecord> drawn = StepShaft();
   PutDrawing(drawn);
-  // 1.0 cm of height at 0.4 cm per pass: passes at 0, 0.4, 0.8 and 1.0 cm.
+  // 1.0 cm of height at 0.4 cm per pass: passes at 0, 0.4 and 0.8 cm, then, with no
+  // finishing, the pass along the drawn contour.
   ClickAt(35000, 20000);
   EXPECT_EQ(Passes(), 4);
   EXPECT_EQ(f->tracecnt, f->objnum - 6);  // all but the contour and its three copies
@@ -129,10 +130,20 @@ TEST_F(RevolutionTest, StepShaftRoughsInFourPassesAndFinishesOnTheDrawnContour) 
   EXPECT_EQ(routs[3].type, otPoint);
   EXPECT_EQ(routs[3].x1, 20000);
   EXPECT_EQ(routs[3].y1, clear);
-  // The second pass meets the shoulder and follows it down to the outer run.
+  // The second pass meets the shoulder and follows it down to the outer run, which the
+  // first pass cut: it ends there and retracts straight out.
   ExpectLineAt(5, 40000, 23401, 30000, 23401);
   ExpectLineAt(6, 30000, 23401, 30000, 25669);
   EXPECT_DOUBLE_EQ(routs[5].tooldiameter, 0.05);
+  EXPECT_EQ(routs[7].type, otPoint);
+  EXPECT_EQ(routs[7].x1, 30000);
+  EXPECT_EQ(routs[7].y1, clear);
+  // The last pass runs along the whole contour, drawn with the tool's width.
+  ExpectLineAt(13, 40000, 20000, 30000, 20000);
+  ExpectLineAt(14, 30000, 20000, 30000, 25669);
+  ExpectLineAt(15, 30000, 25669, 20000, 25669);
+  EXPECT_DOUBLE_EQ(routs[13].tooldiameter, f->drilldiameter);
+  EXPECT_EQ(f->tracecnt, 17);
   for (int i = 0; i < f->objnum; ++i) EXPECT_EQ(selected[i], 0);
   EXPECT_EQ(objects[f->objnum].x1, 0);  // the free slot is blank again
 
@@ -144,7 +155,7 @@ TEST_F(RevolutionTest, StepShaftRoughsInFourPassesAndFinishesOnTheDrawnContour) 
   const int undos = f->undolevel;
   ClickAt(35000, 20000);
   EXPECT_EQ((f->undolevel - undos + 10) % 10, 1);
-  EXPECT_EQ(Passes(), 9);
+  EXPECT_EQ(Passes(), 8);
   ExpectUnchanged(drawn);
   // The copies stay at the allowance.
   EXPECT_EQ(objects[3].y1, 20000 + 2551);
@@ -155,12 +166,12 @@ TEST_F(RevolutionTest, StepShaftRoughsInFourPassesAndFinishesOnTheDrawnContour) 
   ExpectLineAt(last - 3, 40000, 20000, 30000, 20000);
   ExpectLineAt(last - 2, 30000, 20000, 30000, 25669);
   ExpectLineAt(last - 1, 30000, 25669, 20000, 25669);
-  // After the four roughing passes, the pass at the allowance; the first finishing pass
+  // After the three roughing passes, the pass at the allowance; the first finishing pass
   // runs 2551 - 850 = 1701 units out.
   int allowance = 0, firstfinish = 0;
   for (int k = 0, points = 0; k < f->tracecnt && !firstfinish; ++k) {
-    if (routs[k].type == otPoint && ++points == 9) allowance = k;
-    if (routs[k].type == otPoint && points == 11) firstfinish = k;
+    if (routs[k].type == otPoint && ++points == 7) allowance = k;
+    if (routs[k].type == otPoint && points == 9) firstfinish = k;
   }
   ExpectLineAt(allowance + 1, 40000, 22551, 30000, 22551);
   ExpectLineAt(allowance + 2, 30000, 22551, 30000, 25669 + 2551);
@@ -171,7 +182,7 @@ TEST_F(RevolutionTest, NoRoughingMoveRunsThroughThePart) {
   const std::vector<ObjectRecord> drawn = Groove();
   PutDrawing(drawn);
   ClickAt(35000, 25000);
-  EXPECT_EQ(Passes(), 4);  // 5000 units: at 0, 2268, 4536 and 5000
+  EXPECT_EQ(Passes(), 4);  // 5000 units: at 0, 2268 and 4536, then along the contour
   ExpectUnchanged(drawn);
   int cuts = 0;
   for (int k = 0; k < f->tracecnt; ++k) {
@@ -201,27 +212,28 @@ TEST_F(RevolutionTest, PassesBelowTheEndFaceCutNothing) {
                                            LineRec(79370, 5669, 113386, 5669), LineRec(113386, 5669, 113386, 0)};
   PutDrawing(drawn);
   ClickAt(113386, 2835);
-  ASSERT_EQ(Passes(), 5);  // 8504 units at 2268: passes at y 8504, 6236, 3968, 1700 and 0
+  // 8504 units at 2268: passes at y 8504, 6236, 3968 and 1700, then along the contour.
+  ASSERT_EQ(Passes(), 5);
   ExpectUnchanged(drawn);
   const int clear = 8504 + 2835;
   ExpectLineAt(1, 113386, 8504, 79370, 8504);
   ExpectLineAt(2, 79370, 8504, 56693, 8504);
   ExpectLineAt(5, 113386, 6236, 79370, 6236);
   ExpectLineAt(6, 79370, 6236, 79370, 8504);
-  ExpectLineAt(7, 79370, 8504, 56693, 8504);
-  ASSERT_EQ(f->tracecnt, 20);
-  for (int k = 9; k < 14; ++k) {
+  ASSERT_EQ(f->tracecnt, 19);
+  for (int k = 8; k < 13; ++k) {
     SCOPED_TRACE(k);
     EXPECT_EQ(routs[k].type, otPoint);
     EXPECT_EQ(routs[k].x1, 113386);
     EXPECT_EQ(routs[k].y1, clear);
   }
-  // The pass on the axis leaves the face's foot round by the clearance to the corner of
-  // the finished diameter, as the contour leads it.
-  ExpectLineAt(14, 113386, 0, 113386, clear);
-  ExpectLineAt(15, 113386, clear, 79370, clear);
-  ExpectLineAt(16, 79370, clear, 79370, 5669);
-  ExpectLineAt(17, 79370, 5669, 79370, 8504);
+  // The pass along the contour faces the end down to the axis and back, then runs on
+  // along the contour.
+  ExpectLineAt(13, 113386, 5669, 113386, 0);
+  ExpectLineAt(14, 113386, 0, 113386, 5669);
+  ExpectLineAt(15, 113386, 5669, 79370, 5669);
+  ExpectLineAt(16, 79370, 5669, 79370, 8504);
+  ExpectLineAt(17, 79370, 8504, 56693, 8504);
   for (int k = 0; k < f->tracecnt; ++k) {
     SCOPED_TRACE(k);
     EXPECT_FALSE(routs[k].type == otLine && ThroughPart(routs[k], drawn));
@@ -383,3 +395,4 @@ TEST_F(RevolutionTest, FullStoresKeepTheCompletedPassesAndTheContour) {
 }
 
 }  // namespace
+

@@ -2,7 +2,8 @@
 // tapers, arcs, grooves, end faces down to the axis, drawn in either direction, far from
 // the origin or at negative coordinates) the tool point swept along every move of the
 // roughing passes stays out of the part bounded by the working copies, and along every
-// move of the finishing passes out of the part as drawn, within 1 machine unit.
+// move of the pass along the contour that ends the roughing and of the finishing passes
+// out of the part as drawn, within 1 machine unit.
 #include <cmath>
 #include <cstdint>
 #include <random>
@@ -178,11 +179,12 @@ TEST_F(RevolutionSweepTest, NoMoveEntersThePartOnRandomProfiles) {
     }
     for (const ObjectRecord& o : profile.members) drawn.border.push_back(sweep::FromRecord(o));
     ASSERT_FALSE(copies.border.empty()) << "seed " << seed;
-    // The roughing passes come first, each between its approach and retract points.
+    // The roughing passes come first, each between its approach and retract points, one
+    // a step above the copies' smallest y.
     const int64_t step = RoundHalfAway(p->DepthRoughContRev * mu), height = int64_t(ymax - ymin);
-    const int64_t roughpasses = step > 0 && height > 0 ? 1 + (height + step - 1) / step : 1;
+    const int64_t roughpasses = step > 0 && height > 0 ? (height + step - 1) / step : 0;
     int points = 0;
-    bool havepos = false, rough = true;
+    bool havepos = false, rough = roughpasses > 0;
     Pt pos;
     inverted += fromleft;
     finished += finishing;

@@ -6,7 +6,9 @@
 // part, no rapid runs through the part or across the stock below the clearance, a
 // profile with a face turned toward the axis is refused with a message, nothing made,
 // and one whose faces turn toward the axis by no more than the rounding of the stored
-// records (every third seed is made near upright) is not refused as an undercut.
+// records (every third seed is made near upright) is not refused as an undercut. With
+// finishing passes or without (a quarter of the seeds more are roughed with none), the
+// last pass reaches every point of the profile to within the rounding of the records.
 //
 // ZENTOVA_LATHE_PROFILES=N runs N profiles over the shards instead of the usual few
 // hundred, and each shard prints its counts; ZENTOVA_LATHE_PLOT=folder writes pictures of
@@ -46,6 +48,12 @@
 namespace {
 
 using lathe::Profile;
+
+// How far (units) the written program may stray from the profile as typed: the rounding
+// of the stored records (whole units, an arc's centre and radius rounded), and on a
+// profile made near upright the 1.7 units a face leaning back as typed is cut as upright,
+// into its overhang or short of it.
+double Tolerance(const Profile& p) { return p.nearupright ? 1.5 + 0.0003 * lathe::kUnitsPerMm * 10 : 1.5; }
 
 // What the wizard made of one profile.
 struct Made {
@@ -190,11 +198,8 @@ class LatheWritten : public jobs::JobTest {
           results[k].error = run.output;
           continue;
         }
-        // A face leaning back by up to 1.7 units as typed is cut as upright: the tool may
-        // pass that much into its overhang.
-        const double tolerance = made[k].profile.nearupright ? 1.5 + 0.0003 * lathe::kUnitsPerMm * 10 : 1.5;
         results[k].verdict =
-            lathe::PartCheck(made[k].profile, made[k].profile.clearance).Check(run.moves, tolerance);
+            lathe::PartCheck(made[k].profile, made[k].profile.clearance).Check(run.moves, Tolerance(made[k].profile));
         if (keep) results[k].moves = run.moves;
       }
     };
@@ -233,7 +238,8 @@ TEST_P(LatheWrittenRandom, NoMoveOfTheWrittenProgramEntersRandomProfiles) {
   int nearupright = 0, nearrefused = 0;
   int finished = 0, finishedcovered = 0;
   double deepest = 0, moststock = 0, deepestcut = 0;
-  int stockleft = 0, overdeep = 0;
+  int stockleft = 0, overdeep = 0, proud = 0, unfinished = 0;
+  double mostproud = 0;
   constexpr uint32_t kBatch = 48;
   // Off the tree, pictures of the profiles cut over less than 95 % of their length, with
   // stock left or a cut deeper than a pass, or a fault.
@@ -242,7 +248,9 @@ TEST_P(LatheWrittenRandom, NoMoveOfTheWrittenProgramEntersRandomProfiles) {
   for (uint32_t first = from; first <= last; first += kBatch) {
     std::vector<Made> made;
     for (uint32_t seed = first; seed < first + kBatch && seed <= last; ++seed) {
-      made.push_back(Make(lathe::RandomProfile(seed, seed % 3 == 0), seed));
+      Profile p = lathe::RandomProfile(seed, seed % 3 == 0);
+      if (seed % 4 == 1) p.passes = 0, p.finish = 0;
+      made.push_back(Make(p, seed));
       if (HasFatalFailure()) return;
     }
     const std::vector<Result> results = Interpret(made, !plots.isEmpty());
@@ -289,8 +297,16 @@ TEST_P(LatheWrittenRandom, NoMoveOfTheWrittenProgramEntersRandomProfiles) {
       finished += m.profile.passes > 0;
       finishedcovered += m.profile.passes > 0 && r.verdict.covered >= 0.95;
       if (r.verdict.gouges > 0 || r.verdict.rapidfaults > 0) fail(r.verdict.first);
+      // With or without finishing passes, the last pass reaches the profile wherever the
+      // tool does, as near as it may come into the part.
+      unfinished += m.profile.passes == 0;
+      mostproud = std::max(mostproud, r.verdict.proud);
+      if (r.verdict.proud > Tolerance(m.profile)) {
+        ++proud;
+        fail(r.verdict.proudat);
+      }
       if (!plots.isEmpty() && (r.verdict.covered < 0.95 || r.verdict.stockleft > 1 || r.verdict.deepestcut > m.profile.rough * 10 + 0.05 ||
-                               r.verdict.gouges > 0 || r.verdict.rapidfaults > 0) &&
+                               r.verdict.gouges > 0 || r.verdict.rapidfaults > 0 || r.verdict.proud > Tolerance(m.profile)) &&
           plotted++ < 40) {
         double z0 = 1e30, z1 = -1e30, r1 = 0;
         for (const lathe::Piece& pc : m.profile.pieces)
@@ -298,8 +314,10 @@ TEST_P(LatheWrittenRandom, NoMoveOfTheWrittenProgramEntersRandomProfiles) {
         const double u = lathe::kUnitsPerMm * 10;
         const std::string png = plots.toStdString() + "/seed" + std::to_string(m.seed) + ".png";
         lathe::PlotPng(m.profile, r.moves, png, (z0 - 0.3) * u, -0.2 * u, (z1 + 0.3) * u, (r1 + 1) * u);
-        std::printf("seed %u: covered %.3f, stock left %.1f mm², deepest cut %.2f mm, gouges %d, deepest %.1f, passes %d\n%s",
+        std::printf("seed %u: covered %.3f, stock left %.1f mm², deepest cut %.2f mm, gouges %d, deepest %.1f, passes %d, "
+                    "stock over the profile %.2f units\n%s",
                     m.seed, r.verdict.covered, r.verdict.stockleft, r.verdict.deepestcut, r.verdict.gouges, r.verdict.deepest, m.profile.passes,
+                    r.verdict.proud,
                     lathe::Describe(m.profile).c_str());
       }
     }
@@ -308,9 +326,10 @@ TEST_P(LatheWrittenRandom, NoMoveOfTheWrittenProgramEntersRandomProfiles) {
       "shard %u, lathe profiles: %u, checked %d, gouging %d (deepest %.2f units), rapid faults %d, with undercut %d (refused %d), "
       "near upright without undercut %d (refused as undercut %d), made nothing %d, cut over 95%% of their length %d (with finishing %d of %d), "
       "stock thicker than a pass left over 1 mm² %d (most %.1f mm²), a cut deeper than the roughing depth %d "
-      "(deepest %.2f times it)\n",
+      "(deepest %.2f times it), stock left over the profile beyond the tolerance %d (most %.2f units; %d profiles "
+      "without finishing)\n",
       shard, count, checked, gouging, deepest, rapids, undercuts, refused, nearupright, nearrefused, nothing, covered, finishedcovered, finished,
-      stockleft, moststock, overdeep, deepestcut);
+      stockleft, moststock, overdeep, deepestcut, proud, mostproud, unfinished);
   EXPECT_EQ(failures, 0);
   EXPECT_GT(checked, int(count) / 2);
   EXPECT_GT(undercuts, 0);
@@ -392,32 +411,6 @@ TEST_F(LatheWritten, ConvexArcsRoughedWithoutFinishingStayOutside) {
   }
 }
 
-// The radius a cutting move (from z0, x0 in mm, as the interpreter reports it) passes at
-// z, in machine units: the smallest where it passes z more than once; false where it does
-// not pass z or runs upright there.
-bool RadiusAt(double z0, double x0, const CanonMove& m, double zu, double& ru) {
-  const double k = lathe::kUnitsPerMm, ax = z0 * k, ay = x0 * k, bx = m.z * k, by = m.x * k;
-  bool hit = false;
-  ru = std::numeric_limits<double>::infinity();
-  if (m.kind == CanonMove::Feed) {
-    if (ax == bx || zu < std::min(ax, bx) || zu > std::max(ax, bx)) return false;
-    ru = std::fabs(ay + (zu - ax) * (by - ay) / (bx - ax));
-    return true;
-  }
-  const double cx = m.c2 * k, cy = m.c1 * k, R = std::hypot(ax - cx, ay - cy);
-  if (std::fabs(zu - cx) > R) return false;
-  const double t0 = std::atan2(ay - cy, ax - cx), t1 = std::atan2(by - cy, bx - cx);
-  const double turn = 2 * M_PI;
-  auto from = [&](double t, bool ccw) { return std::fmod(std::fmod(ccw ? t - t0 : t0 - t, turn) + turn, turn); };
-  const double sweep = from(t1, m.rotation > 0);
-  const double h = std::sqrt(R * R - (zu - cx) * (zu - cx));
-  for (const double y : {cy + h, cy - h}) {
-    if (from(std::atan2(y - cy, zu - cx), m.rotation > 0) > sweep + 1e-12) continue;
-    ru = std::min(ru, std::fabs(y)), hit = true;
-  }
-  return hit;
-}
-
 // What the finishing takes at z (machine units): the stock the moves before the last
 // pass left there over what the last pass leaves (infinite where no move passed).
 struct FinishTake {
@@ -432,7 +425,7 @@ FinishTake TakeAt(const std::vector<CanonMove>& moves, double zu) {
   for (size_t k = 1; k < moves.size(); ++k) {
     if (moves[k].kind == CanonMove::Traverse) continue;
     double r;
-    if (!RadiusAt(moves[k - 1].z, moves[k - 1].x, moves[k], zu, r)) continue;
+    if (!lathe::RadiusAt(moves[k - 1].z, moves[k - 1].x, moves[k], zu, r)) continue;
     double& low = k < first ? t.before : t.after;
     low = std::min(low, r);
   }
@@ -561,8 +554,136 @@ TEST_F(LatheWritten, PassesGoOnBehindAShoulder) {
   const lathe::Verdict v = lathe::PartCheck(p, p.clearance).Check(moves);
   EXPECT_EQ(v.gouges, 0) << v.first;
   EXPECT_EQ(v.rapidfaults, 0) << v.first;
-  EXPECT_LE(v.deepestcut, p.rough * 10 + 0.05) << "mm taken in one cut";
+  // Where a pass meets the dome it stops at the dome's working copies, which lie outside
+  // it by up to 0.14 mm (the circumscribed pieces of a 1.6 cm radius); the pass along the
+  // contour then takes that sliver with the pass step above it.
+  EXPECT_LE(v.deepestcut, p.rough * 10 + 0.05 + 0.14) << "mm taken in one cut";
   EXPECT_LT(v.stockleft, 1.0) << "mm² of stock never reached";
+}
+
+// A run between two pass levels with no finishing pass: the profile (40000,20000),
+// (40000,24000), (25000,24000), (25000,26000), (20000,26000) in machine units, roughed by
+// 0.4 cm (2268 units) with no finishing pass. The passes lie at 26000, 23732 and 21464;
+// the two lower ones meet the part at the end face and the run at 24000 lies between the
+// first two. The last pass runs along the contour, so that the run comes out at its
+// radius all along, taken in one cut of 2000 units, less than a pass.
+TEST_F(LatheWritten, RoughingWithoutFinishingReachesTheRunBetweenTwoPassLevels) {
+  ASSERT_FALSE(QStandardPaths::findExecutable("rs274").isEmpty()) << "rs274 (linuxcnc-uspace) is missing";
+  const double u = lathe::kUnitsPerMm * 10;
+  auto line = [u](double z1, double r1, double z2, double r2) {
+    auto cm = [u](double units) { return std::round(units / u * 10000) / 10000; };
+    return lathe::Piece{false, {cm(z1), cm(r1)}, {}, {cm(z2), cm(r2)}};
+  };
+  Profile p;
+  p.pieces = {line(40000, 20000, 40000, 24000), line(40000, 24000, 25000, 24000), line(25000, 24000, 25000, 26000),
+              line(25000, 26000, 20000, 26000)};
+  p.drawn = p.pieces;
+  p.click = 1;
+  p.rough = 0.4, p.finish = 0, p.passes = 0, p.clearance = 0.5;
+  const std::vector<CanonMove> moves = Written(p);
+  ASSERT_FALSE(moves.empty());
+  const lathe::Verdict v = lathe::PartCheck(p, p.clearance).Check(moves);
+  EXPECT_EQ(v.gouges, 0) << v.first;
+  EXPECT_EQ(v.rapidfaults, 0) << v.first;
+  EXPECT_LE(v.proud, 1.0) << v.proudat;
+  EXPECT_LE(v.deepestcut, p.rough * 10 + 0.05) << "mm taken in one cut";
+  // Along the run the lowest radius any cut passes is the run's own.
+  for (const double z : {25050.0, 28000.0, 32500.0, 37000.0, 39950.0}) {
+    SCOPED_TRACE(testing::Message() << "z " << z << " units");
+    double lowest = std::numeric_limits<double>::infinity();
+    for (size_t k = 1; k < moves.size(); ++k) {
+      double r;
+      if (moves[k].kind != CanonMove::Traverse && lathe::RadiusAt(moves[k - 1].z, moves[k - 1].x, moves[k], z, r))
+        lowest = std::min(lowest, r);
+    }
+    EXPECT_NEAR(lowest, 24000, 1.0);
+  }
+}
+
+// A thread on a pin turned to 8 mm radius, 44 mm long from its end face to a shoulder of
+// 15 mm radius, cut from the corner of the end face: the threading page says what each
+// pass takes; with its defaults (3.25 cm deep) the thread would run through the axis and
+// is refused before the direction is asked; 0.1 cm deep over the default 5.08 cm it
+// would run 6.8 mm into the shoulder and is refused once the direction is known; 4 cm
+// long it is made, and the program as the controller runs it cuts the thread between
+// the pin's radius less the depth and the pin's radius, within the pin's length.
+TEST_F(LatheWritten, ThreadThroughTheAxisOrIntoTheShoulderIsRefused) {
+  ASSERT_FALSE(QStandardPaths::findExecutable("rs274").isEmpty()) << "rs274 (linuxcnc-uspace) is missing";
+  TForm_Zentova* f = Form_Zentova;
+  TForm_Pocket* w = Form_Pocket;
+  const lathe::Piece pin[] = {{false, {10, 0}, {}, {10, 0.8}},
+                              {false, {10, 0.8}, {}, {5.6, 0.8}},
+                              {false, {5.6, 0.8}, {}, {5.6, 1.5}},
+                              {false, {5.6, 1.5}, {}, {3, 1.5}}};
+  Fakes().messages->okBoxesAnswerThemselves = true;
+  for (const lathe::Piece& d : pin) TypeLine(d);
+  Fakes().messages->okBoxesAnswerThemselves = false;
+  ASSERT_EQ(f->objnum, 4);
+  const double u = lathe::kUnitsPerMm * 10;
+  const double cx = 10 * u, cy = 0.8 * u;  // the contact point, the corner of the end face
+  struct Try {
+    const char* what;
+    const char* depth;
+    const char* length;
+    std::vector<int> answers;  // the direction question, then the message's OK
+    const char* message;       // the start of the refusal; nullptr when made
+  } tries[] = {
+      {"the defaults, through the axis", "3.250", "5.080", {IDOK},
+       "The threading operation cannot be made: its depth reaches the axis."},
+      {"0.1 cm deep and 5.08 cm long, into the shoulder", "0.1", "5.08", {IDYES, IDOK},
+       "The threading operation cannot be made: the thread would run into a face of larger radius.\n"
+       "A face drawn 4.400 cm from the contact point"},
+      {"0.1 cm deep and 4 cm long", "0.1", "4.0", {IDYES}, nullptr},
+  };
+  for (const Try& t : tries) {
+    SCOPED_TRACE(t.what);
+    Menu(f->Pocket1);
+    ASSERT_TRUE(w->Visible());
+    w->PocketPageControl->SetActivePage(w->ThreadingSheet);
+    EXPECT_EQ(w->LabelThreadPass->Caption().toStdString(),
+              "Each pass goes 0.400 cm deeper, the last one to K (the thread depth).");
+    if (t.depth == std::string("3.250")) {
+      EXPECT_EQ(w->Edit17->Text().toStdString(), "3.250");
+      EXPECT_EQ(w->Edit15->Text().toStdString(), "5.080");
+    }
+    w->Edit17->SetText(t.depth);
+    w->Edit15->SetText(t.length);
+    w->Button1->Click();
+    ASSERT_FALSE(w->Visible());
+    const int32_t objects = f->objnum;
+    Fakes().messages->boxes.clear();
+    for (int a : t.answers) Fakes().messages->Script(a);
+    ClickAt(cx, cy);
+    const auto& boxes = Fakes().messages->boxes;
+    ASSERT_EQ(boxes.size(), t.answers.size());
+    if (t.message) {
+      EXPECT_EQ(boxes.back().text.toStdString().rfind(t.message, 0), 0u) << boxes.back().text.toStdString();
+      EXPECT_EQ(f->objnum, objects);
+    } else {
+      EXPECT_EQ(f->objnum, objects + 7);
+    }
+  }
+
+  // The thread made, exported and run: the spindle-synchronised moves stay on the pin.
+  const String rs = dir_.filePath("thread.rs"), nc = dir_.filePath("thread.nc");
+  Answers({IDOK});
+  Paths({rs, nc});
+  Menu(f->Export2);
+  const Rs274Run run = RunRs274OnFile(nc.toStdString());
+  ASSERT_TRUE(run.accepted) << run.output;
+  int threads = 0;
+  for (size_t k = 1; k < run.moves.size(); ++k) {
+    const CanonMove &a = run.moves[k - 1], &m = run.moves[k];
+    if (m.kind != CanonMove::Feed || m.a == a.a) continue;
+    ++threads;
+    for (const CanonMove* e : {&a, &m}) {
+      EXPECT_GE(e->x, 8.0 - 1.0 - 1e-3) << "mm: the thread's root radius";
+      EXPECT_LE(e->x, 8.0 - 1.0 + 5.0 + 1e-3) << "mm: the return 5 mm (I) above the root";
+      EXPECT_GE(e->z, 60.0 - 1e-3) << "mm: the thread ends 40 mm from the end face";
+      EXPECT_LE(e->z, 100.0 + 1e-3) << "mm: and starts at it";
+    }
+  }
+  EXPECT_EQ(threads, 2) << "the thread cut and the synchronised return";
 }
 
 // The checker itself: programs written by hand around a shaft of 10 mm radius from Z 0 to

@@ -196,6 +196,28 @@ double ArcDist(double px, double py, double cx, double cy, double R, double t0, 
 
 Profile RandomProfile(uint32_t seed, bool nearupright) { return Maker(seed, nearupright).Make(); }
 
+bool RadiusAt(double z0, double x0, const CanonMove& m, double zu, double& ru) {
+  const double k = kUnitsPerMm, ax = z0 * k, ay = x0 * k, bx = m.z * k, by = m.x * k;
+  bool hit = false;
+  ru = std::numeric_limits<double>::infinity();
+  if (m.kind == CanonMove::Feed) {
+    if (ax == bx || zu < std::min(ax, bx) || zu > std::max(ax, bx)) return false;
+    ru = std::fabs(ay + (zu - ax) * (by - ay) / (bx - ax));
+    return true;
+  }
+  const double cx = m.c2 * k, cy = m.c1 * k, R = std::hypot(ax - cx, ay - cy);
+  if (std::fabs(zu - cx) > R) return false;
+  const double t0 = std::atan2(ay - cy, ax - cx), t1 = std::atan2(by - cy, bx - cx);
+  auto from = [&](double t, bool ccw) { return Mod2Pi(ccw ? t - t0 : t0 - t); };
+  const double sweep = from(t1, m.rotation > 0);
+  const double h = std::sqrt(R * R - (zu - cx) * (zu - cx));
+  for (const double y : {cy + h, cy - h}) {
+    if (from(std::atan2(y - cy, zu - cx), m.rotation > 0) > sweep + 1e-12) continue;
+    ru = std::min(ru, std::fabs(y)), hit = true;
+  }
+  return hit;
+}
+
 std::string Describe(const Profile& p) {
   std::ostringstream out;
   out.precision(10);
@@ -389,7 +411,10 @@ Verdict PartCheck::Check(const std::vector<CanonMove>& moves, double tolerance) 
     z = m.x2, r = m.y2;
   }
 
-  // The share of the profile's length that the cutting moves reach.
+  // The share of the profile's length that the cutting moves reach, and the stock they
+  // leave over it: at points 4 units apart along every member, how far the nearest
+  // cutting move passes (the moves never enter the part, so that the stock there is no
+  // thicker).
   double length = 0, reached = 0;
   for (const Feature& f : profile_) {
     Move piece;
@@ -397,23 +422,27 @@ Verdict PartCheck::Check(const std::vector<CanonMove>& moves, double tolerance) 
     piece.x1 = f.x1, piece.y1 = f.y1, piece.x2 = f.x2, piece.y2 = f.y2;
     piece.cx = f.cx, piece.cy = f.cy, piece.R = f.R, piece.t0 = f.t0, piece.sweep = f.sweep;
     const double L = piece.Length();
-    const int n = std::max(1, static_cast<int>(std::ceil(L / 10)));
+    const int n = std::max(1, static_cast<int>(std::ceil(L / 4)));
     for (int i = 0; i < n; ++i) {
       double px, py;
       piece.At((i + 0.5) / n, px, py);
-      bool near = false;
+      double nearest = std::numeric_limits<double>::infinity();
       for (const Move& m : cuts) {
-        if (px < std::min(m.x1, m.x2) - 5 - (m.arc ? 2 * m.R : 0) ||
-            px > std::max(m.x1, m.x2) + 5 + (m.arc ? 2 * m.R : 0))
+        const double reach = std::min(nearest, 1e12);
+        if (px < std::min(m.x1, m.x2) - reach - (m.arc ? 2 * m.R : 0) ||
+            px > std::max(m.x1, m.x2) + reach + (m.arc ? 2 * m.R : 0))
           continue;
-        const double d = m.arc ? ArcDist(px, py, m.cx, m.cy, m.R, m.t0, m.sweep, m.x1, m.y1, m.x2, m.y2)
-                               : SegDist(px, py, m.x1, m.y1, m.x2, m.y2);
-        if (d <= 5) {
-          near = true;
-          break;
-        }
+        nearest = std::min(nearest, m.arc ? ArcDist(px, py, m.cx, m.cy, m.R, m.t0, m.sweep, m.x1, m.y1, m.x2, m.y2)
+                                          : SegDist(px, py, m.x1, m.y1, m.x2, m.y2));
       }
-      if (near) reached += L / n;
+      if (nearest <= 5) reached += L / n;
+      if (nearest > v.proud) {
+        v.proud = nearest;
+        std::ostringstream at;
+        at.precision(10);
+        at << "stock " << nearest << " units thick over the profile at z " << px << ", radius " << py << " (units)";
+        v.proudat = at.str();
+      }
     }
     length += L;
   }
@@ -445,6 +474,7 @@ Verdict PartCheck::Check(const std::vector<CanonMove>& moves, double tolerance) 
     if (std::isfinite(h)) area += std::max(0.0, lowest[s] - h - allowed_) * kStrip;
   }
   v.stockleft = area / (kUnitsPerMm * kUnitsPerMm);
+
   return v;
 }
 

@@ -58,8 +58,17 @@ struct Verdict {
   double covered = 0;      // share of the profile's length within 5 units of a cutting move
   double stockleft = 0;    // mm² of stock over the profile thicker than a roughing pass and the allowance
   double deepestcut = 0;   // mm: the most stock one cutting move takes at once, measured radially
+  // The most stock the cutting moves leave over the profile (units): the farthest any
+  // point of it lies from every cutting move; proudat says where.
+  double proud = 0;
+  std::string proudat;
   std::string first;       // the first fault, in words
 };
+
+// The radius a cutting move (from z0, x0 in mm, as the interpreter reports it) passes at
+// z, in machine units: the smallest where it passes z more than once; false where it does
+// not pass z or runs upright there.
+bool RadiusAt(double z0, double x0, const CanonMove& m, double zu, double& ru);
 
 // The part of a profile without undercut: between the axis and the profile, over the
 // profile's length (its ends close it radially). Positions in machine units.
