@@ -186,6 +186,14 @@ class LatheWritten : public jobs::JobTest {
     return run.accepted ? std::move(run.moves) : std::vector<CanonMove>{};
   }
 
+  // The moves checked against the profile: none into the part, no rapid through it.
+  static lathe::Verdict Clear(const Profile& p, const std::vector<CanonMove>& moves) {
+    const lathe::Verdict v = lathe::PartCheck(p, p.clearance).Check(moves);
+    EXPECT_EQ(v.gouges, 0) << v.first;
+    EXPECT_EQ(v.rapidfaults, 0) << v.first;
+    return v;
+  }
+
   // Runs the interpreter on every exported program, eight at a time, and checks the moves.
   static std::vector<Result> Interpret(const std::vector<Made>& made, bool keep = false) {
     std::vector<Result> results(made.size());
@@ -551,9 +559,7 @@ TEST_F(LatheWritten, PassesGoOnBehindAShoulder) {
   p.rough = 0.4546, p.finish = 0, p.clearance = 0.3213, p.passes = 0;
   const std::vector<CanonMove> moves = Written(p);
   ASSERT_FALSE(moves.empty());
-  const lathe::Verdict v = lathe::PartCheck(p, p.clearance).Check(moves);
-  EXPECT_EQ(v.gouges, 0) << v.first;
-  EXPECT_EQ(v.rapidfaults, 0) << v.first;
+  const lathe::Verdict v = Clear(p, moves);
   // Where a pass meets the dome it stops at the dome's working copies, which lie outside
   // it by up to 0.14 mm (the circumscribed pieces of a 1.6 cm radius); the pass along the
   // contour then takes that sliver with the pass step above it.
@@ -582,9 +588,7 @@ TEST_F(LatheWritten, RoughingWithoutFinishingReachesTheRunBetweenTwoPassLevels) 
   p.rough = 0.4, p.finish = 0, p.passes = 0, p.clearance = 0.5;
   const std::vector<CanonMove> moves = Written(p);
   ASSERT_FALSE(moves.empty());
-  const lathe::Verdict v = lathe::PartCheck(p, p.clearance).Check(moves);
-  EXPECT_EQ(v.gouges, 0) << v.first;
-  EXPECT_EQ(v.rapidfaults, 0) << v.first;
+  const lathe::Verdict v = Clear(p, moves);
   EXPECT_LE(v.proud, 1.0) << v.proudat;
   EXPECT_LE(v.deepestcut, p.rough * 10 + 0.05) << "mm taken in one cut";
   // Along the run the lowest radius any cut passes is the run's own.
