@@ -152,6 +152,8 @@ bool ClearOfAxis(int32_t sy, int32_t depth) {
 // worked out from the drawing.
 constexpr int32_t kDrawnSlack = 2;
 
+// Object i may be part of the drawn profile: a line or a curve, neither a rout element
+// nor keep-out.
 bool Drawn(const ObjectRecord& o, int32_t i) {
   const int32_t t = o.type;
   return !routed[i] && o.depth > -1.0 &&
@@ -201,9 +203,10 @@ double SegmentDistance(DrawnPt p, DrawnPt a, DrawnPt b) {
 // direction s) first meets a face of the drawn profile that rises above the thread's
 // radius: its distance from the contact point along the axis, or -1 where the run stays
 // clear. The profile is what is drawn joined end to end with an object ending at the
-// contact point or the line threaded through it; rout elements (the passes and cycles already made), keep-out objects
-// and what is not joined to it (the stock's outline, the contour of revolution's working
-// copies) take no part. A face met at either end of the run leaves it clear.
+// contact point or the line threaded through it; rout elements (the passes and cycles
+// already made), keep-out objects and what is not joined to it (the stock's outline, the
+// contour of revolution's working copies) take no part. A face met at either end of the
+// run leaves it clear.
 int64_t ShoulderAlong(const TForm_Zentova& f, int32_t sx, int32_t sy, int32_t s, int64_t length) {
   const int32_t n = std::clamp<int32_t>(f.objnum, 0, MaxObjects);
   // The ends of every drawn object, in cells twice the slack wide.
