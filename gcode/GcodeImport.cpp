@@ -91,13 +91,16 @@ void TakeGcode(double g, GcodeBlock& b) {
   auto motion = [&](int m) {
     if (b.motion == GcodeBlock::NoMotion) b.motion = m;
   };
+  using M = GcodeBlock;
   if (!whole) {
-    // G38.2 to G38.5 (probing), G33.1 (rigid tapping), G5.1 to G5.3 (splines).
-    if ((tenths >= 382 && tenths <= 385) || tenths == 331 || (tenths >= 51 && tenths <= 53))
-      motion(GcodeBlock::OtherMotion);
+    if (tenths >= 382 && tenths <= 385) motion(M::Probe);
+    if (tenths == 331) motion(M::RigidTap);
+    if (tenths == 51) motion(M::Spline);
+    if (tenths == 52) motion(M::Nurbs);
+    if (tenths == 53) motion(M::NurbsEnd);
     // G71.1, G71.2, G72.1 and G72.2: the lathe's roughing cycles without pockets.
     if (tenths == 711 || tenths == 712 || tenths == 721 || tenths == 722) {
-      motion(GcodeBlock::OtherMotion);
+      motion(M::LatheCycle);
       b.cycle = true;
     }
     if (tenths == 411 || tenths == 421) b.compensation = true;
@@ -107,17 +110,32 @@ void TakeGcode(double g, GcodeBlock& b) {
     case 90: case 91: b.distance = code; break;
     case 20: case 21: b.unit = code; break;
     case 17: case 18: case 19: b.plane = code; break;
+    case 98: case 99: b.retract = code; break;
     case 0: case 1: case 2: case 3: motion(code); break;
-    case 5: case 33: motion(GcodeBlock::OtherMotion); break;
-    case 70: case 71: case 72: case 73: case 74: case 76:
-      motion(GcodeBlock::OtherMotion);
+    case 5: motion(M::Spline); break;
+    case 33: motion(M::Threading); break;
+    case 70: case 71: case 72:
+      motion(M::LatheCycle);
       b.cycle = true;
+      break;
+    case 76:
+      motion(M::ThreadCycle);
+      b.cycle = true;
+      break;
+    case 73: case 74:
+      motion(M::DrillCycle);
+      b.cycle = true;
+      if (b.motion == M::DrillCycle) b.drillcode = code;
       break;
     case 10: case 28: case 30: case 52: case 92: b.axiscode = true; break;
     case 41: case 42: b.compensation = true; break;
+    case 80: motion(M::CycleCancel); break;
     default:
-      if (code >= 80 && code <= 89) motion(GcodeBlock::OtherMotion);
-      if (code >= 81 && code <= 89) b.cycle = true;
+      if (code >= 81 && code <= 89) {
+        motion(M::DrillCycle);
+        b.cycle = true;
+        if (b.motion == M::DrillCycle) b.drillcode = code;
+      }
       break;
   }
 }
@@ -233,6 +251,12 @@ GcodeBlock ScanGcodeLine(std::string_view line, bool lathe, bool invertxy) {
       else b.badword = true;
       continue;
     }
+    if (letter == 'L') {
+      if (b.repeatgiven || !num.ok) continue;
+      b.repeatgiven = true;
+      b.repeat = num.value;
+      continue;
+    }
     const int slot = SlotOf(letter, lathe, invertxy);
     if (slot < 0 || seen[slot]) continue;
     seen[slot] = true;
@@ -303,10 +327,15 @@ ImportMark GcodeImportBuilder::Line(std::string_view line) {
   if (b.unit == 20) millimetres_ = false;
   if (b.unit == 21) millimetres_ = true;
   if (b.plane != 0) plane_ = b.plane;
+  if (b.retract != 0) retract_ = b.retract;
+  // A drilling cycle begins where its code comes in place of another motion.
+  const bool drillstart = b.motion == GcodeBlock::DrillCycle &&
+                          !(mode_ == GcodeBlock::DrillCycle && b.drillcode == drillcode_);
   // The motion code stays in force until another one; axis words without one move in it.
   if (b.motion != GcodeBlock::NoMotion) {
     mode_ = b.motion;
     cycle_ = b.cycle;
+    if (mode_ == GcodeBlock::Nurbs) std::copy(exact_, exact_ + 3, nurbsfrom_);
   }
   if (b.compensation) ++passed_.compensation;
   const bool axes = b.given[GcodeBlock::X] || b.given[GcodeBlock::Y] || b.given[GcodeBlock::Z];
@@ -318,6 +347,8 @@ ImportMark GcodeImportBuilder::Line(std::string_view line) {
     return ImportMark::Nothing;
   }
   if (cycle_ && (b.cycle || axes)) ++passed_.cycles;
+  // The moves passed over still take the tool where the controller leaves it, so that
+  // the next element starts there.
   switch (mode_) {
     case GcodeBlock::Rapid: return Rapid(b);
     case GcodeBlock::Feed: return Feed(b);
@@ -326,14 +357,47 @@ ImportMark GcodeImportBuilder::Line(std::string_view line) {
       // Arcs in the drawing plane only: XY, or ZX on a lathe.
       if (plane_ != (s_.lathe ? 18 : 17)) {
         if (axes || b.given[GcodeBlock::I] || b.given[GcodeBlock::J]) ++passed_.planes;
-        // The arc is not drawn, but the tool ends where the controller ends it: at the
-        // arc's programmed end, so that the next move starts there.
-        int64_t to[3];
-        double exact[3];
-        if (axes && Target(b, to, exact)) MoveTo(to, exact);
+        // The arc is not drawn, but the tool ends at its programmed end.
+        if (axes) PassOver(b);
         return ImportMark::Nothing;
       }
       return Arc(b);
+    case GcodeBlock::DrillCycle:
+      if (b.cycle || axes) DrillCycle(b, drillstart);
+      return ImportMark::Nothing;
+    case GcodeBlock::ThreadCycle:
+      // The threading cycle ends on its drive line, at the thread's end Z.
+      if (axes) {
+        GcodeBlock along = b;
+        for (int k = 0; k < 3; ++k) along.given[k] = b.given[k] && k == SlotOfLetter('Z');
+        PassOver(along);
+      }
+      return ImportMark::Nothing;
+    case GcodeBlock::LatheCycle:
+      // The profile lies in a subroutine the import does not follow: the tool is taken
+      // to the point the cycle starts from, the nearest the import can know.
+      if (axes) PassOver(b);
+      return ImportMark::Nothing;
+    case GcodeBlock::Threading:
+    case GcodeBlock::Spline:
+    case GcodeBlock::Probe:
+      // Each ends at its programmed end (a probe where it would stop at the latest).
+      if (axes) {
+        ++passed_.othermoves;
+        PassOver(b);
+      }
+      return ImportMark::Nothing;
+    case GcodeBlock::RigidTap:
+      // The tap goes in and comes back out where it started.
+      if (axes) ++passed_.othermoves;
+      return ImportMark::Nothing;
+    case GcodeBlock::Nurbs:
+      // Each control point, the last of which ends the spline.
+      if (axes) {
+        ++passed_.othermoves;
+        PassOver(b, nurbsfrom_);
+      }
+      return ImportMark::Nothing;
     default: return ImportMark::Nothing;
   }
 }
@@ -348,6 +412,7 @@ std::string ImportPassedOver::Line() const {
   add(programflow, "program-flow (O) line", "program-flow (O) lines");
   add(cycles, "canned cycle line", "canned cycle lines");
   add(planes, "arc in another plane", "arcs in another plane");
+  add(othermoves, "threading, tapping, spline or probing line", "threading, tapping, spline or probing lines");
   add(compensation, "cutter compensation line (the programmed path is imported)",
       "cutter compensation lines (the programmed path is imported)");
   add(axiscodes, "G10, G28, G30, G52 or G92 line", "G10, G28, G30, G52 or G92 lines");
@@ -363,20 +428,88 @@ bool GcodeImportBuilder::Convert(double value, float& out) const {
   return std::isfinite(out) && std::fabs(double(out)) < ReaderLimit;
 }
 
-bool GcodeImportBuilder::Target(const GcodeBlock& b, int64_t (&to)[3], double (&exact)[3]) const {
+bool GcodeImportBuilder::Target(const GcodeBlock& b, int64_t (&to)[3], double (&exact)[3],
+                                const double* from) const {
   TRACE("GcodeImportBuilder::Target");
+  if (!from) from = exact_;
+  bool moved[3];
+  for (int k = 0; k < 3; ++k) {
+    exact[k] = exact_[k];
+    moved[k] = !b.GcodeWordAbsent(k);
+    if (!moved[k]) continue;
+    float v;
+    if (!Convert(b.value[k], v)) return false;
+    exact[k] = Moved(from[k], v);
+  }
+  return Rounded(exact, moved, to);
+}
+
+bool GcodeImportBuilder::Rounded(const double (&exact)[3], const bool (&moved)[3], int64_t (&to)[3]) const {
   const int64_t cur[3] = {curx_, cury_, curz_};
   for (int k = 0; k < 3; ++k) {
     to[k] = cur[k];
-    exact[k] = exact_[k];
-    if (b.GcodeWordAbsent(k)) continue;
-    float v;
-    if (!Convert(b.value[k], v)) return false;
-    exact[k] = Moved(exact_[k], v);
+    if (!moved[k]) continue;
     if (!(std::fabs(exact[k]) < 4e9)) return false;
     to[k] = Round(exact[k]);
   }
   return InStore(DrawingX(to[0])) && InStore(DrawingY(to[1])) && InStore(to[2]);
+}
+
+void GcodeImportBuilder::PassOver(const GcodeBlock& b, const double* from) {
+  TRACE("GcodeImportBuilder::PassOver");
+  int64_t to[3];
+  double exact[3];
+  if (Target(b, to, exact, from)) MoveTo(to, exact);
+  else ++passed_.outofrange;
+}
+
+int GcodeImportBuilder::SlotOfLetter(char letter) const { return SlotOf(letter, s_.lathe, s_.invertxy); }
+
+// The controller drills every hole of the block at the plane's axes (in G91 each of the
+// L repeats moves them by their words) and retracts the drilling axis, the one normal to
+// the plane, to the retract plane R (in G91 measured from the level where the cycle
+// began), or after G98 to that level when it is higher. R stays in force for the
+// cycle's next blocks; a cycle begun without one, or a repeat count that is not a whole
+// number from 1, is refused by the controller and moves nothing here.
+void GcodeImportBuilder::DrillCycle(const GcodeBlock& b, bool starting) {
+  TRACE("GcodeImportBuilder::DrillCycle");
+  const int axis = SlotOfLetter(plane_ == 17 ? 'Z' : plane_ == 18 ? 'Y' : 'X');
+  if (starting) {
+    drillcode_ = b.drillcode;
+    cyclefrom_ = exact_[axis];
+    cycleplaneset_ = false;
+  }
+  if (b.radiusgiven) {
+    float r;
+    if (!Convert(b.radius, r)) {
+      ++passed_.outofrange;
+      return;
+    }
+    cycleplane_ = r;
+    cycleplaneset_ = true;
+  }
+  const double repeat = b.repeatgiven ? b.repeat : 1.0;
+  if (!cycleplaneset_ || !(repeat >= 1 && repeat <= 1e6) || repeat != std::floor(repeat)) return;
+  double exact[3];
+  bool moved[3];
+  for (int k = 0; k < 3; ++k) {
+    exact[k] = exact_[k];
+    moved[k] = k == axis || !b.GcodeWordAbsent(k);
+    if (k == axis) {
+      const double plane = absolute_ ? cycleplane_ : cyclefrom_ + cycleplane_;
+      exact[k] = retract_ == 98 ? std::max(cyclefrom_, plane) : plane;
+    } else if (moved[k]) {
+      float v;
+      if (!Convert(b.value[k], v)) {
+        ++passed_.outofrange;
+        return;
+      }
+      exact[k] = absolute_ ? double(v) : exact_[k] + repeat * double(v);
+    }
+  }
+  int64_t to[3];
+  if (Rounded(exact, moved, to)) MoveTo(to, exact);
+  else ++passed_.outofrange;
 }
 
 void GcodeImportBuilder::MoveTo(const int64_t (&to)[3], const double (&exact)[3]) {

@@ -25,18 +25,41 @@ const char* ImportMarkPrefix(ImportMark mark);
 // along x and y) after the machine kind's letter mapping.
 struct GcodeBlock {
   enum Slot { X, Y, Z, I, J, SlotCount };
-  // Motion codes: none, the four the reader follows, or another code of the motion
-  // group (threading, probing, canned cycles and their cancel G80, splines), which the
-  // reader does not follow.
-  enum Motion { NoMotion = -1, Rapid = 0, Feed = 1, ArcCw = 2, ArcCcw = 3, OtherMotion = 4 };
+  // Motion codes: none, the four the reader draws, or another code of the motion group,
+  // which the reader passes over while it follows where the tool goes: drilling cycles
+  // (G73, G74, G81 to G89) and their cancel G80, the threading cycle G76, the lathe's
+  // roughing and finishing cycles (G70 to G72 and their .1 and .2 forms), threading G33,
+  // rigid tapping G33.1, splines (G5, G5.1, and G5.2 with the control points after it up
+  // to G5.3) and probing (G38.2 to G38.5).
+  enum Motion {
+    NoMotion = -1,
+    Rapid = 0,
+    Feed = 1,
+    ArcCw = 2,
+    ArcCcw = 3,
+    CycleCancel,
+    DrillCycle,
+    ThreadCycle,
+    LatheCycle,
+    Threading,
+    RigidTap,
+    Spline,
+    Nurbs,
+    NurbsEnd,
+    Probe,
+  };
   int motion = NoMotion;  // the first motion-group code of the line
   int distance = 0;       // 0 none, 90 or 91
   int unit = 0;           // 0 none, 20 or 21
   int plane = 0;          // 0 none, 17, 18 or 19
+  int retract = 0;        // 0 none, 98 or 99: where a drilling cycle retracts to
+  int drillcode = 0;      // the G code of a drilling cycle
   bool given[SlotCount] = {};
   double value[SlotCount] = {};
-  bool radiusgiven = false;  // an R word: the radius of an arc
+  bool radiusgiven = false;  // an R word: the radius of an arc, a drilling cycle's retract plane
   double radius = 0;
+  bool repeatgiven = false;  // an L word: how many times a drilling cycle repeats
+  double repeat = 0;
   // No word of the line filled the slot.
   bool GcodeWordAbsent(int slot) const;
   bool badword = false;   // a coordinate word without a readable number, a parameter,
@@ -75,6 +98,7 @@ struct ImportPassedOver {
   int programflow = 0;   // O words: subroutines, loops, conditions
   int cycles = 0;        // canned cycles and the lines that repeat them
   int planes = 0;        // arcs in a plane other than the drawing's
+  int othermoves = 0;    // threading, rigid tapping, splines and probing
   int compensation = 0;  // cutter radius compensation turned on
   int axiscodes = 0;     // G10, G28, G30, G52, G92 with axis words
   int outofrange = 0;    // moves beyond the drawing's range, and lines too long
@@ -108,10 +132,22 @@ class GcodeImportBuilder {
   bool Convert(double value, float& out) const;
   // Where a word puts an axis: the exact position from the exact one before it.
   double Moved(double exact, float converted) const { return absolute_ ? double(converted) : exact + converted; }
-  // The target of a rapid or feed in user units, rounded and exact; false when it
-  // leaves the stores' range.
-  bool Target(const GcodeBlock& b, int64_t (&to)[3], double (&exact)[3]) const;
+  // The target of a rapid or feed in user units, rounded and exact, its words measured
+  // from `from` (where the tool stands when null); false when it leaves the stores'
+  // range.
+  bool Target(const GcodeBlock& b, int64_t (&to)[3], double (&exact)[3], const double* from = nullptr) const;
+  // The exact position rounded where moved (elsewhere where the tool stands); false when
+  // it leaves the stores' range.
+  bool Rounded(const double (&exact)[3], const bool (&moved)[3], int64_t (&to)[3]) const;
   void MoveTo(const int64_t (&to)[3], const double (&exact)[3]);
+  // Takes the tool to the end of a move the import passes over, as Target finds it; a
+  // move out of range leaves it and is counted.
+  void PassOver(const GcodeBlock& b, const double* from = nullptr);
+  // The end of a drilling cycle's block: above its last hole, at the retract plane;
+  // starting is set on the block that begins the cycle.
+  void DrillCycle(const GcodeBlock& b, bool starting);
+  // The slot the word of a letter fills.
+  int SlotOfLetter(char letter) const;
   int64_t DrawingX(int64_t ux) const { return ux + s_.originx; }
   int64_t DrawingY(int64_t uy) const { return s_.lefthanded ? uy + s_.originy : s_.originy - uy; }
   int64_t UserY(int64_t dy) const { return s_.lefthanded ? dy - s_.originy : s_.originy - dy; }
@@ -135,6 +171,17 @@ class GcodeImportBuilder {
   ImportSettings s_;
   ImportPassedOver passed_;
   bool cycle_ = false;  // a canned cycle is the motion in force
+  // The drilling cycle in force: its G code, its retract plane R (machine units), the
+  // level of the drilling axis where it began, and where it retracts to: 99 the plane R,
+  // as a controller starts, 98 the level where it began when that is higher.
+  int drillcode_ = 0;
+  bool cycleplaneset_ = false;
+  double cycleplane_ = 0;
+  double cyclefrom_ = 0;
+  int retract_ = 99;
+  // Where the tool stood when the spline of control points began: in G91 every point
+  // is measured from there.
+  double nurbsfrom_[3] = {};
   // Absolute distances until a G91, as a controller starts.
   bool absolute_ = true;
   bool millimetres_ = true;

@@ -183,42 +183,43 @@ TEST_F(ImportElementsTest, OtherCamStylesAgreeWithTheInterpreter) {
   }
 }
 
-// Motion codes stay in force; codes of the motion group the reader does not follow end
-// the mode, and the lines that move in them are passed over without moving the tool. An
-// arc in another plane is passed over too, but takes the tool to its end, as the
-// controller does.
+// Motion codes stay in force. The moves the reader does not draw (drilling cycles,
+// probing, arcs in another plane) are passed over, but each takes the tool where the
+// controller leaves it, and the next line starts there; G80 ends the mode, and a line
+// that moves in no mode moves nothing.
 TEST_F(ImportElementsTest, ModalMotionAndWhatIsPassedOver) {
   const Imported r = Import(Lines({
       "G90 G21",                      // 0
       "G1 X10 Y0",                    // 1 line from the origin
       "Y10",                          // 2 line, X kept
-      "G81 X20 Y0 Z-1 R1",            // 3 drilling cycle: not followed
-      "X30",                          // 4 in the cycle: passed over
+      "G81 X20 Y0 Z-1 R1",            // 3 drilling cycle: passed over, ends above the hole
+      "X30",                          // 4 the next hole of the cycle
       "G80",                          // 5
-      "X40",                          // 6 no mode: passed over
+      "X40",                          // 6 no mode: refused by the controller, no move
       "G92 X0 Y0",                    // 7 takes its axis words: no move
-      "G1 X10 Y20",                   // 8 line from (10, 10)
+      "G1 X10 Y20",                   // 8 line from the last hole, (30, 0)
       "G18",                          // 9
       "G2 X0 Z0 I-5 K0",              // 10 arc in another plane: passed over, ends at X0
       "G17 G2 X20 Y20 I10",           // 11 arc from (0, 20), J left out
       "#1 = 5",                       // 12 parameters: nothing
       "X30 Y20 I5",                   // 13 arc in the mode in force
       "G38.2 Z-5",                    // 14 probing
-      "X0",                           // 15 passed over
-      "G0 X0 Y0",                     // 16 rapid
+      "X0",                           // 15 probing again, to X0
+      "G1 Y0",                        // 16 line from (0, 20)
       "G1 X10 Y0",                    // 17 the first line again
   }));
   const std::vector<M> marks = {M::Nothing, M::Linear, M::Linear,  M::Nothing, M::Nothing, M::Nothing,
                                 M::Nothing, M::Nothing, M::Linear, M::Nothing, M::Nothing, M::ArcCw,
-                                M::Nothing, M::ArcCw,   M::Nothing, M::Nothing, M::Nothing, M::DuplicateLinear};
+                                M::Nothing, M::ArcCw,   M::Nothing, M::Nothing, M::Linear, M::DuplicateLinear};
   EXPECT_EQ(r.marks, marks);
-  ASSERT_EQ(r.routs.size(), 5u);
+  ASSERT_EQ(r.routs.size(), 6u);
   ExpectEnds(r.routs[0], otLine, 0, 0, 5669, 0);
   ExpectEnds(r.routs[1], otLine, 5669, 0, 5669, 5669);
-  ExpectEnds(r.routs[2], otLine, 5669, 5669, 5669, 11339);
+  ExpectEnds(r.routs[2], otLine, 17008, 0, 5669, 11339);
   ExpectEnds(r.routs[3], otArc, 0, 11339, 11339, 11339);
   EXPECT_EQ(r.routs[3].xc, 5669);
   ExpectEnds(r.routs[4], otArc, 11339, 11339, 17008, 11339);
+  ExpectEnds(r.routs[5], otLine, 0, 11339, 0, 0);
 }
 
 // An arc by radius the controller refuses (a radius that cannot reach the end point by
@@ -272,12 +273,14 @@ TEST_F(ImportElementsTest, RadiusArcsTheControllerRefusesAreMarked) {
 TEST_F(ImportElementsTest, WhatWasPassedOverIsCounted) {
   GcodeImportBuilder b(ImportSettings::FromMainWindow(*Form_Zentova));
   for (const char* line : {"G21 G90", "#1 = 5", "G1 X[#1 * 2]", "O100 sub", "O100 endsub", "G81 X1 Y1 Z-1 R1", "X2",
-                           "G80", "G18 G2 X1 Z1 I1", "G17", "G41 D1 G1 X5", "G40", "G92 X0", "G1 X99999999",
-                           "G2 X10 Y0 R1", "G1 X1 Y1"})
+                           "G80", "G18 G2 X1 Z1 I1", "G17", "G33 Z-1 K1", "G33.1 Z-2 K1", "G5.2 X0 Y1 P1 L3",
+                           "X1 Y1 P1", "X1 Y0 P1", "G5.3", "G38.2 Z-3", "G41 D1 G1 X5", "G40", "G92 X0",
+                           "G1 X99999999", "G2 X10 Y0 R1", "G1 X1 Y1"})
     b.Line(line);
   EXPECT_EQ(b.PassedOver().Line(),
             "Passed over: 2 lines with parameters or expressions, 2 program-flow (O) lines, 2 canned cycle lines, "
-            "1 arc in another plane, 1 cutter compensation line (the programmed path is imported), "
+            "1 arc in another plane, 6 threading, tapping, spline or probing lines, "
+            "1 cutter compensation line (the programmed path is imported), "
             "1 G10, G28, G30, G52 or G92 line, 1 line out of range, "
             "1 arc whose radius cannot reach its end point (marked ERROR in the report).");
   GcodeImportBuilder clean(ImportSettings::FromMainWindow(*Form_Zentova));

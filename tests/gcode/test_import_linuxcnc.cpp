@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "ImportOracle.h"
 #include "gcode/GcodeImport.h"
 #include "gcode/ImportReport.h"
 #include "support/Oracle.h"
@@ -270,6 +271,116 @@ TEST(LinuxCncExamples, LatheCyclesArePassedOverAndCounted) {
     EXPECT_EQ(r.passedover.cycles, 1);
     EXPECT_EQ(r.marks.back(), ImportMark::Nothing);
   }
+}
+
+// The program as the interpreter reads it, without comments, upper case.
+std::string Words(const std::string& text) {
+  std::string s;
+  bool comment = false, rest = false;
+  for (char c : text) {
+    if (c == '\n') comment = rest = false;
+    if (rest) continue;
+    if (comment) {
+      comment = c != ')';
+    } else if (c == '(') {
+      comment = true;
+    } else if (c == ';') {
+      rest = true;
+    } else {
+      s += char(std::toupper(static_cast<unsigned char>(c)));
+    }
+  }
+  return s;
+}
+
+// True when the import can follow the tool through the whole program: no parameters,
+// expressions or O words (not evaluated); no probing, homing, offsets or tool length
+// (they put the tool where the machine says); no cutter compensation or diameter mode
+// (the interpreter changes the programmed path by them).
+bool FollowedByTheImport(const std::string& text) {
+  const std::string s = Words(text);
+  for (std::size_t p = 0; p < s.size(); ++p) {
+    const char c = s[p];
+    if (c == '#' || c == '[' || c == '<') return false;
+    if (c != 'O' && c != 'G') continue;
+    std::size_t q = p + 1;
+    while (q < s.size() && (s[q] == ' ' || s[q] == '\t')) ++q;
+    std::size_t end = q;
+    while (end < s.size() && (std::isdigit(static_cast<unsigned char>(s[end])) || s[end] == '.')) ++end;
+    if (end == q) continue;
+    if (c == 'O') return false;
+    const double g = std::atof(s.substr(q, end - q).c_str());
+    for (double refused : {7.0, 10.0, 28.0, 30.0, 38.2, 38.3, 38.4, 38.5, 41.0, 41.1, 42.0, 42.1, 43.0, 43.1, 52.0,
+                           92.0})
+      if (g == refused) return false;
+  }
+  return true;
+}
+
+// Every example program the import can follow imports element by element where the
+// interpreter moves, through the drilling cycles, threading, splines and arcs in
+// other planes it passes over. Programs in the lathe's plane are imported as the lathe
+// imports them.
+TEST(LinuxCncExamples, EveryElementStartsAndEndsWhereTheInterpreterMoves) {
+  const std::vector<std::string> files = ExamplePrograms();
+  ASSERT_GT(files.size(), 100u) << "the example programs of linuxcnc-uspace are missing (scripts/deps.sh installs it)";
+  ASSERT_FALSE(QStandardPaths::findExecutable("rs274").isEmpty()) << "rs274 (linuxcnc-uspace) is missing";
+  int programs = 0, elements = 0, withcycles = 0;
+  for (const std::string& path : files) {
+    const std::string text = ReadText(path);
+    if (!FollowedByTheImport(text)) continue;
+    ImportSettings settings;
+    if (Words(text).find("G18") != std::string::npos) {
+      settings.lathe = true;
+      settings.milling = false;
+      settings.nodepth = true;
+    }
+    const ImportAgainstRs274 r = CompareWithRs274(text, settings);
+    if (!r.ran) continue;
+    ++programs;
+    elements += r.compared;
+    withcycles += Import(text, settings).passedover.cycles > 0;
+    EXPECT_EQ(r.difference, "") << path;
+  }
+  std::cout << programs << " LinuxCNC example programs the import follows, " << elements
+            << " elements compared with the interpreter, " << withcycles << " programs with canned cycles\n";
+  EXPECT_GE(programs, 10);
+  EXPECT_GE(withcycles, 1);
+}
+
+// The threading cycle of LinuxCNC's g76.ngc (its thread section, from the spindle start
+// to the rapid after the cycle, under the program's first modes): the rapid after the
+// cycle starts on the drive line at the thread's end, Z-0.5.
+TEST(LinuxCncExamples, TheRapidAfterTheThreadingCycleStartsAtTheThreadsEnd) {
+  const std::string text = ReadText("/usr/share/linuxcnc/ncfiles/g76.ngc");
+  ASSERT_FALSE(text.empty()) << "g76.ngc is missing (linuxcnc-uspace)";
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  ASSERT_GE(lines.size(), 104u);
+  ASSERT_EQ(lines[102], "g0x.5");
+  std::string program = lines[4] + "\n";
+  for (std::size_t k = 84; k < 104; ++k) program += lines[k] + "\n";
+  program += "m2\n";
+  ImportSettings lathe;
+  lathe.lathe = true;
+  lathe.milling = false;
+  lathe.nodepth = true;
+  const ImportAgainstRs274 r = CompareWithRs274(program, lathe);
+  ASSERT_TRUE(r.ran) << r.output;
+  EXPECT_EQ(r.difference, "");
+  // The rapid's point, in the drawing: Z along x, X the radius along y (0.5 inch).
+  gcodeimport::LineTable table;
+  table.Take(program);
+  GcodeImportBuilder b{lathe};
+  for (std::size_t k = 0; k < table.Count(); ++k) {
+    const ImportMark mark = b.Line(table.Text(k));
+    if (table.Text(k) != "g0x.5") continue;
+    ASSERT_EQ(mark, ImportMark::Linear);
+    EXPECT_EQ(b.LastElement().x1, -7200);
+    EXPECT_EQ(b.LastElement().y1, 7200);
+  }
+  EXPECT_EQ(b.PassedOver().cycles, 1);
 }
 
 // Every example program, whatever it uses, imports what it can and marks the rest.

@@ -66,12 +66,21 @@ TEST(GcodeScanner, LinesBecomeWordsMotionAndModes) {
       // Long lines by append: g++ 12 warns falsely of a copy out of bounds in "text" + string.
       {std::string("G1 X1").append(400, '0') + " Y1", 1, 0, 0, A, 1, A, A, A, true},  // beyond a double
       {"G91.0 G1.", 1, 91, 0, A, A, A, A, A, false},
-      {"G81 X1 Y2 Z-1 R1", GcodeBlock::OtherMotion, 0, 0, 1, 2, -1, A, A, false},
-      {"G70 Q100 X15 Z4 D1 P1", GcodeBlock::OtherMotion, 0, 0, 15, A, 4, A, A, false},  // lathe cycles
-      {"G71 Q100 X-5 Z-14 D0.5 I1 R0.3", GcodeBlock::OtherMotion, 0, 0, -5, A, -14, 1, A, false},
-      {"G72.1 Q100 X15 Z4 D0.5", GcodeBlock::OtherMotion, 0, 0, 15, A, 4, A, A, false},
-      {"G38.2 Z-5 F10", GcodeBlock::OtherMotion, 0, 0, A, A, -5, A, A, false},
-      {"G80 G1 X1", GcodeBlock::OtherMotion, 0, 0, 1, A, A, A, A, false},  // the first motion code counts
+      {"G81 X1 Y2 Z-1 R1", GcodeBlock::DrillCycle, 0, 0, 1, 2, -1, A, A, false},
+      {"G73 X1 Z-1 R1 Q0.5", GcodeBlock::DrillCycle, 0, 0, 1, A, -1, A, A, false},
+      {"G89 Z-1 R1 P1", GcodeBlock::DrillCycle, 0, 0, A, A, -1, A, A, false},
+      {"G70 Q100 X15 Z4 D1 P1", GcodeBlock::LatheCycle, 0, 0, 15, A, 4, A, A, false},  // lathe cycles
+      {"G71 Q100 X-5 Z-14 D0.5 I1 R0.3", GcodeBlock::LatheCycle, 0, 0, -5, A, -14, 1, A, false},
+      {"G72.1 Q100 X15 Z4 D0.5", GcodeBlock::LatheCycle, 0, 0, 15, A, 4, A, A, false},
+      {"G76 P1 Z-10 I-1 J0.2 K1", GcodeBlock::ThreadCycle, 0, 0, A, A, -10, -1, 0.2, false},
+      {"G33 Z-10 K1", GcodeBlock::Threading, 0, 0, A, A, -10, A, A, false},
+      {"G33.1 Z-10 K1", GcodeBlock::RigidTap, 0, 0, A, A, -10, A, A, false},
+      {"G5 X1 Y1 I1 J0 P0 Q-1", GcodeBlock::Spline, 0, 0, 1, 1, A, 1, 0, false},
+      {"G5.1 X1 Y1 I1 J0", GcodeBlock::Spline, 0, 0, 1, 1, A, 1, 0, false},
+      {"G5.2 X0 Y10 P1 L3", GcodeBlock::Nurbs, 0, 0, 0, 10, A, A, A, false},
+      {"G5.3", GcodeBlock::NurbsEnd, 0, 0, A, A, A, A, A, false},
+      {"G38.2 Z-5 F10", GcodeBlock::Probe, 0, 0, A, A, -5, A, A, false},
+      {"G80 G1 X1", GcodeBlock::CycleCancel, 0, 0, 1, A, A, A, A, false},  // the first motion code counts
       {"#1 = 5", -1, 0, 0, A, A, A, A, A, true},        // parameters are not evaluated
       {"G1 X[1 + 2]", 1, 0, 0, A, A, A, A, A, true},
       {"o100 if [#1 GT 2]", -1, 0, 0, A, A, A, A, A, true},
@@ -103,6 +112,13 @@ TEST(GcodeScanner, PlanesAndCodesThatTakeTheAxisWords) {
   for (const char* line : {"G92 X0 Y0", "G10 L2 P1 X5", "G28 Z0", "G30", "G52 X1", "G1 X1 G92 X0"})
     EXPECT_TRUE(ScanGcodeLine(line, false, false).axiscode) << line;
   for (const char* line : {"G28.1", "G92.1", "G53 G0 Z0"}) EXPECT_FALSE(ScanGcodeLine(line, false, false).axiscode) << line;
+  // A drilling cycle's retract mode, its retract plane and repeat count.
+  const GcodeBlock cycle = ScanGcodeLine("G98 G81 X1 Z-1 R2.5 L3", false, false);
+  EXPECT_EQ(cycle.retract, 98);
+  EXPECT_TRUE(cycle.radiusgiven && cycle.repeatgiven);
+  EXPECT_EQ(cycle.radius, 2.5);
+  EXPECT_EQ(cycle.repeat, 3);
+  EXPECT_EQ(ScanGcodeLine("G99", false, false).retract, 99);
 }
 
 TEST(GcodeScanner, LatheAndExchangedAxesMapTheLetters) {

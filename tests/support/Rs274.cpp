@@ -60,13 +60,13 @@ Rs274Run RunRs274OnFile(const std::string& path) {
   std::istringstream lines(out + err);
   std::string line;
   double feed = 0;
-  bool xz = false, spindle = false, inch = false;
+  bool xz = false, yz = false, spindle = false, inch = false, unprinted = false;
   while (std::getline(lines, line)) {
     // "   12 N40    CALL(arguments)": a sequence number, the block's N word (or
     // "N....."), the canonical call.
     // Qt's expressions, not <regex>: g++ 12 warns of uninitialised members inside <regex>
     // in the sanitizer build.
-    static const QRegularExpression canon(QStringLiteral(R"(^\s*\d+ N\S*\s+([A-Z_0-9]+\(.*\))\s*$)"));
+    static const QRegularExpression canon(QStringLiteral(R"(^\s*\d+ N(\S*)\s+([A-Z_0-9]+\(.*\))\s*$)"));
     const QRegularExpressionMatch match = canon.match(QString::fromStdString(line));
     if (!match.hasMatch()) {
       if (line != "executing" && !line.empty()) {
@@ -75,15 +75,19 @@ Rs274Run RunRs274OnFile(const std::string& path) {
       }
       continue;
     }
-    const std::string call = match.captured(1).toStdString();
+    bool numbered = false;
+    const int block = match.captured(1).toInt(&numbered);
+    const std::string call = match.captured(2).toStdString();
     const size_t open = call.find('(');
     const std::string name = call.substr(0, open);
     const std::string args = call.substr(open + 1, call.rfind(')') - open - 1);
-    if (name == "SELECT_PLANE") xz = args == "CANON_PLANE_XZ";
+    if (name == "SELECT_PLANE") xz = args == "CANON_PLANE_XZ", yz = args == "CANON_PLANE_YZ";
     if (name == "USE_LENGTH_UNITS") inch = args == "CANON_UNITS_INCHES";
     if (name == "SET_FEED_RATE") feed = Numbers(args).at(0);
     if (name.rfind("START_SPINDLE", 0) == 0) spindle = true;
     if (name == "STOP_SPINDLE_TURNING") spindle = false;
+    if (name == "NURBS_FEED" || name == "STRAIGHT_PROBE") unprinted = true;
+    const std::size_t before = run.moves.size();
     if (name == "STRAIGHT_TRAVERSE" || name == "STRAIGHT_FEED") {
       const auto v = Numbers(args);
       CanonMove m{name == "STRAIGHT_FEED" ? CanonMove::Feed : CanonMove::Traverse};
@@ -100,6 +104,8 @@ Rs274Run RunRs274OnFile(const std::string& path) {
       m.rotation = int(v.at(4));
       if (xz) {  // first axis Z, second X, axis end Y
         m.z = v.at(0), m.x = v.at(1), m.c2 = v.at(2), m.c1 = v.at(3), m.y = v.at(5);
+      } else if (yz) {  // first axis Y, second Z, axis end X
+        m.y = v.at(0), m.z = v.at(1), m.c1 = v.at(2), m.c2 = v.at(3), m.x = v.at(5);
       } else {
         m.x = v.at(0), m.y = v.at(1), m.c1 = v.at(2), m.c2 = v.at(3), m.z = v.at(5);
       }
@@ -108,6 +114,11 @@ Rs274Run RunRs274OnFile(const std::string& path) {
       m.spindle = spindle;
       m.inch = inch;
       run.moves.push_back(m);
+    }
+    if (run.moves.size() > before) {
+      run.moves.back().block = numbered ? block : -1;
+      run.moves.back().afterunprinted = unprinted;
+      unprinted = false;
     }
   }
   // An interpreter that did not end well says so even when it printed nothing.

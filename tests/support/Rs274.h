@@ -9,13 +9,18 @@ struct CanonMove {
   enum Kind { Traverse, Feed, Arc } kind;
   // Absolute end point in the program's units and axes (X, Y, Z; A for synchronised moves).
   double x = 0, y = 0, z = 0, a = 0;
-  // Arcs: centre in the plane's two axes (X, Y in G17; X, Z in G18) and the turn (+ ccw).
+  // Arcs: centre in the plane's two axes (X, Y in G17; X, Z in G18; Y, Z in G19) and the
+  // turn (+ ccw).
   double c1 = 0, c2 = 0;
   int rotation = 0;
   double feed = 0;  // the feed rate in force
   bool xz = false;  // the arc lies in the XZ plane
   bool spindle = false;  // the spindle (or the torch) is on
   bool inch = false;     // the program's length unit is the inch (positions are in it)
+  int block = -1;        // the N number of the block that made the move, -1 when it has none
+  // A motion that ends where the interpreter does not print (a spline, a probe) came
+  // between the move before and this one: this move's start is not that move's end.
+  bool afterunprinted = false;
 };
 
 // Runs rs274 on the text (a "F100" line first when prependfeed); fails the running
