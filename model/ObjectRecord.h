@@ -37,7 +37,7 @@ struct ObjectRecord {
   double c;
   double tooldiameter;  // cm
   double depth;         // cm
-  int32_t tap;          // thread tap 0 to 18, points only
+  int32_t tap;          // thread tap 0 to 18 of a point; lathe cycles: see TapFieldHolds
   int32_t reserved;     // keeps the record free of padding; always 0
 };
 

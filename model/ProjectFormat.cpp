@@ -132,13 +132,27 @@ ObjectRecord DecodeRecord(int32_t type, LineFields& f) {
       r.depth = f.Dbl(14);
       break;
   }
-  if (r.tap < 0 || r.tap > LargestTap) f.bad = true;
+  if (!TapFieldHolds(r.type, r.tap)) f.bad = true;
   return r;
 }
 
 bool IsRecordType(int32_t v) { return v >= otParabola && v <= otPoint; }
 
 }  // namespace
+
+bool TapFieldHolds(int32_t type, int32_t tap) {
+  if (tap >= 0 && tap <= LargestTap) return true;
+  switch (type) {
+    case otPoint:
+      return tap >= ShortestDwell && tap <= LongestDwell;
+    case otLine: {
+      const int64_t size = tap < 0 ? -int64_t(tap) : int64_t(tap);
+      return size >= RotationCodeBase && size <= LargestRotationCode;
+    }
+    default:
+      return false;
+  }
+}
 
 std::string ProjectRecordLine(const ObjectRecord& r) {
   TRACE("ProjectRecordLine");

@@ -30,8 +30,22 @@ constexpr int32_t ProjectFileStamp = 11746;
 constexpr int ProjectLineBuffer = 255;
 // The largest link value that routes an object.
 constexpr int32_t LargestLink = 99999;
-// The highest thread tap number.
+// What the tap field holds. A point carries its thread tap number, or, made by a lathe
+// drilling cycle, the dwell between its pecks in microseconds; a line carries the tap
+// number 0 (older files may hold any tap number there), or, made by a lathe tapping or
+// threading cycle, the spindle rotation of its cut in sixtieths of a degree, stored as
+// RotationCodeBase + rotation for a positive rotation and -RotationCodeBase + rotation
+// for any other, the rotation's size under RotationCodeBase (its return cut stores the
+// negated code).
 constexpr int32_t LargestTap = 18;
+constexpr int32_t ShortestDwell = 10000;
+constexpr int32_t LongestDwell = 999999999;
+constexpr int32_t RotationCodeBase = 1000000000;
+constexpr int32_t LargestRotationCode = 1999999999;
+
+// Whether a record of the type may hold the tap value: what the program's own commands
+// store there, and nothing else.
+bool TapFieldHolds(int32_t type, int32_t tap);
 
 // The first line of a project file (the stamp and the cost setting are written, never read).
 struct ProjectHeader {
@@ -69,10 +83,11 @@ std::string ProjectRecordLine(const ObjectRecord& rec);
 
 // Reads the sections of a whole project text. False when the text cannot be taken
 // without damage: more records or link lines than the stores hold, a link outside the
-// file's rout elements, a tap outside 0 to 18, an integer field beyond the int32 range,
-// a field that is not a finite number, or links the program would find broken (a link
-// line beyond the objects that routes, an element of another type than its object, a
-// routed keep-out, elements the links do not number up to the last).
+// file's rout elements, a tap field the program never stores (TapFieldHolds), an
+// integer field beyond the int32 range, a field that is not a finite number, or links
+// the program would find broken (a link line beyond the objects that routes, an element
+// of another type than its object, a routed keep-out, elements the links do not number
+// up to the last).
 // With checklinks the links must also hold as the program keeps them (the readers that
 // load the drawing ask it; the cost estimate, which reads only the header and the rout
 // section, does not).

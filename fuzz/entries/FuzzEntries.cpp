@@ -133,8 +133,8 @@ std::string RecordFault(const char* store, int32_t i, const ObjectRecord& r) {
   if (r.type < otFree || r.type > otPoint) return std::string(store) + " record " + std::to_string(i) + " has type " +
                                                   std::to_string(r.type);
   if (!Finite(r)) return std::string(store) + " record " + std::to_string(i) + " holds a number that is not finite";
-  if (r.type == otPoint && (r.tap < 0 || r.tap > LargestTap))
-    return std::string(store) + " point " + std::to_string(i) + " has tap " + std::to_string(r.tap);
+  if (!TapFieldHolds(r.type, r.tap))
+    return std::string(store) + " record " + std::to_string(i) + " has tap " + std::to_string(r.tap);
   return {};
 }
 

@@ -198,6 +198,42 @@ TEST(ProjectReader, RefusesWhatTheStoresCannotTake) {
   EXPECT_FALSE(ParseProjectText(full, file)) << "one record more than the store holds";
 }
 
+// The tap field holds more than a thread tap: the lathe's drilling cycle stores the dwell
+// between pecks on a point (microseconds), its tapping and threading cycles the spindle
+// rotation of a cut on a line, as a code beyond a billion either way. The reader takes
+// every value those cycles can store, each with its type, and still refuses the rest.
+TEST(ProjectReader, TakesTheTapFieldsTheCyclesStore) {
+  struct Case {
+    int32_t type, tap;
+    bool taken;
+  } cases[] = {
+      {otPoint, 0, true},           {otPoint, 18, true},          {otPoint, 19, false},
+      {otPoint, 9999, false},       {otPoint, 10000, true},       {otPoint, 250000, true},
+      {otPoint, 999999999, true},   {otPoint, 1000000000, false}, {otPoint, -1, false},
+      {otPoint, -1000000000, false}, {otLine, 0, true},           {otLine, 18, true},
+      {otLine, 19, false},          {otLine, 10000, false},       {otLine, 999999999, false},
+      {otLine, 1000000000, true},   {otLine, 1000000001, true},   {otLine, 1999999999, true},
+      {otLine, 2000000000, false},  {otLine, 2147483647, false},  {otLine, -1, false},
+      {otLine, -999999999, false},  {otLine, -1000000000, true},  {otLine, -1999999999, true},
+      {otLine, -2000000000, false}, {otLine, -2147483647, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("type " + std::to_string(c.type) + ", tap " + std::to_string(c.tap));
+    EXPECT_EQ(TapFieldHolds(c.type, c.tap), c.taken);
+    ObjectRecord r = c.type == otPoint ? PointRecord(7, 8) : LineRecord(1, 2, 3, 4);
+    r.tap = c.tap;
+    const std::string record = ProjectRecordLine(r);
+    // The same record as a drawing object and as its rout element.
+    const std::string text = kHeader + "1111111 \r\n" + record + "7777777 \r\n" + record + "8888888 \r\n0 \r\n9999999 \r\n";
+    ProjectContents file;
+    ASSERT_EQ(ParseProjectText(text, file), c.taken);
+    if (!c.taken) continue;
+    ASSERT_EQ(file.objects.size(), 1u);
+    EXPECT_TRUE(SameRecord(file.objects[0], r));
+    EXPECT_TRUE(SameRecord(file.routs[0], r));
+  }
+}
+
 TEST(ProjectReader, LongLinesAreCutAt254Characters) {
   // The rest of a long line is read as a line of its own: here a record of type 3.
   const std::string longline = "0" + std::string(253, ' ') + "3 7 8 9 10 0.3 0.4 0\r\n";
