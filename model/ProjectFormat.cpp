@@ -154,25 +154,61 @@ bool TapFieldHolds(int32_t type, int32_t tap) {
   }
 }
 
-std::string ProjectRecordLine(const ObjectRecord& r) {
-  TRACE("ProjectRecordLine");
+namespace {
+
+// The most decimals a record's double is ever written with.
+constexpr int MostDecimals = 60;
+
+double ReadBack(const std::string& text) {
+  double v = 0;
+  std::from_chars(text.data(), text.data() + text.size(), v);
+  return v;
+}
+
+// A double of a record line in fixed notation with the format's decimals, or, when
+// exact is set and those decimals would read back as another double (a length converted
+// from inches, a parabola's small coefficient), with as many more as it needs to read
+// back as it is held.
+std::string Fixed(double v, int decimals, bool exact) {
+  std::string text = CFormat("%.*f", decimals, v);
+  if (!exact || !std::isfinite(v)) return text;
+  while (decimals < MostDecimals && ReadBack(text) != v) text = CFormat("%.*f", ++decimals, v);
+  return text;
+}
+
+std::string RecordLine(const ObjectRecord& r, bool exact) {
+  const std::string tool = Fixed(r.tooldiameter, 6, exact), depth = Fixed(r.depth, 6, exact);
+  auto coefficients = [&] {
+    return Fixed(r.a, 20, exact) + " " + Fixed(r.b, 20, exact) + " " + Fixed(r.c, 20, exact);
+  };
   switch (r.type) {
     case otPoint:
-      return CFormat("%d %d %d %f %f %d\r\n", r.type, r.x1, r.y1, r.tooldiameter, r.depth, r.tap);
+      return CFormat("%d %d %d ", r.type, r.x1, r.y1) + tool + " " + depth + CFormat(" %d\r\n", r.tap);
     case otLine:
-      return CFormat("%d %d %d %d %d %f %f %d\r\n", r.type, r.x1, r.y1, r.x2, r.y2, r.tooldiameter, r.depth, r.tap);
+      return CFormat("%d %d %d %d %d ", r.type, r.x1, r.y1, r.x2, r.y2) + tool + " " + depth +
+             CFormat(" %d\r\n", r.tap);
     case otArc:
-      return CFormat("%d %d %d %d %d %d %d %d %d %d %f %f\r\n", r.type, r.xc, r.yc, r.x1, r.y1, r.x2, r.y2, r.r,
-                     r.ti, r.tf, r.tooldiameter, r.depth);
+      return CFormat("%d %d %d %d %d %d %d %d %d %d ", r.type, r.xc, r.yc, r.x1, r.y1, r.x2, r.y2, r.r, r.ti, r.tf) +
+             tool + " " + depth + "\r\n";
     case otParabola:
-      return CFormat("%d %d %d %d %d %d %d %.20f %.20f %.20f %f %f\r\n", r.type, r.x1, r.y1, r.xc, r.yc, r.x2,
-                     r.y2, r.a, r.b, r.c, r.tooldiameter, r.depth);
+      return CFormat("%d %d %d %d %d %d %d ", r.type, r.x1, r.y1, r.xc, r.yc, r.x2, r.y2) + coefficients() + " " +
+             tool + " " + depth + "\r\n";
     case otRotatedParabola:
-      return CFormat("%d %d %d %d %d %d %d %d %d %d %.20f %.20f %.20f %f %f\r\n", r.type, r.x1, r.y1, r.xc, r.yc,
-                     r.x2, r.y2, r.r, r.ti, r.tf, r.a, r.b, r.c, r.tooldiameter, r.depth);
+      return CFormat("%d %d %d %d %d %d %d %d %d %d ", r.type, r.x1, r.y1, r.xc, r.yc, r.x2, r.y2, r.r, r.ti, r.tf) +
+             coefficients() + " " + tool + " " + depth + "\r\n";
     default:
       return std::string();
   }
+}
+
+}  // namespace
+
+std::string ProjectRecordLine(const ObjectRecord& r) {
+  TRACE("ProjectRecordLine");
+  // Exact, unless the longer numbers would make a line the reader cuts in two.
+  std::string line = RecordLine(r, true);
+  if (line.size() > static_cast<size_t>(ProjectLineBuffer - 1)) line = RecordLine(r, false);
+  return line;
 }
 
 void ProjectText(std::string& out, const ProjectHeader& h, const ObjectRecord* objects, int32_t objnum,

@@ -79,6 +79,9 @@ void ProjectText(std::string& out, const ProjectHeader& header, const ObjectReco
                  const ObjectRecord* routs, int32_t tracecnt, const uint8_t* routed, const int32_t* routindex);
 
 // The record line of one record ("3 144000 ...\r\n"); empty for types other than 2 to 6.
+// Its doubles have the format's decimals (six, twenty for a parabola's coefficients), or
+// more where those would not read back as the value held, so that the record reads back
+// field for field (unless the line would then grow beyond what the reader takes whole).
 std::string ProjectRecordLine(const ObjectRecord& rec);
 
 // Reads the sections of a whole project text. False when the text cannot be taken

@@ -1,9 +1,13 @@
 // The ".cad" format byte for byte, its checksum and the reader's leniency and bounds.
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <random>
 
+#include "clickengine/EditRules.h"
 #include "core/Globals.h"
+#include "model/DrawObject.h"
 #include "files/Files.h"
 #include "model/ProjectFormat.h"
 #include "platform/Trace.h"
@@ -232,6 +236,61 @@ TEST(ProjectReader, TakesTheTapFieldsTheCyclesStore) {
     EXPECT_TRUE(SameRecord(file.objects[0], r));
     EXPECT_TRUE(SameRecord(file.routs[0], r));
   }
+}
+
+// What the program's commands hold reads back field for field: parabolas through any
+// three points and their rotations (whose coefficients twenty decimals do not always
+// hold), tools and depths typed in inches. A number its format's decimals already read
+// back exactly is written in them, as before.
+TEST_F(ProjectTest, RecordsReadBackFieldForField) {
+  std::mt19937 rng(72);
+  auto any = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  TForm_Zentova* f = Form_Zentova;
+  Fakes().messages->okBoxesAnswerThemselves = true;  // three points that make no parabola
+  std::vector<ObjectRecord> made;
+  int inexact = 0;  // numbers the format's decimals would not have held
+  for (int k = 0; k < 3000; ++k) {
+    f->objnum = 0;
+    objects[0] = blankrecord;
+    const double x = any(0, 330000), dx1 = any(1, 80000), dx2 = any(1, 80000);
+    DrawObject->SpineUsing3Points(x, any(0, 220000), x + dx1, any(0, 220000), x + dx1 + dx2, any(0, 220000), true,
+                                  k % 7 == 0);
+    if (f->objnum != 1) continue;
+    ObjectRecord parabola = objects[0];
+    // A tool of a 64th of an inch, a depth typed in inches to four decimals.
+    parabola.tooldiameter = any(1, 32) / 64.0 * 2.54;
+    parabola.depth = any(1, 20000) / 10000.0 * 2.54;
+    made.push_back(parabola);
+    ObjectRecord turned;
+    ASSERT_TRUE(edit::Rotated(*f, parabola, any(0, 330000), any(0, 220000), any(1, 3599) / 10.0, turned));
+    made.push_back(turned);
+  }
+  ASSERT_GT(made.size(), 4000u);
+  std::vector<uint8_t> routed(made.size(), 0);
+  std::vector<int32_t> links(made.size(), -1);
+  std::string text;
+  ProjectText(text, ProjectHeader(), made.data(), int32_t(made.size()), nullptr, 0, routed.data(), links.data());
+  ProjectContents file;
+  ASSERT_TRUE(ParseProjectText(text, file));
+  ASSERT_EQ(file.objects.size(), made.size());
+  for (std::size_t i = 0; i < made.size(); ++i) {
+    const ObjectRecord& r = made[i];
+    ASSERT_TRUE(SameRecord(file.objects[i], r)) << i << ": " << ProjectRecordLine(r);
+    const std::string classic =
+        r.type == otParabola
+            ? CFormat("%d %d %d %d %d %d %d %.20f %.20f %.20f %f %f\r\n", r.type, r.x1, r.y1, r.xc, r.yc, r.x2, r.y2,
+                      r.a, r.b, r.c, r.tooldiameter, r.depth)
+            : CFormat("%d %d %d %d %d %d %d %d %d %d %.20f %.20f %.20f %f %f\r\n", r.type, r.x1, r.y1, r.xc, r.yc,
+                      r.x2, r.y2, r.r, r.ti, r.tf, r.a, r.b, r.c, r.tooldiameter, r.depth);
+    ProjectContents one;
+    ASSERT_TRUE(ParseProjectText(kHeader + "1111111 \r\n" + classic, one, false));
+    if (SameRecord(one.objects[0], r)) {
+      EXPECT_EQ(ProjectRecordLine(r), classic) << i;
+    } else {
+      ++inexact;
+    }
+  }
+  EXPECT_GT(inexact, 100) << "the records hold numbers the format's decimals lose";
 }
 
 TEST(ProjectReader, LongLinesAreCutAt254Characters) {
