@@ -337,7 +337,9 @@ ObjectRecord& Reader::Add(int32_t type) {
   rec.type = type;
   rec.tooldiameter = s_.tooldiameter;
   rec.depth = s_.depth;
-  rec.tap = s_.tap;
+  // An arc's record keeps no tap in a project file: it takes none, so that a saved
+  // project opens again as it was.
+  rec.tap = type == otArc ? 0 : s_.tap;
   return rec;
 }
 

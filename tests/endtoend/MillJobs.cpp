@@ -10,6 +10,7 @@
 #include "input/CircleParameters.h"
 #include "input/InputParameter.h"
 #include "input/LineParameters.h"
+#include "model/Compute.h"
 #include "model/Conv.h"
 #include "model/MachineKind.h"
 #include "model/Stores.h"
@@ -200,6 +201,42 @@ Step JobTest::Circle(double xc, double yc, double r) {
             w->Butn_Continue->Click();
           },
           true};
+}
+
+JobTest::Exported JobTest::Export(TMenuItem* item, const String& folder, const String& name) {
+  const String rs = folder + "/" + name + ".rs", nc = folder + "/" + name + ".nc";
+  Fakes().messages->okBoxesAnswerThemselves = true;
+  Paths({rs, nc});
+  Menu(item);
+  Fakes().messages->okBoxesAnswerThemselves = false;
+  EXPECT_TRUE(Fakes().fileDialogs->answers.empty()) << "the export asked for no file";
+  return {ReadText(rs), ReadText(nc)};
+}
+
+std::vector<CanonMove> JobTest::ExpectReopensAsSaved(TMenuItem* exportitem, const String& folder, const String& name) {
+  TForm_Zentova* f = Form_Zentova;
+  EXPECT_FALSE(Compute->integritycheck()) << "the job's links are broken before it is saved";
+  const Exported before = Export(exportitem, folder, name + "-before");
+  EXPECT_FALSE(before.program.empty());
+  const String cad = folder + "/" + name + ".cad";
+  const Stores saved = Stores::Take();
+  Fakes().messages->boxes.clear();
+  Paths({cad});
+  Menu(f->Save1);
+  EXPECT_TRUE(QFile::exists(cad));
+  Menu(f->New1);
+  EXPECT_EQ(f->objnum, 0);
+  EXPECT_EQ(f->tracecnt, 0);
+  Paths({cad});
+  Menu(f->Open1);
+  for (const RecordedBox& b : Fakes().messages->boxes) ADD_FAILURE() << "a message: " << b.text.toStdString();
+  EXPECT_EQ(Difference(Stores::Take(), saved), "");
+  const Exported after = Export(exportitem, folder, name + "-after");
+  EXPECT_TRUE(after.script == before.script) << "the rout script differs after the project was opened again";
+  EXPECT_TRUE(after.program == before.program) << "the program differs after the project was opened again";
+  std::vector<CanonMove> moves = RunRs274(after.program, true);
+  EXPECT_FALSE(moves.empty());
+  return moves;
 }
 
 void JobTest::Run(const std::vector<Step>& steps) {

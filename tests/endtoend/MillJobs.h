@@ -17,6 +17,7 @@
 #include "model/ObjectRecord.h"
 #include "platform/Vcl.h"
 #include "support/ClickScript.h"
+#include "support/Rs274.h"
 
 namespace jobs {
 
@@ -63,6 +64,19 @@ class JobTest : public ClickScriptTest {
   static Step Line(double x1, double y1, double x2, double y2);
   // Draw > Circle, Arc: a typed centre and radius (cm), Continue.
   static Step Circle(double xc, double yc, double r);
+
+  // The machine kind's export item (Machine > Export, or the lathe's), its OK boxes
+  // answered: the rout script and the program written into the folder as name.rs and
+  // name.nc.
+  struct Exported {
+    std::string script, program;
+  };
+  static Exported Export(TMenuItem* item, const String& folder, const String& name);
+  // The job exported, then File > Save As into the folder, File > New, File > Open of the
+  // saved file: no message, the stores as they were saved, field by field with their
+  // links, the script and the program exported again the same byte for byte, and the
+  // program run by LinuxCNC's interpreter. Returns its moves.
+  static std::vector<CanonMove> ExpectReopensAsSaved(TMenuItem* exportitem, const String& folder, const String& name);
 
   // Runs the steps in order. After each, every scripted box and path has been used.
   void Run(const std::vector<Step>& steps);

@@ -1071,6 +1071,52 @@ TEST_F(FirstJob, LatheRapidsGoRoundTheShaftBetweenOperations) {
   EXPECT_TRUE(roundtothedrill) << "no rapid out beyond X20 from Z160, along to Z210 and in to the axis";
 }
 
+// The threaded pin: a profile turned by the Contour of Revolution, a drilling cycle on
+// the axis, a thread of Z 4.0 cm, I 0.1 cm above the contact, K 0.123 cm deep at a 2 mm
+// pitch. Saved, opened again exactly as it was saved, exported byte for byte the same,
+// and the interpreter runs the program with the thread's synchronised moves.
+TEST_F(FirstJob, LatheThreadedPinReopensAsSaved) {
+  TForm_Zentova* f = Form_Zentova;
+  TForm_Pocket* wizard = Form_Pocket;
+  Start("lathe");
+  // (z, radius) in mm: the chuck side, the shoulder, the pin of 8 mm radius, its end face.
+  const std::vector<Pt> profile = {{40, 12}, {90, 12}, {90, 8}, {160, 8}, {160, 0}};
+  std::vector<Step> steps = TurnProfile(profile, 2);
+  steps.push_back({"Wizard > Drilling Cycle: the wizard's pecks; a click on the end face at the axis, drilled "
+                   "right to left",
+                   [&] {
+                     Menu(f->Pocket1);
+                     wizard->PocketPageControl->SetActivePage(wizard->DrillingSheet);
+                     wizard->Button1->Click();
+                     Answers({IDYES});
+                     ClickAt(objects[3].x2, objects[3].y2);
+                   },
+                   true});
+  steps.push_back({"Wizard > Threading Operation: Z 4.0, I 0.1, K 0.123, P 2; a click on the pin at Z 15.5 cm, cut "
+                   "right to left",
+                   [&] {
+                     Menu(f->Pocket1);
+                     wizard->PocketPageControl->SetActivePage(wizard->ThreadingSheet);
+                     wizard->Edit15->SetText("4.0");
+                     wizard->Edit16->SetText("0.1");
+                     wizard->Edit17->SetText("0.123");
+                     wizard->Edit18->SetText("2");
+                     wizard->Button1->Click();
+                     Answers({IDYES});
+                     const ObjectRecord& pin = objects[2];
+                     ClickAt(pin.x1 + (pin.x2 - pin.x1) * (155.0 - 90) / 70, pin.y1);
+                   },
+                   true});
+  Run(steps);
+  ASSERT_FALSE(HasFailure());
+  const std::vector<CanonMove> moves = ExpectReopensAsSaved(f->Export2, dir_.path(), "pin");
+  // The thread's cut and its return turn with the spindle: their A words change.
+  int synchronised = 0;
+  for (size_t k = 1; k < moves.size(); ++k) synchronised += moves[k].a != moves[k - 1].a;
+  EXPECT_GE(synchronised, 2);
+  EXPECT_EQ(synchronised % 2, 0) << "every cut of the thread comes back";
+}
+
 // The design kind prints at real size with the page over the drawing: a 10 x 5 cm
 // rectangle typed at (5, 5) cm from the shipped bottom-left origin comes out on the A4
 // page (pdftoppm's rendering), 10.00 x 5.00 cm, from the page's lower left corner above

@@ -293,6 +293,29 @@ TEST_F(ProjectTest, RecordsReadBackFieldForField) {
   EXPECT_GT(inexact, 100) << "the records hold numbers the format's decimals lose";
 }
 
+// A lathe project as the program saved it before its reader took the lathe cycles' tap
+// fields: the threaded pin (a profile, its Contour of Revolution, a drilling cycle on the
+// axis, a thread of 4 cm at 2 mm). It opens with its thread's cuts, and saved again it is
+// the same file byte for byte.
+TEST_F(ProjectTest, ThreadedPinSavedBeforeOpens) {
+  const String saved = QString::fromLocal8Bit(qgetenv("ZENTOVA_SOURCE_DIR")) + "/tests/files/projects/threaded-pin.cad";
+  const std::string bytes = ReadBytes(saved);
+  ASSERT_FALSE(bytes.empty()) << saved.toStdString() << " is missing";
+  smoothedgesmode = 1;
+  Fakes().fileDialogs->ScriptPath(saved);
+  files::Open1Click(*Form_Zentova, nullptr);
+  EXPECT_TRUE(Fakes().messages->boxes.empty()) << Fakes().messages->boxes[0].text.toStdString();
+  TForm_Zentova* f = Form_Zentova;
+  EXPECT_EQ(f->projectpath, saved);
+  int cuts = 0;
+  for (int32_t i = 0; i < f->tracecnt; ++i)
+    cuts += routs[i].type == otLine && (routs[i].tap >= RotationCodeBase || routs[i].tap <= -RotationCodeBase);
+  EXPECT_GE(cuts, 2) << "the thread's cut and its return";
+  const String again = Path("again.cad");
+  SaveAs(again);
+  EXPECT_EQ(ReadBytes(again), bytes);
+}
+
 TEST(ProjectReader, LongLinesAreCutAt254Characters) {
   // The rest of a long line is read as a line of its own: here a record of type 3.
   const std::string longline = "0" + std::string(253, ' ') + "3 7 8 9 10 0.3 0.4 0\r\n";
