@@ -176,6 +176,35 @@ void JobTest::TypeParameters(const String& first, const String& second) {
   w->Butn_Continue->Click();
 }
 
+void JobTest::Wizard(TTabSheet* page, const std::function<void()>& fill) {
+  Menu(Form_Zentova->Pocket1);
+  Form_Pocket->PocketPageControl->SetActivePage(page);
+  if (fill) fill();
+  Form_Pocket->Button1->Click();
+}
+
+std::function<void()> JobTest::ThreadValues(const char* length, const char* above, const char* depth,
+                                            const char* pitch) {
+  return [=] {
+    TForm_Pocket* w = Form_Pocket;
+    w->Edit15->SetText(length);
+    w->Edit16->SetText(above);
+    w->Edit17->SetText(depth);
+    w->Edit18->SetText(pitch);
+  };
+}
+
+std::function<void()> JobTest::RevolutionValues(const char* rough, const char* finish, const char* clearance,
+                                                const char* passes) {
+  return [=] {
+    TForm_Pocket* w = Form_Pocket;
+    w->EditDepthRoughContRev->SetText(rough);
+    w->EditDepthFinishContRev->SetText(finish);
+    w->EditOutMatClearContRev->SetText(clearance);
+    w->EditNumFinishPass->SetText(passes);
+  };
+}
+
 Step JobTest::Line(double x1, double y1, double x2, double y2) {
   return {"Draw > Line: two typed points", [=] {
             Menu(Form_Zentova->Line1);

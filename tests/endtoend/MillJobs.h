@@ -60,6 +60,17 @@ class JobTest : public ClickScriptTest {
   static void QuickSettingsRs274(const String& torchon = String(), const String& torchoff = String());
   // The Input Parameters window's two fields typed and Continue pressed.
   static void TypeParameters(const String& first, const String& second);
+  // Wizard > Hole | Pocket | Tab: the wizard's page chosen, its values typed by fill,
+  // Create.
+  static void Wizard(TTabSheet* page, const std::function<void()>& fill = nullptr);
+  // The threading page's values: the length, the distance above the contact point and
+  // the depth (cm), the pitch (mm).
+  static std::function<void()> ThreadValues(const char* length, const char* above, const char* depth,
+                                            const char* pitch);
+  // The Contour of Revolution page's values: the roughing depth, the finishing depth and
+  // the clearance (cm), the number of finishing passes.
+  static std::function<void()> RevolutionValues(const char* rough, const char* finish, const char* clearance,
+                                                const char* passes);
   // Draw > Line, two typed points (the user's coordinates, cm), Continue.
   static Step Line(double x1, double y1, double x2, double y2);
   // Draw > Circle, Arc: a typed centre and radius (cm), Continue.

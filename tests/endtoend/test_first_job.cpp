@@ -250,14 +250,7 @@ class FirstJob : public jobs::JobTest {
     steps.push_back({"Wizard > Contour of Revolution: roughing by 0.4 cm, two finishing passes of 0.1 cm; a click on "
                      "a diameter",
                      [clicked] {
-                       Menu(Form_Zentova->Pocket1);
-                       TForm_Pocket* p = Form_Pocket;
-                       p->PocketPageControl->SetActivePage(p->RevolutionSheet);
-                       p->EditDepthRoughContRev->SetText("0.4");
-                       p->EditDepthFinishContRev->SetText("0.1");
-                       p->EditOutMatClearContRev->SetText("0.5");
-                       p->EditNumFinishPass->SetText("2");
-                       p->Button1->Click();
+                       Wizard(Form_Pocket->RevolutionSheet, RevolutionValues("0.4", "0.1", "0.5", "2"));
                        ClickAt((objects[clicked].x1 + objects[clicked].x2) / 2.0, objects[clicked].y1);
                      },
                      true, [] { EXPECT_GT(Form_Zentova->tracecnt, 3); }});
@@ -993,13 +986,7 @@ TEST_F(FirstJob, LatheRapidsGoRoundTheShaftBetweenOperations) {
   steps.push_back({"Wizard > Threading Operation: 1.0 cm of thread 0.1 cm deep at 1.5 mm, 0.5 cm above the "
                    "contact; a click on the small diameter at Z 16 cm, cut right to left",
                    [&] {
-                     Menu(f->Pocket1);
-                     wizard->PocketPageControl->SetActivePage(wizard->ThreadingSheet);
-                     wizard->Edit15->SetText("1.0");
-                     wizard->Edit16->SetText("0.5");
-                     wizard->Edit17->SetText("0.1");
-                     wizard->Edit18->SetText("1.5");
-                     wizard->Button1->Click();
+                     Wizard(wizard->ThreadingSheet, ThreadValues("1.0", "0.5", "0.1", "1.5"));
                      Answers({IDYES});
                      const ObjectRecord& small = objects[2];
                      ClickAt(small.x1 + (small.x2 - small.x1) * (160.0 - 140) / 60, small.y1);
@@ -1008,9 +995,7 @@ TEST_F(FirstJob, LatheRapidsGoRoundTheShaftBetweenOperations) {
   steps.push_back({"Wizard > Drilling Cycle: the wizard's pecks; a click on the end of the shaft at the axis, "
                    "drilled right to left",
                    [&] {
-                     Menu(f->Pocket1);
-                     wizard->PocketPageControl->SetActivePage(wizard->DrillingSheet);
-                     wizard->Button1->Click();
+                     Wizard(wizard->DrillingSheet);
                      Answers({IDYES});
                      ClickAt(objects[3].x2, objects[3].y2);
                    },
@@ -1085,9 +1070,7 @@ TEST_F(FirstJob, LatheThreadedPinReopensAsSaved) {
   steps.push_back({"Wizard > Drilling Cycle: the wizard's pecks; a click on the end face at the axis, drilled "
                    "right to left",
                    [&] {
-                     Menu(f->Pocket1);
-                     wizard->PocketPageControl->SetActivePage(wizard->DrillingSheet);
-                     wizard->Button1->Click();
+                     Wizard(wizard->DrillingSheet);
                      Answers({IDYES});
                      ClickAt(objects[3].x2, objects[3].y2);
                    },
@@ -1095,13 +1078,7 @@ TEST_F(FirstJob, LatheThreadedPinReopensAsSaved) {
   steps.push_back({"Wizard > Threading Operation: Z 4.0, I 0.1, K 0.123, P 2; a click on the pin at Z 15.5 cm, cut "
                    "right to left",
                    [&] {
-                     Menu(f->Pocket1);
-                     wizard->PocketPageControl->SetActivePage(wizard->ThreadingSheet);
-                     wizard->Edit15->SetText("4.0");
-                     wizard->Edit16->SetText("0.1");
-                     wizard->Edit17->SetText("0.123");
-                     wizard->Edit18->SetText("2");
-                     wizard->Button1->Click();
+                     Wizard(wizard->ThreadingSheet, ThreadValues("4.0", "0.1", "0.123", "2"));
                      Answers({IDYES});
                      const ObjectRecord& pin = objects[2];
                      ClickAt(pin.x1 + (pin.x2 - pin.x1) * (155.0 - 90) / 70, pin.y1);

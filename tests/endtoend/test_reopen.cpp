@@ -47,6 +47,24 @@ int OfType(int32_t type) {
   return Count([type](const ObjectRecord& r) { return r.type == type; });
 }
 
+// A closed outline's objects and a point just inside or outside one of its edges.
+struct Outline {
+  int32_t first = 0, count = 0;  // its objects
+  double cx = 0, cy = 0;         // the middle of its ends
+  void Take(int32_t from, int32_t n) {
+    first = from, count = n, cx = cy = 0;
+    for (int32_t i = from; i < from + n; ++i) cx += objects[i].x1 / double(n), cy += objects[i].y1 / double(n);
+  }
+  // The middle of edge k moved `by` units toward the middle of the outline (outward
+  // when negative).
+  std::pair<double, double> Beside(int32_t k, double by) const {
+    const ObjectRecord& o = objects[first + k];
+    const double mx = (o.x1 + o.x2) / 2.0, my = (o.y1 + o.y2) / 2.0;
+    const double d = std::hypot(cx - mx, cy - my);
+    return {mx + (cx - mx) / d * by, my + (cy - my) / d * by};
+  }
+};
+
 class Reopen : public jobs::JobTest {
  protected:
   void SetUp() override {
@@ -69,6 +87,18 @@ class Reopen : public jobs::JobTest {
     JobTest::ExpectReopensAsSaved(exportitem, dir.path(), name);
   }
 
+  // Select > Window, Edit > Automatic Contour Offsetting: a click just outside the edge
+  // of the outline, a window reaching `reach` units each way from its middle; Select >
+  // Segment again.
+  static void OffsetByWindow(const Outline& o, int32_t edge, double reach) {
+    Menu(Form_Zentova->Window1);
+    Menu(Form_Zentova->AutomaticContourOffseting1);
+    const auto [x, y] = o.Beside(edge, -400);
+    ClickAt(x, y);
+    ClickAt(o.cx - reach, o.cy - reach);
+    ClickAt(o.cx + reach, o.cy + reach);
+    Menu(Form_Zentova->Segment1);
+  }
   // Draw > Point, typed.
   static Step TypedPoint(double x, double y) {
     return {"Draw > Point: a typed point", [=] {
@@ -93,32 +123,7 @@ class Reopen : public jobs::JobTest {
             },
             true};
   }
-  // The pocket wizard's page, Create.
-  static void Wizard(TTabSheet* page) {
-    Menu(Form_Zentova->Pocket1);
-    Form_Pocket->PocketPageControl->SetActivePage(page);
-    Form_Pocket->Button1->Click();
-  }
-
   QTemporaryDir dir;
-};
-
-// A closed outline's objects and a point just inside or outside one of its edges.
-struct Outline {
-  int32_t first = 0, count = 0;  // its objects
-  double cx = 0, cy = 0;         // the middle of its ends
-  void Take(int32_t from, int32_t n) {
-    first = from, count = n, cx = cy = 0;
-    for (int32_t i = from; i < from + n; ++i) cx += objects[i].x1 / double(n), cy += objects[i].y1 / double(n);
-  }
-  // The middle of edge k moved `by` units toward the middle of the outline (outward
-  // when negative).
-  std::pair<double, double> Beside(int32_t k, double by) const {
-    const ObjectRecord& o = objects[first + k];
-    const double mx = (o.x1 + o.x2) / 2.0, my = (o.y1 + o.y2) / 2.0;
-    const double d = std::hypot(cx - mx, cy - my);
-    return {mx + (cx - mx) / d * by, my + (cy - my) / d * by};
-  }
 };
 
 // The milling kind: an imported DXF, every drawing command, text and a leader, offsets
@@ -250,15 +255,8 @@ doc.saveas(sys.argv[1])
          Menu(f->SnapMenu);
        },
        true},
-      {"Select > Window, Edit > Automatic Contour Offsetting: a click outside the plate, a window round it", [&] {
-         Menu(f->Window1);
-         Menu(f->AutomaticContourOffseting1);
-         const auto [x, y] = plate.Beside(3, -400);
-         ClickAt(x, y);
-         ClickAt(plate.cx - 60000, plate.cy - 45000);
-         ClickAt(plate.cx + 60000, plate.cy + 45000);
-       },
-       true},
+      {"Select > Window, Edit > Automatic Contour Offsetting: a click outside the plate, a window round it",
+       [&] { OffsetByWindow(plate, 3, 60000); }, true},
       {"Select > Segment, Edit > Automatic Contour Offsetting: a click just inside the bore", [&] {
          Menu(f->Segment1);
          Menu(f->AutomaticContourOffseting1);
@@ -326,15 +324,7 @@ TEST_F(Reopen, PlasmaJobWithTheTorch) {
       Circle(3.5, 7, 0.6),
       {"Select > Window, Edit > Automatic Contour Offsetting: a click outside the bracket, a window round it "
        "and its hole",
-       [&] {
-         Menu(f->Window1);
-         Menu(f->AutomaticContourOffseting1);
-         const auto [x, y] = bracket.Beside(0, -400);
-         ClickAt(x, y);
-         ClickAt(bracket.cx - 60000, bracket.cy - 60000);
-         ClickAt(bracket.cx + 60000, bracket.cy + 60000);
-         Menu(f->Segment1);
-       },
+       [&] { OffsetByWindow(bracket, 0, 60000); },
        true, [&] { EXPECT_GT(f->objnum, 7); }},
       {"Machine > Rout Automatically: a click on the hole's offset", [&] {
          Menu(f->Rout1);
@@ -364,13 +354,7 @@ TEST_F(Reopen, LatheJobWithThreadsTapsAndPecks) {
   };
   auto thread = [&](const char* pitch, int direction, double z) {
     return Step{"Wizard > Threading Operation: 1.0 cm of thread 0.1 cm deep, a click on the small diameter", [=] {
-                  Menu(f->Pocket1);
-                  wizard->PocketPageControl->SetActivePage(wizard->ThreadingSheet);
-                  wizard->Edit15->SetText("1.0");
-                  wizard->Edit16->SetText("0.5");
-                  wizard->Edit17->SetText("0.1");
-                  wizard->Edit18->SetText(pitch);
-                  wizard->Button1->Click();
+                  Wizard(wizard->ThreadingSheet, ThreadValues("1.0", "0.5", "0.1", pitch));
                   Answers({direction});
                   Fakes().messages->okBoxesAnswerThemselves = true;
                   const auto [x, y] = along(z);
@@ -381,10 +365,7 @@ TEST_F(Reopen, LatheJobWithThreadsTapsAndPecks) {
   };
   auto onaxis = [&](TTabSheet* page, int direction, std::function<void()> fill) {
     return Step{"Wizard: a cycle on the axis, a click on the end face at the axis", [=] {
-                  Menu(f->Pocket1);
-                  wizard->PocketPageControl->SetActivePage(page);
-                  fill();
-                  wizard->Button1->Click();
+                  Wizard(page, fill);
                   Answers({direction});
                   Fakes().messages->okBoxesAnswerThemselves = true;
                   ClickAt(objects[3].x2, objects[3].y2);
@@ -407,13 +388,7 @@ TEST_F(Reopen, LatheJobWithThreadsTapsAndPecks) {
       {"Wizard > Contour of Revolution: roughing by 0.4 cm, two finishing passes of 0.1 cm; a click on the small "
        "diameter",
        [&] {
-         Menu(f->Pocket1);
-         wizard->PocketPageControl->SetActivePage(wizard->RevolutionSheet);
-         wizard->EditDepthRoughContRev->SetText("0.4");
-         wizard->EditDepthFinishContRev->SetText("0.1");
-         wizard->EditOutMatClearContRev->SetText("0.5");
-         wizard->EditNumFinishPass->SetText("2");
-         wizard->Button1->Click();
+         Wizard(wizard->RevolutionSheet, RevolutionValues("0.4", "0.1", "0.5", "2"));
          Fakes().messages->okBoxesAnswerThemselves = true;
          const auto [x, y] = along(17);
          ClickAt(x, y);
