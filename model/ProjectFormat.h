@@ -31,8 +31,8 @@ constexpr int ProjectLineBuffer = 255;
 // The largest link value that routes an object.
 constexpr int32_t LargestLink = 99999;
 // What the tap field holds. A point carries its thread tap number, or, made by a lathe
-// drilling cycle, the dwell between its pecks in microseconds; a line carries the tap
-// number 0 (older files may hold any tap number there), or, made by a lathe tapping or
+// drilling cycle, the dwell between its pecks in microseconds; a line carries a tap
+// number too (the DXF import gives it the tap chosen), or, made by a lathe tapping or
 // threading cycle, the spindle rotation of its cut in sixtieths of a degree, stored as
 // RotationCodeBase + rotation for a positive rotation and -RotationCodeBase + rotation
 // for any other, the rotation's size under RotationCodeBase (its return cut stores the
