@@ -1,5 +1,5 @@
 // Scale and protrude: a copy of the picked object, or of every object in a window,
-// scaled by a factor in percent, about the machine origin (scale) or about the focus
+// scaled by a factor in percent, about the user's origin (scale) or about the focus
 // point (protrude). With Duplicate off the sources go.
 #include <cstring>
 #include <vector>
@@ -66,7 +66,8 @@ void ScaleSegmentStep(ClickEvent& e) {
   TRACE("ScaleSegmentStep");
   TForm_Zentova& f = e.f;
   if (f.nearobj < 0 || f.nearobj >= f.objnum || !Room(1)) return;
-  ScaleOne(f, f.nearobj, 0, 0, 0.01 * f.paramfactor);
+  const ZentovaMainState::UserOrigin origin = f.userorigin();
+  ScaleOne(f, f.nearobj, origin.x, origin.y, 0.01 * f.paramfactor);
   DrawObject->Undo();
 }
 
@@ -78,7 +79,8 @@ void ScaleWindowStep(ClickEvent& e) {
   f.winoriset = false;
   Tip(f, 74);
   edit::MarkWindow(f, w, selected);
-  ScaleSelected(f, 0, 0, 0.01 * f.paramfactor, nullptr);
+  const ZentovaMainState::UserOrigin origin = f.userorigin();
+  ScaleSelected(f, origin.x, origin.y, 0.01 * f.paramfactor, nullptr);
   DrawObject->Undo();
 }
 

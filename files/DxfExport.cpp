@@ -31,6 +31,9 @@ void FileExportDXFClickEvent(TForm_Zentova& f, TObject* Sender) {
   s.scale = s.metric ? Conv->cmpermachineunit * 10 : Conv->inchpermachineunit;
   s.workwidth = f.workwidth;
   s.workheight = f.workheight;
+  const ZentovaMainState::UserOrigin origin = f.userorigin();
+  s.originx = origin.x, s.originy = origin.y;
+  s.originacross = origin.across, s.origindown = origin.down;
   s.parabolastep = f.parabolaexportdeltax;
   // Kept between exports, so that a large drawing touches no fresh memory the next time.
   static std::string text;

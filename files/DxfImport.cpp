@@ -1,6 +1,7 @@
-// File > Import .DXF: replaces the drawing with the geometry of a DXF file, moved so
-// that it starts 10,000 machine units from the top and left edges of the work area,
-// with the file's upward y axis turned downward.
+// File > Import .DXF: replaces the drawing with the geometry of a DXF file, with the
+// file's upward y axis turned downward, moved so that it lies 10,000 machine units from
+// the two edges of the work area that meet at the user's origin (centred on the origin
+// when it is the middle of the work area).
 //
 // The file is read in full before the drawing is touched: a file that cannot be read,
 // holds nothing the reader knows or more objects than the stores take is refused with a
@@ -17,6 +18,7 @@
 #include "model/Angles.h"
 #include "model/ProjectFormat.h"
 #include "model/DrawObject.h"
+#include "model/DrawingExtent.h"
 #include "model/Stores.h"
 #include "platform/Numbers.h"
 #include "platform/Trace.h"
@@ -86,6 +88,18 @@ String PassedOverLine(const DxfReadResult& r) {
   return String::fromStdString(text);
 }
 
+// Moves the records objects[0 .. n - 1] by (dx, dy), each coordinate held to the int32
+// range.
+void Shift(int32_t n, int64_t dx, int64_t dy) {
+  if (dx == 0 && dy == 0) return;
+  auto by = [](int32_t& v, int64_t d) { v = static_cast<int32_t>(std::clamp<int64_t>(v + d, INT32_MIN, INT32_MAX)); };
+  for (int32_t i = 0; i < n; ++i) {
+    ObjectRecord& o = objects[i];
+    by(o.x1, dx), by(o.x2, dx), by(o.y1, dy), by(o.y2, dy);
+    if (o.type == otArc) by(o.xc, dx), by(o.yc, dy);
+  }
+}
+
 String WithPassedOver(const String& text, const DxfReadResult& r) {
   const String line = PassedOverLine(r);
   return line.isEmpty() ? text : text + "\n\n" + line;
@@ -103,12 +117,7 @@ void PlaceImportedDrawing(TForm_Zentova* f) {
     xmin = std::min({xmin, o.x1, o.x2});
     ymax = std::max({ymax, o.y1, o.y2});
   }
-  const int32_t dx = Margin - xmin;
-  for (int32_t i = 0; i < n; ++i) {
-    ObjectRecord& o = objects[i];
-    o.x1 += dx, o.x2 += dx;
-    if (o.type == otArc) o.xc += dx;
-  }
+  Shift(n, Margin - static_cast<int64_t>(xmin), 0);
   const int64_t m = std::max<int64_t>(static_cast<int64_t>(ymax) - Margin, 0);
   for (int32_t i = 0; i < n; ++i) {
     ObjectRecord& o = objects[i];
@@ -127,11 +136,17 @@ void PlaceImportedDrawing(TForm_Zentova* f) {
   int32_t ymin = objects[0].y1;
   for (int32_t i = 0; i < n; ++i) ymin = std::min({ymin, objects[i].y1, objects[i].y2});
   const int32_t dy = Margin - ymin;
-  for (int32_t i = 0; i < n; ++i) {
-    ObjectRecord& o = objects[i];
-    o.y1 += dy, o.y2 += dy;
-    if (o.type == otArc) o.yc += dy;
-  }
+  Shift(n, 0, dy);
+  // The drawing's box, arcs bulging past their ends included, to the origin's corner.
+  DrawingBox box;
+  if (!DrawingExtent(objects, n, box)) return;
+  const ZentovaMainState::UserOrigin origin = f->userorigin();
+  auto place = [](double part, double low, double high, int32_t at) {
+    if (part == 0) return RoundHalfAway64(Margin - low);
+    if (part == 1) return RoundHalfAway64(at - Margin - high);
+    return RoundHalfAway64(at - (low + high) / 2);
+  };
+  Shift(n, place(origin.across, box.x0, box.x1, origin.x), place(origin.down, box.y0, box.y1, origin.y));
 }
 
 DxfImportOutcome ImportDxfText(TForm_Zentova* f, std::string_view text, const String& path, String* passedover) {

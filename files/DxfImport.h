@@ -19,6 +19,7 @@ enum class DxfImportOutcome {
 DxfImportOutcome ImportDxfText(TForm_Zentova* f, std::string_view text, const String& path,
                                String* passedover = nullptr);
 
-// Moves the records objects[0 .. objnum - 1], read in the file's orientation, so that
-// the leftmost and topmost end points lie at 10,000, with the y axis mirrored.
+// Moves the records objects[0 .. objnum - 1], read in the file's orientation, with the
+// y axis mirrored, so that the drawing lies 10,000 machine units from the edges of the
+// work area that meet at the user's origin, or is centred on it when it is the middle.
 void PlaceImportedDrawing(TForm_Zentova* f);

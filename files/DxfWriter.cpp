@@ -115,22 +115,28 @@ void DxfText(std::string& text, const ObjectRecord* objects, int32_t count, cons
 
   const double k = s.scale;
   const double size = s.metric ? 10.0 : 1.0;
-  // Entity coordinates are mirrored in whole machine units before scaling.
-  auto X = [&](int32_t x) { return x * k; };
-  auto Y = [&](int32_t y) { return static_cast<double>(-static_cast<int64_t>(y)) * k; };
+  // Entity coordinates are taken from the user's origin and mirrored, in whole machine
+  // units, before scaling.
+  const int64_t ox = s.originx, oy = s.originy;
+  auto X = [&](int32_t x) { return static_cast<double>(x - ox) * k; };
+  auto Y = [&](int32_t y) { return static_cast<double>(oy - y) * k; };
 
   Lines out(text);
+  // The work area's edges, from the origin; an edge through the origin is written "0.0".
+  auto edge = [&](double v) -> Lines& { return v == 0 ? out << "0.0" : out.Real(v); };
   out << "0" << "SECTION" << "2" << "HEADER";
-  out << "9" << "$EXTMIN" << "10" << "0.0" << "20";
-  out.Real(-(s.workheight * size)) << "30" << "0.0";
+  out << "9" << "$EXTMIN" << "10";
+  edge(-s.originacross * s.workwidth * size) << "20";
+  edge((s.origindown - 1) * s.workheight * size) << "30" << "0.0";
   out << "9" << "$EXTMAX" << "10";
-  out.Real(s.workwidth * size) << "20" << "0.0" << "30" << "0.0";
+  edge((1 - s.originacross) * s.workwidth * size) << "20";
+  edge(s.origindown * s.workheight * size) << "30" << "0.0";
   out << "9" << "$LIMMIN" << "10";
-  out.Real(minx * k) << "20";
-  out.Real(-(maxy * k));
+  out.Real((minx - ox) * k) << "20";
+  out.Real(-((maxy - oy) * k));
   out << "9" << "$LIMMAX" << "10";
-  out.Real(maxx * k) << "20";
-  out.Real(-(miny * k));
+  out.Real((maxx - ox) * k) << "20";
+  out.Real(-((miny - oy) * k));
   out << "9" << "$HANDLING" << "70" << "1";
   out << "9" << "$HANDSEED" << "5";
   out.Hex(seed);

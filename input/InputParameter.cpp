@@ -326,8 +326,9 @@ void TForm_InputParameter::RotationContinue() {
   TRACE("TForm_InputParameter::RotationContinue");
   TForm_Zentova* f = &main_;
   valuetext = Edit_X1->Text();
+  // The angle is a turn on the screen, clockwise positive as the TIP asks for it, in
+  // every frame: it is not a direction of the user's axes.
   if (!valuetext.isEmpty()) f->paramfactor = Value(valuetext);
-  f->paramfactor = f->usertoaxistdfunc(f->paramfactor);
   if (!valuetext.isEmpty() && f->paramfactor >= -360 && f->paramfactor <= 360) {
     f->inputrotenter = true;
     Tip(f, Text(164));
@@ -398,7 +399,9 @@ void TForm_InputParameter::OffsetContinue() {
   if (xempty && yempty) {
     MessageBox(Text(232), Text(233), MB_OK);
   } else {
-    Conv->UserToMachine(x, y, 0, 0, 0, 0, 0, 0, 0, 3);
+    // The origin moves by (x, y) of the user's axes: only the direction of y depends on
+    // them.
+    Conv->UserToMachine(x, f->lefthanded ? y : -y, 0, 0, 0, 0, 0, 0, 0, 3);
     OffsetDrawingOrigin(*f, convresult.machine.x1, convresult.machine.y1);
   }
   Tip(f, Text(91));

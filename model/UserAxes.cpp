@@ -163,3 +163,18 @@ double ZentovaMainState::axistouserymdfunc(double y) {
   const double h = MachineHeight(this);
   return UserY(workspaceorigin, lefthanded, y, h, h / 2);
 }
+
+ZentovaMainState::UserOrigin ZentovaMainState::userorigin() const {
+  TRACE("ZentovaMainState::userorigin");
+  UserOrigin o;
+  switch (workspaceorigin) {
+    case BottomLeft: o.down = 1; break;
+    case Middle: o.across = o.down = 0.5; break;
+    case TopRight: o.across = 1; break;
+    case BottomRight: o.across = o.down = 1; break;
+    default: break;
+  }
+  o.x = RoundHalfAway(MachineWidth(this) * o.across);
+  o.y = RoundHalfAway(MachineHeight(this) * o.down);
+  return o;
+}

@@ -3,6 +3,7 @@
 // builder.
 #include "platform/Trace.h"
 #include "core/Zentova1.h"
+#include "model/Conv.h"
 #include "platform/Numbers.h"
 #include "preview3d/Footprint.h"
 #include "preview3d/Rendering3d.h"
@@ -50,6 +51,28 @@ ObjectRecord SegmentRecord(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
 
 }  // namespace
 
+void TForm_3DRendering::stockblockcorner(double& W, double& H) const {
+  TRACE("TForm_3DRendering::stockblockcorner");
+  const TForm_Zentova* f = &main_;
+  W = RoundHalfAway(500 - f->vieworiginx * f->zoom) - f->scrollx;
+  H = RoundHalfAway(300 - f->vieworiginy * f->zoom) - f->scrolly;
+}
+
+// The block stands at the top-left corner of the view; the drawing is brought to it from
+// the user's origin, where the stock is zeroed.
+void TForm_3DRendering::outlineshift(double& x, double& y) const {
+  TRACE("TForm_3DRendering::outlineshift");
+  const TForm_Zentova* f = &main_;
+  const ZentovaMainState::UserOrigin origin = f->userorigin();
+  double W, H;
+  stockblockcorner(W, H);
+  auto shift = [&](double part, double block, double at, double vieworigin) {
+    return part == 0 ? 0.0 : part * block - (at * Conv->machinetopixel - vieworigin) * f->zoom;
+  };
+  x = shift(origin.across, W, origin.x, f->vieworiginx);
+  y = shift(origin.down, H, origin.y, f->vieworiginy);
+}
+
 bool TForm_3DRendering::addpoint(double x, double y, double z) {
   TRACE("TForm_3DRendering::addpoint");
   if (point3dcount >= MaxPoints3D || point3dcount >= static_cast<int32_t>(Point3DList.size())) return false;
@@ -68,9 +91,8 @@ void TForm_3DRendering::makedrawobject3d() {
   TRACE("TForm_3DRendering::makedrawobject3d");
   if (!buffersallocated) return;
   const TForm_Zentova* f = &main_;
-  const double ox = RoundHalfAway(500 - f->vieworiginx * f->zoom);
-  const double oy = RoundHalfAway(300 - f->vieworiginy * f->zoom);
-  const double W = ox - f->scrollx, H = oy - f->scrolly;
+  double W, H;
+  stockblockcorner(W, H);
   const double T = RoundHalfAway(f->currentdesign.materialthickness * f->pixelspercm * f->zoom);
   point3dcount = 0;
   facecolourcount = 0;

@@ -24,9 +24,17 @@ struct Px {
   double x, y;
 };
 
-// The main view's pixel position of a machine point, without the scroll offsets.
-Px Screen(const ZentovaMainState& s, double u, double v) {
-  return {(u * Conv->machinetopixel - s.vieworiginx) * s.zoom, (v * Conv->machinetopixel - s.vieworiginy) * s.zoom};
+// The main view's pixel position of a machine point, without the scroll offsets, moved
+// by `shift` onto the stock block from the user's origin.
+Px Screen(const ZentovaMainState& s, Px shift, double u, double v) {
+  return {(u * Conv->machinetopixel - s.vieworiginx) * s.zoom + shift.x,
+          (v * Conv->machinetopixel - s.vieworiginy) * s.zoom + shift.y};
+}
+
+Px OutlineShift(const TForm_3DRendering& w) {
+  Px p;
+  w.outlineshift(p.x, p.y);
+  return p;
 }
 
 Px Rounded(Px p) { return {double(RoundHalfAway(p.x)), double(RoundHalfAway(p.y))}; }
@@ -43,13 +51,14 @@ Px OnCircle(Px c, double R, double a) {
 
 void TForm_3DRendering::Circle3D_case6(int32_t facecolour) {
   TRACE("TForm_3DRendering::Circle3D_case6");
+  const Px shift = OutlineShift(*this);
   const OutlineRun& run = OutlineRunList[currentrun];
   if (run.first1 < 0 || run.first1 >= outlinecount1 || run.first2 < 0 || run.first2 >= outlinecount2) return;
   const int32_t last1 = std::min(run.last1, outlinecount1), last2 = std::min(run.last2, outlinecount2);
   const ObjectRecord& head = OutlineList1[run.first1];
   const double D = DepthPixels(main_, head);
-  const Px A = Screen(main_, head.x1, head.y1);
-  const Px B = Screen(main_, OutlineList2[run.first2].x1, OutlineList2[run.first2].y1);
+  const Px A = Screen(main_, shift, head.x1, head.y1);
+  const Px B = Screen(main_, shift, OutlineList2[run.first2].x1, OutlineList2[run.first2].y1);
 
   // A loop keeps the end points more than `spacing` pixels from the last one kept. An
   // outline too long for the drawing's vertex store is thinned further.
@@ -59,7 +68,7 @@ void TForm_3DRendering::Circle3D_case6(int32_t facecolour) {
     Px prev = start;
     if (keep) addpoint(start.x, start.y, z);
     for (int32_t i = first; i < last; ++i) {
-      const Px p = Screen(main_, list[i].x2, list[i].y2);
+      const Px p = Screen(main_, shift, list[i].x2, list[i].y2);
       if (std::hypot(p.x - prev.x, p.y - prev.y) > spacing) {
         if (keep) addpoint(p.x, p.y, z);
         prev = p;
@@ -89,7 +98,7 @@ void TForm_3DRendering::Circle3D_case6(int32_t facecolour) {
     Px p = A;
     if (rays) {
       const ObjectRecord& r = OutlineList3[run.first3 + std::min(k, run.last3 - run.first3)];
-      p = Screen(main_, r.x1, r.y1);
+      p = Screen(main_, shift, r.x1, r.y1);
     }
     addpoint(p.x, p.y, 0);
     addpoint(p.x, p.y, D);
@@ -99,10 +108,11 @@ void TForm_3DRendering::Circle3D_case6(int32_t facecolour) {
 
 void TForm_3DRendering::Circle3D_case4(ObjectRecord element, int32_t cutradius, int32_t facecolour) {
   TRACE("TForm_3DRendering::Circle3D_case4");
+  const Px shift = OutlineShift(*this);
   const double D = RoundHalfAway(DepthPixels(main_, element));
   if (element.x2 != element.x1 || element.y2 != element.y1) return;
   const TForm_Zentova* f = &main_;
-  const Px C = Screen(main_, element.xc, element.yc);
+  const Px C = Screen(main_, shift, element.xc, element.yc);
   const double R = (static_cast<double>(element.r) + cutradius) * Conv->machinetopixel * f->zoom;
   const double ts = element.ti / 3600.0, te = element.tf / 3600.0;
   int samples = 0;
@@ -128,6 +138,7 @@ void TForm_3DRendering::Circle3D_case4(ObjectRecord element, int32_t cutradius, 
 
 void TForm_3DRendering::Line3D_case3(ObjectRecord element, int32_t cutradius, int32_t facecolour) {
   TRACE("TForm_3DRendering::Line3D_case3");
+  const Px shift = OutlineShift(*this);
   const double w = cutradius;
   const double Sx = element.x1, Sy = element.y1, Ex = element.x2, Ey = element.y2;
   const double Mx = (Sx + Ex) * 0.5, My = (Sy + Ey) * 0.5;
@@ -160,14 +171,14 @@ void TForm_3DRendering::Line3D_case3(ObjectRecord element, int32_t cutradius, in
   const ObjectRecord Ae = ArcContUsing3Points(R1.x, R1.y, R2.x, R2.y, R3.x, R3.y, true);
   if (As.type != otArc || Ae.type != otArc) return;
   const double D = RoundHalfAway(DepthPixels(main_, element));
-  const Px q1 = Rounded(Screen(main_, RoundHalfAway(Q1.x), RoundHalfAway(Q1.y)));
-  const Px r1 = Rounded(Screen(main_, RoundHalfAway(R1.x), RoundHalfAway(R1.y)));
-  const Px q3 = Rounded(Screen(main_, RoundHalfAway(Q3.x), RoundHalfAway(Q3.y)));
-  const Px r3 = Rounded(Screen(main_, RoundHalfAway(R3.x), RoundHalfAway(R3.y)));
+  const Px q1 = Rounded(Screen(main_, shift, RoundHalfAway(Q1.x), RoundHalfAway(Q1.y)));
+  const Px r1 = Rounded(Screen(main_, shift, RoundHalfAway(R1.x), RoundHalfAway(R1.y)));
+  const Px q3 = Rounded(Screen(main_, shift, RoundHalfAway(Q3.x), RoundHalfAway(Q3.y)));
+  const Px r3 = Rounded(Screen(main_, shift, RoundHalfAway(R3.x), RoundHalfAway(R3.y)));
   // A cap is walked from the end where the outline arrives.
   auto samples = [&](const ObjectRecord& arc, Px ref) {
     std::vector<Px> out;
-    const Px C = Screen(main_, arc.xc, arc.yc);
+    const Px C = Screen(main_, shift, arc.xc, arc.yc);
     const double R = arc.r * Conv->machinetopixel * main_.zoom;
     const double ts = arc.ti / 3600.0, te = arc.tf / 3600.0;
     const Px s = Rounded(OnCircle(C, R, ts));

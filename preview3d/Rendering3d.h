@@ -109,6 +109,13 @@ class TForm_3DRendering : public TForm {
 
   // ---- Outline of the remaining material, as 3D points
   void makedrawobject3d();
+  // The far corner of the stock block, in the main view's pixels; the near corner is
+  // (0, 0).
+  void stockblockcorner(double& W, double& H) const;
+  // The move, in pixels, that brings the corner of the work area at the user's origin
+  // (its middle, when the origin is there) onto the same place of the stock block;
+  // (0, 0) when the origin is the top-left corner.
+  void outlineshift(double& x, double& y) const;
   void Circle3D_case6(int32_t facecolour);
   void Circle3D_case4(ObjectRecord element, int32_t cutradius, int32_t facecolour);
   void Line3D_case3(ObjectRecord element, int32_t cutradius, int32_t facecolour);

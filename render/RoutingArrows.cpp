@@ -157,9 +157,11 @@ void Overlay(DrawObjectClass* d, bool printer, bool draw) {
     int32_t sx, sy;
     StartOf(e, sx, sy);
     if (k == 0 && s->firstroutlocation == 3) {
+      // The approach from the machine's X0 Y0: the user's origin.
+      const ZentovaMainState::UserOrigin o = s->userorigin();
       pen->Style = psDashDotDot;
       colour(clGreen);
-      printer ? d->DashToPrinter(0, 0, sx, sy) : d->Dash(0, 0, sx, sy);
+      printer ? d->DashToPrinter(o.x, o.y, sx, sy) : d->Dash(o.x, o.y, sx, sy);
       pen->Style = psSolid;
     }
     if (k >= 1) {

@@ -6,6 +6,7 @@
 #include "support/ClickScript.h"
 #include "support/DrawingStores.h"
 #include "support/FakeServices.h"
+#include "model/Conv.h"
 #include "model/Stores.h"
 #include "platform/Keys.h"
 #include "platform/Numbers.h"
@@ -216,6 +217,22 @@ TEST_F(EditCommandsTest, ScaleAboutTheOrigin) {
   f->paramfactor = 100;
   RunClickScript({Click(UnitsToClientX(1000), UnitsToClientY(1000)).Objects(2).Routs(0)});
   EXPECT_EQ(objects[1].x1, 1000);
+  // About the user's origin in every frame: a point typed at (1, 2) cm goes to (2, 4).
+  f->duplicate = true;
+  f->paramfactor = 200;
+  const double cm = Conv->machineunitspercm;
+  for (int32_t origin = 0; origin <= 4; ++origin) {
+    for (const bool lefthanded : {true, false}) {
+      SCOPED_TRACE(testing::Message() << "origin " << origin << " lefthanded " << lefthanded);
+      f->workspaceorigin = origin, f->lefthanded = lefthanded;
+      const int32_t x = RoundHalfAway(f->usertoaxisxdfunc(1) * cm), y = RoundHalfAway(f->usertoaxisydfunc(2) * cm);
+      PutDrawing({PointRec(x, y)});
+      RunClickScript({Arm([] { ArmCommand(&TForm_Zentova::scalesel, 161); }),
+                      Click(UnitsToClientX(x), UnitsToClientY(y)).Objects(2)});
+      EXPECT_NEAR(f->axistouserxdfunc(objects[1].x1 / cm), 2, 2 / cm);
+      EXPECT_NEAR(f->axistouserydfunc(objects[1].y1 / cm), 4, 2 / cm);
+    }
+  }
 }
 
 TEST_F(EditCommandsTest, ProtrusionRepeatRecurrence) {

@@ -139,6 +139,60 @@ TEST_F(DxfExport, EzdxfReadsBackTheSameEntities) {
   for (size_t i = 6; i < back.size(); ++i) ADD_FAILURE() << "ezdxf reports: " << back[i];
 }
 
+// A square typed at x and y from 2 to 12 cm is written from the user's origin, with the
+// file's y up the screen: in a right-handed frame the typed coordinates themselves, in a
+// left-handed one with y turned over. The header's extents are the work area's.
+TEST_F(DxfExport, WrittenFromTheUsersOriginWithYUpTheScreen) {
+  TForm_Zentova* f = Form_Zentova;
+  f->workwidth = 58.7, f->workheight = 38.4;
+  const double square[5][2] = {{2, 2}, {12, 2}, {12, 12}, {2, 12}, {2, 2}};
+  struct Case {
+    int32_t origin;
+    const char* extents;
+  };
+  const Case cases[] = {
+      {0, "9 $EXTMIN 10 0.0 20 -384.000000 30 0.0 9 $EXTMAX 10 587.000000 20 0.0 30 0.0 "},
+      {1, "9 $EXTMIN 10 0.0 20 0.0 30 0.0 9 $EXTMAX 10 587.000000 20 384.000000 30 0.0 "},
+      {2, "9 $EXTMIN 10 -293.500000 20 -192.000000 30 0.0 9 $EXTMAX 10 293.500000 20 192.000000 30 0.0 "},
+      {3, "9 $EXTMIN 10 -587.000000 20 -384.000000 30 0.0 9 $EXTMAX 10 0.0 20 0.0 30 0.0 "},
+      {4, "9 $EXTMIN 10 -587.000000 20 0.0 30 0.0 9 $EXTMAX 10 0.0 20 384.000000 30 0.0 "},
+  };
+  for (const Case& c : cases) {
+    for (const bool lefthanded : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "origin " << c.origin << (lefthanded ? " left-handed" : " right-handed"));
+      f->workspaceorigin = c.origin, f->lefthanded = lefthanded;
+      f->objnum = 0;
+      for (int k = 0; k < 4; ++k) {
+        auto at = [&](int i, double& x, double& y) {
+          x = f->usertoaxisxdfunc(square[i][0]) * Conv->machineunitspercm;
+          y = f->usertoaxisydfunc(square[i][1]) * Conv->machineunitspercm;
+        };
+        double x1, y1, x2, y2;
+        at(k, x1, y1), at(k + 1, x2, y2);
+        Add(LineRecord(RoundHalfAway(x1), RoundHalfAway(y1), RoundHalfAway(x2), RoundHalfAway(y2)));
+      }
+      const std::string name = "frame" + std::to_string(c.origin) + (lefthanded ? "l" : "r") + ".dxf";
+      const String path = Path(name.c_str());
+      Fakes().fileDialogs->ScriptPath(path);
+      files::FileExportDXFClickEvent(*Form_Zentova, nullptr);
+      EXPECT_EQ(Section(Tokens(ReadBytes(path)), "9 $EXTMIN", "9 $LIMMIN"), c.extents);
+      const std::vector<std::string> back = ReadBack(path);
+      ASSERT_EQ(back.size(), 5u);
+      for (int k = 0; k < 4; ++k) {
+        std::istringstream line(back[k]);
+        std::string type, layer, handle;
+        double v[4];
+        line >> type >> layer >> handle >> v[0] >> v[1] >> v[2] >> v[3];
+        EXPECT_EQ(type, "LINE");
+        for (int e = 0; e < 2; ++e) {
+          EXPECT_NEAR(v[2 * e], square[k + e][0] * 10, 0.002) << back[k];
+          EXPECT_NEAR(v[2 * e + 1], square[k + e][1] * (lefthanded ? -10 : 10), 0.002) << back[k];
+        }
+      }
+    }
+  }
+}
+
 TEST_F(DxfExport, RefusalsAndFailedWrites) {
   Add(LineRecord(0, 0, 100, 100));
   Fakes().fileDialogs->ScriptCancel();

@@ -14,6 +14,8 @@
 #include "files/Files.h"
 #include "files/ProjectCommand.h"
 #include "model/Compute.h"
+#include "model/Conv.h"
+#include "model/DrawingExtent.h"
 #include "model/NearestIndex.h"
 #include "model/Stores.h"
 #include "render/ZentovaAttribute.h"
@@ -284,6 +286,47 @@ TEST_F(DxfImport, NearestAfterImportAndClicksIsAsAFreshGridAndThePlainScanFindIt
       nearest::gridfrom = 0;
       EXPECT_EQ(followed, fresh);
       EXPECT_EQ(followed, plain);
+    }
+  }
+}
+
+// The drawing lands 10,000 machine units from the edges of the work area that meet at
+// the user's origin, centred on a middle origin, in every frame: a U of lines capped by
+// a half circle that bulges 2 cm above the ends of the U, 4 cm square in all. Seen in the
+// user's axes (cm); the y axis of the file points up the screen in every frame.
+TEST_F(DxfImport, TheDrawingLandsAtTheOriginsCorner) {
+  TForm_Zentova* f = Form_Zentova;
+  f->workwidth = 58.7, f->workheight = 38.4;
+  const std::string u = Dxf("9\n$MEASUREMENT\n70\n1\n",
+                            "0\nLINE\n10\n0\n20\n20\n11\n0\n21\n0\n0\nLINE\n10\n0\n20\n0\n11\n40\n21\n0\n"
+                            "0\nLINE\n10\n40\n20\n0\n11\n40\n21\n20\n"
+                            "0\nARC\n10\n20\n20\n20\n40\n20\n50\n0\n51\n180\n");
+  const double m = 10000 / Conv->machineunitspercm;  // 1.763889 cm
+  struct Case {
+    int32_t origin;
+    double left, bottom;  // the drawing's lower-left corner, right-handed user axes
+  };
+  const Case cases[] = {{0, m, -m - 4}, {1, m, m}, {2, -2, -2}, {3, -m - 4, -m - 4}, {4, -m - 4, m}};
+  for (const Case& c : cases) {
+    for (const bool lefthanded : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "origin " << c.origin << (lefthanded ? " left-handed" : " right-handed"));
+      f->workspaceorigin = c.origin, f->lefthanded = lefthanded;
+      ASSERT_NE(ImportDxfText(f, u, "u.dxf"), DxfImportOutcome::Refused);
+      DrawingBox box;
+      ASSERT_TRUE(DrawingExtent(objects, f->objnum, box));
+      const double cm = 1 / Conv->machineunitspercm;
+      const double x0 = f->axistouserxdfunc(box.x0 * cm), x1 = f->axistouserxdfunc(box.x1 * cm);
+      // The bottom of the box on the screen, up the y axis of a right-handed user.
+      const double y = f->axistouserydfunc(box.y1 * cm), top = f->axistouserydfunc(box.y0 * cm);
+      const double bottom = lefthanded ? -y : y, height = lefthanded ? y - top : top - y;
+      EXPECT_NEAR(x0, c.left, 0.0005);
+      EXPECT_NEAR(x1 - x0, 4, 0.0005);
+      EXPECT_NEAR(bottom, c.bottom, 0.0005);
+      EXPECT_NEAR(height, 4, 0.0005);
+      // The half circle is the top of the drawing on the screen.
+      const ObjectRecord& arc = objects[3];
+      ASSERT_EQ(arc.type, otArc);
+      EXPECT_NEAR(arc.yc - arc.r, box.y0, 1);
     }
   }
 }

@@ -200,7 +200,7 @@ TEST_F(InputParameters, RotationAngleLimits) {
   f->lefthanded = false;
   input::ShowInputParameterWindowFor("Angle(deg):", String(), "30", String());
   Continue();
-  EXPECT_DOUBLE_EQ(f->paramfactor, -30) << "right-handed axes turn the other way";
+  EXPECT_DOUBLE_EQ(f->paramfactor, 30) << "clockwise on the screen, as the TIP says, in a right-handed frame too";
   f->inputrotenter = false;
   input::ShowInputParameterWindowFor("Angle(deg):", String(), "360.5", String());
   Boxes().Script(IDOK);
@@ -298,6 +298,15 @@ TEST_F(InputParameters, OriginOffsetMovesLinesArcsAndPoints) {
   EXPECT_EQ(routs[1].x1, objects[2].x1);
   EXPECT_FALSE(f->shiftallsel);
   EXPECT_EQ(Tip(), Msg(91));
+  // In a right-handed frame the same offset moves the drawing down the screen: its user
+  // y goes down by 1 either way.
+  f->lefthanded = false;
+  const int32_t y2 = objects[0].y2;
+  f->shiftallsel = true;
+  input::ShowInputParameterWindow();
+  Type("0", "1");
+  Continue();
+  EXPECT_EQ(objects[0].y2, y2 + 5669);
   f->shiftallsel = true;
   input::ShowInputParameterWindow();
   Boxes().Script(IDOK);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <random>
 
 #include "core/Zentova1.h"
 #include "model/Conv.h"
@@ -105,6 +106,37 @@ TEST_F(UserAxes, AnglesTurnOverInARightHandedFrameOnly) {
   EXPECT_EQ(f->axistousertdfunc(180), -180);
   EXPECT_EQ(f->axistousertfunc(648000), -648000);
   EXPECT_EQ(f->axistousertfunc(INT32_MIN), INT32_MAX) << "saturates";
+}
+
+// The user's origin on the work area, and the point there that every int32 conversion
+// takes to (0, 0), on many work sizes in both units.
+TEST_F(UserAxes, TheOriginLiesWhereTheUserAxesAreZero) {
+  struct Case {
+    int32_t origin;
+    double across, down;
+  };
+  const Case cases[] = {{0, 0, 0}, {1, 0, 1}, {2, 0.5, 0.5}, {3, 1, 0}, {4, 1, 1}, {5, 0, 0}, {-1, 0, 0}};
+  std::mt19937 rng(72);
+  std::uniform_real_distribution<double> size(0.1, 400);
+  for (int k = 0; k < 200; ++k) {
+    const bool inches = k % 2;
+    Conv->unitmetric = !inches;
+    Conv->unitimperial = inches;
+    f->workwidth = size(rng), f->workheight = size(rng);
+    for (const Case& c : cases) {
+      for (bool lh : {true, false}) {
+        f->workspaceorigin = c.origin;
+        f->lefthanded = lh;
+        SCOPED_TRACE(testing::Message() << "origin " << c.origin << " lefthanded " << lh << " work " << f->workwidth
+                                        << " x " << f->workheight << (inches ? " in" : " cm"));
+        const ZentovaMainState::UserOrigin o = f->userorigin();
+        EXPECT_EQ(o.across, c.across);
+        EXPECT_EQ(o.down, c.down);
+        EXPECT_EQ(f->axistouserxfunc(o.x), 0);
+        EXPECT_EQ(f->axistouseryfunc(o.y), 0);
+      }
+    }
+  }
 }
 
 TEST_F(UserAxes, MachineUnitResultsSaturateAtTheEdgeOfTheRange) {

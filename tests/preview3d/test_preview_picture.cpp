@@ -52,6 +52,38 @@ TEST_F(PreviewPicture, OtherButtonsChangeNothingAndClicksAreIndependent) {
   EXPECT_EQ(w->ClientImage(), first);
 }
 
+// The drawing stands on the stock block in every frame: a rectangle 2 cm in from the
+// corner of the work area at the user's origin (around a middle origin) is outlined
+// inside the block's top face.
+TEST_F(PreviewPicture, TheOutlineStandsOnTheBlockFromTheUsersOrigin) {
+  f->workwidth = 58.7, f->workheight = 38.4;
+  const double cm = Conv->machineunitspercm, W = 58.7 * cm, H = 38.4 * cm;
+  for (int32_t origin = 0; origin <= 4; ++origin) {
+    SCOPED_TRACE(testing::Message() << "origin " << origin);
+    f->workspaceorigin = origin;
+    f->lefthanded = origin % 2 == 0;
+    const ZentovaMainState::UserOrigin o = f->userorigin();
+    // d cm from the origin's edge into the work area; about a middle origin, d - 4 cm.
+    auto at = [&](double part, double size, double d) {
+      return RoundHalfAway(part == 0 ? d * cm : part == 1 ? size - d * cm : size / 2 + (d - 4) * cm);
+    };
+    f->objnum = 0;
+    AddRectangle(at(o.across, W, 2), at(o.down, H, 2), at(o.across, W, 6), at(o.down, H, 4));
+    Click(mbRight);
+    ASSERT_GT(w->point3dcount, 22) << "no outline";
+    const Point3D* top = w->Point3DList.data();  // the top face's corners, projected
+    auto inside = [&](const Point3D& p) {
+      for (int k = 0; k < 4; ++k) {
+        const Point3D a = top[k], b = top[(k + 1) % 4];
+        if ((b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x) < 0) return false;
+      }
+      return true;
+    };
+    for (int32_t i = 22; i < w->point3dcount; ++i)
+      EXPECT_TRUE(inside(w->Point3DList[i])) << "point " << i << " off the block's top face";
+  }
+}
+
 TEST_F(PreviewPicture, MenuCommandAllocatesOnceAndShowsTheWindow) {
   const Point3D* buffer = w->Point3DList.data();
   preview3d::N3DRendering1Click(*f, f);
