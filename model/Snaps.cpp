@@ -104,8 +104,8 @@ void ComputeClass::ClosestGridPoint(int32_t px, int32_t py, int32_t step) {
     remainder = static_cast<int32_t>(o % step);
     return remainder != 0 ? (static_cast<double>(step) * (static_cast<double>(quotient) + 1) - origin) * zoom : 0.0;
   };
-  const double phasex = phase(f->vieworiginx, f->griddiv[0], f->griddiv[1]);
-  const double phasey = phase(f->vieworiginy, f->griddiv[0], f->griddiv[1]);
+  const double phasex = phase(f->vieworiginx + f->gridshiftx(step), f->griddiv[0], f->griddiv[1]);
+  const double phasey = phase(f->vieworiginy + f->gridshifty(step), f->griddiv[0], f->griddiv[1]);
 
   const double c = step * zoom;
   const double X = static_cast<double>(px) + f->scrollx;

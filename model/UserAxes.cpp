@@ -2,6 +2,7 @@
 // middle, top right, bottom right) and the direction of y (down when left-handed, up
 // when right-handed), against the internal axes (origin top left, y down).
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "platform/Trace.h"
@@ -177,4 +178,27 @@ ZentovaMainState::UserOrigin ZentovaMainState::userorigin() const {
   o.x = RoundHalfAway(MachineWidth(this) * o.across);
   o.y = RoundHalfAway(MachineHeight(this) * o.down);
   return o;
+}
+
+namespace {
+
+// The move that brings the lines at the multiples of step onto the whole view unit
+// nearest `at`: what is left of -at modulo the step. A whole move keeps the grid's phase
+// as the view origin gives it.
+double GridShift(double at, int32_t step) {
+  if (step <= 0) return 0;
+  const int64_t rest = RoundHalfAway64(at) % step;
+  return static_cast<double>(rest <= 0 ? -rest : step - rest);
+}
+
+}  // namespace
+
+double ZentovaMainState::gridshiftx(int32_t step) const {
+  TRACE("ZentovaMainState::gridshiftx");
+  return GridShift(userorigin().x * Conv->machinetopixel, step);
+}
+
+double ZentovaMainState::gridshifty(int32_t step) const {
+  TRACE("ZentovaMainState::gridshifty");
+  return GridShift(userorigin().y * Conv->machinetopixel, step);
 }

@@ -728,7 +728,9 @@ double GridPhase(double origin, int32_t step, double z) {
 
 void Lattice(TCanvas* canvas, int32_t step, const PassView& v, int32_t h, int32_t g) {
   const DrawingAreaGeometry area = CurrentDrawingArea();
-  const double fx = GridPhase(v.ox, step, v.z), fy = GridPhase(v.oy, step, v.z);
+  const ZentovaMainState* s = MainState;
+  const double fx = GridPhase(v.ox + s->gridshiftx(step), step, v.z);
+  const double fy = GridPhase(v.oy + s->gridshifty(step), step, v.z);
   const double sz = static_cast<double>(step) * v.z;
   for (int64_t j = 0;; ++j) {
     const int32_t y = RoundHalfAway(fy + static_cast<double>(j) * sz);

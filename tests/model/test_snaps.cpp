@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 #include "core/Zentova1.h"
 #include "model/Compute.h"
+#include "model/Conv.h"
 #include "model/GeoResults.h"
 #include "model/Stores.h"
 #include "support/ProgramFixture.h"
@@ -150,6 +152,44 @@ TEST_F(SnapTest, GridCorners) {
   Geo->gridpointx = 77;
   Compute->ClosestGridPoint(5, 5, 0);
   EXPECT_EQ(Geo->gridpointx, 77);
+}
+
+// The grid's corners lie at whole steps from the user's origin in every frame, on views
+// whose origin is a whole view unit: a 58.7 x 38.4 cm work area is no whole number of
+// steps high, so a grid counted from the top edge would miss an origin at the bottom or
+// the middle.
+TEST_F(SnapTest, GridCornersAreWholeStepsFromTheUsersOrigin) {
+  TForm_Zentova* f = Form_Zentova;
+  Conv->unitmetric = true;
+  Conv->unitimperial = false;
+  f->pixelspercm = 20.0;
+  Conv->SetPixelFactors(20.0, 0.05);
+  f->workwidth = 58.7, f->workheight = 38.4;
+  std::mt19937 rng(72);
+  std::uniform_int_distribution<int32_t> origin(0, 900);
+  std::uniform_int_distribution<int32_t> pixel(0, 800), scroll(0, 300);
+  const double zooms[] = {1, 2, 1.25, 0.75};
+  for (int32_t o = 0; o <= 4; ++o) {
+    for (const int32_t step : {10, 20, 40}) {
+      f->workspaceorigin = o;
+      f->lefthanded = o % 2 == 0;
+      for (int k = 0; k < 20; ++k) {
+        f->vieworiginx = origin(rng), f->vieworiginy = origin(rng);
+        f->zoom = zooms[k % 4];
+        f->scrollx = scroll(rng), f->scrolly = scroll(rng);
+        Compute->ClosestGridPoint(pixel(rng), pixel(rng), step);
+        // The corner in the user's axes, in steps.
+        const double cm = Conv->pixeltomachine / Conv->machineunitspercm;
+        const double vx = (f->scrollx + Geo->gridpointrealx) / f->zoom + f->vieworiginx;
+        const double vy = (f->scrolly + Geo->gridpointrealy) / f->zoom + f->vieworiginy;
+        const double ux = f->axistouserxdfunc(vx * cm) / (step * cm), uy = f->axistouserydfunc(vy * cm) / (step * cm);
+        SCOPED_TRACE(testing::Message() << "origin " << o << " step " << step << " view " << f->vieworiginx << ", "
+                                        << f->vieworiginy << " zoom " << f->zoom);
+        EXPECT_NEAR(ux, std::round(ux), 1e-3);
+        EXPECT_NEAR(uy, std::round(uy), 1e-3);
+      }
+    }
+  }
 }
 
 }  // namespace
