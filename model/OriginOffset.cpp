@@ -1,6 +1,7 @@
 #include "model/OriginOffset.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "model/GeometryDetail.h"
 #include "model/Stores.h"
@@ -33,10 +34,35 @@ void Shift(ObjectRecord& o, int64_t sx, int64_t sy) {
   }
 }
 
+void ShiftStores(ObjectRecord* objs, int32_t objcount, ObjectRecord* rts, int32_t routcount, int64_t sx, int64_t sy) {
+  for (int32_t k = 0; k < std::clamp<int32_t>(objcount, 0, MaxObjects); ++k) Shift(objs[k], sx, sy);
+  for (int32_t k = 0; k < std::clamp<int32_t>(routcount, 0, MaxObjects); ++k) Shift(rts[k], sx, sy);
+}
+
 }  // namespace
 
 void OffsetDrawingOrigin(ZentovaMainState& s, int64_t sx, int64_t sy) {
   TRACE("OffsetDrawingOrigin");
-  for (int32_t k = 0; k < std::clamp<int32_t>(s.objnum, 0, MaxObjects); ++k) Shift(objects[k], sx, sy);
-  for (int32_t k = 0; k < std::clamp<int32_t>(s.tracecnt, 0, MaxObjects); ++k) Shift(routs[k], sx, sy);
+  ShiftStores(objects, s.objnum, routs, s.tracecnt, sx, sy);
+}
+
+void FollowUsersOrigin(ZentovaMainState& s, const ZentovaMainState::UserOrigin& before) {
+  TRACE("FollowUsersOrigin");
+  const ZentovaMainState::UserOrigin after = s.userorigin();
+  const int64_t sx = int64_t{before.x} - after.x, sy = int64_t{before.y} - after.y;
+  if (sx == 0 && sy == 0) return;
+  OffsetDrawingOrigin(s, sx, sy);
+  // Each level read, moved and written again, sharing its blocks with the level moved
+  // before it where they are the same.
+  static std::vector<ObjectRecord> levelobjects, levelrouts;
+  levelobjects.resize(MaxObjects);
+  levelrouts.resize(MaxObjects);
+  int like = -1;
+  for (int level = 0; level < UndoLevels; ++level) {
+    if (undoblank[level]) continue;
+    ReadUndoRecords(level, levelobjects.data(), levelrouts.data());
+    ShiftStores(levelobjects.data(), s.undoobjnum[level], levelrouts.data(), s.undotracecnt[level], sx, sy);
+    WriteUndoRecords(level, levelobjects.data(), levelrouts.data(), like);
+    like = level;
+  }
 }

@@ -7,6 +7,7 @@
 #include "model/Angles.h"
 #include "platform/Trace.h"
 #include "model/MainState.h"
+#include "model/OriginOffset.h"
 #include "model/Repaint.h"
 #include "model/Compute.h"
 #include "model/Conv.h"
@@ -227,8 +228,10 @@ void ComputeClass::objectoutcheck() {
 void ComputeClass::worksize() {
   TRACE("ComputeClass::worksize");
   ZentovaMainState* f = MainState;
+  const ZentovaMainState::UserOrigin origin = f->userorigin();
   f->workwidth = f->workcustomx;
   f->workheight = f->workcustomy;
+  FollowUsersOrigin(*f, origin);
   double w = f->workwidth, h = f->workheight;
   if (Conv->unitimperial) {
     w *= 2.54;

@@ -5,6 +5,7 @@
 
 #include "core/Zentova1.h"
 #include "model/Conv.h"
+#include "model/OriginOffset.h"
 #include "model/Repaint.h"
 #include "platform/FloatFormat.h"
 #include "platform/Numbers.h"
@@ -34,8 +35,10 @@ void ComputeWorkPixels(TForm_Zentova* f) {
 
 void ApplyWorkSize(TForm_Zentova* f) {
   TRACE("ApplyWorkSize");
+  const ZentovaMainState::UserOrigin origin = f->userorigin();
   f->workwidth = f->workcustomx;
   f->workheight = f->workcustomy;
+  FollowUsersOrigin(*f, origin);
   ComputeWorkPixels(f);
   Repaint(f);
 }
@@ -68,8 +71,10 @@ void ApplyWorkPreset(TForm_Zentova* f, const WorkPreset& preset) {
   f->WorkCustom2->SetChecked(false);
   f->WorkCustom2->SetCaption(Attribute->MessageTable[463]);
   Conv->SetPixelFactors(f->pixelspercm, f->cmperpixel);
+  const ZentovaMainState::UserOrigin origin = f->userorigin();
   f->workwidth = Conv->unitmetric ? preset.widthcm : preset.widthin;
   f->workheight = Conv->unitmetric ? preset.heightcm : preset.heightin;
+  FollowUsersOrigin(*f, origin);
   ComputeWorkPixels(f);
   Repaint(f);
 }

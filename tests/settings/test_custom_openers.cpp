@@ -5,10 +5,14 @@
 #include "core/Globals.h"
 #include "input/InputParameter.h"
 #include "model/Conv.h"
+#include "model/DrawObject.h"
 #include "model/MachineKind.h"
+#include "model/Stores.h"
+#include "platform/Numbers.h"
 #include "render/ZentovaAttribute.h"
 #include "settings/DesignSelect.h"
 #include "settings/Settings.h"
+#include "settings/WorkArea.h"
 
 namespace {
 
@@ -133,6 +137,64 @@ TEST_F(CustomOpenersTest, MaterialSelectionShowsTheMaterialWindow) {
   settings::MaterialSelect(*f, f->MaterialSelection1);
   EXPECT_TRUE(Form_DesignSelect->Visible());
   EXPECT_FALSE(f->Enabled());
+}
+
+// A new work size moves the user's origin on the work area, unless it is the top-left
+// corner: the drawing and the undo levels go with it, so that the part keeps its
+// coordinates in the user's axes, whichever command changes the size.
+TEST_F(CustomOpenersTest, TheDrawingKeepsItsPlaceFromTheUsersOriginWhenTheWorkAreaChangesSize) {
+  const double cm = Conv->machineunitspercm;
+  struct Command {
+    const char* what;
+    std::function<void()> run;
+  };
+  const Command commands[] = {
+      {"Machine > Work : Custom",
+       [&] {
+         settings::WorkCustom2Click(*f, nullptr);
+         Form_InputParameter->Edit_X1->SetText("80");
+         Form_InputParameter->Edit_X2->SetText("50.5");
+         Form_InputParameter->Butn_ContinueClickEventfunc();
+       }},
+      {"Machine > Work 12x16", [&] { settings::Work12x16Click(*f, nullptr); }},
+      {"Configuration Panel, APPLY", [&] {
+         f->workcustomx = 70, f->workcustomy = 45;
+         ApplyWorkSize(f);
+       }},
+  };
+  // A line typed at (2, 3) to (8, 5) cm in the user's axes, then a second one.
+  auto line = [&](double x1, double y1, double x2, double y2) {
+    ObjectRecord l = blankrecord;
+    l.type = otLine;
+    l.x1 = RoundHalfAway(f->usertoaxisxdfunc(x1) * cm), l.y1 = RoundHalfAway(f->usertoaxisydfunc(y1) * cm);
+    l.x2 = RoundHalfAway(f->usertoaxisxdfunc(x2) * cm), l.y2 = RoundHalfAway(f->usertoaxisydfunc(y2) * cm);
+    objects[f->objnum++] = l;
+    DrawObject->Undo();
+  };
+  auto expectat = [&](const ObjectRecord& l, double x1, double y1) {
+    // Within the roundings of the point and of the origin before and after.
+    EXPECT_NEAR(f->axistouserxdfunc(l.x1 / cm), x1, 2 / cm);
+    EXPECT_NEAR(f->axistouserydfunc(l.y1 / cm), y1, 2 / cm);
+  };
+  for (const Command& c : commands) {
+    for (int32_t origin = 0; origin <= 4; ++origin) {
+      SCOPED_TRACE(testing::Message() << c.what << ", origin " << origin);
+      f->workspaceorigin = origin, f->lefthanded = origin == 0;
+      f->workwidth = 58.7, f->workheight = 38.4;
+      f->objnum = 0;
+      DrawObject->FillUndoRing();
+      line(2, 3, 8, 5);
+      line(10, 10, 12, 12);
+      c.run();
+      ASSERT_NE(f->workwidth, 58.7);
+      ASSERT_EQ(f->objnum, 2);
+      expectat(objects[0], 2, 3);
+      expectat(objects[1], 10, 10);
+      f->UndoClkfunc();
+      ASSERT_EQ(f->objnum, 1);
+      expectat(objects[0], 2, 3);
+    }
+  }
 }
 
 }  // namespace
