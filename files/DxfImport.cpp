@@ -19,6 +19,7 @@
 #include "model/ProjectFormat.h"
 #include "model/DrawObject.h"
 #include "model/DrawingExtent.h"
+#include "model/OriginOffset.h"
 #include "model/Stores.h"
 #include "platform/Numbers.h"
 #include "platform/Trace.h"
@@ -88,18 +89,6 @@ String PassedOverLine(const DxfReadResult& r) {
   return String::fromStdString(text);
 }
 
-// Moves the records objects[0 .. n - 1] by (dx, dy), each coordinate held to the int32
-// range.
-void Shift(int32_t n, int64_t dx, int64_t dy) {
-  if (dx == 0 && dy == 0) return;
-  auto by = [](int32_t& v, int64_t d) { v = static_cast<int32_t>(std::clamp<int64_t>(v + d, INT32_MIN, INT32_MAX)); };
-  for (int32_t i = 0; i < n; ++i) {
-    ObjectRecord& o = objects[i];
-    by(o.x1, dx), by(o.x2, dx), by(o.y1, dy), by(o.y2, dy);
-    if (o.type == otArc) by(o.xc, dx), by(o.yc, dy);
-  }
-}
-
 String WithPassedOver(const String& text, const DxfReadResult& r) {
   const String line = PassedOverLine(r);
   return line.isEmpty() ? text : text + "\n\n" + line;
@@ -117,7 +106,7 @@ void PlaceImportedDrawing(TForm_Zentova* f) {
     xmin = std::min({xmin, o.x1, o.x2});
     ymax = std::max({ymax, o.y1, o.y2});
   }
-  Shift(n, Margin - static_cast<int64_t>(xmin), 0);
+  OffsetDrawingOrigin(*f, static_cast<int64_t>(xmin) - Margin, 0);
   const int64_t m = std::max<int64_t>(static_cast<int64_t>(ymax) - Margin, 0);
   for (int32_t i = 0; i < n; ++i) {
     ObjectRecord& o = objects[i];
@@ -135,8 +124,7 @@ void PlaceImportedDrawing(TForm_Zentova* f) {
   }
   int32_t ymin = objects[0].y1;
   for (int32_t i = 0; i < n; ++i) ymin = std::min({ymin, objects[i].y1, objects[i].y2});
-  const int32_t dy = Margin - ymin;
-  Shift(n, 0, dy);
+  OffsetDrawingOrigin(*f, 0, static_cast<int64_t>(ymin) - Margin);
   // The drawing's box, arcs bulging past their ends included, to the origin's corner.
   DrawingBox box;
   if (!DrawingExtent(objects, n, box)) return;
@@ -146,7 +134,8 @@ void PlaceImportedDrawing(TForm_Zentova* f) {
     if (part == 1) return RoundHalfAway64(at - Margin - high);
     return RoundHalfAway64(at - (low + high) / 2);
   };
-  Shift(n, place(origin.across, box.x0, box.x1, origin.x), place(origin.down, box.y0, box.y1, origin.y));
+  OffsetDrawingOrigin(*f, -place(origin.across, box.x0, box.x1, origin.x),
+                      -place(origin.down, box.y0, box.y1, origin.y));
 }
 
 DxfImportOutcome ImportDxfText(TForm_Zentova* f, std::string_view text, const String& path, String* passedover) {

@@ -2,7 +2,6 @@
 // middle, top right, bottom right) and the direction of y (down when left-handed, up
 // when right-handed), against the internal axes (origin top left, y down).
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 
 #include "platform/Trace.h"
