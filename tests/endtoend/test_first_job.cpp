@@ -16,6 +16,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <sstream>
+#include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -32,6 +34,7 @@
 #include "model/Stores.h"
 #include "platform/Services.h"
 #include "render/ManualPageSetup.h"
+#include "render/ZentovaAttribute.h"
 #include "settings/ConfigPanel.h"
 #include "support/ClickScript.h"
 #include "support/FakeServices.h"
@@ -57,6 +60,12 @@ double ToSegment(Pt p, Pt a, Pt b) {
   const double dx = b.x - a.x, dy = b.y - a.y, len2 = dx * dx + dy * dy;
   const double t = len2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / len2, 0.0, 1.0) : 0.0;
   return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
+}
+
+// The user's coordinates (mm) of a point of the drawing.
+Pt UserMm(double x, double y) {
+  const double cm = Conv->machineunitspercm;
+  return {Form_Zentova->axistouserxdfunc(x / cm) * 10, Form_Zentova->axistouserydfunc(y / cm) * 10};
 }
 
 // A part in the machine's XY plane (mm): a closed outline and round holes.
@@ -330,12 +339,15 @@ TEST_F(FirstJob, PlasmaCutsTheLPlateAsDrawnWithTheTorchOffForEveryRapid) {
   ExpectCutsOnPart(moves, kPlate);
 }
 
-// An outline drawn in another CAD program, asymmetric in both directions: it comes out
-// with the file's own orientation, only moved.
-TEST_F(FirstJob, ImportedDxfKeepsItsOrientation) {
+// An outline drawn in another CAD program, asymmetric in both directions, 100 mm right of
+// and 50 mm above the file's origin: it comes out with the file's own orientation, its
+// lower-left corner 10,000 machine units (17.64 mm) from the bottom and left edges, where
+// the machinist zeroes on the stock's corner; the program cuts it there, and File >
+// Export .DXF gives it back there, in millimetres from the user's origin.
+TEST_F(FirstJob, ImportedDxfKeepsItsOrientationAndLandsAtTheOriginsCorner) {
   TForm_Zentova* f = Form_Zentova;
   Start("milling");
-  const String dxf = dir_.filePath("bracket.dxf");
+  const String dxf = dir_.filePath("bracket.dxf"), back = dir_.filePath("back.dxf");
   const Part bracket{{{0, 0}, {80, 0}, {80, 25}, {25, 25}, {25, 60}, {0, 60}}, {{{60, 12}, 5}}};
   RunPython({"-c", R"(
 import sys, ezdxf
@@ -343,13 +355,15 @@ doc = ezdxf.new("R2000")
 doc.header["$MEASUREMENT"] = 1
 doc.header["$INSUNITS"] = 4
 m = doc.modelspace()
-pts = [(0, 0), (80, 0), (80, 25), (25, 25), (25, 60), (0, 60)]
+pts = [(100 + x, 50 + y) for x, y in [(0, 0), (80, 0), (80, 25), (25, 25), (25, 60), (0, 60)]]
 for a, b in zip(pts, pts[1:] + pts[:1]):
     m.add_line(a, b)
-m.add_circle((60, 12), 5)
+m.add_circle((160, 62), 5)
 doc.saveas(sys.argv[1])
 )",
              dxf});
+  const double margin = 10000 / (Conv->machineunitspercm / 10);  // mm
+  const Part placed = bracket.Moved(margin, margin);
   Run({
       {"File > Import .DXF: the bracket",
        [&] {
@@ -357,7 +371,15 @@ doc.saveas(sys.argv[1])
          Answers({IDOK});
          Menu(f->Import1);
        },
-       false, [&] { ASSERT_EQ(f->objnum, 7); }},
+       false,
+       [&] {
+         ASSERT_EQ(f->objnum, 7);
+         // Every end point where the bracket lies in the user's axes (mm).
+         for (int32_t i = 0; i < 7; ++i) {
+           const Pt p = UserMm(objects[i].x1, objects[i].y1);
+           EXPECT_LE(placed.Distance(p), 0.002) << "object " << i << " at X" << p.x << " Y" << p.y;
+         }
+       }},
       {"Machine > Rout Automatically: a click on the hole", [&] {
          Menu(f->Rout1);
          ClickAt(objects[6].x1, objects[6].y1);
@@ -367,11 +389,91 @@ doc.saveas(sys.argv[1])
   ASSERT_FALSE(HasFailure());
   const std::vector<CanonMove> moves = ExportMilling();
   ASSERT_FALSE(moves.empty());
-  double minx = 1e30, miny = 1e30;
-  for (const CanonMove& m : moves)
-    if (m.kind != CanonMove::Traverse) minx = std::min(minx, m.x), miny = std::min(miny, m.y);
-  ExpectCutsOnPart(moves, bracket.Moved(minx, miny));
+  ExpectCutsOnPart(moves, placed);
   ExpectRapidsAboveStock(moves, 0.0, 5.0);
+
+  // The DXF written back, read by ezdxf: the same six lines and the hole, where they lie.
+  Run({{"File > Export .DXF", [&] {
+          Paths({back});
+          Menu(f->ExportDXF1);
+        }}});
+  std::istringstream read(RunPython({SourceFile("tests/files/dxf_readback.py"), back}));
+  std::vector<std::string> lines;
+  for (std::string l; std::getline(read, l);) lines.push_back(l);
+  ASSERT_EQ(lines.size(), 8u);
+  for (size_t i = 0; i < 7; ++i) {
+    SCOPED_TRACE(lines[i]);
+    std::istringstream e(lines[i]);
+    std::string type, layer, handle;
+    double v[4] = {};
+    e >> type >> layer >> handle >> v[0] >> v[1] >> v[2] >> v[3];
+    EXPECT_EQ(type, i < 6 ? "LINE" : "CIRCLE");
+    if (i < 6) {
+      EXPECT_LE(placed.Distance({v[0], v[1]}), 0.002);
+      EXPECT_LE(placed.Distance({v[2], v[3]}), 0.002);
+    } else {
+      const auto& [centre, r] = placed.holes[0];
+      EXPECT_NEAR(v[0], centre.x, 0.002);
+      EXPECT_NEAR(v[1], centre.y, 0.002);
+      EXPECT_NEAR(v[2], r, 0.002);
+    }
+  }
+  EXPECT_EQ(lines[7], "UNITS 1");
+}
+
+// Edit > Rotate with the angle typed: +30 turns clockwise on the screen, as the TIP says,
+// and the program cuts the line turned that way.
+TEST_F(FirstJob, ATypedRotationTurnsAsItsTipSays) {
+  TForm_Zentova* f = Form_Zentova;
+  Start("milling");
+  const double cm = Conv->machineunitspercm;
+  const Pt start{f->usertoaxisxdfunc(10) * cm, f->usertoaxisydfunc(10) * cm};
+  const Pt far{100 + 100 * std::cos(M_PI / 6), 100 - 100 * std::sin(M_PI / 6)};  // mm
+  int32_t turned = -1;
+  Run({
+      Line(10, 10, 20, 10),
+      {"Edit > Rotate: a click on the line, 30 typed, a click on its left end",
+       [&] {
+         Menu(f->Rotate1);
+         ClickAt(f->usertoaxisxdfunc(15) * cm, start.y);
+         EXPECT_EQ(f->StaticText4->Caption(), Attribute->MessageTable[52]);
+         EXPECT_TRUE(f->StaticText4->Caption().contains("[Clockwise +]"));
+         TypeParameters("30", "");
+         ClickAt(start.x, start.y);
+       },
+       true,
+       [&] {
+         for (int32_t i = 0; i < f->objnum; ++i)
+           if (objects[i].type == otLine && std::abs(objects[i].y1 - objects[i].y2) > 100) turned = i;
+         ASSERT_GE(turned, 0) << "nothing turned";
+         // Its far end: below the centre on the screen.
+         const ObjectRecord& l = objects[turned];
+         const bool firstfar = std::hypot(l.x1 - start.x, l.y1 - start.y) > std::hypot(l.x2 - start.x, l.y2 - start.y);
+         const int32_t ex = firstfar ? l.x1 : l.x2, ey = firstfar ? l.y1 : l.y2;
+         EXPECT_GT(UnitsToClientY(ey), UnitsToClientY(RoundHalfAway(start.y))) << "turned anticlockwise";
+         const Pt e = UserMm(ex, ey);
+         EXPECT_NEAR(e.x, far.x, 0.002);
+         EXPECT_NEAR(e.y, far.y, 0.002);
+       }},
+      {"Machine > Rout Automatically: a click on the turned line, which the line kept meets", [&] {
+         Menu(f->Rout1);
+         const ObjectRecord& l = objects[turned];
+         ClickAt((l.x1 + l.x2) / 2.0, (l.y1 + l.y2) / 2.0);
+       },
+       true, [&] { EXPECT_EQ(f->tracecnt, f->objnum); }},
+  });
+  ASSERT_FALSE(HasFailure());
+  const std::vector<CanonMove> moves = ExportMilling();
+  bool cut = false;
+  Pt at{0, 0};
+  for (const CanonMove& m : moves) {
+    const Pt to{m.x, m.y};
+    auto is = [](Pt p, Pt q) { return std::hypot(p.x - q.x, p.y - q.y) <= kTol; };
+    if (m.kind == CanonMove::Feed)
+      cut = cut || (is(at, {100, 100}) && is(to, far)) || (is(to, {100, 100}) && is(at, far));
+    at = to;
+  }
+  EXPECT_TRUE(cut) << "no cut from X100 Y100 to X" << far.x << " Y" << far.y;
 }
 
 // The lathe works in its own frame whatever the file's frame lines say: Z along the
