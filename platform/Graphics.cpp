@@ -229,7 +229,7 @@ void TCanvas::PlotPattern(int x, int y, int step) {
       pos -= pat[i];
     }
   }
-  reinterpret_cast<QRgb*>(image_->scanLine(y))[x] = ColorToRgb(Pen->Color);
+  reinterpret_cast<QRgb*>(image_->scanLine(y))[x] = Ink(Pen->Color);
 }
 
 // The dash style of a pen on a painter (the printer's page).
@@ -313,7 +313,7 @@ void TCanvas::ThinLine(int x0, int y0, int x1, int y1) {
     }
     return;
   }
-  const QRgb rgb = ColorToRgb(Pen->Color);
+  const QRgb rgb = Ink(Pen->Color);
   const bool solid = Pen->Style == psSolid || Pen->Style == psInsideFrame;
   const int64_t adx = std::llabs(static_cast<int64_t>(x1) - x0);
   const int64_t ady = std::llabs(static_cast<int64_t>(y1) - y0);
@@ -370,7 +370,7 @@ void TCanvas::ThinLine(int x0, int y0, int x1, int y1) {
 void TCanvas::WideRaster(int x0, int y0, int x1, int y1) {
   const QRect area = Area();
   if (area.isEmpty()) return;
-  WideRaster(x0, y0, x1, y1, nullptr, 0, area, ColorToRgb(Pen->Color));
+  WideRaster(x0, y0, x1, y1, nullptr, 0, area, Ink(Pen->Color));
 }
 
 namespace {
@@ -639,7 +639,7 @@ void TCanvas::PathTo(const TPoint* points, const uint8_t* draw, int n) {
     return;
   }
   const QRect area = Area();
-  const QRgb rgb = ColorToRgb(Pen->Color);
+  const QRgb rgb = Ink(Pen->Color);
   // A wide pen's chords share their round ends: the end spans come from one table.
   thread_local CapTable captable;
   const double* caps = thin ? nullptr : captable.For(Pen->Width);
@@ -778,7 +778,7 @@ void TCanvas::ChordsTo(const TPoint* points, int n, int l, int t, int r, int b, 
   }
   uchar* const bits = image_->bits();
   const qsizetype stride = image_->bytesPerLine();
-  const QRgb rgb = ColorToRgb(Pen->Color);
+  const QRgb rgb = Ink(Pen->Color);
   TPoint from = pen_pos_;
   if (Pen->Width <= 1) {
     // A step to an adjacent pixel sets only the pixel it starts from; a step of no
@@ -959,7 +959,7 @@ void TCanvas::SetPixel(int x, int y, TColor c) {
   if (image_) {
     if (x < 0 || y < 0 || x >= image_->width() || y >= image_->height()) return;
     if (!clip_.isNull() && !clip_.contains(x, y)) return;
-    reinterpret_cast<QRgb*>(image_->scanLine(y))[x] = ColorToRgb(c);
+    reinterpret_cast<QRgb*>(image_->scanLine(y))[x] = Ink(c);
   } else if (QPainter* p = Painter()) {
     p->setPen(QColor::fromRgb(ColorToRgb(c)));
     p->drawPoint(x, y);
@@ -983,7 +983,7 @@ void TCanvas::SetPixels(int x, int y, const TPoint* offsets, int n, TColor c) {
     Touch(l, t, r, b);
   }
   const QRect area = Area();
-  const QRgb rgb = ColorToRgb(c);
+  const QRgb rgb = Ink(c);
   uchar* const bits = image_->bits();
   const qsizetype stride = image_->bytesPerLine();
   for (int k = 0; k < n; ++k) {
@@ -1016,6 +1016,32 @@ void WithPainter(QImage* img, QPainter* ext, const QRect& clip, F&& f) {
   }
 }
 }  // namespace
+
+void TCanvas::Paint(const QRect& box, const std::function<void(QPainter&)>& call) {
+  if (!image_ || ink_ == 0xFF000000u) {
+    WithPainter(image_, Painter(), clip_, call);
+    return;
+  }
+  // With an ink of its own, the call is painted alone on a clear image of the part of box
+  // the calls may touch, at the same place; every pixel it set is copied in that ink.
+  const QRect part = box & Area();
+  if (part.isEmpty()) return;
+  QImage alone(part.size(), QImage::Format_ARGB32);
+  alone.fill(0);
+  {
+    QPainter p(&alone);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setRenderHint(QPainter::TextAntialiasing, false);
+    p.translate(-part.left(), -part.top());
+    call(p);
+  }
+  for (int y = 0; y < part.height(); ++y) {
+    const QRgb* from = reinterpret_cast<const QRgb*>(alone.constScanLine(y));
+    QRgb* to = reinterpret_cast<QRgb*>(image_->scanLine(part.top() + y)) + part.left();
+    for (int x = 0; x < part.width(); ++x)
+      if (qAlpha(from[x])) to[x] = (from[x] & 0x00FFFFFFu) | ink_;
+  }
+}
 
 void TCanvas::FloodFill(int x, int y, TColor c, TFillStyle style) {
   Ready();
@@ -1063,7 +1089,7 @@ void TCanvas::FillRect(const TRect& r) {
   if (image_) {
     QRect rect = QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top).intersected(Area());
     if (rect.isEmpty()) return;
-    const QRgb rgb = col.rgb();
+    const QRgb rgb = Ink(Brush->Color);
     for (int y = rect.top(); y <= rect.bottom(); ++y) {
       QRgb* line = reinterpret_cast<QRgb*>(image_->scanLine(y));
       std::fill(line + rect.left(), line + rect.right() + 1, rgb);
@@ -1098,10 +1124,13 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     const int reach = Pen->Width / 2 + 1;
     Touch(std::min(x1, x2) - reach, std::min(y1, y2) - reach, std::max(x1, x2) + reach, std::max(y1, y2) + reach);
   }
-  WithPainter(image_, Painter(), clip_, [&](QPainter& p) {
-    OutlineAndFill(p, *Pen, *Brush);
-    p.drawRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
-  });
+  const int reach = Pen->Width / 2 + 2;
+  Paint(QRect(QPoint(std::min(x1, x2) - reach, std::min(y1, y2) - reach),
+              QPoint(std::max(x1, x2) + reach, std::max(y1, y2) + reach)),
+        [&](QPainter& p) {
+          OutlineAndFill(p, *Pen, *Brush);
+          p.drawRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+        });
   Changed();
 }
 
@@ -1184,7 +1213,7 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
       const EllipseStamp& e = StampFor(w, h, *Pen, *Brush, stride);
       if (e.usable) {
         uchar* const at = image_->bits() + stride * y1 + qsizetype(sizeof(QRgb)) * x1;
-        const QRgb fill = ColorToRgb(Brush->Color) | 0xFF000000u, outline = ColorToRgb(Pen->Color) | 0xFF000000u;
+        const QRgb fill = Ink(Brush->Color), outline = Ink(Pen->Color);
         for (const qsizetype off : e.fill) *reinterpret_cast<QRgb*>(at + off) = fill;
         for (const qsizetype off : e.outline) *reinterpret_cast<QRgb*>(at + off) = outline;
         Changed();
@@ -1192,10 +1221,13 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
       }
     }
   }
-  WithPainter(image_, Painter(), clip_, [&](QPainter& p) {
-    OutlineAndFill(p, *Pen, *Brush);
-    p.drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
-  });
+  const int reach = Pen->Width / 2 + 2;
+  Paint(QRect(QPoint(std::min(x1, x2) - reach, std::min(y1, y2) - reach),
+              QPoint(std::max(x1, x2) + reach, std::max(y1, y2) + reach)),
+        [&](QPainter& p) {
+          OutlineAndFill(p, *Pen, *Brush);
+          p.drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+        });
   Changed();
 }
 

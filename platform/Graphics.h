@@ -261,6 +261,11 @@ class TCanvas {
     Ready();
     if (bounds_) Touch(std::min(l, r), std::min(t, b), std::max(l, r), std::max(t, b));
   }
+  // The alpha every pixel set on the image by the line, path, pixel, fill, rectangle and
+  // ellipse calls takes: 255 (opaque) unless set. A drawing shared among several images
+  // marks in it which part of the drawing set each pixel, to join the images after.
+  void SetInkAlpha(uint8_t alpha) { ink_ = static_cast<QRgb>(alpha) << 24; }
+  uint8_t InkAlpha() const { return static_cast<uint8_t>(ink_ >> 24); }
   // While set (an image of this canvas's size), a thin solid line is drawn under it: where
   // the image is not transparent, the line's pixels take the image's colour instead.
   void SetUnderlay(const QImage* u) { under_ = u; }
@@ -286,6 +291,11 @@ class TCanvas {
   void WideRaster(int x0, int y0, int x1, int y1, const double* caps, int capreach, const QRect& area, QRgb rgb);
   // The part of the image the raster calls may touch.
   QRect Area() const;
+  // The pixel value colour c is set as on the image.
+  QRgb Ink(TColor c) const { return (ColorToRgb(c) & 0x00FFFFFFu) | ink_; }
+  // A call that goes to a painter, on the image or the device; on the image every pixel it
+  // sets lies within box.
+  void Paint(const QRect& box, const std::function<void(QPainter&)>& call);
   void Touch(int l, int t, int r, int b);
   bool CurveOnPainter(const QPainterPath& path);
   void Ready() const {
@@ -296,6 +306,7 @@ class TCanvas {
   QImage* image_ = nullptr;
   QRect* bounds_ = nullptr;
   const QImage* under_ = nullptr;
+  QRgb ink_ = 0xFF000000u;
   TPoint pen_pos_;
   QRect clip_;
 };

@@ -4,20 +4,12 @@
 #include "render/KeptLayer.h"
 
 #include <QImage>
-#include <sched.h>
 
 #include <algorithm>
-#include <atomic>
 #include <climits>
 #include <cmath>
-#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
-#include <functional>
-#include <memory>
-#include <mutex>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 #include "model/Conv.h"
@@ -27,8 +19,8 @@
 #include "model/Stores.h"
 #include "platform/Pages.h"
 #include "platform/Trace.h"
-#include "render/BandDraw.h"
 #include "render/DrawingOrder.h"
+#include "render/ParallelDraw.h"
 #include "render/View.h"
 
 namespace {
@@ -97,7 +89,6 @@ constexpr size_t KeptViews = 5;
 KeptDrawing kept[KeptViews];
 uint64_t servings = 0;
 bool enabled = true;
-int bandsasked = 0;  // 0: as many as the machine runs threads at once
 
 KeptDrawing& Kept() { return kept[0]; }
 
@@ -291,265 +282,15 @@ std::vector<int32_t> DrawingOrder() {
   return order;
 }
 
-// The processors this process may run on (its affinity), at least one.
-int UsableProcessors() {
-  cpu_set_t set;
-  CPU_ZERO(&set);
-  if (sched_getaffinity(0, sizeof set, &set) == 0) return std::max(1, CPU_COUNT(&set));
-  return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
-}
-
-// Fewer rows (or columns) than this per band are not worth a thread of their own: an
-// object spanning several bands is set up in each.
-constexpr int FewestRowsPerBand = 48;
-
-// The number of bands a draw across rows rows (or columns) is split into: as many as
-// asked, else one per processor the process may use, no more than they are worth.
-int BandCount(int rows) {
-  const int n = bandsasked > 0 ? bandsasked : std::min(UsableProcessors(), std::max(1, rows / FewestRowsPerBand));
-  return std::max(1, std::min(n, rows));
-}
-
-// The threads that draw the bands besides the caller's: made as they are first needed
-// and kept for every later draw; each waits for a draw and takes its bands one by one.
-class BandThreads {
- public:
-  ~BandThreads() {
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      ending_ = true;
-    }
-    wake_.notify_all();
-    for (std::thread& t : threads_) t.join();
-  }
-
-  // Runs work on the caller and helpers more threads at once and returns once every
-  // one of them has finished it (fewer where threads cannot be made).
-  void Run(int helpers, const std::function<void()>& work) {
-    while (static_cast<int>(threads_.size()) < helpers) {
-      try {
-        threads_.emplace_back([this] { Serve(); });
-      } catch (const std::system_error&) {
-        break;
-      }
-    }
-    helpers = std::min(helpers, static_cast<int>(threads_.size()));
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      work_ = &work;
-      wanted_ = helpers;
-      running_ = helpers;
-      ++round_;
-    }
-    if (helpers > 0) wake_.notify_all();
-    work();
-    // The caller took what was left: a helper not yet awake has nothing to do.
-    std::unique_lock<std::mutex> lock(mutex_);
-    running_ -= wanted_;
-    wanted_ = 0;
-    done_.wait(lock, [this] { return running_ == 0; });
-    work_ = nullptr;
-  }
-
- private:
-  void Serve() {
-    uint64_t seen = 0;
-    std::unique_lock<std::mutex> lock(mutex_);
-    for (;;) {
-      wake_.wait(lock, [&] { return ending_ || (round_ != seen && wanted_ > 0); });
-      if (ending_) return;
-      seen = round_;
-      --wanted_;
-      const std::function<void()>* work = work_;
-      lock.unlock();
-      (*work)();
-      lock.lock();
-      if (--running_ == 0) done_.notify_one();
-    }
-  }
-
-  std::vector<std::thread> threads_;
-  std::mutex mutex_;
-  std::condition_variable wake_, done_;
-  const std::function<void()>* work_ = nullptr;
-  uint64_t round_ = 0;
-  int wanted_ = 0, running_ = 0;
-  bool ending_ = false;
-};
-
-BandThreads& Helpers() {
-  static BandThreads threads;
-  return threads;
-}
-
-// Below this many objects a full draw is not worth the threads (unless bands were asked).
-constexpr size_t FewestForBands = 1000;
-
-// One band of a parallel draw: a canvas of its own over the layer's rows (or columns)
-// of the band (the clip keeps every write within them), and what its objects left.
-struct Band {
-  QImage rows;  // the layer's memory, not a copy
-  std::unique_ptr<TImageCanvas> canvas;
-  int first = 0, last = 0;  // the rows (or columns) it holds
-  DrawingBand state;
-  std::vector<std::pair<int32_t, QRect>> boxes;  // the boxes its objects recorded
-  // The last object in drawing order (its place in the order) that set the brush or
-  // moved the pen, and what it left there.
-  int64_t brushat = -1, penat = -1;
-  TColor brush = 0;
-  TPoint penpos{};
-};
-
-// The rows (or columns) of the layer each object of the order can touch, clamped to the
-// layer: an object above it (or left of it) counts as in its first row, one below as in
-// its last, so that the band holding that row draws it and records where it lies. Empty
-// where every band draws every object (an erase pass after a scroll draws at the view
-// painted before).
-std::vector<std::pair<int32_t, int32_t>> SpansOfOrder(const std::vector<int32_t>& order, bool columns, int extent) {
-  std::vector<std::pair<int32_t, int32_t>> spans;
-  if (MainState->erasepass && ScrollChangedSincePaint()) return spans;
-  spans.resize(order.size());
-  const double last = extent - 1;
-  for (size_t n = 0; n < order.size(); ++n) {
-    double first = 0, end = 0;
-    if (!ScreenSpan(order[n], columns, first, end)) first = 0, end = last;
-    spans[n] = {static_cast<int32_t>(std::clamp(std::floor(first), 0.0, last)),
-                static_cast<int32_t>(std::clamp(std::ceil(end), 0.0, last))};
-  }
-  return spans;
-}
-
-// Where count bands across rows [start, start + across) begin, the last entry one past
-// the end: each holds about as many objects' middles as the others, where the spans
-// tell them, else about as many rows. Every band holds a row at least (count <= across).
-std::vector<int> BandStarts(const std::vector<std::pair<int32_t, int32_t>>& spans, int start, int across, int count) {
-  std::vector<int64_t> middles(static_cast<size_t>(across), 0);
-  int64_t total = 0;
-  for (const auto& [first, last] : spans) {
-    // A span of one row is an object off the layer clamped to its edge: it costs little.
-    if (first >= last) continue;
-    const int middle = std::clamp(first + (last - first) / 2 - start, 0, across - 1);
-    ++middles[static_cast<size_t>(middle)];
-    ++total;
-  }
-  std::vector<int> starts(static_cast<size_t>(count) + 1);
-  starts[0] = start;
-  starts[static_cast<size_t>(count)] = start + across;
-  int64_t seen = 0;
-  int row = 0;
-  for (int b = 1; b < count; ++b) {
-    int at = static_cast<int>(int64_t(across) * b / count);
-    if (total > 0) {
-      while (row < across && seen * count < total * b) seen += middles[static_cast<size_t>(row++)];
-      at = row;
-    }
-    at = std::clamp(at, starts[static_cast<size_t>(b) - 1] - start + 1, across - (count - b));
-    starts[static_cast<size_t>(b)] = start + at;
-  }
-  return starts;
-}
-
-// Draws every object, in drawing order, within the band; an object whose rows (or
-// columns) miss the band's is left to the bands it meets, before its set-up. Each starts
-// with the pens as the full draw gives them: the width the arrows and grid leave to the
-// first, the thin width a set-up leaves to every later one; the set-up gives the rest
-// (only objects that do not take the colour of the one before come here). Each object's
-// box is recorded where the draw learns the boxes.
-void DrawBand(Band& band, const std::vector<int32_t>& order, const std::vector<std::pair<int32_t, int32_t>>& spans,
-              int firstwidth, bool learnboxes) {
-  drawingband = &band.state;
-  TCanvas* c = band.canvas.get();
-  // Values no figure leaves, to tell whether one set the brush or moved the pen.
-  constexpr TColor unset = static_cast<TColor>(0x7F000000);
-  constexpr TPoint nowhere{INT_MIN, INT_MIN};
-  // The records a few objects ahead that this band draws are asked for early: they lie
-  // apart in the stores, and each would otherwise stall its set-up.
-  constexpr size_t ahead = 8;
-  for (size_t n = 0; n < order.size(); ++n) {
-    if (const size_t m = n + ahead; m < order.size() && (spans.empty() || (spans[m].second >= band.first &&
-                                                                          spans[m].first <= band.last))) {
-      const char* record = reinterpret_cast<const char*>(&objects[order[m]]);
-      __builtin_prefetch(record);
-      __builtin_prefetch(record + sizeof(ObjectRecord) - 1);
-      __builtin_prefetch(&routed[order[m]]);
-      __builtin_prefetch(&routindex[order[m]]);
-    }
-    if (n > 0 && !spans.empty() && (spans[n].second < band.first || spans[n].first > band.last)) continue;
-    QRect box;
-    if (learnboxes) c->RecordBounds(&box);
-    c->Pen->Width = n == 0 ? firstwidth : 1;
-    c->Brush->Color = unset;
-    c->SetPenPos(nowhere);
-    DrawOneObject(order[n]);
-    if (box != QRect()) band.boxes.emplace_back(order[n], box);
-    if (c->Brush->Color != unset) band.brushat = static_cast<int64_t>(n), band.brush = c->Brush->Color;
-    if (const TPoint at = c->PenPos(); at.x != nowhere.x || at.y != nowhere.y)
-      band.penat = static_cast<int64_t>(n), band.penpos = at;
-  }
-  c->RecordBounds(nullptr);
-  drawingband = nullptr;
-}
-
-// The objects of a draw within area (the whole layer for a full draw) in horizontal
-// bands of it, or upright ones where columns is set, drawn by several threads: each band
-// holds the pixels of its rows (or columns) as one thread drawing everything would leave
-// them, the boxes are the union of what the bands recorded where they are learnt, and
-// the pens, brush and pen position are left on canvas as the last object that set them
-// left them.
-void DrawInBands(KeptDrawing& k, TCanvas* canvas, const std::vector<int32_t>& order, int count, QRect area,
-                 bool learnboxes, bool columns = false) {
-  const int w = k.layer.width(), h = k.layer.height();
-  uchar* const bits = k.layer.bits();
-  const qsizetype stride = k.layer.bytesPerLine();
-  const std::vector<std::array<TColor, 2>> shown = PenColoursAsShown();
-  const int firstwidth = canvas->Pen->Width;
-  const std::vector<std::pair<int32_t, int32_t>> spans = SpansOfOrder(order, columns, columns ? w : h);
-  std::vector<Band> bands(static_cast<size_t>(count));
-  const std::vector<int> starts =
-      BandStarts(spans, columns ? area.left() : area.top(), columns ? area.width() : area.height(), count);
-  for (int b = 0; b < count; ++b) {
-    Band& band = bands[static_cast<size_t>(b)];
-    band.rows = QImage(bits, w, h, stride, QImage::Format_ARGB32);
-    band.canvas = std::make_unique<TImageCanvas>(&band.rows);
-    *band.canvas->Pen = *canvas->Pen;
-    *band.canvas->Brush = *canvas->Brush;
-    band.first = starts[static_cast<size_t>(b)];
-    band.last = starts[static_cast<size_t>(b) + 1] - 1;
-    band.canvas->SetClipRect(columns
-                                 ? QRect(QPoint(band.first, area.top()), QPoint(band.last, area.bottom()))
-                                 : QRect(QPoint(area.left(), band.first), QPoint(area.right(), band.last)));
-    band.state.canvas = band.canvas.get();
-    band.state.lastpenwidth = MainState->lastpenwidth;
-    band.state.savedpencolor = MainState->savedpencolor;
-    band.state.shown = shown.data();
-    band.state.shownsize = static_cast<int>(shown.size());
-  }
-  std::atomic<int> next{0};
-  const std::function<void()> work = [&] {
-    for (int b; (b = next.fetch_add(1)) < count;)
-      DrawBand(bands[static_cast<size_t>(b)], order, spans, firstwidth, learnboxes);
-  };
-  // Fewer threads than bands draw the same bands.
-  Helpers().Run(std::min(count, UsableProcessors()) - 1, work);
-
-  int64_t brushat = -1, penat = -1;
-  for (const Band& band : bands) {
-    if (learnboxes)
-      for (const auto& [i, box] : band.boxes) k.boxes[static_cast<size_t>(i)] |= box;
-    if (band.brushat > brushat) brushat = band.brushat, canvas->Brush->Color = band.brush;
-    if (band.penat > penat) penat = band.penat, canvas->SetPenPos(band.penpos);
-  }
-  // The pen and the main state's pen values as the last object's set-up leaves them: it
-  // is set up again with nothing drawn.
-  canvas->Pen->Width = order.size() > 1 ? 1 : firstwidth;
-  const QRect clip = canvas->ClipRect();
-  canvas->SetClipRect(NothingPasses);
-  DrawOneObject(order.back());
-  canvas->SetClipRect(clip);
+// Whether the objects of order are drawn shared among threads: where they are many and
+// each is drawn alone (the call trace records from one thread only).
+bool Shared(const std::vector<int32_t>& order) {
+  return !order.empty() && tracedisabled && DrawingThreads(order.size()) > 1 &&
+         std::all_of(order.begin(), order.end(), DrawnAlone);
 }
 
 // The arrows, grid and every object on a cleared layer, each object's box recorded; the
-// objects in bands drawn in parallel where they are many and each is drawn alone.
+// objects shared among threads where they are many and each is drawn alone.
 void DrawEverything(KeptDrawing& k, TCanvas* canvas) {
   const QImage* screen = canvas->Image();
   if (k.layer.size() != screen->size()) k.layer = QImage(screen->size(), QImage::Format_ARGB32);
@@ -573,12 +314,8 @@ void DrawEverything(KeptDrawing& k, TCanvas* canvas) {
     k.order = DrawingOrder();
     const std::vector<int32_t>& order = k.order;
     const bool alone = std::all_of(order.begin(), order.end(), DrawnAlone);
-    // A layer wider than tall is split into upright bands, which fewer objects cross.
-    const bool columns = k.layer.width() > k.layer.height();
-    const int count = BandCount(columns ? k.layer.width() : k.layer.height());
-    // The call trace records from one thread only.
-    if (!order.empty() && alone && count > 1 && tracedisabled && (bandsasked > 0 || order.size() >= FewestForBands)) {
-      DrawInBands(k, canvas, order, count, k.layer.rect(), true, columns);
+    if (Shared(order)) {
+      DrawShared(canvas, order, k.layer.rect(), k.boxes.data());
     } else {
       for (const int32_t i : order) {
         canvas->RecordBounds(&k.boxes[static_cast<size_t>(i)]);
@@ -668,14 +405,9 @@ void DrawAgainWithin(KeptDrawing& k, TCanvas* canvas, QRect area, const std::vec
     }
     within.push_back(i);
   }
-  // Many objects are drawn in bands of the area, as a full draw is; an area wider than
-  // tall (the strip a scroll uncovers) in upright bands, which fewer objects cross.
-  const bool columns = area.width() > area.height();
-  const int count = BandCount(columns ? area.width() : area.height());
-  if (!within.empty() && (bandsasked > 0 || within.size() >= FewestForBands) && count > 1 && tracedisabled &&
-      std::all_of(within.begin(), within.end(), DrawnAlone)) {
-    DrawInBands(k, canvas, within, count, area, false, columns);
-    canvas->SetClipRect(area);
+  // Many objects are shared among threads, as a full draw's are.
+  if (Shared(within)) {
+    DrawShared(canvas, within, area, nullptr);
     return;
   }
   for (int32_t i : within) DrawOneObject(i);
@@ -1063,5 +795,3 @@ void DropKeptLayer() {
 }
 
 void SetKeptLayerEnabled(bool on) { enabled = on; }
-
-void SetKeptLayerBands(int count) { bandsasked = std::max(count, 0); }

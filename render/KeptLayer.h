@@ -31,8 +31,3 @@ void DropKeptLayer();
 // (the reference the layer is checked against); the layers kept stay, checked again
 // before their next use. On at start.
 void SetKeptLayerEnabled(bool on);
-
-// The number of bands a full draw of the layer is split into, each drawn by its own
-// thread where the machine has them; 0 (at start) takes as many as the machine runs at
-// once. Any count gives the same pixels.
-void SetKeptLayerBands(int count);

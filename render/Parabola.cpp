@@ -11,7 +11,7 @@
 #include "model/MainState.h"
 #include "platform/Numbers.h"
 #include "platform/Trace.h"
-#include "render/BandDraw.h"
+#include "render/ParallelDraw.h"
 #include "render/View.h"
 
 namespace {
@@ -283,41 +283,6 @@ bool ParabolaRise(const ObjectRecord& rec, double& rise) {
   if (Unruly(f.y, std::max(std::fabs(lo), std::fabs(hi)))) return false;
   rise = std::max(std::fabs(2 * f.y.A * lo + f.y.B), std::fabs(2 * f.y.A * hi + f.y.B)) + 1;
   return std::isfinite(rise);
-}
-
-bool ParabolaSpan(const ObjectRecord& rec, double reach, bool columns, double& first, double& last) {
-  const PassView v = CurrentView();
-  const double m = Conv->machinetopixel;
-  const bool rotated = rec.type == otRotatedParabola;
-  // The figure's frame as ParabolaFigure makes it.
-  const Frame f = FrameOf(rec, v);
-  const double u1 = f.u1, u3 = f.u3;
-  const Quadratic& y = f.y;
-  // The row (or column) of the vertex at column u, before the scroll: w (or u) itself,
-  // or the point turned into place; a quadratic in u either way.
-  double ct = 1, st = 0, k = 0;
-  if (rotated) {
-    const double t = rec.r / 3600.0 * ProgramPi / 180;
-    ct = std::cos(t), st = std::sin(t);
-    k = RoundHalfAway(((columns ? rec.ti : rec.tf) * m - (columns ? v.ox : v.oy)) * v.z);
-  }
-  const Quadratic along = columns ? Quadratic{-st * y.A, ct - st * y.B, -st * y.C}
-                                  : Quadratic{ct * y.A, st + ct * y.B, ct * y.C};
-  // Every vertex lies on a column between the first and the last point (a column on
-  // either side for the rounding).
-  const double lo = std::min(u1, u3) - 1, hi = std::max(u1, u3) + 1;
-  // Where the terms are so large that their rounding could move a vertex by a pixel,
-  // the span is not told.
-  if (Unruly(y, std::max(std::fabs(lo), std::fabs(hi)))) return false;
-  double a = std::min(along(lo), along(hi)), b = std::max(along(lo), along(hi));
-  if (along.A != 0) {
-    const double uv = -along.B / (2 * along.A);
-    if (uv > lo && uv < hi) a = std::min(a, along(uv)), b = std::max(b, along(uv));
-  }
-  const int scrolled = columns ? v.sx : v.sy;
-  first = a + k - scrolled - reach;
-  last = b + k - scrolled + reach;
-  return std::isfinite(first) && std::isfinite(last);
 }
 
 void DrawObjectClass::Spline(ObjectRecord rec) {

@@ -13,7 +13,7 @@
 #include "model/Tool.h"
 #include "platform/Numbers.h"
 #include "platform/Trace.h"
-#include "render/BandDraw.h"
+#include "render/ParallelDraw.h"
 #include "render/View.h"
 #include "render/ZentovaAttribute.h"
 

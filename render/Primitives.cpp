@@ -25,7 +25,7 @@
 #include "model/Stores.h"
 #include "platform/Numbers.h"
 #include "platform/Trace.h"
-#include "render/BandDraw.h"
+#include "render/ParallelDraw.h"
 #include "render/View.h"
 
 namespace {
@@ -265,12 +265,6 @@ void ArcFigure(TCanvas* canvas, const ConvDoubleRecord& c, const PassView& v, co
         Reach(canvas, at(std::floor(x - reach)), at(std::floor(y - reach)), at(std::ceil(x + reach)),
               at(std::ceil(y + reach)));
         return;
-      }
-      // A band of a parallel draw skips it the same way where it misses the band's rows
-      // (the bands cover the image, so some band draws every arc the image shows).
-      if (drawingband) {
-        const QRect band = canvas->ClipRect();
-        if (y + reach < band.top() || y - reach > band.bottom() + 1) return;
       }
     }
   }
@@ -556,37 +550,6 @@ void ArcFigure(TCanvas* canvas, const ConvDoubleRecord& c, const PassView& v, co
 }
 
 }  // namespace
-
-bool ScreenSpan(int32_t i, bool columns, double& first, double& last) {
-  const ObjectRecord& rec = objects[i];
-  const PassView v = CurrentView();
-  const double m = Conv->machinetopixel;
-  // Rounding, the wide pen's round ends and a point's cross or disc all stay within it.
-  const double reach = WidestScreenPen(i) + 4.0;
-  auto at = [&](int32_t p) { return columns ? (p * m - v.ox) * v.z - v.sx : (p * m - v.oy) * v.z - v.sy; };
-  switch (rec.type) {
-    case otLine:
-      first = std::min(at(columns ? rec.x1 : rec.y1), at(columns ? rec.x2 : rec.y2)) - reach;
-      last = std::max(at(columns ? rec.x1 : rec.y1), at(columns ? rec.x2 : rec.y2)) + reach;
-      break;
-    case otArc: {
-      const double rho = std::fabs(rec.r * m * v.z);
-      first = at(columns ? rec.xc : rec.yc) - rho - reach;
-      last = at(columns ? rec.xc : rec.yc) + rho + reach;
-      break;
-    }
-    case otPoint:
-      first = at(columns ? rec.x1 : rec.y1) - reach;
-      last = at(columns ? rec.x1 : rec.y1) + reach;
-      break;
-    case otParabola:
-    case otRotatedParabola:
-      if (!ParabolaSpan(rec, reach, columns, first, last)) return false;
-      break;
-    default: return false;
-  }
-  return std::isfinite(first) && std::isfinite(last) && first <= last;
-}
 
 void DrawObjectClass::Line(ObjectRecord rec) {
   TRACE("DrawObjectClass::Line");

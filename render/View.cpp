@@ -6,7 +6,7 @@
 
 #include "model/MainState.h"
 #include "platform/Trace.h"
-#include "render/BandDraw.h"
+#include "render/ParallelDraw.h"
 
 namespace {
 MainWindowLink windowlink;
@@ -65,9 +65,9 @@ int32_t schemesetaside = -1;
 
 TColor AsShown(TColor c) {
   if (schemesetaside < 0) return c;
-  if (const DrawingBand* band = drawingband) {
-    for (int k = 0; k < band->shownsize; ++k)
-      if (band->shown[k][0] == c) return band->shown[k][1];
+  if (const DrawingThread* own = drawingthread) {
+    for (int k = 0; k < own->shownsize; ++k)
+      if (own->shown[k][0] == c) return own->shown[k][1];
   }
   ZentovaMainState* s = MainState;
   const int32_t logical = s->canvasdrawcolor;

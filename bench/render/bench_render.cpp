@@ -20,6 +20,7 @@
 #include "platform/Trace.h"
 #include "render/KeptLayer.h"
 #include "render/ManualPageSetup.h"
+#include "render/ParallelDraw.h"
 #include "render/ZentovaAttribute.h"
 #include "support/BenchMain.h"
 #include "clickengine/ClickEngine.h"
@@ -142,28 +143,28 @@ void BM_FullRepaint100kBigWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_FullRepaint100kBigWindow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// The full draw of the big window split into as many bands as the argument, each drawn by
-// its own thread where the machine has them (1: one thread draws everything).
-void BM_FullRepaint100kBands(benchmark::State& state) {
+// The full draw of the big window shared among as many threads as the argument (1: one
+// thread draws everything).
+void BM_FullRepaint100kThreads(benchmark::State& state) {
   MixedDrawing();
   const DefaultWindow restore;
   ClientSize(1910, 1000);
   SetView(1);
-  SetKeptLayerBands(static_cast<int>(state.range(0)));
+  SetDrawingShares(static_cast<int>(state.range(0)), 0);
   Repaint();
   for (auto _ : state) {
     DropKeptLayer();
     Repaint();
   }
-  // A digest of the picture: the same for every band count.
+  // A digest of the picture: the same for every thread count.
   const QImage* img = Form_Zentova->maincanvas->Image();
   uint32_t digest = 0;
   for (int y = 0; y < img->height(); ++y)
     for (int x = 0; x < img->width(); ++x) digest = digest * 16777619u ^ img->pixel(x, y);
   state.counters["digest"] = static_cast<double>(digest % 1000000);
-  SetKeptLayerBands(0);
+  SetDrawingShares(0, 0);
 }
-BENCHMARK(BM_FullRepaint100kBands)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullRepaint100kThreads)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
 
 // The 100,000 objects at zoom 1 in the big window (1910 x 1000 client), painted once;
 // the window comes back to its size after.

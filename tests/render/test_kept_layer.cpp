@@ -1,6 +1,6 @@
 // The kept layer against the full draw it stands for: on seeded random drawings, after
 // random changes to the objects, their routing and selection, the view and the pens, a
-// repaint through the layer (drawn in any number of parallel bands) and a mouse move with
+// repaint through the layer (shared among any number of threads) and a mouse move with
 // a line or window band leave the canvas and the pens exactly as drawing everything again
 // does.
 #include <sched.h>
@@ -14,9 +14,9 @@
 #include "core/Globals.h"
 #include "model/MachineKind.h"
 #include "platform/Trace.h"
-#include "render/BandDraw.h"
 #include "render/DrawingOrder.h"
 #include "render/KeptLayer.h"
+#include "render/ParallelDraw.h"
 #include "input/Input.h"
 
 using namespace rk;
@@ -29,7 +29,7 @@ class KeptLayerTest : public RenderTest {
     RenderTest::SetUp();
     design = designmode;
     // As every machine kind but the diagnostic one runs: without the call trace, whose
-    // records come from one thread, the layer's full draws go to the bands.
+    // records come from one thread, the layer's full draws are shared among threads.
     tracing = !tracedisabled;
     tracedisabled = true;
   }
@@ -37,7 +37,7 @@ class KeptLayerTest : public RenderTest {
     designmode = design;
     tracedisabled = !tracing;
     SetKeptLayerEnabled(true);
-    SetKeptLayerBands(0);
+    SetDrawingShares(0, 0);
     RenderTest::TearDown();
   }
 
@@ -247,9 +247,9 @@ TEST_F(KeptLayerTest, RepaintsMatchTheFullDrawAfterRandomChanges) {
   for (unsigned k = 1; k <= 14; ++k) seeds.push_back(k);
   for (const unsigned s : seeds) {
     seed = s;
-    // The layer's full draws split into bands, the same pixels whatever their number.
-    static const int bands[] = {1, 2, 3, 8};
-    SetKeptLayerBands(bands[seed % 4]);
+    // The layer's draws shared among threads, the same pixels whatever their number.
+    static const int threads[] = {1, 2, 3, 8};
+    SetDrawingShares(threads[seed % 4], 0);
     RandomDrawing(150, 4);
     f->zoom = f->paintedzoom = 1;
     f->vieworiginx = f->vieworiginy = 0;
@@ -365,7 +365,7 @@ TEST_F(KeptLayerTest, EveryStateTheDrawingReadsRepaintsAsTheFullDraw) {
       {"the units", [](TForm_Zentova&) { Conv->unitmetric = !Conv->unitmetric, Conv->unitimperial = !Conv->unitimperial; }},
   };
   for (seed = 1; seed <= 3; ++seed) {
-    SetKeptLayerBands(static_cast<int>(seed));
+    SetDrawingShares(static_cast<int>(seed), 0);
     RandomDrawing(150, 3);
     for (int32_t i = 0; i < f->objnum; i += 4) selected[i] = 1;
     f->zoom = f->paintedzoom = 1;
@@ -380,14 +380,21 @@ TEST_F(KeptLayerTest, EveryStateTheDrawingReadsRepaintsAsTheFullDraw) {
   }
 }
 
-// The layer drawn in 2, 3 or 8 bands, each by its own thread, against one band: on random
-// drawings with wide and thin pens, at several views and scroll offsets, the same
-// picture, pens and pen position, and what the layer then mends after changes the same.
-TEST_F(KeptLayerTest, AnyNumberOfBandsDrawsTheSamePixels) {
+// The layer's draws shared among threads and cut into pieces, against one thread drawing
+// everything: on random drawings with wide and thin pens, the grid and the routing arrows
+// under them, at several views and scroll offsets, the same picture, pens and pen
+// position, and what the layer then mends after changes the same. The threads' own
+// images keep what earlier draws left on them, or are cleared when the pieces' marks run
+// out (253 pieces a draw); a piece may hold one object, a thread may find no piece left.
+TEST_F(KeptLayerTest, AnyNumberOfThreadsAndPiecesDrawsTheSamePixels) {
+  struct Shares {
+    int threads, pieces;
+  };
+  static const Shares shares[] = {{2, 0}, {2, 1}, {2, 7}, {3, 0}, {3, 64}, {8, 0}, {8, 253}, {5, 1000}};
   for (seed = 1; seed <= 8; ++seed) {
     // The same drawing and steps for every count: a view, then a few changes mended on
     // the layer.
-    auto run = [&](int count) {
+    auto run = [&](Shares use) {
       RandomDrawing(300, 3);
       designmode = design;
       f->canvasdrawcolor = f->canvasbackcolor = 0;
@@ -398,7 +405,7 @@ TEST_F(KeptLayerTest, AnyNumberOfBandsDrawsTheSamePixels) {
       f->vieworiginx = f->vieworiginy = f->paintedoriginx = f->paintedoriginy = 0;
       f->scrollx = f->scrolly = f->paintedscrollx = f->paintedscrolly = 0;
       canvas->Pen->Width = 1;
-      SetKeptLayerBands(count);
+      SetDrawingShares(use.threads, use.pieces);
       DropKeptLayer();
       std::vector<std::pair<QImage, Pens>> seen;
       for (int step = 0; step < 6; ++step) {
@@ -416,50 +423,19 @@ TEST_F(KeptLayerTest, AnyNumberOfBandsDrawsTheSamePixels) {
       }
       return seen;
     };
-    const auto one = run(1);
-    for (const int count : {1, 2, 3, 8}) {
-      const auto many = run(count);
+    const auto one = run({1, 0});
+    for (const Shares use : shares) {
+      const auto many = run(use);
+      const std::string what = std::to_string(use.threads) + " threads, " + std::to_string(use.pieces) + " pieces";
       for (size_t k = 0; k < one.size(); ++k) {
         ASSERT_TRUE(many[k].first == one[k].first)
-            << count << " bands, step " << k << ", seed " << seed << ": " << Differing(many[k].first, one[k].first);
+            << what << ", step " << k << ", seed " << seed << ": " << Differing(many[k].first, one[k].first);
         const Pens& m = many[k].second;
         const Pens& o = one[k].second;
-        EXPECT_TRUE(m == o) << count << " bands, step " << k << ", seed " << seed << ": colour " << m.colour << "/"
+        EXPECT_TRUE(m == o) << what << ", step " << k << ", seed " << seed << ": colour " << m.colour << "/"
                             << o.colour << " brush " << m.brush << "/" << o.brush << " width " << m.width << "/"
                             << o.width << " last width " << m.last << "/" << o.last << " at " << m.at.x << ","
                             << m.at.y << "/" << o.at.x << "," << o.at.y;
-      }
-    }
-  }
-}
-
-// What a band skips an object by: every figure, drawn alone at random views with thin
-// and tool-wide pens, sets its pixels and records its box within the rows and the
-// columns it is said to reach.
-TEST_F(KeptLayerTest, EveryFigureStaysWithinTheRowsAndColumnsItIsSaidToReach) {
-  for (seed = 1; seed <= 6; ++seed) {
-    RandomDrawing(400, 2);
-    f->showtoolwidth = seed % 3 != 0;
-    for (int view = 0; view < 4; ++view) {
-      ZoomStep();
-      Scroll();
-      // Drawn at the view painted last, as a full draw draws.
-      f->paintedzoom = f->zoom, f->paintedoriginx = f->vieworiginx, f->paintedoriginy = f->vieworiginy;
-      f->paintedscrollx = f->scrollx, f->paintedscrolly = f->scrolly;
-      const HeldDrawingArea held;
-      for (int32_t i = 0; i < f->objnum; ++i) {
-        double top = 0, bottom = 0, left = 0, right = 0;
-        if (!ScreenSpan(i, false, top, bottom) || !ScreenSpan(i, true, left, right)) continue;
-        QRect box;
-        canvas->RecordBounds(&box);
-        DrawOneObject(i);
-        canvas->RecordBounds(nullptr);
-        if (box.isNull()) continue;
-        ASSERT_TRUE(box.top() >= std::floor(top) && box.bottom() <= std::ceil(bottom) &&
-                    box.left() >= std::floor(left) && box.right() <= std::ceil(right))
-            << "object " << i << " (type " << objects[i].type << "), view " << view << ", seed " << seed << ": box "
-            << box.left() << "," << box.top() << " to " << box.right() << "," << box.bottom() << " beyond " << left
-            << "," << top << " to " << right << "," << bottom;
       }
     }
   }
@@ -550,9 +526,9 @@ TEST_F(KeptLayerTest, WheelAndBarScrollsMatchTheFullDraw) {
       if (routed[i]) routs[routindex[i]] = r;
     }
     f->showtoolwidth = seed % 2 == 0;
-    // The places a scroll uncovers or a clip line cut drawn again by one thread, or in
-    // bands of three.
-    SetKeptLayerBands(seed % 3 == 0 ? 3 : 0);
+    // The places a scroll uncovers or a clip line cut drawn again by one thread, or
+    // shared among three.
+    SetDrawingShares(seed % 3 == 0 ? 3 : 0, 0);
     f->firstpaintpending = false;
     // Wheel steps down and up (0, 1) and drags of the horizontal bar (2: to the position).
     std::vector<std::pair<int, int>> events;
@@ -627,7 +603,7 @@ TEST_F(KeptLayerTest, WheelStepsAcrossTheBottomLineMatchTheFullDraw) {
     Put(recs);
     for (int32_t i = static_cast<int32_t>(seed % 2); i < f->objnum; i += 2) ToggleRouting(i);
     f->showtoolwidth = seed >= 2;
-    SetKeptLayerBands(seed % 2 ? 3 : 0);
+    SetDrawingShares(seed % 2 ? 3 : 0, 0);
     f->firstpaintpending = false;
     // A wheel step of one pixel, then of eleven.
     f->wheelscroll = seed % 2 ? 11 : 1;
@@ -686,7 +662,7 @@ class HeldToProcessors {
 // than the window as it opens (873 x 585): wheel steps down and up, a drag of the
 // horizontal bar, a zoom in and a zoom out, each as the program gets them, leave the
 // window as the same events leave it when every repaint draws everything, with the
-// layer's bands drawn on one, two or three processors.
+// layer's draws shared on one, two or three processors.
 TEST_F(KeptLayerTest, TheOpenedProjectScrollsAndZoomsAsTheFullDrawOnOneTwoAndThreeProcessors) {
   seed = 61;
   rng.seed(seed);
@@ -719,7 +695,7 @@ TEST_F(KeptLayerTest, TheOpenedProjectScrollsAndZoomsAsTheFullDrawOnOneTwoAndThr
   bool scrolledx = false, scrolledy = false;
   auto run = [&](bool layer) {
     SetKeptLayerEnabled(layer);
-    SetKeptLayerBands(0);
+    SetDrawingShares(0, 0);
     // The canvas beyond the client area, which no repaint clears, the same for both.
     Clear(clWhite);
     DropKeptLayer();
