@@ -1,6 +1,8 @@
 #include "core/Handover.h"
 
+#include <algorithm>
 #include <climits>
+#include <iterator>
 
 #include "core/Globals.h"
 #include "platform/Services.h"
@@ -33,6 +35,27 @@ bool ReadHandoverValues() {
   for (int i = 0; i < 4; ++i)
     handovervalues[i] = store->ValueExists(key, handovernames[i]) ? store->ReadString(key, handovernames[i]) : String();
   return true;
+}
+
+bool PollHandoverValues() {
+  // What the poll last read, and the store's version before that read: a change made
+  // while it read shows at the next poll.
+  static SettingsStoreService* readfrom = nullptr;
+  static uint64_t version = 0;
+  static bool opened = false;
+  static String values[4];
+  SettingsStoreService* store = Store();
+  if (!store) return false;
+  const uint64_t now = store->Version();
+  if (store != readfrom || now != version) {
+    readfrom = store;
+    version = now;
+    opened = ReadHandoverValues();
+    if (opened) std::copy(std::begin(handovervalues), std::end(handovervalues), std::begin(values));
+    return opened;
+  }
+  if (opened) std::copy(std::begin(values), std::end(values), std::begin(handovervalues));
+  return opened;
 }
 
 void WriteExitHandover() {

@@ -47,6 +47,11 @@ int32_t HandoverInteger(const String& text);
 // A missing value reads as empty.
 bool ReadHandoverValues();
 
+// ReadHandoverValues for the timer's poll: the store is read only where it may have
+// changed since the poll last read it (as the system tells); otherwise the values and
+// the answer that read gave are given again.
+bool PollHandoverValues();
+
 // The exit's hand-over: the drawing-sent bit set, the start-up and path bits cleared,
 // "kelpar4" "none"; written only when the key exists.
 void WriteExitHandover();

@@ -47,7 +47,7 @@ void PollHandover(TForm_Zentova* f) {
   ++handoverpollcount;
   if (handoverpollcount < 2 || !handoverwritten) return;
   handovervalues[2] = "0";
-  const bool opened = ReadHandoverValues();
+  const bool opened = PollHandoverValues();
   HandoverFlags = ParseHandoverFlags(handovervalues[2]);
   // Only a window that CNC MILL minimised comes back when the controller asks for it.
   if ((HandoverFlags & HandoverWantWindow) && f->WindowState() == wsMinimized && opened && handoverminimised) {

@@ -1,11 +1,17 @@
 #include "platform/Services.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <ctime>
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -244,16 +250,50 @@ class IniSettingsStore : public SettingsStoreService {
       settings_.setValue(Group(key) + "/" + names[i], values[i]);
     settings_.sync();
   }
+  // The file's place on the disk, size and change times. A file written within the last
+  // two seconds counts as changed at every call: the system's clock may not have moved
+  // between two writes in a row of the same size, which then leave the same times.
+  uint64_t Version() override {
+    struct stat st {};
+    if (::stat(path_.constData(), &st) != 0) return errno == ENOENT ? 0 : Fresh();
+    timespec now {};
+    clock_gettime(CLOCK_REALTIME, &now);
+    if (Nanoseconds(now) - Nanoseconds(st.st_mtim) < 2'000'000'000) return Fresh();
+    uint64_t h = 0;
+    for (const uint64_t v : {uint64_t(st.st_dev), uint64_t(st.st_ino), uint64_t(st.st_size),
+                             uint64_t(Nanoseconds(st.st_mtim)), uint64_t(Nanoseconds(st.st_ctim))})
+      h = Mix(h ^ v);
+    // The numbers Fresh gives have the top bit set, those of stores that cannot tell the
+    // next one.
+    return h & ~(uint64_t{3} << 62);
+  }
 
  private:
+  static int64_t Nanoseconds(const timespec& t) { return int64_t(t.tv_sec) * 1'000'000'000 + t.tv_nsec; }
+  static uint64_t Mix(uint64_t x) {
+    x += 0x9E3779B97F4A7C15u;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9u;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBu;
+    return x ^ (x >> 31);
+  }
+  uint64_t Fresh() { return (uint64_t{1} << 63) | ++fresh_; }
+
   static QString Group(const String& key) {
     QStringList parts = key.split('\\', Qt::SkipEmptyParts);
     return parts.join('/');
   }
   QSettings settings_;
+  const QByteArray path_ = QFile::encodeName(settings_.fileName());
+  uint64_t fresh_ = 0;
 };
 
 }  // namespace
+
+uint64_t SettingsStoreService::Version() {
+  // Never the same number twice in a process, whichever store gives it.
+  static std::atomic<uint64_t> given{0};
+  return (uint64_t{1} << 62) | ++given;
+}
 
 Services& services() {
   static Services s;

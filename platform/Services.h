@@ -7,6 +7,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QStringList>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
@@ -121,6 +122,10 @@ class SettingsStoreService {
   virtual void WriteStrings(const String& key, std::span<const String> names, std::span<const String> values) {
     for (std::size_t i = 0; i < names.size() && i < values.size(); ++i) WriteString(key, names[i], values[i]);
   }
+  // A number that differs from every one given before whenever the store may have changed
+  // since (written by this program or by another), as the system tells it without the
+  // store being read. A store that cannot tell gives a new number each time.
+  virtual uint64_t Version();
 };
 
 // The services in force. Tests install fakes; the program installs the real ones.

@@ -3,8 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QScrollBar>
+#include <QTemporaryDir>
 
 #include "core/Globals.h"
 #include "core/Handover.h"
@@ -229,6 +234,85 @@ TEST_F(TimerTest, HandoverPollEveryOtherTickToleratesBadValues) {
   EXPECT_EQ(HandoverFlags, 0);
   EXPECT_EQ(HandoverInteger(" -3 "), -3);
   EXPECT_EQ(HandoverInteger("99999999999"), 0);
+}
+
+// The settings store of the program, counting the calls that read it.
+class CountedStore : public SettingsStoreService {
+ public:
+  explicit CountedStore(const String& file) : store_(MakeIniSettingsStore(file)) {}
+  bool KeyExists(const String& key) override { return ++reads, store_->KeyExists(key); }
+  void CreateKey(const String& key) override { store_->CreateKey(key); }
+  bool ValueExists(const String& key, const String& name) override { return ++reads, store_->ValueExists(key, name); }
+  String ReadString(const String& key, const String& name) override { return ++reads, store_->ReadString(key, name); }
+  void WriteString(const String& key, const String& name, const String& value) override {
+    store_->WriteString(key, name, value);
+  }
+  uint64_t Version() override { return store_->Version(); }
+  int reads = 0;
+
+ private:
+  std::shared_ptr<SettingsStoreService> store_;
+};
+
+// The hand-over poll reads the settings file only when the system says it changed: a
+// tick with nothing written leaves the file alone and the values as that file gives them;
+// what the machine-control program writes is read at the next poll, and a file written
+// in the last moments at every poll (two writes within one step of the system's clock
+// leave the same times).
+TEST_F(TimerTest, HandoverPollReadsTheSettingsFileOnlyWhenItChanged) {
+  QTemporaryDir dir;
+  const String file = dir.filePath("settings.ini");
+  const auto ours = std::make_shared<CountedStore>(file);
+  const auto controller = MakeIniSettingsStore(file);
+  const std::shared_ptr<SettingsStoreService> before = services().settings;
+  services().settings = ours;
+  auto write = [&](const char* flags, bool lately) {
+    controller->CreateKey(HandoverKey());
+    controller->WriteString(HandoverKey(), "kelpar1", "40");
+    controller->WriteString(HandoverKey(), "kelpar2", "30");
+    controller->WriteString(HandoverKey(), "kelpar3", flags);
+    controller->WriteString(HandoverKey(), "kelpar4", "none");
+    if (lately) return;
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(written.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+  };
+  write("1", false);
+  handoverwritten = true;
+  handoverpollcount = 0;
+  Tick();
+  Tick();
+  EXPECT_GT(ours->reads, 0) << "the first poll reads";
+  EXPECT_EQ(HandoverFlags, 1u);
+  ours->reads = 0;
+  for (int k = 0; k < 8; ++k) {
+    handovervalues[0] = "changed meanwhile";
+    Tick();
+  }
+  EXPECT_EQ(ours->reads, 0) << "idle polls read the file";
+  EXPECT_EQ(HandoverFlags, 1u);
+  EXPECT_EQ(handovervalues[0], "40") << "the poll gives the values as it read them";
+  EXPECT_EQ(handovervalues[3], "none");
+
+  write("9", false);
+  Tick();
+  Tick();
+  EXPECT_GT(ours->reads, 0);
+  EXPECT_EQ(HandoverFlags, 9u) << "a change is read at the next poll";
+
+  write("8", true);
+  QElapsedTimer clock;
+  clock.start();
+  int polls = 0;
+  for (; polls < 3; ++polls) {
+    ours->reads = 0;
+    Tick();
+    Tick();
+    if (clock.elapsed() > 1500) break;
+    EXPECT_GT(ours->reads, 0) << "poll " << polls << " after a write a moment ago";
+  }
+  EXPECT_EQ(HandoverFlags, 8u);
+  services().settings = before;
 }
 
 // ---- Keys and ESC
