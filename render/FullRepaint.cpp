@@ -44,10 +44,13 @@ void ZentovaAttributeClass::UpdateFillExtArea() {
   const int32_t Y = RoundHalfAway((s->workheightpixels - 1) - s->vieworiginy * s->zoom);
 
   // The background cleared: all of it after a zoom, the work rectangle on a full refresh.
+  // Where the kept layer serves and nothing is drawn under it, it lays the objects over
+  // the background in one pass instead.
   bool cleared = false;
+  TRect blank{0, 0, 0, 0};
   if (s->zoom != s->paintedzoom) {
     canvas->Brush->Color = background;
-    Fill(canvas, 0, 0, g.clientwidth - 1, g.clientheight - 1);
+    blank = TRect{0, 0, g.clientwidth - 1, g.clientheight - 1};
     cleared = true;
     s->paintedzoom = s->zoom;
     s->paintedoriginx = s->vieworiginx;
@@ -56,11 +59,16 @@ void ZentovaAttributeClass::UpdateFillExtArea() {
     canvas->Brush->Color = background;
     const int r = std::min<int64_t>(int64_t(X) - s->scrollx + 5, g.clientwidth - 1);
     const int b = std::min<int64_t>(int64_t(Y) - s->scrolly + 5, g.clientheight - 1);
-    if (r > 0 && b > 0) Fill(canvas, 0, 0, r, b);
+    if (r > 0 && b > 0) blank = TRect{0, 0, r, b};
     cleared = true;
     const MainWindowLink& link = CurrentMainWindowLink();
-    if (link.drawbackground) link.drawbackground(canvas, s->scrollx, s->scrolly);
+    if (link.drawbackground) {
+      Fill(canvas, blank.Left, blank.Top, blank.Right, blank.Bottom);
+      blank = TRect{0, 0, 0, 0};
+      link.drawbackground(canvas, s->scrollx, s->scrolly);
+    }
   }
+  const QRect blankpixels(QPoint(blank.Left, blank.Top), QPoint(blank.Right - 1, blank.Bottom - 1));
 
   // Arrows, grid and objects in a draw-only pass.
   if (cleared || s->scrollpending) {
@@ -68,7 +76,8 @@ void ZentovaAttributeClass::UpdateFillExtArea() {
     s->drawpass = 1;
     // Through the kept layer, which follows the scroll offsets too; a repaint while a
     // scroll waits for its redraw draws everything.
-    if (s->scrollpending || !DrawThroughKeptLayer()) {
+    if (s->scrollpending || !DrawThroughKeptLayer(blankpixels, background)) {
+      Fill(canvas, blank.Left, blank.Top, blank.Right, blank.Bottom);
       if (s->showroutarrows) DrawObject->DrawRoutingArrow(true);
       if (s->showgrid) DrawObject->Grid(s->gridstep, 1);
       DrawObject->AllObjects();

@@ -628,17 +628,28 @@ bool Scroll(KeptDrawing& k, TCanvas* canvas) {
   return true;
 }
 
-// The layer over the screen image, within the canvas's clip.
-void Composite(const QImage& layer, TCanvas* canvas) {
+// The layer over the screen image, within the canvas's clip; within blank over the
+// background colour instead of what the screen holds there.
+void Composite(const QImage& layer, TCanvas* canvas, const QRect& blank, TColor background) {
   QImage* screen = canvas->Image();
   QRect area = screen->rect() & layer.rect();
   if (!canvas->ClipRect().isNull()) area &= canvas->ClipRect();
-  const int l = area.left(), n = area.width();
+  const QRect cleared = blank & area;
+  const QRgb bg = ColorToRgb(background) | 0xFF000000u;
   for (int y = area.top(); y <= area.bottom(); ++y) {
-    const QRgb* __restrict from = reinterpret_cast<const QRgb*>(layer.constScanLine(y)) + l;
-    QRgb* __restrict to = reinterpret_cast<QRgb*>(screen->scanLine(y)) + l;
+    const QRgb* __restrict from = reinterpret_cast<const QRgb*>(layer.constScanLine(y));
+    QRgb* __restrict to = reinterpret_cast<QRgb*>(screen->scanLine(y));
     // Written as a select on every pixel, so that the compiler takes several at once.
-    for (int x = 0; x < n; ++x) to[x] = qAlpha(from[x]) ? from[x] : to[x];
+    auto over = [&](int first, int last) {
+      for (int x = first; x <= last; ++x) to[x] = qAlpha(from[x]) ? from[x] : to[x];
+    };
+    if (y < cleared.top() || y > cleared.bottom()) {
+      over(area.left(), area.right());
+      continue;
+    }
+    over(area.left(), cleared.left() - 1);
+    for (int x = cleared.left(); x <= cleared.right(); ++x) to[x] = qAlpha(from[x]) ? from[x] : bg;
+    over(cleared.right() + 1, area.right());
   }
 }
 
@@ -737,7 +748,7 @@ Brought BringUpToDate(TCanvas* canvas) {
 
 }  // namespace
 
-bool DrawThroughKeptLayer() {
+bool DrawThroughKeptLayer(const QRect& blank, TColor background) {
   ZentovaMainState* s = MainState;
   TCanvas* canvas = s ? s->maincanvas : nullptr;
   if (!Usable(canvas) || s->erasepass || !s->drawpass) return false;
@@ -745,7 +756,9 @@ bool DrawThroughKeptLayer() {
   if (s->objnum <= 0 && s->tracecnt <= 0) return false;
   const Brought how = BringUpToDate(canvas);
   KeptDrawing& k = Kept();
-  Composite(Shown(k), canvas);
+  Composite(Shown(k), canvas, blank, background);
+  // The window shows the image again.
+  if (canvas->OnChange) canvas->OnChange();
   // A full draw in the logical colours leaves them on the pens.
   if (how != Brought::DrawnAgain || ShownScheme(k) != 0) LeavePensAsDrawn(k, canvas);
   return true;

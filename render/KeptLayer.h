@@ -5,12 +5,18 @@
 // over the band.
 #pragma once
 
+#include <QRect>
+
+#include "platform/Types.h"
+
 class QImage;
 
 // Draws the routing arrows, the grid and the objects of a full repaint onto the main
-// canvas through the kept layer, with the pens left as a full draw leaves them. False,
-// with nothing drawn, where the layer cannot serve (the caller draws them itself).
-bool DrawThroughKeptLayer();
+// canvas through the kept layer, with the pens left as a full draw leaves them; within
+// blank (canvas pixels) over the background colour, as if blank had been filled with it
+// first. False, with nothing drawn, where the layer cannot serve (the caller fills blank
+// and draws them itself).
+bool DrawThroughKeptLayer(const QRect& blank = QRect(), TColor background = 0);
 
 // The kept layer of the current view in the colours shown, brought up to the drawing as
 // it stands (drawn when none is kept), the pens left as they were; null where a layer
