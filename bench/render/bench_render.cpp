@@ -409,7 +409,8 @@ BENCHMARK(BM_LineBandMove100kZoom1)->Unit(benchmark::kMillisecond);
 // The 100,000 objects saved once as a project, then opened as the command line opens it
 // at the program's first showing: the program's own scale and view, the window as it
 // opens (argument 0: 873 x 585 client) or maximized (1: 1910 x 1000), the project shown
-// once.
+// once. Where ZENTOVA_SAVED_PROJECT names a file, the project is also copied there, for
+// the program to open by hand (bench/session.py).
 class OpenedProject {
  public:
   explicit OpenedProject(int64_t maximized) {
@@ -421,6 +422,10 @@ class OpenedProject {
       f->projectpath = dir.filePath("mixed.cad");
       files::FileSaveClickEvent(*f, nullptr);
       path = f->projectpath;
+      if (const QString copy = qEnvironmentVariable("ZENTOVA_SAVED_PROJECT"); !copy.isEmpty()) {
+        QFile::remove(copy);
+        QFile::copy(path, copy);
+      }
       f->objnum = f->tracecnt = 0;
       commandlinefile = path;
       f->Initialize(f);
@@ -457,11 +462,20 @@ class OpenedProject {
 };
 
 // One wheel step in the opened project as the program gets it: the wheel redraws the
-// scrolled view, then the next timer tick. Every step moves the view a whole step: down
+// scrolled view, then the next timer tick; where shown is set, with the window on the
+// screen and what it then paints there (the changed part of the drawing, the scroll bar),
+// as the event loop paints it after each. Every step moves the view a whole step: down
 // through the drawing to the last place a whole step reaches, then back up, and so on.
-void BM_OpenedWheelStep100k(benchmark::State& state) {
-  const OpenedProject opened(state.range(0));
+void OpenedWheelSteps(benchmark::State& state, bool shown) {
+  // Shown before the project opens, which sizes the window.
+  EnsureBenchWindows();
   TForm_Zentova* f = Form_Zentova;
+  if (shown) {
+    f->Show();
+    QCoreApplication::processEvents();
+  }
+  const OpenedProject opened(state.range(0));
+  if (shown) QCoreApplication::processEvents();
   bool down = true;
   for (auto _ : state) {
     const int at = f->ScrollBar2->Position(), most = f->ScrollBar2->Height() - 48;
@@ -469,15 +483,21 @@ void BM_OpenedWheelStep100k(benchmark::State& state) {
     if (!down && at - f->wheelscroll < 0) down = true;
     bool handled = false;
     (down ? f->OnMouseWheelDown : f->OnMouseWheelUp)(f, TShiftState(), TPoint{300, 300}, handled);
+    if (shown) QCoreApplication::processEvents();
     scrollredrawlatch = false;
     f->TimerEvent(f);
+    if (shown) QCoreApplication::processEvents();
   }
+  if (shown) f->Hide();
   state.counters["step"] = f->wheelscroll;
   scrollredrawlatch = false;
   OpenedProject::Report(state);
   state.counters["scrolly"] = f->scrolly;
 }
+void BM_OpenedWheelStep100k(benchmark::State& state) { OpenedWheelSteps(state, false); }
+void BM_OpenedWheelStepShown100k(benchmark::State& state) { OpenedWheelSteps(state, true); }
 BENCHMARK(BM_OpenedWheelStep100k)->Arg(0)->Arg(1)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenedWheelStepShown100k)->Arg(0)->Arg(1)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 // View > Zoom > x 2.0 or View > Zoom Out in the opened project, from the view it opens
 // at to a view not drawn before, a timer tick after the view it opens at.
