@@ -48,6 +48,7 @@ void SetReadout(const String& text, int width) {
 bool DrawBackgroundPicture(TCanvas* canvas, int32_t scrollx, int32_t scrolly) {
   int32_t x = 0, y = 0;
   if (!Form_Zentova || !backgroundbitmap || !Form_Zentova->BackgroundBitmapPlace(x, y)) return false;
+  if (!canvas) return true;
   canvas->Draw(static_cast<int>(int64_t(x) - scrollx), static_cast<int>(int64_t(y) - scrolly), backgroundbitmap);
   return true;
 }

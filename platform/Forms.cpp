@@ -58,7 +58,20 @@ class ClientArea : public QWidget {
   }
 
   QImage image;
-  bool updatepending = false;  // an update was asked for and has not been painted yet
+
+  // Asks for the part area of the image to be painted again: a few boxes apart, their
+  // box together beyond that, so that a draw of many small figures asks few times.
+  void Request(const QRect& area) {
+    for (const QRect& r : requested_)
+      if (r.contains(area)) return;
+    requested_.push_back(area);
+    if (requested_.size() > 8) {
+      QRect all;
+      for (const QRect& r : requested_) all |= r;
+      requested_.assign(1, all);
+    }
+    update(requested_.back());
+  }
 
   // The image only grows, each growth filled with the window's colour of the time. It is
   // made when first drawn on, read or painted: until then only the sizes it grew to and
@@ -107,7 +120,7 @@ class ClientArea : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* ev) override {
-    updatepending = false;
+    requested_.clear();
     MakeImage();
     QPainter p(this);
     p.drawImage(ev->rect(), image, ev->rect());
@@ -145,6 +158,7 @@ class ClientArea : public QWidget {
   };
   TForm* f_;
   std::vector<Growth> growths_;
+  std::vector<QRect> requested_;  // asked to be painted again and not yet painted
 };
 
 // The top-level window: menu bar on top, client area below.
@@ -231,12 +245,11 @@ TForm::TForm() : TWinControl(nullptr) {
   color_ = clBtnFace;
   colorSet_ = true;
   canvas_ = std::make_unique<TImageCanvas>(&client_->image);
-  // Drawing marks the client for one repaint; further drawing before that repaint
-  // need not ask again.
-  canvas_->OnChange = [this] {
-    if (client_->updatepending) return;
-    client_->updatepending = true;
-    client_->update();
+  // Drawing marks the part of the client it changed for a repaint; further drawing within
+  // the part already marked before that repaint need not ask again.
+  canvas_->OnChange = [this](const QRect& area) {
+    const QRect box = area.isNull() ? client_->rect() : area & client_->rect();
+    if (!box.isEmpty()) client_->Request(box);
   };
   window_->setFocusPolicy(Qt::StrongFocus);
   visible_ = false;

@@ -154,8 +154,20 @@ TCanvas::~TCanvas() {
   delete Font;
 }
 
-void TCanvas::Changed() {
-  if (OnChange) OnChange();
+void TCanvas::Changed(const QRect& box) {
+  if (OnChange) OnChange(box);
+}
+
+void TCanvas::Changed(int64_t l, int64_t t, int64_t r, int64_t b) {
+  if (!OnChange) return;
+  if (!image_) {
+    OnChange(QRect());
+    return;
+  }
+  l = std::max<int64_t>(l, 0), t = std::max<int64_t>(t, 0);
+  r = std::min<int64_t>(r, image_->width() - 1), b = std::min<int64_t>(b, image_->height() - 1);
+  if (l > r || t > b) return;  // nothing of it lies on the image
+  OnChange(QRect(QPoint(static_cast<int>(l), static_cast<int>(t)), QPoint(static_cast<int>(r), static_cast<int>(b))));
 }
 
 void TCanvas::MakeImage() const {
@@ -196,7 +208,9 @@ void TCanvas::LineTo(int x, int y) {
     ThinLine(from.x, from.y, x, y);
   else
     WideLine(from.x, from.y, x, y);
-  Changed();
+  const int reach = Pen->Width / 2 + 1;
+  Changed(int64_t(std::min(from.x, x)) - reach, int64_t(std::min(from.y, y)) - reach,
+          int64_t(std::max(from.x, x)) + reach, int64_t(std::max(from.y, y)) + reach);
 }
 
 // The on/off runs of the thin dashed pens, in pixels.
@@ -718,7 +732,7 @@ void TCanvas::PathTo(const TPoint* points, const uint8_t* draw, int n) {
   pen_pos_ = from;
   if (!touched) return;
   if (bounds_) Touch(l - reach, t - reach, r + reach, b + reach);
-  Changed();
+  Changed(int64_t(l) - reach, int64_t(t) - reach, int64_t(r) + reach, int64_t(b) + reach);
 }
 
 namespace {
@@ -860,7 +874,7 @@ void TCanvas::ChordsTo(const TPoint* points, int n, int l, int t, int r, int b, 
   }
   pen_pos_ = points[n - 1];
   if (bounds_) Touch(l - reach, t - reach, r + reach, b + reach);
-  Changed();
+  Changed(int64_t(l) - reach, int64_t(t) - reach, int64_t(r) + reach, int64_t(b) + reach);
 }
 
 void TCanvas::WideLine(int x0, int y0, int x1, int y1) {
@@ -964,7 +978,7 @@ void TCanvas::SetPixel(int x, int y, TColor c) {
     p->setPen(QColor::fromRgb(ColorToRgb(c)));
     p->drawPoint(x, y);
   }
-  Changed();
+  Changed(x, y, x, y);
 }
 
 void TCanvas::SetPixels(int x, int y, const TPoint* offsets, int n, TColor c) {
@@ -974,14 +988,12 @@ void TCanvas::SetPixels(int x, int y, const TPoint* offsets, int n, TColor c) {
     return;
   }
   // The pixels' box, recorded once: the union of their one-pixel boxes.
-  if (bounds_) {
-    int l = INT_MAX, t = INT_MAX, r = INT_MIN, b = INT_MIN;
-    for (int k = 0; k < n; ++k) {
-      l = std::min(l, x + offsets[k].x), t = std::min(t, y + offsets[k].y);
-      r = std::max(r, x + offsets[k].x), b = std::max(b, y + offsets[k].y);
-    }
-    Touch(l, t, r, b);
+  int l = INT_MAX, t = INT_MAX, r = INT_MIN, b = INT_MIN;
+  for (int k = 0; k < n; ++k) {
+    l = std::min(l, x + offsets[k].x), t = std::min(t, y + offsets[k].y);
+    r = std::max(r, x + offsets[k].x), b = std::max(b, y + offsets[k].y);
   }
+  if (bounds_) Touch(l, t, r, b);
   const QRect area = Area();
   const QRgb rgb = Ink(c);
   uchar* const bits = image_->bits();
@@ -991,7 +1003,7 @@ void TCanvas::SetPixels(int x, int y, const TPoint* offsets, int n, TColor c) {
     if (px >= area.left() && px <= area.right() && py >= area.top() && py <= area.bottom())
       reinterpret_cast<QRgb*>(bits + stride * py)[px] = rgb;
   }
-  Changed();
+  Changed(l, t, r, b);
 }
 
 TColor TCanvas::GetPixel(int x, int y) const {
@@ -1099,7 +1111,7 @@ void TCanvas::FillRect(const TRect& r) {
       p.fillRect(QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top), col);
     });
   }
-  Changed();
+  Changed(r.Left, r.Top, int64_t(r.Right) - 1, int64_t(r.Bottom) - 1);
 }
 
 // The canvas pen and brush on a painter, for the calls that outline and fill.
@@ -1131,7 +1143,8 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
           OutlineAndFill(p, *Pen, *Brush);
           p.drawRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
         });
-  Changed();
+  Changed(int64_t(std::min(x1, x2)) - reach, int64_t(std::min(y1, y2)) - reach, int64_t(std::max(x1, x2)) + reach,
+          int64_t(std::max(y1, y2)) + reach);
 }
 
 namespace {
@@ -1216,7 +1229,7 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
         const QRgb fill = Ink(Brush->Color), outline = Ink(Pen->Color);
         for (const qsizetype off : e.fill) *reinterpret_cast<QRgb*>(at + off) = fill;
         for (const qsizetype off : e.outline) *reinterpret_cast<QRgb*>(at + off) = outline;
-        Changed();
+        Changed(x1 - reach, y1 - reach, x2 + reach, y2 + reach);
         return;
       }
     }
@@ -1228,14 +1241,15 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
           OutlineAndFill(p, *Pen, *Brush);
           p.drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
         });
-  Changed();
+  Changed(int64_t(std::min(x1, x2)) - reach, int64_t(std::min(y1, y2)) - reach, int64_t(std::max(x1, x2)) + reach,
+          int64_t(std::max(y1, y2)) + reach);
 }
 
 void TCanvas::Draw(int x, int y, TGraphic* g) {
   if (!g || g->Empty()) return;
   Ready();
   WithPainter(image_, Painter(), clip_, [&](QPainter& p) { p.drawImage(x, y, g->Image()); });
-  Changed();
+  Changed(x, y, int64_t(x) + g->Width() - 1, int64_t(y) + g->Height() - 1);
 }
 
 void TCanvas::TextOut(int x, int y, const String& text) {
@@ -1249,8 +1263,10 @@ void TCanvas::TextOut(int x, int y, const String& text) {
     p.setPen(QColor::fromRgb(ColorToRgb(Font->Color())));
     p.drawText(x, y + fm.ascent(), text);
   });
-  pen_pos_ = TPoint{x + TextWidth(text), y};
-  Changed();
+  const int w = TextWidth(text), h = TextHeight(text);
+  pen_pos_ = TPoint{x + w, y};
+  // The text's box, widened by a line's height for what a glyph reaches beyond its advance.
+  Changed(int64_t(x) - h, int64_t(y) - 2, int64_t(x) + w + h, int64_t(y) + h + 2);
 }
 
 int TCanvas::TextWidth(const String& text) const {

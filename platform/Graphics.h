@@ -270,8 +270,10 @@ class TCanvas {
   // the image is not transparent, the line's pixels take the image's colour instead.
   void SetUnderlay(const QImage* u) { under_ = u; }
   const QImage* Underlay() const { return under_; }
-  // Called after every drawing call (the window schedules a repaint of its image).
-  std::function<void()> OnChange;
+  // Called after every drawing call that may have set a pixel of the image, with the box
+  // of every pixel it may have set there (a null box where that is not told; the window
+  // schedules a repaint of that part of its image).
+  std::function<void(const QRect& area)> OnChange;
   // For an image made when it is first needed: make runs once, before the next call that
   // draws on the image or reads it (a null make forgets one not run yet).
   void MakeImageOnFirstUse(std::function<void()> make) { make_ = std::move(make); }
@@ -281,7 +283,10 @@ class TCanvas {
   void SetImage(QImage* img) { image_ = img; }
   // Canvases on another device (the printer) give a painter; it stays theirs.
   virtual QPainter* Painter() { return nullptr; }
-  void Changed();
+  // After a drawing call: box holds every pixel it may have set (all of the image where
+  // null); far-off corners are held to the image.
+  void Changed(const QRect& box = QRect());
+  void Changed(int64_t l, int64_t t, int64_t r, int64_t b);
 
  private:
   void ThinLine(int x0, int y0, int x1, int y1);

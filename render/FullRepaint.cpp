@@ -62,7 +62,7 @@ void ZentovaAttributeClass::UpdateFillExtArea() {
     if (r > 0 && b > 0) blank = TRect{0, 0, r, b};
     cleared = true;
     const MainWindowLink& link = CurrentMainWindowLink();
-    if (link.drawbackground) {
+    if (link.drawbackground && link.drawbackground(nullptr, s->scrollx, s->scrolly)) {
       Fill(canvas, blank.Left, blank.Top, blank.Right, blank.Bottom);
       blank = TRect{0, 0, 0, 0};
       link.drawbackground(canvas, s->scrollx, s->scrolly);

@@ -629,8 +629,8 @@ bool Scroll(KeptDrawing& k, TCanvas* canvas) {
 }
 
 // The layer over the screen image, within the canvas's clip; within blank over the
-// background colour instead of what the screen holds there.
-void Composite(const QImage& layer, TCanvas* canvas, const QRect& blank, TColor background) {
+// background colour instead of what the screen holds there. Gives the part written.
+QRect Composite(const QImage& layer, TCanvas* canvas, const QRect& blank, TColor background) {
   QImage* screen = canvas->Image();
   QRect area = screen->rect() & layer.rect();
   if (!canvas->ClipRect().isNull()) area &= canvas->ClipRect();
@@ -651,6 +651,7 @@ void Composite(const QImage& layer, TCanvas* canvas, const QRect& blank, TColor 
     for (int x = cleared.left(); x <= cleared.right(); ++x) to[x] = qAlpha(from[x]) ? from[x] : bg;
     over(cleared.right() + 1, area.right());
   }
+  return area;
 }
 
 // The pens and brush as a full draw leaves them: the last object's set-up run again with
@@ -756,9 +757,9 @@ bool DrawThroughKeptLayer(const QRect& blank, TColor background) {
   if (s->objnum <= 0 && s->tracecnt <= 0) return false;
   const Brought how = BringUpToDate(canvas);
   KeptDrawing& k = Kept();
-  Composite(Shown(k), canvas, blank, background);
-  // The window shows the image again.
-  if (canvas->OnChange) canvas->OnChange();
+  const QRect area = Composite(Shown(k), canvas, blank, background);
+  // The window shows that part of the image again.
+  if (canvas->OnChange && !area.isEmpty()) canvas->OnChange(area);
   // A full draw in the logical colours leaves them on the pens.
   if (how != Brought::DrawnAgain || ShownScheme(k) != 0) LeavePensAsDrawn(k, canvas);
   return true;

@@ -45,7 +45,7 @@ struct MainWindowLink {
   void (*setcursor)(int cursor) = nullptr;
   void (*setreadout)(const String& text, int width) = nullptr;
   // Draws the placed background picture shifted by the scroll offsets; false when
-  // no picture is placed.
+  // no picture is placed. With a null canvas it draws nothing and tells only that.
   bool (*drawbackground)(TCanvas* canvas, int32_t scrollx, int32_t scrolly) = nullptr;
 };
 void SetMainWindowLink(const MainWindowLink& link);

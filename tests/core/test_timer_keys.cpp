@@ -126,10 +126,10 @@ TEST_F(TimerTest, ATickWithNothingChangedDrawsNothing) {
   for (int i = 0; i < 4; ++i) Tick();
   ASSERT_EQ(f->Tag, 0);
   int drawn = 0;
-  const std::function<void()> window = c->OnChange;
-  c->OnChange = [&] {
+  const std::function<void(const QRect&)> window = c->OnChange;
+  c->OnChange = [&](const QRect& area) {
     ++drawn;
-    if (window) window();
+    if (window) window(area);
   };
   for (int i = 0; i < 3; ++i) Tick();
   EXPECT_EQ(drawn, 0) << "drawing calls in three ticks with nothing changed";
