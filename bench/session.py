@@ -8,7 +8,7 @@ session makes wheel steps down and up, Zoom x 2.0 three times (each to a view no
 before), Zoom Out five times (three back through the views kept, two to new views), and
 leaves the program alone for a while; it prints each input's time to the first change
 on screen (bench/latency.py measures them), the process CPU per wheel step, and the
-process CPU per 10 s left alone.
+process CPU per 10 s left alone (over periods of 30 s).
 
     bench/session.py PROJECT [--program PATH] [--cores A,B] [--no-busy] [--steps N]
                      [--idle N]
@@ -29,11 +29,13 @@ import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 LATENCY = os.path.join(ROOT, "bench", "latency.py")
+
+
 TICKS = os.sysconf("SC_CLK_TCK")
 
 
 def cpu_seconds(pid):
-    """User and system time of every thread of the process, in seconds."""
+    """User and system time of the process, every thread's (those ended too), in seconds."""
     with open(f"/proc/{pid}/stat") as f:
         fields = f.read().rsplit(")", 1)[1].split()
     return (int(fields[11]) + int(fields[12])) / TICKS
@@ -65,7 +67,7 @@ def main():
     parser.add_argument("--cores", default="0,1")
     parser.add_argument("--no-busy", action="store_true")
     parser.add_argument("--steps", type=int, default=15)
-    parser.add_argument("--idle", type=int, default=3, help="periods of 10 s left alone")
+    parser.add_argument("--idle", type=int, default=3, help="periods of 30 s left alone")
     args = parser.parse_args()
     cores = args.cores.split(",")
     display = f":{free_display()}"
@@ -91,6 +93,13 @@ def main():
                 break
             time.sleep(0.1)
         time.sleep(5)
+        # A box the opening shows (the capacity warning of a large project) answered.
+        for _ in range(5):
+            tree = subprocess.run(["xwininfo", "-root", "-tree"], env=env, capture_output=True, text=True).stdout
+            if not any('"Zentova' in line and '"Zentova :' not in line for line in tree.splitlines()):
+                break
+            subprocess.run(["xdotool", "key", "Return"], env=env, check=False)
+            time.sleep(1)
         # The pointer over the drawing, for the wheel.
         subprocess.run(["xdotool", "mousemove", "300", "300"], env=env, check=False)
         print(f"{args.program} on cores {args.cores}" + ("" if args.no_busy else f", busy loop on {cores[-1]}"))
@@ -107,13 +116,15 @@ def main():
         print(f"Zoom Out back through kept views: {shown(back)} {back}")
         out = latency(env, "Control_L+Alt_L+o", 2)
         print(f"Zoom Out to a new view: {shown(out)} {out}")
+        # Left alone in periods of 30 s, each given per 10 s: the clock ticks the system
+        # counts in are a hundredth of a second.
         idle = []
         time.sleep(2)
         for _ in range(args.idle):
             before = cpu_seconds(program.pid)
-            time.sleep(10)
-            idle.append(cpu_seconds(program.pid) - before)
-        print("idle, CPU per 10 s: " + " ".join(f"{s:.2f}" for s in idle) + f" s (median {statistics.median(idle):.2f})")
+            time.sleep(30)
+            idle.append((cpu_seconds(program.pid) - before) / 3)
+        print("idle, CPU per 10 s: " + " ".join(f"{s:.3f}" for s in idle) + f" s (median {statistics.median(idle):.3f})")
     finally:
         for p in (program, busy):
             if p:
