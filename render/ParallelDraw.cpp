@@ -19,7 +19,6 @@
 #include <system_error>
 #include <thread>
 
-#include "model/Stores.h"
 #include "render/DrawingOrder.h"
 
 namespace {
@@ -301,20 +300,19 @@ void DrawShared(TCanvas* canvas, const std::vector<int32_t>& order, const QRect&
   };
   TheHelpers().Run(threads - 1, draw);
 
+  // The images joined in runs of rows, also taken in turn; an image no piece was drawn
+  // on holds no mark of this draw.
   std::vector<const QImage*> own;
   for (size_t t = 1; t < shares.size(); ++t)
     if (shares[t].drew) own.push_back(&shares[t].image);
-  if (shares[0].drew || !own.empty()) {
-    // The rows joined in runs, also taken in turn.
-    constexpr int rows = 32;
-    const int runs = (area.height() + rows - 1) / rows;
-    std::atomic<int> nextrun{0};
-    const std::function<void()> join = [&] {
-      for (int r; (r = nextrun.fetch_add(1)) < runs;)
-        Join(target, own, area, area.top() + r * rows, std::min(area.bottom(), area.top() + (r + 1) * rows - 1), base);
-    };
-    TheHelpers().Run(std::min(threads, runs) - 1, join);
-  }
+  constexpr int rows = 32;
+  const int runs = (area.height() + rows - 1) / rows;
+  std::atomic<int> nextrun{0};
+  const std::function<void()> join = [&] {
+    for (int r; (r = nextrun.fetch_add(1)) < runs;)
+      Join(target, own, area, area.top() + r * rows, std::min(area.bottom(), area.top() + (r + 1) * rows - 1), base);
+  };
+  TheHelpers().Run(std::min(threads, runs) - 1, join);
 
   int64_t brushat = -1, penat = -1;
   for (const Share& s : shares) {
