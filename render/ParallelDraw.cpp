@@ -137,8 +137,9 @@ std::vector<QImage>& OwnImages() {
 }
 
 // What one thread drew: on which image, and the last object (its place in the order)
-// that set the brush or moved the pen, and what it left there.
-struct Share {
+// that set the brush or moved the pen, and what it left there. Each on cache lines of its
+// own, as its thread writes it at every object.
+struct alignas(64) Share {
   QImage image;  // the memory of the image it draws on, not a copy
   std::unique_ptr<TImageCanvas> canvas;
   DrawingThread state;
@@ -252,16 +253,13 @@ void DrawShared(TCanvas* canvas, const std::vector<int32_t>& order, const QRect&
     Share& s = shares[static_cast<size_t>(t)];
     QImage& img = t == 0 ? target : images[static_cast<size_t>(t) - 1];
     s.image = QImage(img.bits(), img.width(), img.height(), img.bytesPerLine(), QImage::Format_ARGB32);
-    s.canvas = std::make_unique<TImageCanvas>(&s.image);
-    *s.canvas->Pen = *canvas->Pen;
-    *s.canvas->Brush = *canvas->Brush;
-    s.canvas->SetClipRect(area);
-    s.state.canvas = s.canvas.get();
     s.state.lastpenwidth = MainState->lastpenwidth;
     s.state.savedpencolor = MainState->savedpencolor;
     s.state.shown = shown.data();
     s.state.shownsize = static_cast<int>(shown.size());
   }
+  const TPen& firstpen = *canvas->Pen;
+  const TBrush& firstbrush = *canvas->Brush;
 
   // Each thread takes a share of its own as it comes, then pieces in turn, so that the
   // pieces each share draws come in the order's order.
@@ -271,8 +269,15 @@ void DrawShared(TCanvas* canvas, const std::vector<int32_t>& order, const QRect&
     const int t = nextshare.fetch_add(1);
     if (t >= threads) return;
     Share& s = shares[static_cast<size_t>(t)];
-    drawingthread = &s.state;
+    // The canvas made by the thread that draws on it, so that its pens, which it writes at
+    // every object, lie in that thread's memory and not beside another thread's.
+    s.canvas = std::make_unique<TImageCanvas>(&s.image);
     TCanvas* c = s.canvas.get();
+    *c->Pen = firstpen;
+    *c->Brush = firstbrush;
+    c->SetClipRect(area);
+    s.state.canvas = c;
+    drawingthread = &s.state;
     // Values no figure leaves, to tell whether one set the brush or moved the pen.
     constexpr TColor unset = static_cast<TColor>(0x7F000000);
     constexpr TPoint nowhere{INT_MIN, INT_MIN};
