@@ -155,11 +155,11 @@ TCanvas::~TCanvas() {
 }
 
 void TCanvas::Changed(const QRect& box) {
-  if (OnChange) OnChange(box);
+  if (OnChange && !home_) OnChange(box);
 }
 
 void TCanvas::Changed(int64_t l, int64_t t, int64_t r, int64_t b) {
-  if (!OnChange) return;
+  if (!OnChange || home_) return;
   if (!image_) {
     OnChange(QRect());
     return;

@@ -245,11 +245,14 @@ class TCanvas {
     return image_;
   }
   // Sends the drawing to another image of the same size (a layer its caller keeps);
-  // returns the image drawn on before, to be given back the same way.
+  // returns the image drawn on before, to be given back the same way. What is drawn on
+  // another image is not told to OnChange: what shows has not changed.
   QImage* Redirect(QImage* img) {
     Ready();
     QImage* previous = image_;
+    if (!home_) home_ = previous;
     image_ = img;
+    if (img == home_) home_ = nullptr;
     return previous;
   }
   // While set, every line, pixel, ellipse and rectangle call widens *r by a box that holds
@@ -309,6 +312,7 @@ class TCanvas {
   void MakeImage() const;
   mutable std::function<void()> make_;
   QImage* image_ = nullptr;
+  QImage* home_ = nullptr;  // the image drawn on before a Redirect, until it is given back
   QRect* bounds_ = nullptr;
   const QImage* under_ = nullptr;
   QRgb ink_ = 0xFF000000u;
