@@ -164,7 +164,7 @@ void BM_FullRepaint100kThreads(benchmark::State& state) {
   state.counters["digest"] = static_cast<double>(digest % 1000000);
   SetDrawingShares(0, 0);
 }
-BENCHMARK(BM_FullRepaint100kThreads)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullRepaint100kThreads)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 // The 100,000 objects at zoom 1 in the big window (1910 x 1000 client), painted once;
 // the window comes back to its size after.
