@@ -1,0 +1,316 @@
+// The clearance guard: splits an element at every crossing with the edge of a source's
+// band, tests the middle of each piece, and joins the neighbouring pieces kept into runs.
+#include "model/ClearanceGuard.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "model/Angles.h"
+#include "model/CircleCrossings.h"
+#include "platform/Numbers.h"
+
+namespace geom {
+namespace {
+
+constexpr double kTwoPi = 2 * ProgramPi;
+constexpr double kUnitAngle = ProgramPi / 180.0 / 3600.0;  // radians per record angle unit
+// A middle this little nearer than the clearance still counts as clear: at a tangency
+// the two splits fall together and the middle lies on the band's edge within rounding.
+constexpr double kSlack = 1e-6;
+
+// An element as a function of s in [0, 1]: a line from a to a + d, or an arc about c of
+// radius r from the angle t0 through sweep (negative clockwise).
+struct Element {
+  bool arc = false;
+  double ax = 0, ay = 0, dx = 0, dy = 0;
+  double cx = 0, cy = 0, r = 0, t0 = 0, sweep = 0;
+
+  void At(double s, double& x, double& y) const {
+    if (!arc) {
+      x = ax + s * dx, y = ay + s * dy;
+      return;
+    }
+    const double t = t0 + s * sweep;
+    x = cx + r * std::cos(t), y = cy + r * std::sin(t);
+  }
+  // The s of the point at direction t from the centre, or -1 outside the sweep.
+  double AtAngle(double t) const {
+    double u = std::fmod(sweep >= 0 ? t - t0 : t0 - t, kTwoPi);
+    if (u < 0) u += kTwoPi;
+    const double s = u / std::fabs(sweep);
+    return s <= 1 ? s : -1;
+  }
+};
+
+Element ElementOfRecord(const ObjectRecord& o) {
+  Element e;
+  if (o.type != otArc) {
+    e.ax = o.x1, e.ay = o.y1, e.dx = double(o.x2) - o.x1, e.dy = double(o.y2) - o.y1;
+    return e;
+  }
+  e.arc = true;
+  e.cx = o.xc, e.cy = o.yc, e.r = o.r;
+  e.t0 = o.ti * kUnitAngle;
+  e.sweep = (double(o.tf) - o.ti) * kUnitAngle;
+  return e;
+}
+
+// The box of the element, the arc's by its ends and the extremes its sweep passes.
+void BoxOf(const Element& e, double& x0, double& y0, double& x1, double& y1) {
+  double x, y;
+  e.At(0, x0, y0);
+  x1 = x0, y1 = y0;
+  auto add = [&](double px, double py) {
+    x0 = std::min(x0, px), y0 = std::min(y0, py), x1 = std::max(x1, px), y1 = std::max(y1, py);
+  };
+  e.At(1, x, y);
+  add(x, y);
+  if (!e.arc) return;
+  for (int q = 0; q < 4; ++q)
+    if (e.AtAngle(q * ProgramPi / 2) >= 0) add(e.cx + e.r * std::cos(q * ProgramPi / 2), e.cy + e.r * std::sin(q * ProgramPi / 2));
+}
+
+void BoxOf(const Piece& p, double& x0, double& y0, double& x1, double& y1) {
+  x0 = std::min(p.ax, p.bx), y0 = std::min(p.ay, p.by), x1 = std::max(p.ax, p.bx), y1 = std::max(p.ay, p.by);
+  if (!p.arc) return;
+  for (int q = -4; q <= 8; ++q) {
+    const double t = q * ProgramPi / 2;
+    if (t < p.lo || t > p.hi) continue;
+    const double x = p.cx + p.r * std::cos(t), y = p.cy + p.r * std::sin(t);
+    x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+  }
+}
+
+// Where the element crosses the line through (px, py) along the unit (ux, uy).
+void CrossLine(const Element& e, double px, double py, double ux, double uy, std::vector<double>& s) {
+  if (!e.arc) {
+    const double den = e.dx * uy - e.dy * ux;
+    if (den == 0) return;  // parallel: on the edge all along or never on it
+    const double t = ((px - e.ax) * uy - (py - e.ay) * ux) / den;
+    if (t > 0 && t < 1) s.push_back(t);
+    return;
+  }
+  const double along = (e.cx - px) * ux + (e.cy - py) * uy;
+  const double fx = px + along * ux, fy = py + along * uy;
+  const double off2 = (e.cx - fx) * (e.cx - fx) + (e.cy - fy) * (e.cy - fy), h2 = e.r * e.r - off2;
+  if (h2 < 0) return;
+  const double h = std::sqrt(h2);
+  for (const double k : {-h, h}) {
+    const double t = e.AtAngle(std::atan2(fy + k * uy - e.cy, fx + k * ux - e.cx));
+    if (t > 0 && t < 1) s.push_back(t);
+  }
+}
+
+// Where the element crosses the circle about (qx, qy) of radius q.
+void CrossCircle(const Element& e, double qx, double qy, double q, std::vector<double>& s) {
+  if (!(q > 0)) return;
+  if (!e.arc) {
+    const double a = e.dx * e.dx + e.dy * e.dy;
+    if (!(a > 0)) return;
+    const double wx = e.ax - qx, wy = e.ay - qy, b = e.dx * wx + e.dy * wy;
+    const double disc = b * b - a * (wx * wx + wy * wy - q * q);
+    if (disc < 0) return;
+    const double root = std::sqrt(disc);
+    for (const double t : {(-b - root) / a, (-b + root) / a})
+      if (t > 0 && t < 1) s.push_back(t);
+    return;
+  }
+  Crossing x[2];
+  const int n = CircleCrossings(e.cx, e.cy, e.r, qx, qy, q, x);
+  for (int k = 0; k < n; ++k) {
+    const double t = e.AtAngle(std::atan2(x[k].y - e.cy, x[k].x - e.cx));
+    if (t > 0 && t < 1) s.push_back(t);
+  }
+}
+
+// Every crossing of the element with the edge of the band of width d round the source.
+void CrossBand(const Element& e, const Piece& p, double d, std::vector<double>& s) {
+  CrossCircle(e, p.ax, p.ay, d, s);
+  CrossCircle(e, p.bx, p.by, d, s);
+  if (p.arc) {
+    CrossCircle(e, p.cx, p.cy, p.r + d, s);
+    if (p.r > d) CrossCircle(e, p.cx, p.cy, p.r - d, s);
+    return;
+  }
+  const double lx = p.bx - p.ax, ly = p.by - p.ay, len = std::hypot(lx, ly);
+  if (!(len > 0)) return;
+  const double ux = lx / len, uy = ly / len;
+  CrossLine(e, p.ax - d * uy, p.ay + d * ux, ux, uy, s);
+  CrossLine(e, p.ax + d * uy, p.ay - d * ux, ux, uy, s);
+}
+
+// The element split at the crossings, and per piece between splits whether it is left
+// out; splits[k] .. splits[k + 1] is piece k.
+struct Split {
+  std::vector<double> at;
+  std::vector<uint8_t> out;
+};
+
+Split SplitElement(const Element& e, const ClearanceSources& sources, const GuardSide* side) {
+  Split sp;
+  sp.at = {0.0, 1.0};
+  const double d = sources.Clearance();
+  std::vector<int32_t> near;
+  if (d > 0) {
+    double x0, y0, x1, y1;
+    BoxOf(e, x0, y0, x1, y1);
+    sources.Near(x0, y0, x1, y1, near);
+  }
+  const std::vector<Piece>& pieces = sources.Pieces();
+  for (const int32_t i : near) CrossBand(e, pieces[i], d, sp.at);
+  std::sort(sp.at.begin(), sp.at.end());
+  sp.at.erase(std::unique(sp.at.begin(), sp.at.end()), sp.at.end());
+  sp.out.assign(sp.at.size() - 1, 0);
+  for (size_t k = 0; k + 1 < sp.at.size(); ++k) {
+    double mx, my;
+    e.At((sp.at[k] + sp.at[k + 1]) / 2, mx, my);
+    for (const int32_t i : near)
+      if (PointDistance(pieces[i], mx, my) < d - kSlack) {
+        sp.out[k] = 1;
+        break;
+      }
+    if (!sp.out[k] && side && side->insidetest && side->insidetest(mx, my) != side->inside) sp.out[k] = 1;
+  }
+  return sp;
+}
+
+// The element's run from s0 to s1 as a record, or false when it rounds to nothing.
+bool RunRecord(const ObjectRecord& o, const Element& e, double s0, double s1, ObjectRecord& run) {
+  run = o;
+  if (s0 == 0 && s1 == 1) return true;
+  if (!e.arc) {
+    double x, y;
+    if (s0 > 0) e.At(s0, x, y), run.x1 = RoundHalfAway(x), run.y1 = RoundHalfAway(y);
+    if (s1 < 1) e.At(s1, x, y), run.x2 = RoundHalfAway(x), run.y2 = RoundHalfAway(y);
+    return run.x1 != run.x2 || run.y1 != run.y2;
+  }
+  // The angles round toward the run, so that rounding never lengthens it into the band.
+  const double span = double(o.tf) - o.ti;
+  const bool up = span >= 0;
+  auto angle = [&](double s, bool start) {
+    const double a = o.ti + s * span;
+    return static_cast<int32_t>(up == start ? std::ceil(a - 1e-9) : std::floor(a + 1e-9));
+  };
+  if (s0 > 0) run.ti = angle(s0, true);
+  if (s1 < 1) run.tf = angle(s1, false);
+  if (up ? run.ti >= run.tf : run.ti <= run.tf) return false;
+  auto end = [&](int32_t t, int32_t& x, int32_t& y) {
+    x = RoundHalfAway(o.xc + o.r * std::cos(t * kUnitAngle));
+    y = RoundHalfAway(o.yc + o.r * std::sin(t * kUnitAngle));
+  };
+  if (s0 > 0) end(run.ti, run.x1, run.y1);
+  if (s1 < 1) end(run.tf, run.x2, run.y2);
+  return run.x1 != run.x2 || run.y1 != run.y2 || std::fabs(double(run.tf) - run.ti) > FullCircle / 2;
+}
+
+}  // namespace
+
+ClearanceSources::ClearanceSources(const std::vector<ObjectRecord>& objects, double radius)
+    : clearance_(radius - ClearanceTolerance) {
+  pieces_.reserve(objects.size());
+  for (const ObjectRecord& o : objects) pieces_.push_back(PieceOf(o, true));
+  Build();
+}
+
+ClearanceSources::ClearanceSources(std::vector<Piece> pieces, double radius)
+    : pieces_(std::move(pieces)), clearance_(radius - ClearanceTolerance) {
+  Build();
+}
+
+// Square cells about as many as the pieces; a piece whose box spans more than a few
+// cells each way is kept aside and offered to every search.
+void ClearanceSources::Build() {
+  const int32_t n = static_cast<int32_t>(pieces_.size());
+  if (n == 0) return;
+  double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+  std::vector<double> boxes(4 * size_t(n));
+  for (int32_t i = 0; i < n; ++i) {
+    double* b = &boxes[4 * size_t(i)];
+    BoxOf(pieces_[i], b[0], b[1], b[2], b[3]);
+    x0 = std::min(x0, b[0]), y0 = std::min(y0, b[1]), x1 = std::max(x1, b[2]), y1 = std::max(y1, b[3]);
+  }
+  const double w = std::max(x1 - x0, 1.0), h = std::max(y1 - y0, 1.0);
+  cell_ = std::max({std::sqrt(w * h / n), std::max(w, h) / 1024, 1.0});
+  nx_ = std::min<int32_t>(1024, static_cast<int32_t>(w / cell_) + 1);
+  ny_ = std::min<int32_t>(1024, static_cast<int32_t>(h / cell_) + 1);
+  gx0_ = x0, gy0_ = y0;
+  auto cells = [&](const double* b, int32_t& i0, int32_t& j0, int32_t& i1, int32_t& j1) {
+    i0 = std::clamp<int32_t>(static_cast<int32_t>((b[0] - gx0_) / cell_), 0, nx_ - 1);
+    j0 = std::clamp<int32_t>(static_cast<int32_t>((b[1] - gy0_) / cell_), 0, ny_ - 1);
+    i1 = std::clamp<int32_t>(static_cast<int32_t>((b[2] - gx0_) / cell_), 0, nx_ - 1);
+    j1 = std::clamp<int32_t>(static_cast<int32_t>((b[3] - gy0_) / cell_), 0, ny_ - 1);
+  };
+  std::vector<int32_t> count(size_t(nx_) * ny_ + 1, 0);
+  std::vector<uint8_t> wide(n, 0);
+  for (int32_t i = 0; i < n; ++i) {
+    int32_t i0, j0, i1, j1;
+    cells(&boxes[4 * size_t(i)], i0, j0, i1, j1);
+    if ((i1 - i0 + 1) * int64_t(j1 - j0 + 1) > 64) {
+      wide[i] = 1;
+      wide_.push_back(i);
+      continue;
+    }
+    for (int32_t j = j0; j <= j1; ++j)
+      for (int32_t k = i0; k <= i1; ++k) ++count[size_t(j) * nx_ + k + 1];
+  }
+  start_.assign(count.size(), 0);
+  for (size_t c = 1; c < count.size(); ++c) start_[c] = start_[c - 1] + count[c];
+  entries_.assign(start_.back(), 0);
+  std::vector<int32_t> fill(start_.begin(), start_.end() - 1);
+  for (int32_t i = 0; i < n; ++i) {
+    if (wide[i]) continue;
+    int32_t i0, j0, i1, j1;
+    cells(&boxes[4 * size_t(i)], i0, j0, i1, j1);
+    for (int32_t j = j0; j <= j1; ++j)
+      for (int32_t k = i0; k <= i1; ++k) entries_[fill[size_t(j) * nx_ + k]++] = i;
+  }
+}
+
+void ClearanceSources::Near(double x0, double y0, double x1, double y1, std::vector<int32_t>& out) const {
+  out.clear();
+  if (pieces_.empty()) return;
+  // A piece's band reaches d beyond its box; the cells hold the boxes.
+  const double d = std::max(clearance_, 0.0);
+  x0 -= d, y0 -= d, x1 += d, y1 += d;
+  out = wide_;
+  const double gx1 = gx0_ + nx_ * cell_, gy1 = gy0_ + ny_ * cell_;
+  if (x1 >= gx0_ && y1 >= gy0_ && x0 <= gx1 && y0 <= gy1) {
+    const int32_t i0 = std::clamp<int32_t>(static_cast<int32_t>(std::floor((x0 - gx0_) / cell_)), 0, nx_ - 1);
+    const int32_t j0 = std::clamp<int32_t>(static_cast<int32_t>(std::floor((y0 - gy0_) / cell_)), 0, ny_ - 1);
+    const int32_t i1 = std::clamp<int32_t>(static_cast<int32_t>(std::floor((x1 - gx0_) / cell_)), 0, nx_ - 1);
+    const int32_t j1 = std::clamp<int32_t>(static_cast<int32_t>(std::floor((y1 - gy0_) / cell_)), 0, ny_ - 1);
+    for (int32_t j = j0; j <= j1; ++j)
+      for (int32_t k = i0; k <= i1; ++k) {
+        const size_t c = size_t(j) * nx_ + k;
+        out.insert(out.end(), entries_.begin() + start_[c], entries_.begin() + start_[c + 1]);
+      }
+  }
+  std::sort(out.begin(), out.end());
+  out.erase(std::unique(out.begin(), out.end()), out.end());
+}
+
+GuardedElement GuardElement(const ObjectRecord& element, const ClearanceSources& sources, const GuardSide* side) {
+  GuardedElement g;
+  const Element e = ElementOfRecord(element);
+  const Split sp = SplitElement(e, sources, side);
+  // Neighbouring pieces of one verdict make one run.
+  for (size_t k = 0; k < sp.out.size();) {
+    size_t m = k;
+    while (m + 1 < sp.out.size() && sp.out[m + 1] == sp.out[k]) ++m;
+    if (sp.out[k]) {
+      ++g.dropped;
+    } else {
+      ObjectRecord run;
+      if (RunRecord(element, e, sp.at[k], sp.at[m + 1], run)) g.kept.push_back(run);
+    }
+    k = m + 1;
+  }
+  return g;
+}
+
+bool KeepsClear(const ObjectRecord& element, const ClearanceSources& sources) {
+  const Split sp = SplitElement(ElementOfRecord(element), sources, nullptr);
+  return std::find(sp.out.begin(), sp.out.end(), 1) == sp.out.end();
+}
+
+}  // namespace geom
