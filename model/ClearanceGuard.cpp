@@ -140,17 +140,18 @@ void CrossBand(const Element& e, const Piece& p, double d, std::vector<double>& 
 }
 
 // The element split at the crossings, and per piece between splits whether it is left
-// out; splits[k] .. splits[k + 1] is piece k.
+// out; splits[k] .. splits[k + 1] is piece k. near: the sources it was measured against.
 struct Split {
   std::vector<double> at;
   std::vector<uint8_t> out;
+  std::vector<int32_t> near;
 };
 
 Split SplitElement(const Element& e, const ClearanceSources& sources, const GuardSide* side) {
   Split sp;
   sp.at = {0.0, 1.0};
   const double d = sources.Clearance();
-  std::vector<int32_t> near;
+  std::vector<int32_t>& near = sp.near;
   if (d > 0) {
     double x0, y0, x1, y1;
     BoxOf(e, x0, y0, x1, y1);
@@ -174,14 +175,27 @@ Split SplitElement(const Element& e, const ClearanceSources& sources, const Guar
   return sp;
 }
 
+// The whole unit beside (x, y) that lies farthest from the sources.
+void ClearestUnit(double x, double y, const ClearanceSources& sources, const std::vector<int32_t>& near, int32_t& ux,
+                  int32_t& uy) {
+  double best = -1;
+  for (const double cx : {std::floor(x), std::ceil(x)})
+    for (const double cy : {std::floor(y), std::ceil(y)}) {
+      double dist = 1e300;
+      for (const int32_t i : near) dist = std::min(dist, PointDistance(sources.Pieces()[i], cx, cy));
+      if (dist > best) best = dist, ux = RoundHalfAway(cx), uy = RoundHalfAway(cy);
+    }
+}
+
 // The element's run from s0 to s1 as a record, or false when it rounds to nothing.
-bool RunRecord(const ObjectRecord& o, const Element& e, double s0, double s1, ObjectRecord& run) {
+bool RunRecord(const ObjectRecord& o, const Element& e, double s0, double s1, const ClearanceSources& sources,
+               const std::vector<int32_t>& near, ObjectRecord& run) {
   run = o;
   if (s0 == 0 && s1 == 1) return true;
   if (!e.arc) {
     double x, y;
-    if (s0 > 0) e.At(s0, x, y), run.x1 = RoundHalfAway(x), run.y1 = RoundHalfAway(y);
-    if (s1 < 1) e.At(s1, x, y), run.x2 = RoundHalfAway(x), run.y2 = RoundHalfAway(y);
+    if (s0 > 0) e.At(s0, x, y), ClearestUnit(x, y, sources, near, run.x1, run.y1);
+    if (s1 < 1) e.At(s1, x, y), ClearestUnit(x, y, sources, near, run.x2, run.y2);
     return run.x1 != run.x2 || run.y1 != run.y2;
   }
   // The angles round toward the run, so that rounding never lengthens it into the band.
@@ -301,7 +315,7 @@ GuardedElement GuardElement(const ObjectRecord& element, const ClearanceSources&
       ++g.dropped;
     } else {
       ObjectRecord run;
-      if (RunRecord(element, e, sp.at[k], sp.at[m + 1], run)) g.kept.push_back(run);
+      if (RunRecord(element, e, sp.at[k], sp.at[m + 1], sources, sp.near, run)) g.kept.push_back(run);
     }
     k = m + 1;
   }

@@ -18,11 +18,10 @@
 
 namespace geom {
 
-// How much nearer than its radius the guard lets the tool come, in machine units. The
-// records are whole units: an offset's rounded ends and radius lie up to 0.71 units off
-// the exact offset, and a unit covers that without letting a real cut into the drawing
-// by (a unit is 0.0018 mm).
-constexpr double ClearanceTolerance = 1.0;
+// How much nearer than its radius the guard lets the tool come, in machine units: a
+// unit, and half a unit for the offsets' ends and joins, which are whole units (a unit
+// is 0.0018 mm). The trim of the offsets keeps them within the same.
+constexpr double ClearanceTolerance = 1.5;
 
 // The objects a path is cut beside, and the clearance kept from them (the tool radius
 // less ClearanceTolerance). A grid of cells finds those near an element, so that a path
@@ -64,9 +63,10 @@ struct GuardedElement {
 };
 
 // Guards one element. The kept runs are copies of the element with new ends: a line's
-// ends rounded to the nearest unit, an arc's angles rounded toward the kept run (its
-// ends follow from them); a run that rounds to nothing is not kept (nor counted). An
-// element that keeps clear all along comes back unchanged. side may be null.
+// cut end at the whole unit beside the cut that lies farthest from the sources, an arc's
+// angles rounded toward the kept run (its ends follow from them); a run that rounds to
+// nothing is not kept (nor counted). An element that keeps clear all along comes back
+// unchanged. side may be null.
 GuardedElement GuardElement(const ObjectRecord& element, const ClearanceSources& sources,
                             const GuardSide* side = nullptr);
 
