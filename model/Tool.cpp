@@ -28,7 +28,9 @@ double ToolDiameterUnits(const ZentovaMainState& s) {
 
 int32_t ZigZagToolRadius(const ZentovaMainState& s) {
   TRACE("ZigZagToolRadius");
-  return TruncSat(ToolRadiusUnits(s));
+  // Rounded up: the passes lie this far inside the window, never nearer than the tool
+  // radius to its edge (a rounding error below a whole unit does not count).
+  return TruncSat(std::ceil(ToolRadiusUnits(s) - 1e-6));
 }
 
 double ToolPixels(double diametercm) {

@@ -28,8 +28,8 @@ StandardTool StandardToolOf(double diametercm);
 // The tool's radius and diameter of s in machine units.
 double ToolRadiusUnits(const ZentovaMainState& s);
 double ToolDiameterUnits(const ZentovaMainState& s);
-// The tool radius of the zig-zag pocket in whole machine units: truncated, not rounded
-// (899 for the 0.3175 cm tool).
+// The tool radius of the zig-zag pocket in whole machine units, rounded up so that no
+// pass comes nearer to the window's edge than the radius (900 for the 0.3175 cm tool).
 int32_t ZigZagToolRadius(const ZentovaMainState& s);
 
 // The width in unzoomed screen pixels of a tool of the given diameter (cm), before the

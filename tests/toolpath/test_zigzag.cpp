@@ -65,12 +65,18 @@ TEST_F(ZigZagTest, ListedSequences) {
   }
 }
 
-TEST_F(ZigZagTest, ToolRadiusIsTruncated) {
-  EXPECT_EQ(ZigZagToolRadius(*Form_Zentova), 899);
+// The passes are inset by the radius rounded toward the inside of the window: none comes
+// nearer to its edge than the tool radius.
+TEST_F(ZigZagTest, ToolRadiusIsRoundedUp) {
+  EXPECT_EQ(ZigZagToolRadius(*Form_Zentova), 900);
   Form_Zentova->drilldiameter = 0.47625;
-  EXPECT_EQ(ZigZagToolRadius(*Form_Zentova), 1349);
+  EXPECT_EQ(ZigZagToolRadius(*Form_Zentova), 1350);
   Form_Zentova->drilldiameter = 0.0025;
-  EXPECT_EQ(ZigZagToolRadius(*Form_Zentova), 7);
+  EXPECT_EQ(ZigZagToolRadius(*Form_Zentova), 8);
+  for (const double d : {0.3175, 0.47625, 0.0025, 0.6, 1.27}) {
+    Form_Zentova->drilldiameter = d;
+    EXPECT_GE(ZigZagToolRadius(*Form_Zentova), ToolRadiusUnits(*Form_Zentova) - 1e-6) << d;
+  }
 }
 
 TEST_F(ZigZagTest, ElementsAreCutsWithCuttingDepth) {
