@@ -147,7 +147,7 @@ void Export1Click(TForm_Zentova& f, TObject* Sender) {
   // Paths made for another tool than the one set cut the part wrong: said before anything
   // is written, and the user may stop here.
   if (!toolpath::exportothertoolsfunc(f)) return;
-  const MillPassSettings passes = MillPassSettings::FromMainWindow(f);
+  const MillPassSettings passes = MillPassSettings::ForExport(f);
   DrawObject->NotInDrawingMode();
   // A step so small that a chain would need more than the allowed passes would leave
   // the part under-cut: refused before anything is written.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <unordered_set>
 
 #include "platform/Trace.h"
@@ -9,6 +10,9 @@
 #include "gcode/RoutScript.h"
 #include "gcode/RoutSteps.h"
 #include "model/Angles.h"
+#include "model/ClearanceGuard.h"
+#include "model/Stores.h"
+#include "model/Tool.h"
 #include "platform/Numbers.h"
 
 using routsteps::RoutPoint;
@@ -29,6 +33,24 @@ MillPassSettings MillPassSettings::FromMainWindow(const ZentovaMainState& f) {
   s.finishdepth = routsteps::DepthToMachine(f.finishdepth);
   s.peckdrilling = f.peckdrilling;
   return s;
+}
+
+MillPassSettings MillPassSettings::ForExport(const ZentovaMainState& f) {
+  TRACE("MillPassSettings::ForExport");
+  MillPassSettings s = FromMainWindow(f);
+  s.drawing = DrawingBeside(objects, routed, f.objnum, ToolRadiusUnits(f));
+  return s;
+}
+
+std::shared_ptr<const geom::ClearanceSources> MillPassSettings::DrawingBeside(const ObjectRecord* records,
+                                                                              const uint8_t* routedmarks,
+                                                                              int32_t count, double radius) {
+  TRACE("MillPassSettings::DrawingBeside");
+  std::vector<ObjectRecord> beside;
+  for (int32_t i = 0; i < std::clamp<int32_t>(count, 0, MaxObjects); ++i)
+    if (!routedmarks[i] && (records[i].type == otLine || records[i].type == otArc)) beside.push_back(records[i]);
+  if (beside.empty()) return nullptr;
+  return std::make_shared<const geom::ClearanceSources>(beside, radius);
 }
 
 namespace {
@@ -60,6 +82,37 @@ bool Reaches(int32_t H, const MillPassSettings& s, bool finishing) {
   return K >= target || K >= H;
 }
 
+bool WholeTurn(const ObjectRecord& e) {
+  return e.type == otArc && std::abs(int64_t(e.tf) - e.ti) > FullCircle / 2 &&
+         routsteps::StartPoint(e) == routsteps::EndPoint(e);
+}
+
+// The arcs that turn a whole turn from and back to a point where the elements before
+// and after them in their chain meet them, those not being whole turns themselves: a
+// join's leftover, not a circle of the drawing. A circle stands as a chain of its own,
+// or begins or ends a chain, or touches other circles; the leftover would cut its whole
+// circle where its chain only passes through a corner.
+std::vector<uint8_t> RunThroughTurns(const ObjectRecord* elements, int32_t count) {
+  TRACE("RunThroughTurns");
+  std::vector<uint8_t> through(std::max<int32_t>(count, 0), 0);
+  const auto continues = [&](int32_t a, int32_t b) {
+    return routsteps::EndPoint(elements[a]) == routsteps::StartPoint(elements[b]);
+  };
+  for (int32_t first = 0; first < count;) {
+    int32_t last = first;
+    while (last + 1 < count && continues(last, last + 1)) ++last;
+    const bool closed = last > first && continues(last, first);
+    for (int32_t w = first; w <= last; ++w) {
+      if (!WholeTurn(elements[w])) continue;
+      const int32_t before = w > first ? w - 1 : closed ? last : -1;
+      const int32_t after = w < last ? w + 1 : closed ? first : -1;
+      through[w] = before >= 0 && after >= 0 && !WholeTurn(elements[before]) && !WholeTurn(elements[after]);
+    }
+    first = last + 1;
+  }
+  return through;
+}
+
 }  // namespace
 
 int TooManyPasses(const ObjectRecord* elements, int32_t count, const MillPassSettings& s) {
@@ -78,6 +131,7 @@ MillScriptWriter::MillScriptWriter(const MillPassSettings& settings, OutText& ou
 void MillScriptWriter::Write(const ObjectRecord* elements, int32_t count, const int32_t* continuity) {
   TRACE("MillScriptWriter::Write");
   prevdepth_.assign(std::max<int32_t>(count, 0), 0);
+  runthrough_ = RunThroughTurns(elements, count);
   finishing_ = false;
   finishingneeded_ = false;
   Walk(elements, count, continuity);
@@ -85,6 +139,14 @@ void MillScriptWriter::Write(const ObjectRecord* elements, int32_t count, const 
     finishing_ = true;
     Walk(elements, count, continuity);
   }
+}
+
+bool MillScriptWriter::LinkKeepsClear(RoutPoint from, RoutPoint to) const {
+  TRACE("MillScriptWriter::LinkKeepsClear");
+  ObjectRecord link = blankrecord;
+  link.type = otLine;
+  link.x1 = from.x, link.y1 = from.y, link.x2 = to.x, link.y2 = to.y;
+  return geom::KeepsClear(link, *s_.drawing);
 }
 
 void MillScriptWriter::StartChain(int32_t x, int32_t y) {
@@ -183,6 +245,10 @@ void MillScriptWriter::Walk(const ObjectRecord* elements, int32_t count, const i
       // the rest at both ends of an arc) would cut the arc's chord, into the part: the
       // next piece is begun from above.
       if (link == routsteps::Link::Connector && curves.count(chord(E, S))) link = routsteps::Link::NewChain;
+      // A link that would bring the tool nearer to the drawing than its radius, from
+      // where the tool stands to where the next element begins, is made from above.
+      if (link == routsteps::Link::Connector && s_.drawing && !LinkKeepsClear(RoutPoint{int32_t(atx_), int32_t(aty_)}, S))
+        link = routsteps::Link::NewChain;
       if (link == routsteps::Link::NewChain) chainfirst = w;
       switch (link) {
         case routsteps::Link::Continue: break;
@@ -224,6 +290,18 @@ void MillScriptWriter::Walk(const ObjectRecord* elements, int32_t count, const i
         b.tx = e.x2, b.ty = e.y2;
         break;
       case otArc: {
+        // A whole turn run through that would end where the tool stands is not cut as
+        // the whole circle the controller would make of it: the tool stays where it is.
+        const RoutPoint q = routsteps::ArcEndFromCentre(e.r, e.tf);
+        if (runthrough_[w] && atx_ - e.xc == q.x && aty_ - e.yc == q.y) {
+          b.kind = 'r';
+          b.nf = 3;
+          b.f[0] = 0;
+          b.f[1] = 0;
+          b.f[2] = cont;
+          b.aims = false;
+          break;
+        }
         const int32_t f[6] = {e.x1 - e.xc, e.y1 - e.yc, e.r, e.ti, e.tf, cont};
         b.kind = 'c';
         b.nf = 6;

@@ -6,12 +6,17 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "gcode/OutText.h"
+#include "gcode/RoutSteps.h"
 #include "model/ObjectRecord.h"
 
 struct ZentovaMainState;
+namespace geom {
+class ClearanceSources;
+}
 
 struct MillPassSettings {
   double hold = 0;          // largest gap bridged with the tool down, machine units
@@ -19,13 +24,27 @@ struct MillPassSettings {
   int32_t finishstep = 0;   // finishing step per pass, machine units
   int32_t finishdepth = 0;  // where roughing stops, machine units
   bool peckdrilling = false;
+  // The drawing the toolpath was made beside, kept clear by a link made at depth: a
+  // link that would bring the tool nearer to it than the tool's radius (less the
+  // guard's tolerance) lifts instead. None: every link within the hold distance is made
+  // at depth.
+  std::shared_ptr<const geom::ClearanceSources> drawing;
 
   // The settings of the main window, with the depth of single cut of the current
-  // material (SingleCutInForce).
+  // material (SingleCutInForce); no drawing.
   static MillPassSettings FromMainWindow(const ZentovaMainState& f);
+  // The same with the drawing in the stores (DrawingBeside) and the tool set: what the
+  // milling export writes with.
+  static MillPassSettings ForExport(const ZentovaMainState& f);
   // The current material's slot of materialsinglecut, or depthofsinglecut when the
   // material kind has none.
   static double SingleCutInForce(const ZentovaMainState& f);
+  // The lines and arcs of the drawing that are not cut along (no rout element of their
+  // own: the outlines kept as the boundary of their offsets, and whatever else is drawn
+  // and not routed), for a tool of the radius (machine units); none when there are none.
+  static std::shared_ptr<const geom::ClearanceSources> DrawingBeside(const ObjectRecord* records,
+                                                                     const uint8_t* routedmarks, int32_t count,
+                                                                     double radius);
 };
 
 // The most passes one chain gets in one phase.
@@ -57,6 +76,8 @@ class MillScriptWriter {
   };
 
   void Walk(const ObjectRecord* elements, int32_t count, const int32_t* continuity);
+  // Whether the straight link at depth between the two points keeps clear of the drawing.
+  bool LinkKeepsClear(routsteps::RoutPoint from, routsteps::RoutPoint to) const;
   void StartChain(int32_t x, int32_t y);
   void MoveTo(int32_t x, int32_t y);
   void EndChain();
@@ -69,6 +90,9 @@ class MillScriptWriter {
   bool finishing_ = false;
   bool finishingneeded_ = false;
   std::vector<int32_t> prevdepth_;  // per element: depth cut so far
+  // Per element: a whole turn that its chain runs into and out of at its one end point
+  // (RunThroughTurns).
+  std::vector<uint8_t> runthrough_;
   std::vector<Buffered> lines_;     // the lines of the current chain
   int32_t chainx_ = 0, chainy_ = 0;
   int32_t sumx_ = 0, sumy_ = 0;

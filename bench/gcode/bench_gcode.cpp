@@ -95,7 +95,7 @@ void BM_MillingExport100k(benchmark::State& state) {
   const QString rs = dir.filePath("bench.rs"), nc = dir.filePath("bench.nc");
   for (auto _ : state) {
     routcontinuityfunc(*f);
-    const MillPassSettings passes = MillPassSettings::FromMainWindow(*Form_Zentova);
+    const MillPassSettings passes = MillPassSettings::ForExport(*Form_Zentova);
     gcodeexport::WriteWhole(rs, [&](OutText& out) {
       MillScriptWriter(passes, out).Write(routs, f->tracecnt, routcontinuitytable);
       return true;

@@ -54,7 +54,7 @@ void SetRouts(const std::vector<ObjectRecord>& elements) {
 
 std::string MillScriptText() {
   routcontinuityfunc(*Form_Zentova);
-  const MillPassSettings s = MillPassSettings::FromMainWindow(*Form_Zentova);
+  const MillPassSettings s = MillPassSettings::ForExport(*Form_Zentova);
   OutText out;
   MillScriptWriter(s, out).Write(routs, Form_Zentova->tracecnt, routcontinuitytable);
   return out.text();

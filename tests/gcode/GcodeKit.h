@@ -15,7 +15,8 @@ ObjectRecord PointRec(int x, int y, double depth, int tap = 0);
 // Puts the elements into objects and routs, each object routed by its element.
 void SetRouts(const std::vector<ObjectRecord>& elements);
 
-// The milling and lathe scripts of the routs with the main window's settings.
+// The milling and lathe scripts of the routs with the main window's settings (the
+// milling script as the export writes it: its links kept clear of the drawing not routed).
 std::string MillScriptText();
 std::string LatheScriptText();
 // A script translated with the main window's settings; CR LF line ends are kept.
