@@ -12,6 +12,7 @@
 #include "model/Compute.h"
 #include "model/Conv.h"
 #include "model/DrawObject.h"
+#include "model/MachineKind.h"
 #include "model/Stores.h"
 #include "model/Tool.h"
 #include "platform/Numbers.h"
@@ -87,23 +88,32 @@ void OffsetParabola(TForm_Zentova& f, int32_t p) {
   FullRepaint(f);
 }
 
+// What a click by segment did: nothing, an offset, or a refusal that changed the
+// drawing (the contour kept out of routing) or left it as it was.
+enum class Refusal { kNone, kKeptOut, kUnchanged };
+
 // An inside offset of a closed contour the tool fits nowhere in is not made: the
 // offsets of its members would cross the far side or collapse, and the contour would
 // be cut wider than drawn. The contour is kept out of routing for the same reason, and
-// the user is told; the offset command stays where it was, for the next object.
-bool RefusedUnfit(TForm_Zentova& f, int32_t n) {
+// the user is told once: a click on another member of a contour already kept out says
+// nothing more. The offset command stays where it was, for the next object.
+Refusal RefusedUnfit(TForm_Zentova& f, int32_t n) {
   TRACE("RefusedUnfit");
   const std::vector<toolpath::LoopMember> loop = toolpath::ClosedLoopThrough(f, n);
   if (loop.empty() || !toolpath::InsideLoop(loop, f.offsetrefx, f.offsetrefy) ||
       toolpath::ToolFitsInside(loop, ToolRadiusUnits(f)))
-    return false;
+    return Refusal::kNone;
   std::vector<int32_t> members;
   for (const toolpath::LoopMember& m : loop) members.push_back(m.object);
+  const bool keptalready = millingmode && std::all_of(members.begin(), members.end(), [](int32_t i) {
+    return !(objects[i].depth > -1.0);
+  });
+  if (keptalready) return Refusal::kUnchanged;
   const bool kept = toolpath::KeepOutUnfit(f, members);
   Beep();
   ShowMessage(kept ? NoFitKeptOut : NoFit);
   f.refreshrequest = true;
-  return true;
+  return kept ? Refusal::kKeptOut : Refusal::kUnchanged;
 }
 
 }  // namespace
@@ -138,10 +148,14 @@ void OffsetObjectStep(ClickEvent& e) {
   const int32_t n = f.nearobj;
   if (n < 0 || n >= f.objnum || f.neardist >= 10) return;
   rout::ClickMachineWhole(f, e.X, e.Y, f.offsetrefx, f.offsetrefy);
-  if (objects[n].type == otParabola || objects[n].type == otRotatedParabola)
+  if (objects[n].type == otParabola || objects[n].type == otRotatedParabola) {
     OffsetParabola(f, n);
-  else if (!RefusedUnfit(f, n))
-    toolpath::offsetautosegmentfunc(f, f.offsetrefx, f.offsetrefy, n, 0, 0);
+  } else {
+    const Refusal refusal = RefusedUnfit(f, n);
+    if (refusal == Refusal::kNone) toolpath::offsetautosegmentfunc(f, f.offsetrefx, f.offsetrefy, n, 0, 0);
+    // A refusal that changed nothing leaves no undo level of its own.
+    else if (refusal == Refusal::kUnchanged) return;
+  }
   DrawObject->Undo();
 }
 

@@ -77,7 +77,7 @@ void Trace(const ObjectRecord& o, P e1, P e2, std::vector<Segment>& out) {
 
 // p lies inside the closed outline: a ray from it crosses the chords an odd number of
 // times.
-bool Inside(const Segment* s, size_t n, P p) {
+bool InsideChords(const Segment* s, size_t n, P p) {
   bool in = false;
   for (size_t k = 0; k < n; ++k) {
     const P a = s[k].a, b = s[k].b;
@@ -101,6 +101,10 @@ void ContourNesting::Build(int32_t n, const std::function<bool(int32_t)>& take) 
   parent_.clear();
   pending_.clear();
   members_.clear();
+  closed_.clear();
+  traced_.clear();
+  first_.clear();
+  count_.clear();
   std::vector<P> e1(n), e2(n);
   std::vector<int32_t> up(n);
   std::iota(up.begin(), up.end(), 0);
@@ -147,7 +151,7 @@ void ContourNesting::Build(int32_t n, const std::function<bool(int32_t)>& take) 
     members[group_[i]].push_back(i);
     if (objects[i].type == otPoint) closed[group_[i]] = 0;
   }
-  if (groups < 2) return;
+  closed_ = closed;
 
   // The outlines of the closed contours, smallest bounds first.
   std::vector<int32_t> loops;
@@ -162,6 +166,11 @@ void ContourNesting::Build(int32_t n, const std::function<bool(int32_t)>& take) 
     count[g] = segments.size() - first[g];
     for (size_t k = first[g]; k < first[g] + count[g]; ++k) bounds[g].Add(segments[k].a), bounds[g].Add(segments[k].b);
   }
+  traced_.clear();
+  for (const Segment& c : segments) traced_.push_back({c.a.x, c.a.y, c.b.x, c.b.y});
+  first_ = first;
+  count_ = count;
+  if (groups < 2) return;
   std::stable_sort(loops.begin(), loops.end(), [&](int32_t a, int32_t b) { return bounds[a].Area() < bounds[b].Area(); });
 
   // A grid over the contours' bounds: a group's first sample finds in its cell every
@@ -210,7 +219,7 @@ void ContourNesting::Build(int32_t n, const std::function<bool(int32_t)>& take) 
         if (best >= 0 && !(bounds[c].Area() < bounds[best].Area())) return;
         bool in = true;
         for (P p : samples)
-          if (!(in = Inside(&segments[first[c]], count[c], p))) break;
+          if (!(in = InsideChords(&segments[first[c]], count[c], p))) break;
         if (in) {
           best = c;
           return;
@@ -231,6 +240,20 @@ int32_t ContourNesting::Cut(int32_t i) {
   const int32_t p = parent_[g];
   if (p < 0 || pending_[p] <= 0) return -1;
   return --pending_[p] == 0 ? p : -1;
+}
+
+int32_t ContourNesting::Depth(int32_t g) const {
+  int32_t d = 0;
+  for (int32_t p = g >= 0 && g < static_cast<int32_t>(parent_.size()) ? parent_[g] : -1; p >= 0; p = parent_[p]) ++d;
+  return d;
+}
+
+bool ContourNesting::Inside(int32_t g, double x, double y) const {
+  if (!Closed(g)) return false;
+  std::vector<Segment> s;
+  for (size_t k = first_[g]; k < first_[g] + count_[g]; ++k)
+    s.push_back({{traced_[k].ax, traced_[k].ay}, {traced_[k].bx, traced_[k].by}});
+  return InsideChords(s.data(), s.size(), {x, y});
 }
 
 std::vector<int32_t> ContourNesting::HeldGroups() const {

@@ -39,6 +39,12 @@ class ContourNesting {
   int32_t Group(int32_t i) const { return i >= 0 && i < static_cast<int32_t>(group_.size()) ? group_[i] : -1; }
   // The closed contour directly around group g; -1 when none.
   int32_t Parent(int32_t g) const { return parent_[g]; }
+  // Group g is a closed contour.
+  bool Closed(int32_t g) const { return g >= 0 && g < static_cast<int32_t>(closed_.size()) && closed_[g]; }
+  // How many closed contours lie around group g: 0 for an outermost one.
+  int32_t Depth(int32_t g) const;
+  // (x, y) lies inside the closed contour g, traced as the nesting traces it.
+  bool Inside(int32_t g, double x, double y) const;
 
  private:
   std::vector<int32_t> group_;    // per object
@@ -46,6 +52,13 @@ class ContourNesting {
   std::vector<int32_t> pending_;  // per group: objects still to cut in the groups directly inside
   std::vector<uint8_t> cut_;      // per object
   std::vector<std::vector<int32_t>> members_;  // per group, in index order
+  std::vector<uint8_t> closed_;   // per group
+  // The closed contours' outlines as chords: group g's are traced_[first_[g], first_[g] + count_[g]).
+  struct Chord {
+    double ax, ay, bx, by;
+  };
+  std::vector<Chord> traced_;
+  std::vector<size_t> first_, count_;
 };
 
 }  // namespace toolpath

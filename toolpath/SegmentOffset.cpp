@@ -115,6 +115,11 @@ thread_local std::vector<geom::Piece> chainsources;
 // their chains themselves.
 thread_local bool bysegment = false;
 
+const char* const CollapsedArcFirst =
+    "No offset was made for this arc yet:\nthe tool is wider than its round corner,\nso the offsets of the lines or arcs "
+    "beside it\nmeet across it. Click beside one of them first,\nthen click this arc again.\nUntil then the arc stays "
+    "as drawn,\nand Rout Automatically would cut it on its line.";
+
 // The refusal of a kind that has no offset: one beep and box per kind and run.
 void Refuse(TForm_Zentova& f, int textslot, bool& warned) {
   if (warned) return;
@@ -390,7 +395,14 @@ void offsetautosegmentfunc(TForm_Zentova& f, double px, double py, int32_t sourc
   // waits for a neighbour's offset to reach across it.
   const bool alone = source >= 0 && source < f.objnum && objects[source].type == otArc &&
                      objects[source].r < ToolRadiusUnits(f) + 0.5 && Isolated(f, source);
-  toolpath::OffsetSegment(f, px, py, source, keepsource, breakonsidechange, alone);
+  const OffsetMade made = toolpath::OffsetSegment(f, px, py, source, keepsource, breakonsidechange, alone);
+  // Clicked by segment, such an arc with no neighbour's offset beside it yet makes
+  // nothing and stays as drawn: the user must come back to it.
+  if (made == OffsetMade::kCollapsedAlone && keepsource == 0 && !f.winchk) {
+    Beep();
+    ShowMessage(CollapsedArcFirst);
+    f.refreshrequest = true;
+  }
 }
 }  // namespace toolpath
 

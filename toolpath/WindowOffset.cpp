@@ -23,6 +23,7 @@
 #include "toolpath/SegmentOffset.h"
 #include "toolpath/ToolFit.h"
 #include "toolpath/ToolpathElements.h"
+#include "toolpath/WindowSides.h"
 
 namespace {
 
@@ -97,6 +98,9 @@ class WindowOffset {
   void KeepSources();
   void EndState(bool given);
   void SayNothingMade();
+  int32_t Drawn(int32_t i) const;
+  String Label(const std::vector<int32_t>& chain) const;
+  bool RefusedUnfit(int32_t start);
 
   TForm_Zentova* f_;
   OffsetChainState& ch_;
@@ -118,6 +122,11 @@ class WindowOffset {
   int32_t tol_ = 0;
   // Chains walked, those that kept an offset, and those without one kept out of routing.
   int32_t chainswalked_ = 0, chainsmade_ = 0, chainskeptout_ = 0;
+  // The drawn objects (below it the temporary segments), the side each closed contour
+  // takes, and the contours left without an offset, named for the message.
+  int32_t drawncount_ = 0;
+  toolpath::WindowSides sides_;
+  std::vector<String> leftnames_;
 };
 
 void WindowOffset::FocusPoint(bool given, int32_t x, int32_t y) {
@@ -391,6 +400,7 @@ void WindowOffset::TrimChain() {
     std::vector<int32_t> drawn;
     for (int32_t s : chainwalked_)
       if (firsttemp_ < 0 || s < firsttemp_) drawn.push_back(s);
+    if (!chainwalked_.empty()) leftnames_.push_back(Label(chainwalked_));
     if (toolpath::KeepOutUnfit(*f_, drawn)) ++chainskeptout_;
     return;
   }
@@ -540,22 +550,67 @@ void WindowOffset::EndState(bool given) {
   }
 }
 
-// A window offset that made nothing says why.
-// A window offset that left contours without one says which, and what became of them.
+// The drawn object a walked one stands for: a temporary segment's parabola.
+int32_t WindowOffset::Drawn(int32_t i) const {
+  if (firsttemp_ >= 0 && i >= firsttemp_ && i - firsttemp_ < static_cast<int32_t>(tempowner_.size()))
+    return tempowner_[static_cast<size_t>(i - firsttemp_)];
+  return i;
+}
+
+// The name a message gives the contour of a chain: a hole (a closed contour inside
+// another, offset inside), an outline (any other closed contour) or a chain (open).
+String WindowOffset::Label(const std::vector<int32_t>& chain) const {
+  const int32_t d = Drawn(chain.front());
+  if (sides_.OnClosed(d))
+    return toolpath::ContourLabel(*f_, sides_.Members(d), sides_.Nested(d) && sides_.WantsInside(d) ? "hole" : "outline");
+  std::vector<int32_t> drawn;
+  for (int32_t c : chain)
+    if (std::find(drawn.begin(), drawn.end(), Drawn(c)) == drawn.end()) drawn.push_back(Drawn(c));
+  return toolpath::ContourLabel(*f_, drawn, "chain");
+}
+
+// A closed contour offset inside that the tool fits nowhere in gets no offset, as a
+// click inside it by segment gets none: its members are kept out of routing, which
+// would cut them along their own line, wider than drawn. True when refused.
+bool WindowOffset::RefusedUnfit(int32_t start) {
+  TRACE("WindowOffset::RefusedUnfit");
+  const int32_t d = Drawn(start);
+  if (!sides_.OnClosed(d) || !sides_.WantsInside(d)) return false;
+  if (d != start) return false;
+  const std::vector<toolpath::LoopMember> loop = sides_.Loop(d);
+  if (loop.empty() || toolpath::ToolFitsInside(loop, ToolRadiusUnits(*f_))) return false;
+  std::vector<int32_t> members;
+  for (const toolpath::LoopMember& m : loop) {
+    chainvisited[m.object] = 1;
+    members.push_back(m.object);
+  }
+  ++chainswalked_;
+  leftnames_.push_back(Label(members));
+  if (toolpath::KeepOutUnfit(*f_, members)) ++chainskeptout_;
+  return true;
+}
+
+// A window offset that made nothing says why; one that left contours without an
+// offset names them, and says what became of them.
 void WindowOffset::SayNothingMade() {
   TRACE("WindowOffset::SayNothingMade");
-  if (full_ || (chainsmade_ > 0 && chainskeptout_ == 0)) return;
+  if (full_ || (chainsmade_ > 0 && leftnames_.empty())) return;
+  // The contours left, a line each, the first few of many.
+  constexpr size_t kNamed = 8;
+  String names;
+  for (size_t k = 0; k < leftnames_.size() && k < kNamed; ++k) names += "\n    " + leftnames_[k];
+  if (leftnames_.size() > kNamed) names += "\n    and " + IntToStr(static_cast<int32_t>(leftnames_.size() - kNamed)) + " more";
+  const String keptout = chainskeptout_ == 0 ? String()
+                         : leftnames_.size() == 1 ? String("\nIt is kept out of routing.")
+                                                  : String("\nThey are kept out of routing.");
   Beep();
   if (chainsmade_ > 0)
-    ShowMessage("Some contours got no offset:\nthe tool does not fit beside them\non the side you clicked.\nThey are kept "
-                "out of routing.");
-  else if (chainswalked_ == 0)
+    ShowMessage("Some contours got no offset:\nthe tool does not fit beside them\non the side they take:" + names + keptout);
+  else if (leftnames_.empty())
     ShowMessage("No offset was made:\nthe window holds no line, arc\nor curve long enough to offset.");
-  else if (chainskeptout_ > 0)
-    ShowMessage("No offset was made:\nthe tool does not fit beside the contour\non the side you clicked.\nThe contour is "
-                "kept out of routing.");
   else
-    ShowMessage("No offset was made:\nthe tool does not fit beside the contour\non the side you clicked.");
+    ShowMessage("No offset was made:\nthe tool does not fit beside the contour\non the side it takes:" + names +
+                keptout);
   f_->refreshrequest = true;
 }
 
@@ -566,27 +621,41 @@ void WindowOffset::Run(bool given, int32_t x, int32_t y) {
   FocusPoint(given, x, y);
   const int32_t focus = ch_.chainobj;
   const bool focuslive = focus >= 0 && focus < count_ && objects[focus].type != otFree;
+  drawncount_ = count_;
+  sides_.Build(
+      drawncount_,
+      [&](int32_t i) {
+        const ObjectRecord& o = objects[i];
+        return (selected[i] || (focuslive && i == focus)) &&
+               (o.type == otLine || o.type == otArc || IsParabola(o));
+      },
+      focuslive ? focus : -1, userfocusx_, userfocusy_);
   if (focuslive && IsParabola(objects[focus]) && selected[focus]) FocusOnParabola();
   for (int32_t i = 0; i < count_ && !full_; ++i)
     if (selected[i] && IsParabola(objects[i]) && i != focus) TemporarySegments(i);
   count_ = f_->objnum;
   BuildIndexes();
 
-  if (focuslive) {
+  if (focuslive && !RefusedUnfit(ch_.chainobj)) {
     StartChain();
     selected[ch_.chainobj] = 1;
     WalkFrom(ch_.chainobj);
     TrimChain();
   }
   // Every further chain, taken in the order of its lowest object, starts at its member
-  // nearest to the user's focus point and takes its side from that point.
+  // nearest to the user's focus point; an open chain takes its side from that point.
   for (int32_t k = 0; k < count_ && !full_; ++k) {
     while (Qualifies(k) && !full_) {
       const int32_t start = NearestMemberToFocus(k);
+      if (RefusedUnfit(start)) continue;
       StartChain();
       ch_.toolstep = false;
       ch_.offsetfocusx = userfocusx_;
       ch_.offsetfocusy = userfocusy_;
+      // A closed contour takes its side from its nesting: the focus point moves beside
+      // the start member, on that side.
+      if (sides_.OnClosed(Drawn(start)))
+        sides_.FocusBeside(*f_, Drawn(start), objects[start], ch_.offsetfocusx, ch_.offsetfocusy);
       ch_.chainobj = start;
       WalkFrom(start);
       TrimChain();

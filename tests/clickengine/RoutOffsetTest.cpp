@@ -255,6 +255,49 @@ TEST_F(RoutOffsetTest, InsideAContourTheToolDoesNotFitNothingIsMade) {
   }
 }
 
+// A slot the tool does not fit in, clicked inside beside one side and then beside the
+// others: the first click refuses it with one box and one undo level; the others find it
+// kept out already and neither say nor record anything more.
+TEST_F(RoutOffsetTest, ARefusedContourIsToldOfOnce) {
+  millingmode = 1;
+  f->duplicate = true;
+  const int32_t x = 100000, y = 100000, l = 17008, w = 1134;
+  PutDrawing({LineRec(x, y, x + l, y), LineRec(x + l, y, x + l, y + w), LineRec(x + l, y + w, x, y + w),
+              LineRec(x, y + w, x, y)});
+  DrawObject->Undo();
+  Fakes().messages->okBoxesAnswerThemselves = true;
+  RunClickScript({Arm([this] { ArmOffset(); }).Tip(508),
+                  Click(x + 8000, y + 300).AtUnits().Objects(4).Undos(1).Boxes(1).Beeps(1),
+                  Click(x + 8000, y + w - 300).AtUnits().Objects(4).Undos(1).Boxes(1).Beeps(1),
+                  Click(x + 300, y + 500).AtUnits().Objects(4).Undos(1).Boxes(1).Beeps(1).Tip(508)});
+  for (int32_t i = 0; i < 4; ++i) EXPECT_EQ(objects[i].depth, KeepOutDepth) << i;
+}
+
+// By segment, a round corner tighter than the tool clicked before its neighbours makes
+// nothing, and the user is told to come back to it; once a neighbour is offset, the
+// click on it again reaches across the corner and says nothing.
+TEST_F(RoutOffsetTest, ACollapsedFirstArcSaysToClickItAgain) {
+  millingmode = 1;
+  f->duplicate = true;
+  const int32_t x = 100000, y = 100000, l = 20000, r = 500;
+  // A square with its corner at (x + l, y + l) rounded by an arc of radius 500, below
+  // the tool's 900.
+  PutDrawing({LineRec(x, y, x + l, y), LineRec(x + l, y, x + l, y + l - r), ArcRec(x + l - r, y + l - r, r, 0, 324000),
+              LineRec(x + l - r, y + l, x, y + l), LineRec(x, y + l, x, y)});
+  DrawObject->Undo();
+  const int32_t ax = x + l - r + 141, ay = y + l - r + 141;  // inside, 300 from the arc's middle
+  Fakes().messages->okBoxesAnswerThemselves = true;
+  RunClickScript({Arm([this] { ArmOffset(); }),
+                  Click(ax, ay).AtUnits().Objects(5).Boxes(1).Then([] {
+                    const std::string text = Fakes().messages->boxes.back().text.toStdString();
+                    EXPECT_NE(text.find("No offset was made for this arc yet"), std::string::npos) << text;
+                    EXPECT_NE(text.find("then click this arc again"), std::string::npos) << text;
+                  }),
+                  Click(x + l - 300, y + l / 2).AtUnits().Objects(6).Boxes(1),
+                  Click(ax, ay).AtUnits().Objects(6).Boxes(1)});
+  EXPECT_EQ(objects[2].depth, KeepOutDepth) << "the arc, left out, is kept as the boundary";
+}
+
 // The zig-zag pocket clears the window it is given, whatever is drawn in it (a window
 // over the whole stock faces it), but says when it mills over drawn objects.
 TEST_F(RoutOffsetTest, ZigZagWindowSaysWhatItMillsOver) {

@@ -132,4 +132,47 @@ TEST_F(PlasmaJob, BracketCutWithTheTorch) {
   UndoBackThrough();
 }
 
+// A slot narrower than the kerf, clicked inside by segment: no offset is made, the user
+// is told, and the slot is kept out of routing rather than cut on its line, wider than
+// drawn; the rest of the drawing is routed as before.
+TEST_F(PlasmaJob, ASlotNarrowerThanTheKerfIsKeptOutOfRouting) {
+  TForm_Zentova* f = Form_Zentova;
+  MachineKind(5, true);
+  Run({
+      {"Configuration > Configuration Panel: quick settings for the RS274/NGC controller; APPLY, close",
+       [&] { QuickSettingsRs274("500", "300"); }},
+      Line(2, 2, 6, 2),
+      Line(6, 2, 6, 2.1),
+      Line(6, 2.1, 2, 2.1),
+      Line(2, 2.1, 2, 2),
+      Circle(8, 2, 1),
+      {"Select > Segment, Edit > Automatic Contour Offsetting: a click inside the 1 mm slot; the message, OK",
+       [&] {
+         Menu(f->Segment1);
+         Menu(f->AutomaticContourOffseting1);
+         Answers({IDOK});
+         ClickAt((objects[0].x1 + objects[0].x2) / 2.0, (objects[0].y1 + objects[2].y1) / 2.0);
+       },
+       true,
+       [&] {
+         ASSERT_FALSE(Fakes().messages->boxes.empty());
+         const std::string text = Fakes().messages->boxes.back().text.toStdString();
+         EXPECT_NE(text.find("No offset was made"), std::string::npos) << text;
+         EXPECT_NE(text.find("kept out of routing"), std::string::npos) << text;
+         EXPECT_EQ(f->objnum, 5);
+       }},
+      {"Machine > Rout Automatically: a click on the circle",
+       [&] {
+         Menu(f->Rout1);
+         ClickAt(objects[4].x1, objects[4].y1);
+       },
+       true,
+       [&] {
+         EXPECT_EQ(f->tracecnt, 1) << "the circle only";
+         for (int32_t i = 0; i < 4; ++i) EXPECT_FALSE(routed[i]) << "the slot's side " << i;
+       }},
+  });
+  UndoBackThrough();
+}
+
 }  // namespace

@@ -134,6 +134,42 @@ TEST_F(ContourNestingTest, PartInsideAHoleInsideAPartFromTheInsideOut) {
   EXPECT_FALSE(Compute->integritycheck());
 }
 
+// The same nest as the nesting tells it: how deep each contour lies, which are closed,
+// and what lies inside each.
+TEST_F(ContourNestingTest, DepthsAndInsidesOfANest) {
+  std::vector<ObjectRecord> d = Square(100000, 100000, 100000);
+  Append(d, Square(110000, 110000, 80000));
+  Append(d, Square(120000, 120000, 60000));
+  d.push_back(Circle(150000, 150000, 5000));
+  d.push_back(Line(300000, 100000, 310000, 100000));  // an open chain
+  Put(d);
+  toolpath::ContourNesting n;
+  n.Build(f->objnum, [](int32_t) { return true; });
+  const struct Row {
+    int32_t object, depth;
+    bool closed;
+    double x, y;  // a point inside it (closed contours)
+  } rows[] = {{0, 0, true, 105000, 150000},
+              {4, 1, true, 115000, 150000},
+              {8, 2, true, 125000, 150000},
+              {12, 3, true, 150000, 150000},
+              {13, 0, false, 0, 0}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.object);
+    const int32_t g = n.Group(row.object);
+    EXPECT_EQ(n.Depth(g), row.depth);
+    EXPECT_EQ(n.Closed(g), row.closed);
+    if (!row.closed) continue;
+    EXPECT_TRUE(n.Inside(g, row.x, row.y));
+    EXPECT_FALSE(n.Inside(g, 95000, 150000));
+  }
+  // A single contour is traced as well: nothing else to nest it in.
+  Put(Square(100000, 100000, 100000));
+  n.Build(f->objnum, [](int32_t) { return true; });
+  EXPECT_TRUE(n.Inside(n.Group(0), 150000, 150000));
+  EXPECT_EQ(n.Depth(n.Group(0)), 0);
+}
+
 // An open chain holds nothing back, and one inside a closed contour goes first like a
 // hole: a U with a drill point in its mouth, inside a square; a circle that crosses the
 // square is not inside it and keeps its nearest-next place.

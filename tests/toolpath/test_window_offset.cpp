@@ -196,7 +196,7 @@ TEST_F(WindowOffsetTest, AContourWithoutRoomIsKeptOutBesideTheOthers) {
   Put(d);
   SelectAll();
   Fakes().messages->okBoxesAnswerThemselves = true;
-  // The focus inside the square and inside the circle: both offsets inward.
+  // The focus inside the circle: the circle inside, the square around it outside.
   Run(4, 6200, 6000);
   ASSERT_EQ(Fakes().messages->boxes.size(), 1u);
   const std::string text = Fakes().messages->boxes[0].text.toStdString();
@@ -204,6 +204,88 @@ TEST_F(WindowOffsetTest, AContourWithoutRoomIsKeptOutBesideTheOthers) {
   EXPECT_NE(text.find("kept out of routing"), std::string::npos) << text;
   EXPECT_EQ(f->objnum, 9) << "the square's four offsets";
   for (int32_t i = 0; i < 5; ++i) EXPECT_EQ(objects[i].depth, KeepOutDepth) << i;
+}
+
+// Squares nested three deep: an outline, a hole in it, a part inside the hole. The
+// click chooses the side of the contour it is beside; every other closed contour takes
+// the other side of the one around it, wherever the click was.
+TEST_F(WindowOffsetTest, NestedContoursTakeTheOtherSideOfTheirParent) {
+  auto square = [](int32_t lo, int32_t hi) {
+    return std::vector<ObjectRecord>{Line(lo, lo, hi, lo), Line(hi, lo, hi, hi), Line(hi, hi, lo, hi),
+                                     Line(lo, hi, lo, lo)};
+  };
+  std::vector<ObjectRecord> d = square(2000, 40000);
+  for (const auto& part : {square(10000, 32000), square(16000, 26000)}) d.insert(d.end(), part.begin(), part.end());
+  // The left sides of the outline, the hole and the part are objects 3, 7 and 11.
+  const struct Row {
+    const char* what;
+    int32_t focus, fx, fy;
+    std::array<int32_t, 6> ys;  // the offsets' top and bottom of the outline, the hole, the part
+  } rows[] = {
+      {"outside the outline", 3, 1000, 21000, {1100, 40900, 10900, 31100, 15100, 26900}},
+      {"inside the outline, beside it", 3, 3000, 21000, {2900, 39100, 9100, 32900, 16900, 25100}},
+      {"inside the hole, beside it", 7, 11000, 21000, {1100, 40900, 10900, 31100, 15100, 26900}},
+      {"beside the part, outside it", 11, 15000, 21000, {1100, 40900, 10900, 31100, 15100, 26900}},
+      {"inside the part", 11, 17000, 21000, {2900, 39100, 9100, 32900, 16900, 25100}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    ResetProgramState();
+    f->duplicate = false;
+    f->winchk = true;
+    Put(d);
+    SelectAll();
+    Run(row.focus, row.fx, row.fy);
+    EXPECT_TRUE(Fakes().messages->boxes.empty());
+    ASSERT_EQ(f->objnum, 12);
+    for (int32_t y : row.ys) EXPECT_EQ(HorizontalAt(y), 1) << y;
+  }
+}
+
+// A bracket: an outline, two 10 mm holes, a 2.5 mm hole smaller than the tool and a
+// slot, offset by one click outside the outline and a window over it all. The holes and
+// the slot are offset inside, the outline outside; the small hole gets no offset, is
+// kept out of routing, and the message names it.
+TEST_F(WindowOffsetTest, BracketHolesInsideTheSmallHoleRefusedAndNamed) {
+  millingmode = 1;
+  const int32_t t = 900, big = 2835, small = 709;
+  const std::vector<ObjectRecord> d = {
+      Line(10000, 10000, 58000, 10000), Line(58000, 10000, 58000, 40000), Line(58000, 40000, 10000, 40000),
+      Line(10000, 40000, 10000, 10000), Circle(18000, 25000, big), Circle(50000, 25000, big),
+      Circle(34000, 16000, small),
+      // The slot: two sides and two round ends, 4000 units wide.
+      Line(28000, 30000, 40000, 30000), Arc(40000, 32000, 2000, -324000, 324000), Line(40000, 34000, 28000, 34000),
+      Arc(28000, 32000, 2000, 324000, 972000)};
+  Put(d);
+  SelectAll();
+  Fakes().messages->okBoxesAnswerThemselves = true;
+  Run(3, 9000, 25000);
+  int holes = 0, small_left = 0, slotends = 0;
+  for (int32_t i = 0; i < f->objnum; ++i) {
+    const ObjectRecord& o = objects[i];
+    if (o.type != otArc) continue;
+    if (o.r == big - t && (o.xc == 18000 || o.xc == 50000) && o.yc == 25000) ++holes;
+    EXPECT_NE(o.r, big + t) << "a hole offset outside";
+    if (o.xc == 34000 && o.yc == 16000) {
+      EXPECT_EQ(o.r, small) << "the small hole keeps no offset";
+      EXPECT_EQ(o.depth, KeepOutDepth) << "the small hole is kept out of routing";
+      ++small_left;
+    }
+    if (o.r == 2000 - t) ++slotends;
+  }
+  EXPECT_EQ(holes, 2);
+  EXPECT_EQ(small_left, 1);
+  EXPECT_EQ(slotends, 2);
+  EXPECT_EQ(HorizontalAt(30000 + t), 1) << "the slot's sides inside";
+  EXPECT_EQ(HorizontalAt(34000 - t), 1);
+  EXPECT_EQ(HorizontalAt(10000 - t), 1) << "the outline outside";
+  EXPECT_EQ(HorizontalAt(40000 + t), 1);
+  ASSERT_EQ(Fakes().messages->boxes.size(), 1u);
+  const std::string text = Fakes().messages->boxes[0].text.toStdString();
+  EXPECT_NE(text.find("Some contours got no offset"), std::string::npos) << text;
+  EXPECT_NE(text.find("the hole 0.250cm across at X 5.997 Y "), std::string::npos) << text;
+  EXPECT_NE(text.find("kept out of routing"), std::string::npos) << text;
+  EXPECT_EQ(text.find("outline"), std::string::npos) << text;
 }
 
 TEST_F(WindowOffsetTest, DuplicateKeepsSourcesAndRoutedSourceGoesWithItsElement) {
