@@ -38,7 +38,6 @@ struct Hole {
 TEST_F(BracketWindowJob, HolesAndSlotCutInsideTheSmallHoleKeptOut) {
   TForm_Zentova* f = Form_Zentova;
   MachineKind(5, false);
-  const String rs = dir.filePath("bracket.rs"), nc = dir.filePath("bracket.nc");
   std::vector<ObjectRecord> drawn;
   std::vector<Hole> holes;
   sweep::Region part;
@@ -118,15 +117,10 @@ TEST_F(BracketWindowJob, HolesAndSlotCutInsideTheSmallHoleKeptOut) {
          EXPECT_EQ(f->tracecnt, f->objnum - 11) << "every offset routed, no drawn object";
          for (int32_t i = 0; i < 11; ++i) EXPECT_FALSE(routed[i]) << i;
        }},
-      {"Machine > Export: the rout script and the G-code",
-       [&] {
-         Answers({IDOK});
-         Paths({rs, nc});
-         Menu(f->Export1);
-       }},
   });
   ASSERT_FALSE(HasFailure());
-  const std::vector<CanonMove> moves = RunRs274(jobs::ReadText(nc), false);
+  // Machine > Export: the rout script and the G-code; LinuxCNC's interpreter runs it.
+  const std::vector<CanonMove> moves = RunRs274(Export(f->Export1, dir.path(), "bracket").program, false);
   ASSERT_FALSE(moves.empty());
   const written::Setting setting = written::Setting::Current();
   if (const char* plots = std::getenv("ZENTOVA_WRITTEN_PLOTS")) {
