@@ -930,18 +930,21 @@ TEST_F(FirstJob, MillingRefusesASlotAndAHoleNarrowerThanTheTool) {
     steps.push_back({"a click just outside the next edge of the plate", [=] { click(side); }, true});
   }
   String tip;
-  const std::vector<std::pair<const char*, Pt>> inside = {
-      {"a click inside the slot, beside its lower edge", {75, 25.4}},
-      {"a click inside the slot, beside its left end", {60.4, 26}},
-  };
-  for (const auto& [what, at] : inside)
-    steps.push_back({what,
-                     [&, at] {
-                       tip = f->StaticText4->Caption();
-                       Answers({IDOK});
-                       click(at);
-                     },
-                     true, [&] { refused(7, 10, 18, tip); }});
+  steps.push_back({"a click inside the slot, beside its lower edge",
+                   [&] {
+                     tip = f->StaticText4->Caption();
+                     Answers({IDOK});
+                     click({75, 25.4});
+                   },
+                   true, [&] { refused(7, 10, 18, tip); }});
+  // The slot is refused once: a click beside another of its edges finds it kept out
+  // already, and neither asks again nor leaves an undo level.
+  steps.push_back({"a click inside the slot, beside its left end", [&] { click({60.4, 26}); }, false, [&] {
+                     EXPECT_TRUE(Fakes().messages->boxes.empty());
+                     EXPECT_EQ(f->objnum, 18);
+                     for (int i = 7; i <= 10; ++i) EXPECT_EQ(objects[i].depth, KeepOutDepth) << "object " << i;
+                     EXPECT_EQ(f->StaticText4->Caption(), tip);
+                   }});
   steps.push_back({"a click inside the 2 mm hole",
                    [&] {
                      tip = f->StaticText4->Caption();

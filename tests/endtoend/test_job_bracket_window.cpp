@@ -107,9 +107,10 @@ TEST_F(BracketWindowJob, HolesAndSlotCutInsideTheSmallHoleKeptOut) {
            EXPECT_EQ(inside, 1) << "the hole at " << h.x << ", " << h.y;
          }
        }},
-      {"Machine > Rout Automatically: a click on the first offset's start",
+      {"Machine > Rout Automatically: a click on the first offset's start; the note that it may take long, OK",
        [&] {
          Menu(f->Rout1);
+         Answers({IDOK});  // it may take long
          ClickAt(objects[11].x1, objects[11].y1);
        },
        true,

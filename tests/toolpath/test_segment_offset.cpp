@@ -110,8 +110,9 @@ TEST_F(SegmentOffsetTest, CollapsedArcStartsChainWithNegativeRadius) {
 
 // An arc whose inward offset collapses at a corner, with no open segment beside it to
 // reach across it: nothing is made and the source stays, even where sources are
-// removed; the side is recorded for the caller. Its moved chord would meet the
-// neighbour's offset short of their corner, inside the neighbour's tool radius.
+// removed; the side is recorded for the caller, and the user is told to click it again
+// once a neighbour is offset. Its moved chord would meet the neighbour's offset short of
+// their corner, inside the neighbour's tool radius.
 TEST_F(SegmentOffsetTest, CollapsedArcAtACornerWaitsForItsNeighbour) {
   for (int32_t r : {800, 900, 1000}) {
     SCOPED_TRACE(r);
@@ -123,10 +124,12 @@ TEST_F(SegmentOffsetTest, CollapsedArcAtACornerWaitsForItsNeighbour) {
     Put({arc, side});
     f->offsetchain.offsetside = 1;
     f->StaticText4->SetCaption("unchanged");
+    Fakes().messages->okBoxesAnswerThemselves = true;
     Offset(0, 10000, 10000, 0);
     if (r == 1000) {  // offset radius 100: an arc
       ASSERT_EQ(f->objnum, 2);  // made, and the source removed
       EXPECT_EQ(objects[1].r, 100);
+      EXPECT_TRUE(Fakes().messages->boxes.empty());
       continue;
     }
     ASSERT_EQ(f->objnum, 2);
@@ -134,7 +137,8 @@ TEST_F(SegmentOffsetTest, CollapsedArcAtACornerWaitsForItsNeighbour) {
     EXPECT_FALSE(f->offsetchain.toolstep);
     EXPECT_EQ(f->offsetchain.offsetside, 0);
     EXPECT_EQ(f->StaticText4->Caption(), "unchanged");
-    EXPECT_TRUE(Fakes().messages->boxes.empty());
+    ASSERT_EQ(Fakes().messages->boxes.size(), 1u);
+    EXPECT_NE(Fakes().messages->boxes[0].text.toStdString().find("then click this arc again"), std::string::npos);
   }
 }
 
@@ -174,6 +178,7 @@ TEST_F(SegmentOffsetTest, TightRoundCornersBecomeSharp) {
         // its offset is made.
         f->duplicate = false;
         Form_Zentova->WizardToolCode = -1;
+        Fakes().messages->okBoxesAnswerThemselves = true;
         for (int m : way.order) {
           const ObjectRecord& o = drawn[m];
           int32_t at = 0;
@@ -187,6 +192,9 @@ TEST_F(SegmentOffsetTest, TightRoundCornersBecomeSharp) {
                    0);
         }
       }
+      // A tight corner clicked first makes nothing and says to click it again.
+      const bool toldagain = !way.window && way.order.front() % 2 == 1 && q <= 900;
+      EXPECT_EQ(Fakes().messages->boxes.size(), toldagain ? 1u : 0u);
       const int32_t made = way.window ? f->objnum - n : f->objnum;
       const std::vector<ObjectRecord> offsets(objects + f->objnum - made, objects + f->objnum);
       if (q >= 1300) {
