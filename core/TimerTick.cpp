@@ -3,6 +3,7 @@
 // dialog, the status-line layout, and the deferred scroll redraw and full repaint that
 // handlers ask for instead of repainting themselves.
 #include <QGuiApplication>
+#include <QImage>
 #include <QScreen>
 #include <algorithm>
 
@@ -48,13 +49,39 @@ void PollHandover(TForm_Zentova* f) {
   if (handoverpollcount < 2 || !handoverwritten) return;
   handovervalues[2] = "0";
   const bool opened = PollHandoverValues();
-  HandoverFlags = ParseHandoverFlags(handovervalues[2]);
+  // The flag word of the text last parsed; the text mostly comes back unchanged.
+  static String parsedtext;
+  static uint32_t parsedflags = ParseHandoverFlags(parsedtext);
+  if (handovervalues[2] != parsedtext) {
+    parsedtext = handovervalues[2];
+    parsedflags = ParseHandoverFlags(parsedtext);
+  }
+  HandoverFlags = parsedflags;
   // Only a window that CNC MILL minimised comes back when the controller asks for it.
   if ((HandoverFlags & HandoverWantWindow) && f->WindowState() == wsMinimized && opened && handoverminimised) {
     RestoreWindow(f, HandoverInteger(handovervalues[0]), HandoverInteger(handovervalues[1]));
     handoverminimised = false;
   }
   handoverpollcount = 0;
+}
+
+// The depth of a single cut under its caption, in the unit shown. The text is made again
+// only when the depth, the unit or the caption changed, as a tick mostly finds none did;
+// the label is given it wherever it shows another.
+void ShowDepthOfSingleCut(TForm_Zentova* f) {
+  static double depth = 0;
+  static bool metric = false, made = false;
+  static String label, text;
+  const String& caption = Attribute->MessageTable[504];
+  if (!made || depth != f->depthofsinglecut || metric != Conv->unitmetric || label != caption) {
+    depth = f->depthofsinglecut;
+    metric = Conv->unitmetric;
+    label = caption;
+    made = true;
+    text = metric ? label + FloatToStrF(depth, ffFixed, 4, 2) + "cm"
+                  : label + FloatToStrF(depth / 2.54, ffFixed, 5, 3) + "\"";
+  }
+  f->DepthofSingleCutcm->SetCaption(text);
 }
 
 // The highest capacity level the drawing has passed, in one box under the program's
@@ -120,15 +147,27 @@ void LayOutRightEdge(TForm_Zentova* f) {
 }
 
 // Whether the thin border lines of the drawing area, drawn again with the canvas's pen
-// in the shadow colour, would leave every pixel as it is.
+// in the shadow colour, would leave every pixel as it is. The lines are read straight
+// from the image's rows: the tick asks this four times a second.
 bool BorderInPlace(TCanvas* c, int w, int h) {
   const TPen& pen = *c->Pen;
   if (pen.Width > 1 || (pen.Style != psSolid && pen.Style != psInsideFrame) || c->Underlay()) return false;
-  const TColor shadow = RgbToColor(ColorToRgb(clBtnShadow));
-  for (int x = 0; x < w; ++x)
-    if (c->GetPixel(x, h) != shadow) return false;
-  for (int y = 0; y < h; ++y)
-    if (c->GetPixel(w, y) != shadow) return false;
+  const QImage* image = c->Image();
+  const int width = image ? image->width() : 0, height = image ? image->height() : 0;
+  const QRgb shadow = ColorToRgb(clBtnShadow) & 0x00FFFFFFu;
+  if (w > 0) {
+    if (h < 0 || h >= height || w > width) return false;
+    const QRgb* bottom = reinterpret_cast<const QRgb*>(image->constScanLine(h));
+    for (int x = 0; x < w; ++x)
+      if ((bottom[x] & 0x00FFFFFFu) != shadow) return false;
+  }
+  if (h > 0) {
+    if (w < 0 || w >= width || h > height) return false;
+    const qsizetype stride = image->bytesPerLine();
+    const uchar* right = image->constBits() + static_cast<qsizetype>(w) * sizeof(QRgb);
+    for (int y = 0; y < h; ++y, right += stride)
+      if ((*reinterpret_cast<const QRgb*>(right) & 0x00FFFFFFu) != shadow) return false;
+  }
   return true;
 }
 
@@ -158,11 +197,7 @@ void TForm_Zentova::TimerEvent(TObject* Sender) {
   if (Tag < 0) Tag = 0;
   shiftlatch = false;
 
-  if (Conv->unitmetric)
-    DepthofSingleCutcm->SetCaption(Attribute->MessageTable[504] + FloatToStrF(depthofsinglecut, ffFixed, 4, 2) + "cm");
-  else
-    DepthofSingleCutcm->SetCaption(Attribute->MessageTable[504] +
-                                   FloatToStrF(depthofsinglecut / 2.54, ffFixed, 5, 3) + "\"");
+  ShowDepthOfSingleCut(this);
 
   if (objnum != lastobjnum) {
     lastobjnum = objnum;

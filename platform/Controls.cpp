@@ -151,7 +151,14 @@ void TControl::SetWidth(int v) { SetBounds(Left(), Top(), v, Height()); }
 void TControl::SetHeight(int v) { SetBounds(Left(), Top(), Width(), v); }
 
 void TControl::SetBounds(int l, int t, int w, int h) {
-  if (widget_) widget_->setGeometry(l, t, std::max(w, 0), std::max(h, 0));
+  if (!widget_) return;
+  const QRect bounds(l, t, std::max(w, 0), std::max(h, 0));
+  // A control already placed where it is asked to be costs nothing: the housekeeping
+  // tick lays out the status line and the right edge again every time, hidden controls
+  // among them. One never placed goes through Qt as before.
+  if (widget_->geometry() == bounds && widget_->testAttribute(Qt::WA_Moved) && widget_->testAttribute(Qt::WA_Resized))
+    return;
+  widget_->setGeometry(bounds);
 }
 
 void TControl::SetVisible(bool v) {

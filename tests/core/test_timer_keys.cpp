@@ -81,13 +81,34 @@ TEST_F(TimerTest, CapacityWarningsShowTheHighestLevelReachedOnce) {
   Fakes().messages->whileOpen = nullptr;
 }
 
+// The depth caption follows every change of the depth, the unit and its message at the
+// next tick, and a caption set elsewhere is put back.
 TEST_F(TimerTest, DepthCaptionInTheSelectedUnit) {
-  Tick();
-  EXPECT_EQ(f->DepthofSingleCutcm->Caption(), Attribute->MessageTable[504] + "0.40cm");
-  Conv->unitmetric = false;
-  Conv->unitimperial = true;
-  Tick();
-  EXPECT_EQ(f->DepthofSingleCutcm->Caption(), Attribute->MessageTable[504] + "0.157\"");
+  const String label = Attribute->MessageTable[504];
+  struct Step {
+    const char* change;
+    std::function<void()> make;
+    String caption;
+  };
+  auto unit = [](bool metric) {
+    Conv->unitmetric = metric;
+    Conv->unitimperial = !metric;
+  };
+  const Step steps[] = {
+      {"as opened", [] {}, label + "0.40cm"},
+      {"depth", [&] { f->depthofsinglecut = 0.55; }, label + "0.55cm"},
+      {"unit", [&] { unit(false); }, label + "0.217\""},
+      {"depth in inches", [&] { f->depthofsinglecut = 1.27; }, label + "0.500\""},
+      {"message", [] { Attribute->MessageTable[504] = "Profondeur : "; }, "Profondeur : 0.500\""},
+      {"unit back", [&] { unit(true); }, "Profondeur : 1.27cm"},
+      {"caption set elsewhere", [&] { f->DepthofSingleCutcm->SetCaption("other"); }, "Profondeur : 1.27cm"},
+      {"nothing", [] {}, "Profondeur : 1.27cm"},
+  };
+  for (const Step& s : steps) {
+    s.make();
+    Tick();
+    EXPECT_EQ(f->DepthofSingleCutcm->Caption(), s.caption) << s.change;
+  }
 }
 
 TEST_F(TimerTest, RepaintCountdownFocusReturnAndFirstPaint) {
@@ -225,6 +246,10 @@ TEST_F(TimerTest, HandoverPollEveryOtherTickToleratesBadValues) {
   EXPECT_EQ(HandoverFlags, 0);  // not polled while nothing was written
   handoverwritten = true;
   store->WriteString(HandoverKey(), "kelpar3", "19");
+  Tick();
+  EXPECT_EQ(HandoverFlags, 19);
+  HandoverFlags = 0;  // changed elsewhere: the next poll gives the word as read again
+  Tick();
   Tick();
   EXPECT_EQ(HandoverFlags, 19);
   store->WriteString(HandoverKey(), "kelpar3", "12x");

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QEvent>
 #include <QFile>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -13,6 +14,7 @@
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <random>
+#include <string>
 
 #include "platform/Vcl.h"
 #include "support/FakeServices.h"
@@ -541,6 +543,47 @@ TEST_F(Controls, GroupBoxTitleOfTwoLinesStandsAboveTheFrame) {
   };
   EXPECT_TRUE(inked(0, spacing));
   EXPECT_TRUE(inked(spacing, 2 * spacing));
+}
+
+// Moves and resizes seen by a widget.
+class GeometryEvents : public QObject {
+ public:
+  int moves = 0, resizes = 0;
+  bool eventFilter(QObject*, QEvent* e) override {
+    moves += e->type() == QEvent::Move;
+    resizes += e->type() == QEvent::Resize;
+    return false;
+  }
+};
+
+// A shown control asked for the bounds it already has is neither moved nor resized; a
+// change of place still moves it and a change of size still resizes it.
+TEST_F(Controls, BoundsAsTheyAreMoveAndResizeNothing) {
+  auto* label = new TLabel(form);
+  label->SetBounds(10, 20, 30, 40);
+  form->Show();
+  GeometryEvents seen;
+  label->Widget()->installEventFilter(&seen);
+  const QRect cases[] = {{10, 20, 30, 40}, {11, 20, 30, 40}, {11, 20, 30, 40},
+                         {11, 20, 31, 40}, {11, 20, 31, 40}, {0, 0, 5, 5}};
+  QRect before(10, 20, 30, 40);
+  for (const QRect& c : cases) {
+    seen.moves = seen.resizes = 0;
+    label->SetBounds(c.left(), c.top(), c.width(), c.height());
+    QCoreApplication::sendPostedEvents();
+    const QRect at(label->Left(), label->Top(), label->Width(), label->Height());
+    const std::string to = std::to_string(c.x()) + "," + std::to_string(c.y()) + " " + std::to_string(c.width()) +
+                           "x" + std::to_string(c.height());
+    EXPECT_EQ(at, c) << to;
+    if (c == before) {
+      EXPECT_EQ(seen.moves + seen.resizes, 0) << to;
+    } else {
+      EXPECT_GE(seen.moves, c.topLeft() != before.topLeft() ? 1 : 0) << to;
+      EXPECT_EQ(seen.resizes, c.size() != before.size() ? 1 : 0) << to;
+    }
+    before = c;
+  }
+  label->Widget()->removeEventFilter(&seen);
 }
 
 }  // namespace
