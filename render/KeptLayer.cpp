@@ -282,11 +282,16 @@ std::vector<int32_t> DrawingOrder() {
   return order;
 }
 
+// Whether the objects of order, each drawn alone, are drawn shared among threads: where
+// they are many (the call trace records from one thread only).
+bool WorthSharing(const std::vector<int32_t>& order) {
+  return !order.empty() && tracedisabled && DrawingThreads(order.size()) > 1;
+}
+
 // Whether the objects of order are drawn shared among threads: where they are many and
-// each is drawn alone (the call trace records from one thread only).
+// each is drawn alone.
 bool Shared(const std::vector<int32_t>& order) {
-  return !order.empty() && tracedisabled && DrawingThreads(order.size()) > 1 &&
-         std::all_of(order.begin(), order.end(), DrawnAlone);
+  return WorthSharing(order) && std::all_of(order.begin(), order.end(), DrawnAlone);
 }
 
 // The arrows, grid and every object on a cleared layer, each object's box recorded; the
@@ -314,7 +319,7 @@ void DrawEverything(KeptDrawing& k, TCanvas* canvas) {
     k.order = DrawingOrder();
     const std::vector<int32_t>& order = k.order;
     const bool alone = std::all_of(order.begin(), order.end(), DrawnAlone);
-    if (Shared(order)) {
+    if (alone && WorthSharing(order)) {
       DrawShared(canvas, order, k.layer.rect(), k.boxes.data());
     } else {
       for (const int32_t i : order) {

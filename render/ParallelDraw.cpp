@@ -140,7 +140,12 @@ std::vector<QImage>& OwnImages() {
 // that set the brush or moved the pen, and what it left there. Each on cache lines of its
 // own, as its thread writes it at every object.
 struct alignas(64) Share {
-  QImage image;  // the memory of the image it draws on, not a copy
+  // The memory of the image it draws on, and the image over that memory (not a copy),
+  // made by the thread that draws: every drawing call writes the image's record, which
+  // beside another thread's would pass between the processors' caches at every call.
+  uchar* bits = nullptr;
+  qsizetype stride = 0;
+  QImage image;
   std::unique_ptr<TImageCanvas> canvas;
   DrawingThread state;
   bool drew = false;
@@ -188,9 +193,12 @@ __attribute__((target("avx2"))) void JoinRowEight(QRgb* to, const QRgb* const* f
 }
 #endif
 
-// Rows [top, bottom] of area on image joined with the threads' own images, as JoinRow
-// joins them; the marks of this draw are from base on.
-void Join(QImage& image, const std::vector<const QImage*>& own, const QRect& area, int top, int bottom, int base) {
+// Rows [top, bottom] of area on the image at bits (stride bytes a row) joined with the
+// threads' own images, as JoinRow joins them; the marks of this draw are from base on.
+// The image is given by its memory: the threads join at once, and asking a QImage for its
+// rows writes its record.
+void Join(uchar* bits, qsizetype stride, const std::vector<const QImage*>& own, const QRect& area, int top, int bottom,
+          int base) {
   const QRgb floor = static_cast<QRgb>(base) << 24;
   const QRgb* from[MostImages];
   const int images = static_cast<int>(own.size());
@@ -198,7 +206,7 @@ void Join(QImage& image, const std::vector<const QImage*>& own, const QRect& are
   static const bool eight = __builtin_cpu_supports("avx2");
 #endif
   for (int y = top; y <= bottom; ++y) {
-    QRgb* to = reinterpret_cast<QRgb*>(image.scanLine(y)) + area.left();
+    QRgb* to = reinterpret_cast<QRgb*>(bits + stride * y) + area.left();
     for (int k = 0; k < images; ++k) from[k] = reinterpret_cast<const QRgb*>(own[k]->constScanLine(y)) + area.left();
 #if defined(__x86_64__) && defined(__GNUC__)
     if (eight) {
@@ -252,7 +260,8 @@ void DrawShared(TCanvas* canvas, const std::vector<int32_t>& order, const QRect&
   for (int t = 0; t < threads; ++t) {
     Share& s = shares[static_cast<size_t>(t)];
     QImage& img = t == 0 ? target : images[static_cast<size_t>(t) - 1];
-    s.image = QImage(img.bits(), img.width(), img.height(), img.bytesPerLine(), QImage::Format_ARGB32);
+    s.bits = img.bits();
+    s.stride = img.bytesPerLine();
     s.state.lastpenwidth = MainState->lastpenwidth;
     s.state.savedpencolor = MainState->savedpencolor;
     s.state.shown = shown.data();
@@ -269,13 +278,16 @@ void DrawShared(TCanvas* canvas, const std::vector<int32_t>& order, const QRect&
     const int t = nextshare.fetch_add(1);
     if (t >= threads) return;
     Share& s = shares[static_cast<size_t>(t)];
-    // The canvas made by the thread that draws on it, so that its pens, which it writes at
-    // every object, lie in that thread's memory and not beside another thread's.
+    // The image and the canvas made by the thread that draws on them, so that their
+    // records and pens, which it writes at every object, lie in that thread's memory and
+    // not beside another thread's.
+    s.image = QImage(s.bits, target.width(), target.height(), s.stride, QImage::Format_ARGB32);
     s.canvas = std::make_unique<TImageCanvas>(&s.image);
     TCanvas* c = s.canvas.get();
     *c->Pen = firstpen;
     *c->Brush = firstbrush;
-    c->SetClipRect(area);
+    // An area holding the whole image limits nothing: no clip, as drawing one by one has.
+    c->SetClipRect(area.contains(target.rect()) ? QRect() : area);
     s.state.canvas = c;
     drawingthread = &s.state;
     // Values no figure leaves, to tell whether one set the brush or moved the pen.
@@ -313,9 +325,12 @@ void DrawShared(TCanvas* canvas, const std::vector<int32_t>& order, const QRect&
   constexpr int rows = 32;
   const int runs = (area.height() + rows - 1) / rows;
   std::atomic<int> nextrun{0};
+  uchar* const bits = target.bits();
+  const qsizetype stride = target.bytesPerLine();
   const std::function<void()> join = [&] {
     for (int r; (r = nextrun.fetch_add(1)) < runs;)
-      Join(target, own, area, area.top() + r * rows, std::min(area.bottom(), area.top() + (r + 1) * rows - 1), base);
+      Join(bits, stride, own, area, area.top() + r * rows, std::min(area.bottom(), area.top() + (r + 1) * rows - 1),
+           base);
   };
   TheHelpers().Run(std::min(threads, runs) - 1, join);
 
