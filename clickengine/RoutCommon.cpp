@@ -10,7 +10,9 @@
 #include "model/GeoResults.h"
 #include "model/Stores.h"
 #include "platform/Numbers.h"
+#include "platform/Services.h"
 #include "platform/Trace.h"
+#include "toolpath/OffsetGuard.h"
 
 namespace rout {
 
@@ -117,6 +119,17 @@ void ClickMachineWhole(TForm_Zentova& f, int X, int Y, double& x, double& y) {
   clk::ViewToMachine(vx, vy, mx, my);
   x = mx;
   y = my;
+}
+
+bool SayLeftOut(TForm_Zentova& f) {
+  TRACE("rout::SayLeftOut");
+  const int32_t left = toolpath::TakeLeftOut();
+  if (left <= 0) return false;
+  Beep();
+  ShowMessage((left == 1 ? String("One piece was left out:") : String::number(left) + " pieces were left out:") +
+              "\nthe tool would come nearer to the drawing\nthan its radius.");
+  f.refreshrequest = true;
+  return true;
 }
 
 }  // namespace rout

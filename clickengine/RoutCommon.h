@@ -47,6 +47,10 @@ int64_t ChordCount(TForm_Zentova& f, const ObjectRecord& p);
 // with the diameter `last`.
 void PocketWidthPasses(double w, double d, int32_t& n, double& last);
 
+// Says how many pieces the clearance guard left out of what the click made, when any
+// (the count is taken); true when it said so.
+bool SayLeftOut(TForm_Zentova& f);
+
 // The click in whole machine units, as doubles.
 void ClickMachineWhole(TForm_Zentova& f, int X, int Y, double& x, double& y);
 

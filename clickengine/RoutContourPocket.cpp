@@ -19,6 +19,7 @@
 #include "platform/Numbers.h"
 #include "platform/Services.h"
 #include "platform/Trace.h"
+#include "toolpath/OffsetGuard.h"
 #include "toolpath/OffsetTrim.h"
 #include "toolpath/ToolFit.h"
 
@@ -84,6 +85,7 @@ class ContourPocket {
   void OffsetMember(int32_t c, int m1, int m2, int m3, int m4);
   void WalkPass(int32_t n1);
   void RoutePass(int32_t firstoffset, int32_t n1);
+  void FollowPass(int32_t n1);
   void NextStart(int32_t firstoffset);
   bool ClearOfContour(int32_t firstelement) const;
   void DropPass(int32_t n1);
@@ -332,7 +334,19 @@ void ContourPocket::RoutePass(int32_t firstoffset, int32_t n1) {
   f_.routprof = true;
   // The pass goes on to an offset that begins where the last one ended before one that
   // merely lies within the tolerance: a short round about a corner between two arcs' ends
-  // is not stepped over.
+  // is not stepped over. Pieces the guard parted from the rest begin a run of their own.
+  for (int32_t from = n1; from < f_.objnum; ++from) {
+    if (from > n1) {
+      if (!selected[from] || routed[from]) continue;
+      rout::WriteElement(f_, from, false);
+      f_.tracecnt += 1;
+    }
+    FollowPass(n1);
+  }
+}
+
+// Routes the offsets of the pass from n1 on that follow the last element end to end.
+void ContourPocket::FollowPass(int32_t n1) {
   for (int32_t scan = 0; scan < f_.objnum; ++scan) {
     bool appended = false;
     for (const int64_t tolerance : {int64_t(1), kChainTolerance}) {
@@ -461,6 +475,9 @@ void ContourPocket::Run() {
   for (int32_t i = 0; i < f_.objnum; ++i)
     if (selected[i]) part_.push_back(geom::PieceOf(objects[i], true));
   const int32_t firstpass = f_.objnum;
+  const geom::ClearanceSources guard(part_, r_);
+  const geom::GuardSide side = toolpath::SideOf(part_, cx, cy);
+  toolpath::TakeLeftOut();
   for (int32_t k = 0; k < kPocketPassLimit; ++k) {
     if (k > 0) {
       const Measures ms = Measure();
@@ -493,6 +510,11 @@ void ContourPocket::Run() {
     // Where the pass runs past itself into a corner or a tip the tool does not fit, the
     // parts nearer to the contour than the tool radius go.
     if (!toolpath::TrimOffsetChain(f_, n1, part_, r_, false)) full_ = true;
+    // Last, the pass keeps only what keeps the tool radius from the contour, on the
+    // click's side of it.
+    bool full = false;
+    if (!full_) toolpath::CountLeftOut(toolpath::GuardOffsets(f_, n1, guard, &side, full));
+    if (full) full_ = true;
     if (f_.objnum <= n1) {
       f_.drilldiameter = d_;
       f_.offsetchain.ResetForCommand();
@@ -516,11 +538,14 @@ void ContourPocket::Run() {
     NextStart(firstoffset);
     if (full_) break;
   }
-  if (!MillsOverDrawn(drawn, firstpass) && f_.tracecnt == before) {
+  const bool milled = MillsOverDrawn(drawn, firstpass);
+  if (milled || f_.tracecnt == before) toolpath::TakeLeftOut();
+  if (!milled && f_.tracecnt == before) {
     Beep();
     ShowMessage(NothingMade);
     f_.refreshrequest = true;
   }
+  rout::SayLeftOut(f_);
   Finish();
 }
 

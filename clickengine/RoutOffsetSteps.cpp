@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "toolpath/OffsetTrim.h"
+#include "toolpath/OffsetGuard.h"
 #include "toolpath/Toolpath.h"
 #include "clickengine/RoutCommon.h"
 #include "model/Compute.h"
@@ -148,6 +148,7 @@ void OffsetObjectStep(ClickEvent& e) {
   const int32_t n = f.nearobj;
   if (n < 0 || n >= f.objnum || f.neardist >= 10) return;
   rout::ClickMachineWhole(f, e.X, e.Y, f.offsetrefx, f.offsetrefy);
+  toolpath::TakeLeftOut();
   if (objects[n].type == otParabola || objects[n].type == otRotatedParabola) {
     OffsetParabola(f, n);
   } else {
@@ -156,6 +157,7 @@ void OffsetObjectStep(ClickEvent& e) {
     // A refusal that changed nothing leaves no undo level of its own.
     else if (refusal == Refusal::kUnchanged) return;
   }
+  rout::SayLeftOut(f);
   DrawObject->Undo();
 }
 
@@ -186,17 +188,9 @@ void OffsetAutoWindowStep(ClickEvent& e) {
         taken = end && o.r > T * 0.1 * 0.5;
       if (taken) selected[i] = 1;
     }
-    toolpath::TakeDroppedOffsets();
+    toolpath::TakeLeftOut();
     toolpath::offsetautowindowfunc(f, 0, 0, f.objnum, false);
-    // An offset nearer to the drawing than the tool radius all along is left out: say so.
-    if (const int32_t left = toolpath::TakeDroppedOffsets(); left > 0) {
-      Beep();
-      ShowMessage(left == 1 ? String("One offset was left out:\nall along it the tool would come nearer to the drawing "
-                                     "than its radius.")
-                            : String::number(left) + " offsets were left out:\nall along them the tool would come "
-                                                     "nearer to the drawing than its radius.");
-      f.refreshrequest = true;
-    }
+    rout::SayLeftOut(f);
     return;
   }
   if (code != 2) return;

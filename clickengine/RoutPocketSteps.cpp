@@ -15,6 +15,7 @@
 #include "platform/Numbers.h"
 #include "platform/Services.h"
 #include "platform/Trace.h"
+#include "toolpath/OffsetGuard.h"
 #include "toolpath/ToolFit.h"
 #include "toolpath/ToolpathElements.h"
 
@@ -87,6 +88,11 @@ void CircularPocketStep(ClickEvent& e) {
   double reached = 0, h = 0;
   const int32_t first = f.objnum, firstelement = f.tracecnt;
   bool full = false;
+  const std::vector<geom::Piece> picked1{geom::PieceOf(arc, true)};
+  const geom::ClearanceSources guard(picked1, d * 0.5 * mu);
+  const bool closed = toolpath::Closes(picked1, 0);
+  const geom::GuardSide side = toolpath::SideOf(picked1, cx, cy);
+  toolpath::TakeLeftOut();
   for (int32_t i = 0; i < kPocketPassLimit; ++i) {
     if (w > 0) {
       if (w - 1e-6 <= reached || i > n) break;
@@ -104,11 +110,18 @@ void CircularPocketStep(ClickEvent& e) {
     toolpath::offsetautosegmentfunc(f, cx, cy, f.nearobj, 1, 0);
     f.drilldiameter = d;
     if (f.objnum == before) break;
+    // Last, the ring keeps only what keeps the tool radius from the picked arc, and from
+    // a picked circle on the click's side.
+    bool guardfull = false;
+    toolpath::CountLeftOut(toolpath::GuardOffsets(f, before, guard, closed ? &side : nullptr, guardfull));
+    if (f.objnum == before || guardfull) break;
     const int32_t k = f.objnum - 1;
-    objects[k].depth = f.depthofcut;
-    objects[k].tooldiameter = d;
-    rout::WriteElement(f, k, reversed);
-    f.tracecnt += 1;
+    for (int32_t j = before; j <= k; ++j) {
+      objects[j].depth = f.depthofcut;
+      objects[j].tooldiameter = d;
+      rout::WriteElement(f, j, reversed);
+      f.tracecnt += 1;
+    }
     reached += i == 0 ? d : d * 0.5;
     const ObjectRecord& made = objects[k];
     if (i == 0) h = (static_cast<double>(made.r) - arc.r) * 0.5;
@@ -128,14 +141,17 @@ void CircularPocketStep(ClickEvent& e) {
     std::vector<uint8_t> made(MaxObjects, 0);
     std::fill(made.begin() + first, made.begin() + f.objnum, 1);
     toolpath::RemoveObjects(f, made.data());
+    toolpath::TakeLeftOut();
     Beep();
     ShowMessage(OtherObjectsInside);
     f.refreshrequest = true;
   } else if (f.objnum == first && !full) {
+    toolpath::TakeLeftOut();
     Beep();
     ShowMessage(NothingMade);
     f.refreshrequest = true;
   }
+  rout::SayLeftOut(f);
   // The picked circle bounds the pocket: no routing may cut it along its own line.
   if (f.objnum > first) toolpath::KeepBoundary(f, picked);
   DrawObject->Undo();

@@ -2,9 +2,11 @@
 //
 //   split        each offset where another offset's carrier crosses it (Crossings)
 //   keep         the pieces between splits that keep the tool radius from the contour;
-//                an offset crossed by nothing stays whole, is cut back to its clear part
-//                where that keeps a free end of the chain (ClearPart), or goes and is
-//                counted for the command's message
+//                an offset crossed by nothing stays whole, or is cut back to its clear
+//                part where that keeps a free end of the chain (ClearPart), so that the
+//                gap to its neighbour is bridged round the corner; what stays too near
+//                is left to the clearance guard the callers run last, which cuts every
+//                element back to where it keeps clear and counts what it leaves out
 // A chain where nothing had to go keeps its joins; only its ends are polished:
 //   lines only   ClearLineEnds
 //   with arcs    EndArcsAtCorners, SettleArcJoins, MoveArcEndsOntoTheirCircles (joins of
@@ -22,11 +24,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "core/Zentova1.h"
 #include "model/ArcEnd.h"
+#include "model/ClearanceGuard.h"
 #include "model/PieceDistance.h"
 #include "model/Stores.h"
 #include "platform/Numbers.h"
@@ -810,53 +814,26 @@ void BridgeGapsRoundCorners(std::vector<ObjectRecord>& kept, const Sources& src,
   }
 }
 
-// The point of an offset at the parameter s along it (0 its start, 1 its end).
-Point PointAlong(const ObjectRecord& o, double s) {
-  if (o.type != otArc) return {o.x1 + s * (double(o.x2) - o.x1), o.y1 + s * (double(o.y2) - o.y1)};
-  const double t = (o.ti + s * (double(o.tf) - o.ti)) * kArcsec;
-  return {o.xc + o.r * std::cos(t), o.yc + o.r * std::sin(t)};
-}
-
 // An offset crossed by nothing that comes nearer to the contour than the tool radius
 // along one stretch (the offset of a line that ends a little over the tool's side of the
-// line it nearly chains to, toward its join) is cut back to the whole unit where it
-// enters the tool radius: the longer part that keeps its distance, from one end to that
-// stretch, stays, and the gap to its neighbour is bridged round the corner it passed.
-// False where it comes too near from end to end; atstart tells which end the part keeps.
-template <typename Distance>
-bool ClearPart(const ObjectRecord& o, const Distance& distance, double radius, ObjectRecord& part, bool& atstart) {
-  const double length = o.type == otArc ? std::fabs((double(o.tf) - o.ti) * kArcsec) * o.r
-                                        : std::hypot(double(o.x2) - o.x1, double(o.y2) - o.y1);
-  const int n = int(std::clamp(length / (radius / 8), 32.0, 4096.0));
-  auto gap = [&](double s) {
-    const Point p = PointAlong(o, s);
-    return distance(p.x, p.y) - radius;
+// line it nearly chains to, toward its join) is cut back where it enters the tool radius,
+// as the clearance guard cuts it: the longer part that keeps its distance, from one end
+// to that stretch, stays, and the gap to its neighbour is bridged round the corner it
+// passed. False where it keeps clear, or no part from an end does; atstart tells which
+// end the part keeps.
+bool ClearPart(const ObjectRecord& o, const geom::ClearanceSources& clear, ObjectRecord& part, bool& atstart) {
+  const geom::GuardedElement g = geom::GuardElement(o, clear);
+  if (g.dropped == 0 || g.kept.empty()) return false;
+  const ObjectRecord& head = g.kept.front();
+  const ObjectRecord& tail = g.kept.back();
+  const bool fromstart = head.x1 == o.x1 && head.y1 == o.y1 && (o.type != otArc || head.ti == o.ti);
+  const bool toend = tail.x2 == o.x2 && tail.y2 == o.y2 && (o.type != otArc || tail.tf == o.tf);
+  auto length = [](const ObjectRecord& r) {
+    return r.type == otArc ? std::fabs((double(r.tf) - r.ti) * kArcsec) * r.r : std::hypot(double(r.x2) - r.x1, double(r.y2) - r.y1);
   };
-  auto nearat = [&](int i) { return gap(double(i) / n) < -kClearance; };
-  int first = -1, last = -1;
-  for (int i = 0; i <= n; ++i)
-    if (nearat(i)) last = i, first = first < 0 ? i : first;
-  if (first < 0 || (first == 0 && last == n)) return false;  // clear, or near from end to end
-  // The part from the start where the near part does not reach it and is longer than the
-  // part to the end (the join beyond the near part is the neighbour's crossing).
-  atstart = first > 0 && (last == n || first >= n - last);
-  // The sample nearest the near part that keeps the tool radius, then the edge between.
-  int clear = atstart ? first - 1 : last + 1;
-  while (clear > 0 && clear < n && gap(double(clear) / n) < 0) clear += atstart ? -1 : 1;
-  if (clear <= 0 || clear >= n) return false;
-  double lo = double(clear) / n, hi = double(atstart ? first : last) / n;
-  for (int k = 0; k < 40; ++k) {
-    const double mid = (lo + hi) / 2;
-    (gap(mid) >= 0 ? lo : hi) = mid;
-  }
-  const Point q = PointAlong(o, lo);
-  double best = -1e300;
-  Split cut{lo, 0, 0};
-  for (const double cx : {std::floor(q.x), std::ceil(q.x)})
-    for (const double cy : {std::floor(q.y), std::ceil(q.y)})
-      if (const double d = distance(cx, cy); d > best) best = d, cut.x = int32_t(cx), cut.y = int32_t(cy);
-  part = atstart ? PieceOf(o, {0, o.x1, o.y1}, cut) : PieceOf(o, cut, {1, o.x2, o.y2});
-  if (o.type == otArc) (atstart ? part.tf : part.ti) = AngleTo(part, atstart ? part.tf : part.ti, cut.x, cut.y);
+  if (!fromstart && !toend) return false;
+  atstart = fromstart && (!toend || length(head) >= length(tail));
+  part = atstart ? head : tail;
   return true;
 }
 
@@ -934,19 +911,7 @@ bool PutInPlace(ZentovaMainState& s, int32_t first, int32_t end, const std::vect
   return true;
 }
 
-
-// The offsets left out whole since the count was last taken.
-thread_local int32_t droppedoffsets = 0;
-
 }  // namespace
-
-int32_t TakeDroppedOffsets() {
-  const int32_t n = droppedoffsets;
-  droppedoffsets = 0;
-  return n;
-}
-
-void CountDroppedOffsets(int32_t n) { droppedoffsets += n; }
 
 bool TrimOffsetChain(ZentovaMainState& s, int32_t first, const std::vector<geom::Piece>& contour, double radius,
                      bool newrounds) {
@@ -1010,6 +975,13 @@ bool TrimOffsetChain(ZentovaMainState& s, int32_t first, const std::vector<geom:
     src.push_back({p, x0 - radius, y0 - radius, x1 + radius, y1 + radius});
   }
   const double nearest = radius - kClearance;
+  // Where an offset is cut back, it is cut at the tool radius itself; made when first
+  // needed.
+  std::optional<geom::ClearanceSources> clear;
+  auto cutback = [&](const ObjectRecord& o, ObjectRecord& part, bool& atstart) {
+    if (!clear) clear.emplace(contour, radius + geom::ClearanceTolerance);
+    return ClearPart(o, *clear, part, atstart);
+  };
   auto keeps = [&](const ObjectRecord& piece) {
     const Carrier c(piece);
     const geom::Piece g = geom::PieceOf(piece, true);
@@ -1036,12 +1008,12 @@ bool TrimOffsetChain(ZentovaMainState& s, int32_t first, const std::vector<geom:
   source.clear();
   int32_t current = 0;
   bool trimmed = false;
-  auto keep = [&](ObjectRecord piece, uint8_t ends) {
+  auto keep = [&](ObjectRecord piece, uint8_t ends, bool measured = true) {
     if (piece.type == otArc && (OffCircle(piece, piece.x1, piece.y1) || OffCircle(piece, piece.x2, piece.y2))) {
       piece = AsLine(piece);
       trimmed = true;
     }
-    if (!keeps(piece)) {
+    if (measured && !keeps(piece)) {
       trimmed = true;
       return;
     }
@@ -1056,19 +1028,19 @@ bool TrimOffsetChain(ZentovaMainState& s, int32_t first, const std::vector<geom:
       if (x >= s.xmin && x <= s.xmax && y >= s.ymin && y <= s.ymax) d = std::min(d, geom::PointDistance(s.piece, x, y));
     return d;
   };
-  int32_t dropped = 0;
   for (int32_t i = 0; i < m; ++i) {
     std::vector<Split>& sp = splits[i];
     const ObjectRecord& o = objects[first + i];
     current = i;
-    if (sp.size() == 2) {  // crossed by nothing: whole, cut back from one end, or not at all
-      const size_t before = kept.size();
-      keep(o, 4 | 8);
+    if (sp.size() == 2) {  // crossed by nothing: whole, or cut back from a free end
       ObjectRecord part;
       bool atstart = true;
-      if (kept.size() == before && ClearPart(o, distance, radius, part, atstart) && EndIsFree(first, end, i, atstart))
+      if (!keeps(o) && cutback(o, part, atstart) && EndIsFree(first, end, i, atstart)) {
+        trimmed = true;
         keep(part, atstart ? 4 : 8);
-      if (kept.size() == before) ++dropped;
+      } else {
+        keep(o, 4 | 8, false);
+      }
       continue;
     }
     // The stored ends stay first and last, the crossings lie between.
@@ -1120,9 +1092,7 @@ bool TrimOffsetChain(ZentovaMainState& s, int32_t first, const std::vector<geom:
   GoRoundCorners(kept, src, radius);
   BridgeGapsRoundCorners(kept, src, distance, radius);
 
-  if (!PutInPlace(s, first, end, kept)) return false;
-  droppedoffsets += dropped;
-  return true;
+  return PutInPlace(s, first, end, kept);
 }
 
 }  // namespace toolpath

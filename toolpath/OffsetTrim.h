@@ -21,8 +21,10 @@ namespace toolpath {
 ArcEndPoint WriterEnd(const ObjectRecord& arc, int32_t near, double x, double y);
 
 // The offsets objects[first, objnum) of a contour (its members as exact pieces, corners
-// at their stored ends) are split where they cross each other, and every piece that
-// comes nearer to the contour than radius less 1.5 units is removed, and so is a piece
+// at their stored ends) are split where they cross each other, and every piece between
+// two crossings that comes nearer to the contour than radius less 1.5 units is removed
+// (an offset crossed by nothing stays, cut back only toward a free end of the chain: the
+// clearance guard the caller runs next decides on the rest), and so is a piece
 // left branching off where its neighbour went (an offset's part beyond its neighbour's,
 // between two crossings); the pieces left stay in the order of the offsets they belong
 // to, those of one offset one after the other, joined at the crossings, which are whole
@@ -35,13 +37,5 @@ ArcEndPoint WriterEnd(const ObjectRecord& arc, int32_t near, double x, double y)
 // round of the tool radius in it would be offset again as a member of its own.
 bool TrimOffsetChain(ZentovaMainState& s, int32_t first, const std::vector<geom::Piece>& contour, double radius,
                      bool newrounds = true);
-
-// How many offsets the trims have left out whole since the last call (each nearer to the
-// contour than the tool radius all along, or both toward its ends and between), for the
-// command to say so; the count starts again.
-int32_t TakeDroppedOffsets();
-// Adds to that count: what was taken back, where the command tells of those offsets
-// otherwise.
-void CountDroppedOffsets(int32_t n);
 
 }  // namespace toolpath

@@ -12,6 +12,7 @@
 #include "platform/Numbers.h"
 #include "platform/Services.h"
 #include "render/ZentovaAttribute.h"
+#include "toolpath/OffsetGuard.h"
 #include "toolpath/OffsetJoins.h"
 #include "toolpath/OffsetTrim.h"
 #include "toolpath/Pocket.h"
@@ -216,10 +217,16 @@ void CloseChain(TForm_Zentova& f, const ObjectRecord& src, int currentjoined, in
   }
   objects[f.objnum] = blankrecord;
   ch.toolstep = false;
+  if (!bysegment || ch.firstoffsetindex < 0 || ch.firstoffsetindex >= f.objnum) return;
   // A chain of lines only is left as its joins made it: they meet at their crossings.
-  if (bysegment && ch.firstoffsetindex >= 0 && ch.firstoffsetindex < f.objnum &&
-      std::any_of(objects + ch.firstoffsetindex, objects + f.objnum, [](const ObjectRecord& o) { return o.type == otArc; }))
+  if (std::any_of(objects + ch.firstoffsetindex, objects + f.objnum, [](const ObjectRecord& o) { return o.type == otArc; }))
     toolpath::TrimOffsetChain(f, ch.firstoffsetindex, chainsources, ToolRadiusUnits(f));
+  // Last, the closed chain keeps only what keeps the tool radius from its contour, on the
+  // side of the click.
+  const geom::ClearanceSources sources(chainsources, ToolRadiusUnits(f));
+  const geom::GuardSide side = toolpath::SideOf(chainsources, f.offsetrefx, f.offsetrefy);
+  bool full = false;
+  toolpath::CountLeftOut(toolpath::GuardOffsets(f, ch.firstoffsetindex, sources, &side, full));
 }
 
 // Closes the chain when its last source, src, has come back to the first source's free

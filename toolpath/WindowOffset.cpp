@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "platform/Trace.h"
@@ -18,6 +19,7 @@
 #include "model/DrawObject.h"
 #include "render/ZentovaAttribute.h"
 #include "toolpath/EndPointIndex.h"
+#include "toolpath/OffsetGuard.h"
 #include "toolpath/OffsetJoins.h"
 #include "toolpath/OffsetTrim.h"
 #include "toolpath/SegmentOffset.h"
@@ -91,6 +93,7 @@ class WindowOffset {
   void NextMember(int32_t c, int pairing);
   void WalkFrom(int32_t start);
   void TrimChain();
+  int32_t Guard();
   toolpath::OffsetMade Offset(int32_t source, bool chordwhenalone = false);
   void RemoveTemporarySegments();
   bool Source(int32_t i) const;
@@ -117,6 +120,10 @@ class WindowOffset {
   std::vector<int32_t> chainwalked_;  // every line and arc the chain's walk offset or tried to
   // The trimmed chain's sources as pieces, kept from one chain to the next.
   std::vector<geom::Piece> contour_;
+  // What every chain keeps clear of (every line and arc of the window), made once, and
+  // the point the chain being made takes its side from.
+  std::unique_ptr<geom::ClearanceSources> sources_;
+  double sidex_ = 0, sidey_ = 0;
   toolpath::EndPointIndex index_;
   toolpath::EndPointGrid grid_{1};
   int32_t tol_ = 0;
@@ -372,6 +379,7 @@ void WindowOffset::WalkFrom(int32_t start) {
   const bool alone = o.type == otArc && o.r < ToolRadiusUnits(*f_) + 0.5 && ExactCandidate(0, pairing) < 0 &&
                      ToleranceCandidate(pairing) < 0;
   chainvisited[start] = 1;
+  sidex_ = ch_.offsetfocusx, sidey_ = ch_.offsetfocusy;
   if (Offset(start, alone) == toolpath::OffsetMade::kCollapsedAlone) chainvisited[start] = 0;
   FollowChain();
   chainvisited[start] = 1;
@@ -385,13 +393,12 @@ void WindowOffset::TrimChain() {
   contour_.clear();
   for (int32_t s : chainsources_)
     if (objects[s].type == otLine || objects[s].type == otArc) contour_.push_back(geom::PieceOf(objects[s], true));
-  const int32_t droppedbefore = toolpath::TakeDroppedOffsets();
   if (!toolpath::TrimOffsetChain(*f_, chainstart_, contour_, ToolRadiusUnits(*f_))) full_ = true;
-  const int32_t droppedhere = toolpath::TakeDroppedOffsets();
+  const int32_t leftout = full_ ? 0 : Guard();
   ++chainswalked_;
   // A chain that keeps no offset at all is told of as one the tool does not fit beside,
-  // not offset by offset.
-  toolpath::CountDroppedOffsets(droppedbefore + (f_->objnum <= chainstart_ ? 0 : droppedhere));
+  // not piece by piece.
+  if (f_->objnum > chainstart_) toolpath::CountLeftOut(leftout);
   if (full_) return;
   // A chain the tool fits nowhere beside keeps no offset: its sources stay as drawn,
   // kept out of routing, which would cut them along their own line, wider than drawn.
@@ -405,6 +412,24 @@ void WindowOffset::TrimChain() {
     return;
   }
   ++chainsmade_;
+}
+
+// The clearance guard over the chain just trimmed, last: beside every contour of the
+// window, and on the side of the chain's focus point where the chain closes.
+int32_t WindowOffset::Guard() {
+  TRACE("WindowOffset::Guard");
+  if (!sources_) {
+    std::vector<ObjectRecord> near;
+    for (int32_t i = 0; i < count_; ++i)
+      if (selected[i] && (objects[i].type == otLine || objects[i].type == otArc)) near.push_back(objects[i]);
+    sources_ = std::make_unique<geom::ClearanceSources>(near, ToolRadiusUnits(*f_));
+  }
+  const bool closed = toolpath::Closes(contour_, tol_);
+  const geom::GuardSide side = closed ? toolpath::SideOf(contour_, sidex_, sidey_) : geom::GuardSide{};
+  bool full = false;
+  const int32_t leftout = toolpath::GuardOffsets(*f_, chainstart_, *sources_, closed ? &side : nullptr, full);
+  if (full) full_ = true;
+  return leftout;
 }
 
 void WindowOffset::StartChain() {

@@ -16,6 +16,7 @@
 #include "support/ClickScript.h"
 #include "support/DrawingStores.h"
 #include "support/FakeServices.h"
+#include "support/OffsetContours.h"
 #include "support/RandomContours.h"
 #include "support/ToolSweep.h"
 #include "toolpath/Pocket.h"
@@ -127,6 +128,17 @@ TEST_F(PocketSweepTest, CornersTighterThanTheToolArePocketed) {
         LineRec(x0, y1 - q, x0, y0 + q),        georec::Arc(x0 + q, y0 + q, q, 648000, 972000)};
     EXPECT_EQ(PocketReach(members), "");
     EXPECT_GE(Form_Zentova->tracecnt, leastelements);
+  }
+}
+
+// A contour with a tip thinner than the tool: the pocket's passes stop short of the tip
+// and nothing, not even a plunge, lands outside the contour.
+TEST_F(PocketSweepTest, AThinTipIsNeverCutOutside) {
+  for (const double width : {-1.0, 1.0}) {
+    SCOPED_TRACE(width);
+    Form_Pocket->ContPockRngVal = width;
+    EXPECT_EQ(PocketReach(offsetcontours::ThinTip()), "");
+    EXPECT_GT(Form_Zentova->tracecnt, 0);
   }
 }
 

@@ -3,11 +3,14 @@
 // one whose inside offsets pass each other at a corner.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
 #include "model/GeometryRecords.h"
+#include "model/Conv.h"
 #include "model/ObjectRecord.h"
+#include "model/ThreePointArc.h"
 
 namespace offsetcontours {
 
@@ -57,6 +60,60 @@ inline std::vector<ObjectRecord> OffsetsPastEachOther() {
           arc(126237, 229162, 12348, -562057, -248095, 114945, 224165, 130679, 217641),
           georec::Line(130679, 217641, 142989, 213692),
           arc(143728, 219092, 5450, -352055, 105842, 142989, 213692, 148476, 221767)};
+}
+
+inline int32_t Cm(double v) { return static_cast<int32_t>(std::lround(v * MachineUnitsPerCm)); }
+
+// A contour typed in cm: lines from two points, arcs through three (start, middle, end).
+struct TypedMember {
+  bool arc;
+  double p[6];
+};
+
+inline std::vector<ObjectRecord> Typed(const std::vector<TypedMember>& typed) {
+  std::vector<ObjectRecord> out;
+  for (const TypedMember& t : typed) {
+    if (!t.arc) {
+      out.push_back(georec::Line(Cm(t.p[0]), Cm(t.p[1]), Cm(t.p[2]), Cm(t.p[3])));
+      continue;
+    }
+    const ThreePointArc a = ArcThroughThreePoints(Cm(t.p[0]), Cm(t.p[1]), Cm(t.p[2]), Cm(t.p[3]), Cm(t.p[4]), Cm(t.p[5]));
+    ObjectRecord o = blankrecord;
+    StoreThreePointArc(a, true, 2, o);
+    out.push_back(o);
+  }
+  return out;
+}
+
+// The inside offset of this contour runs past a thin tip on the right.
+inline std::vector<ObjectRecord> ThinTip() {
+  return Typed({
+    {false, {29.2565, 14.1351, 32.7059, 14.7474}},
+    {true, {32.3949, 11.8652, 30.6079, 12.6989, 29.2565, 14.1351}},
+    {true, {34.1543, 11.7513, 33.3055, 12.285, 32.3949, 11.8652}},
+    {false, {34.1543, 11.7513, 31.6734, 10.1077}},
+    {false, {31.6734, 10.1077, 38.7862, 8.4227}},
+    {true, {38.8431, 8.5382, 38.8607, 8.4578, 38.7862, 8.4227}},
+    {true, {36.0655, 10.7956, 37.1416, 9.2821, 38.8431, 8.5382}},
+    {false, {35.1429, 11.9662, 36.0655, 10.7956}},
+    {true, {35.0915, 12.0315, 35.0905, 11.9779, 35.1429, 11.9662}},
+    {false, {33.7972, 13.6736, 35.0915, 12.0315}},
+    {false, {32.8166, 14.7109, 33.7972, 13.6736}},
+    {true, {32.7059, 14.7474, 32.7659, 14.7431, 32.8166, 14.7109}},
+  });
+}
+
+// The inside offset by segment of this contour carried the first line's offset through
+// the part to the far crossing with the big arc's offset circle.
+inline std::vector<ObjectRecord> CarriedThroughThePart() {
+  return Typed({
+    {false, {16.3045, 19.6691, 20.3594, 20.449}},
+    {true, {20.3594, 20.449, 20.4533, 20.5223, 20.449, 20.6413}},
+    {false, {20.449, 20.6413, 18.4221, 24.2781}},
+    {true, {18.4221, 24.2781, 18.4023, 24.2895, 18.383, 24.2776}},
+    {true, {18.383, 24.2776, 16.7796, 22.3447, 16.1154, 19.9228}},
+    {true, {16.1154, 19.9228, 16.1304, 19.7366, 16.3045, 19.6691}},
+  });
 }
 
 }  // namespace offsetcontours

@@ -15,6 +15,7 @@
 #include "support/FakeServices.h"
 #include "support/ProgramFixture.h"
 #include "model/PieceDistance.h"
+#include "toolpath/OffsetGuard.h"
 #include "toolpath/OffsetTrim.h"
 #include "toolpath/Toolpath.h"
 #include "toolpath/ToolpathElements.h"
@@ -356,9 +357,9 @@ TEST_F(WindowOffsetTest, NearlyChainedLinesKeepTheFirstOffsetClear) {
                                          Line(30000 + row.dx, 10000 + row.dy, 45000, 25000)};
     Put(d);
     SelectAll();
-    toolpath::TakeDroppedOffsets();
+    toolpath::TakeLeftOut();
     Run(0, (row.x0 + 30000) / 2, 9000);
-    EXPECT_EQ(toolpath::TakeDroppedOffsets(), row.longest == 0 ? 1 : 0);
+    EXPECT_EQ(toolpath::TakeLeftOut(), row.longest == 0 ? 1 : 0);
     ASSERT_GT(f->objnum, 0);
     double first = 0;
     for (int32_t i = 0; i < f->objnum; ++i) {

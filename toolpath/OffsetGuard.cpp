@@ -1,0 +1,122 @@
+#include "toolpath/OffsetGuard.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/Zentova1.h"
+#include "model/Stores.h"
+#include "platform/Trace.h"
+#include "toolpath/ToolpathElements.h"
+
+namespace toolpath {
+namespace {
+
+thread_local int32_t leftout = 0;
+
+}  // namespace
+
+ContourInside::ContourInside(const std::vector<geom::Piece>& members) {
+  for (const geom::Piece& p : members) {
+    double px = p.ax, py = p.ay;
+    if (p.arc && p.r >= 1) {
+      const double step = 2 * std::acos(std::max(-1.0, 1 - 0.5 / p.r));
+      const int k = std::clamp(static_cast<int>(std::ceil((p.hi - p.lo) / step)), 2, 4096);
+      for (int i = 1; i < k; ++i) {
+        const double a = p.lo + (p.hi - p.lo) * i / k, x = p.cx + p.r * std::cos(a), y = p.cy + p.r * std::sin(a);
+        edges_.insert(edges_.end(), {px, py, x, y});
+        px = x, py = y;
+      }
+    }
+    edges_.insert(edges_.end(), {px, py, p.bx, p.by});
+  }
+}
+
+// A ray from the point toward larger x crosses the chords an odd number of times.
+bool ContourInside::operator()(double x, double y) const {
+  bool inside = false;
+  for (size_t k = 0; k + 3 < edges_.size(); k += 4) {
+    const double ax = edges_[k], ay = edges_[k + 1], bx = edges_[k + 2], by = edges_[k + 3];
+    if ((ay > y) == (by > y)) continue;
+    if (ax + (y - ay) * (bx - ax) / (by - ay) > x) inside = !inside;
+  }
+  return inside;
+}
+
+bool Closes(const std::vector<geom::Piece>& members, double tol) {
+  struct End {
+    double x, y;
+    size_t member;
+  };
+  std::vector<End> ends;
+  for (size_t k = 0; k < members.size(); ++k) {
+    const geom::Piece& p = members[k];
+    if (p.arc && p.ax == p.bx && p.ay == p.by) continue;  // a whole circle
+    ends.push_back({p.ax, p.ay, k});
+    ends.push_back({p.bx, p.by, k});
+  }
+  if (members.empty()) return false;
+  std::sort(ends.begin(), ends.end(), [](const End& a, const End& b) { return a.x < b.x; });
+  const double reach = std::max(tol, 0.0);
+  for (size_t i = 0; i < ends.size(); ++i) {
+    bool met = false;
+    for (size_t j = i; !met && j-- > 0 && ends[i].x - ends[j].x <= reach;)
+      met = ends[j].member != ends[i].member && std::fabs(ends[j].y - ends[i].y) <= reach;
+    for (size_t j = i + 1; !met && j < ends.size() && ends[j].x - ends[i].x <= reach; ++j)
+      met = ends[j].member != ends[i].member && std::fabs(ends[j].y - ends[i].y) <= reach;
+    if (!met) return false;
+  }
+  return true;
+}
+
+geom::GuardSide SideOf(const std::vector<geom::Piece>& members, double x, double y) {
+  const ContourInside inside(members);
+  return geom::GuardSide{inside(x, y), inside};
+}
+
+int32_t GuardOffsets(ZentovaMainState& s, int32_t first, const geom::ClearanceSources& sources,
+                     const geom::GuardSide* side, bool& full) {
+  TRACE("toolpath::GuardOffsets");
+  full = false;
+  const int32_t end = std::clamp<int32_t>(s.objnum, 0, MaxObjects);
+  if (first < 0 || first >= end) return 0;
+  std::vector<ObjectRecord> kept;
+  int32_t dropped = 0;
+  bool changed = false;
+  for (int32_t i = first; i < end; ++i) {
+    const ObjectRecord& o = objects[i];
+    if (o.type != otLine && o.type != otArc) {
+      kept.push_back(o);
+      continue;
+    }
+    geom::GuardedElement g = geom::GuardElement(o, sources, side);
+    dropped += g.dropped;
+    changed = changed || g.kept.size() != 1 || !SameRecord(g.kept[0], o);
+    kept.insert(kept.end(), g.kept.begin(), g.kept.end());
+  }
+  if (!changed) return 0;
+  const int32_t m = end - first, k = static_cast<int32_t>(kept.size());
+  if (k > m && !RoomFor(k - m)) {
+    full = true;
+    return 0;
+  }
+  for (int32_t i = 0; i < std::min(k, m); ++i) objects[first + i] = kept[size_t(i)];
+  for (int32_t i = m; i < k; ++i) AppendGeometry(s, kept[size_t(i)], false);
+  if (k < m) {
+    std::vector<uint8_t> remove(MaxObjects, 0);
+    std::fill(remove.begin() + first + k, remove.begin() + end, 1);
+    RemoveObjects(s, remove.data());
+  }
+  // What was drawn of the offsets before is drawn again as they are now.
+  s.refreshrequest = true;
+  return dropped;
+}
+
+int32_t TakeLeftOut() {
+  const int32_t n = leftout;
+  leftout = 0;
+  return n;
+}
+
+void CountLeftOut(int32_t n) { leftout += n; }
+
+}  // namespace toolpath

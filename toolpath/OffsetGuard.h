@@ -1,0 +1,48 @@
+// The clearance guard run over the offsets and passes a click has just made beside the
+// drawing, as the last step before they are routed: each keeps only its runs that keep
+// the tool radius from the contours it was made beside and, for a closed contour, lie on
+// the side asked for. The pieces it leaves out are counted for the command to say.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "model/ClearanceGuard.h"
+#include "model/PieceDistance.h"
+
+struct ZentovaMainState;
+
+namespace toolpath {
+
+// The inside of a closed contour given as its members (in any order), for the side of
+// an offset. Arcs are taken as chords within half a unit of them: the guard asks only
+// of points that keep the tool radius from the contour.
+class ContourInside {
+ public:
+  explicit ContourInside(const std::vector<geom::Piece>& members);
+  bool operator()(double x, double y) const;
+
+ private:
+  std::vector<double> edges_;  // x0, y0, x1, y1 of every chord
+};
+
+// True when the members close: every end meets an end of another member (or a whole
+// circle its own), exactly or within tol.
+bool Closes(const std::vector<geom::Piece>& members, double tol);
+
+// The side of a closed contour the point (x, y) asks for, with the contour's inside test.
+geom::GuardSide SideOf(const std::vector<geom::Piece>& members, double x, double y);
+
+// Guards the objects[first, objnum), offsets not routed yet, in place: each is replaced by
+// its kept runs, in order. Returns the number of runs left out; false in full when the
+// store had no room for more pieces (nothing is changed then).
+int32_t GuardOffsets(ZentovaMainState& s, int32_t first, const geom::ClearanceSources& sources,
+                     const geom::GuardSide* side, bool& full);
+
+// The pieces the guard has left out since the count was last taken, for the command to
+// say so; the count starts again.
+int32_t TakeLeftOut();
+// Adds to that count.
+void CountLeftOut(int32_t n);
+
+}  // namespace toolpath
