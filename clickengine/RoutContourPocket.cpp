@@ -476,7 +476,7 @@ void ContourPocket::Run() {
     if (selected[i]) part_.push_back(geom::PieceOf(objects[i], true));
   const int32_t firstpass = f_.objnum;
   const geom::ClearanceSources guard(part_, r_);
-  const geom::GuardSide side = toolpath::SideOf(part_, cx, cy);
+  const geom::GuardSide side = toolpath::SideOf(part_, cx, cy, r_);
   toolpath::TakeLeftOut();
   for (int32_t k = 0; k < kPocketPassLimit; ++k) {
     if (k > 0) {

@@ -91,7 +91,7 @@ void CircularPocketStep(ClickEvent& e) {
   const std::vector<geom::Piece> picked1{geom::PieceOf(arc, true)};
   const geom::ClearanceSources guard(picked1, d * 0.5 * mu);
   const bool closed = toolpath::Closes(picked1, 0);
-  const geom::GuardSide side = toolpath::SideOf(picked1, cx, cy);
+  const geom::GuardSide side = toolpath::SideOf(picked1, cx, cy, d * 0.5 * mu);
   toolpath::TakeLeftOut();
   for (int32_t i = 0; i < kPocketPassLimit; ++i) {
     if (w > 0) {

@@ -15,11 +15,12 @@ thread_local int32_t leftout = 0;
 
 }  // namespace
 
-ContourInside::ContourInside(const std::vector<geom::Piece>& members) {
+ContourInside::ContourInside(const std::vector<geom::Piece>& members, double chord) {
+  chord = std::max(chord, 0.5);
   for (const geom::Piece& p : members) {
     double px = p.ax, py = p.ay;
     if (p.arc && p.r >= 1) {
-      const double step = 2 * std::acos(std::max(-1.0, 1 - 0.5 / p.r));
+      const double step = 2 * std::acos(std::max(-1.0, 1 - chord / p.r));
       const int k = std::clamp(static_cast<int>(std::ceil((p.hi - p.lo) / step)), 2, 4096);
       for (int i = 1; i < k; ++i) {
         const double a = p.lo + (p.hi - p.lo) * i / k, x = p.cx + p.r * std::cos(a), y = p.cy + p.r * std::sin(a);
@@ -68,8 +69,8 @@ bool Closes(const std::vector<geom::Piece>& members, double tol) {
   return true;
 }
 
-geom::GuardSide SideOf(const std::vector<geom::Piece>& members, double x, double y) {
-  const ContourInside inside(members);
+geom::GuardSide SideOf(const std::vector<geom::Piece>& members, double x, double y, double radius) {
+  const ContourInside inside(members, (radius - geom::ClearanceTolerance) / 4);
   return geom::GuardSide{inside(x, y), inside};
 }
 

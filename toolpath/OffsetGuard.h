@@ -15,11 +15,13 @@ struct ZentovaMainState;
 namespace toolpath {
 
 // The inside of a closed contour given as its members (in any order), for the side of
-// an offset. Arcs are taken as chords within half a unit of them: the guard asks only
-// of points that keep the tool radius from the contour.
+// an offset. Arcs are taken as chords within `chord` units of them (at least half a
+// unit): the guard asks only of points that keep the clearance from the contour, so the
+// chords may stray a quarter of it without changing an answer, and a contour of large
+// arcs is not cut into thousands of chords.
 class ContourInside {
  public:
-  explicit ContourInside(const std::vector<geom::Piece>& members);
+  ContourInside(const std::vector<geom::Piece>& members, double chord);
   bool operator()(double x, double y) const;
 
  private:
@@ -30,8 +32,9 @@ class ContourInside {
 // circle its own), exactly or within tol.
 bool Closes(const std::vector<geom::Piece>& members, double tol);
 
-// The side of a closed contour the point (x, y) asks for, with the contour's inside test.
-geom::GuardSide SideOf(const std::vector<geom::Piece>& members, double x, double y);
+// The side of a closed contour the point (x, y) asks for, with the contour's inside test,
+// for the guard of a tool of this radius.
+geom::GuardSide SideOf(const std::vector<geom::Piece>& members, double x, double y, double radius);
 
 // Guards the objects[first, objnum), offsets not routed yet, in place: each is replaced by
 // its kept runs, in order. Returns the number of runs left out; false in full when the

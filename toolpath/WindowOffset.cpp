@@ -425,7 +425,7 @@ int32_t WindowOffset::Guard() {
     sources_ = std::make_unique<geom::ClearanceSources>(near, ToolRadiusUnits(*f_));
   }
   const bool closed = toolpath::Closes(contour_, tol_);
-  const geom::GuardSide side = closed ? toolpath::SideOf(contour_, sidex_, sidey_) : geom::GuardSide{};
+  const geom::GuardSide side = closed ? toolpath::SideOf(contour_, sidex_, sidey_, ToolRadiusUnits(*f_)) : geom::GuardSide{};
   bool full = false;
   const int32_t leftout = toolpath::GuardOffsets(*f_, chainstart_, *sources_, closed ? &side : nullptr, full);
   if (full) full_ = true;

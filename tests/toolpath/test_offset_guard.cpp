@@ -167,4 +167,46 @@ TEST_F(OffsetGuardTest, OutsideOffsetsAtASharpTipAreCutBackNotLeftOutWhole) {
   EXPECT_GE(Offsets(n, otArc), 2) << "each arc keeps the part of its offset that keeps clear";
 }
 
+// Whether an offset's sources close, and which side of them a point lies on.
+TEST(OffsetGuardSideTest, ClosingAndSides) {
+  using georec::Line;
+  auto pieces = [](const std::vector<ObjectRecord>& recs) {
+    std::vector<geom::Piece> out;
+    for (const ObjectRecord& o : recs) out.push_back(geom::PieceOf(o, true));
+    return out;
+  };
+  const auto square = pieces({Line(0, 0, 1000, 0), Line(1000, 0, 1000, 1000), Line(1000, 1000, 0, 1000), Line(0, 1000, 0, 0)});
+  const auto gap = pieces({Line(0, 0, 1000, 0), Line(1000, 0, 1000, 1000), Line(1000, 1000, 0, 1000), Line(0, 1000, 0, 3)});
+  const auto open = pieces({Line(0, 0, 1000, 0), Line(1000, 0, 1000, 1000), Line(1000, 1000, 0, 1000)});
+  const auto circle = pieces({georec::Circle(500, 500, 400)});
+  const auto lens = pieces({georec::Arc(0, 0, 1000, -30 * 3600, 30 * 3600), georec::Arc(1732, 0, 1000, 150 * 3600, 210 * 3600)});
+  const struct {
+    const char* what;
+    std::vector<geom::Piece> members;
+    double tol;
+    bool closes;
+    double x, y;
+    bool inside;
+  } cases[] = {
+      {"square", square, 0, true, 500, 500, true},
+      {"square, point outside", square, 0, true, 1500, 500, false},
+      {"a gap within the tolerance", gap, 5, true, 500, 500, true},
+      {"a gap wider than the tolerance", gap, 2, false, 500, 500, true},
+      {"three sides", open, 100, false, 500, 500, false},
+      {"a whole circle", circle, 0, true, 500, 600, true},
+      {"a whole circle, point beyond", circle, 0, true, 500, 950, false},
+      {"two arcs, a lens", lens, 2, true, 866, 0, true},
+      {"two arcs, beside the lens", lens, 2, true, 866, 600, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(toolpath::Closes(c.members, c.tol), c.closes);
+    if (c.closes) {
+      const geom::GuardSide side = toolpath::SideOf(c.members, c.x, c.y, 50);
+      EXPECT_EQ(side.inside, c.inside);
+      EXPECT_EQ(side.insidetest(c.x, c.y), c.inside);
+    }
+  }
+}
+
 }  // namespace
