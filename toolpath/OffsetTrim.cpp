@@ -1,18 +1,26 @@
-// The trim of one offset chain (TrimOffsetChain) runs these passes, in this order:
+// The trim of one offset chain (TrimOffsetChain) runs these passes, in this order. The
+// clearance guard the callers run after it is what keeps the tool off the drawing: it
+// cuts every element back to where it keeps the tool radius and, for a closed contour,
+// the side asked for, and counts what it leaves out. The passes are for the shape of
+// the path it is given: what the guard only cuts, they join, move or round, so that the
+// path stays one piece where the tool fits.
 //
-//   split        each offset where another offset's carrier crosses it (Crossings)
-//   keep         the pieces between splits that keep the tool radius from the contour;
-//                an offset crossed by nothing stays whole, or is cut back to its clear
-//                part where that keeps a free end of the chain (ClearPart), so that the
-//                gap to its neighbour is bridged round the corner; what stays too near
-//                is left to the clearance guard the callers run last, which cuts every
-//                element back to where it keeps clear and counts what it leaves out
-// A chain where nothing had to go keeps its joins; only its ends are polished:
+//   split        each offset where another offset's carrier crosses it (Crossings): the
+//                crossing where two offsets meet, which the guard, cutting at the band's
+//                edge, does not find
+//   keep         the pieces between splits that keep the tool radius from the contour,
+//                so that the neighbours meet at their own crossing; an offset crossed by
+//                nothing stays whole, or is cut back as the guard cuts it where that keeps
+//                a free end of the chain (ClearPart), so that the gap to its neighbour is
+//                bridged round the corner
+// A chain where nothing had to go keeps its joins; only its ends are polished, where the
+// guard would leave a gap of a unit or two:
 //   lines only   ClearLineEnds
 //   with arcs    EndArcsAtCorners, SettleArcJoins, MoveArcEndsOntoTheirCircles (joins of
-//                two arcs stay), ClearLineEnds, and GoRoundCorners where the caller
-//                allows new rounds
-// A chain where pieces went is put together again:
+//                two arcs stay; an arc's end off its circle, which the controller turns
+//                at another radius, is a fault of the written arc the guard cannot see),
+//                ClearLineEnds, and GoRoundCorners where the caller allows new rounds
+// A chain where pieces went is put together again, the joins the guard does not make:
 //                DropDeadEnds, MoveArcEndsOntoTheirCircles, ClearLineEnds, SettleArcJoins,
 //                GoRoundCorners, BridgeGapsRoundCorners
 //   store        PutInPlace: the kept pieces take the offsets' slots
