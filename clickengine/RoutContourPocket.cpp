@@ -477,7 +477,6 @@ void ContourPocket::Run() {
   const int32_t firstpass = f_.objnum;
   const geom::ClearanceSources guard(part_, r_);
   const geom::GuardSide side = toolpath::SideOf(part_, cx, cy, r_);
-  toolpath::TakeLeftOut();
   for (int32_t k = 0; k < kPocketPassLimit; ++k) {
     if (k > 0) {
       const Measures ms = Measure();
@@ -511,9 +510,10 @@ void ContourPocket::Run() {
     // parts nearer to the contour than the tool radius go.
     if (!toolpath::TrimOffsetChain(f_, n1, part_, r_, false)) full_ = true;
     // Last, the pass keeps only what keeps the tool radius from the contour, on the
-    // click's side of it.
+    // click's side of it. A pocket clears what the tool fits; what a pass leaves out is
+    // not told, as where the passes stop is not.
     bool full = false;
-    if (!full_) toolpath::CountLeftOut(toolpath::GuardOffsets(f_, n1, guard, &side, full));
+    if (!full_) toolpath::GuardOffsets(f_, n1, guard, &side, full);
     if (full) full_ = true;
     if (f_.objnum <= n1) {
       f_.drilldiameter = d_;
@@ -538,14 +538,11 @@ void ContourPocket::Run() {
     NextStart(firstoffset);
     if (full_) break;
   }
-  const bool milled = MillsOverDrawn(drawn, firstpass);
-  if (milled || f_.tracecnt == before) toolpath::TakeLeftOut();
-  if (!milled && f_.tracecnt == before) {
+  if (!MillsOverDrawn(drawn, firstpass) && f_.tracecnt == before) {
     Beep();
     ShowMessage(NothingMade);
     f_.refreshrequest = true;
   }
-  rout::SayLeftOut(f_);
   Finish();
 }
 

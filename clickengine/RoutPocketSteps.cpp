@@ -92,7 +92,6 @@ void CircularPocketStep(ClickEvent& e) {
   const geom::ClearanceSources guard(picked1, d * 0.5 * mu);
   const bool closed = toolpath::Closes(picked1, 0);
   const geom::GuardSide side = toolpath::SideOf(picked1, cx, cy, d * 0.5 * mu);
-  toolpath::TakeLeftOut();
   for (int32_t i = 0; i < kPocketPassLimit; ++i) {
     if (w > 0) {
       if (w - 1e-6 <= reached || i > n) break;
@@ -111,9 +110,9 @@ void CircularPocketStep(ClickEvent& e) {
     f.drilldiameter = d;
     if (f.objnum == before) break;
     // Last, the ring keeps only what keeps the tool radius from the picked arc, and from
-    // a picked circle on the click's side.
+    // a picked circle on the click's side; the pocket clears what the tool fits.
     bool guardfull = false;
-    toolpath::CountLeftOut(toolpath::GuardOffsets(f, before, guard, closed ? &side : nullptr, guardfull));
+    toolpath::GuardOffsets(f, before, guard, closed ? &side : nullptr, guardfull);
     if (f.objnum == before || guardfull) break;
     const int32_t k = f.objnum - 1;
     for (int32_t j = before; j <= k; ++j) {
@@ -141,17 +140,14 @@ void CircularPocketStep(ClickEvent& e) {
     std::vector<uint8_t> made(MaxObjects, 0);
     std::fill(made.begin() + first, made.begin() + f.objnum, 1);
     toolpath::RemoveObjects(f, made.data());
-    toolpath::TakeLeftOut();
     Beep();
     ShowMessage(OtherObjectsInside);
     f.refreshrequest = true;
   } else if (f.objnum == first && !full) {
-    toolpath::TakeLeftOut();
     Beep();
     ShowMessage(NothingMade);
     f.refreshrequest = true;
   }
-  rout::SayLeftOut(f);
   // The picked circle bounds the pocket: no routing may cut it along its own line.
   if (f.objnum > first) toolpath::KeepBoundary(f, picked);
   DrawObject->Undo();
