@@ -168,6 +168,9 @@ int ClosingEnd(TForm_Zentova& f, const ObjectRecord& src, int currentjoined) {
   return nearest;
 }
 
+// The point the member being offset was clicked at: the side a closing chain keeps.
+thread_local double clickx = 0, clicky = 0;
+
 // The line join or the arc join, by the kind of the new segment objects[objnum].
 int JoinNewSegment(TForm_Zentova& f, int32_t source, bool newisarc, double radius, int prevend, int currentend) {
   return newisarc ? toolpath::offsetextendsegment4func(f, source, radius, prevend, currentend)
@@ -224,7 +227,7 @@ void CloseChain(TForm_Zentova& f, const ObjectRecord& src, int currentjoined, in
   // Last, the closed chain keeps only what keeps the tool radius from its contour, on the
   // side of the click.
   const geom::ClearanceSources sources(chainsources, ToolRadiusUnits(f));
-  const geom::GuardSide side = toolpath::SideOf(chainsources, f.offsetrefx, f.offsetrefy, ToolRadiusUnits(f));
+  const geom::GuardSide side = toolpath::SideOf(chainsources, clickx, clicky, ToolRadiusUnits(f));
   bool full = false;
   toolpath::CountLeftOut(toolpath::GuardOffsets(f, ch.firstoffsetindex, sources, &side, full));
 }
@@ -313,6 +316,7 @@ OffsetMade OffsetSegment(TForm_Zentova& f, double px, double py, int32_t source,
   if (source < 0 || source >= f.objnum || f.objnum > MaxObjects) return OffsetMade::kNothing;
   const ObjectRecord src = objects[source];
   bysegment = keepsource == 0 && !f.winchk;
+  clickx = px, clicky = py;
   switch (src.type) {
     case otParabola:
       Refuse(f, 515, ch.parabolaoffsetwarned);
