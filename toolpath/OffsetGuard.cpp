@@ -74,6 +74,30 @@ geom::GuardSide SideOf(const std::vector<geom::Piece>& members, double x, double
   return geom::GuardSide{inside(x, y), inside};
 }
 
+geom::GuardSide SideBeside(const std::vector<geom::Piece>& members, const geom::Piece& member, double x, double y,
+                           double radius) {
+  double px = x, py = y;  // the middle of the member's offset toward (x, y)
+  bool made = false;
+  if (member.arc) {
+    const double a = (member.lo + member.hi) / 2;
+    const bool within = std::hypot(x - member.cx, y - member.cy) < member.r;
+    const double at = within ? member.r - radius : member.r + radius;
+    made = at > 0;
+    px = member.cx + at * std::cos(a), py = member.cy + at * std::sin(a);
+  } else {
+    const double dx = member.bx - member.ax, dy = member.by - member.ay, l = std::hypot(dx, dy);
+    made = l > 0;
+    if (made) {
+      const double side = dx * (y - member.ay) - dy * (x - member.ax) > 0 ? 1.0 : -1.0;
+      px = (member.ax + member.bx) / 2 - side * radius * dy / l, py = (member.ay + member.by) / 2 + side * radius * dx / l;
+    }
+  }
+  bool clear = made;
+  for (const geom::Piece& m : members)
+    clear = clear && geom::PointDistance(m, px, py) >= radius - geom::ClearanceTolerance - 1e-6;
+  return clear ? SideOf(members, px, py, radius) : SideOf(members, x, y, radius);
+}
+
 int32_t GuardOffsets(ZentovaMainState& s, int32_t first, const geom::ClearanceSources& sources,
                      const geom::GuardSide* side, bool& full) {
   TRACE("toolpath::GuardOffsets");

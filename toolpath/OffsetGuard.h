@@ -36,6 +36,14 @@ bool Closes(const std::vector<geom::Piece>& members, double tol);
 // for the guard of a tool of this radius.
 geom::GuardSide SideOf(const std::vector<geom::Piece>& members, double x, double y, double radius);
 
+// The side of a closed contour an offset of `member` toward the point (x, y) lies on. It
+// is told at the middle of that offset, whose nearest point of the contour is the
+// member's middle when no other member comes nearer than the clearance: there the
+// contour's side is the member's own, also where (x, y) lies beyond another member
+// (inside an arc's circle but outside the contour). Else it is told at (x, y).
+geom::GuardSide SideBeside(const std::vector<geom::Piece>& members, const geom::Piece& member, double x, double y,
+                           double radius);
+
 // Guards the objects[first, objnum), offsets not routed yet, in place: each is replaced by
 // its kept runs, in order. Returns the number of runs left out; false in full when the
 // store had no room for more pieces (nothing is changed then).

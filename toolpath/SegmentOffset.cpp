@@ -227,7 +227,8 @@ void CloseChain(TForm_Zentova& f, const ObjectRecord& src, int currentjoined, in
   // Last, the closed chain keeps only what keeps the tool radius from its contour, on the
   // side of the click.
   const geom::ClearanceSources sources(chainsources, ToolRadiusUnits(f));
-  const geom::GuardSide side = toolpath::SideOf(chainsources, clickx, clicky, ToolRadiusUnits(f));
+  const geom::GuardSide side =
+      toolpath::SideBeside(chainsources, geom::PieceOf(src, true), clickx, clicky, ToolRadiusUnits(f));
   bool full = false;
   toolpath::CountLeftOut(toolpath::GuardOffsets(f, ch.firstoffsetindex, sources, &side, full));
 }

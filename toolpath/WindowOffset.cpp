@@ -121,9 +121,10 @@ class WindowOffset {
   // The trimmed chain's sources as pieces, kept from one chain to the next.
   std::vector<geom::Piece> contour_;
   // What every chain keeps clear of (every line and arc of the window), made once, and
-  // the point the chain being made takes its side from.
+  // the point the chain being made takes its side from, beside its first member.
   std::unique_ptr<geom::ClearanceSources> sources_;
   double sidex_ = 0, sidey_ = 0;
+  geom::Piece sidemember_;
   toolpath::EndPointIndex index_;
   toolpath::EndPointGrid grid_{1};
   int32_t tol_ = 0;
@@ -380,6 +381,7 @@ void WindowOffset::WalkFrom(int32_t start) {
                      ToleranceCandidate(pairing) < 0;
   chainvisited[start] = 1;
   sidex_ = ch_.offsetfocusx, sidey_ = ch_.offsetfocusy;
+  sidemember_ = geom::PieceOf(o, true);
   if (Offset(start, alone) == toolpath::OffsetMade::kCollapsedAlone) chainvisited[start] = 0;
   FollowChain();
   chainvisited[start] = 1;
@@ -425,7 +427,8 @@ int32_t WindowOffset::Guard() {
     sources_ = std::make_unique<geom::ClearanceSources>(near, ToolRadiusUnits(*f_));
   }
   const bool closed = toolpath::Closes(contour_, tol_);
-  const geom::GuardSide side = closed ? toolpath::SideOf(contour_, sidex_, sidey_, ToolRadiusUnits(*f_)) : geom::GuardSide{};
+  const geom::GuardSide side =
+      closed ? toolpath::SideBeside(contour_, sidemember_, sidex_, sidey_, ToolRadiusUnits(*f_)) : geom::GuardSide{};
   bool full = false;
   const int32_t leftout = toolpath::GuardOffsets(*f_, chainstart_, *sources_, closed ? &side : nullptr, full);
   if (full) full_ = true;

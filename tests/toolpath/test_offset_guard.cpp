@@ -110,32 +110,43 @@ TEST_F(OffsetGuardTest, BySegmentNeverCarriesAnOffsetThroughThePart) {
   EXPECT_LE(Deepest(drawing, n, true, note), kLimit) << note;
 }
 
-// A closed contour of lines with a slot 1,200 units wide, narrower than the 1,800-unit
-// tool, into its top; then the same with its lower right corner rounded. The chain by
-// segment keeps clear of the slot's walls and floor, and says what it left out.
+// A plate 4 by 3 cm with a slot 1,200 units (0.2116 cm) across and 1 cm deep in its top
+// edge, narrower than the 1,800-unit tool; then the same with its top right corner
+// rounded. The outside chain by segment keeps out of the slot and says what it left out.
 TEST_F(OffsetGuardTest, BySegmentOffsetOfASlotNarrowerThanTheTool) {
-  using georec::Arc;
-  using georec::Line;
-  const std::vector<ObjectRecord> lines = {Line(0, 0, 20000, 0),          Line(20000, 0, 20000, 10000),
-                                           Line(20000, 10000, 10600, 10000), Line(10600, 10000, 10600, 5000),
-                                           Line(10600, 5000, 9400, 5000),    Line(9400, 5000, 9400, 10000),
-                                           Line(9400, 10000, 0, 10000),      Line(0, 10000, 0, 0)};
-  const std::vector<ObjectRecord> rounded = {Line(0, 0, 18000, 0),           Arc(18000, 2000, 2000, -324000, 0),
-                                             Line(20000, 2000, 20000, 10000), Line(20000, 10000, 10600, 10000),
-                                             Line(10600, 10000, 10600, 5000), Line(10600, 5000, 9400, 5000),
-                                             Line(9400, 5000, 9400, 10000),   Line(9400, 10000, 0, 10000),
-                                             Line(0, 10000, 0, 0)};
+  using offsetcontours::Typed;
+  const std::vector<ObjectRecord> lines = Typed({
+      {false, {10, 10, 14, 10}},
+      {false, {14, 10, 14, 13}},
+      {false, {14, 13, 12.1058, 13}},
+      {false, {12.1058, 13, 12.1058, 12}},
+      {false, {12.1058, 12, 11.8942, 12}},
+      {false, {11.8942, 12, 11.8942, 13}},
+      {false, {11.8942, 13, 10, 13}},
+      {false, {10, 13, 10, 10}},
+  });
+  const std::vector<ObjectRecord> rounded = Typed({
+      {false, {10, 10, 14, 10}},
+      {false, {14, 10, 14, 12.5}},
+      {true, {14, 12.5, 13.8536, 12.8536, 13.5, 13}},
+      {false, {13.5, 13, 12.1058, 13}},
+      {false, {12.1058, 13, 12.1058, 12}},
+      {false, {12.1058, 12, 11.8942, 12}},
+      {false, {11.8942, 12, 11.8942, 13}},
+      {false, {11.8942, 13, 10, 13}},
+      {false, {10, 13, 10, 10}},
+  });
   for (const auto* drawing : {&lines, &rounded}) {
     SCOPED_TRACE(drawing == &lines ? "lines only" : "one corner rounded");
     ResetProgramState();
     f->duplicate = true;
     toolpath::TakeLeftOut();
     tpdraw::Put(*drawing);
-    BySegment(*drawing, true);
+    BySegment(*drawing, false);
     const int32_t n = int32_t(drawing->size());
     ASSERT_GT(f->objnum, n);
     std::string note;
-    EXPECT_LE(Deepest(*drawing, n, true, note), kLimit) << note;
+    EXPECT_LE(Deepest(*drawing, n, false, note), kLimit) << note;
     EXPECT_GT(toolpath::TakeLeftOut(), 0) << "the pieces left out are told";
   }
 }

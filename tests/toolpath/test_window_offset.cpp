@@ -397,8 +397,9 @@ TEST_F(WindowOffsetTest, ParabolasAreWalkedAsTemporarySegments) {
 }
 
 TEST_F(WindowOffsetTest, FullStoreKeepsWholeChainsOnly) {
-  // Room for the lone line's offset and two of the square's four: the line is replaced,
-  // the square stays as it was, and the capacity message shows once.
+  // Room for four objects: the lone line's offset, cut in three where it passes within
+  // the tool radius of the square's sides, and one of the square's four. The line is
+  // replaced, the square stays as it was, and the capacity message shows once.
   std::vector<ObjectRecord> d(MaxObjects - 9, Point(50, 50));
   d.push_back(Line(1000, 5000, 11000, 5000));
   d.insert(d.end(), kSquare.begin(), kSquare.end());
@@ -407,12 +408,14 @@ TEST_F(WindowOffsetTest, FullStoreKeepsWholeChainsOnly) {
   Fakes().messages->okBoxesAnswerThemselves = true;
   Run(MaxObjects - 9, 6000, 4000);
   EXPECT_EQ(Fakes().messages->boxes.size(), 1u);
-  ASSERT_EQ(f->objnum, MaxObjects - 4);
+  ASSERT_EQ(f->objnum, MaxObjects - 2);
   for (int k = 0; k < 4; ++k) EXPECT_TRUE(SameRecord(objects[MaxObjects - 9 + k], kSquare[k])) << k;
-  const ObjectRecord& offset = objects[MaxObjects - 5];
-  EXPECT_EQ(offset.y1, 4100);
-  EXPECT_EQ(offset.y2, 4100);
-  EXPECT_TRUE(SameRecord(objects[MaxObjects - 4], blankrecord));
+  for (int32_t i = MaxObjects - 5; i < MaxObjects - 2; ++i) {
+    EXPECT_EQ(objects[i].type, otLine) << i;
+    EXPECT_EQ(objects[i].y1, 4100) << i;
+    EXPECT_EQ(objects[i].y2, 4100) << i;
+  }
+  EXPECT_TRUE(SameRecord(objects[MaxObjects - 2], blankrecord));
   EXPECT_FALSE(Compute->integritycheck());
 
   // Full while a parabola is cut into temporary segments: they all go, the parabola

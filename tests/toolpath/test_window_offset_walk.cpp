@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "model/Stores.h"
 #include "support/FakeServices.h"
 #include "support/ProgramFixture.h"
+#include "toolpath/OffsetGuard.h"
 #include "toolpath/OffsetTrim.h"
 #include "toolpath/SegmentOffset.h"
 #include "toolpath/Toolpath.h"
@@ -57,6 +59,7 @@ class ReferenceWalk {
     selected[focus] = 1;
     chainvisited[focus] = 1;
     StartChain();
+    start = focus;
     Offset(focus);
     Follow();
     Trim();
@@ -69,6 +72,7 @@ class ReferenceWalk {
         ch.chainobj = s;
         chainvisited[s] = 1;
         StartChain();
+        start = s;
         Offset(s);
         Follow();
         Trim();
@@ -84,7 +88,9 @@ class ReferenceWalk {
     const toolpath::OffsetMade made = toolpath::OffsetSegment(*Form_Zentova, ch.offsetfocusx, ch.offsetfocusy, s, 1, 0, false);
     if (made == toolpath::OffsetMade::kSegment || made == toolpath::OffsetMade::kLeftOut) sources.push_back(s);
   }
-  // Each chain's offsets are trimmed to the exact offset of its members once walked.
+  // Each chain's offsets are trimmed to the exact offset of its members once walked, and
+  // then guarded beside every line of the window, where they close on the side of the
+  // user's point beside the member the walk began at.
   void StartChain() {
     first = f->objnum;
     sources.clear();
@@ -93,7 +99,19 @@ class ReferenceWalk {
     std::vector<geom::Piece> contour;
     for (int32_t s : sources)
       if (objects[s].type == otLine || objects[s].type == otArc) contour.push_back(geom::PieceOf(objects[s], true));
-    toolpath::TrimOffsetChain(*Form_Zentova, first, contour, ToolRadiusUnits(*Form_Zentova));
+    const double r = ToolRadiusUnits(*Form_Zentova);
+    toolpath::TrimOffsetChain(*Form_Zentova, first, contour, r);
+    if (!window) {
+      std::vector<ObjectRecord> lines;
+      for (int32_t i = 0; i < count; ++i)
+        if (selected[i] && objects[i].type == otLine) lines.push_back(objects[i]);
+      window = std::make_unique<geom::ClearanceSources>(lines, r);
+    }
+    const bool closed = toolpath::Closes(contour, double(tol));
+    const geom::GuardSide side =
+        closed ? toolpath::SideBeside(contour, geom::PieceOf(objects[start], true), ufx, ufy, r) : geom::GuardSide{};
+    bool full = false;
+    toolpath::GuardOffsets(*Form_Zentova, first, *window, closed ? &side : nullptr, full);
   }
   void Follow() {
     bool stepped = true;
@@ -179,7 +197,9 @@ class ReferenceWalk {
   double ufx, ufy;
   int64_t tol = 0;
   int32_t first = 0;
+  int32_t start = 0;  // the member the chain's walk began at
   std::vector<int32_t> sources;
+  std::unique_ptr<geom::ClearanceSources> window;
 };
 
 class WindowOffsetWalk : public ProgramTest {};
