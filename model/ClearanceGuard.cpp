@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "model/Angles.h"
 #include "model/CircleCrossings.h"
@@ -208,12 +209,34 @@ bool RunRecord(const ObjectRecord& o, const Element& e, double s0, double s1, co
   if (s0 > 0) run.ti = angle(s0, true);
   if (s1 < 1) run.tf = angle(s1, false);
   if (up ? run.ti >= run.tf : run.ti <= run.tf) return false;
+  auto clear = [&](int32_t x, int32_t y) {
+    for (const int32_t i : near)
+      if (PointDistance(sources.Pieces()[i], x, y) < sources.Clearance() - kSlack) return false;
+    return true;
+  };
   auto end = [&](int32_t t, int32_t& x, int32_t& y) {
     x = RoundHalfAway(o.xc + o.r * std::cos(t * kUnitAngle));
     y = RoundHalfAway(o.yc + o.r * std::sin(t * kUnitAngle));
   };
-  if (s0 > 0) end(run.ti, run.x1, run.y1);
-  if (s1 < 1) end(run.tf, run.x2, run.y2);
+  // A cut end rounded to whole units may fall a fraction of a unit inside the band,
+  // where the controller would start or end the arc: its angle steps on into the run,
+  // a quarter unit along the arc at a time and farther apart after a few units, until
+  // the rounded end keeps the clearance.
+  const int64_t room = std::llabs(int64_t(run.tf) - run.ti);
+  const int64_t quarter = std::max<int64_t>(1, static_cast<int64_t>(0.25 / (std::max<int32_t>(o.r, 1) * kUnitAngle)));
+  auto settle = [&](int32_t& t, int32_t inward, int32_t& x, int32_t& y) {
+    const int32_t from = t;
+    end(t, x, y);
+    for (int64_t k = 1, step = quarter; !clear(x, y); ++k, step = k <= 16 ? quarter * k : step * 2) {
+      if (step > room) return false;
+      t = static_cast<int32_t>(from + inward * step);
+      end(t, x, y);
+    }
+    return true;
+  };
+  if (s0 > 0 && !settle(run.ti, up ? 1 : -1, run.x1, run.y1)) return false;
+  if (s1 < 1 && !settle(run.tf, up ? -1 : 1, run.x2, run.y2)) return false;
+  if (up ? run.ti >= run.tf : run.ti <= run.tf) return false;
   return run.x1 != run.x2 || run.y1 != run.y2 || std::fabs(double(run.tf) - run.ti) > FullCircle / 2;
 }
 

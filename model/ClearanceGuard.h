@@ -64,9 +64,9 @@ struct GuardedElement {
 
 // Guards one element. The kept runs are copies of the element with new ends: a line's
 // cut end at the whole unit beside the cut that lies farthest from the sources, an arc's
-// angles rounded toward the kept run (its ends follow from them); a run that rounds to
-// nothing is not kept (nor counted). An element that keeps clear all along comes back
-// unchanged. side may be null.
+// angles rounded toward the kept run and stepped on into it until the end, rounded to
+// whole units, keeps the clearance; a run that rounds to nothing is not kept (nor
+// counted). An element that keeps clear all along comes back unchanged. side may be null.
 GuardedElement GuardElement(const ObjectRecord& element, const ClearanceSources& sources,
                             const GuardSide* side = nullptr);
 

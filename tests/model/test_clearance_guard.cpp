@@ -92,6 +92,11 @@ TEST(ClearanceGuardTest, KnownCases) {
        {{180 * kDeg, 0, 798517, 0}, {1145483, 0, 360 * kDeg, 0}}},
       {"the same arc run backward", {wide}, Backward(Arc(0, 300, 300, 180 * kDeg, 360 * kDeg)), 0, 1,
        {{360 * kDeg, 0, 1145483, 0}, {798517, 0, 180 * kDeg, 0}}},
+      // The crossing of this arc with the slanting line's parallel lies at 1022143; the
+      // whole unit nearest the end there lies 0.63 units inside the band, so the cut
+      // steps on into the run until the end rounds clear.
+      {"arc cut where its end would round into the band", {Line(0, 0, 1000, 700)},
+       Arc(321, 900, 700, 270 * kDeg, 300 * kDeg), 0, 1, {{1022508, 0, 300 * kDeg, 0}}},
       {"clear and inside, kept inside", kSquare, Line(300, 500, 700, 500), 1, 0, {{300, 500, 700, 500}}},
       {"clear but inside, kept outside", kSquare, Line(300, 500, 700, 500), -1, 1, {}},
       {"from inside out, kept inside", kSquare, Line(500, 500, 1500, 500), 1, 1, {{500, 500, 900, 500}}},
@@ -113,6 +118,14 @@ TEST(ClearanceGuardTest, KnownCases) {
         EXPECT_EQ((std::array<int32_t, 4>{o.x1, o.y1, o.x2, o.y2}), c.kept[k]);
       }
       EXPECT_GE(SampledClearance(o, c.sources), 100 - 0.75);
+      // Where the run was cut, its stored end (where the controller starts or ends it)
+      // keeps the clearance.
+      if (o.x1 != c.element.x1 || o.y1 != c.element.y1) {
+        EXPECT_GE(Nearest(c.sources, o.x1, o.y1), 100 - 1e-6);
+      }
+      if (o.x2 != c.element.x2 || o.y2 != c.element.y2) {
+        EXPECT_GE(Nearest(c.sources, o.x2, o.y2), 100 - 1e-6);
+      }
     }
     if (c.side == 0) {
       EXPECT_EQ(geom::KeepsClear(c.element, sources), c.dropped == 0);
@@ -203,6 +216,12 @@ TEST(ClearanceGuardTest, RandomElementsAgainstDenseSampling) {
     std::vector<std::array<double, 2>> spans;
     for (const ObjectRecord& run : g.kept) {
       ASSERT_GE(SampledClearance(run, sources), d - 0.75);
+      if (run.x1 != e.x1 || run.y1 != e.y1) {
+        ASSERT_GE(Nearest(sources, run.x1, run.y1), d - 1e-6) << "a cut end rounded into the band";
+      }
+      if (run.x2 != e.x2 || run.y2 != e.y2) {
+        ASSERT_GE(Nearest(sources, run.x2, run.y2), d - 1e-6) << "a cut end rounded into the band";
+      }
       double s0, s1;
       RunSpan(e, run, s0, s1);
       ASSERT_LT(s0, s1);
