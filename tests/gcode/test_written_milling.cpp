@@ -449,8 +449,11 @@ TEST_F(WrittenMillingTest, DrawingsThatOnceCutThePartStayClear) {
   const written::Setting s = written::Setting::Current();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
+    // A drawing that makes nothing fails its own case; the drawings after it are still
+    // checked.
     const Job job = Random(c.op, c.seed);
-    ASSERT_TRUE(job.made) << job.name;
+    EXPECT_TRUE(job.made) << job.name;
+    if (!job.made) continue;
     const written::Verdict v = written::Check(RunRs274(job.gcode, false), s, job.part, job.outsideprotected);
     EXPECT_EQ(v.gouges, 0) << job.name << ": deepest " << v.deepest << " units at (" << v.at.x << ", " << v.at.y << ")";
     EXPECT_EQ(v.rapid, "") << job.name;
