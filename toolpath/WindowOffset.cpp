@@ -114,6 +114,9 @@ class WindowOffset {
   int32_t firsttemp_ = -1;
   std::vector<int32_t> tempowner_;  // the parabola of each temporary segment
   std::vector<uint8_t> offsetmade_;  // sources whose offset was made
+  // Sources of chains the guard left pieces of out: they stay in the drawing, out of
+  // routing, also where the offsets replace the drawing.
+  std::vector<uint8_t> keptbeside_;
   // The chain being made: where its offsets begin, and its sources.
   int32_t chainstart_ = -1;
   std::vector<int32_t> chainsources_;
@@ -402,6 +405,8 @@ void WindowOffset::TrimChain() {
   // not piece by piece.
   if (f_->objnum > chainstart_) toolpath::CountLeftOut(leftout);
   if (full_) return;
+  if (leftout > 0 && f_->objnum > chainstart_)
+    for (int32_t s : chainsources_) keptbeside_[s] = 1;
   // A chain the tool fits nowhere beside keeps no offset: its sources stay as drawn,
   // kept out of routing, which would cut them along their own line, wider than drawn.
   if (f_->objnum <= chainstart_) {
@@ -524,6 +529,7 @@ void WindowOffset::RemoveTemporarySegments() {
     const int32_t seg = firsttemp_ + static_cast<int32_t>(k);
     remove[seg] = 1;
     if (offsetmade_[seg]) offsetmade_[tempowner_[k]] = 1;
+    if (keptbeside_[seg]) keptbeside_[tempowner_[k]] = 1;
   }
   toolpath::RemoveObjects(*f_, remove.data());
 }
@@ -544,6 +550,13 @@ void WindowOffset::RemoveSources() {
   for (int32_t i = 0; i < f_->objnum && i < count_; ++i) {
     const ObjectRecord& o = objects[i];
     if (!Source(i)) continue;
+    // Where pieces of the offsets were left out, what they were made beside stays as
+    // the boundary: the part's outline is seen there, and the program's moves at depth
+    // between the pieces are checked against it.
+    if (keptbeside_[i]) {
+      toolpath::KeepBoundary(*f_, i);
+      continue;
+    }
     if (o.type == otLine || o.type == otArc) toolpath::DrawRecord(o);
     remove[i] = 1;
     any = true;
@@ -645,6 +658,7 @@ void WindowOffset::SayNothingMade() {
 void WindowOffset::Run(bool given, int32_t x, int32_t y) {
   TRACE("WindowOffset::Run");
   offsetmade_.assign(MaxObjects, 0);
+  keptbeside_.assign(MaxObjects, 0);
   std::fill(chainvisited, chainvisited + MaxObjects, 0);
   FocusPoint(given, x, y);
   const int32_t focus = ch_.chainobj;
