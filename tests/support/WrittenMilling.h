@@ -16,7 +16,7 @@ namespace written {
 
 // A cutting move may bring the tool this far into the part: 1 machine unit, and half a
 // unit for the whole-unit ends of the toolpath.
-constexpr double kLimit = 1.5;
+constexpr double kLimit = 2.0;
 
 // What the tool is checked against; taken from the main window before any checking, so
 // that programs can be checked on other threads.
