@@ -13,6 +13,7 @@
 #include "model/Compute.h"
 #include "model/Conv.h"
 #include "model/GeoResults.h"
+#include "model/MachineKind.h"
 #include "model/Stores.h"
 #include "platform/Numbers.h"
 #include "platform/Services.h"
@@ -550,10 +551,10 @@ void WindowOffset::RemoveSources() {
   for (int32_t i = 0; i < f_->objnum && i < count_; ++i) {
     const ObjectRecord& o = objects[i];
     if (!Source(i)) continue;
-    // Where pieces of the offsets were left out, what they were made beside stays as
-    // the boundary: the part's outline is seen there, and the program's moves at depth
-    // between the pieces are checked against it.
-    if (keptbeside_[i]) {
+    // Where pieces of a milled offset were left out, what they were made beside stays
+    // as the boundary, out of routing: the part's outline is seen there, and the
+    // program's moves at depth between the pieces are checked against it.
+    if (keptbeside_[i] && millingmode) {
       toolpath::KeepBoundary(*f_, i);
       continue;
     }
