@@ -24,7 +24,7 @@ namespace edit {
 
 namespace {
 
-constexpr double Radian = ProgramPi / 180.0;
+constexpr double Radian = ProgramRadPerDeg;
 
 struct Pt {
   double x = 0;
@@ -177,7 +177,7 @@ double VectorAngle(double dx, double dy) {
   if (nox && noy) return 0;
   if (nox) return dy > 0 ? 90 : -90;
   if (noy) return dx > 0 ? 0 : 180;
-  const double a = std::atan(dy / dx) * 57.29577951307855;
+  const double a = std::atan(dy / dx) * ProgramDegPerRad;
   if (dx > 0 && dy < 0) return -std::fabs(a);
   if (dx < 0 && dy > 0) return a + 180;
   if (dx < 0 && dy < 0) return a - 180;

@@ -15,6 +15,7 @@
 #include "clickengine/ClickSteps.h"
 #include "model/Angles.h"
 #include "model/Compute.h"
+#include "model/PointInside.h"
 #include "model/Conv.h"
 #include "model/DrawObject.h"
 #include "model/Stores.h"
@@ -204,8 +205,8 @@ int Crossings(const std::vector<Edge>& border, double x, double y) {
   int n = 0;
   for (const Edge& e : border) {
     if (!e.arc) {
-      if (e.x1 == e.x2 || x < std::min(e.x1, e.x2) || x >= std::max(e.x1, e.x2)) continue;
-      n += e.y1 + (x - e.x1) * (e.y2 - e.y1) / (e.x2 - e.x1) > y;
+      // The model's ray test with the axes swapped: the ray runs toward larger y.
+      n += geom::RayCrosses(e.y1, e.x1, e.y2, e.x2, y, x);
       continue;
     }
     const double dx = x - e.xc;

@@ -12,6 +12,7 @@
 #include "toolpath/Toolpath.h"
 #include "clickengine/RoutCommon.h"
 #include "model/Compute.h"
+#include "model/EndsMeet.h"
 #include "model/Conv.h"
 #include "model/DrawObject.h"
 #include "model/PieceDistance.h"
@@ -54,7 +55,7 @@ bool IsParabola(int32_t t) { return t == otParabola || t == otRotatedParabola; }
 bool KeepOut(const ObjectRecord& o) { return !(o.depth > -1.0); }
 
 bool Near(rout::End a, rout::End b, int64_t tol) {
-  return std::llabs(static_cast<int64_t>(a.x) - b.x) < tol && std::llabs(static_cast<int64_t>(a.y) - b.y) < tol;
+  return geom::EndsMeet(static_cast<int64_t>(a.x) - b.x, static_cast<int64_t>(a.y) - b.y, tol);
 }
 
 double Wrap360(double t) {

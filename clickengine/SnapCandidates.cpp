@@ -77,7 +77,7 @@ double AngleUnits(double dx, double dy) {
   } else if (std::fabs(dy) < Eps) {
     a = dx > 0 ? 0.0 : 180.0;
   } else {
-    const double t = std::atan(std::fabs(dy) / std::fabs(dx)) * 57.29577951307855;
+    const double t = std::atan(std::fabs(dy) / std::fabs(dx)) * ProgramDegPerRad;
     if (dx > 0 && dy > 0) a = t;
     else if (dx < 0 && dy > 0) a = 180.0 - t;
     else if (dx < 0 && dy < 0) a = t - 180.0;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/Angles.h"
 #include "platform/Trace.h"
 
 namespace {
@@ -26,7 +27,7 @@ constexpr double Closeness = 0.6;
 // held) this much shorter.
 constexpr double Growth = 1.5;
 constexpr double Shrink = 0.6;
-constexpr double Pi = 3.14159265358979323846;
+constexpr double Pi = MathPi;
 
 struct V {
   double x, y;

@@ -23,13 +23,13 @@
 
 namespace {
 
-constexpr double InversePi = 0.3183098861837907;  // radians to degrees
+constexpr double InversePi = 1 / MathPi;  // radians to degrees
 constexpr double MachineUnitsPerInch = 14400.0;
 // Largest coordinate taken, in machine units: placing and mirroring sums stay within int32.
 constexpr double CoordinateBound = 400000000.0;
 // Largest angle taken, in degrees: 1/3600 degree stays within int32.
 constexpr double AngleBound = 100000.0;
-constexpr double TwoPi = 6.283185307179586;
+constexpr double TwoPi = 2 * MathPi;
 
 bool SameWord(std::string_view line, const char* word) {
   const size_t n = std::strlen(word);

@@ -6,13 +6,14 @@
 #include "platform/Trace.h"
 #include "core/Zentova1.h"
 #include "gcode/RoutSteps.h"
+#include "model/Angles.h"
 #include "model/Stores.h"
 
 int32_t routcontinuitytable[MaxObjects];
 
 namespace {
 
-constexpr double RadToDeg = 180.0 / 3.14159265358979323846;
+constexpr double RadToDeg = 180.0 / MathPi;
 
 // Direction of a chord with the given slope, in degrees.
 double Direction(double slope, double dx, double dy) {

@@ -9,6 +9,7 @@
 #include "core/Globals.h"
 #include "platform/Trace.h"
 #include "core/Zentova1.h"
+#include "model/Angles.h"
 #include "model/Conv.h"
 #include "platform/FloatFormat.h"
 
@@ -41,7 +42,7 @@ GcodeSettings GcodeSettings::FromMainWindow(const ZentovaMainState& f) {
 double Finite(double v) { return std::isfinite(v) ? v : 0.0; }
 
 bool ArcTurnsAsMeant(double ex, double ey, double ci, double cj, double sweep) {
-  constexpr double pi = 3.14159265358979323846;
+  constexpr double pi = MathPi;
   auto printed = [](double v) { return std::round(v * 1e6) / 1e6; };
   ex = printed(ex), ey = printed(ey), ci = printed(ci), cj = printed(cj);
   const double meant = std::fabs(sweep) * pi / 180.0;

@@ -180,7 +180,7 @@ double Angle(double u, double v) {
   if (std::fabs(u) < 1e-6 && v > 0) return 90;
   if (std::fabs(v) < 1e-6 && u < 0) return 180;
   if (std::fabs(v) < 1e-6 && u > 0) return 0;
-  const double a = std::atan(std::fabs(v) / std::fabs(u)) * 57.29577951307855;
+  const double a = std::atan(std::fabs(v) / std::fabs(u)) * ProgramDegPerRad;
   if (u > 0 && v > 0) return a;
   if (u < 0 && v > 0) return 180 - a;
   if (u < 0 && v < 0) return a - 180;
@@ -696,7 +696,7 @@ bool GcodeImportBuilder::RadiusOffsets(const GcodeBlock& b, const double (&end)[
   bool ccw = mode_ == GcodeBlock::ArcCcw;
   if (s_.invertxy) ccw = !ccw;
   const bool right = ccw == (b.radius < 0);  // the centre right of the chord's direction
-  const double theta = std::atan2(dy, dx) + (right ? -0.5 : 0.5) * 3.14159265358979323846;
+  const double theta = std::atan2(dy, dx) + (right ? -0.5 : 0.5) * MathPi;
   const double offset = r * std::cos(std::asin(h / r));
   di = 0.5 * dx + offset * std::cos(theta);
   dj = 0.5 * dy + offset * std::sin(theta);

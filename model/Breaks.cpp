@@ -75,7 +75,7 @@ bool DrawObjectClass::ArcsFromIntersection(int32_t px, int32_t py, bool deleteso
   } else if (std::fabs(dy) < 1e-6) {
     D = px > arc.xc ? 0 : 180;
   } else {
-    D = std::atan(dy / dx) * 180 * 0.3183098861837697;
+    D = std::atan(dy / dx) * 180 * (1 / ProgramPi);
     if (dx > 0 && dy < 0) D = -std::fabs(D);
     else if (dx < 0 && dy > 0) D += 180;
     else if (dx < 0 && dy < 0) D -= 180;

@@ -17,8 +17,8 @@ namespace geom {
 extern bool marchblockskip;
 
 // Radians per degree and degrees per radian of the arc code.
-constexpr double kRadPerDeg = 0.017453292519944444;
-constexpr double kDegPerRad = 57.29577951307855;
+constexpr double kRadPerDeg = ProgramRadPerDeg;
+constexpr double kDegPerRad = ProgramDegPerRad;
 
 // Distances and sentinels.
 constexpr double kNone = 1000000000.0;     // status or distance: nothing found

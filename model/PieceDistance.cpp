@@ -8,13 +8,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/Angles.h"
 #include "model/CircleCrossings.h"
 
 namespace geom {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kTwoPi = 2 * kPi;
+constexpr double kTwoPi = 2 * MathPi;
 
 // True when the direction t (radians) from the arc's centre lies within its sweep.
 bool Covers(const Piece& p, double t) {
@@ -48,14 +48,11 @@ double LineArcDistance(const Piece& l, const Piece& a, double d) {
   if (!(len > 0)) return d;
   const double ux = dx / len, uy = dy / len;
   // Where the line crosses the circle.
-  const double along = (a.cx - l.ax) * ux + (a.cy - l.ay) * uy;
-  const double off = (a.cx - l.ax) * uy - (a.cy - l.ay) * ux;
-  const double h2 = a.r * a.r - off * off;
-  if (h2 >= 0) {
-    const double h = std::sqrt(h2);
-    for (const double s : {along - h, along + h})
-      if (s >= 0 && s <= len && CoversPoint(a, l.ax + s * ux, l.ay + s * uy)) return 0;
-  }
+  Crossing x[2];
+  double along[2];
+  const int n = LineCircleCrossings(l.ax, l.ay, l.bx, l.by, a.cx, a.cy, a.r, x, along);
+  for (int k = 0; k < n; ++k)
+    if (along[k] >= 0 && along[k] <= len && CoversPoint(a, x[k].x, x[k].y)) return 0;
   // The arc's points on the normal of the line through the centre.
   for (const double side : {-1.0, 1.0}) {
     const double px = a.cx + side * a.r * uy, py = a.cy - side * a.r * ux;
@@ -91,7 +88,7 @@ Piece PieceOf(const ObjectRecord& o, bool storedends) {
     p.ax = o.x1, p.ay = o.y1, p.bx = o.x2, p.by = o.y2;
     return p;
   }
-  const double k = kPi / 180.0 / 3600.0;
+  const double k = ProgramRadPerUnit;
   p.arc = true;
   p.cx = o.xc, p.cy = o.yc, p.r = o.r;
   p.lo = std::min(o.ti, o.tf) * k;

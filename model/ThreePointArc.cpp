@@ -24,7 +24,7 @@ double AngleAbout(Pt p, double xc, double yc) {
   const double dx = p.x - xc, dy = p.y - yc;
   if (std::fabs(dx) < kEps) return dy > 0 ? 90.0 : -90.0;
   if (std::fabs(dy) < kEps) return dx > 0 ? 0.0 : 180.0;
-  const double t = std::atan(std::fabs(dy / dx)) * 57.29577951307855;
+  const double t = std::atan(std::fabs(dy / dx)) * ProgramDegPerRad;
   if (dx > 0 && dy > 0) return t;
   if (dx < 0 && dy > 0) return 180.0 - t;
   if (dx < 0 && dy < 0) return t - 180.0;

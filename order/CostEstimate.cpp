@@ -147,7 +147,7 @@ class CostSimulation {
       case otPoint: return {0, 0, -1.0f, de};
       case otArc: {
         float len = static_cast<float>(std::llabs(static_cast<int64_t>(e.tf) - e.ti)) * static_cast<float>(e.r) *
-                    2.0f * 3.14159f / FullCircle;
+                    2.0f * static_cast<float>(ProgramPi) / FullCircle;
         if (!std::isfinite(len)) len = 0.001f;
         return {e.x2 - e.x1, e.y2 - e.y1, AtLeastFloor(len), de};
       }
@@ -157,7 +157,7 @@ class CostSimulation {
       }
       default: {  // rotated parabola: the length in its own frame, the offset turned
         float len = static_cast<float>(ParabolaLength(e.x1, e.y1, e.xc, e.yc, e.x2, e.y2));
-        double t = e.r / 3600.0 * 3.14159 / 180.0;
+        double t = e.r / 3600.0 * ProgramPi / 180.0;
         double ox = static_cast<double>(e.x2) - e.x1, oy = static_cast<double>(e.y2) - e.y1;
         int32_t dx = RoundHalfAway(ox * std::cos(t) - oy * std::sin(t));
         int32_t dy = RoundHalfAway(ox * std::sin(t) + oy * std::cos(t));

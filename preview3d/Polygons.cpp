@@ -4,6 +4,7 @@
 
 #include "platform/Trace.h"
 #include "model/ConstructionFlags.h"
+#include "model/PointInside.h"
 #include "model/PolygonMeasures.h"
 #include "preview3d/Rendering3d.h"
 
@@ -11,14 +12,7 @@ int32_t TForm_3DRendering::pointwithinpolygone(int32_t n, int32_t s, const doubl
                                                 double px, double py) {
   TRACE("TForm_3DRendering::pointwithinpolygone");
   if (n <= 0 || s < 0) return 0;
-  int32_t inside = 0;
-  int32_t j = s + n - 1;
-  for (int32_t i = s; i < s + n; ++i) {
-    if ((ys[i] > py) != (ys[j] > py) && px < xs[i] + (xs[j] - xs[i]) * (py - ys[i]) / (ys[j] - ys[i]))
-      inside = !inside;
-    j = i;
-  }
-  return inside;
+  return geom::InsidePolygon(static_cast<size_t>(n), xs + s, ys + s, px, py) ? 1 : 0;
 }
 
 double TForm_3DRendering::areaofpolygone(int32_t n, const double xs[], const double ys[]) {

@@ -5,8 +5,10 @@
 #include <numeric>
 #include <unordered_map>
 
+#include "model/EndsMeet.h"
 #include "model/GeometryDetail.h"
 #include "model/ObjectRecord.h"
+#include "model/PointInside.h"
 #include "model/Stores.h"
 #include "platform/Trace.h"
 #include "toolpath/EndPointIndex.h"
@@ -75,14 +77,11 @@ void Trace(const ObjectRecord& o, P e1, P e2, std::vector<Segment>& out) {
   for (size_t k = 0; k + 1 < pts.size(); ++k) out.push_back({pts[k], pts[k + 1]});
 }
 
-// p lies inside the closed outline: a ray from it crosses the chords an odd number of
-// times.
+// p lies inside the closed outline of the chords, by the model's even-odd rule.
 bool InsideChords(const Segment* s, size_t n, P p) {
   bool in = false;
-  for (size_t k = 0; k < n; ++k) {
-    const P a = s[k].a, b = s[k].b;
-    if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y)) in = !in;
-  }
+  for (size_t k = 0; k < n; ++k)
+    if (geom::RayCrosses(s[k].a.x, s[k].a.y, s[k].b.x, s[k].b.y, p.x, p.y)) in = !in;
   return in;
 }
 
@@ -93,7 +92,7 @@ int32_t Find(std::vector<int32_t>& up, int32_t i) {
 
 }  // namespace
 
-void ContourNesting::Build(int32_t n, const std::function<bool(int32_t)>& take) {
+void ContourNesting::Build(int32_t n, const std::function<bool(int32_t)>& take, int64_t tol) {
   TRACE("toolpath::ContourNesting::Build");
   n = std::max(n, 0);
   group_.assign(n, -1);
@@ -112,6 +111,7 @@ void ContourNesting::Build(int32_t n, const std::function<bool(int32_t)>& take) 
   struct At {
     int32_t first;
     int32_t ends;
+    P p;
   };
   std::unordered_map<uint64_t, At> at;
   at.reserve(static_cast<size_t>(n) * 2);
@@ -125,9 +125,49 @@ void ContourNesting::Build(int32_t n, const std::function<bool(int32_t)>& take) 
     PlacedPoint(o, o.x2, o.y2, x, y);
     e2[i] = {double(x), double(y)};
     for (P e : {e1[i], e2[i]}) {
-      auto [it, added] = at.try_emplace(key(e), At{i, 0});
+      auto [it, added] = at.try_emplace(key(e), At{i, 0, e});
       ++it->second.ends;
       if (!added) up[Find(up, i)] = Find(up, it->second.first);
+    }
+  }
+  // Two ends that no other end meets exactly meet within the tolerance: each takes the
+  // nearest such end (the first on ties), and the gap between them closes the outline.
+  struct Gap {
+    Segment chord;
+    int32_t object;
+  };
+  std::vector<Gap> gaps;
+  if (tol > 0) {
+    struct Free {
+      P p;
+      int32_t object;
+    };
+    std::vector<Free> free;
+    for (const auto& [k, a] : at)
+      if (a.ends == 1) free.push_back({a.p, a.first});
+    std::sort(free.begin(), free.end(),
+              [](const Free& a, const Free& b) { return a.p.x != b.p.x ? a.p.x < b.p.x : a.p.y < b.p.y; });
+    EndPointGrid grid(static_cast<int32_t>(std::min<int64_t>(tol, INT32_MAX)));
+    for (size_t k = 0; k < free.size(); ++k)
+      grid.Add(static_cast<int32_t>(k), int32_t(free[k].p.x), int32_t(free[k].p.y));
+    std::vector<uint8_t> paired(free.size(), 0);
+    for (size_t u = 0; u < free.size(); ++u) {
+      if (paired[u]) continue;
+      int32_t best = -1;
+      int64_t bestd = 0;
+      grid.Around(int32_t(free[u].p.x), int32_t(free[u].p.y), [&](int32_t v) {
+        if (size_t(v) == u || paired[size_t(v)]) return;
+        const int64_t dx = int64_t(free[size_t(v)].p.x) - int64_t(free[u].p.x);
+        const int64_t dy = int64_t(free[size_t(v)].p.y) - int64_t(free[u].p.y);
+        if (!geom::EndsMeet(dx, dy, tol)) return;
+        const int64_t d = dx * dx + dy * dy;
+        if (best < 0 || d < bestd || (d == bestd && v < best)) best = v, bestd = d;
+      });
+      if (best < 0) continue;
+      paired[u] = paired[size_t(best)] = 1;
+      up[Find(up, free[u].object)] = Find(up, free[size_t(best)].object);
+      gaps.push_back({{free[u].p, free[size_t(best)].p}, free[u].object});
+      at[key(free[u].p)].ends = at[key(free[size_t(best)].p)].ends = 2;
     }
   }
   // Groups numbered in the order of their first objects.
@@ -160,9 +200,12 @@ void ContourNesting::Build(int32_t n, const std::function<bool(int32_t)>& take) 
   std::vector<Segment> segments;
   std::vector<size_t> first(groups, 0), count(groups, 0);
   std::vector<Box> bounds(groups);
+  std::vector<std::vector<Segment>> gapsof(groups);
+  for (const Gap& gap : gaps) gapsof[group_[gap.object]].push_back(gap.chord);
   for (int32_t g : loops) {
     first[g] = segments.size();
     for (int32_t i : members[g]) Trace(objects[i], e1[i], e2[i], segments);
+    segments.insert(segments.end(), gapsof[g].begin(), gapsof[g].end());
     count[g] = segments.size() - first[g];
     for (size_t k = first[g]; k < first[g] + count[g]; ++k) bounds[g].Add(segments[k].a), bounds[g].Add(segments[k].b);
   }

@@ -2,8 +2,10 @@
 // the contour around a part is cut, the part drops or moves (a plasma table, a router
 // cutting through), and a hole cut after it is cut in the wrong place or not at all.
 //
-// Objects whose ends coincide form a group. A group is a closed contour when every end of
-// its objects meets exactly one other end (no free end, no branch) and it holds no point.
+// Objects whose ends meet (geom::EndsMeet: they coincide, or two free ends lie within the
+// end tolerance, as the offsets chain them) form a group. A group is a closed contour
+// when every end of its objects meets exactly one other end (no free end, no branch) and
+// it holds no point.
 // A group lies inside a closed contour when its ends lie strictly inside it; the contour
 // nearest around it (the smallest that holds it) is its parent. A closed contour is held
 // back while any object of the groups directly inside it is still to cut; as those are
@@ -19,8 +21,9 @@ namespace toolpath {
 
 class ContourNesting {
  public:
-  // Groups the objects below n for which take(i) holds, at their placed ends.
-  void Build(int32_t n, const std::function<bool(int32_t)>& take);
+  // Groups the objects below n for which take(i) holds, at their placed ends; tol is the
+  // end tolerance (toolpath::EndTolerance).
+  void Build(int32_t n, const std::function<bool(int32_t)>& take, int64_t tol);
   // Object i belongs to a closed contour with something still to cut inside it.
   bool Held(int32_t i) const {
     const int32_t g = Group(i);

@@ -12,6 +12,7 @@
 #include "core/Zentova1.h"
 #include "model/CircleCrossings.h"
 #include "model/Compute.h"
+#include "model/EndsMeet.h"
 #include "model/GeoResults.h"
 #include "model/PieceDistance.h"
 #include "model/Stores.h"
@@ -31,7 +32,7 @@ struct ArcWindow {
 ArcWindow WidenedWindow(const ZentovaMainState& s, const ObjectRecord& arc, int movingend, double radius) {
   ArcWindow w{static_cast<double>(arc.ti), static_cast<double>(arc.tf)};
   const double gap = FullCircle - (w.tf - w.ti);
-  double ext = radius > 0 ? ToolDiameterUnits(s) / radius * 57.29577951307855 * 3600.0 : gap;
+  double ext = radius > 0 ? ToolDiameterUnits(s) / radius * ProgramDegPerRad * 3600.0 : gap;
   ext = std::min(ext, gap);
   if (movingend == 0) {
     w.ti -= ext;
@@ -238,14 +239,7 @@ int CarrierCrossings(const ObjectRecord& p, const ObjectRecord& q, geom::Crossin
   if (!parc && !qarc) return 0;  // two lines cross once: the join has it already
   const ObjectRecord& l = parc ? q : p;
   const ObjectRecord& c = parc ? p : q;
-  const double dx = double(l.x2) - l.x1, dy = double(l.y2) - l.y1, fx = double(l.x1) - c.xc, fy = double(l.y1) - c.yc;
-  const double a = dx * dx + dy * dy, b = 2 * (fx * dx + fy * dy), k = fx * fx + fy * fy - double(c.r) * c.r;
-  const double disc = b * b - 4 * a * k;
-  if (!(a > 0) || disc < 0) return 0;
-  int n = 0;
-  for (const double s : {(-b - std::sqrt(disc)) / (2 * a), (-b + std::sqrt(disc)) / (2 * a)})
-    out[n++] = {l.x1 + s * dx, l.y1 + s * dy};
-  return n;
+  return geom::LineCircleCrossings(l.x1, l.y1, l.x2, l.y2, c.xc, c.yc, c.r, out);
 }
 
 // A join that comes nearer than the tool radius to either source (the far crossing of
@@ -290,7 +284,7 @@ int SharedEndPairing(TForm_Zentova& f, const ObjectRecord& c, const ObjectRecord
       if (!allowed(k)) continue;
       const int64_t dx = static_cast<int64_t>(EndX(c, PrevEndOf(k))) - EndX(p, CurrentEndOf(k));
       const int64_t dy = static_cast<int64_t>(EndY(c, PrevEndOf(k))) - EndY(p, CurrentEndOf(k));
-      if (std::llabs(dx) >= tol || std::llabs(dy) >= tol) continue;
+      if (!geom::EndsMeet(dx, dy, tol)) continue;
       const double d = std::sqrt(static_cast<double>(dx * dx + dy * dy));
       if (best == kNoPairing || d < bestd) {
         best = k;

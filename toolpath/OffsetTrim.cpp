@@ -37,7 +37,9 @@
 #include <vector>
 
 #include "core/Zentova1.h"
+#include "model/Angles.h"
 #include "model/ArcEnd.h"
+#include "model/CircleCrossings.h"
 #include "model/ClearanceGuard.h"
 #include "model/PieceDistance.h"
 #include "model/Stores.h"
@@ -52,8 +54,8 @@ struct Point {
   double x, y;
 };
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kArcsec = kPi / 180.0 / 3600.0;
+constexpr double kPi = MathPi;
+constexpr double kArcsec = ProgramRadPerUnit;
 // How much nearer than the tool radius a piece may come to the contour: 1 unit, and half
 // a unit for the offsets' ends and joins, which are whole units.
 constexpr double kClearance = 1.5;
@@ -129,34 +131,21 @@ struct Points {
 };
 
 // The points where the carriers of two offsets cross (lines as segments' lines, arcs as
-// whole circles); grazing and parallel carriers give none.
+// whole circles); parallel carriers give none, carriers that touch one.
 Points Crossings(const Carrier& p, const Carrier& q) {
   Points out;
+  geom::Crossing x[2];
+  int n = 0;
   if (!p.arc && !q.arc) {
-    const double dx = p.bx - p.ax, dy = p.by - p.ay, ex = q.bx - q.ax, ey = q.by - q.ay;
-    const double den = dx * ey - dy * ex;
-    if (den * den < 1e-18 * (dx * dx + dy * dy) * (ex * ex + ey * ey)) return out;
-    const double s = ((q.ax - p.ax) * ey - (q.ay - p.ay) * ex) / den;
-    out.push_back({p.ax + s * dx, p.ay + s * dy});
-    return out;
-  }
-  if (p.arc != q.arc) {
+    n = geom::LineCrossing(p.ax, p.ay, p.bx, p.by, q.ax, q.ay, q.bx, q.by, x[0]) ? 1 : 0;
+  } else if (p.arc != q.arc) {
     const Carrier& l = p.arc ? q : p;
     const Carrier& c = p.arc ? p : q;
-    const double dx = l.bx - l.ax, dy = l.by - l.ay, fx = l.ax - c.cx, fy = l.ay - c.cy;
-    const double a = dx * dx + dy * dy, b = 2 * (fx * dx + fy * dy), k = fx * fx + fy * fy - c.r * c.r;
-    const double disc = b * b - 4 * a * k;
-    if (a <= 0 || disc <= 0) return out;
-    for (const double s : {(-b - std::sqrt(disc)) / (2 * a), (-b + std::sqrt(disc)) / (2 * a)})
-      out.push_back({l.ax + s * dx, l.ay + s * dy});
-    return out;
+    n = geom::LineCircleCrossings(l.ax, l.ay, l.bx, l.by, c.cx, c.cy, c.r, x);
+  } else {
+    n = geom::CircleCrossings(p.cx, p.cy, p.r, q.cx, q.cy, q.r, x);
   }
-  const double dx = q.cx - p.cx, dy = q.cy - p.cy, d = std::hypot(dx, dy);
-  if (d <= 0 || d >= p.r + q.r || d <= std::fabs(p.r - q.r)) return out;
-  const double a = (p.r * p.r - q.r * q.r + d * d) / (2 * d), h = std::sqrt(std::max(0.0, p.r * p.r - a * a));
-  const double mx = p.cx + a * dx / d, my = p.cy + a * dy / d;
-  out.push_back({mx - h * dy / d, my + h * dx / d});
-  out.push_back({mx + h * dy / d, my - h * dx / d});
+  for (int k = 0; k < n; ++k) out.push_back({x[k].x, x[k].y});
   return out;
 }
 

@@ -21,6 +21,7 @@
 #include "model/Compute.h"
 #include "model/Conv.h"
 #include "model/GeoResults.h"
+#include "model/PointInside.h"
 #include "model/Stores.h"
 #include "platform/Numbers.h"
 #include "platform/Trace.h"
@@ -193,11 +194,8 @@ bool RoughingPass::InsideContour(double x, double y) const {
   bool inside = false;
   for (int32_t i : marked_) {
     const ObjectRecord& c = objects[i];
-    if (c.x1 == c.x2) continue;
-    const double lo = std::min(c.x1, c.x2), hi = std::max(c.x1, c.x2);
-    if (x < lo || x >= hi) continue;
-    const double yat = c.y1 + (x - c.x1) * (double(c.y2) - c.y1) / (double(c.x2) - c.x1);
-    if (yat > y) inside = !inside;
+    // The model's ray test with the axes swapped: the ray runs toward larger y.
+    if (geom::RayCrosses(c.y1, c.x1, c.y2, c.x2, y, x)) inside = !inside;
   }
   return inside;
 }

@@ -105,7 +105,7 @@ void AutomaticRouting::Prepare() {
     }
   }
   nearest_.Build(n_, [this](int32_t i) { return Routable(i); });
-  nesting_.Build(n_, [this](int32_t i) { return Routable(i); });
+  nesting_.Build(n_, [this](int32_t i) { return Routable(i); }, toolpath::EndTolerance(*f_));
 }
 
 double AutomaticRouting::Nearest(double px, double py) {

@@ -8,6 +8,7 @@
 #include "platform/Trace.h"
 #include "core/Zentova1.h"
 #include "model/Compute.h"
+#include "model/EndsMeet.h"
 #include "model/Stores.h"
 #include "platform/Numbers.h"
 #include "platform/Services.h"
@@ -157,7 +158,7 @@ int ClosingEnd(TForm_Zentova& f, const ObjectRecord& src, int currentjoined) {
         if (dx == 0 && dy == 0) return se;
         continue;
       }
-      if (std::llabs(dx) >= tol || std::llabs(dy) >= tol) continue;
+      if (!geom::EndsMeet(dx, dy, tol)) continue;
       const double d = std::sqrt(static_cast<double>(dx * dx + dy * dy));
       if (nearest < 0 || d < nearestd) {
         nearest = se;
@@ -272,9 +273,9 @@ bool Isolated(TForm_Zentova& f, int32_t source) {
   for (int32_t i = 0; i < f.objnum; ++i) {
     if (i == source || objects[i].type == otFree) continue;
     for (int k = 0; k < 4; ++k) {
-      const int64_t dx = std::llabs(static_cast<int64_t>(EndX(o, k & 1)) - EndX(objects[i], k >> 1));
-      const int64_t dy = std::llabs(static_cast<int64_t>(EndY(o, k & 1)) - EndY(objects[i], k >> 1));
-      if ((dx == 0 && dy == 0) || (dx < tol && dy < tol)) return false;
+      const int64_t dx = static_cast<int64_t>(EndX(o, k & 1)) - EndX(objects[i], k >> 1);
+      const int64_t dy = static_cast<int64_t>(EndY(o, k & 1)) - EndY(objects[i], k >> 1);
+      if (geom::EndsMeet(dx, dy, tol)) return false;
     }
   }
   return true;

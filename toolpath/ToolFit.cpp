@@ -6,10 +6,13 @@
 #include <cstdlib>
 #include <limits>
 
+#include "model/Angles.h"
 #include "model/Conv.h"
+#include "model/EndsMeet.h"
 #include "model/MachineKind.h"
 #include "model/MainState.h"
 #include "model/PieceDistance.h"
+#include "model/PointInside.h"
 #include "model/Stores.h"
 #include "platform/Trace.h"
 #include "toolpath/Toolpath.h"
@@ -19,7 +22,6 @@ namespace toolpath {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 // How much nearer than the tool radius a path may come to a drawn object: 1 unit, and
 // half a unit for ends and joins, which are whole units.
 constexpr double kClearance = 1.5;
@@ -57,16 +59,13 @@ std::vector<Pt> Polygon(const std::vector<LoopMember>& loop) {
   return poly;
 }
 
-// Ray casting: a point is inside when a ray from it toward larger x crosses the polygon
-// an odd number of times.
+// Whether the point lies inside the polygon, by the model's even-odd rule.
 bool Inside(const std::vector<Pt>& poly, double x, double y) {
   bool inside = false;
   for (size_t i = 0; i < poly.size(); ++i) {
     const Pt& a = poly[i];
     const Pt& b = poly[(i + 1) % poly.size()];
-    if ((a.y > y) == (b.y > y)) continue;
-    const double xc = a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y);
-    if (xc > x) inside = !inside;
+    if (geom::RayCrosses(a.x, a.y, b.x, b.y, x, y)) inside = !inside;
   }
   return inside;
 }
@@ -195,7 +194,7 @@ bool FitSearch::Fits() {
     const size_t next = (k + 1) % pieces_.size();
     const Pt n1 = InnerNormal(k, true), n2 = InnerNormal(next, false);
     const double f1 = std::atan2(n1.y, n1.x);
-    const double turn = std::remainder(std::atan2(n2.y, n2.x) - f1, 2 * kPi);
+    const double turn = std::remainder(std::atan2(n2.y, n2.x) - f1, 2 * MathPi);
     if (std::fabs(turn) < 1e-9) continue;
     const bool rev = loop_[k].reversed;
     Curve v;
@@ -205,10 +204,6 @@ bool FitSearch::Fits() {
     if (Search(v)) return true;
   }
   return false;
-}
-
-bool Meets(int64_t dx, int64_t dy, int64_t tol) {
-  return (dx == 0 && dy == 0) || (std::llabs(dx) < tol && std::llabs(dy) < tol);
 }
 
 // A drawn object as pieces: a parabola in chords.
@@ -286,7 +281,7 @@ std::vector<LoopMember> ClosedLoopThrough(const ZentovaMainState& s, int32_t sta
       if (it->object == cur || (it->object == start && it->end == 1)) continue;
       if (used[static_cast<size_t>(it->object)] && it->object != start) continue;
       const int64_t dx = static_cast<int64_t>(it->x) - fx, dy = static_cast<int64_t>(it->y) - fy;
-      if (!Meets(dx, dy, tol)) continue;
+      if (!geom::EndsMeet(dx, dy, tol)) continue;
       const double d = std::hypot(static_cast<double>(dx), static_cast<double>(dy));
       if (!match || d < nearest) match = &*it, nearest = d;
     }

@@ -11,6 +11,7 @@
 #include "platform/Trace.h"
 #include "core/Zentova1.h"
 #include "model/Compute.h"
+#include "model/EndsMeet.h"
 #include "model/Conv.h"
 #include "model/GeoResults.h"
 #include "model/MachineKind.h"
@@ -330,8 +331,8 @@ int32_t WindowOffset::NearestMemberToFocus(int32_t k) {
         grid_.Around(EndX(o, e), EndY(o, e), [&](int32_t m) {
           const ObjectRecord& q = objects[m];
           for (int qe = 0; qe < 2; ++qe)
-            if (std::llabs(static_cast<int64_t>(EndX(q, qe)) - EndX(o, e)) < tol_ &&
-                std::llabs(static_cast<int64_t>(EndY(q, qe)) - EndY(o, e)) < tol_)
+            if (geom::EndsMeet(static_cast<int64_t>(EndX(q, qe)) - EndX(o, e),
+                               static_cast<int64_t>(EndY(q, qe)) - EndY(o, e), tol_))
               reach(m);
         });
     }
@@ -672,7 +673,7 @@ void WindowOffset::Run(bool given, int32_t x, int32_t y) {
         return (selected[i] || (focuslive && i == focus)) &&
                (o.type == otLine || o.type == otArc || IsParabola(o));
       },
-      focuslive ? focus : -1, userfocusx_, userfocusy_);
+      focuslive ? focus : -1, userfocusx_, userfocusy_, toolpath::EndTolerance(*f_));
   if (focuslive && IsParabola(objects[focus]) && selected[focus]) FocusOnParabola();
   for (int32_t i = 0; i < count_ && !full_; ++i)
     if (selected[i] && IsParabola(objects[i]) && i != focus) TemporarySegments(i);

@@ -87,7 +87,7 @@ void WindowRouting::Ends() {
     if (o.type != otFree) index_.Add(i, p1_[i].x, p1_[i].y, p2_[i].x, p2_[i].y);
     if (selected[i] && !routed[i] && o.type != otFree) ++remaining_;
   }
-  nesting_.Build(n_, [this](int32_t i) { return selected[i] && Enterable(i); });
+  nesting_.Build(n_, [this](int32_t i) { return selected[i] && Enterable(i); }, toolpath::EndTolerance(*f_));
   for (int32_t g : nesting_.HeldGroups())
     for (int32_t i : nesting_.Members(g)) selected[i] = 0;
 }

@@ -26,9 +26,10 @@ constexpr double kProbe = 8.0;
 
 }  // namespace
 
-void WindowSides::Build(int32_t n, const std::function<bool(int32_t)>& take, int32_t focus, double fx, double fy) {
+void WindowSides::Build(int32_t n, const std::function<bool(int32_t)>& take, int32_t focus, double fx, double fy,
+                        int64_t tol) {
   TRACE("toolpath::WindowSides::Build");
-  nesting_.Build(n, take);
+  nesting_.Build(n, take, tol);
   int32_t groups = 0;
   for (int32_t i = 0; i < n; ++i) groups = std::max(groups, nesting_.Group(i) + 1);
   inside_.assign(static_cast<size_t>(groups), -1);

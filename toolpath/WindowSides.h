@@ -23,8 +23,9 @@ class WindowSides {
   // (fx, fy) beside the object focus (-1 for none) chooses the sides. When the focus
   // object lies on a closed contour, the click's side of that contour fixes the side of
   // every closed contour, by how many contours lie between them; else each outermost
-  // contour takes the side of the click (inside when the click lies inside it).
-  void Build(int32_t n, const std::function<bool(int32_t)>& take, int32_t focus, double fx, double fy);
+  // contour takes the side of the click (inside when the click lies inside it). tol is
+  // the end tolerance the chains are walked with (toolpath::EndTolerance).
+  void Build(int32_t n, const std::function<bool(int32_t)>& take, int32_t focus, double fx, double fy, int64_t tol);
   // Object i lies on a closed contour, and the side that contour takes.
   bool OnClosed(int32_t i) const { return nesting_.Closed(nesting_.Group(i)); }
   bool WantsInside(int32_t i) const;

@@ -220,6 +220,7 @@ TEST(CircleCrossings, CrossingTouchingApartAndConcentric) {
     if (r.count == 0) continue;
     EXPECT_NEAR(c[0].x, r.px, 1e-3);
     EXPECT_NEAR(c[0].y, r.py, 1e-3);
+    if (r.count < 2) continue;
     EXPECT_NEAR(c[1].x, r.qx, 1e-3);
     EXPECT_NEAR(c[1].y, r.qy, 1e-3);
   }

@@ -13,6 +13,7 @@
 #include "model/Stores.h"
 #include "support/ProgramFixture.h"
 #include "toolpath/ContourNesting.h"
+#include "toolpath/ToolpathElements.h"
 #include "toolpath/Toolpath.h"
 #include "toolpath/ToolpathDrawing.h"
 
@@ -144,7 +145,7 @@ TEST_F(ContourNestingTest, DepthsAndInsidesOfANest) {
   d.push_back(Line(300000, 100000, 310000, 100000));  // an open chain
   Put(d);
   toolpath::ContourNesting n;
-  n.Build(f->objnum, [](int32_t) { return true; });
+  n.Build(f->objnum, [](int32_t) { return true; }, toolpath::EndTolerance(*f));
   const struct Row {
     int32_t object, depth;
     bool closed;
@@ -165,9 +166,35 @@ TEST_F(ContourNestingTest, DepthsAndInsidesOfANest) {
   }
   // A single contour is traced as well: nothing else to nest it in.
   Put(Square(100000, 100000, 100000));
-  n.Build(f->objnum, [](int32_t) { return true; });
+  n.Build(f->objnum, [](int32_t) { return true; }, toolpath::EndTolerance(*f));
   EXPECT_TRUE(n.Inside(n.Group(0), 150000, 150000));
   EXPECT_EQ(n.Depth(n.Group(0)), 0);
+}
+
+// Ends that lie within the end tolerance meet, as the offsets chain them: an outline and
+// a hole each left open at one corner by less than the tolerance are closed contours, the
+// hole inside the outline; open by the tolerance or more they are open chains, and an
+// open chain holds nothing.
+TEST_F(ContourNestingTest, CornersWithinTheEndToleranceClose) {
+  const int32_t tol = toolpath::EndTolerance(*f);
+  ASSERT_GT(tol, 2);
+  struct Case {
+    int32_t gap;  // in x and in y at one corner of each square
+    bool closed;
+  } cases[] = {{0, true}, {1, true}, {tol - 1, true}, {tol, false}, {3 * tol, false}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.gap);
+    std::vector<ObjectRecord> d = Square(100000, 100000, 100000);  // 0-3: the outline
+    Append(d, Square(120000, 120000, 40000));                     // 4-7: the hole
+    d[3].y1 += k.gap, d[3].x1 += k.gap;                            // the outline's last side
+    d[7].x2 -= k.gap, d[7].y2 += k.gap;                            // the hole's last side
+    Put(d);
+    toolpath::ContourNesting nesting;
+    nesting.Build(f->objnum, [](int32_t) { return true; }, tol);
+    EXPECT_EQ(nesting.Parent(nesting.Group(4)), k.closed ? nesting.Group(0) : -1);
+    EXPECT_EQ(nesting.Held(0), k.closed);
+    EXPECT_FALSE(nesting.Held(4));
+  }
 }
 
 // An open chain holds nothing back, and one inside a closed contour goes first like a

@@ -14,6 +14,7 @@
 #include "render/ZentovaAttribute.h"
 #include "support/ProgramFixture.h"
 #include "toolpath/ContourNesting.h"
+#include "toolpath/ToolpathElements.h"
 #include "toolpath/Toolpath.h"
 #include "toolpath/ToolpathDrawing.h"
 #include "toolpath/ToolpathElements.h"
@@ -274,7 +275,9 @@ TEST_F(WindowRoutingTest, IndexedWalksEqualPlainScans) {
       if (kind(rng) == 0 && objects[i].depth > -1.0) RouteAsIs(i);
     const std::vector<uint8_t> sel(selected, selected + n);
     toolpath::ContourNesting nesting;
-    nesting.Build(n, [](int32_t i) { return selected[i] && !routed[i] && objects[i].depth > -1.0 && objects[i].type > 0; });
+    nesting.Build(
+        n, [](int32_t i) { return selected[i] && !routed[i] && objects[i].depth > -1.0 && objects[i].type > 0; },
+        toolpath::EndTolerance(*f));
     const bool nested = !nesting.HeldGroups().empty();
     const int32_t t0 = f->tracecnt;
     const int32_t sx = 1000 * coord(rng), sy = 1000 * coord(rng);
