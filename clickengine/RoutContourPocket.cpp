@@ -11,10 +11,11 @@
 
 #include "toolpath/Toolpath.h"
 #include "clickengine/RoutCommon.h"
+#include "model/ClearanceGuard.h"
 #include "model/Compute.h"
-#include "model/EndsMeet.h"
 #include "model/Conv.h"
 #include "model/DrawObject.h"
+#include "model/EndsMeet.h"
 #include "model/PieceDistance.h"
 #include "model/Stores.h"
 #include "platform/Numbers.h"
@@ -46,9 +47,8 @@ const char* const KeepOutMembers =
 constexpr int kPocketPassLimit = 1000;
 // Ends of two offsets of one pass closer than this in x and in y are chained.
 constexpr int64_t kChainTolerance = 100;
-// How much nearer than the tool radius a pass may come to the contour: 1 unit, and half
-// a unit for the offsets' ends and joins, which are whole units.
-constexpr double kClearance = 1.5;
+// How much nearer than the tool radius a pass may come to the contour: the guard's.
+constexpr double kClearance = geom::ClearanceTolerance;
 
 bool IsContourKind(int32_t t) { return t == otParabola || t == otLine || t == otArc || t == otRotatedParabola; }
 bool IsParabola(int32_t t) { return t == otParabola || t == otRotatedParabola; }

@@ -14,14 +14,16 @@ struct Crossing {
 
 // The crossing of the line through (ax, ay) and (bx, by) with the line through (cx, cy)
 // and (dx, dy); false where they run parallel (within the rounding of the products) or
-// either has no length.
+// either has no length. Where along is given, it receives how far along the first line
+// the crossing lies, as a fraction of a to b.
 inline bool LineCrossing(double ax, double ay, double bx, double by, double cx, double cy, double dx, double dy,
-                         Crossing& out) {
+                         Crossing& out, double* along = nullptr) {
   const double ux = bx - ax, uy = by - ay, vx = dx - cx, vy = dy - cy;
   const double den = ux * vy - uy * vx;
   if (!(den * den >= 1e-18 * (ux * ux + uy * uy) * (vx * vx + vy * vy)) || den == 0) return false;
   const double s = ((cx - ax) * vy - (cy - ay) * vx) / den;
   out = {ax + s * ux, ay + s * uy};
+  if (along) *along = s;
   return true;
 }
 

@@ -13,8 +13,8 @@
 namespace geom {
 namespace {
 
-constexpr double kTwoPi = 2 * ProgramPi;
-constexpr double kUnitAngle = ProgramPi / 180.0 / 3600.0;  // radians per record angle unit
+constexpr double kTwoPi = 2 * MathPi;  // the period of the directions atan2 gives
+constexpr double kUnitAngle = ProgramRadPerUnit;
 // A middle this little nearer than the clearance still counts as clear: at a tangency
 // the two splits fall together and the middle lies on the band's edge within rounding.
 constexpr double kSlack = 1e-6;
@@ -84,20 +84,17 @@ void BoxOf(const Piece& p, double& x0, double& y0, double& x1, double& y1) {
 
 // Where the element crosses the line through (px, py) along the unit (ux, uy).
 void CrossLine(const Element& e, double px, double py, double ux, double uy, std::vector<double>& s) {
+  Crossing x[2];
   if (!e.arc) {
-    const double den = e.dx * uy - e.dy * ux;
-    if (den == 0) return;  // parallel: on the edge all along or never on it
-    const double t = ((px - e.ax) * uy - (py - e.ay) * ux) / den;
-    if (t > 0 && t < 1) s.push_back(t);
+    // Parallel: on the edge all along or never on it.
+    double t;
+    if (LineCrossing(e.ax, e.ay, e.ax + e.dx, e.ay + e.dy, px, py, px + ux, py + uy, x[0], &t) && t > 0 && t < 1)
+      s.push_back(t);
     return;
   }
-  const double along = (e.cx - px) * ux + (e.cy - py) * uy;
-  const double fx = px + along * ux, fy = py + along * uy;
-  const double off2 = (e.cx - fx) * (e.cx - fx) + (e.cy - fy) * (e.cy - fy), h2 = e.r * e.r - off2;
-  if (h2 < 0) return;
-  const double h = std::sqrt(h2);
-  for (const double k : {-h, h}) {
-    const double t = e.AtAngle(std::atan2(fy + k * uy - e.cy, fx + k * ux - e.cx));
+  const int n = LineCircleCrossings(px, py, px + ux, py + uy, e.cx, e.cy, e.r, x);
+  for (int k = 0; k < n; ++k) {
+    const double t = e.AtAngle(std::atan2(x[k].y - e.cy, x[k].x - e.cx));
     if (t > 0 && t < 1) s.push_back(t);
   }
 }
@@ -105,18 +102,15 @@ void CrossLine(const Element& e, double px, double py, double ux, double uy, std
 // Where the element crosses the circle about (qx, qy) of radius q.
 void CrossCircle(const Element& e, double qx, double qy, double q, std::vector<double>& s) {
   if (!(q > 0)) return;
+  Crossing x[2];
   if (!e.arc) {
-    const double a = e.dx * e.dx + e.dy * e.dy;
-    if (!(a > 0)) return;
-    const double wx = e.ax - qx, wy = e.ay - qy, b = e.dx * wx + e.dy * wy;
-    const double disc = b * b - a * (wx * wx + wy * wy - q * q);
-    if (disc < 0) return;
-    const double root = std::sqrt(disc);
-    for (const double t : {(-b - root) / a, (-b + root) / a})
-      if (t > 0 && t < 1) s.push_back(t);
+    const double len = std::hypot(e.dx, e.dy);
+    double along[2];
+    const int n = LineCircleCrossings(e.ax, e.ay, e.ax + e.dx, e.ay + e.dy, qx, qy, q, x, along);
+    for (int k = 0; k < n; ++k)
+      if (const double t = along[k] / len; t > 0 && t < 1) s.push_back(t);
     return;
   }
-  Crossing x[2];
   const int n = CircleCrossings(e.cx, e.cy, e.r, qx, qy, q, x);
   for (int k = 0; k < n; ++k) {
     const double t = e.AtAngle(std::atan2(x[k].y - e.cy, x[k].x - e.cx));

@@ -225,7 +225,7 @@ bool RoundCorner(TForm_Zentova& f, const ObjectRecord& prevsource, int prevmovin
 // How near a join may come to either source before it counts as carried past their
 // corner: the tool radius less the whole-unit rounding of the join and of the drawn
 // corner.
-constexpr double kJoinSlack = 2.0;
+constexpr double kJoinSlack = 1.5;
 
 // The nearer of the join's distances from the two sources.
 double JoinClearance(const ObjectRecord& a, const ObjectRecord& b, double x, double y) {

@@ -56,9 +56,8 @@ struct Point {
 
 constexpr double kPi = MathPi;
 constexpr double kArcsec = ProgramRadPerUnit;
-// How much nearer than the tool radius a piece may come to the contour: 1 unit, and half
-// a unit for the offsets' ends and joins, which are whole units.
-constexpr double kClearance = 1.5;
+// How much nearer than the tool radius a piece may come to the contour: the guard's.
+constexpr double kClearance = geom::ClearanceTolerance;
 // Crossings nearer than this to an end of an offset do not split it.
 constexpr double kAtEnd = 1.0;
 // How much nearer than the tool radius a kept line's end may lie to the contour line it

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "model/Angles.h"
+#include "model/ClearanceGuard.h"
 #include "model/Conv.h"
 #include "model/EndsMeet.h"
 #include "model/MachineKind.h"
@@ -22,9 +23,8 @@ namespace toolpath {
 
 namespace {
 
-// How much nearer than the tool radius a path may come to a drawn object: 1 unit, and
-// half a unit for ends and joins, which are whole units.
-constexpr double kClearance = 1.5;
+// How much nearer than the tool radius a path may come to a drawn object: the guard's.
+constexpr double kClearance = geom::ClearanceTolerance;
 
 bool LoopKind(const ObjectRecord& o) { return o.type == otLine || o.type == otArc; }
 

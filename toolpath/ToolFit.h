@@ -26,13 +26,14 @@ std::vector<LoopMember> ClosedLoopThrough(const ZentovaMainState& s, int32_t sta
 bool InsideLoop(const std::vector<LoopMember>& loop, double x, double y);
 
 // True when a tool of the radius (machine units) fits somewhere inside the closed
-// contour: some point inside keeps the radius, less 2.5 units, from every member.
+// contour: some point inside keeps the radius, less the guard's tolerance and a unit,
+// from every member.
 bool ToolFitsInside(const std::vector<LoopMember>& loop, double radius);
 
 // How many of the drawn lines, arcs and parabolas objects[0, count) not marked in skip
 // the rout elements routs[firstelement, tracecnt) come nearer to than their tool radius
-// less 1.5 units: what cutting them would mill over. Points, where holes are drilled,
-// do not count.
+// less the guard's tolerance: what cutting them would mill over. Points, where holes
+// are drilled, do not count.
 int32_t MilledOver(const ZentovaMainState& s, int32_t count, const std::vector<uint8_t>& skip, int32_t firstelement);
 
 // The members of a contour the tool does not fit beside, kept out of routing (milling
