@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "core/Zentova1.h"
+#include "model/EndsMeet.h"
+#include "model/PointInside.h"
 #include "model/Stores.h"
 #include "platform/Trace.h"
 #include "toolpath/ToolpathElements.h"
@@ -35,15 +37,12 @@ ContourInside::ContourInside(const std::vector<geom::Piece>& members, double cho
 // A ray from the point toward larger x crosses the chords an odd number of times.
 bool ContourInside::operator()(double x, double y) const {
   bool inside = false;
-  for (size_t k = 0; k + 3 < edges_.size(); k += 4) {
-    const double ax = edges_[k], ay = edges_[k + 1], bx = edges_[k + 2], by = edges_[k + 3];
-    if ((ay > y) == (by > y)) continue;
-    if (ax + (y - ay) * (bx - ax) / (by - ay) > x) inside = !inside;
-  }
+  for (size_t k = 0; k + 3 < edges_.size(); k += 4)
+    if (geom::RayCrosses(edges_[k], edges_[k + 1], edges_[k + 2], edges_[k + 3], x, y)) inside = !inside;
   return inside;
 }
 
-bool Closes(const std::vector<geom::Piece>& members, double tol) {
+bool Closes(const std::vector<geom::Piece>& members, int64_t tol) {
   struct End {
     double x, y;
     size_t member;
@@ -57,13 +56,14 @@ bool Closes(const std::vector<geom::Piece>& members, double tol) {
   }
   if (members.empty()) return false;
   std::sort(ends.begin(), ends.end(), [](const End& a, const End& b) { return a.x < b.x; });
-  const double reach = std::max(tol, 0.0);
+  const int64_t reach = std::max<int64_t>(tol, 0);
+  auto meet = [&](const End& a, const End& b) {
+    return a.member != b.member && geom::EndsMeet(std::llround(a.x - b.x), std::llround(a.y - b.y), reach);
+  };
   for (size_t i = 0; i < ends.size(); ++i) {
     bool met = false;
-    for (size_t j = i; !met && j-- > 0 && ends[i].x - ends[j].x <= reach;)
-      met = ends[j].member != ends[i].member && std::fabs(ends[j].y - ends[i].y) <= reach;
-    for (size_t j = i + 1; !met && j < ends.size() && ends[j].x - ends[i].x <= reach; ++j)
-      met = ends[j].member != ends[i].member && std::fabs(ends[j].y - ends[i].y) <= reach;
+    for (size_t j = i; !met && j-- > 0 && ends[i].x - ends[j].x <= reach;) met = meet(ends[i], ends[j]);
+    for (size_t j = i + 1; !met && j < ends.size() && ends[j].x - ends[i].x <= reach; ++j) met = meet(ends[i], ends[j]);
     if (!met) return false;
   }
   return true;

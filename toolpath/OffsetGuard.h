@@ -29,8 +29,8 @@ class ContourInside {
 };
 
 // True when the members close: every end meets an end of another member (or a whole
-// circle its own), exactly or within tol.
-bool Closes(const std::vector<geom::Piece>& members, double tol);
+// circle its own), as geom::EndsMeet tells with the end tolerance tol.
+bool Closes(const std::vector<geom::Piece>& members, int64_t tol);
 
 // The side of a closed contour the point (x, y) asks for, with the contour's inside test,
 // for the guard of a tool of this radius.

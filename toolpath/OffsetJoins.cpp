@@ -11,6 +11,7 @@
 #include "platform/Trace.h"
 #include "core/Zentova1.h"
 #include "model/CircleCrossings.h"
+#include "model/ClearanceGuard.h"
 #include "model/Compute.h"
 #include "model/EndsMeet.h"
 #include "model/GeoResults.h"
@@ -135,11 +136,15 @@ void NearestWhereMissed(const ObjectRecord& line, const ObjectRecord& circle, in
 // The arc's moving end goes to (px, py), and its angle with it: within the widened
 // window where the crossing lies there, else in the turn the arc runs through from its
 // other end (a moving end after the start, a moving start before the end). A crossing
-// outside the window that lies nearer behind the other end than beyond the arc's own
-// moving end has used the arc up: it keeps no length, both ends at its other end.
+// that lies nearer behind the other end than beyond the arc's own moving end has used
+// the arc up: it keeps no length, both ends at its other end. That holds inside the
+// window too, which for an arc of a few units' radius covers nearly the whole turn: a
+// crossing just behind the other end would else turn the arc almost a whole turn round.
+// So does a crossing that rounds onto the other end (an arc short of a whole circle).
 // Either way the stored ends and the angles give the same points.
 void MoveArcEnd(ObjectRecord& arc, int movingend, ArcWindow w, int32_t px, int32_t py) {
   const double fixedangle = movingend == 1 ? w.ti : w.tf, own = static_cast<double>(arc.tf) - arc.ti;
+  const bool ontheother = own < FullCircle && px == EndX(arc, 1 - movingend) && py == EndY(arc, 1 - movingend);
   SetEnd(arc, movingend, px, py);
   double a = DirectionDegrees(static_cast<double>(px) - arc.xc, static_cast<double>(py) - arc.yc);
   auto inside = [&](double v) { return v >= w.ti / 3600.0 && v <= w.tf / 3600.0; };
@@ -150,7 +155,7 @@ void MoveArcEnd(ObjectRecord& arc, int movingend, ArcWindow w, int32_t px, int32
   while (sign * (a * 3600.0 - fixedangle) < 0) a += sign * 360.0;
   while (sign * (a * 3600.0 - fixedangle) >= FullCircle) a -= sign * 360.0;
   const double turn = sign * (a * 3600.0 - fixedangle);
-  if (!inside(a) && turn > own && turn - own > FullCircle - turn) {
+  if (ontheother || (turn > own && turn - own > FullCircle - turn)) {
     a = fixedangle / 3600.0;
     SetEnd(arc, movingend, EndX(arc, 1 - movingend), EndY(arc, 1 - movingend));
   }
@@ -223,9 +228,9 @@ bool RoundCorner(TForm_Zentova& f, const ObjectRecord& prevsource, int prevmovin
 }
 
 // How near a join may come to either source before it counts as carried past their
-// corner: the tool radius less the whole-unit rounding of the join and of the drawn
-// corner.
-constexpr double kJoinSlack = 1.5;
+// corner: the tool radius less the clearance guard's tolerance, which allows for the
+// whole-unit rounding of the join and of the drawn corner.
+constexpr double kJoinSlack = geom::ClearanceTolerance;
 
 // The nearer of the join's distances from the two sources.
 double JoinClearance(const ObjectRecord& a, const ObjectRecord& b, double x, double y) {
@@ -242,24 +247,62 @@ int CarrierCrossings(const ObjectRecord& p, const ObjectRecord& q, geom::Crossin
   return geom::LineCircleCrossings(l.x1, l.y1, l.x2, l.y2, c.xc, c.yc, c.r, out);
 }
 
+// A member of the join: a source, the end of it at the corner, and its offset, whose
+// end away from the corner tells on which side of the source the offset was made.
+struct JoinMember {
+  const ObjectRecord& source;
+  int corner;
+  const ObjectRecord& offset;
+};
+
+// True when (x, y) lies on the side of the member its offset was made on, and not past
+// the member's other end: a join may lengthen an offset past the corner, never carry
+// it back beyond where the member ends. Along a line that is its projection from the
+// corner; round an arc, its turn from the corner into the arc, which may pass the other
+// end only by less than it would lie before the corner.
+bool OnOffsetsSide(const JoinMember& m, double x, double y) {
+  const ObjectRecord& o = m.source;
+  const double qx = EndX(m.offset, 1 - m.corner), qy = EndY(m.offset, 1 - m.corner);
+  if (o.type == otArc) {
+    const bool inward = std::hypot(qx - o.xc, qy - o.yc) < o.r;
+    if ((std::hypot(x - o.xc, y - o.yc) < o.r) != inward) return false;
+    const double sweep = (static_cast<double>(o.tf) - o.ti) * ProgramRadPerUnit;
+    const double from = (m.corner == 0 ? o.ti : o.tf) * ProgramRadPerUnit;
+    const double at = std::atan2(y - o.yc, x - o.xc);
+    double turn = std::fmod(m.corner == 0 ? at - from : from - at, 2 * MathPi);
+    if (turn < 0) turn += 2 * MathPi;
+    return turn <= sweep || 2 * MathPi - turn < turn - sweep;
+  }
+  const double cx = EndX(o, m.corner), cy = EndY(o, m.corner);
+  const double ux = EndX(o, 1 - m.corner) - cx, uy = EndY(o, 1 - m.corner) - cy;
+  const double side = ux * (qy - cy) - uy * (qx - cx), at = ux * (y - cy) - uy * (x - cx);
+  return (side > 0 ? at > 0 : at < 0) && (x - cx) * ux + (y - cy) * uy <= ux * ux + uy * uy;
+}
+
+// What became of a join that comes nearer than the tool radius to either source.
+enum class Cleared { kClear, kMoved, kNone };
+
 // A join that comes nearer than the tool radius to either source (the far crossing of
 // two offset circles beyond a sharp tip, which lies nearer their corner than the tip's
 // own crossing) would carry an offset past the corner into the part. The crossing of the
-// carriers that keeps the tool radius from both takes its place, the one nearer the
-// corner (cx, cy) where both do; false where none does.
-bool ClearJoin(const ObjectRecord& prevsource, const ObjectRecord& current, const ObjectRecord& prevext,
-               const ObjectRecord& newext, double radius, double cx, double cy, int32_t& px, int32_t& py) {
+// carriers that keeps the tool radius from both, on the offsets' side of both members,
+// takes its place (kMoved), the one nearer the corner (cx, cy) where two do; a crossing
+// that keeps clear only beyond a member's other end or on its far side would carry the
+// offset through the part. kClear where the join keeps clear as found, kNone where no
+// crossing does.
+Cleared ClearJoin(const JoinMember& a, const JoinMember& b, const ObjectRecord& aext, const ObjectRecord& bext,
+                  double radius, double cx, double cy, int32_t& px, int32_t& py) {
   const double least = radius - kJoinSlack;
-  if (JoinClearance(prevsource, current, px, py) >= least) return true;
+  if (JoinClearance(a.source, b.source, px, py) >= least) return Cleared::kClear;
   geom::Crossing at[2];
-  const int n = CarrierCrossings(prevext, newext, at);
+  const int n = CarrierCrossings(aext, bext, at);
   double best = 1e300;
   for (int k = 0; k < n; ++k) {
     const int32_t x = RoundHalfAway(at[k].x), y = RoundHalfAway(at[k].y);
-    if (JoinClearance(prevsource, current, x, y) < least) continue;
+    if (JoinClearance(a.source, b.source, x, y) < least || !OnOffsetsSide(a, x, y) || !OnOffsetsSide(b, x, y)) continue;
     if (const double d = std::hypot(x - cx, y - cy); d < best) best = d, px = x, py = y;
   }
-  return best < 1e300;
+  return best < 1e300 ? Cleared::kMoved : Cleared::kNone;
 }
 
 }  // namespace
@@ -357,14 +400,17 @@ int JoinOffsetSegments(TForm_Zentova& f, const ObjectRecord& current, bool newis
   // piece of them, so only a join with an arc is looked at.
   if (found && !f.winchk && (ch.prevsourcerecord.type == otArc || current.type == otArc)) {
     const ObjectRecord& corner = ch.prevsourcerecord;
+    const JoinMember a{corner, prevmoving, prev}, b{current, newmoving, nw};
     int32_t cx = px, cy = py;
-    if (!ClearJoin(corner, current, prevext, newext, ToolRadiusUnits(f), EndX(corner, prevmoving),
-                   EndY(corner, prevmoving), cx, cy)) {
+    const Cleared cleared =
+        ClearJoin(a, b, prevext, newext, ToolRadiusUnits(f), EndX(corner, prevmoving), EndY(corner, prevmoving), cx, cy);
+    if (cleared == Cleared::kMoved) px = cx, py = cy;
+    if (cleared == Cleared::kNone) {
       // No crossing keeps clear: the tool goes round the corner where it can, else the
-      // join stays where it was found.
+      // join stays where it was found if that lies on the offsets' side of both members
+      // (a tip's own crossing); one beyond either is not made, the offsets keep their ends.
       if (RoundCorner(f, ch.prevsourcerecord, prevmoving, current, newmoving, prev, nw)) return pairing;
-    } else {
-      px = cx, py = cy;
+      if (!OnOffsetsSide(a, px, py) || !OnOffsetsSide(b, px, py)) return pairing;
     }
   }
   if (!found) {

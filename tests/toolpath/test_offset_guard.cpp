@@ -108,6 +108,9 @@ TEST_F(OffsetGuardTest, BySegmentNeverCarriesAnOffsetThroughThePart) {
   ASSERT_GT(f->objnum, n);
   std::string note;
   EXPECT_LE(Deepest(drawing, n, true, note), kLimit) << note;
+  // The joins keep to the offsets' side: the line's offset ends at the tip, and the guard
+  // has nothing to leave out of it or of the large arc's.
+  EXPECT_EQ(toolpath::TakeLeftOut(), 0);
 }
 
 // A plate 4 by 3 cm with a slot 1,200 units (0.2116 cm) across and 1 cm deep in its top

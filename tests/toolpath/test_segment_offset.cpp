@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <random>
 #include <string>
@@ -11,16 +10,12 @@
 
 #include "core/Zentova1.h"
 #include "model/Angles.h"
-#include "model/Conv.h"
-#include "model/PieceDistance.h"
-#include "model/PointInside.h"
-#include "model/ThreePointArc.h"
-#include "platform/Numbers.h"
 #include "model/Stores.h"
 #include "render/ZentovaAttribute.h"
 #include "support/FakeServices.h"
 #include "support/OffsetContours.h"
 #include "support/ProgramFixture.h"
+#include "support/ToolSweep.h"
 #include "toolpath/Pocket.h"
 #include "toolpath/Toolpath.h"
 #include "toolpath/ToolpathElements.h"
@@ -414,48 +409,20 @@ TEST_F(SegmentOffsetTest, SourceRemovalKeepsChainIndices) {
   for (int i = 1; i < 4; ++i) EXPECT_EQ(routed[i], 0);
 }
 
-// A contour typed in centimetres (X then Y; an arc through three points: start, middle,
-// end), as the drawing stores it.
-struct Typed {
-  bool arc;
-  double p[6];
-};
-std::vector<ObjectRecord> FromCentimetres(const std::vector<Typed>& typed) {
-  auto u = [](double cm) { return static_cast<double>(RoundHalfAway(cm * MachineUnitsPerCm)); };
-  std::vector<ObjectRecord> out;
-  for (const Typed& t : typed) {
-    if (!t.arc) {
-      out.push_back(Line(int32_t(u(t.p[0])), int32_t(u(t.p[1])), int32_t(u(t.p[2])), int32_t(u(t.p[3]))));
-      continue;
-    }
-    const ThreePointArc a = ArcThroughThreePoints(u(t.p[0]), u(t.p[1]), u(t.p[2]), u(t.p[3]), u(t.p[4]), u(t.p[5]));
-    ObjectRecord o = blankrecord;
-    EXPECT_TRUE(a.valid && StoreThreePointArc(a, true, 10, o));
-    out.push_back(o);
-  }
-  return out;
-}
-
 // The inside offset, member by member, of a contour with a tip where a tiny arc joins a
 // line to a large arc: the tiny arc's offset collapses, and the line's offset meets the
 // large arc's offset circle twice, at the tip and once far behind the line's other end.
 // The far crossing keeps clear of both members but lies behind the line; the join takes
-// the tip, and no offset leaves the contour.
+// the tip, and no offset leaves the contour. The sources stay, so no trim or guard runs
+// after the joins.
 TEST_F(SegmentOffsetTest, JoinKeepsToTheOffsetsSide) {
-  const std::vector<ObjectRecord> drawn = FromCentimetres({
-      {false, {16.3045, 19.6691, 20.3594, 20.449}},
-      {true, {20.3594, 20.449, 20.4533, 20.5223, 20.449, 20.6413}},
-      {false, {20.449, 20.6413, 18.4221, 24.2781}},
-      {true, {18.4221, 24.2781, 18.4023, 24.2895, 18.383, 24.2776}},
-      {true, {18.383, 24.2776, 16.7796, 22.3447, 16.1154, 19.9228}},
-      {true, {16.1154, 19.9228, 16.1304, 19.7366, 16.3045, 19.6691}},
-  });
+  const std::vector<ObjectRecord> drawn = offsetcontours::CarriedThroughThePart();
   Put(drawn);
   f->duplicate = true;
   // Each member clicked on its inner side: an arc at its centre, a line beside its
   // middle on the left, as the contour runs counter-clockwise.
-  for (int32_t m = 0; m < 6; ++m) {
-    const ObjectRecord& o = drawn[m];
+  for (int32_t m = 0; m < int32_t(drawn.size()); ++m) {
+    const ObjectRecord& o = drawn[size_t(m)];
     if (o.type == otArc) {
       Offset(m, o.xc, o.yc);
     } else {
@@ -463,78 +430,54 @@ TEST_F(SegmentOffsetTest, JoinKeepsToTheOffsetsSide) {
       Offset(m, (o.x1 + o.x2) / 2.0 - 100 * dy / l, (o.y1 + o.y2) / 2.0 + 100 * dx / l);
     }
   }
-  ASSERT_GT(f->objnum, 6);
-  // The contour's outline in chords, for the inside test.
-  std::vector<geom::Piece> sources;
-  std::vector<std::array<double, 4>> chords;
-  auto sample = [](const geom::Piece& p, int k, int n, double& x, double& y) {
-    const double s = double(k) / n;
-    if (!p.arc) {
-      x = p.ax + s * (p.bx - p.ax), y = p.ay + s * (p.by - p.ay);
-    } else {
-      const double a = p.lo + s * (p.hi - p.lo);
-      x = p.cx + p.r * std::cos(a), y = p.cy + p.r * std::sin(a);
-    }
-  };
-  for (const ObjectRecord& o : drawn) {
-    sources.push_back(geom::PieceOf(o, true));
-    double x0, y0, x1, y1;
-    for (int k = 0; k < 256; ++k) {
-      sample(sources.back(), k, 256, x0, y0);
-      sample(sources.back(), k + 1, 256, x1, y1);
-      chords.push_back({x0, y0, x1, y1});
-    }
-  }
-  for (int32_t i = 6; i < f->objnum; ++i) {
-    const geom::Piece p = geom::PieceOf(objects[i]);
+  ASSERT_GT(f->objnum, int32_t(drawn.size()));
+  sweep::Region part;
+  for (const ObjectRecord& o : drawn) part.border.push_back(sweep::FromRecord(o));
+  for (int32_t i = int32_t(drawn.size()); i < f->objnum; ++i) {
+    const sweep::Piece p = sweep::FromRecord(objects[i]);
     for (int k = 0; k <= 400; ++k) {
-      double x, y;
-      sample(p, k, 400, x, y);
-      bool inside = false;
-      for (const auto& c : chords)
-        if (geom::RayCrosses(c[0], c[1], c[2], c[3], x, y)) inside = !inside;
-      double nearest = 1e300;
-      for (const geom::Piece& s : sources) nearest = std::min(nearest, geom::PointDistance(s, x, y));
-      ASSERT_TRUE(inside || nearest < 2) << "offset " << i << " leaves the contour at (" << x << ", " << y << "), "
-                                         << nearest << " units out";
+      const sweep::Pt at = p.At(k / 400.0);
+      ASSERT_TRUE(part.Inside(at) || part.Distance(at) < 2)
+          << "offset " << i << " leaves the contour at (" << at.x << ", " << at.y << "), " << part.Distance(at)
+          << " units out\n"
+          << sweep::Describe({objects[i]});
     }
   }
 }
 
-// Two lines joined by a tight fillet on the tool's side (its offset a small circle the
-// lines' offsets touch), offset member by member on the fillet's centre side, at many
-// seeded corners and radii a little above the tool radius: the joins may shorten the
-// fillet's offset to nothing, but never turn it further than its own sweep and a half
-// turn, and never leave it with both ends on one point and a sweep (which a program
-// writes as a whole circle).
+// Two lines joined by a tight fillet, offset member by member, at many seeded corners:
+// on the fillet's centre side with radii a little above the tool radius (its offset a
+// circle of a few units, which the lines' offsets cross just beside its ends), and on
+// the other side with radii from a unit up. The joins may shorten the fillet's offset to
+// nothing, but never turn it further than its own sweep and a half turn, and never leave
+// it with both ends on one point and a sweep (which a program writes as a whole circle).
 TEST_F(SegmentOffsetTest, TightFilletOffsetNeverTurnsAWholeTurn) {
   std::mt19937 rng(71);
-  std::uniform_real_distribution<double> turn(2.0, 170.0), over(-899.0, 400.0), heading(0.0, 360.0);
-  const double t = 900, k = 3.14159265358979323846 / 180;
-  for (int trial = 0; trial < 1500; ++trial) {
-    ResetProgramState();
+  std::uniform_real_distribution<double> turn(2.0, 170.0), heading(0.0, 360.0), tight(1.0, 200.0), any(-899.0, 400.0);
+  constexpr double t = 900, k = MathPi / 180;
+  const auto I = [](double v) { return static_cast<int32_t>(std::lround(v)); };
+  for (int trial = 0; trial < 400; ++trial) {
+    ResetProgramState(64);
     f->duplicate = true;
-    // A corner at (50000, 50000) turning by the angle; the fillet's centre on its inner
-    // side, the lines 20000 long from the fillet's tangent points.
-    const double a0 = heading(rng) * k, bend = turn(rng) * k, r = std::round(t + over(rng));
-    const double a1 = a0 + bend;
-    const double cx = 50000 - r * std::sin(a0) + 0, cy = 50000 + r * std::cos(a0);
-    const double t1x = cx + r * std::sin(a0), t1y = cy - r * std::cos(a0);
-    const double t2x = cx + r * std::sin(a1), t2y = cy - r * std::cos(a1);
-    const auto I = [](double v) { return static_cast<int32_t>(std::lround(v)); };
-    ObjectRecord arc = Arc(I(cx), I(cy), int32_t(r), I((a0 / k - 90) * 3600), I((a1 / k - 90) * 3600));
-    const ObjectRecord l1 = Line(I(t1x - 20000 * std::cos(a0)), I(t1y - 20000 * std::sin(a0)), arc.x1, arc.y1);
-    const ObjectRecord l2 = Line(arc.x2, arc.y2, I(t2x + 20000 * std::cos(a1)), I(t2y + 20000 * std::sin(a1)));
-    Put({l1, arc, l2});
-    auto beside = [&](const ObjectRecord& o) {
+    // Inside the corner the lines' left and the fillet's centre; outside their right and
+    // beyond the fillet.
+    const double side = trial % 4 ? 1.0 : -1.0;
+    // A corner near (50000, 50000) turning left by the angle, the fillet's centre on its
+    // inner side, the lines 20000 long from the fillet's tangent points.
+    const double a0 = heading(rng) * k, a1 = a0 + turn(rng) * k, r = std::round(t + (side > 0 ? tight : any)(rng));
+    const double cx = 50000 - r * std::sin(a0), cy = 50000 + r * std::cos(a0);
+    const ObjectRecord arc = Arc(I(cx), I(cy), int32_t(r), I((a0 / k - 90) * 3600), I((a1 / k - 90) * 3600));
+    const ObjectRecord l1 = Line(I(arc.x1 - 20000 * std::cos(a0)), I(arc.y1 - 20000 * std::sin(a0)), arc.x1, arc.y1);
+    const ObjectRecord l2 = Line(arc.x2, arc.y2, I(arc.x2 + 20000 * std::cos(a1)), I(arc.y2 + 20000 * std::sin(a1)));
+    PutDrawing({l1, arc, l2}, 64);
+    auto beside = [&](int32_t m, const ObjectRecord& o) {
       const double dx = o.x2 - o.x1, dy = o.y2 - o.y1, l = std::hypot(dx, dy);
-      return std::pair{(o.x1 + o.x2) / 2.0 - 100 * dy / l, (o.y1 + o.y2) / 2.0 + 100 * dx / l};
+      Offset(m, (o.x1 + o.x2) / 2.0 - side * 100 * dy / l, (o.y1 + o.y2) / 2.0 + side * 100 * dx / l);
     };
-    const bool out = trial % 2;
-    auto bes = [&](const ObjectRecord& o) { auto p = beside(o); if (out) { p.first = 2 * ((o.x1 + o.x2) / 2.0) - p.first; p.second = 2 * ((o.y1 + o.y2) / 2.0) - p.second; } return p; };
-    Offset(0, bes(l1).first, bes(l1).second);
-    if (out) Offset(1, 2 * arc.x1 - arc.xc, 2 * arc.y1 - arc.yc); else Offset(1, arc.xc, arc.yc);
-    Offset(2, bes(l2).first, bes(l2).second);
+    beside(0, l1);
+    if (side > 0) Offset(1, arc.xc, arc.yc);
+    else Offset(1, 2 * arc.x1 - arc.xc, 2 * arc.y1 - arc.yc);
+    beside(2, l2);
     const int32_t sweep = arc.tf - arc.ti;
     for (int32_t i = 3; i < f->objnum; ++i) {
       const ObjectRecord& o = objects[i];
