@@ -259,10 +259,12 @@ struct JoinMember {
 // the member's other end: a join may lengthen an offset past the corner, never carry
 // it back beyond where the member ends. Along a line that is its projection from the
 // corner; round an arc, its turn from the corner into the arc, which may pass the other
-// end only by less than it would lie before the corner.
+// end only by less than it would lie before the corner. An arc whose offset collapsed to
+// a chord (which lies beyond the arc's circle although made inward) tells no side.
 bool OnOffsetsSide(const JoinMember& m, double x, double y) {
   const ObjectRecord& o = m.source;
   const double qx = EndX(m.offset, 1 - m.corner), qy = EndY(m.offset, 1 - m.corner);
+  if (o.type == otArc && m.offset.type != otArc) return true;
   if (o.type == otArc) {
     const bool inward = std::hypot(qx - o.xc, qy - o.yc) < o.r;
     if ((std::hypot(x - o.xc, y - o.yc) < o.r) != inward) return false;
@@ -275,6 +277,7 @@ bool OnOffsetsSide(const JoinMember& m, double x, double y) {
   }
   const double cx = EndX(o, m.corner), cy = EndY(o, m.corner);
   const double ux = EndX(o, 1 - m.corner) - cx, uy = EndY(o, 1 - m.corner) - cy;
+  if (ux == 0 && uy == 0) return true;
   const double side = ux * (qy - cy) - uy * (qx - cx), at = ux * (y - cy) - uy * (x - cx);
   return (side > 0 ? at > 0 : at < 0) && (x - cx) * ux + (y - cy) * uy <= ux * ux + uy * uy;
 }
