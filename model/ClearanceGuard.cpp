@@ -18,6 +18,9 @@ constexpr double kUnitAngle = ProgramRadPerUnit;
 // A middle this little nearer than the clearance still counts as clear: at a tangency
 // the two splits fall together and the middle lies on the band's edge within rounding.
 constexpr double kSlack = 1e-6;
+// A source whose least distance from the element is within this of the clearance is
+// still measured piece by piece: the rounding of that distance never hides a cut.
+constexpr double kNearMargin = 1e-3;
 
 // An element as a function of s in [0, 1]: a line from a to a + d, or an arc about c of
 // radius r from the angle t0 through sweep (negative clockwise).
@@ -139,35 +142,45 @@ void CrossBand(const Element& e, const Piece& p, double d, std::vector<double>& 
 struct Split {
   std::vector<double> at;
   std::vector<uint8_t> out;
-  std::vector<int32_t> near;
+  std::vector<int32_t> near, cutting;
 };
 
-Split SplitElement(const Element& e, const ClearanceSources& sources, const GuardSide* side) {
-  Split sp;
-  sp.at = {0.0, 1.0};
+// Fills sp, whose vectors keep their room from one element to the next.
+void SplitElement(const ObjectRecord& o, const Element& e, const ClearanceSources& sources, const GuardSide* side,
+                  Split& sp) {
+  sp.at.assign({0.0, 1.0});
+  sp.near.clear();
+  sp.cutting.clear();
   const double d = sources.Clearance();
   std::vector<int32_t>& near = sp.near;
+  // The sources the element comes nearer to than the clearance somewhere: only these
+  // can cut it, and none other can bring a piece of it across the contour. The box
+  // apart tells most of the others for a few operations, the exact distance the rest.
+  std::vector<int32_t>& cutting = sp.cutting;
+  const std::vector<Piece>& pieces = sources.Pieces();
   if (d > 0) {
     double x0, y0, x1, y1;
     BoxOf(e, x0, y0, x1, y1);
     sources.Near(x0, y0, x1, y1, near);
+    const Piece whole = PieceOf(o);
+    for (const int32_t i : near)
+      if (!sources.BoxApart(i, x0, y0, x1, y1) && PieceDistance(whole, pieces[i]) < d + kNearMargin)
+        cutting.push_back(i);
   }
-  const std::vector<Piece>& pieces = sources.Pieces();
-  for (const int32_t i : near) CrossBand(e, pieces[i], d, sp.at);
+  for (const int32_t i : cutting) CrossBand(e, pieces[i], d, sp.at);
   std::sort(sp.at.begin(), sp.at.end());
   sp.at.erase(std::unique(sp.at.begin(), sp.at.end()), sp.at.end());
   sp.out.assign(sp.at.size() - 1, 0);
   for (size_t k = 0; k + 1 < sp.at.size(); ++k) {
     double mx, my;
     e.At((sp.at[k] + sp.at[k + 1]) / 2, mx, my);
-    for (const int32_t i : near)
+    for (const int32_t i : cutting)
       if (PointDistance(pieces[i], mx, my) < d - kSlack) {
         sp.out[k] = 1;
         break;
       }
     if (!sp.out[k] && side && side->insidetest && side->insidetest(mx, my) != side->inside) sp.out[k] = 1;
   }
-  return sp;
 }
 
 // The whole unit beside (x, y) that lies farthest from the sources.
@@ -254,7 +267,8 @@ void ClearanceSources::Build() {
   const int32_t n = static_cast<int32_t>(pieces_.size());
   if (n == 0) return;
   double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
-  std::vector<double> boxes(4 * size_t(n));
+  std::vector<double>& boxes = boxes_;
+  boxes.assign(4 * size_t(n), 0.0);
   for (int32_t i = 0; i < n; ++i) {
     double* b = &boxes[4 * size_t(i)];
     BoxOf(pieces_[i], b[0], b[1], b[2], b[3]);
@@ -320,27 +334,44 @@ void ClearanceSources::Near(double x0, double y0, double x1, double y1, std::vec
   out.erase(std::unique(out.begin(), out.end()), out.end());
 }
 
-GuardedElement GuardElement(const ObjectRecord& element, const ClearanceSources& sources, const GuardSide* side) {
-  GuardedElement g;
+bool ClearanceSources::BoxApart(int32_t i, double x0, double y0, double x1, double y1) const {
+  const double* b = &boxes_[4 * size_t(i)];
+  // A unit more, for an arc's stored end that lies a unit off its circle.
+  const double gx = std::max({b[0] - x1, x0 - b[2], 0.0}), gy = std::max({b[1] - y1, y0 - b[3], 0.0});
+  const double apart = std::max(clearance_, 0.0) + 1.0;
+  return gx * gx + gy * gy >= apart * apart;
+}
+
+int32_t GuardElementInto(const ObjectRecord& element, const ClearanceSources& sources, const GuardSide* side,
+                         std::vector<ObjectRecord>& kept) {
+  int32_t dropped = 0;
   const Element e = ElementOfRecord(element);
-  const Split sp = SplitElement(e, sources, side);
+  thread_local Split sp;
+  SplitElement(element, e, sources, side, sp);
   // Neighbouring pieces of one verdict make one run.
   for (size_t k = 0; k < sp.out.size();) {
     size_t m = k;
     while (m + 1 < sp.out.size() && sp.out[m + 1] == sp.out[k]) ++m;
     if (sp.out[k]) {
-      ++g.dropped;
+      ++dropped;
     } else {
       ObjectRecord run;
-      if (RunRecord(element, e, sp.at[k], sp.at[m + 1], sources, sp.near, run)) g.kept.push_back(run);
+      if (RunRecord(element, e, sp.at[k], sp.at[m + 1], sources, sp.near, run)) kept.push_back(run);
     }
     k = m + 1;
   }
+  return dropped;
+}
+
+GuardedElement GuardElement(const ObjectRecord& element, const ClearanceSources& sources, const GuardSide* side) {
+  GuardedElement g;
+  g.dropped = GuardElementInto(element, sources, side, g.kept);
   return g;
 }
 
 bool KeepsClear(const ObjectRecord& element, const ClearanceSources& sources) {
-  const Split sp = SplitElement(ElementOfRecord(element), sources, nullptr);
+  thread_local Split sp;
+  SplitElement(element, ElementOfRecord(element), sources, nullptr, sp);
   return std::find(sp.out.begin(), sp.out.end(), 1) == sp.out.end();
 }
 

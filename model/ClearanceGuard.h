@@ -37,6 +37,9 @@ class ClearanceSources {
   const std::vector<Piece>& Pieces() const { return pieces_; }
   // The pieces whose band may reach the box (x0, y0)-(x1, y1), each once, in order.
   void Near(double x0, double y0, double x1, double y1, std::vector<int32_t>& out) const;
+  // True when the box of piece i lies at least the clearance from the box
+  // (x0, y0)-(x1, y1): nothing in the one comes nearer than that to anything in the other.
+  bool BoxApart(int32_t i, double x0, double y0, double x1, double y1) const;
 
  private:
   void Build();
@@ -45,6 +48,7 @@ class ClearanceSources {
   double gx0_ = 0, gy0_ = 0, cell_ = 1;
   int32_t nx_ = 0, ny_ = 0;
   std::vector<int32_t> start_, entries_, wide_;
+  std::vector<double> boxes_;  // per piece: x0, y0, x1, y1
 };
 
 // For an offset of a closed contour: the side of it the offset was asked on, and the
@@ -69,6 +73,11 @@ struct GuardedElement {
 // counted). An element that keeps clear all along comes back unchanged. side may be null.
 GuardedElement GuardElement(const ObjectRecord& element, const ClearanceSources& sources,
                             const GuardSide* side = nullptr);
+
+// As GuardElement, with the kept runs added at the end of kept; gives how many runs were
+// left out.
+int32_t GuardElementInto(const ObjectRecord& element, const ClearanceSources& sources, const GuardSide* side,
+                         std::vector<ObjectRecord>& kept);
 
 // True when the line or arc keeps the clearance from every source all along: the test of
 // a move at depth between two elements.

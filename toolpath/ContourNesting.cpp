@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
-#include <unordered_map>
 
 #include "model/EndsMeet.h"
 #include "model/GeometryDetail.h"
@@ -113,22 +112,29 @@ void ContourNesting::Build(int32_t n, const std::function<bool(int32_t)>& take, 
     int32_t ends;
     P p;
   };
-  std::unordered_map<uint64_t, At> at;
-  at.reserve(static_cast<size_t>(n) * 2);
-  auto key = [](P p) { return PointKey(static_cast<int32_t>(p.x), static_cast<int32_t>(p.y)); };
-  for (int32_t i = 0; i < n; ++i) {
-    if (!take(i)) continue;
-    const ObjectRecord& o = objects[i];
-    int32_t x, y;
-    PlacedPoint(o, o.x1, o.y1, x, y);
-    e1[i] = {double(x), double(y)};
-    PlacedPoint(o, o.x2, o.y2, x, y);
-    e2[i] = {double(x), double(y)};
-    for (P e : {e1[i], e2[i]}) {
-      auto [it, added] = at.try_emplace(key(e), At{i, 0, e});
-      ++it->second.ends;
-      if (!added) up[Find(up, i)] = Find(up, it->second.first);
+  std::vector<At> at;
+  std::vector<uint8_t> taken(size_t(n), 0);
+  size_t takencount = 0;
+  for (int32_t i = 0; i < n; ++i) takencount += taken[size_t(i)] = take(i) ? 1 : 0;
+  {
+    KeyedLists ends;
+    ends.Reserve(takencount * 2);
+    auto key = [](P p) { return PointKey(static_cast<int32_t>(p.x), static_cast<int32_t>(p.y)); };
+    for (int32_t i = 0; i < n; ++i) {
+      if (!taken[size_t(i)]) continue;
+      const ObjectRecord& o = objects[i];
+      int32_t x, y;
+      PlacedPoint(o, o.x1, o.y1, x, y);
+      e1[i] = {double(x), double(y)};
+      PlacedPoint(o, o.x2, o.y2, x, y);
+      e2[i] = {double(x), double(y)};
+      for (P e : {e1[i], e2[i]})
+        if (const int32_t first = ends.Add(key(e), i); first >= 0) up[Find(up, i)] = Find(up, first);
     }
+    ends.ForEachKey([&](uint64_t k, int32_t first, int32_t count) {
+      const P p{double(static_cast<int32_t>(k >> 32)), double(static_cast<int32_t>(k & 0xFFFFFFFFu))};
+      at.push_back({first, count, p});
+    });
   }
   // Two ends that no other end meets exactly meet within the tolerance: each takes the
   // nearest such end (the first on ties), and the gap between them closes the outline.
@@ -141,10 +147,11 @@ void ContourNesting::Build(int32_t n, const std::function<bool(int32_t)>& take, 
     struct Free {
       P p;
       int32_t object;
+      size_t at;
     };
     std::vector<Free> free;
-    for (const auto& [k, a] : at)
-      if (a.ends == 1) free.push_back({a.p, a.first});
+    for (size_t k = 0; k < at.size(); ++k)
+      if (at[k].ends == 1) free.push_back({at[k].p, at[k].first, k});
     std::sort(free.begin(), free.end(),
               [](const Free& a, const Free& b) { return a.p.x != b.p.x ? a.p.x < b.p.x : a.p.y < b.p.y; });
     EndPointGrid grid(static_cast<int32_t>(std::min<int64_t>(tol, INT32_MAX)));
@@ -167,14 +174,14 @@ void ContourNesting::Build(int32_t n, const std::function<bool(int32_t)>& take, 
       paired[u] = paired[size_t(best)] = 1;
       up[Find(up, free[u].object)] = Find(up, free[size_t(best)].object);
       gaps.push_back({{free[u].p, free[size_t(best)].p}, free[u].object});
-      at[key(free[u].p)].ends = at[key(free[size_t(best)].p)].ends = 2;
+      at[free[u].at].ends = at[free[size_t(best)].at].ends = 2;
     }
   }
   // Groups numbered in the order of their first objects.
   std::vector<int32_t> root(n, -1);
   int32_t groups = 0;
   for (int32_t i = 0; i < n; ++i) {
-    if (!take(i)) continue;
+    if (!taken[size_t(i)]) continue;
     int32_t& g = root[Find(up, i)];
     if (g < 0) g = groups++;
     group_[i] = g;
@@ -182,7 +189,7 @@ void ContourNesting::Build(int32_t n, const std::function<bool(int32_t)>& take, 
   parent_.assign(groups, -1);
   pending_.assign(groups, 0);
   std::vector<uint8_t> closed(groups, 1);
-  for (const auto& [k, a] : at)
+  for (const At& a : at)
     if (a.ends != 2) closed[group_[a.first]] = 0;
   members_.assign(groups, {});
   std::vector<std::vector<int32_t>>& members = members_;

@@ -105,6 +105,7 @@ int32_t GuardOffsets(ZentovaMainState& s, int32_t first, const geom::ClearanceSo
   const int32_t end = std::clamp<int32_t>(s.objnum, 0, MaxObjects);
   if (first < 0 || first >= end) return 0;
   std::vector<ObjectRecord> kept;
+  kept.reserve(size_t(end - first));
   int32_t dropped = 0;
   bool changed = false;
   for (int32_t i = first; i < end; ++i) {
@@ -113,10 +114,9 @@ int32_t GuardOffsets(ZentovaMainState& s, int32_t first, const geom::ClearanceSo
       kept.push_back(o);
       continue;
     }
-    geom::GuardedElement g = geom::GuardElement(o, sources, side);
-    dropped += g.dropped;
-    changed = changed || g.kept.size() != 1 || !SameRecord(g.kept[0], o);
-    kept.insert(kept.end(), g.kept.begin(), g.kept.end());
+    const size_t before = kept.size();
+    dropped += geom::GuardElementInto(o, sources, side, kept);
+    changed = changed || kept.size() != before + 1 || !SameRecord(kept.back(), o);
   }
   if (!changed) return 0;
   const int32_t m = end - first, k = static_cast<int32_t>(kept.size());

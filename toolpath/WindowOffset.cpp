@@ -234,10 +234,14 @@ void WindowOffset::BuildIndexes() {
   TRACE("WindowOffset::BuildIndexes");
   tol_ = toolpath::EndTolerance(*f_);
   grid_ = toolpath::EndPointGrid(tol_);
-  index_.Reserve(static_cast<size_t>(count_) * 2);
+  auto indexed = [&](int32_t c) { return selected[c] && !IsParabola(objects[c]) && objects[c].type != otFree; };
+  size_t ends = 0;
+  for (int32_t c = 0; c < count_; ++c) ends += indexed(c) ? 2 : 0;
+  index_.Reserve(ends);
+  if (tol_ > 0) grid_.Reserve(ends);
   for (int32_t c = 0; c < count_; ++c) {
     const ObjectRecord& o = objects[c];
-    if (!selected[c] || IsParabola(o) || o.type == otFree) continue;
+    if (!indexed(c)) continue;
     index_.Add(c, o.x1, o.y1, o.x2, o.y2);
     if (tol_ > 0) {
       grid_.Add(c, o.x1, o.y1);
