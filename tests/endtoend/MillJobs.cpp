@@ -232,6 +232,22 @@ Step JobTest::Circle(double xc, double yc, double r) {
           true};
 }
 
+Step JobTest::Arc(double x1, double y1, double xm, double ym, double x2, double y2) {
+  return {"Draw > Circle, Arc: three typed points", [=] {
+            Menu(Form_Zentova->Arc1);
+            TForm_CircleParameters* w = Form_CircleParameters;
+            w->RadBut_3Points->SetChecked(true);
+            w->Edit_X1->SetText(QString::number(x1));
+            w->Edit_Y1->SetText(QString::number(y1));
+            w->Edit_X2->SetText(QString::number(xm));
+            w->Edit_Y2->SetText(QString::number(ym));
+            w->Edit_X3->SetText(QString::number(x2));
+            w->Edit_Y3->SetText(QString::number(y2));
+            w->Butn_Continue->Click();
+          },
+          true};
+}
+
 JobTest::Exported JobTest::Export(TMenuItem* item, const String& folder, const String& name) {
   const String rs = folder + "/" + name + ".rs", nc = folder + "/" + name + ".nc";
   Fakes().messages->okBoxesAnswerThemselves = true;

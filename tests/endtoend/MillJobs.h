@@ -75,6 +75,8 @@ class JobTest : public ClickScriptTest {
   static Step Line(double x1, double y1, double x2, double y2);
   // Draw > Circle, Arc: a typed centre and radius (cm), Continue.
   static Step Circle(double xc, double yc, double r);
+  // Draw > Circle, Arc: three typed points, start, middle and end (cm), Continue.
+  static Step Arc(double x1, double y1, double xm, double ym, double x2, double y2);
 
   // The machine kind's export item (Machine > Export, or the lathe's), its OK boxes
   // answered: the rout script and the program written into the folder as name.rs and

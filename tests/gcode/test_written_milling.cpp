@@ -1,12 +1,17 @@
-// The written milling program never cuts the part: seeded random contours with arcs
-// tighter than the tool, small bumps and dents, acute tips, tight inside corners and
-// lines typed in either direction go through the outside and the inside window offset
-// (the offset replacing the outline, then Rout Automatically), the contour pocket and
-// the zig-zag pocket; the G-code exported with the shipped settings runs through
-// LinuxCNC's interpreter, and no cutting move of it brings the tool disc into the drawn
-// part by more than 1.5 machine units, no rapid runs below the clearance. A command
-// that makes nothing says so. ZENTOVA_WRITTEN_DRAWINGS sets the number of drawings per
-// operation (thousands off-tree) and ZENTOVA_WRITTEN_FIRST_SEED the first seed;
+// The written milling program never cuts the part: seeded random contours with what a
+// drawn part has that the tool does not fit (arcs tighter than the tool, small bumps
+// and dents, acute tips, slivers down to a few units across, notches, slots and ribs
+// narrower than the tool, fillets of a few units, some with equal ends, arcs meeting at a
+// tangent) and lines typed in either direction go through the outside and the inside
+// window offset (the offset replacing the outline, then Rout Automatically), the outside
+// and the inside offset by segment (a click beside each member), the contour pocket;
+// circles from smaller than the tool to many times its size through the circular pocket
+// and its ring; windows from barely wider than the tool through the zig-zag pocket. The
+// G-code exported with the shipped settings runs through LinuxCNC's interpreter, and no
+// cutting move of it brings the tool disc into the drawn part by more than
+// written::kLimit machine units, no rapid runs below the clearance. A command that makes
+// nothing says so. ZENTOVA_WRITTEN_DRAWINGS sets the number of drawings per operation
+// (thousands off-tree) and ZENTOVA_WRITTEN_FIRST_SEED the first seed;
 // ZENTOVA_WRITTEN_PLOTS names a folder for pictures of the examples, and for the
 // programs of the random drawings that fail.
 #include <QDir>
@@ -27,6 +32,7 @@
 #include "model/Stores.h"
 #include "model/ThreePointArc.h"
 #include "platform/Numbers.h"
+#include "settings/ConfigFile.h"
 #include "support/ClickScript.h"
 #include "support/DrawingStores.h"
 #include "support/FakeServices.h"
@@ -37,9 +43,10 @@
 
 namespace {
 
-enum class Op { Outside, Inside, ContourPocket, ZigZag, SegmentOutside, SegmentInside };
+enum class Op { Outside, Inside, ContourPocket, ZigZag, SegmentOutside, SegmentInside, CircularPocket };
 const char* Name(Op op) {
   switch (op) {
+    case Op::CircularPocket: return "circular pocket";
     case Op::Outside: return "outside window offset";
     case Op::Inside: return "inside window offset";
     case Op::ContourPocket: return "contour pocket";
@@ -76,6 +83,22 @@ sweep::Pt Beside(const sweep::Region& part, const ObjectRecord& m, bool inside, 
   return p;
 }
 
+// A click beside member m on the side asked, as near as a user zooms in to put it there:
+// 600 units away where the drawing leaves room (within half a small arc's radius, as a
+// click past its centre would pick the other side), nearer where the member is nearest to
+// the point only closer to it (beside a sliver or in a narrow slot).
+sweep::Pt Near(const sweep::Region& part, const ObjectRecord& m, bool inside) {
+  const sweep::Piece q = sweep::FromRecord(m);
+  sweep::Pt p;
+  for (double d : {600.0, 300.0, 150.0, 60.0, 20.0, 6.0, 2.0, 1.0}) {
+    if (m.type == otArc) d = std::min(d, m.r / 2.0);
+    p = Beside(part, m, inside, d);
+    const double own = sweep::PieceDistance(q, p);
+    if (part.Inside(p) == inside && own > 0 && own <= part.Distance(p)) break;
+  }
+  return p;
+}
+
 size_t Longest(const std::vector<ObjectRecord>& members) {
   size_t best = 0;
   for (size_t i = 1; i < members.size(); ++i)
@@ -91,10 +114,14 @@ class WrittenMillingTest : public ClickScriptTest {
     millingmode = 1;
     lathemode = 0;
     torchmode = 0;
+    // The shipped settings: among them the clearance the rapids keep and Z0 at the work
+    // surface, which the checker reads back from the main window.
+    ASSERT_TRUE(ReadConfigFile(Form_Zentova, qEnvironmentVariable("ZENTOVA_PROGRAMFOLDER") + "/config.txt"));
   }
   void TearDown() override {
     Form_Zentova->SetWizardToolCode(-1);
     Form_Pocket->ContPockRngVal = 1.0;
+    Form_Pocket->CircPockRngVal = -1;
     ClickScriptTest::TearDown();
   }
 
@@ -134,10 +161,14 @@ class WrittenMillingTest : public ClickScriptTest {
         f->winchk = false;
         f->offsetchain.ResetForCommand();
         for (const ObjectRecord& m : members) {
-          // Beside a small arc, within it: a click past its centre would pick the other side.
-          const double d = m.type == otArc ? std::min(600.0, m.r / 2.0) : 600.0;
-          const sweep::Pt p = Beside(job.part, m, op == Op::SegmentInside, d);
-          toolpath::offsetautosegmentfunc(*f, p.x, p.y, 0, 0, 0);
+          // The member as it still stands in the drawing (an offset made replaces its
+          // source); one no longer there was taken with a neighbour's offset.
+          int32_t source = -1;
+          for (int32_t i = 0; i < f->objnum && source < 0; ++i)
+            if (SameRecord(objects[i], m)) source = i;
+          if (source < 0) continue;
+          const sweep::Pt p = Near(job.part, m, op == Op::SegmentInside);
+          toolpath::offsetautosegmentfunc(*f, p.x, p.y, source, 0, 0);
         }
         if (f->objnum > 0) toolpath::automaticroutingfunc(*f, 0, 0);
         break;
@@ -148,6 +179,18 @@ class WrittenMillingTest : public ClickScriptTest {
         RunClickScript({Arm([] {
                           Form_Zentova->offsetauto = true;
                           Form_Zentova->SetWizardToolCode(1);
+                          Form_Zentova->offsetchain.ResetForCommand();
+                        }),
+                        Click(int(click.x), int(click.y)).AtUnits()});
+        break;
+      case Op::CircularPocket:
+        // A circle's pocket, or with a width its ring on the side of the click.
+        job.outsideprotected = sweep::Dist(click, {double(members[0].xc), double(members[0].yc)}) < members[0].r;
+        f->winchk = false;
+        Form_Pocket->CircPockRngVal = pocketwidth;
+        RunClickScript({Arm([] {
+                          Form_Zentova->offsetauto = true;
+                          Form_Zentova->SetWizardToolCode(0);
                           Form_Zentova->offsetchain.ResetForCommand();
                         }),
                         Click(int(click.x), int(click.y)).AtUnits()});
@@ -184,20 +227,47 @@ class WrittenMillingTest : public ClickScriptTest {
     return job;
   }
 
-  // The seeded random drawing of the operation.
-  static Job Random(Op op, uint32_t seed) {
+  // The seeded random drawing of the operation; narrow: with features narrower than the
+  // tool (the drawings before had none of slivers, notches, ribs, S-curves and tiny
+  // fillets, nor narrow windows and small circles, and no rough contours by segment).
+  static Job Random(Op op, uint32_t seed, bool narrow = true) {
     randcontour::Maker maker(seed * 4 + uint32_t(op));
     if (op == Op::ZigZag) {
       const int32_t x = maker.U(-300000, 300000), y = maker.U(-300000, 300000);
       const int pattern = maker.U(1, 8);
-      Job job = ZigZag(pattern, x, y, x + maker.U(2000, 30000), y + maker.U(2000, 30000));
+      // One window in three is at most 600 units wider than the tool across.
+      const int32_t across = 2 * TruncSat(Form_Zentova->drilldiameter * 0.5 * Conv->machineunitspercm);
+      auto side = [&] { return narrow && maker.U(0, 2) == 0 ? across + maker.U(0, 600) : maker.U(2000, 30000); };
+      const int32_t w = side(), h = side();
+      Job job = ZigZag(pattern, x, y, x + w, y + h);
       job.name = std::string(Name(op)) + ", seed " + std::to_string(seed);
       return job;
     }
-    // The offset by segment has no trim: its contours have no feature narrower than the
-    // tool.
+    if (op == Op::CircularPocket) {
+      // A circle the tool does not fit in (one in six), one it barely fits in (one in
+      // six), or a larger one; its pocket, or a ring 0.5 or 1 cm wide about it.
+      const int32_t x = maker.U(-300000, 300000), y = maker.U(-300000, 300000);
+      const int size = maker.U(0, 5);
+      const int32_t r = size == 0 ? maker.U(1, 900) : size == 1 ? maker.U(900, 1900) : maker.U(1900, 30000);
+      const double width = std::array<double, 3>{-1, 0.5, 1.0}[maker.U(0, 2)];
+      // The pocket's click inside the circle; the ring's inside (about an island) or
+      // outside (about a boss).
+      const bool outside = width > 0 && maker.U(0, 1) == 1;
+      const double a = maker.U(0, 359) * sweep::kPi / 180;
+      const double d = outside ? r + 600.0 : std::max(0.0, r - std::min(600.0, r / 2.0));
+      const sweep::Pt click{std::round(x + d * std::cos(a)), std::round(y + d * std::sin(a))};
+      ObjectRecord circle = blankrecord;
+      circle.type = otArc;
+      circle.xc = x, circle.yc = y, circle.r = r, circle.ti = 0, circle.tf = 1296000;
+      circle.x1 = circle.x2 = x + r, circle.y1 = circle.y2 = y;
+      Job job = Make({circle}, op, click, width);
+      job.name = std::string(Name(op)) + ", seed " + std::to_string(seed);
+      return job;
+    }
     const bool bysegment = op == Op::SegmentOutside || op == Op::SegmentInside;
-    const randcontour::Contour c = bysegment ? maker.Make(maker.U(0, 1) == 1) : maker.MakeRough();
+    randcontour::Contour c;
+    if (narrow) c = maker.MakeNarrow();
+    else c = bysegment ? maker.Make(maker.U(0, 1) == 1) : maker.MakeRough();
     const sweep::Region part = RegionOf(c.members);
     const size_t longest = Longest(c.members);
     const ObjectRecord& m = c.members[longest];
@@ -308,19 +378,51 @@ TEST_P(WrittenMillingRandom, ProgramsKeepTheToolOutOfThePart) {
 
 std::vector<Shard> Shards() {
   std::vector<Shard> all;
-  for (Op op : {Op::Outside, Op::Inside, Op::ContourPocket, Op::ZigZag, Op::SegmentOutside, Op::SegmentInside})
+  for (Op op : {Op::Outside, Op::Inside, Op::ContourPocket, Op::ZigZag, Op::SegmentOutside, Op::SegmentInside,
+                Op::CircularPocket})
     for (int part = 0; part < kShards; ++part) all.push_back({op, part});
   return all;
 }
 
 // The tests' names, which the ctest entries pick them by: OutsideOffset1, ...
 std::string ShardName(const ::testing::TestParamInfo<Shard>& info) {
-  static const char* const names[] = {"OutsideOffset", "InsideOffset",         "ContourPocket",
-                                      "ZigZagPocket",  "SegmentOutsideOffset", "SegmentInsideOffset"};
+  static const char* const names[] = {"OutsideOffset",        "InsideOffset",        "ContourPocket", "ZigZagPocket",
+                                      "SegmentOutsideOffset", "SegmentInsideOffset", "CircularPocket"};
   return names[int(info.param.op)] + std::to_string(info.param.part + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Drawings, WrittenMillingRandom, ::testing::ValuesIn(Shards()), ShardName);
+
+// The random contours hold what the tool does not fit: over the drawings of the seeds the
+// test runs, every kind of narrow feature comes often, and some fillets have equal ends.
+TEST_F(WrittenMillingTest, TheRandomContoursHoldNarrowFeatures) {
+  const uint32_t count = FromEnvironment("ZENTOVA_WRITTEN_DRAWINGS", kDrawings);
+  const uint32_t first = FromEnvironment("ZENTOVA_WRITTEN_FIRST_SEED", 1);
+  randcontour::Narrow sum;
+  int drawings = 0, withsliver = 0, withnotch = 0, withs = 0, withfillet = 0;
+  for (Op op : {Op::Outside, Op::Inside, Op::ContourPocket, Op::SegmentOutside, Op::SegmentInside}) {
+    for (uint32_t seed = first; seed < first + count; ++seed) {
+      randcontour::Maker maker(seed * 4 + uint32_t(op));
+      randcontour::Narrow n;
+      const randcontour::Contour c = maker.MakeNarrow(&n);
+      // With ZENTOVA_WRITTEN_PLOTS set, pictures of the first few.
+      if (const char* plots = std::getenv("ZENTOVA_WRITTEN_PLOTS"); plots && seed < first + 4) {
+        const std::string name = std::string(plots) + "/drawing " + Name(op) + ", seed " + std::to_string(seed);
+        EXPECT_TRUE(written::Plot({}, written::Setting::Current(), RegionOf(c.members), name + ".png"));
+      }
+      ++drawings;
+      withsliver += n.slivers > 0, withnotch += n.notches > 0, withs += n.scurves > 0, withfillet += n.fillets > 0;
+      sum.slivers += n.slivers, sum.notches += n.notches, sum.scurves += n.scurves, sum.fillets += n.fillets;
+      sum.equalends += n.equalends;
+    }
+  }
+  std::printf("%d drawings: %d slivers (in %d), %d notches and ribs (in %d), %d S-curves (in %d), %d tiny fillets "
+              "(in %d), %d of them with equal ends\n",
+              drawings, sum.slivers, withsliver, sum.notches, withnotch, sum.scurves, withs, sum.fillets, withfillet,
+              sum.equalends);
+  for (int with : {withsliver, withnotch, withs, withfillet}) EXPECT_GE(with, drawings / 10);
+  EXPECT_GT(sum.equalends, 0);
+}
 
 // Drawings that once gave a program into the part, each with what it did.
 TEST_F(WrittenMillingTest, DrawingsThatOnceCutThePartStayClear) {
@@ -451,7 +553,7 @@ TEST_F(WrittenMillingTest, DrawingsThatOnceCutThePartStayClear) {
     SCOPED_TRACE(c.what);
     // A drawing that makes nothing fails its own case; the drawings after it are still
     // checked.
-    const Job job = Random(c.op, c.seed);
+    const Job job = Random(c.op, c.seed, false);
     EXPECT_TRUE(job.made) << job.name;
     if (!job.made) continue;
     const written::Verdict v = written::Check(RunRs274(job.gcode, false), s, job.part, job.outsideprotected);
@@ -540,58 +642,65 @@ TEST_F(WrittenMillingTest, PocketArcOfNoSweepIsNoCircle) {
 // a tool radius beside it, and a rapid at the clearance, pass; a cut 10 units too near,
 // the whole circle an arc ending where it starts is cut as, a rapid across below the
 // clearance and a rapid down into the stock are caught; a cut 1 unit too near is within
-// the rounding allowed.
+// the rounding allowed. The shipped settings put Z0 at the work surface, the cases hold
+// there and with Z0 at the clearance height.
 TEST_F(WrittenMillingTest, TheCheckerCatchesKnownGouges) {
-  const written::Setting s = written::Setting::Current();
-  const MillFrame& fr = s.frame;
-  const double r = s.toolradius, x0 = 100000, y0 = 100000, side = 2 * Conv->machineunitspercm;
-  Job job;
-  job.part = RegionOf({LineRec(x0, y0, x0 + side, y0, 0), LineRec(x0 + side, y0, x0 + side, y0 + side, 0),
-                       LineRec(x0 + side, y0 + side, x0, y0 + side, 0), LineRec(x0, y0 + side, x0, y0, 0)});
-  // From the drawing to the program's words.
-  auto X = [&](double x) { return (x + fr.cx) * fr.f; };
-  auto Y = [&](double y) { return (y * fr.sy + fr.cy) * fr.f; };
-  auto Z = [&](double depth) { return fr.z0 - depth * fr.f; };
-  auto word = [](const char* w, double v) {
-    char b[40];
-    std::snprintf(b, sizeof b, " %s%.6f", w, v);
-    return std::string(b);
-  };
-  const double below = y0 - r, depth = 0.3 * Conv->machineunitspercm;
-  auto program = [&](double y, const std::string& body) {
-    return "G21 G90 G17 F100\n" + std::string("G0") + word("Z", Z(s.clearancedepth)) + "\nG0" +
-           word("X", X(x0 - 2000)) + word("Y", Y(y)) + "\nG1" + word("Z", Z(depth)) + "\n" + body + "G0" +
-           word("Z", Z(s.clearancedepth)) + "\nM2\n";
-  };
-  auto along = [&](double y) { return "G1" + word("X", X(x0 + side + 2000)) + word("Y", Y(y)) + "\n"; };
-  // An arc from the cut's start about a centre 2500 units to the right and below, ending
-  // where it starts: a whole circle, which reaches the part from below.
-  const std::string circle = "G2" + word("X", X(x0 - 2000)) + word("Y", Y(below)) + word("I", 2500 * fr.f) +
-                             word("J", -2500 * fr.sy * fr.f) + "\n";
-  const struct {
-    const char* what;
-    std::string gcode;
-    bool gouge;
-    bool rapid;
-  } cases[] = {
-      {"a cut a tool radius beside the part", program(below, along(below)), false, false},
-      {"a cut 1 unit too near", program(below + 1, along(below + 1)), false, false},
-      {"a cut 10 units too near", program(below + 10, along(below + 10)), true, false},
-      {"a whole circle through the part", program(below, circle), true, false},
-      {"a rapid across below the clearance",
-       program(below, along(below) + "G0" + word("Z", Z(s.clearancedepth + 100)) + "\nG0" + word("X", X(x0 - 2000)) + "\n"), false, true},
-      {"a rapid down into the stock",
-       program(below, along(below) + "G0" + word("Z", Z(s.clearancedepth)) + "\nG0" + word("X", X(x0 + 3000)) +
-                          word("Y", Y(y0 - 3000)) + "\nG0" + word("Z", Z(100)) + "\n"),
-       false, true},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    const written::Verdict v = written::Check(RunRs274(c.gcode, false), s, job.part, false);
-    EXPECT_EQ(v.gouges > 0, c.gouge) << "deepest " << v.deepest;
-    EXPECT_EQ(!v.rapid.empty(), c.rapid) << v.rapid;
-    if (c.gouge && std::string(c.what).find("10 units") != std::string::npos) {
-      EXPECT_NEAR(v.deepest, 10, 0.2);
+  EXPECT_EQ(Form_Zentova->toolzorigin, 1) << "the shipped settings put Z0 at the work surface";
+  for (int32_t origin : {Form_Zentova->toolzorigin, 1 - Form_Zentova->toolzorigin}) {
+    SCOPED_TRACE(origin == 1 ? "Z0 at the work surface" : "Z0 at the clearance height");
+    Form_Zentova->toolzorigin = origin;
+    const written::Setting s = written::Setting::Current();
+    const MillFrame& fr = s.frame;
+    EXPECT_EQ(fr.z0 == 0.0, origin == 1) << "the stock top at Z0";
+    const double r = s.toolradius, x0 = 100000, y0 = 100000, side = 2 * Conv->machineunitspercm;
+    Job job;
+    job.part = RegionOf({LineRec(x0, y0, x0 + side, y0, 0), LineRec(x0 + side, y0, x0 + side, y0 + side, 0),
+                         LineRec(x0 + side, y0 + side, x0, y0 + side, 0), LineRec(x0, y0 + side, x0, y0, 0)});
+    // From the drawing to the program's words.
+    auto X = [&](double x) { return (x + fr.cx) * fr.f; };
+    auto Y = [&](double y) { return (y * fr.sy + fr.cy) * fr.f; };
+    auto Z = [&](double depth) { return fr.z0 - depth * fr.f; };
+    auto word = [](const char* w, double v) {
+      char b[40];
+      std::snprintf(b, sizeof b, " %s%.6f", w, v);
+      return std::string(b);
+    };
+    const double below = y0 - r, depth = 0.3 * Conv->machineunitspercm;
+    auto program = [&](double y, const std::string& body) {
+      return "G21 G90 G17 F100\n" + std::string("G0") + word("Z", Z(s.clearancedepth)) + "\nG0" +
+             word("X", X(x0 - 2000)) + word("Y", Y(y)) + "\nG1" + word("Z", Z(depth)) + "\n" + body + "G0" +
+             word("Z", Z(s.clearancedepth)) + "\nM2\n";
+    };
+    auto along = [&](double y) { return "G1" + word("X", X(x0 + side + 2000)) + word("Y", Y(y)) + "\n"; };
+    // An arc from the cut's start about a centre 2500 units to the right and below, ending
+    // where it starts: a whole circle, which reaches the part from below.
+    const std::string circle = "G2" + word("X", X(x0 - 2000)) + word("Y", Y(below)) + word("I", 2500 * fr.f) +
+                               word("J", -2500 * fr.sy * fr.f) + "\n";
+    const struct {
+      const char* what;
+      std::string gcode;
+      bool gouge;
+      bool rapid;
+    } cases[] = {
+        {"a cut a tool radius beside the part", program(below, along(below)), false, false},
+        {"a cut 1 unit too near", program(below + 1, along(below + 1)), false, false},
+        {"a cut 10 units too near", program(below + 10, along(below + 10)), true, false},
+        {"a whole circle through the part", program(below, circle), true, false},
+        {"a rapid across below the clearance",
+         program(below, along(below) + "G0" + word("Z", Z(s.clearancedepth + 100)) + "\nG0" + word("X", X(x0 - 2000)) + "\n"), false, true},
+        {"a rapid down into the stock",
+         program(below, along(below) + "G0" + word("Z", Z(s.clearancedepth)) + "\nG0" + word("X", X(x0 + 3000)) +
+                            word("Y", Y(y0 - 3000)) + "\nG0" + word("Z", Z(100)) + "\n"),
+         false, true},
+    };
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.what);
+      const written::Verdict v = written::Check(RunRs274(c.gcode, false), s, job.part, false);
+      EXPECT_EQ(v.gouges > 0, c.gouge) << "deepest " << v.deepest;
+      EXPECT_EQ(!v.rapid.empty(), c.rapid) << v.rapid;
+      if (c.gouge && std::string(c.what).find("10 units") != std::string::npos) {
+        EXPECT_NEAR(v.deepest, 10, 0.2);
+      }
     }
   }
 }

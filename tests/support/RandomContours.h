@@ -24,6 +24,13 @@ struct Contour {
   double cx = 0, cy = 0;
 };
 
+// The features narrower than the tool a contour was given.
+struct Narrow {
+  int slivers = 0, notches = 0, scurves = 0, fillets = 0;
+  int equalends = 0;  // fillets whose stored ends are one point
+  int Total() const { return slivers + notches + scurves + fillets; }
+};
+
 class Maker {
  public:
   explicit Maker(uint32_t seed) : rng_(seed) {}
@@ -78,6 +85,65 @@ class Maker {
     }
   }
 
+  // What a drawn part has that the tool does not fit, down to a few units: a contour as
+  // MakeRough gives (some corners rounded, bumps and dents, acute tips) whose lines may
+  // also be broken by a sliver (a tip 3 to 1700 units across at its base, 300 to 8000
+  // long), a notch or slot narrower than the tool (3 to 1750 units across) going into the
+  // part or a rib as narrow standing out of it, or an S of two arcs meeting at a tangent;
+  // then some corners between two lines rounded by fillets of 1 to 40 units (where the
+  // points of tangency round to one point, an arc whose ends are equal), and each line
+  // typed from either end. Has at least one such feature; tries again until the contour
+  // is simple, members apart from their neighbours' shared ends (a tiny fillet between
+  // two members counts as a shared end) keeping 2 units from each other. What it was
+  // given goes into features.
+  Contour MakeNarrow(Narrow* features = nullptr) {
+    for (;;) {
+      Contour c;
+      if (!Try(c, true) || (U(0, 3) > 0 && !RoundCorners(c))) continue;
+      Contour r;
+      r.cx = c.cx, r.cy = c.cy;
+      bool ok = true;
+      Narrow narrow;
+      for (size_t m = 0; m < c.members.size() && ok; ++m) {
+        const ObjectRecord& o = c.members[m];
+        const double len = std::hypot(double(o.x2) - o.x1, double(o.y2) - o.y1);
+        const int kind = o.type == otLine && len >= 4000 ? U(0, 7) : 0;
+        if (kind <= 1) {
+          r.members.push_back(o);
+          r.fromsecond.push_back(c.fromsecond[m]);
+          continue;
+        }
+        switch (kind) {
+          case 2: ok = Bump(o, len, r); break;
+          case 3: ok = Tip(o, len, r); break;
+          case 4:
+          case 5: ok = Sliver(o, len, r); break;
+          case 6: ok = Slot(o, len, r); break;
+          default: ok = SCurve(o, len, r); break;
+        }
+        narrow.slivers += kind == 4 || kind == 5;
+        narrow.notches += kind == 6;
+        narrow.scurves += kind == 7;
+      }
+      if (!ok) continue;
+      const size_t before = r.members.size();
+      if (U(0, 2) > 0) RoundCorners(r, true);
+      narrow.fillets = int(r.members.size() - before);
+      for (const ObjectRecord& o : r.members)
+        narrow.equalends += o.type == otArc && o.x1 == o.x2 && o.y1 == o.y2;
+      if (narrow.Total() == 0) continue;
+      for (size_t m = 0; m < r.members.size(); ++m) {
+        ObjectRecord& o = r.members[m];
+        if (o.type != otLine || U(0, 1) == 0) continue;
+        std::swap(o.x1, o.x2), std::swap(o.y1, o.y2);
+        r.fromsecond[m] = !r.fromsecond[m];
+      }
+      if (!Simple(r, 2.0)) continue;
+      if (features) *features = narrow;
+      return r;
+    }
+  }
+
  private:
   struct V {
     double x, y;
@@ -124,7 +190,10 @@ class Maker {
   }
 
   // Rounds corners between two lines; false when the rounded contour fails the checks.
-  bool RoundCorners(Contour& c) {
+  // With tiny the fillets are 1 to 40 units in radius (half of them 4 or less), the
+  // lines keep 20 units or more
+  // and the corners are not checked again.
+  bool RoundCorners(Contour& c, bool tiny = false) {
     const size_t n = c.members.size();
     std::vector<ObjectRecord> fillet(n, blankrecord);  // the arc after member m, if any
     for (size_t m = 0; m < n; ++m) {
@@ -133,7 +202,8 @@ class Maker {
       if (a.type != otLine || b.type != otLine || U(0, 3) == 0) continue;
       V t1, t2;
       ObjectRecord o = blankrecord;
-      if (!Fillet(a, b, U(40, 1400), o, t1, t2)) continue;
+      const int32_t radius = !tiny ? U(40, 1400) : U(0, 1) ? U(1, 4) : U(5, 40);
+      if (!Fillet(a, b, radius, o, t1, t2, tiny)) continue;
       a.x2 = int32_t(t1.x), a.y2 = int32_t(t1.y);
       b.x1 = int32_t(t2.x), b.y1 = int32_t(t2.y);
       fillet[m] = o;
@@ -149,7 +219,7 @@ class Maker {
       r.fromsecond.push_back(!(o.x1 == c.members[m].x2 && o.y1 == c.members[m].y2));
     }
     c = r;
-    return CornersOpenEnough(c);
+    return tiny || CornersOpenEnough(c);
   }
 
   // The arc of about the radius asked that rounds the corner where line a runs into
@@ -157,17 +227,22 @@ class Maker {
   // centre and radius of a few whole-unit choices near the exact ones that the lines,
   // shortened to whole-unit points t1 and t2 where the arc meets them, miss the least.
   // False where the corner turns less than 10 degrees, the arc's ends would lie less
-  // than 200 units apart or the lines would keep less than 1500 units.
-  static bool Fillet(const ObjectRecord& a, const ObjectRecord& b, double radius, ObjectRecord& o, V& t1, V& t2) {
+  // than 200 units apart or the lines would keep less than 1500 units. A tiny fillet
+  // rounds no corner sharper than 30 degrees, may have ends a unit apart or one point (its
+  // angles then those of the exact points of tangency), misses tangency by half a unit
+  // at most and leaves the lines 20 units.
+  static bool Fillet(const ObjectRecord& a, const ObjectRecord& b, double radius, ObjectRecord& o, V& t1, V& t2,
+                     bool tiny = false) {
     const double pi = 3.14159265358979323846;
     const double la = std::hypot(double(a.x2) - a.x1, double(a.y2) - a.y1);
     const double lb = std::hypot(double(b.x2) - b.x1, double(b.y2) - b.y1);
     const double ux = (a.x2 - a.x1) / la, uy = (a.y2 - a.y1) / la, wx = (b.x2 - b.x1) / lb, wy = (b.y2 - b.y1) / lb;
     // The inside angle at the corner, the tangent length and the bisector into it.
     const double inside = std::acos(std::clamp(-(ux * wx + uy * wy), -1.0, 1.0));
-    if (inside > 170 * pi / 180) return false;
+    if (inside > 170 * pi / 180 || (tiny && inside < 30 * pi / 180)) return false;
     const double tangent = radius / std::tan(inside / 2);
-    if (la - tangent < 1500 || lb - tangent < 1500) return false;
+    const double keep = tiny ? 20 : 1500;
+    if (la - tangent < keep || lb - tangent < keep) return false;
     const double bl = std::hypot(wx - ux, wy - uy);
     const double bx = (wx - ux) / bl, by = (wy - uy) / bl, along = radius / std::sin(inside / 2);
     const V corner{double(a.x2), double(a.y2)};
@@ -195,12 +270,19 @@ class Maker {
     }
     // A corner whose arc is shorter than twice the end tolerance would be passed over by
     // the chain walks, which join ends closer than that.
-    if (best > 0.25 || r < 1 || std::hypot(f1.x - f2.x, f1.y - f2.y) < 200) return false;
+    if (best > (tiny ? 0.5 : 0.25) || r < 1 || (!tiny && std::hypot(f1.x - f2.x, f1.y - f2.y) < 200)) return false;
     // Counter-clockwise from the first point of tangency where the corner turns left.
     const bool left = ux * wy - uy * wx > 0;
     const V s = left ? f1 : f2, e = left ? f2 : f1;
     const double k = 180.0 / pi * 3600.0;
     double ts = std::atan2(s.y - centre.y, s.x - centre.x) * k, te = std::atan2(e.y - centre.y, e.x - centre.x) * k;
+    if (tiny && std::hypot(f1.x - f2.x, f1.y - f2.y) < 1.5) {
+      // Ends one point or a unit apart: the sweep of the exact points of tangency.
+      const V x1{corner.x - ux * tangent, corner.y - uy * tangent};
+      const V x2{corner.x + wx * tangent, corner.y + wy * tangent};
+      const V xs = left ? x1 : x2, xe = left ? x2 : x1;
+      ts = std::atan2(xs.y - centre.y, xs.x - centre.x) * k, te = std::atan2(xe.y - centre.y, xe.x - centre.x) * k;
+    }
     if (te <= ts) te += 1296000.0;
     o.type = otArc;
     o.xc = int32_t(centre.x), o.yc = int32_t(centre.y), o.r = int32_t(r);
@@ -223,20 +305,80 @@ class Maker {
     if (at < 1000) return false;
     const double h = w * U(15, 50) / 100.0 * (U(0, 1) ? 1 : -1);
     const V a = Along(o, len, at, 0), b = Along(o, len, at + w / 2, h), e = Along(o, len, at + w, 0);
-    const ThreePointArc t = ArcThroughThreePoints(a.x, a.y, b.x, b.y, e.x, e.y);
     ObjectRecord arc = blankrecord;
-    if (!t.valid || !StoreThreePointArc(t, true, 2, arc)) return false;
-    // The arc's stored ends are the line pieces' ends, so that the corners are shared.
-    const bool flipped = !(arc.x1 == a.x && arc.y1 == a.y);
-    const V s = flipped ? V{double(arc.x2), double(arc.y2)} : V{double(arc.x1), double(arc.y1)};
-    const V f = flipped ? V{double(arc.x1), double(arc.y1)} : V{double(arc.x2), double(arc.y2)};
-    if (std::hypot(s.x - a.x, s.y - a.y) > 0 || std::hypot(f.x - e.x, f.y - e.y) > 0) return false;
+    bool flipped = false;
+    if (!ArcThrough(a, b, e, arc, flipped)) return false;
     r.members.push_back(LineOf({double(o.x1), double(o.y1)}, a));
     r.fromsecond.push_back(false);
     r.members.push_back(arc);
     r.fromsecond.push_back(flipped);
     r.members.push_back(LineOf(e, {double(o.x2), double(o.y2)}));
     r.fromsecond.push_back(false);
+    return true;
+  }
+
+  // The arc through three whole-unit points whose stored ends are the first and the last
+  // (flipped: it is stored from the last), so that the corners are shared; false where
+  // the points give no arc that stores so.
+  static bool ArcThrough(V a, V b, V e, ObjectRecord& arc, bool& flipped) {
+    const ThreePointArc t = ArcThroughThreePoints(a.x, a.y, b.x, b.y, e.x, e.y);
+    arc = blankrecord;
+    if (!t.valid || !StoreThreePointArc(t, true, 2, arc)) return false;
+    flipped = !(arc.x1 == a.x && arc.y1 == a.y);
+    const V s = flipped ? V{double(arc.x2), double(arc.y2)} : V{double(arc.x1), double(arc.y1)};
+    const V f = flipped ? V{double(arc.x1), double(arc.y1)} : V{double(arc.x2), double(arc.y2)};
+    return std::hypot(s.x - a.x, s.y - a.y) == 0 && std::hypot(f.x - e.x, f.y - e.y) == 0;
+  }
+
+  // Line o broken by lines through the given whole-unit points, in order.
+  static void Polyline(const ObjectRecord& o, const std::vector<V>& points, Contour& r) {
+    V from{double(o.x1), double(o.y1)};
+    for (const V& p : points) {
+      r.members.push_back(LineOf(from, p));
+      r.fromsecond.push_back(false);
+      from = p;
+    }
+    r.members.push_back(LineOf(from, {double(o.x2), double(o.y2)}));
+    r.fromsecond.push_back(false);
+  }
+
+  // Line o broken by a sliver: two lines out to an apex and back, 3 to 1700 units apart
+  // where they leave the line, to either side.
+  bool Sliver(const ObjectRecord& o, double len, Contour& r) {
+    const double w = U(3, 1700), h = U(300, 8000), at = U(1000, int32_t(len - 1000 - w));
+    const double side = U(0, 1) ? 1 : -1;
+    Polyline(o, {Along(o, len, at, 0), Along(o, len, at + w / 2, side * h), Along(o, len, at + w, 0)}, r);
+    return true;
+  }
+
+  // Line o broken by a notch or slot 3 to 1750 units across and 200 to 6000 deep, or a
+  // rib as narrow standing out: square corners, to either side.
+  bool Slot(const ObjectRecord& o, double len, Contour& r) {
+    const double w = U(3, 1750), h = U(200, 6000), at = U(1000, int32_t(len - 1000 - w));
+    const double side = U(0, 1) ? 1 : -1;
+    Polyline(o,
+             {Along(o, len, at, 0), Along(o, len, at, side * h), Along(o, len, at + w, side * h),
+              Along(o, len, at + w, 0)},
+             r);
+    return true;
+  }
+
+  // Part of line o replaced by two arcs meeting at a tangent in its middle, the first
+  // standing out to one side, the second as far to the other.
+  bool SCurve(const ObjectRecord& o, double len, Contour& r) {
+    const double w = U(1000, int32_t(std::min(len - 2000, 16000.0))), at = U(1000, int32_t(len - 1000 - w));
+    const double h = w / 4 * U(5, 45) / 100.0 * (U(0, 1) ? 1 : -1);
+    const V a = Along(o, len, at, 0), m = Along(o, len, at + w / 2, 0), e = Along(o, len, at + w, 0);
+    ObjectRecord first, second;
+    bool f1 = false, f2 = false;
+    if (!ArcThrough(a, Along(o, len, at + w / 4, h), m, first, f1) ||
+        !ArcThrough(m, Along(o, len, at + 3 * w / 4, -h), e, second, f2))
+      return false;
+    r.members.push_back(LineOf({double(o.x1), double(o.y1)}, a));
+    r.members.push_back(first);
+    r.members.push_back(second);
+    r.members.push_back(LineOf(e, {double(o.x2), double(o.y2)}));
+    r.fromsecond.insert(r.fromsecond.end(), {false, f1, f2, false});
     return true;
   }
 
@@ -283,26 +425,46 @@ class Maker {
     return std::min({SegDist(a, c, d), SegDist(b, c, d), SegDist(c, a, b), SegDist(d, a, b)});
   }
 
-  // Members that are not neighbours keep 60 units apart; neighbours meet only at their
+  // Members that are not neighbours keep gap units apart; neighbours meet only at their
   // shared corner: pieces of their traces touching it are passed over, the rest do not
-  // cross.
-  static bool Simple(const Contour& c) {
+  // cross. Two members with only members shorter than 60 units between them (tiny
+  // fillets) are neighbours too, their corner as wide as what lies between.
+  static bool Simple(const Contour& c, double gap = 60.0) {
     const size_t n = c.members.size();
     std::vector<std::vector<V>> t;
-    for (const ObjectRecord& o : c.members) t.push_back(Trace(o));
-    auto touches = [](V a, V b, V p) { return std::hypot(a.x - p.x, a.y - p.y) < 2 || std::hypot(b.x - p.x, b.y - p.y) < 2; };
+    std::vector<double> chord;
+    for (const ObjectRecord& o : c.members) {
+      t.push_back(Trace(o));
+      chord.push_back(std::hypot(double(o.x2) - o.x1, double(o.y2) - o.y1));
+    }
+    // The length of the members strictly between i and j going forward from i, or -1
+    // where one of them is 60 units or longer.
+    auto between = [&](size_t i, size_t j) {
+      double l = 0;
+      for (size_t k = (i + 1) % n; k != j; k = (k + 1) % n) {
+        if (chord[k] >= 60) return -1.0;
+        l += chord[k];
+      }
+      return l;
+    };
     for (size_t i = 0; i < n; ++i) {
       for (size_t j = i + 1; j < n; ++j) {
-        const bool neighbours = j == i + 1 || (i == 0 && j == n - 1);
+        double apart = between(i, j);
+        if (apart < 0) apart = between(j, i);
+        const bool neighbours = apart >= 0;
+        const double reach = neighbours ? apart + 2 : 0;
+        auto touches = [&](V a, V b, V p) {
+          return std::hypot(a.x - p.x, a.y - p.y) < reach || std::hypot(b.x - p.x, b.y - p.y) < reach;
+        };
         V corner{1e300, 1e300};
         if (neighbours)
           for (V p : {t[i].front(), t[i].back()})
             for (V q : {t[j].front(), t[j].back()})
-              if (std::hypot(p.x - q.x, p.y - q.y) < 2) corner = p;
+              if (std::hypot(p.x - q.x, p.y - q.y) < reach) corner = p;
         for (size_t a = 0; a + 1 < t[i].size(); ++a)
           for (size_t b = 0; b + 1 < t[j].size(); ++b) {
             if (neighbours && touches(t[i][a], t[i][a + 1], corner) && touches(t[j][b], t[j][b + 1], corner)) continue;
-            if (SegSeg(t[i][a], t[i][a + 1], t[j][b], t[j][b + 1]) <= (neighbours ? 0.0 : 60.0)) return false;
+            if (SegSeg(t[i][a], t[i][a + 1], t[j][b], t[j][b + 1]) <= (neighbours ? 0.0 : gap)) return false;
           }
       }
     }
