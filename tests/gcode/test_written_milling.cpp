@@ -173,28 +173,22 @@ class WrittenMillingTest : public ClickScriptTest {
         if (f->objnum > 0) toolpath::automaticroutingfunc(*f, 0, 0);
         break;
       case Op::ContourPocket:
-        job.outsideprotected = true;
-        f->winchk = false;  // a click picks the contour, no window
-        Form_Pocket->ContPockRngVal = pocketwidth;
-        RunClickScript({Arm([] {
-                          Form_Zentova->offsetauto = true;
-                          Form_Zentova->SetWizardToolCode(1);
-                          Form_Zentova->offsetchain.ResetForCommand();
-                        }),
-                        Click(int(click.x), int(click.y)).AtUnits()});
-        break;
-      case Op::CircularPocket:
-        // A circle's pocket, or with a width its ring on the side of the click.
-        job.outsideprotected = sweep::Dist(click, {double(members[0].xc), double(members[0].yc)}) < members[0].r;
+      case Op::CircularPocket: {
+        // The wizard's contour pocket, or its circular pocket (with a width, its ring on
+        // the side of the click), armed; a click picks the outline, no window.
+        const bool circle = op == Op::CircularPocket;
+        const sweep::Pt centre{double(members[0].xc), double(members[0].yc)};
+        job.outsideprotected = !circle || sweep::Dist(click, centre) < members[0].r;
         f->winchk = false;
-        Form_Pocket->CircPockRngVal = pocketwidth;
-        RunClickScript({Arm([] {
+        (circle ? Form_Pocket->CircPockRngVal : Form_Pocket->ContPockRngVal) = pocketwidth;
+        RunClickScript({Arm([circle] {
                           Form_Zentova->offsetauto = true;
-                          Form_Zentova->SetWizardToolCode(0);
+                          Form_Zentova->SetWizardToolCode(circle ? 0 : 1);
                           Form_Zentova->offsetchain.ResetForCommand();
                         }),
                         Click(int(click.x), int(click.y)).AtUnits()});
         break;
+      }
       case Op::ZigZag: break;
     }
     job.made = f->tracecnt > 0;

@@ -56,34 +56,7 @@ class Maker {
   // units out or in; then each line typed from either end. Tries again until the
   // contour is simple: members apart from their neighbours' shared ends keep 60 units
   // from each other.
-  Contour MakeRough() {
-    for (;;) {
-      Contour c;
-      if (!Try(c, true) || (U(0, 3) > 0 && !RoundCorners(c))) continue;
-      Contour r;
-      r.cx = c.cx, r.cy = c.cy;
-      bool ok = true;
-      for (size_t m = 0; m < c.members.size() && ok; ++m) {
-        const ObjectRecord& o = c.members[m];
-        const double len = std::hypot(double(o.x2) - o.x1, double(o.y2) - o.y1);
-        const int kind = o.type == otLine && len >= 4000 ? U(0, 4) : 0;
-        if (kind <= 1) {
-          r.members.push_back(o);
-          r.fromsecond.push_back(c.fromsecond[m]);
-          continue;
-        }
-        ok = kind == 2 ? Bump(o, len, r) : Tip(o, len, r);
-      }
-      if (!ok) continue;
-      for (size_t m = 0; m < r.members.size(); ++m) {
-        ObjectRecord& o = r.members[m];
-        if (o.type != otLine || U(0, 1) == 0) continue;
-        std::swap(o.x1, o.x2), std::swap(o.y1, o.y2);
-        r.fromsecond[m] = !r.fromsecond[m];
-      }
-      if (Simple(r)) return r;
-    }
-  }
+  Contour MakeRough() { return Rough(false, nullptr); }
 
   // What a drawn part has that the tool does not fit, down to a few units: a contour as
   // MakeRough gives (some corners rounded, bumps and dents, acute tips) whose lines may
@@ -96,18 +69,27 @@ class Maker {
   // is simple, members apart from their neighbours' shared ends (a tiny fillet between
   // two members counts as a shared end) keeping 2 units from each other. What it was
   // given goes into features.
-  Contour MakeNarrow(Narrow* features = nullptr) {
+  Contour MakeNarrow(Narrow* features = nullptr) { return Rough(true, features); }
+
+ private:
+  struct V {
+    double x, y;
+  };
+
+  // MakeRough, and with narrow MakeNarrow: the random numbers MakeRough draws are the
+  // ones it always drew, so that a seed gives the drawing it gave before.
+  Contour Rough(bool narrow, Narrow* features) {
     for (;;) {
       Contour c;
       if (!Try(c, true) || (U(0, 3) > 0 && !RoundCorners(c))) continue;
       Contour r;
       r.cx = c.cx, r.cy = c.cy;
       bool ok = true;
-      Narrow narrow;
+      Narrow made;
       for (size_t m = 0; m < c.members.size() && ok; ++m) {
         const ObjectRecord& o = c.members[m];
         const double len = std::hypot(double(o.x2) - o.x1, double(o.y2) - o.y1);
-        const int kind = o.type == otLine && len >= 4000 ? U(0, 7) : 0;
+        const int kind = o.type == otLine && len >= 4000 ? U(0, narrow ? 7 : 4) : 0;
         if (kind <= 1) {
           r.members.push_back(o);
           r.fromsecond.push_back(c.fromsecond[m]);
@@ -115,39 +97,35 @@ class Maker {
         }
         switch (kind) {
           case 2: ok = Bump(o, len, r); break;
-          case 3: ok = Tip(o, len, r); break;
-          case 4:
+          case 3:
+          case 4: ok = narrow && kind == 4 ? Sliver(o, len, r) : Tip(o, len, r); break;
           case 5: ok = Sliver(o, len, r); break;
           case 6: ok = Slot(o, len, r); break;
           default: ok = SCurve(o, len, r); break;
         }
-        narrow.slivers += kind == 4 || kind == 5;
-        narrow.notches += kind == 6;
-        narrow.scurves += kind == 7;
+        made.slivers += narrow && (kind == 4 || kind == 5);
+        made.notches += kind == 6;
+        made.scurves += kind == 7;
       }
       if (!ok) continue;
-      const size_t before = r.members.size();
-      if (U(0, 2) > 0) RoundCorners(r, true);
-      narrow.fillets = int(r.members.size() - before);
-      for (const ObjectRecord& o : r.members)
-        narrow.equalends += o.type == otArc && o.x1 == o.x2 && o.y1 == o.y2;
-      if (narrow.Total() == 0) continue;
+      if (narrow) {
+        const size_t before = r.members.size();
+        if (U(0, 2) > 0) RoundCorners(r, true);
+        made.fillets = int(r.members.size() - before);
+        for (const ObjectRecord& o : r.members) made.equalends += o.type == otArc && o.x1 == o.x2 && o.y1 == o.y2;
+        if (made.Total() == 0) continue;
+      }
       for (size_t m = 0; m < r.members.size(); ++m) {
         ObjectRecord& o = r.members[m];
         if (o.type != otLine || U(0, 1) == 0) continue;
         std::swap(o.x1, o.x2), std::swap(o.y1, o.y2);
         r.fromsecond[m] = !r.fromsecond[m];
       }
-      if (!Simple(r, 2.0)) continue;
-      if (features) *features = narrow;
+      if (!Simple(r, narrow ? 2.0 : 60.0)) continue;
+      if (features) *features = made;
       return r;
     }
   }
-
- private:
-  struct V {
-    double x, y;
-  };
 
   // With morelines three sides in five are lines, else one in three.
   bool Try(Contour& c, bool morelines) {
