@@ -12,6 +12,7 @@
 #include "model/Conv.h"
 #include "model/DrawObject.h"
 #include "model/Stores.h"
+#include "model/Tool.h"
 #include "platform/Numbers.h"
 #include "platform/Services.h"
 #include "platform/Trace.h"
@@ -92,7 +93,13 @@ void CircularPocketStep(ClickEvent& e) {
   const geom::ClearanceSources guard(picked1, d * 0.5 * mu);
   const bool closed = toolpath::Closes(picked1, 0);
   const geom::GuardSide side = toolpath::SideOf(picked1, cx, cy, d * 0.5 * mu);
-  for (int32_t i = 0; i < kPocketPassLimit; ++i) {
+  // A whole circle the tool does not fit in, clicked nearer its line than a pixel of the
+  // view: a click there cannot tell the inside from the outside, and the pocket inside
+  // such a circle cannot be made. Nothing is made and the user told, as for a click
+  // inside; a ring around it is made by a click farther out.
+  const bool undecided = e1 == e2 && arc.r < ToolRadiusUnits(f) + 0.5 &&
+                         std::fabs(std::hypot(px - arc.xc, py - arc.yc) - arc.r) <= Conv->pixeltomachine / f.zoom;
+  for (int32_t i = 0; !undecided && i < kPocketPassLimit; ++i) {
     if (w > 0) {
       if (w - 1e-6 <= reached || i > n) break;
       if (i == n) f.drilldiameter = dl;

@@ -250,13 +250,38 @@ TEST_F(RoutPocketTest, PocketOverAnotherDrawnObjectIsRefused) {
   }
 }
 
-// A circular pocket in a circle the tool does not fit in makes nothing, and says so.
+// A circular pocket in a circle the tool does not fit in makes nothing, and says so:
+// also a circle far smaller than the tool clicked inside, at its centre or on its line
+// (a click there cannot tell inside from outside), and the ring of a width inside it.
+// Clicked well outside such a circle, the ring is made around it, clear of it.
 TEST_F(RoutPocketTest, CircularPocketTheToolDoesNotFitSaysSo) {
-  PutDrawing({georec::Circle(100000, 100000, 567)});
-  Fakes().messages->okBoxesAnswerThemselves = true;
-  RunClickScript({Arm([] { ArmTool(0, PocketTip); }), Click(100300, 100000).AtUnits().Objects(1).Routs(0).Boxes(1)});
-  ASSERT_FALSE(Fakes().messages->boxes.empty());
-  EXPECT_TRUE(Fakes().messages->boxes.back().text.contains("the tool does not fit inside the circle"));
+  const struct Row {
+    int r, dx, dy;  // the circle's radius, the click from its centre (units)
+    double width;   // the ring's width (cm), or none
+    bool made;
+  } rows[] = {
+      {567, 300, 0, -1, false},   {68, 34, 0, -1, false},     {68, 0, 0, -1, false},
+      {110, 0, 55, -1, false},    {241, -120, 0, -1, false},  {241, 241, 0, -1, false},
+      {68, 34, 0, 0.5, false},    {241, 0, -120, 1.0, false}, {899, 450, 0, -1, false},
+      {68, 2000, 0, 0.5, true},   {241, 0, 1500, 1.0, true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(testing::Message() << "r " << row.r << ", click " << row.dx << "," << row.dy << ", width " << row.width);
+    PutDrawing({georec::Circle(100000, 100000, row.r)});
+    Form_Pocket->CircPockRngVal = row.width;
+    Fakes().messages->okBoxesAnswerThemselves = true;
+    RunClickScript({Arm([] { ArmTool(0, PocketTip); }),
+                    Click(100000 + row.dx, 100000 + row.dy).AtUnits().Boxes(row.made ? 0 : 1)});
+    if (row.made) {
+      EXPECT_GT(f->tracecnt, 0);
+      for (int32_t i = 1; i < f->objnum; ++i) EXPECT_GE(objects[i].r - row.r, t - 1.5) << i;
+      continue;
+    }
+    EXPECT_EQ(f->objnum, 1);
+    EXPECT_EQ(f->tracecnt, 0);
+    ASSERT_FALSE(Fakes().messages->boxes.empty());
+    EXPECT_TRUE(Fakes().messages->boxes.back().text.contains("the tool does not fit inside the circle"));
+  }
 }
 
 }  // namespace

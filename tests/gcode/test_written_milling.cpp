@@ -360,6 +360,7 @@ TEST_P(WrittenMillingRandom, ProgramsKeepTheToolOutOfThePart) {
     if (!j.made && !j.told && reported < 3) ++reported, ADD_FAILURE() << j.name << ": nothing made, nothing said\n" << j.drawing;
     gouged += v.gouges > 0;
     rapids += !v.rapid.empty();
+    if (!v.Clean()) std::printf("%s: %.1f units into the part%s%s\n", j.name.c_str(), v.deepest, v.rapid.empty() ? "" : "; ", v.rapid.c_str());
     deepest = std::max(deepest, v.deepest);
     if (!v.Clean() && reported < 3) {
       ++reported;

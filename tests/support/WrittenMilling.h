@@ -14,8 +14,9 @@
 
 namespace written {
 
-// A cutting move may bring the tool this far into the part: 1 machine unit, and half a
-// unit for the whole-unit ends of the toolpath.
+// A cutting move may bring the tool this far into the part (0.0035 mm): the paths' own
+// clearance tolerance of 1.5 units, and what whole-unit ends and the program's four
+// decimals add to it.
 constexpr double kLimit = 2.0;
 
 // What the tool is checked against; taken from the main window before any checking, so
