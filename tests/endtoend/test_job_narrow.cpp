@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -191,9 +192,23 @@ class NarrowJob : public jobs::JobTest {
     Fakes().messages->okBoxesAnswerThemselves = true;
     Draw(Slot(rounded));
     ASSERT_FALSE(HasFailure());
-    Run(BySegment(false, 300));
+    // A click 200 units beside each member: a pixel of the test's window is 480 units, so
+    // that a click much nearer can land on the member's other side, and one much farther,
+    // in the slot, lands nearer the other wall's offset than its own wall.
+    Run(BySegment(false, 200));
     ASSERT_FALSE(HasFailure());
     EXPECT_TRUE(ToldLeftOut()) << "nothing said of the slot the tool does not fit in";
+    // Beside every member where the tool fits, its offset is there: the plate is cut all
+    // round but in the slot.
+    const double r = Form_Zentova->drilldiameter * 0.5 * Conv->machineunitspercm;
+    for (size_t i = 0; i < drawing.size(); ++i) {
+      const sweep::Pt q = Beside(i, false, r);
+      if (part.Distance(q) < r - 1.5) continue;
+      double nearest = INFINITY;
+      for (int32_t k = 0; k < Form_Zentova->objnum; ++k)
+        nearest = std::min(nearest, sweep::PieceDistance(sweep::FromRecord(objects[k]), q));
+      EXPECT_LE(nearest, 2.0) << "no offset beside member " << i;
+    }
     ExpectClean(ExportAndCheck(true, false, rounded ? "narrow-slot-rounded" : "narrow-slot-lines"));
   }
 
@@ -260,10 +275,9 @@ TEST_F(NarrowJob, CarriedLineBySegmentInside) {
 }
 
 // The slot narrower than the tool, by segment outside: with lines only, and with the top
-// right corner rounded. Off until the offset by segment keeps out of such a slot and says
-// so: today its chain runs into the slot, 1,500 units into the part, and nothing is said.
-TEST_F(NarrowJob, DISABLED_SlotOfLinesBySegmentOutside) { SlotBySegmentOutside(false); }
-TEST_F(NarrowJob, DISABLED_SlotWithARoundedCornerBySegmentOutside) { SlotBySegmentOutside(true); }
+// right corner rounded. The offsets keep out of the slot, and the click says so.
+TEST_F(NarrowJob, SlotOfLinesBySegmentOutside) { SlotBySegmentOutside(false); }
+TEST_F(NarrowJob, SlotWithARoundedCornerBySegmentOutside) { SlotBySegmentOutside(true); }
 
 // A contour pocket in a square with a sliver narrower than the tool, a click inside beside
 // its bottom edge.

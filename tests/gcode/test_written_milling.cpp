@@ -336,7 +336,7 @@ struct Shard {
 // drawings that still cut the part are listed in the project's notes).
 bool Narrow(Op op) {
   if (FromEnvironment("ZENTOVA_WRITTEN_NARROW", 0) == 1) return true;
-  return op == Op::ZigZag;
+  return op == Op::ZigZag || op == Op::CircularPocket;
 }
 
 class WrittenMillingRandom : public WrittenMillingTest, public ::testing::WithParamInterface<Shard> {};
