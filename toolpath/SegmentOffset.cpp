@@ -9,6 +9,7 @@
 #include "core/Zentova1.h"
 #include "model/Compute.h"
 #include "model/EndsMeet.h"
+#include "model/MachineKind.h"
 #include "model/Stores.h"
 #include "platform/Numbers.h"
 #include "platform/Services.h"
@@ -120,7 +121,10 @@ thread_local bool bysegment = false;
 const char* const CollapsedArcFirst =
     "No offset was made for this arc yet:\nthe tool is wider than its round corner,\nso the offsets of the lines or arcs "
     "beside it\nmeet across it. Click beside one of them first,\nthen click this arc again.\nUntil then the arc stays "
-    "as drawn,\nand Rout Automatically would cut it on its line.";
+    "as drawn,\n";
+// How the arc waits: on a mill out of routing, elsewhere routed as drawn.
+const char* const CollapsedArcKeptOut = "kept out of routing.";
+const char* const CollapsedArcRouted = "and Rout Automatically would cut it on its line.";
 
 // The refusal of a kind that has no offset: one beep and box per kind and run.
 void Refuse(TForm_Zentova& f, int textslot, bool& warned) {
@@ -412,8 +416,11 @@ void offsetautosegmentfunc(TForm_Zentova& f, double px, double py, int32_t sourc
   // Clicked by segment, such an arc with no neighbour's offset beside it yet makes
   // nothing and stays as drawn: the user must come back to it.
   if (made == OffsetMade::kCollapsedAlone && keepsource == 0 && !f.winchk) {
+    // Cut on its line it would cut into the part: until its offset is made it is a
+    // boundary only.
+    toolpath::KeepBoundary(f, source);
     Beep();
-    ShowMessage(CollapsedArcFirst);
+    ShowMessage(String(CollapsedArcFirst) + (millingmode ? CollapsedArcKeptOut : CollapsedArcRouted));
     f.refreshrequest = true;
   }
 }

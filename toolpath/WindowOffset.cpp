@@ -101,6 +101,7 @@ class WindowOffset {
   bool Source(int32_t i) const;
   void RemoveSources();
   void KeepSources();
+  void KeepOutUnmade();
   void EndState(bool given);
   void SayNothingMade();
   int32_t Drawn(int32_t i) const;
@@ -577,6 +578,17 @@ void WindowOffset::KeepSources() {
     if (Source(i)) toolpath::KeepBoundary(*f_, i);
 }
 
+// A line or arc of the window that got no offset (a round corner tighter than the tool,
+// whose neighbours' offsets meet across it) stays as drawn: cut on its line it would cut
+// into the part, so it is a boundary only.
+void WindowOffset::KeepOutUnmade() {
+  TRACE("WindowOffset::KeepOutUnmade");
+  for (int32_t i = 0; i < f_->objnum && i < count_; ++i) {
+    const ObjectRecord& o = objects[i];
+    if (selected[i] && !offsetmade_[i] && (o.type == otLine || o.type == otArc)) toolpath::KeepBoundary(*f_, i);
+  }
+}
+
 void WindowOffset::EndState(bool given) {
   TRACE("WindowOffset::EndState");
   toolpath::SetPenColour(*f_, clRed, false);
@@ -711,6 +723,7 @@ void WindowOffset::Run(bool given, int32_t x, int32_t y) {
   }
   if (full_) DropUnfinishedChain();
   RemoveTemporarySegments();
+  KeepOutUnmade();
   if (!f_->duplicate) RemoveSources();
   else KeepSources();
   SayNothingMade();

@@ -292,6 +292,8 @@ TEST_F(RoutOffsetTest, ACollapsedFirstArcSaysToClickItAgain) {
                     const std::string text = Fakes().messages->boxes.back().text.toStdString();
                     EXPECT_NE(text.find("No offset was made for this arc yet"), std::string::npos) << text;
                     EXPECT_NE(text.find("then click this arc again"), std::string::npos) << text;
+                    EXPECT_NE(text.find("kept out of routing"), std::string::npos) << text;
+                    EXPECT_EQ(objects[2].depth, KeepOutDepth) << "the arc waits out of routing";
                   }),
                   Click(x + l - 300, y + l / 2).AtUnits().Objects(6).Boxes(1),
                   Click(ax, ay).AtUnits().Objects(6).Boxes(1)});

@@ -13,6 +13,7 @@
 #include "model/Stores.h"
 #include "render/ZentovaAttribute.h"
 #include "support/FakeServices.h"
+#include "support/OffsetContours.h"
 #include "support/ProgramFixture.h"
 #include "model/PieceDistance.h"
 #include "toolpath/OffsetGuard.h"
@@ -434,3 +435,29 @@ TEST_F(WindowOffsetTest, FullStoreKeepsWholeChainsOnly) {
 }
 
 }  // namespace
+
+// Round corners tighter than the tool get no offset of their own (their neighbours'
+// offsets meet across them); cut on their lines they would cut into the part, so they
+// stay as drawn, out of routing, whether the offsets replace the drawing or not.
+TEST_F(WindowOffsetTest, CornersTighterThanTheToolAreKeptOutOfRouting) {
+  for (const bool duplicate : {false, true}) {
+    SCOPED_TRACE(duplicate ? "duplicate" : "replace");
+    ResetProgramState();
+    millingmode = 1;
+    f->duplicate = duplicate;
+    f->winchk = true;
+    Put(offsetcontours::RoundedRectangle(2000, 2000, 10000, 10000, 20));
+    SelectAll();
+    Run(0, 6000, 6000);
+    int corners = 0;
+    for (int32_t i = 0; i < f->objnum; ++i)
+      if (objects[i].type == otArc && objects[i].r == 20) {
+        ++corners;
+        EXPECT_EQ(objects[i].depth, KeepOutDepth) << i;
+      }
+    // Replaced, the corners the lines' offsets were joined across go with them; the one
+    // the walk began at stays.
+    if (duplicate) EXPECT_EQ(corners, 4);
+    else EXPECT_GE(corners, 1);
+  }
+}
