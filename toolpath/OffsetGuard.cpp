@@ -55,13 +55,19 @@ bool Closes(const std::vector<geom::Piece>& members, int64_t tol) {
     ends.push_back({p.bx, p.by, k});
   }
   if (members.empty()) return false;
-  std::sort(ends.begin(), ends.end(), [](const End& a, const End& b) { return a.x < b.x; });
+  std::sort(ends.begin(), ends.end(), [](const End& a, const End& b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
   const int64_t reach = std::max<int64_t>(tol, 0);
   auto meet = [&](const End& a, const End& b) {
-    return a.member != b.member && geom::EndsMeet(std::llround(a.x - b.x), std::llround(a.y - b.y), reach);
+    // The members' stored ends are whole units: their differences are exact.
+    return a.member != b.member &&
+           geom::EndsMeet(static_cast<int64_t>(a.x - b.x), static_cast<int64_t>(a.y - b.y), reach);
+  };
+  // Most corners meet exactly: an equal end beside it in the order tells at once.
+  auto same = [&](size_t i, size_t j) {
+    return ends[i].x == ends[j].x && ends[i].y == ends[j].y && ends[i].member != ends[j].member;
   };
   for (size_t i = 0; i < ends.size(); ++i) {
-    bool met = false;
+    bool met = (i > 0 && same(i, i - 1)) || (i + 1 < ends.size() && same(i, i + 1));
     for (size_t j = i; !met && j-- > 0 && ends[i].x - ends[j].x <= reach;) met = meet(ends[i], ends[j]);
     for (size_t j = i + 1; !met && j < ends.size() && ends[j].x - ends[i].x <= reach; ++j) met = meet(ends[i], ends[j]);
     if (!met) return false;
