@@ -205,6 +205,9 @@ void ContourNesting::Build(int32_t n, const std::function<bool(int32_t)>& take, 
   for (int32_t g = 0; g < groups; ++g)
     if (closed[g]) loops.push_back(g);
   std::vector<Segment> segments;
+  size_t traced = 0;
+  for (int32_t g : loops) traced += members[g].size();
+  segments.reserve(traced + gaps.size());
   std::vector<size_t> first(groups, 0), count(groups, 0);
   std::vector<Box> bounds(groups);
   std::vector<std::vector<Segment>> gapsof(groups);
@@ -217,6 +220,7 @@ void ContourNesting::Build(int32_t n, const std::function<bool(int32_t)>& take, 
     for (size_t k = first[g]; k < first[g] + count[g]; ++k) bounds[g].Add(segments[k].a), bounds[g].Add(segments[k].b);
   }
   traced_.clear();
+  traced_.reserve(segments.size());
   for (const Segment& c : segments) traced_.push_back({c.a.x, c.a.y, c.b.x, c.b.y});
   first_ = first;
   count_ = count;

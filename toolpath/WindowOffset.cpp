@@ -433,10 +433,11 @@ void WindowOffset::TrimChain() {
 int32_t WindowOffset::Guard() {
   TRACE("WindowOffset::Guard");
   if (!sources_) {
-    std::vector<ObjectRecord> near;
+    std::vector<geom::Piece> near;
     for (int32_t i = 0; i < count_; ++i)
-      if (selected[i] && (objects[i].type == otLine || objects[i].type == otArc)) near.push_back(objects[i]);
-    sources_ = std::make_unique<geom::ClearanceSources>(near, ToolRadiusUnits(*f_));
+      if (selected[i] && (objects[i].type == otLine || objects[i].type == otArc))
+        near.push_back(geom::PieceOf(objects[i], true));
+    sources_ = std::make_unique<geom::ClearanceSources>(std::move(near), ToolRadiusUnits(*f_));
   }
   const bool closed = toolpath::Closes(contour_, tol_);
   const geom::GuardSide side =
