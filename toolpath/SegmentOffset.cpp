@@ -93,7 +93,15 @@ Made MakeOffset(TForm_Zentova& f, const ObjectRecord& src, double px, double py,
     if (out.radius < 0.5) {
       out.rec = line;
       uint8_t minus = 0;
-      if (!OffsetLine(src.x1, src.y1, src.x2, src.y2, t, false, 0, 0, minus, out.rec)) return Made::kNothing;
+      if (!OffsetLine(src.x1, src.y1, src.x2, src.y2, t, false, 0, 0, minus, out.rec)) {
+        // A round corner of a few units whose ends round to one point has no chord, yet
+        // its neighbours' offsets must meet across it all the same; a whole circle
+        // stands alone.
+        const int32_t sweep = ((src.tf - src.ti) % 1296000 + 1296000) % 1296000;
+        if (sweep == 0 || sweep >= 648000) return Made::kNothing;
+        out.rec.type = otFree;
+        return Made::kCollapsed;
+      }
       if (out.rec.depth <= -1.0 && !f.keepout) out.rec.depth = f.depthofcut;
       return Made::kCollapsed;
     }
@@ -113,6 +121,31 @@ Made MakeOffset(TForm_Zentova& f, const ObjectRecord& src, double px, double py,
 // closes, its offsets are trimmed against them as a window offset's chain is against its
 // contour (the joins settled where the writer ends the arcs, arcs taken round corners).
 thread_local std::vector<geom::Piece> chainsources;
+// Their records, as drawn.
+thread_local std::vector<ObjectRecord> chainrecords;
+
+void AddChainSource(const ObjectRecord& src) {
+  chainsources.push_back(geom::PieceOf(src, true));
+  chainrecords.push_back(src);
+}
+
+// Where the guard left pieces of a milled chain out, its sources come back as the
+// boundary, out of routing, when they went once offset (duplicate off): the part's
+// outline is seen there, and the program's moves at depth between the pieces are checked
+// against it. With no room for them the drawing stays as it is.
+void KeepChainSourcesOut(TForm_Zentova& f) {
+  if (!millingmode || f.duplicate || chainrecords.empty() ||
+      f.objnum + static_cast<int64_t>(chainrecords.size()) > MaxObjects)
+    return;
+  for (const ObjectRecord& o : chainrecords) {
+    objects[f.objnum] = o;
+    objects[f.objnum].depth = KeepOutDepth;
+    routed[f.objnum] = 0;
+    routindex[f.objnum] = -1;
+    f.objnum += 1;
+  }
+  f.refreshrequest = true;
+}
 // Whether the offset being made is the user's, by segment (its source goes once offset),
 // rather than a step of the window offset or of a contour pocket's passes, which trim
 // their chains themselves.
@@ -235,7 +268,9 @@ void CloseChain(TForm_Zentova& f, const ObjectRecord& src, int currentjoined, in
   const geom::GuardSide side =
       toolpath::SideBeside(chainsources, geom::PieceOf(src, true), clickx, clicky, ToolRadiusUnits(f));
   bool full = false;
-  toolpath::CountLeftOut(toolpath::GuardOffsets(f, ch.firstoffsetindex, sources, &side, full));
+  const int32_t leftout = toolpath::GuardOffsets(f, ch.firstoffsetindex, sources, &side, full);
+  toolpath::CountLeftOut(leftout);
+  if (leftout > 0) KeepChainSourcesOut(f);
 }
 
 // Closes the chain when its last source, src, has come back to the first source's free
@@ -266,6 +301,30 @@ bool LeaveOut(TForm_Zentova& f, const ObjectRecord& arc) {
   if (ch.prevsourcejoinedend < 0) ch.prevsourcejoinedend = static_cast<int8_t>(1 - toolpath::PrevEndOf(pairing));
   const ObjectRecord& last = ch.prevoffsetrecord;
   CloseIfBack(f, reach, ch.prevsourcejoinedend, last.type == otArc ? last.r : 0.0);
+  return true;
+}
+
+bool WholeCircle(const ObjectRecord& o) { return o.type == otArc && o.tf - o.ti >= 1296000; }
+
+// True when each end of the member meets an end of another source of the chain last
+// offset in this command: its neighbours' offsets are made and have met across it as the
+// chain closed, so it needs none of its own.
+bool MetAcross(TForm_Zentova& f, const ObjectRecord& arc) {
+  // A command armed anew has offset nothing yet.
+  if (SameRecord(f.offsetchain.prevsourcerecord, blankrecord)) return false;
+  const int64_t tol = toolpath::EndTolerance(f);
+  const geom::Piece own = geom::PieceOf(arc, true);
+  for (int e = 0; e < 2; ++e) {
+    const int64_t x = EndX(arc, e), y = EndY(arc, e);
+    auto meets = [&](double px, double py) {
+      return geom::EndsMeet(static_cast<int64_t>(std::llround(px)) - x, static_cast<int64_t>(std::llround(py)) - y, tol);
+    };
+    const bool met = std::any_of(chainsources.begin(), chainsources.end(), [&](const geom::Piece& q) {
+      const bool same = q.arc == own.arc && q.ax == own.ax && q.ay == own.ay && q.bx == own.bx && q.by == own.by;
+      return !same && (meets(q.ax, q.ay) || meets(q.bx, q.by));
+    });
+    if (!met) return false;
+  }
   return true;
 }
 
@@ -348,20 +407,37 @@ OffsetMade OffsetSegment(TForm_Zentova& f, double px, double py, int32_t source,
     toolpath::RoomFor(2);
     return OffsetMade::kNothing;
   }
+  // A member whose ends lie so near each other that the chain closed across it, clicked
+  // after that, needs no offset of its own: the join of its neighbours' offsets is the
+  // corner it rounds.
+  if (!ch.toolstep && bysegment && !WholeCircle(src) &&
+      geom::EndsMeet(int64_t(src.x2) - src.x1, int64_t(src.y2) - src.y1, toolpath::EndTolerance(f)) &&
+      MetAcross(f, src)) {
+    DoneWithSource(f, source, src);
+    EndStep(f, keepsource);
+    return OffsetMade::kLeftOut;
+  }
   SegmentOffset made;
   const Made m = MakeOffset(f, src, px, py, made);
   if (m == Made::kNothing) return OffsetMade::kNothing;
   ch.offsetside = made.side;
   if (m == Made::kCollapsed) {
     if (breakonsidechange && ch.offsetside != ch.prevoffsetside) ch.toolstep = false;
-    if (ch.toolstep) chainsources.push_back(geom::PieceOf(src, true));
+    if (ch.toolstep) AddChainSource(src);
     if (LeaveOut(f, src)) {
       if (keepsource == 0) DoneWithSource(f, source, src);
       EndStep(f, keepsource);
       return OffsetMade::kLeftOut;
     }
+    // Clicked after the chain has closed across it, it is done with as its neighbours
+    // were.
+    if (!ch.toolstep && bysegment && MetAcross(f, src)) {
+      DoneWithSource(f, source, src);
+      EndStep(f, keepsource);
+      return OffsetMade::kLeftOut;
+    }
     // An arc that stands alone gets its moved chord, which keeps the tool clear of it.
-    if (!chordwhenalone) return OffsetMade::kCollapsedAlone;
+    if (!chordwhenalone || made.rec.type != otLine) return OffsetMade::kCollapsedAlone;
   }
   objects[f.objnum] = made.rec;
   const bool newisarc = made.rec.type == otArc;
@@ -383,13 +459,14 @@ OffsetMade OffsetSegment(TForm_Zentova& f, double px, double py, int32_t source,
     ch.chainjoincount = 0;
     ch.firstsourcejoinedend = -1;
     chainsources.clear();
+    chainrecords.clear();
   } else {
     ch.chainjoincount += 1;
     currentjoined = toolpath::CurrentEndOf(pairing);
     if (ch.chainjoincount == 1) ch.firstsourcejoinedend = static_cast<int8_t>(toolpath::PrevEndOf(pairing));
   }
   ch.prevsourcejoinedend = static_cast<int8_t>(currentjoined);
-  chainsources.push_back(geom::PieceOf(src, true));
+  AddChainSource(src);
   ch.prevsourcerecord = src;
   ch.prevoffsetrecord = objects[f.objnum];
   ch.prevoffsetindex = f.objnum;

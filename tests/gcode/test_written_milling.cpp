@@ -4,7 +4,8 @@
 // narrower than the tool, fillets of a few units, some with equal ends, arcs meeting at a
 // tangent) and lines typed in either direction go through the outside and the inside
 // window offset (the offset replacing the outline, then Rout Automatically), the outside
-// and the inside offset by segment (a click beside each member), the contour pocket;
+// and the inside offset by segment (a click beside each member, again where the program
+// asks, and whatever is not offset kept out of routing), the contour pocket;
 // circles from smaller than the tool to many times its size through the circular pocket
 // and its ring; windows from barely wider than the tool through the zig-zag pocket. The
 // G-code exported with the shipped settings runs through LinuxCNC's interpreter, and no
@@ -64,6 +65,7 @@ struct Job {
   bool outsideprotected = false;
   std::string gcode;
   bool made = false, told = false;
+  int routedasdrawn = 0;  // members left as drawn that Rout Automatically would cut on their line
   std::string drawing;  // the typed members, for a failure message
 };
 
@@ -152,7 +154,7 @@ class WrittenMillingTest : public ClickScriptTest {
         if (f->objnum > 0) toolpath::automaticroutingfunc(*f, 0, 0);
         break;
       case Op::SegmentOutside:
-      case Op::SegmentInside:
+      case Op::SegmentInside: {
         // Select > Segment, Options > Duplicate off: a click beside each member in turn
         // (each source goes once it is offset, so the next member is the first object);
         // then Rout Automatically from the machine origin.
@@ -160,18 +162,35 @@ class WrittenMillingTest : public ClickScriptTest {
         f->duplicate = false;
         f->winchk = false;
         f->offsetchain.ResetForCommand();
-        for (const ObjectRecord& m : members) {
+        // A member the program asks to click again, after its neighbours, is clicked
+        // again once the others are.
+        std::vector<ObjectRecord> again;
+        auto besideeach = [&](const ObjectRecord& m) {
           // The member as it still stands in the drawing (an offset made replaces its
           // source); one no longer there was taken with a neighbour's offset.
           int32_t source = -1;
           for (int32_t i = 0; i < f->objnum && source < 0; ++i)
             if (SameRecord(objects[i], m)) source = i;
-          if (source < 0) continue;
+          if (source < 0) return;
           const sweep::Pt p = Near(job.part, m, op == Op::SegmentInside);
+          const size_t before = Fakes().messages->boxes.size();
           toolpath::offsetautosegmentfunc(*f, p.x, p.y, source, 0, 0);
+          for (size_t b = before; b < Fakes().messages->boxes.size(); ++b)
+            if (Fakes().messages->boxes[b].text.contains("click this arc again")) again.push_back(m);
+        };
+        for (const ObjectRecord& m : members) besideeach(m);
+        for (const ObjectRecord& m : std::vector<ObjectRecord>(again)) besideeach(m);
+        // Whatever stands as drawn, not offset, is a boundary only: out of routing.
+        for (int32_t i = 0; i < f->objnum; ++i) {
+          ObjectRecord asdrawn = objects[i];
+          asdrawn.depth = f->depthofcut;
+          job.routedasdrawn += objects[i].depth > -1.0 &&
+                               std::any_of(members.begin(), members.end(),
+                                           [&](const ObjectRecord& m) { return SameRecord(asdrawn, m); });
         }
         if (f->objnum > 0) toolpath::automaticroutingfunc(*f, 0, 0);
         break;
+      }
       case Op::ContourPocket:
       case Op::CircularPocket: {
         // The wizard's contour pocket, or its circular pocket (with a width, its ring on
@@ -335,6 +354,7 @@ struct Shard {
 // ZENTOVA_WRITTEN_NARROW is 1, until their paths keep clear of such features (the
 // drawings that still cut the part are listed in the project's notes).
 bool Narrow(Op op) {
+  if (op == Op::SegmentOutside || op == Op::SegmentInside) return true;
   if (FromEnvironment("ZENTOVA_WRITTEN_NARROW", 0) == 1) return true;
   return op == Op::ZigZag || op == Op::CircularPocket;
 }
@@ -350,7 +370,7 @@ TEST_P(WrittenMillingRandom, ProgramsKeepTheToolOutOfThePart) {
   std::vector<Job> jobs;
   for (uint32_t seed = from; seed < to; ++seed) jobs.push_back(Random(op, seed, Narrow(op)));
   const std::vector<written::Verdict> verdicts = RunAll(jobs, written::Setting::Current());
-  int gouged = 0, rapids = 0, nothing = 0, silent = 0, reported = 0;
+  int gouged = 0, rapids = 0, nothing = 0, silent = 0, reported = 0, asdrawn = 0;
   double deepest = 0;
   for (size_t i = 0; i < jobs.size(); ++i) {
     const Job& j = jobs[i];
@@ -358,6 +378,9 @@ TEST_P(WrittenMillingRandom, ProgramsKeepTheToolOutOfThePart) {
     nothing += !j.made;
     silent += !j.made && !j.told;
     if (!j.made && !j.told && reported < 3) ++reported, ADD_FAILURE() << j.name << ": nothing made, nothing said\n" << j.drawing;
+    asdrawn += j.routedasdrawn > 0;
+    if (j.routedasdrawn > 0 && reported < 3)
+      ++reported, ADD_FAILURE() << j.name << ": " << j.routedasdrawn << " members left as drawn are routed\n" << j.drawing;
     gouged += v.gouges > 0;
     rapids += !v.rapid.empty();
     if (!v.Clean()) std::printf("%s: %.1f units into the part%s%s\n", j.name.c_str(), v.deepest, v.rapid.empty() ? "" : "; ", v.rapid.c_str());
@@ -372,11 +395,12 @@ TEST_P(WrittenMillingRandom, ProgramsKeepTheToolOutOfThePart) {
   }
   const int n = int(jobs.size());
   std::printf("%s, seeds %u to %u: %d drawings, %d gouged (deepest %.1f units), %d with a rapid fault, %d made nothing "
-              "(%d silently)\n",
-              Name(op), from, to - 1, n, gouged, deepest, rapids, nothing, silent);
+              "(%d silently), %d with members routed as drawn\n",
+              Name(op), from, to - 1, n, gouged, deepest, rapids, nothing, silent, asdrawn);
   EXPECT_EQ(gouged, 0);
   EXPECT_EQ(rapids, 0);
   EXPECT_EQ(silent, 0);
+  EXPECT_EQ(asdrawn, 0);
   // Most drawings give a program.
   EXPECT_GE(n - nothing, n * 3 / 4);
 }

@@ -1,0 +1,221 @@
+// A contour offset by segment on a mill, a click beside each member in turn, where it
+// has round corners of a few units: one the chain has already closed across when it is
+// clicked, one whose ends round to a single point, one the program asks to be clicked
+// again. Every offset made keeps the tool radius from the drawing, nothing left as drawn
+// is routed, and where the guard leaves pieces out with the sources gone, the sources
+// come back out of routing as the boundary.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/Zentova1.h"
+#include "model/MachineKind.h"
+#include "model/PieceDistance.h"
+#include "model/Stores.h"
+#include "model/Tool.h"
+#include "support/FakeServices.h"
+#include "support/OffsetContours.h"
+#include "support/ProgramFixture.h"
+#include "support/ToolSweep.h"
+#include "toolpath/OffsetGuard.h"
+#include "toolpath/Toolpath.h"
+#include "toolpath/ToolpathDrawing.h"
+
+namespace {
+
+constexpr double kLimit = 2.0;
+using offsetcontours::ArcWithEnds;
+using tpdraw::Line;
+
+class SegmentCornersTest : public ProgramTest {
+ protected:
+  TForm_Zentova* f = nullptr;
+  void SetUp() override {
+    ProgramTest::SetUp();
+    f = Form_Zentova;  // tool 0.3175 cm: radius 900 units
+    millingmode = 1;
+    Fakes().messages->okBoxesAnswerThemselves = true;
+    toolpath::TakeLeftOut();
+  }
+
+  // The member as it stands in the drawing, or -1 once it has gone.
+  static int32_t Find(const ObjectRecord& m) {
+    for (int32_t i = 0; i < Form_Zentova->objnum; ++i)
+      if (SameRecord(objects[i], m)) return i;
+    return -1;
+  }
+
+  // A click beside member m, 150 units from its middle (a quarter of a small arc's
+  // radius) on the side asked; true when the program asked for it to be clicked again.
+  bool Click(const sweep::Region& part, const ObjectRecord& m, bool inside) {
+    const int32_t i = Find(m);
+    if (i < 0) return false;
+    const sweep::Piece q = sweep::FromRecord(m);
+    const sweep::Pt mid = q.At(0.5), a = q.At(0.49), b = q.At(0.51);
+    const double dx = b.x - a.x, dy = b.y - a.y, l = std::hypot(dx, dy);
+    const double d = m.type == otArc ? std::min(150.0, m.r / 4.0) : 150.0;
+    sweep::Pt p{mid.x - d * dy / l, mid.y + d * dx / l};
+    if (part.Inside(p) != inside) p = {mid.x + d * dy / l, mid.y - d * dx / l};
+    const size_t boxes = Fakes().messages->boxes.size();
+    toolpath::offsetautosegmentfunc(*f, std::round(p.x), std::round(p.y), i, 0, 0);
+    for (size_t k = boxes; k < Fakes().messages->boxes.size(); ++k)
+      if (Fakes().messages->boxes[k].text.contains("click this arc again")) return true;
+    return false;
+  }
+
+  // The members clicked in the order given, then those the program asked for again.
+  int ClickAll(const std::vector<ObjectRecord>& drawing, const std::vector<int>& order, bool inside) {
+    sweep::Region part;
+    for (const ObjectRecord& o : drawing) part.border.push_back(sweep::FromRecord(o));
+    std::vector<ObjectRecord> again;
+    for (int k : order)
+      if (Click(part, drawing[size_t(k)], inside)) again.push_back(drawing[size_t(k)]);
+    for (const ObjectRecord& m : again) Click(part, m, inside);
+    return int(again.size());
+  }
+
+  // The deepest a routed-to-be object (anything not kept out) reaches into the part.
+  static double Deepest(const std::vector<ObjectRecord>& drawing, bool outsideprotected, std::string& note) {
+    sweep::Region part;
+    for (const ObjectRecord& o : drawing) part.border.push_back(sweep::FromRecord(o));
+    const double r = ToolRadiusUnits(*Form_Zentova);
+    double deepest = 0;
+    for (int32_t i = 0; i < Form_Zentova->objnum; ++i) {
+      const ObjectRecord& o = objects[i];
+      if ((o.type != otLine && o.type != otArc) || !(o.depth > -1.0)) continue;
+      sweep::Pt at;
+      const double d = sweep::DeepestReach(part, sweep::FromRecord(o), r, outsideprotected, kLimit, &at);
+      if (d > kLimit && note.empty()) note = "object " + std::to_string(i) + " reaches " + std::to_string(d) + "\n" + sweep::Describe({o});
+      deepest = std::max(deepest, d);
+    }
+    return deepest;
+  }
+
+  // Members of the drawing that still stand as drawn and would be routed.
+  static int RoutedAsDrawn(const std::vector<ObjectRecord>& drawing) {
+    int n = 0;
+    for (const ObjectRecord& m : drawing) n += Find(m) >= 0;
+    return n;
+  }
+};
+
+// A rectangle 4 by 3 cm (in units) whose corner at the origin is rounded by an arc of a
+// few units, the last member: the left side's end lies within the end tolerance of the
+// bottom side's start, so the chain closes there, before the arc is clicked.
+std::vector<ObjectRecord> CornerRoundedBy(const ObjectRecord& arc) {
+  return {Line(arc.x2, arc.y2, 40000, 0), Line(40000, 0, 40000, 30000), Line(40000, 30000, 0, 30000),
+          Line(0, 30000, arc.x1, arc.y1), arc};
+}
+
+// The arc clicked after the chain has closed across it needs no offset: before, inside it
+// got its chord moved 900 units into the corner (the neighbours' sources gone, it seemed
+// to stand alone), outside its offset arc about the corner ran past the sides' offsets,
+// neither joined nor guarded (264 and 370 units into the part).
+TEST_F(SegmentCornersTest, ACornerTheChainClosedAcrossGetsNoOffsetOfItsOwn) {
+  struct Case {
+    const char* name;
+    ObjectRecord arc;
+    bool inside, duplicate;
+  };
+  const Case cases[] = {
+      {"r 3 quarter, inside", ArcWithEnds(3, 3, 3, 648000, 972000, 0, 3, 3, 0), true, false},
+      {"r 3 quarter, inside, duplicate on", ArcWithEnds(3, 3, 3, 648000, 972000, 0, 3, 3, 0), true, true},
+      // The stored ends of the quarter, the angles of a half turn about them.
+      {"r 1, angles off its ends, outside", ArcWithEnds(1, 1, 1, 495020, 1131542, 0, 1, 1, 0), false, false},
+      {"r 1, angles off its ends, outside, duplicate on", ArcWithEnds(1, 1, 1, 495020, 1131542, 0, 1, 1, 0), false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetProgramState();
+    millingmode = 1;
+    Fakes().messages->okBoxesAnswerThemselves = true;
+    f->duplicate = c.duplicate;
+    f->offsetchain.ResetForCommand();
+    const std::vector<ObjectRecord> drawing = CornerRoundedBy(c.arc);
+    tpdraw::Put(drawing);
+    const size_t boxes = Fakes().messages->boxes.size();
+    ClickAll(drawing, {0, 1, 2, 3, 4}, c.inside);
+    std::string note;
+    EXPECT_LE(Deepest(drawing, c.inside, note), kLimit) << note;
+    EXPECT_EQ(Fakes().messages->boxes.size(), boxes) << "nothing to tell";
+    EXPECT_EQ(RoutedAsDrawn(drawing), 0);
+    int32_t offsets = 0;
+    for (int32_t i = 0; i < f->objnum; ++i) offsets += objects[i].depth > -1.0;
+    EXPECT_EQ(offsets, 4) << "one offset per side";
+  }
+}
+
+// A V-shaped bottom whose corner at the origin is rounded by an arc of r 1 turning 40
+// degrees, its ends rounded to the one point. Inside it collapses: before, it had no
+// chord, so it got nothing, was not told of and stayed in routing, cut on its line 900
+// units into the part. Clicked after its neighbour, the neighbours' offsets meet across
+// it; clicked first, it is kept out and the user told to click it again, which then
+// closes the chain across it.
+TEST_F(SegmentCornersTest, ARoundCornerWithItsEndsAtOnePoint) {
+  const ObjectRecord arc = ArcWithEnds(0, 1, 1, 900000, 1044000, 0, 0, 0, 0);
+  const std::vector<ObjectRecord> drawing = {Line(-20000, 7279, 0, 0), arc, Line(0, 0, 20000, 7279),
+                                             Line(20000, 7279, 20000, 30000), Line(20000, 30000, -20000, 30000),
+                                             Line(-20000, 30000, -20000, 7279)};
+  struct Case {
+    const char* name;
+    std::vector<int> order;
+    int told;
+  };
+  const Case cases[] = {{"in order", {0, 1, 2, 3, 4, 5}, 0}, {"the arc first", {1, 2, 3, 4, 5, 0}, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetProgramState();
+    millingmode = 1;
+    Fakes().messages->okBoxesAnswerThemselves = true;
+    f->duplicate = false;
+    f->offsetchain.ResetForCommand();
+    tpdraw::Put(drawing);
+    EXPECT_EQ(ClickAll(drawing, c.order, true), c.told);
+    std::string note;
+    EXPECT_LE(Deepest(drawing, true, note), kLimit) << note;
+    EXPECT_EQ(RoutedAsDrawn(drawing), 0);
+    int32_t offsets = 0;
+    for (int32_t i = 0; i < f->objnum; ++i) offsets += objects[i].depth > -1.0;
+    EXPECT_EQ(offsets, 5) << "one offset per line";
+  }
+}
+
+// A plate with a slot narrower than the tool, offset outside by segment: the guard leaves
+// the pieces in the slot out. With Options > Duplicate off the sources went as each was
+// offset; they come back out of routing, the boundary the program's moves at depth
+// between the pieces are checked against (before, nothing was left to check them
+// against, and a link at depth across the slot's mouth cut the plate). With duplicate
+// on they stay, kept out, and nothing is added.
+TEST_F(SegmentCornersTest, WherePiecesAreLeftOutTheSourcesStayAsTheBoundary) {
+  const std::vector<ObjectRecord> drawing = {
+      Line(0, 0, 40000, 0),         Line(40000, 0, 40000, 30000), Line(40000, 30000, 20600, 30000),
+      Line(20600, 30000, 20600, 20000), Line(20600, 20000, 19400, 20000), Line(19400, 20000, 19400, 30000),
+      Line(19400, 30000, 0, 30000), Line(0, 30000, 0, 0)};
+  for (const bool duplicate : {false, true}) {
+    SCOPED_TRACE(duplicate ? "duplicate on" : "duplicate off");
+    ResetProgramState();
+    millingmode = 1;
+    Fakes().messages->okBoxesAnswerThemselves = true;
+    f->duplicate = duplicate;
+    f->offsetchain.ResetForCommand();
+    toolpath::TakeLeftOut();
+    tpdraw::Put(drawing);
+    ClickAll(drawing, {0, 1, 2, 3, 4, 5, 6, 7}, false);
+    EXPECT_GT(toolpath::TakeLeftOut(), 0);
+    std::string note;
+    EXPECT_LE(Deepest(drawing, false, note), kLimit) << note;
+    int kept = 0;
+    for (const ObjectRecord& m : drawing)
+      for (int32_t i = 0; i < f->objnum; ++i) {
+        ObjectRecord o = objects[i];
+        o.depth = m.depth;
+        if (SameRecord(o, m) && !(objects[i].depth > -1.0) && !routed[i]) ++kept;
+      }
+    EXPECT_EQ(kept, int(drawing.size())) << "every source stands once as the boundary";
+  }
+}
+
+}  // namespace
