@@ -199,13 +199,24 @@ void ClearestUnit(double x, double y, const ClearanceSources& sources, const std
 bool RunRecord(const ObjectRecord& o, const Element& e, double s0, double s1, const ClearanceSources& sources,
                const std::vector<int32_t>& near, ObjectRecord& run) {
   run = o;
-  if (s0 == 0 && s1 == 1) return true;
   if (!e.arc) {
+    if (s0 == 0 && s1 == 1) return true;
     double x, y;
     if (s0 > 0) e.At(s0, x, y), ClearestUnit(x, y, sources, near, run.x1, run.y1);
     if (s1 < 1) e.At(s1, x, y), ClearestUnit(x, y, sources, near, run.x2, run.y2);
     return run.x1 != run.x2 || run.y1 != run.y2;
   }
+  auto clear = [&](int32_t x, int32_t y) {
+    for (const int32_t i : near)
+      if (!sources.BoxApart(i, x, y, x, y) && PointDistance(sources.Pieces()[i], x, y) < sources.Clearance() - kSlack)
+        return false;
+    return true;
+  };
+  // An arc's stored end may lie a unit off its circle, inside the band where its circle
+  // is not: the controller starts or ends the arc there, so that end is settled as a
+  // cut end is.
+  const bool cut0 = s0 > 0 || !clear(o.x1, o.y1), cut1 = s1 < 1 || !clear(o.x2, o.y2);
+  if (!cut0 && !cut1) return true;
   // The angles round toward the run, so that rounding never lengthens it into the band.
   const double span = double(o.tf) - o.ti;
   const bool up = span >= 0;
@@ -216,11 +227,6 @@ bool RunRecord(const ObjectRecord& o, const Element& e, double s0, double s1, co
   if (s0 > 0) run.ti = angle(s0, true);
   if (s1 < 1) run.tf = angle(s1, false);
   if (up ? run.ti >= run.tf : run.ti <= run.tf) return false;
-  auto clear = [&](int32_t x, int32_t y) {
-    for (const int32_t i : near)
-      if (PointDistance(sources.Pieces()[i], x, y) < sources.Clearance() - kSlack) return false;
-    return true;
-  };
   auto end = [&](int32_t t, int32_t& x, int32_t& y) {
     x = RoundHalfAway(o.xc + o.r * std::cos(t * kUnitAngle));
     y = RoundHalfAway(o.yc + o.r * std::sin(t * kUnitAngle));
@@ -241,8 +247,8 @@ bool RunRecord(const ObjectRecord& o, const Element& e, double s0, double s1, co
     }
     return true;
   };
-  if (s0 > 0 && !settle(run.ti, up ? 1 : -1, run.x1, run.y1)) return false;
-  if (s1 < 1 && !settle(run.tf, up ? -1 : 1, run.x2, run.y2)) return false;
+  if (cut0 && !settle(run.ti, up ? 1 : -1, run.x1, run.y1)) return false;
+  if (cut1 && !settle(run.tf, up ? -1 : 1, run.x2, run.y2)) return false;
   if (up ? run.ti >= run.tf : run.ti <= run.tf) return false;
   return run.x1 != run.x2 || run.y1 != run.y2 || std::fabs(double(run.tf) - run.ti) > FullCircle / 2;
 }

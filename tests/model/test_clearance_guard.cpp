@@ -53,6 +53,13 @@ ObjectRecord Backward(ObjectRecord o) {
   return o;
 }
 
+// The arc with its end moved to (x, y), as a drawn or offset arc's stored end may lie a
+// unit off its circle.
+ObjectRecord WithEnd(ObjectRecord o, int32_t x, int32_t y) {
+  o.x2 = x, o.y2 = y;
+  return o;
+}
+
 // A closed square from (0, 0) to (1000, 1000) and the test of its inside.
 const std::vector<ObjectRecord> kSquare = {Line(0, 0, 1000, 0), Line(1000, 0, 1000, 1000), Line(1000, 1000, 0, 1000),
                                            Line(0, 1000, 0, 0)};
@@ -97,6 +104,11 @@ TEST(ClearanceGuardTest, KnownCases) {
       // steps on into the run until the end rounds clear.
       {"arc cut where its end would round into the band", {Line(0, 0, 1000, 700)},
        Arc(321, 900, 700, 270 * kDeg, 300 * kDeg), 0, 1, {{1022508, 0, 300 * kDeg, 0}}},
+      // The arc keeps 100.15 from the bar all along, but its stored end, where the
+      // controller ends it, lies a unit off the circle at 99: the end steps back as a
+      // cut end does.
+      {"arc clear, its stored end in the band", {bar}, WithEnd(Arc(500, 1100, 1000, 240 * kDeg, 269 * kDeg), 483, 99), 0,
+       0, {{240 * kDeg, 0, 269 * kDeg, 0}}},
       {"clear and inside, kept inside", kSquare, Line(300, 500, 700, 500), 1, 0, {{300, 500, 700, 500}}},
       {"clear but inside, kept outside", kSquare, Line(300, 500, 700, 500), -1, 1, {}},
       {"from inside out, kept inside", kSquare, Line(500, 500, 1500, 500), 1, 1, {{500, 500, 900, 500}}},
@@ -118,14 +130,9 @@ TEST(ClearanceGuardTest, KnownCases) {
         EXPECT_EQ((std::array<int32_t, 4>{o.x1, o.y1, o.x2, o.y2}), c.kept[k]);
       }
       EXPECT_GE(SampledClearance(o, c.sources), 100 - 0.75);
-      // Where the run was cut, its stored end (where the controller starts or ends it)
-      // keeps the clearance.
-      if (o.x1 != c.element.x1 || o.y1 != c.element.y1) {
-        EXPECT_GE(Nearest(c.sources, o.x1, o.y1), 100 - 1e-6);
-      }
-      if (o.x2 != c.element.x2 || o.y2 != c.element.y2) {
-        EXPECT_GE(Nearest(c.sources, o.x2, o.y2), 100 - 1e-6);
-      }
+      // Its stored ends, where the controller starts or ends it, keep the clearance.
+      EXPECT_GE(Nearest(c.sources, o.x1, o.y1), 100 - 1e-6);
+      EXPECT_GE(Nearest(c.sources, o.x2, o.y2), 100 - 1e-6);
     }
     if (c.side == 0) {
       EXPECT_EQ(geom::KeepsClear(c.element, sources), c.dropped == 0);
