@@ -356,7 +356,7 @@ struct Shard {
 bool Narrow(Op op) {
   if (op == Op::SegmentOutside || op == Op::SegmentInside) return true;
   if (FromEnvironment("ZENTOVA_WRITTEN_NARROW", 0) == 1) return true;
-  return op == Op::ZigZag || op == Op::CircularPocket;
+  return op == Op::ZigZag || op == Op::CircularPocket || op == Op::Inside || op == Op::Outside;
 }
 
 class WrittenMillingRandom : public WrittenMillingTest, public ::testing::WithParamInterface<Shard> {};

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <vector>
 
 #include "core/Zentova1.h"
@@ -460,4 +461,49 @@ TEST_F(WindowOffsetTest, CornersTighterThanTheToolAreKeptOutOfRouting) {
     if (duplicate) EXPECT_EQ(corners, 4);
     else EXPECT_GE(corners, 1);
   }
+}
+
+// A fillet so small that its stored ends are one point (the corner) does not part the
+// contour into chains: the walk goes on past it, every side gets its offset on the side
+// asked, and nothing comes nearer the contour than the radius, wherever the fillet
+// lies in the store and whichever side is asked.
+TEST_F(WindowOffsetTest, AFilletWhoseEndsAreOnePointDoesNotPartTheContour) {
+  // The square's sides counter-clockwise from the bottom, the fillet at its bottom
+  // right corner (about (10000, 2002), r 2, from -95 to -85 degrees).
+  const std::vector<ObjectRecord> sides = kSquare;
+  const ObjectRecord fillet = offsetcontours::ArcWithEnds(10000, 2002, 2, -342000, -306000, 10000, 2000, 10000, 2000);
+  const double r = 900;
+  for (const bool inside : {true, false})
+    for (const size_t at : {0, 1, 2, 4}) {
+      SCOPED_TRACE(std::string(inside ? "inside" : "outside") + ", fillet stored at " + std::to_string(at));
+      ResetProgramState();
+      millingmode = 1;
+      f->duplicate = false;
+      f->winchk = true;
+      std::vector<ObjectRecord> d = sides;
+      d.insert(d.begin() + std::ptrdiff_t(at), fillet);
+      Put(d);
+      SelectAll();
+      const int32_t top = at <= 2 ? 3 : 2;  // the top side's place in the store
+      Run(top, 6000, inside ? 9000 : 11000);
+      bool along[4] = {false, false, false, false};
+      const double near = inside ? 2900 : 1100, far = inside ? 9100 : 10900;
+      const P middles[4] = {{6000, near}, {far, 6000}, {6000, far}, {near, 6000}};
+      for (int32_t i = 0; i < f->objnum; ++i) {
+        const ObjectRecord& o = objects[i];
+        if ((o.type != otLine && o.type != otArc) || o.depth == KeepOutDepth) continue;
+        std::vector<P> points = Samples(o);
+        points.push_back({double(o.x1), double(o.y1)});
+        points.push_back({double(o.x2), double(o.y2)});
+        for (const P p : points) {
+          double nearest = 1e300;
+          for (const ObjectRecord& s : sides) nearest = std::min(nearest, SegmentDistance(s, p));
+          EXPECT_GE(nearest, r - 2) << "object " << i << " at (" << p.x << ", " << p.y << ")";
+          const bool in = p.x > 2000 && p.x < 10000 && p.y > 2000 && p.y < 10000;
+          EXPECT_EQ(in, inside) << "object " << i << " at (" << p.x << ", " << p.y << ")";
+        }
+        for (int k = 0; k < 4; ++k) along[k] = along[k] || SegmentDistance(o, middles[k]) < 1;
+      }
+      for (int k = 0; k < 4; ++k) EXPECT_TRUE(along[k]) << "no offset along side " << k;
+    }
 }
