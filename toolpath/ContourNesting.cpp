@@ -114,6 +114,7 @@ void ContourNesting::Build(int32_t n, const std::function<bool(int32_t)>& take, 
   };
   std::vector<At> at;
   std::vector<uint8_t> taken(size_t(n), 0);
+  std::vector<uint64_t> selfmet;  // the points of arcs whose ends are one point
   size_t takencount = 0;
   for (int32_t i = 0; i < n; ++i) takencount += taken[size_t(i)] = take(i) ? 1 : 0;
   {
@@ -130,9 +131,17 @@ void ContourNesting::Build(int32_t n, const std::function<bool(int32_t)>& take, 
       e2[i] = {double(x), double(y)};
       for (P e : {e1[i], e2[i]})
         if (const int32_t first = ends.Add(key(e), i); first >= 0) up[Find(up, i)] = Find(up, first);
+      if (PointArc(o)) selfmet.push_back(key(e1[i]));
     }
+    std::sort(selfmet.begin(), selfmet.end());
     ends.ForEachKey([&](uint64_t k, int32_t first, int32_t count) {
       const P p{double(static_cast<int32_t>(k >> 32)), double(static_cast<int32_t>(k & 0xFFFFFFFFu))};
+      // An arc whose ends are one point meets itself there: the corner is closed by the
+      // others' ends.
+      if (!selfmet.empty()) {
+        const auto [lo, hi] = std::equal_range(selfmet.begin(), selfmet.end(), k);
+        count -= 2 * static_cast<int32_t>(hi - lo);
+      }
       at.push_back({first, count, p});
     });
   }

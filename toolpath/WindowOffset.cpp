@@ -10,7 +10,6 @@
 
 #include "platform/Trace.h"
 #include "core/Zentova1.h"
-#include "model/Angles.h"
 #include "model/Compute.h"
 #include "model/Conv.h"
 #include "model/EndsMeet.h"
@@ -36,14 +35,6 @@ using toolpath::EndX;
 using toolpath::EndY;
 
 bool IsParabola(const ObjectRecord& o) { return o.type == otParabola || o.type == otRotatedParabola; }
-
-// An arc short of a whole circle whose stored ends are one point: a fillet too small for
-// its ends to part. Both its ends lie at the one corner, so a walk that took it there
-// would find its way on only back where it came from; the neighbours' offsets meet
-// across it instead, and it stays as drawn, out of routing.
-bool PointArc(const ObjectRecord& o) {
-  return o.type == otArc && o.x1 == o.x2 && o.y1 == o.y2 && o.tf - o.ti != FullCircle;
-}
 
 // Distance from a point to a line, arc or point object (machine units).
 double DistanceToObject(const ObjectRecord& o, int32_t px, int32_t py) {
@@ -90,9 +81,12 @@ class WindowOffset {
   bool TemporarySegments(int32_t parabola);
   void FocusOnParabola();
   void BuildIndexes();
+  // A walk that took an arc whose ends are one point (toolpath::PointArc) would find its
+  // way on only back where it came from: it passes over it, the neighbours' offsets meet
+  // across it, and it stays as drawn, out of routing.
   bool Qualifies(int32_t c) const {
     return c >= 0 && c < count_ && selected[c] && !chainvisited[c] && c != ch_.chainobj && !IsParabola(objects[c]) &&
-           objects[c].type != otFree && !PointArc(objects[c]);
+           objects[c].type != otFree && !toolpath::PointArc(objects[c]);
   }
   int ExactPairing(int32_t c) const;
   int32_t ExactCandidate(int32_t from, int& pairing) const;

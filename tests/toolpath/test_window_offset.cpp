@@ -507,3 +507,34 @@ TEST_F(WindowOffsetTest, AFilletWhoseEndsAreOnePointDoesNotPartTheContour) {
       for (int k = 0; k < 4; ++k) EXPECT_TRUE(along[k]) << "no offset along side " << k;
     }
 }
+
+// A hole whose corner holds a fillet with its ends at one point is still a closed contour
+// inside the outline: it takes the other side of the outline, as a hole without it does,
+// wherever the fillet lies in the store.
+TEST_F(WindowOffsetTest, AHoleWithAFilletWhoseEndsAreOnePointTakesItsSide) {
+  auto square = [](int32_t lo, int32_t hi) {
+    return std::vector<ObjectRecord>{Line(lo, lo, hi, lo), Line(hi, lo, hi, hi), Line(hi, hi, lo, hi),
+                                     Line(lo, hi, lo, lo)};
+  };
+  // At the hole's bottom right corner, about (32000, 10002), r 2, from -95 to -85 degrees.
+  const ObjectRecord fillet = offsetcontours::ArcWithEnds(32000, 10002, 2, -342000, -306000, 32000, 10000, 32000, 10000);
+  for (const bool inside : {true, false})
+    for (const size_t at : {4, 5, 6, 8}) {
+      SCOPED_TRACE(std::string(inside ? "inside" : "outside") + " the outline, fillet stored at " + std::to_string(at));
+      std::vector<ObjectRecord> d = square(2000, 40000);
+      const std::vector<ObjectRecord> hole = square(10000, 32000);
+      d.insert(d.end(), hole.begin(), hole.end());
+      d.insert(d.begin() + std::ptrdiff_t(at), fillet);
+      ResetProgramState();
+      millingmode = 1;
+      f->duplicate = false;
+      f->winchk = true;
+      Put(d);
+      SelectAll();
+      Run(3, inside ? 3000 : 1000, 21000);  // beside the outline's left side
+      // The offsets' top and bottom of the outline, then of the hole.
+      const std::array<int32_t, 4> ys = inside ? std::array<int32_t, 4>{2900, 39100, 9100, 32900}
+                                               : std::array<int32_t, 4>{1100, 40900, 10900, 31100};
+      for (int32_t y : ys) EXPECT_EQ(HorizontalAt(y), 1) << y;
+    }
+}
