@@ -197,6 +197,40 @@ TEST_F(ContourNestingTest, CornersWithinTheEndToleranceClose) {
   }
 }
 
+// A fillet so small that its stored ends are one point meets itself there: the corner
+// it sits in stays closed, in the outline or in the hole, so the hole is still held
+// back for the outline. Alone it is an open chain.
+TEST_F(ContourNestingTest, AFilletWhoseEndsAreOnePointKeepsItsCornerClosed) {
+  // r 2 about a point 2 above the corner, from -95 to -85 degrees.
+  auto fillet = [](int32_t x, int32_t y) {
+    ObjectRecord o = Arc(x, y + 2, 2, -95 * 3600, -85 * 3600);
+    o.x1 = o.x2 = x, o.y1 = o.y2 = y;
+    return o;
+  };
+  const struct Case {
+    const char* where;
+    bool outline, hole;
+  } cases[] = {{"in the outline", true, false}, {"in the hole", false, true}, {"in both", true, true}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.where);
+    std::vector<ObjectRecord> d = Square(100000, 100000, 100000);  // 0-3: the outline
+    Append(d, Square(120000, 120000, 40000));                     // 4-7: the hole
+    if (k.outline) d.push_back(fillet(200000, 100000));
+    if (k.hole) d.push_back(fillet(160000, 120000));
+    Put(d);
+    toolpath::ContourNesting nesting;
+    nesting.Build(f->objnum, [](int32_t) { return true; }, toolpath::EndTolerance(*f));
+    EXPECT_TRUE(nesting.Closed(nesting.Group(0)));
+    EXPECT_TRUE(nesting.Closed(nesting.Group(4)));
+    EXPECT_EQ(nesting.Parent(nesting.Group(4)), nesting.Group(0));
+    EXPECT_TRUE(nesting.Held(0));
+  }
+  Put({fillet(0, 0)});
+  toolpath::ContourNesting alone;
+  alone.Build(f->objnum, [](int32_t) { return true; }, toolpath::EndTolerance(*f));
+  EXPECT_FALSE(alone.Closed(alone.Group(0)));
+}
+
 // An open chain holds nothing back, and one inside a closed contour goes first like a
 // hole: a U with a drill point in its mouth, inside a square; a circle that crosses the
 // square is not inside it and keeps its nearest-next place.
