@@ -133,17 +133,17 @@ void ContourNesting::Build(int32_t n, const std::function<bool(int32_t)>& take, 
         if (const int32_t first = ends.Add(key(e), i); first >= 0) up[Find(up, i)] = Find(up, first);
       if (PointArc(o)) selfmet.push_back(key(e1[i]));
     }
-    std::sort(selfmet.begin(), selfmet.end());
     ends.ForEachKey([&](uint64_t k, int32_t first, int32_t count) {
       const P p{double(static_cast<int32_t>(k >> 32)), double(static_cast<int32_t>(k & 0xFFFFFFFFu))};
-      // An arc whose ends are one point meets itself there: the corner is closed by the
-      // others' ends.
-      if (!selfmet.empty()) {
-        const auto [lo, hi] = std::equal_range(selfmet.begin(), selfmet.end(), k);
-        count -= 2 * static_cast<int32_t>(hi - lo);
-      }
       at.push_back({first, count, p});
     });
+    // An arc whose ends are one point meets itself there: the corner is closed by the
+    // others' ends.
+    std::sort(selfmet.begin(), selfmet.end());
+    for (size_t k = 0; k < at.size() && !selfmet.empty(); ++k) {
+      const auto [lo, hi] = std::equal_range(selfmet.begin(), selfmet.end(), key(at[k].p));
+      at[k].ends -= 2 * static_cast<int32_t>(hi - lo);
+    }
   }
   // Two ends that no other end meets exactly meet within the tolerance: each takes the
   // nearest such end (the first on ties), and the gap between them closes the outline.
@@ -202,6 +202,13 @@ void ContourNesting::Build(int32_t n, const std::function<bool(int32_t)>& take, 
     if (a.ends != 2) closed[group_[a.first]] = 0;
   members_.assign(groups, {});
   std::vector<std::vector<int32_t>>& members = members_;
+  {
+    // Each group's room made once, not grown member by member.
+    std::vector<int32_t> size(groups, 0);
+    for (int32_t i = 0; i < n; ++i)
+      if (group_[i] >= 0) ++size[group_[i]];
+    for (int32_t g = 0; g < groups; ++g) members[g].reserve(size_t(size[g]));
+  }
   for (int32_t i = 0; i < n; ++i) {
     if (group_[i] < 0) continue;
     members[group_[i]].push_back(i);
