@@ -298,6 +298,14 @@ bool LeaveOut(TForm_Zentova& f, const ObjectRecord& arc) {
   // A source that would reach across to its own other end closes on the arc alone.
   if (EndX(reach, 0) == EndX(reach, 1) && EndY(reach, 0) == EndY(reach, 1)) return false;
   ch.prevsourcerecord = reach;
+  // By segment, an arc clicked after the only member of its chain leaves the chain free
+  // to go on from either end: the user, told to click a neighbour first, may go on
+  // round the contour either way. The chain's first source reaches across the arc, so
+  // the chain closes there.
+  if (ch.prevsourcejoinedend < 0 && bysegment && ch.chainjoincount == 0) {
+    ch.firstsourcerecord = reach;
+    return true;
+  }
   if (ch.prevsourcejoinedend < 0) ch.prevsourcejoinedend = static_cast<int8_t>(1 - toolpath::PrevEndOf(pairing));
   const ObjectRecord& last = ch.prevoffsetrecord;
   CloseIfBack(f, reach, ch.prevsourcejoinedend, last.type == otArc ? last.r : 0.0);

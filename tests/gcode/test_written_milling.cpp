@@ -165,12 +165,15 @@ class WrittenMillingTest : public ClickScriptTest {
         // A member the program asks to click again, after its neighbours, is clicked
         // again once the others are.
         std::vector<ObjectRecord> again;
-        auto besideeach = [&](const ObjectRecord& m) {
+        auto besideeach = [&](const ObjectRecord& m, bool clickedbefore) {
           // The member as it still stands in the drawing (an offset made replaces its
-          // source); one no longer there was taken with a neighbour's offset.
+          // source), or as the program kept it out when it asked for it again; one no
+          // longer there was taken with a neighbour's offset.
+          ObjectRecord standing = m;
+          if (clickedbefore) standing.depth = KeepOutDepth;
           int32_t source = -1;
           for (int32_t i = 0; i < f->objnum && source < 0; ++i)
-            if (SameRecord(objects[i], m)) source = i;
+            if (SameRecord(objects[i], standing)) source = i;
           if (source < 0) return;
           const sweep::Pt p = Near(job.part, m, op == Op::SegmentInside);
           const size_t before = Fakes().messages->boxes.size();
@@ -178,8 +181,8 @@ class WrittenMillingTest : public ClickScriptTest {
           for (size_t b = before; b < Fakes().messages->boxes.size(); ++b)
             if (Fakes().messages->boxes[b].text.contains("click this arc again")) again.push_back(m);
         };
-        for (const ObjectRecord& m : members) besideeach(m);
-        for (const ObjectRecord& m : std::vector<ObjectRecord>(again)) besideeach(m);
+        for (const ObjectRecord& m : members) besideeach(m, false);
+        for (const ObjectRecord& m : std::vector<ObjectRecord>(again)) besideeach(m, true);
         // Whatever stands as drawn, not offset, is a boundary only: out of routing.
         for (int32_t i = 0; i < f->objnum; ++i) {
           ObjectRecord asdrawn = objects[i];

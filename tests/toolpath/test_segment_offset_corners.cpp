@@ -41,17 +41,20 @@ class SegmentCornersTest : public ProgramTest {
     toolpath::TakeLeftOut();
   }
 
-  // The member as it stands in the drawing, or -1 once it has gone.
-  static int32_t Find(const ObjectRecord& m) {
+  // The member as it stands in the drawing, or -1 once it has gone; kept out: as the
+  // program left it when it asked for it to be clicked again.
+  static int32_t Find(const ObjectRecord& m, bool keptout = false) {
+    ObjectRecord as = m;
+    if (keptout) as.depth = KeepOutDepth;
     for (int32_t i = 0; i < Form_Zentova->objnum; ++i)
-      if (SameRecord(objects[i], m)) return i;
+      if (SameRecord(objects[i], as)) return i;
     return -1;
   }
 
   // A click beside member m, 150 units from its middle (a quarter of a small arc's
   // radius) on the side asked; true when the program asked for it to be clicked again.
-  bool Click(const sweep::Region& part, const ObjectRecord& m, bool inside) {
-    const int32_t i = Find(m);
+  bool Click(const sweep::Region& part, const ObjectRecord& m, bool inside, bool again = false) {
+    const int32_t i = Find(m, again);
     if (i < 0) return false;
     const sweep::Piece q = sweep::FromRecord(m);
     const sweep::Pt mid = q.At(0.5), a = q.At(0.49), b = q.At(0.51);
@@ -66,15 +69,24 @@ class SegmentCornersTest : public ProgramTest {
     return false;
   }
 
-  // The members clicked in the order given, then those the program asked for again.
+  // The members clicked in the order given (kAgain: those the program has asked for
+  // again so far, clicked again there), then those it asked for again since.
+  static constexpr int kAgain = -1;
   int ClickAll(const std::vector<ObjectRecord>& drawing, const std::vector<int>& order, bool inside) {
     sweep::Region part;
     for (const ObjectRecord& o : drawing) part.border.push_back(sweep::FromRecord(o));
     std::vector<ObjectRecord> again;
-    for (int k : order)
-      if (Click(part, drawing[size_t(k)], inside)) again.push_back(drawing[size_t(k)]);
-    for (const ObjectRecord& m : again) Click(part, m, inside);
-    return int(again.size());
+    int told = 0;
+    auto clickagain = [&] {
+      for (const ObjectRecord& m : again) Click(part, m, inside, true);
+      again.clear();
+    };
+    for (int k : order) {
+      if (k == kAgain) clickagain();
+      else if (Click(part, drawing[size_t(k)], inside)) again.push_back(drawing[size_t(k)]), ++told;
+    }
+    clickagain();
+    return told;
   }
 
   // The deepest a routed-to-be object (anything not kept out) reaches into the part.
@@ -152,8 +164,9 @@ TEST_F(SegmentCornersTest, ACornerTheChainClosedAcrossGetsNoOffsetOfItsOwn) {
 // degrees, its ends rounded to the one point. Inside it collapses: before, it had no
 // chord, so it got nothing, was not told of and stayed in routing, cut on its line 900
 // units into the part. Clicked after its neighbour, the neighbours' offsets meet across
-// it; clicked first, it is kept out and the user told to click it again, which then
-// closes the chain across it.
+// it; clicked first, it is kept out and the user told to click it again: clicked again
+// last, or as soon as one neighbour is offset (the chain then goes on either way), the
+// chain closes across it.
 TEST_F(SegmentCornersTest, ARoundCornerWithItsEndsAtOnePoint) {
   const ObjectRecord arc = ArcWithEnds(0, 1, 1, 900000, 1044000, 0, 0, 0, 0);
   const std::vector<ObjectRecord> drawing = {Line(-20000, 7279, 0, 0), arc, Line(0, 0, 20000, 7279),
@@ -164,7 +177,10 @@ TEST_F(SegmentCornersTest, ARoundCornerWithItsEndsAtOnePoint) {
     std::vector<int> order;
     int told;
   };
-  const Case cases[] = {{"in order", {0, 1, 2, 3, 4, 5}, 0}, {"the arc first", {1, 2, 3, 4, 5, 0}, 1}};
+  const Case cases[] = {{"in order", {0, 1, 2, 3, 4, 5}, 0},
+                        {"the arc first, again last", {1, 2, 3, 4, 5, 0}, 1},
+                        {"the arc first, again after the next line", {1, 2, kAgain, 3, 4, 5, 0}, 1},
+                        {"the arc first, again after the line before", {1, 0, kAgain, 5, 4, 3, 2}, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ResetProgramState();
@@ -215,6 +231,43 @@ TEST_F(SegmentCornersTest, WherePiecesAreLeftOutTheSourcesStayAsTheBoundary) {
         if (SameRecord(o, m) && !(objects[i].depth > -1.0) && !routed[i]) ++kept;
       }
     EXPECT_EQ(kept, int(drawing.size())) << "every source stands once as the boundary";
+  }
+}
+
+// A rectangle whose corner at the origin is a quarter of r 300, tighter than the tool,
+// the first member: clicked first it is kept out and the user told to click it again.
+// Clicked again last, or at once after either neighbour (as the message asks), the
+// neighbours' offsets meet across it. Before, clicked again after a neighbour that was
+// the only member of its chain, the chain took the arc's side for the way on, the next
+// line started a chain of its own and the two offsets there stayed unjoined and unguarded
+// (900 units into the part).
+TEST_F(SegmentCornersTest, ATightCornerClickedFirstIsClickedAgainAfterEitherNeighbour) {
+  const ObjectRecord arc = ArcWithEnds(300, 300, 300, 648000, 972000, 0, 300, 300, 0);
+  const std::vector<ObjectRecord> drawing = {arc, Line(300, 0, 40000, 0), Line(40000, 0, 40000, 30000),
+                                             Line(40000, 30000, 0, 30000), Line(0, 30000, 0, 300)};
+  struct Case {
+    const char* name;
+    std::vector<int> order;
+  };
+  const Case cases[] = {{"again last", {0, 1, 2, 3, 4}},
+                        {"again after the bottom", {0, 1, kAgain, 2, 3, 4}},
+                        {"again after the left side", {0, 4, kAgain, 3, 2, 1}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetProgramState();
+    millingmode = 1;
+    Fakes().messages->okBoxesAnswerThemselves = true;
+    f->duplicate = false;
+    f->offsetchain.ResetForCommand();
+    tpdraw::Put(drawing);
+    EXPECT_EQ(ClickAll(drawing, c.order, true), 1);
+    std::string note;
+    EXPECT_LE(Deepest(drawing, true, note), kLimit) << note;
+    EXPECT_EQ(RoutedAsDrawn(drawing), 0);
+    EXPECT_EQ(Find(arc, true), -1) << "the arc goes with its neighbours";
+    int32_t offsets = 0;
+    for (int32_t i = 0; i < f->objnum; ++i) offsets += objects[i].depth > -1.0;
+    EXPECT_EQ(offsets, 4) << "one offset per side";
   }
 }
 
