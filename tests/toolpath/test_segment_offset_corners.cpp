@@ -106,6 +106,24 @@ class SegmentCornersTest : public ProgramTest {
     return deepest;
   }
 
+  // A fresh command on a mill over the drawing, Options > Duplicate as given.
+  void Start(const std::vector<ObjectRecord>& drawing, bool duplicate) {
+    ResetProgramState();
+    millingmode = 1;
+    Fakes().messages->okBoxesAnswerThemselves = true;
+    f->duplicate = duplicate;
+    f->offsetchain.ResetForCommand();
+    toolpath::TakeLeftOut();
+    tpdraw::Put(drawing);
+  }
+
+  // What Rout Automatically would cut: the objects not kept out.
+  static int32_t Routable() {
+    int32_t n = 0;
+    for (int32_t i = 0; i < Form_Zentova->objnum; ++i) n += objects[i].depth > -1.0;
+    return n;
+  }
+
   // Members of the drawing that still stand as drawn and would be routed.
   static int RoutedAsDrawn(const std::vector<ObjectRecord>& drawing) {
     int n = 0;
@@ -141,22 +159,15 @@ TEST_F(SegmentCornersTest, ACornerTheChainClosedAcrossGetsNoOffsetOfItsOwn) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ResetProgramState();
-    millingmode = 1;
-    Fakes().messages->okBoxesAnswerThemselves = true;
-    f->duplicate = c.duplicate;
-    f->offsetchain.ResetForCommand();
     const std::vector<ObjectRecord> drawing = CornerRoundedBy(c.arc);
-    tpdraw::Put(drawing);
+    Start(drawing, c.duplicate);
     const size_t boxes = Fakes().messages->boxes.size();
     ClickAll(drawing, {0, 1, 2, 3, 4}, c.inside);
     std::string note;
     EXPECT_LE(Deepest(drawing, c.inside, note), kLimit) << note;
     EXPECT_EQ(Fakes().messages->boxes.size(), boxes) << "nothing to tell";
     EXPECT_EQ(RoutedAsDrawn(drawing), 0);
-    int32_t offsets = 0;
-    for (int32_t i = 0; i < f->objnum; ++i) offsets += objects[i].depth > -1.0;
-    EXPECT_EQ(offsets, 4) << "one offset per side";
+    EXPECT_EQ(Routable(), 4) << "one offset per side";
   }
 }
 
@@ -183,19 +194,12 @@ TEST_F(SegmentCornersTest, ARoundCornerWithItsEndsAtOnePoint) {
                         {"the arc first, again after the line before", {1, 0, kAgain, 5, 4, 3, 2}, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ResetProgramState();
-    millingmode = 1;
-    Fakes().messages->okBoxesAnswerThemselves = true;
-    f->duplicate = false;
-    f->offsetchain.ResetForCommand();
-    tpdraw::Put(drawing);
+    Start(drawing, false);
     EXPECT_EQ(ClickAll(drawing, c.order, true), c.told);
     std::string note;
     EXPECT_LE(Deepest(drawing, true, note), kLimit) << note;
     EXPECT_EQ(RoutedAsDrawn(drawing), 0);
-    int32_t offsets = 0;
-    for (int32_t i = 0; i < f->objnum; ++i) offsets += objects[i].depth > -1.0;
-    EXPECT_EQ(offsets, 5) << "one offset per line";
+    EXPECT_EQ(Routable(), 5) << "one offset per line";
   }
 }
 
@@ -212,13 +216,7 @@ TEST_F(SegmentCornersTest, WherePiecesAreLeftOutTheSourcesStayAsTheBoundary) {
       Line(19400, 30000, 0, 30000), Line(0, 30000, 0, 0)};
   for (const bool duplicate : {false, true}) {
     SCOPED_TRACE(duplicate ? "duplicate on" : "duplicate off");
-    ResetProgramState();
-    millingmode = 1;
-    Fakes().messages->okBoxesAnswerThemselves = true;
-    f->duplicate = duplicate;
-    f->offsetchain.ResetForCommand();
-    toolpath::TakeLeftOut();
-    tpdraw::Put(drawing);
+    Start(drawing, duplicate);
     ClickAll(drawing, {0, 1, 2, 3, 4, 5, 6, 7}, false);
     EXPECT_GT(toolpath::TakeLeftOut(), 0);
     std::string note;
@@ -254,20 +252,13 @@ TEST_F(SegmentCornersTest, ATightCornerClickedFirstIsClickedAgainAfterEitherNeig
                         {"again after the left side", {0, 4, kAgain, 3, 2, 1}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ResetProgramState();
-    millingmode = 1;
-    Fakes().messages->okBoxesAnswerThemselves = true;
-    f->duplicate = false;
-    f->offsetchain.ResetForCommand();
-    tpdraw::Put(drawing);
+    Start(drawing, false);
     EXPECT_EQ(ClickAll(drawing, c.order, true), 1);
     std::string note;
     EXPECT_LE(Deepest(drawing, true, note), kLimit) << note;
     EXPECT_EQ(RoutedAsDrawn(drawing), 0);
     EXPECT_EQ(Find(arc, true), -1) << "the arc goes with its neighbours";
-    int32_t offsets = 0;
-    for (int32_t i = 0; i < f->objnum; ++i) offsets += objects[i].depth > -1.0;
-    EXPECT_EQ(offsets, 4) << "one offset per side";
+    EXPECT_EQ(Routable(), 4) << "one offset per side";
   }
 }
 
