@@ -152,21 +152,36 @@ bool ContourPocket::WalkContour(int32_t picked) {
     }
     return true;
   };
+  // The walk goes on from the end of the current object it did not come in by: at a
+  // corner where a third member starts (a fillet of a unit or two whose ends are both
+  // the corner), going back out by the end it came in took that member, found nothing
+  // beyond it and stopped, and the rest of the contour was left out of the pocket. Of
+  // the members at an end, one that closes on itself there is taken first, as the walk
+  // comes back to the same corner from it.
   int32_t current = picked;
+  bool fromfirst = true;  // which end of the current object to look beyond first
+  auto apart = [](rout::End u, rout::End v) { return std::hypot(double(u.x) - v.x, double(u.y) - v.y); };
   for (int32_t step = 0; step < n0; ++step) {
     int32_t next = -1;
-    for (const rout::End e : {p1[current], p2[current]}) {
+    const rout::End a = fromfirst ? p1[current] : p2[current], b = fromfirst ? p2[current] : p1[current];
+    rout::End at = a;  // where the next object touches the current one
+    for (const rout::End e : {a, b}) {
       for (auto it = std::lower_bound(ends.begin(), ends.end(), EndAt{e.x, e.y, -1});
-           next < 0 && it != ends.end() && it->x == e.x && it->y == e.y; ++it)
-        if (takes(it->object, current)) next = it->object;
+           it != ends.end() && it->x == e.x && it->y == e.y; ++it)
+        if (takes(it->object, current) && (next < 0 || (p1[it->object] == p2[it->object] && !(p1[next] == p2[next]))))
+          next = it->object;
+      if (next >= 0) {
+        at = e;
+        break;
+      }
     }
-    for (int32_t c = 0; c < n0 && next < 0; ++c) {
-      const rout::End a = p1[current], b = p2[current];
-      if (!(Near(a, p1[c], tol_) || Near(a, p2[c], tol_) || Near(b, p1[c], tol_) || Near(b, p2[c], tol_))) continue;
-      if (takes(c, current)) next = c;
-    }
+    for (const rout::End e : {a, b})
+      for (int32_t c = 0; c < n0 && next < 0; ++c)
+        if ((Near(e, p1[c], tol_) || Near(e, p2[c], tol_)) && takes(c, current)) next = c, at = e;
     if (next < 0) break;
     selected[next] = 1;
+    // Entered by its end nearer to the current one, the next object is left by the other.
+    fromfirst = apart(p2[next], at) <= apart(p1[next], at);
     current = next;
   }
   return keepouttouch;

@@ -165,6 +165,25 @@ TEST_F(RoutPocketTest, ContourPocketsLeaveNoIsland) {
   }
 }
 
+// A corner that also carries a fillet of a unit whose two ends are both the corner (as
+// a drawing may hold): the pocket is made of the whole contour, its far side too, and
+// clears it without cutting beyond it.
+TEST_F(RoutPocketTest, ContourPocketPastAFilletClosedOnItsCorner) {
+  millingmode = 1;
+  const std::vector<Pt> v = {{100000, 100000}, {111339, 100000}, {111339, 107937}, {100000, 107937}};
+  ObjectRecord fillet = georec::Arc(100000, 107936, 1, 17 * 3600, 155 * 3600);
+  fillet.x1 = fillet.x2 = 100000, fillet.y1 = fillet.y2 = 107937;
+  // Reaching the corner by the left side, the walk meets the top side first, which
+  // starts there, and the fillet.
+  PutDrawing({LineRec(100000, 100000, 111339, 100000), LineRec(100000, 107937, 100000, 100000),
+              LineRec(100000, 107937, 111339, 107937), fillet, LineRec(111339, 107937, 111339, 100000)});
+  const int32_t n = f->objnum;
+  RunClickScript({Arm([] { ArmTool(1, PocketTip); }), Click(105000, 100600).AtUnits().Undos(1)});
+  for (int i = 0; i < n; ++i) EXPECT_EQ(objects[i].depth, KeepOutDepth) << i;
+  ExpectSweepClears(routtest::Polygon(v), 0, t, 200);
+  EXPECT_FALSE(Compute->integritycheck());
+}
+
 TEST_F(RoutPocketTest, ContourPocketOfTheWizardWidth) {
   Form_Pocket->ContPockRngVal = 1.0;
   const std::vector<Pt> v = {{100000, 100000}, {130000, 100000}, {130000, 125000}, {100000, 125000}};
