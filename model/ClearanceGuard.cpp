@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "model/Angles.h"
+#include "model/ArcEnd.h"
 #include "model/CircleCrossings.h"
 #include "platform/Numbers.h"
 
@@ -23,11 +24,17 @@ constexpr double kSlack = 1e-6;
 constexpr double kNearMargin = 1e-3;
 
 // An element as a function of s in [0, 1]: a line from a to a + d, or an arc about c of
-// radius r from the angle t0 through sweep (negative clockwise).
+// radius r from the angle t0 through sweep (negative clockwise). The program cuts an arc
+// about its centre from where the tool stands, its stored start (or its stored end, run
+// backward), at that point's radius, to the angle where the writer ends it: an arc is
+// measured at its own radius and at the radii of its stored ends (ends[]), over its
+// angles widened to take in those of its stored ends and of the writer's ends.
+// deviation: how far that lies at most off the record's own circle and angles.
 struct Element {
   bool arc = false;
   double ax = 0, ay = 0, dx = 0, dy = 0;
   double cx = 0, cy = 0, r = 0, t0 = 0, sweep = 0;
+  double ends[2] = {0, 0}, deviation = 0;
 
   void At(double s, double& x, double& y) const {
     if (!arc) {
@@ -53,10 +60,37 @@ Element ElementOfRecord(const ObjectRecord& o) {
     return e;
   }
   e.arc = true;
-  e.cx = o.xc, e.cy = o.yc, e.r = o.r;
+  e.cx = o.xc, e.cy = o.yc, e.r = o.r, e.ends[0] = e.ends[1] = o.r;
   e.t0 = o.ti * kUnitAngle;
   e.sweep = (double(o.tf) - o.ti) * kUnitAngle;
+  if (o.r <= 0) return e;
+  const double ra = std::hypot(o.x1 - e.cx, o.y1 - e.cy), rb = std::hypot(o.x2 - e.cx, o.y2 - e.cy);
+  if (ra > 0) e.ends[0] = ra;
+  if (rb > 0) e.ends[1] = rb;
+  // How far a point lies past the angle t of the record, along the sweep (outward: before
+  // the start, after the end).
+  const double along = e.sweep >= 0 ? 1 : -1;
+  auto past = [&](double x, double y, int32_t t, double outward) {
+    if (x == e.cx && y == e.cy) return 0.0;
+    return std::max(0.0, outward * along * std::remainder(std::atan2(y - e.cy, x - e.cx) - t * kUnitAngle, kTwoPi));
+  };
+  const ArcEndPoint wi = ArcEndFromCentre(o.r, o.ti), wf = ArcEndFromCentre(o.r, o.tf);
+  const double before = std::max(past(o.x1, o.y1, o.ti, -1), past(e.cx + wi.x, e.cy + wi.y, o.ti, -1));
+  const double after = std::max(past(o.x2, o.y2, o.tf, 1), past(e.cx + wf.x, e.cy + wf.y, o.tf, 1));
+  e.t0 -= along * before;
+  e.sweep += along * (before + after);
+  const double wider = std::max(std::fabs(e.ends[0] - e.r), std::fabs(e.ends[1] - e.r));
+  e.deviation = wider + (before + after) * (e.r + wider);
   return e;
+}
+
+// The arc at the radius of a stored end, where that differs from its own and from the
+// other end's; returns how many (up to 2).
+int AtEndRadii(const Element& e, Element out[2]) {
+  int n = 0;
+  for (const double q : e.ends)
+    if (e.arc && q != e.r && (n == 0 || q != out[0].r)) out[n] = e, out[n++].r = q;
+  return n;
 }
 
 // The box of the element, the arc's by its ends and the extremes its sweep passes.
@@ -72,6 +106,8 @@ void BoxOf(const Element& e, double& x0, double& y0, double& x1, double& y1) {
   if (!e.arc) return;
   for (int q = 0; q < 4; ++q)
     if (e.AtAngle(q * ProgramPi / 2) >= 0) add(e.cx + e.r * std::cos(q * ProgramPi / 2), e.cy + e.r * std::sin(q * ProgramPi / 2));
+  const double w = std::max(std::fabs(e.ends[0] - e.r), std::fabs(e.ends[1] - e.r));
+  x0 -= w, y0 -= w, x1 += w, y1 += w;
 }
 
 void BoxOf(const Piece& p, double& x0, double& y0, double& x1, double& y1) {
@@ -163,22 +199,33 @@ void SplitElement(const ObjectRecord& o, const Element& e, const ClearanceSource
     BoxOf(e, x0, y0, x1, y1);
     sources.Near(x0, y0, x1, y1, near);
     const Piece whole = PieceOf(o);
+    // An arc's new ends, rounded to whole units, may lie a unit off its circle.
+    const double margin = kNearMargin + (e.arc ? e.deviation + 1 : 0);
     for (const int32_t i : near)
-      if (!sources.BoxApart(i, x0, y0, x1, y1) && PieceDistance(whole, pieces[i]) < d + kNearMargin)
-        cutting.push_back(i);
+      if (!sources.BoxApart(i, x0, y0, x1, y1) && PieceDistance(whole, pieces[i]) < d + margin) cutting.push_back(i);
   }
-  for (const int32_t i : cutting) CrossBand(e, pieces[i], d, sp.at);
+  Element other[2];
+  const int others = AtEndRadii(e, other);
+  for (const int32_t i : cutting) {
+    CrossBand(e, pieces[i], d, sp.at);
+    for (int v = 0; v < others; ++v) CrossBand(other[v], pieces[i], d, sp.at);
+  }
   std::sort(sp.at.begin(), sp.at.end());
   sp.at.erase(std::unique(sp.at.begin(), sp.at.end()), sp.at.end());
   sp.out.assign(sp.at.size() - 1, 0);
   for (size_t k = 0; k + 1 < sp.at.size(); ++k) {
-    double mx, my;
-    e.At((sp.at[k] + sp.at[k + 1]) / 2, mx, my);
-    for (const int32_t i : cutting)
-      if (PointDistance(pieces[i], mx, my) < d - kSlack) {
+    const double s = (sp.at[k] + sp.at[k + 1]) / 2;
+    double mx, my, vx[2], vy[2];
+    e.At(s, mx, my);
+    for (int v = 0; v < others; ++v) other[v].At(s, vx[v], vy[v]);
+    for (const int32_t i : cutting) {
+      bool in = PointDistance(pieces[i], mx, my) < d - kSlack;
+      for (int v = 0; v < others && !in; ++v) in = PointDistance(pieces[i], vx[v], vy[v]) < d - kSlack;
+      if (in) {
         sp.out[k] = 1;
         break;
       }
+    }
     if (!sp.out[k] && side && side->insidetest && side->insidetest(mx, my) != side->inside) sp.out[k] = 1;
   }
 }
@@ -206,10 +253,10 @@ bool RunRecord(const ObjectRecord& o, const Element& e, double s0, double s1, co
     if (s1 < 1) e.At(s1, x, y), ClearestUnit(x, y, sources, near, run.x2, run.y2);
     return run.x1 != run.x2 || run.y1 != run.y2;
   }
+  const double d = sources.Clearance() - kSlack;
   auto clear = [&](int32_t x, int32_t y) {
     for (const int32_t i : near)
-      if (!sources.BoxApart(i, x, y, x, y) && PointDistance(sources.Pieces()[i], x, y) < sources.Clearance() - kSlack)
-        return false;
+      if (!sources.BoxApart(i, x, y, x, y) && PointDistance(sources.Pieces()[i], x, y) < d) return false;
     return true;
   };
   // An arc's stored end may lie a unit off its circle, inside the band where its circle
@@ -217,40 +264,103 @@ bool RunRecord(const ObjectRecord& o, const Element& e, double s0, double s1, co
   // cut end is.
   const bool cut0 = s0 > 0 || !clear(o.x1, o.y1), cut1 = s1 < 1 || !clear(o.x2, o.y2);
   if (!cut0 && !cut1) return true;
-  // The angles round toward the run, so that rounding never lengthens it into the band.
+  // The angles round toward the run, so that rounding never lengthens it into the band,
+  // and stay within the record's.
   const double span = double(o.tf) - o.ti;
   const bool up = span >= 0;
+  const double lo = std::min(o.ti, o.tf), hi = std::max(o.ti, o.tf);
   auto angle = [&](double s, bool start) {
-    const double a = o.ti + s * span;
-    return static_cast<int32_t>(up == start ? std::ceil(a - 1e-9) : std::floor(a + 1e-9));
+    const double a = (e.t0 + s * e.sweep) / kUnitAngle;
+    return static_cast<int32_t>(std::clamp(up == start ? std::ceil(a - 1e-9) : std::floor(a + 1e-9), lo, hi));
+  };
+  // Where the writer ends the arc at the angle t.
+  auto end = [&](int32_t t, int32_t& x, int32_t& y) {
+    const ArcEndPoint p = ArcEndFromCentre(o.r, t);
+    x = o.xc + p.x, y = o.yc + p.y;
   };
   if (s0 > 0) run.ti = angle(s0, true);
   if (s1 < 1) run.tf = angle(s1, false);
+  if (cut0) end(run.ti, run.x1, run.y1);
+  if (cut1) end(run.tf, run.x2, run.y2);
   if (up ? run.ti >= run.tf : run.ti <= run.tf) return false;
-  auto end = [&](int32_t t, int32_t& x, int32_t& y) {
-    x = RoundHalfAway(o.xc + o.r * std::cos(t * kUnitAngle));
-    y = RoundHalfAway(o.yc + o.r * std::sin(t * kUnitAngle));
-  };
-  // A cut end rounded to whole units may fall a fraction of a unit inside the band,
-  // where the controller would start or end the arc: its angle steps on into the run,
-  // a quarter unit along the arc at a time and farther apart after a few units, until
-  // the rounded end keeps the clearance.
-  const int64_t room = std::llabs(int64_t(run.tf) - run.ti);
-  const int64_t quarter = std::max<int64_t>(1, static_cast<int64_t>(0.25 / (std::max<int32_t>(o.r, 1) * kUnitAngle)));
-  auto settle = [&](int32_t& t, int32_t inward, int32_t& x, int32_t& y) {
-    const int32_t from = t;
-    end(t, x, y);
-    for (int64_t k = 1, step = quarter; !clear(x, y); ++k, step = k <= 16 ? quarter * k : step * 2) {
-      if (step > room) return false;
-      t = static_cast<int32_t>(from + inward * step);
-      end(t, x, y);
+  // The run as the program cuts it, either way round: about its centre at the radius of
+  // each of its ends, and at its own.
+  auto cutclear = [&] {
+    Element v[3];
+    v[0] = ElementOfRecord(run);
+    const int count = 1 + AtEndRadii(v[0], v + 1);
+    for (int k = 0; k < count; ++k) {
+      const Element& c = v[k];
+      Piece p;
+      p.arc = true;
+      p.cx = c.cx, p.cy = c.cy, p.r = c.r;
+      p.lo = std::min(c.t0, c.t0 + c.sweep), p.hi = std::max(c.t0, c.t0 + c.sweep);
+      p.ax = p.cx + p.r * std::cos(p.lo), p.ay = p.cy + p.r * std::sin(p.lo);
+      p.bx = p.cx + p.r * std::cos(p.hi), p.by = p.cy + p.r * std::sin(p.hi);
+      for (const int32_t i : near)
+        if (PieceDistance(p, sources.Pieces()[i]) < d) return false;
     }
     return true;
   };
-  if (cut0 && !settle(run.ti, up ? 1 : -1, run.x1, run.y1)) return false;
-  if (cut1 && !settle(run.tf, up ? -1 : 1, run.x2, run.y2)) return false;
+  // A cut end rounded to whole units may fall a fraction of a unit inside the band,
+  // where the controller would start or end the arc, or lie off the circle so that the
+  // arc turned at its radius comes into the band: the end's angle steps on into the run,
+  // a quarter unit along the arc at a time and farther apart after a few units, until
+  // the end keeps the clearance, and the cut ends step on together until the run does
+  // (each step rounds the end anew).
+  const int64_t room = std::llabs(int64_t(run.tf) - run.ti);
+  const int64_t quarter = std::max<int64_t>(1, static_cast<int64_t>(0.25 / (std::max<int32_t>(o.r, 1) * kUnitAngle)));
+  struct Cut {
+    int32_t *t, *x, *y;
+    int32_t from, inward;
+    int64_t k = 0, step = 0;
+  };
+  Cut cuts[2];
+  int n = 0;
+  if (cut0) cuts[n++] = {&run.ti, &run.x1, &run.y1, run.ti, up ? 1 : -1};
+  if (cut1) cuts[n++] = {&run.tf, &run.x2, &run.y2, run.tf, up ? -1 : 1};
+  auto advance = [&](Cut& c) {
+    ++c.k;
+    c.step = c.k <= 16 ? quarter * c.k : c.step * 2;
+    if (c.step > room) return false;
+    *c.t = static_cast<int32_t>(c.from + c.inward * c.step);
+    end(*c.t, *c.x, *c.y);
+    return up ? run.ti < run.tf : run.ti > run.tf;
+  };
+  auto settle = [&](Cut& c) {
+    while (!clear(*c.x, *c.y))
+      if (!advance(c)) return false;
+    return true;
+  };
+  for (int k = 0; k < n; ++k)
+    if (!settle(cuts[k])) return false;
+  while (!cutclear())
+    for (int k = 0; k < n; ++k)
+      if (!advance(cuts[k]) || !settle(cuts[k])) return false;
   if (up ? run.ti >= run.tf : run.ti <= run.tf) return false;
   return run.x1 != run.x2 || run.y1 != run.y2 || std::fabs(double(run.tf) - run.ti) > FullCircle / 2;
+}
+
+// An arc whose stored end lies off its circle inside the band, where its circle is not
+// (a unit off, at a corner): the controller would start or end it there, so that end is
+// taken where the writer ends the arc, on its circle at its angle, before the arc is
+// measured; an end still inside the band is then settled as a cut end is.
+ObjectRecord WithEndsClear(const ObjectRecord& o, const ClearanceSources& sources) {
+  if (o.type != otArc || sources.Clearance() <= 0) return o;
+  ObjectRecord run = o;
+  thread_local std::vector<int32_t> near;
+  for (const bool last : {false, true}) {
+    int32_t &x = last ? run.x2 : run.x1, &y = last ? run.y2 : run.y1;
+    sources.Near(x, y, x, y, near);
+    bool inside = false;
+    for (const int32_t i : near)
+      inside = inside || (!sources.BoxApart(i, x, y, x, y) &&
+                          PointDistance(sources.Pieces()[i], x, y) < sources.Clearance() - kSlack);
+    if (!inside) continue;
+    const ArcEndPoint p = ArcEndFromCentre(o.r, last ? o.tf : o.ti);
+    x = o.xc + p.x, y = o.yc + p.y;
+  }
+  return run;
 }
 
 }  // namespace
@@ -348,9 +458,10 @@ bool ClearanceSources::BoxApart(int32_t i, double x0, double y0, double x1, doub
   return gx * gx + gy * gy >= apart * apart;
 }
 
-int32_t GuardElementInto(const ObjectRecord& element, const ClearanceSources& sources, const GuardSide* side,
+int32_t GuardElementInto(const ObjectRecord& given, const ClearanceSources& sources, const GuardSide* side,
                          std::vector<ObjectRecord>& kept) {
   int32_t dropped = 0;
+  const ObjectRecord element = WithEndsClear(given, sources);
   const Element e = ElementOfRecord(element);
   thread_local Split sp;
   SplitElement(element, e, sources, side, sp);
@@ -377,7 +488,8 @@ GuardedElement GuardElement(const ObjectRecord& element, const ClearanceSources&
 
 bool KeepsClear(const ObjectRecord& element, const ClearanceSources& sources) {
   thread_local Split sp;
-  SplitElement(element, ElementOfRecord(element), sources, nullptr, sp);
+  const ObjectRecord o = WithEndsClear(element, sources);
+  SplitElement(o, ElementOfRecord(o), sources, nullptr, sp);
   return std::find(sp.out.begin(), sp.out.end(), 1) == sp.out.end();
 }
 

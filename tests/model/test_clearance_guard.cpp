@@ -59,6 +59,10 @@ ObjectRecord WithEnd(ObjectRecord o, int32_t x, int32_t y) {
   o.x2 = x, o.y2 = y;
   return o;
 }
+ObjectRecord WithStart(ObjectRecord o, int32_t x, int32_t y) {
+  o.x1 = x, o.y1 = y;
+  return o;
+}
 
 // A closed square from (0, 0) to (1000, 1000) and the test of its inside.
 const std::vector<ObjectRecord> kSquare = {Line(0, 0, 1000, 0), Line(1000, 0, 1000, 1000), Line(1000, 1000, 0, 1000),
@@ -91,24 +95,35 @@ TEST(ClearanceGuardTest, KnownCases) {
       {"radial line through an arc's concentric circles", {quarter}, Line(300, 300, 1000, 1000), 0, 1,
        {{300, 300, 636, 636}, {778, 778, 1000, 1000}}},
       // The arc beside the quarter at 1050 comes too near but past its ends, where the
-      // circles about the ends take over: cos t = (1000^2 + 1050^2 - 100^2) / (2 1000 1050).
+      // circles about the ends take over: cos t = (1000^2 + 1050^2 - 100^2) / (2 1000 1050),
+      // t = 17438. Its stored start lies 0.65 units inside its circle: cut from there, it
+      // turns that much nearer, so its cut ends step on by 0.9 units along it.
       {"concentric arc, cut by the end circles", {quarter}, Arc(0, 0, 1050, -45 * kDeg, 135 * kDeg), 0, 1,
-       {{-45 * kDeg, 0, -17438, 0}, {90 * kDeg + 17438, 0, 135 * kDeg, 0}}},
-      // The lower half circle about (0, 300) dips below y = 100 where sin t < -2/3.
+       {{-45 * kDeg, 0, -17617, 0}, {90 * kDeg + 17617, 0, 135 * kDeg, 0}}},
+      // The lower half circle about (0, 300) dips below y = 100 where sin t < -2/3
+      // (798517 and 1145483); turned at the radius of its rounded cut ends, which lie up
+      // to half a unit off its circle, it keeps clear from 342 arc seconds farther in.
       {"arc across a line's parallel", {wide}, Arc(0, 300, 300, 180 * kDeg, 360 * kDeg), 0, 1,
-       {{180 * kDeg, 0, 798517, 0}, {1145483, 0, 360 * kDeg, 0}}},
+       {{180 * kDeg, 0, 798175, 0}, {1145825, 0, 360 * kDeg, 0}}},
       {"the same arc run backward", {wide}, Backward(Arc(0, 300, 300, 180 * kDeg, 360 * kDeg)), 0, 1,
-       {{360 * kDeg, 0, 1145483, 0}, {798517, 0, 180 * kDeg, 0}}},
+       {{360 * kDeg, 0, 1145825, 0}, {798175, 0, 180 * kDeg, 0}}},
       // The crossing of this arc with the slanting line's parallel lies at 1022143; the
       // whole unit nearest the end there lies 0.63 units inside the band, so the cut
       // steps on into the run until the end rounds clear.
       {"arc cut where its end would round into the band", {Line(0, 0, 1000, 700)},
-       Arc(321, 900, 700, 270 * kDeg, 300 * kDeg), 0, 1, {{1022508, 0, 300 * kDeg, 0}}},
+       Arc(321, 900, 700, 270 * kDeg, 300 * kDeg), 0, 1, {{1022506, 0, 300 * kDeg, 0}}},
       // The arc keeps 100.15 from the bar all along, but its stored end, where the
       // controller ends it, lies a unit off the circle at 99: the end steps back as a
       // cut end does.
       {"arc clear, its stored end in the band", {bar}, WithEnd(Arc(500, 1100, 1000, 240 * kDeg, 269 * kDeg), 483, 99), 0,
        0, {{240 * kDeg, 0, 269 * kDeg, 0}}},
+      // The arc keeps 101.9 units from the short line inside it, but its stored start
+      // lies 10 units inside its circle, clear of the band: the program, cutting it from
+      // there about its centre, turns it at 990, 91.9 units from the line.
+      {"arc whose stored start lies inside its circle", {Line(630, 640, 640, 630)},
+       WithStart(Arc(0, 0, 1000, 0, 90 * kDeg), 990, 0), 0, 1, {{0, 0, 151672, 0}, {172226, 0, 90 * kDeg, 0}}},
+      {"the same arc with its ends on its circle", {Line(630, 640, 640, 630)}, Arc(0, 0, 1000, 0, 90 * kDeg), 0, 0,
+       {{0, 0, 90 * kDeg, 0}}},
       {"clear and inside, kept inside", kSquare, Line(300, 500, 700, 500), 1, 0, {{300, 500, 700, 500}}},
       {"clear but inside, kept outside", kSquare, Line(300, 500, 700, 500), -1, 1, {}},
       {"from inside out, kept inside", kSquare, Line(500, 500, 1500, 500), 1, 1, {{500, 500, 900, 500}}},
