@@ -399,6 +399,16 @@ bool GoRoundCorners(std::vector<ObjectRecord>& kept, const Sources& src, double 
     round.tf = RoundHalfAway(std::atan2(to.y - ky, double(to.x - kx)) / kArcsec);
     round.tf += RoundHalfAway(std::remainder((round.tf - double(round.ti)) * kArcsec, 2 * kPi) / kArcsec) -
                 (round.tf - round.ti);
+    // Where the dip runs to the arc's own end, the round ends there too; that end lies
+    // within the tool radius about the corner where the arc ran into it. The program
+    // would turn the round at that end's radius, into the corner, or refuse it: the
+    // round's end is put on its circle, and the guard cuts back what ran into the corner.
+    for (const bool last : {false, true}) {
+      int32_t &x = last ? round.x2 : round.x1, &y = last ? round.y2 : round.y1;
+      if (!OffCircle(round, x, y)) continue;
+      const ArcEndPoint p = ArcEndFromCentre(round.r, last ? round.tf : round.ti);
+      x = round.xc + p.x, y = round.yc + p.y;
+    }
     if (round.tf == round.ti) continue;
     if (budget == 0) break;
     --budget;
