@@ -359,7 +359,8 @@ struct Shard {
 bool Narrow(Op op) {
   if (op == Op::SegmentOutside || op == Op::SegmentInside) return true;
   if (FromEnvironment("ZENTOVA_WRITTEN_NARROW", 0) == 1) return true;
-  return op == Op::ZigZag || op == Op::CircularPocket || op == Op::Inside || op == Op::Outside;
+  return op == Op::ZigZag || op == Op::CircularPocket || op == Op::Inside || op == Op::Outside ||
+         op == Op::ContourPocket;
 }
 
 class WrittenMillingRandom : public WrittenMillingTest, public ::testing::WithParamInterface<Shard> {};
@@ -586,6 +587,47 @@ TEST_F(WrittenMillingTest, DrawingsThatOnceCutThePartStayClear) {
     // A drawing that makes nothing fails its own case; the drawings after it are still
     // checked.
     const Job job = Random(c.op, c.seed, false);
+    EXPECT_TRUE(job.made) << job.name;
+    if (!job.made) continue;
+    const written::Verdict v = written::Check(RunRs274(job.gcode, false), s, job.part, job.outsideprotected);
+    EXPECT_EQ(v.gouges, 0) << job.name << ": deepest " << v.deepest << " units at (" << v.at.x << ", " << v.at.y << ")";
+    EXPECT_EQ(v.rapid, "") << job.name;
+  }
+}
+
+// Drawings with features narrower than the tool that once gave a program into the part,
+// or one the controller refused, each with what it did.
+TEST_F(WrittenMillingTest, NarrowDrawingsThatOnceFailedStayClear) {
+  const struct {
+    Op op;
+    uint32_t seed;
+    const char* what;
+  } cases[] = {
+      // The contour's walk reached the top corner, which also carries a fillet of a unit
+      // with both ends there, took the fillet from the line it had just taken and
+      // stopped: the pocket was made of a part of the contour, whose inside test put the
+      // click outside, and kept a pass piece beside the notch outside the contour, 1,802
+      // units into the part.
+      {Op::ContourPocket, 203, "a contour walk stopped in a fillet closed on its corner"},
+      // A round about a corner began where the arc before it ended, half a unit off the
+      // round's circle; the controller turned the round at that radius, 2.1 units in.
+      {Op::ContourPocket, 282, "a round begun half a unit off its circle"},
+      // A pass's arc began where the line before it ended, a unit inside its circle,
+      // 2.2 units in.
+      {Op::ContourPocket, 1596, "an arc begun a unit inside its circle"},
+      // An arc run backward began at its stored end, 0.4 units inside its circle, and
+      // ended past its angle at the writer's rounded end, 2.1 units in.
+      {Op::ContourPocket, 1752, "an arc run backward from an end off its circle"},
+      // The round about a corner where an offset arc ran into the tool radius about it
+      // ended at that arc's end, 82 units inside the round's circle: the controller
+      // refused the program.
+      {Op::Inside, 1669, "a round about a corner ended off its circle"},
+      {Op::SegmentInside, 1668, "a round about a corner ended off its circle"},
+  };
+  const written::Setting s = written::Setting::Current();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Job job = Random(c.op, c.seed, true);
     EXPECT_TRUE(job.made) << job.name;
     if (!job.made) continue;
     const written::Verdict v = written::Check(RunRs274(job.gcode, false), s, job.part, job.outsideprotected);
