@@ -127,6 +127,29 @@ class WrittenMillingTest : public ClickScriptTest {
     ClickScriptTest::TearDown();
   }
 
+  // A seeded random drawing that once went wrong, with what it did.
+  struct OnceFailed {
+    Op op;
+    uint32_t seed;
+    const char* what;
+  };
+  // Each drawing (narrow or not) through its operation: the interpreter takes its
+  // program, which cuts nothing of the part and has no rapid fault. A drawing that makes
+  // nothing fails its own case; the drawings after it are still checked.
+  static void ExpectStayClear(bool narrow, const std::vector<OnceFailed>& cases) {
+    const written::Setting s = written::Setting::Current();
+    for (const OnceFailed& c : cases) {
+      SCOPED_TRACE(c.what);
+      const Job job = Random(c.op, c.seed, narrow);
+      EXPECT_TRUE(job.made) << job.name;
+      if (!job.made) continue;
+      const written::Verdict v = written::Check(RunRs274(job.gcode, false), s, job.part, job.outsideprotected);
+      EXPECT_EQ(v.gouges, 0) << job.name << ": deepest " << v.deepest << " units at (" << v.at.x << ", " << v.at.y
+                             << ")";
+      EXPECT_EQ(v.rapid, "") << job.name;
+    }
+  }
+
   // The drawing through the operation and the export.
   // For the window offsets the click picks member focus (the focus object) and its side.
   static Job Make(const std::vector<ObjectRecord>& typed, Op op, sweep::Pt click, double pocketwidth = -1,
@@ -459,11 +482,7 @@ TEST_F(WrittenMillingTest, TheRandomContoursHoldNarrowFeatures) {
 
 // Drawings that once gave a program into the part, each with what it did.
 TEST_F(WrittenMillingTest, DrawingsThatOnceCutThePartStayClear) {
-  const struct {
-    Op op;
-    uint32_t seed;
-    const char* what;
-  } cases[] = {
+  ExpectStayClear(false, {
       // Two offsets of nearly collinear lines beside a notch narrower than the tool
       // crossed, rounded, 1.3 units too near the notch's mouth; the line on from there
       // came 1.7 units into the part.
@@ -580,29 +599,13 @@ TEST_F(WrittenMillingTest, DrawingsThatOnceCutThePartStayClear) {
       // stored records came nearer than the pass check allows: the pocket's only pass
       // was dropped.
       {Op::ContourPocket, 12020, "a join judged without its stored point"},
-  };
-  const written::Setting s = written::Setting::Current();
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    // A drawing that makes nothing fails its own case; the drawings after it are still
-    // checked.
-    const Job job = Random(c.op, c.seed, false);
-    EXPECT_TRUE(job.made) << job.name;
-    if (!job.made) continue;
-    const written::Verdict v = written::Check(RunRs274(job.gcode, false), s, job.part, job.outsideprotected);
-    EXPECT_EQ(v.gouges, 0) << job.name << ": deepest " << v.deepest << " units at (" << v.at.x << ", " << v.at.y << ")";
-    EXPECT_EQ(v.rapid, "") << job.name;
-  }
+  });
 }
 
 // Drawings with features narrower than the tool that once gave a program into the part,
 // or one the controller refused, each with what it did.
 TEST_F(WrittenMillingTest, NarrowDrawingsThatOnceFailedStayClear) {
-  const struct {
-    Op op;
-    uint32_t seed;
-    const char* what;
-  } cases[] = {
+  ExpectStayClear(true, {
       // The contour's walk reached the top corner, which also carries a fillet of a unit
       // with both ends there, took the fillet from the line it had just taken and
       // stopped: the pocket was made of a part of the contour, whose inside test put the
@@ -623,17 +626,7 @@ TEST_F(WrittenMillingTest, NarrowDrawingsThatOnceFailedStayClear) {
       // refused the program.
       {Op::Inside, 1669, "a round about a corner ended off its circle"},
       {Op::SegmentInside, 1668, "a round about a corner ended off its circle"},
-  };
-  const written::Setting s = written::Setting::Current();
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    const Job job = Random(c.op, c.seed, true);
-    EXPECT_TRUE(job.made) << job.name;
-    if (!job.made) continue;
-    const written::Verdict v = written::Check(RunRs274(job.gcode, false), s, job.part, job.outsideprotected);
-    EXPECT_EQ(v.gouges, 0) << job.name << ": deepest " << v.deepest << " units at (" << v.at.x << ", " << v.at.y << ")";
-    EXPECT_EQ(v.rapid, "") << job.name;
-  }
+  });
 }
 
 }  // namespace
