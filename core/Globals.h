@@ -46,3 +46,5 @@ extern bool rubberbandlive;
 // The timer's scroll redraw ran within the last ticks (counted in scrollredrawticks).
 extern bool scrollredrawlatch;
 extern int32_t scrollredrawticks;
+// Ticks in a row that found nothing to do; after two the timer rests until the next event.
+extern int32_t quietticks;

@@ -1,7 +1,8 @@
 // The 250 ms housekeeping tick of the main window: the hand-over poll, the depth
 // caption, the trace wrap, the capacity warnings, the border, the focus return after a
 // dialog, the status-line layout, and the deferred scroll redraw and full repaint that
-// handlers ask for instead of repainting themselves.
+// handlers ask for instead of repainting themselves. A tick that finds nothing to do lets
+// the timer rest until the next event.
 #include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
@@ -22,6 +23,7 @@
 
 bool scrollredrawlatch = false;
 int32_t scrollredrawticks = 0;
+int32_t quietticks = 0;
 bool rubberbandlive = true;
 
 namespace {
@@ -173,20 +175,29 @@ bool BorderInPlace(TCanvas* c, int w, int h) {
 
 // The border of the drawing area, along its bottom and right edges. Drawn only where a
 // pixel of it is missing: drawing marks the window for a repaint, and a tick that finds
-// nothing changed then costs the screen nothing.
-void DrawBorder(TForm_Zentova* f) {
+// nothing changed then costs the screen nothing. Says whether it drew.
+bool DrawBorder(TForm_Zentova* f) {
   const int w = f->ClientWidth() - f->ScrollBar2->Width() - 1;
   const int h = f->ClientHeight() - f->ScrollBar1->Height() - 1;
   TCanvas* c = f->Canvas();
   c->Pen->Color = clBtnShadow;
   if (BorderInPlace(c, w, h)) {
     c->MoveTo(w, h);  // where the pen ends when the lines are drawn
-    return;
+    return false;
   }
   c->MoveTo(0, h);
   c->LineTo(w, h);
   c->MoveTo(w, 0);
   c->LineTo(w, h);
+  return true;
+}
+
+// Whether something needs the tick's beat with no event to wake it: the hand-over poll
+// while the window waits minimised for the controller to ask for it back, and the call
+// trace, which counts the ticks in the chosen trace file and beeps at its wrap.
+bool BeatNeeded(TForm_Zentova* f) {
+  if (handoverwritten && handoverminimised && f->WindowState() == wsMinimized) return true;
+  return tracefilechosen && !tracedisabled;
 }
 
 }  // namespace
@@ -214,10 +225,11 @@ void TForm_Zentova::TimerEvent(TObject* Sender) {
   // "Rout Automatically" is check-marked only while it is the running command.
   if (Rout1->Checked() && !routprof) Rout1->SetChecked(false);
 
-  DrawBorder(this);
+  const bool drewborder = DrawBorder(this);
   CallHook(programhooks.updateproperties, *this);
 
-  if (Enabled() && refreshrequest) {
+  const bool focusreturned = Enabled() && refreshrequest;
+  if (focusreturned) {
     Panel1->SetEnabled(false);
     BitBtn1->SetEnabled(false);
     SetFocus();
@@ -251,5 +263,14 @@ void TForm_Zentova::TimerEvent(TObject* Sender) {
   if (Tag > 0) --Tag;
   // A tick that paints nothing readies the memory of the next new view's layer.
   if (!painted && !scrollredrawlatch) ReadyRoomForANewView();
+
+  // Every duty above follows what the main thread's event handlers change, so a tick that
+  // found nothing to do, with no event after it, would find nothing again. After two such
+  // ticks (one of them polled the hand-over values) the timer rests; the next event starts
+  // it on its old beat.
+  const bool quiet = !drewborder && !focusreturned && !painted && Tag == 0 && !refreshrequest && !scrollpending &&
+                     !scrollredrawlatch;
+  quietticks = quiet ? quietticks + 1 : 0;
+  if (quietticks >= 2 && !BeatNeeded(this)) Timer1->Rest();
   Compute->endoftimer();
 }

@@ -5,7 +5,10 @@
 #include <functional>
 #include <memory>
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QEvent>
+#include <QObject>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QScrollBar>
@@ -14,11 +17,13 @@
 #include "core/Globals.h"
 #include "core/Handover.h"
 #include "core/KeyCommands.h"
+#include "core/TraceFiles.h"
 #include "core/Zentova1.h"
 #include "model/Conv.h"
 #include "model/Stores.h"
 #include "platform/Keys.h"
 #include "platform/Services.h"
+#include "platform/Trace.h"
 #include "render/ZentovaAttribute.h"
 #include "support/FakeServices.h"
 #include "support/ProgramFixture.h"
@@ -34,6 +39,14 @@ class TimerTest : public ProgramTest {
     Fakes().messages->okBoxesAnswerThemselves = true;
   }
   void Tick() { f->TimerEvent(f->Timer1); }
+  // Ticks until the timer rests, at most the given number; the number of ticks it took.
+  int TicksUntilRest(int most) {
+    for (int n = 1; n <= most; ++n) {
+      Tick();
+      if (f->Timer1->Resting()) return n;
+    }
+    return -1;
+  }
   std::vector<String> Texts() {
     std::vector<String> t;
     for (const RecordedBox& b : Fakes().messages->boxes) t.push_back(b.text);
@@ -192,6 +205,118 @@ TEST_F(TimerTest, ScrollRedrawsAtLeastThreeTicksApart) {
   EXPECT_EQ(f->paintedscrollx, 40);
   EXPECT_EQ(f->scrolly, 25);
   EXPECT_EQ(f->paintedscrolly, 25);
+}
+
+// Any event at all, sent to an object of no interest to the program.
+void SendAnEvent() {
+  QObject bystander;
+  QEvent event(QEvent::User);
+  QCoreApplication::sendEvent(&bystander, &event);
+}
+
+// Left alone, the tick lets the timer rest, but only once every duty it found is done;
+// the next event of any kind starts it again.
+TEST_F(TimerTest, ATickWithNothingToDoRestsUntilTheNextEvent) {
+  using F = TForm_Zentova&;
+  using C = const TForm_Zentova&;
+  const int w = f->ClientWidth() - f->ScrollBar2->Width() - 1;
+  const int h = f->ClientHeight() - f->ScrollBar1->Height() - 1;
+  const TColor shadow = RgbToColor(ColorToRgb(clBtnShadow));
+  struct Duty {
+    const char* story;
+    std::function<void(F)> set;
+    std::function<bool(C)> done;
+  };
+  const Duty duties[] = {
+      {"nothing to do", [](F) {}, [](C) { return true; }},
+      {"a repaint counting down", [](F g) { g.Tag = 3; }, [](C g) { return g.Tag == 0; }},
+      {"a resize", [](F g) { g.OnResizeEvent(&g); }, [](C g) { return g.Tag == 0; }},
+      {"a focus return", [](F g) { g.refreshrequest = true; }, [](C g) { return !g.refreshrequest; }},
+      {"a scroll redraw", [](F g) { g.scrollpending = true; },
+       [](C g) { return !g.scrollpending && !scrollredrawlatch; }},
+      {"a border drawn over", [&](F g) { g.Canvas()->Pixels[w / 2][h] = clWhite; },
+       [&](C g) { return const_cast<F>(g).Canvas()->GetPixel(w / 2, h) == shadow; }},
+  };
+  // The first ticks lay out and draw what the start left to them.
+  f->Timer1->SetEnabled(true);
+  ASSERT_GT(TicksUntilRest(8), 0) << "the timer never rests";
+  for (const Duty& d : duties) {
+    SCOPED_TRACE(d.story);
+    SendAnEvent();
+    ASSERT_FALSE(f->Timer1->Resting()) << "an event starts the timer again";
+    EXPECT_GT(f->Timer1->NextTickIn(), 0);
+    EXPECT_LE(f->Timer1->NextTickIn(), 250 + 15);
+    d.set(*f);
+    const int ticks = TicksUntilRest(8);
+    ASSERT_GT(ticks, 0) << "the timer never rests";
+    EXPECT_TRUE(d.done(*f)) << "rested after " << ticks << " ticks with its duty undone";
+    if (d.story != duties[0].story) {
+      EXPECT_GE(ticks, 2) << "rested with the duty pending";
+    }
+    EXPECT_EQ(f->Timer1->Interval(), 250);
+    EXPECT_TRUE(f->Timer1->Enabled());
+  }
+  f->Timer1->SetEnabled(true);
+}
+
+// Two duties need the beat with no event to bring it: the hand-over poll while the window
+// waits minimised for the controller, and the call trace going to a chosen file.
+TEST_F(TimerTest, NoRestWhileMinimisedForTheControllerOrWhileTheTraceGoesToAFile) {
+  const bool traceoff = tracedisabled;
+  struct Case {
+    const char* story;
+    std::function<void()> set;
+    bool rests;
+  };
+  const Case cases[] = {
+      {"minimised for the controller",
+       [this] {
+         handoverwritten = handoverminimised = true;
+         f->SetWindowState(wsMinimized);
+       },
+       false},
+      {"minimised by the user",
+       [this] {
+         handoverwritten = true;
+         f->SetWindowState(wsMinimized);
+       },
+       true},
+      {"minimised for the controller, then put back by the user",
+       [this] {
+         handoverwritten = handoverminimised = true;
+         f->SetWindowState(wsNormal);
+       },
+       true},
+      {"the trace going to a chosen file",
+       [] {
+         tracedisabled = false;
+         tracefilechosen = true;
+       },
+       false},
+      {"a trace file chosen, the trace off",
+       [] {
+         tracedisabled = true;
+         tracefilechosen = true;
+       },
+       true},
+      {"the trace kept in memory only",
+       [] {
+         tracedisabled = false;
+         tracefilechosen = false;
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.story);
+    ResetProgramState();
+    Fakes().messages->okBoxesAnswerThemselves = true;
+    f->Timer1->SetEnabled(true);
+    c.set();
+    EXPECT_EQ(TicksUntilRest(8) > 0, c.rests);
+    f->SetWindowState(wsNormal);
+    tracedisabled = traceoff;
+    f->Timer1->SetEnabled(true);
+  }
 }
 
 // Every way to scroll that the scroll bars show moves the view: the arrows by ten

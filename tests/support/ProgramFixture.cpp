@@ -210,6 +210,7 @@ void ResetProgramState(int32_t usedrecords) {
   handoverminimised = false;
   scrollredrawlatch = false;
   scrollredrawticks = 0;
+  quietticks = 0;
   rubberbandlive = true;
   statedumpon = dumpfileschosen = tracefilechosen = false;
   tracefilename = String();
