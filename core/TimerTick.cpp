@@ -266,8 +266,8 @@ void TForm_Zentova::TimerEvent(TObject* Sender) {
 
   // Every duty above follows what the main thread's event handlers change, so a tick that
   // found nothing to do, with no event after it, would find nothing again. After two such
-  // ticks (one of them polled the hand-over values) the timer rests; the next event starts
-  // it on its old beat.
+  // ticks in a row the timer rests; the next event starts it on its old beat, and the first
+  // tick after that rests it again if it too finds nothing to do.
   const bool quiet = !drewborder && !focusreturned && !painted && Tag == 0 && !refreshrequest && !scrollpending &&
                      !scrollredrawlatch;
   quietticks = quiet ? quietticks + 1 : 0;
