@@ -10,6 +10,7 @@
 
 #include "platform/Trace.h"
 #include "core/Zentova1.h"
+#include "model/Angles.h"
 #include "model/Compute.h"
 #include "model/Conv.h"
 #include "model/EndsMeet.h"
@@ -99,6 +100,7 @@ class WindowOffset {
   void WalkFrom(int32_t start);
   void TrimChain();
   int32_t Guard();
+  bool ClosedAcross(int32_t source) const;
   toolpath::OffsetMade Offset(int32_t source, bool chordwhenalone = false);
   void RemoveTemporarySegments();
   bool Source(int32_t i) const;
@@ -364,6 +366,23 @@ int32_t WindowOffset::NearestMemberToFocus(int32_t k) {
   return best;
 }
 
+// A member whose ends lie within the end tolerance of each other (a fillet of a few
+// units), reached after the chain has closed across it: its neighbours' offsets met at
+// their own crossing, which is the corner it rounds. Offset, it would stand alone beside
+// that join, meeting nothing, and the rout would link its ends to the rest straight
+// across the corner, into the part. It needs no offset of its own and goes as its
+// neighbours' sources go.
+bool WindowOffset::ClosedAcross(int32_t source) const {
+  const ObjectRecord& o = objects[source];
+  if ((o.type != otLine && o.type != otArc) || chainsources_.empty()) return false;
+  if (o.type == otArc && int64_t(o.tf) - o.ti >= FullCircle) return false;
+  if (!geom::EndsMeet(int64_t(o.x2) - o.x1, int64_t(o.y2) - o.y1, tol_)) return false;
+  std::vector<geom::Piece> chain;
+  for (int32_t s : chainsources_)
+    if (objects[s].type == otLine || objects[s].type == otArc) chain.push_back(geom::PieceOf(objects[s], true));
+  return toolpath::Closes(chain, tol_);
+}
+
 toolpath::OffsetMade WindowOffset::Offset(int32_t source, bool chordwhenalone) {
   TRACE("WindowOffset::Offset");
   using toolpath::OffsetMade;
@@ -374,6 +393,11 @@ toolpath::OffsetMade WindowOffset::Offset(int32_t source, bool chordwhenalone) {
     return OffsetMade::kNothing;
   }
   if (objects[source].type == otLine || objects[source].type == otArc) chainwalked_.push_back(source);
+  if (ClosedAcross(source)) {
+    offsetmade_[source] = 1;
+    chainsources_.push_back(source);
+    return OffsetMade::kLeftOut;
+  }
   const OffsetMade made = toolpath::OffsetSegment(*f_, ch_.offsetfocusx, ch_.offsetfocusy, source, 1, 0, chordwhenalone);
   if (made == OffsetMade::kSegment || made == OffsetMade::kLeftOut) {
     offsetmade_[source] = 1;

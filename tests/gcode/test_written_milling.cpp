@@ -626,6 +626,12 @@ TEST_F(WrittenMillingTest, NarrowDrawingsThatOnceFailedStayClear) {
       // refused the program.
       {Op::Inside, 1669, "a round about a corner ended off its circle"},
       {Op::SegmentInside, 1668, "a round about a corner ended off its circle"},
+      // A fillet of 5 units between two lines whose ends lay 3 units apart: the chain
+      // closed across it, its neighbours' offsets met at their crossing, and the walk
+      // then offset the fillet on its own. Its offset met nothing, and the rout went back
+      // from its far end to its near one by a straight move along its chord, 38.9 units
+      // into the part.
+      {Op::Outside, 3751, "a fillet offset after the chain closed across it"},
   });
 }
 

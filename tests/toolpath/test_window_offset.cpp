@@ -456,10 +456,9 @@ TEST_F(WindowOffsetTest, CornersTighterThanTheToolAreKeptOutOfRouting) {
         ++corners;
         EXPECT_EQ(objects[i].depth, KeepOutDepth) << i;
       }
-    // Replaced, the corners the lines' offsets were joined across go with them; the one
-    // the walk began at stays.
-    if (duplicate) EXPECT_EQ(corners, 4);
-    else EXPECT_GE(corners, 1);
+    // Replaced, the corners the lines' offsets were joined across go with them, the last
+    // one walked, after the chain had closed across it, too.
+    EXPECT_EQ(corners, duplicate ? 4 : 0);
   }
 }
 
@@ -536,5 +535,59 @@ TEST_F(WindowOffsetTest, AHoleWithAFilletWhoseEndsAreOnePointTakesItsSide) {
       const std::array<int32_t, 4> ys = inside ? std::array<int32_t, 4>{2900, 39100, 9100, 32900}
                                                : std::array<int32_t, 4>{1100, 40900, 10900, 31100};
       for (int32_t y : ys) EXPECT_EQ(HorizontalAt(y), 1) << y;
+    }
+}
+
+// A fillet of a few units whose ends lie apart but within the end tolerance, walked after
+// the chain has closed across it (its neighbours' ends meet within the tolerance): the
+// neighbours' offsets meet at their own crossing, and the fillet makes no offset of its
+// own, which would stand beside that join meeting nothing, its ends linked to the rest
+// by a straight move across the corner. Every routed end meets another routed end, and
+// nothing comes nearer the contour than the radius, on either side, whichever neighbour
+// the walk begins at.
+TEST_F(WindowOffsetTest, AFilletTheChainClosedAcrossMakesNoOffsetOfItsOwn) {
+  // The square's bottom and right sides end four units short of their corner, which an
+  // r 4 quarter about (9996, 2004) rounds; stored last, it is walked after the others.
+  const std::vector<ObjectRecord> drawn = {
+      Line(2000, 2000, 9996, 2000), Line(10000, 2004, 10000, 10000), Line(10000, 10000, 2000, 10000),
+      Line(2000, 10000, 2000, 2000), offsetcontours::ArcWithEnds(9996, 2004, 4, -324000, 0, 9996, 2000, 10000, 2004)};
+  const double r = 900;
+  for (const bool inside : {true, false})
+    for (const int32_t focus : {0, 1}) {
+      SCOPED_TRACE(std::string(inside ? "inside" : "outside") + ", walked from side " + std::to_string(focus));
+      ResetProgramState();
+      millingmode = 1;
+      f->duplicate = false;
+      f->winchk = true;
+      Put(drawn);
+      SelectAll();
+      if (focus == 0) Run(0, 6000, inside ? 3000 : 1000);
+      else Run(1, inside ? 9000 : 11000, 6000);
+      std::vector<ObjectRecord> routes;
+      for (int32_t i = 0; i < f->objnum; ++i)
+        if ((objects[i].type == otLine || objects[i].type == otArc) && objects[i].depth != KeepOutDepth)
+          routes.push_back(objects[i]);
+      ASSERT_GE(routes.size(), 4u);
+      for (size_t i = 0; i < routes.size(); ++i) {
+        const ObjectRecord& o = routes[i];
+        for (const P e : {P{double(o.x1), double(o.y1)}, P{double(o.x2), double(o.y2)}}) {
+          bool met = false;
+          for (size_t k = 0; k < routes.size() && !met; ++k)
+            if (k != i)
+              met = Dist(e, {double(routes[k].x1), double(routes[k].y1)}) <= 2 ||
+                    Dist(e, {double(routes[k].x2), double(routes[k].y2)}) <= 2;
+          EXPECT_TRUE(met) << "routed piece " << i << " ends alone at (" << e.x << ", " << e.y << ")";
+        }
+        std::vector<P> points = Samples(o);
+        points.push_back({double(o.x1), double(o.y1)});
+        points.push_back({double(o.x2), double(o.y2)});
+        for (const P p : points) {
+          double nearest = 1e300;
+          for (const ObjectRecord& s : drawn) nearest = std::min(nearest, SegmentDistance(s, p));
+          EXPECT_GE(nearest, r - 2) << "routed piece " << i << " at (" << p.x << ", " << p.y << ")";
+          const bool in = p.x > 2000 && p.x < 10000 && p.y > 2000 && p.y < 10000;
+          EXPECT_EQ(in, inside) << "routed piece " << i << " at (" << p.x << ", " << p.y << ")";
+        }
+      }
     }
 }
