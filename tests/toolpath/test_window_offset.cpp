@@ -57,6 +57,21 @@ class WindowOffsetTest : public ProgramTest {
       EXPECT_TRUE(joined || any) << "segment " << i << " ends alone";
     }
   }
+  // Every sample and stored end of the routed record o keeps the tool radius (900), less
+  // two units, from the drawing, and lies on the side asked of the square 2000-10000.
+  static void ExpectClearOfSquare(const ObjectRecord& o, const std::vector<ObjectRecord>& drawing, bool inside,
+                                  size_t which) {
+    std::vector<P> points = Samples(o);
+    points.push_back({double(o.x1), double(o.y1)});
+    points.push_back({double(o.x2), double(o.y2)});
+    for (const P p : points) {
+      double nearest = 1e300;
+      for (const ObjectRecord& s : drawing) nearest = std::min(nearest, SegmentDistance(s, p));
+      EXPECT_GE(nearest, 900 - 2) << "object " << which << " at (" << p.x << ", " << p.y << ")";
+      const bool in = p.x > 2000 && p.x < 10000 && p.y > 2000 && p.y < 10000;
+      EXPECT_EQ(in, inside) << "object " << which << " at (" << p.x << ", " << p.y << ")";
+    }
+  }
 };
 
 const std::vector<ObjectRecord> kSquare = {Line(2000, 2000, 10000, 2000), Line(10000, 2000, 10000, 10000),
@@ -471,7 +486,6 @@ TEST_F(WindowOffsetTest, AFilletWhoseEndsAreOnePointDoesNotPartTheContour) {
   // right corner (about (10000, 2002), r 2, from -95 to -85 degrees).
   const std::vector<ObjectRecord> sides = kSquare;
   const ObjectRecord fillet = offsetcontours::ArcWithEnds(10000, 2002, 2, -342000, -306000, 10000, 2000, 10000, 2000);
-  const double r = 900;
   for (const bool inside : {true, false})
     for (const size_t at : {0, 1, 2, 4}) {
       SCOPED_TRACE(std::string(inside ? "inside" : "outside") + ", fillet stored at " + std::to_string(at));
@@ -491,16 +505,7 @@ TEST_F(WindowOffsetTest, AFilletWhoseEndsAreOnePointDoesNotPartTheContour) {
       for (int32_t i = 0; i < f->objnum; ++i) {
         const ObjectRecord& o = objects[i];
         if ((o.type != otLine && o.type != otArc) || o.depth == KeepOutDepth) continue;
-        std::vector<P> points = Samples(o);
-        points.push_back({double(o.x1), double(o.y1)});
-        points.push_back({double(o.x2), double(o.y2)});
-        for (const P p : points) {
-          double nearest = 1e300;
-          for (const ObjectRecord& s : sides) nearest = std::min(nearest, SegmentDistance(s, p));
-          EXPECT_GE(nearest, r - 2) << "object " << i << " at (" << p.x << ", " << p.y << ")";
-          const bool in = p.x > 2000 && p.x < 10000 && p.y > 2000 && p.y < 10000;
-          EXPECT_EQ(in, inside) << "object " << i << " at (" << p.x << ", " << p.y << ")";
-        }
+        ExpectClearOfSquare(o, sides, inside, size_t(i));
         for (int k = 0; k < 4; ++k) along[k] = along[k] || SegmentDistance(o, middles[k]) < 1;
       }
       for (int k = 0; k < 4; ++k) EXPECT_TRUE(along[k]) << "no offset along side " << k;
@@ -551,7 +556,6 @@ TEST_F(WindowOffsetTest, AFilletTheChainClosedAcrossMakesNoOffsetOfItsOwn) {
   const std::vector<ObjectRecord> drawn = {
       Line(2000, 2000, 9996, 2000), Line(10000, 2004, 10000, 10000), Line(10000, 10000, 2000, 10000),
       Line(2000, 10000, 2000, 2000), offsetcontours::ArcWithEnds(9996, 2004, 4, -324000, 0, 9996, 2000, 10000, 2004)};
-  const double r = 900;
   for (const bool inside : {true, false})
     for (const int32_t focus : {0, 1}) {
       SCOPED_TRACE(std::string(inside ? "inside" : "outside") + ", walked from side " + std::to_string(focus));
@@ -578,16 +582,7 @@ TEST_F(WindowOffsetTest, AFilletTheChainClosedAcrossMakesNoOffsetOfItsOwn) {
                     Dist(e, {double(routes[k].x2), double(routes[k].y2)}) <= 2;
           EXPECT_TRUE(met) << "routed piece " << i << " ends alone at (" << e.x << ", " << e.y << ")";
         }
-        std::vector<P> points = Samples(o);
-        points.push_back({double(o.x1), double(o.y1)});
-        points.push_back({double(o.x2), double(o.y2)});
-        for (const P p : points) {
-          double nearest = 1e300;
-          for (const ObjectRecord& s : drawn) nearest = std::min(nearest, SegmentDistance(s, p));
-          EXPECT_GE(nearest, r - 2) << "routed piece " << i << " at (" << p.x << ", " << p.y << ")";
-          const bool in = p.x > 2000 && p.x < 10000 && p.y > 2000 && p.y < 10000;
-          EXPECT_EQ(in, inside) << "routed piece " << i << " at (" << p.x << ", " << p.y << ")";
-        }
+        ExpectClearOfSquare(o, drawn, inside, i);
       }
     }
 }
