@@ -4,7 +4,6 @@
 #include "render/ParallelDraw.h"
 
 #include <QImage>
-#include <sched.h>
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
 #endif
@@ -20,6 +19,7 @@
 #include <thread>
 
 #include "render/DrawingOrder.h"
+#include "render/FreeProcessors.h"
 
 namespace {
 
@@ -46,14 +46,6 @@ constexpr int FirstInk = 2, LastInk = 254;
 int nextink = FirstInk;
 
 int threadsasked = 0, piecesasked = 0;
-
-// The processors this process may run on (its affinity), at least one.
-int UsableProcessors() {
-  cpu_set_t set;
-  CPU_ZERO(&set);
-  if (sched_getaffinity(0, sizeof set, &set) == 0) return std::max(1, CPU_COUNT(&set));
-  return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
-}
 
 // The threads that help the caller: made as they are first needed and kept for every
 // later draw; each waits for work and runs it once per round.
@@ -223,7 +215,9 @@ void Join(uchar* bits, qsizetype stride, const std::vector<const QImage*>& own, 
 int DrawingThreads(size_t count) {
   if (threadsasked > 0) return std::min(threadsasked, MostAsked);
   if (count < FewestShared) return 1;
-  return std::min(UsableProcessors(), MostThreads);
+  // A thread whose processor another process keeps busy would draw its part after the
+  // caller's, not beside it: no more threads than processors left free.
+  return std::min(FreeProcessors(), MostThreads);
 }
 
 void SetDrawingShares(int threads, int pieces) {

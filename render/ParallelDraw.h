@@ -26,8 +26,9 @@ struct DrawingThread {
 };
 
 // The number of threads, the caller's among them, that share a draw of count objects:
-// as many as asked (SetDrawingShares), else one per processor the process may use, up to
-// a few, where the objects are many enough to be worth them; 1 where they are not.
+// as many as asked (SetDrawingShares), else one per processor the process may use and
+// other processes leave free, up to a few, where the objects are many enough to be worth
+// them; 1 where they are not.
 int DrawingThreads(size_t count);
 
 // Draws the objects of order on canvas's image within area, as drawing them one by one in
