@@ -41,8 +41,19 @@ def cpu_seconds(pid):
     return (int(fields[11]) + int(fields[12])) / TICKS
 
 
-def free_display():
-    return next(n for n in range(150, 400) if not os.path.exists(f"/tmp/.X{n}-lock"))
+def start_server():
+    """An X server on a display it chooses itself (so that it never meets one still
+    shutting down), and that display."""
+    read, write = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1920x1080x24", "-nolisten", "tcp"],
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, pass_fds=(write,))
+    os.close(write)
+    with os.fdopen(read) as f:
+        number = f.readline().strip()
+    if not number:
+        server.kill()
+        sys.exit("session.py: Xvfb did not start")
+    return server, f":{number}"
 
 
 def latency(env, action, repetitions):
@@ -70,9 +81,7 @@ def main():
     parser.add_argument("--idle", type=int, default=3, help="periods of 30 s left alone")
     args = parser.parse_args()
     cores = args.cores.split(",")
-    display = f":{free_display()}"
-    server = subprocess.Popen(["Xvfb", display, "-screen", "0", "1920x1080x24", "-nolisten", "tcp"],
-                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    server, display = start_server()
     busy = program = None
     home = tempfile.TemporaryDirectory()
     try:
