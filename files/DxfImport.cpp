@@ -138,7 +138,8 @@ void PlaceImportedDrawing(TForm_Zentova* f) {
                       -place(origin.down, box.y0, box.y1, origin.y));
 }
 
-DxfImportOutcome ImportDxfText(TForm_Zentova* f, std::string_view text, const String& path, String* passedover) {
+DxfImportOutcome ImportDxfText(TForm_Zentova* f, std::string_view text, const String& path, String* passedover,
+                               String* unit) {
   TRACE("ImportDxfText");
   DxfReadSettings settings;
   settings.tooldiameter = f->drilldiameter;
@@ -169,7 +170,9 @@ DxfImportOutcome ImportDxfText(TForm_Zentova* f, std::string_view text, const St
   TakeSavedSnapshot();
   FillUndoLevels(f);
   if (passedover) *passedover = PassedOverLine(result);
-  return result.measurementseen ? DxfImportOutcome::ImportedWithUnits : DxfImportOutcome::Imported;
+  if (unit) *unit = String::fromStdString(DxfUnitSentence(result));
+  const bool named = result.measurementseen || result.unitsource == DxfUnitSource::Insunits;
+  return named ? DxfImportOutcome::ImportedWithUnits : DxfImportOutcome::Imported;
 }
 
 namespace files {
@@ -189,11 +192,15 @@ void ImportDXFClickEvent(TForm_Zentova& f, TObject* Sender) {
     Warn(&f, 212, 213);
     return;
   }
-  String passedover;
-  const DxfImportOutcome outcome = ImportDxfText(&f, std::string_view(text.data(), text.size()), path, &passedover);
+  String passedover, unit;
+  const DxfImportOutcome outcome =
+      ImportDxfText(&f, std::string_view(text.data(), text.size()), path, &passedover, &unit);
   if (outcome == DxfImportOutcome::Refused) return;
   FullRepaint();
-  String closing = outcome == DxfImportOutcome::ImportedWithUnits ? Text(513) : String(ClosingWithoutUnits);
+  // Which unit the file was read in and why comes first, so that a drawing out of
+  // proportion says what to change.
+  String closing = unit + "\n\n" +
+                   (outcome == DxfImportOutcome::ImportedWithUnits ? Text(513) : String(ClosingWithoutUnits));
   if (!passedover.isEmpty()) closing += "\n\n" + passedover;
   MessageBox(closing, Text(514), MB_OK);
   f.refreshrequest = true;

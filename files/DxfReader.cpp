@@ -197,7 +197,13 @@ class Reader {
     return Number(MustNext());
   }
   double Scale(double v) {
-    const double s = inches_ ? v * MachineUnitsPerInch : v * 0.1 * MachineUnitsPerCm;
+    double s = 0;
+    switch (unit_) {
+      case DxfUnit::Inches: s = v * MachineUnitsPerInch; break;
+      case DxfUnit::Millimetres: s = v * 0.1 * MachineUnitsPerCm; break;
+      case DxfUnit::Centimetres: s = v * MachineUnitsPerCm; break;
+      case DxfUnit::Metres: s = v * 100 * MachineUnitsPerCm; break;
+    }
     if (!(std::fabs(s) <= CoordinateBound)) bad_ = true;
     return s;
   }
@@ -290,6 +296,7 @@ class Reader {
   bool BulgeArc(const Vertex& a, const Vertex& b);
 
   void Measurement();
+  void Insunits();
   void SettleUnit();
   void Entities();
   void Entity(std::string_view name);
@@ -310,7 +317,10 @@ class Reader {
   DxfReadResult& r_;
   bool bad_ = false, spoiled_ = false;
   const char* kind_ = "";
-  bool inches_ = false;
+  bool inches_ = false;  // what $MEASUREMENT said
+  DxfUnit unit_ = DxfUnit::Millimetres;
+  bool insunitsseen_ = false;
+  long insunits_ = 0;  // the $INSUNITS named, 0 when none
   bool extmin_ = false, extmax_ = false;
   double xmin_ = 0, ymin_ = 0, xmax_ = 0, ymax_ = 0;
   bool entities_ = false;  // an ENTITIES section was read
@@ -371,6 +381,8 @@ void Reader::Run() {
         extmax_ = !bad_;
       } else if (SameWord(line, "$MEASUREMENT")) {
         if (!r_.measurementseen) Measurement();
+      } else if (SameWord(line, "$INSUNITS")) {
+        if (!insunitsseen_) Insunits();
       } else if (SameWord(line, "ENTITIES")) {
         // The first word ENTITIES opens the entities, whatever comes before it; a later
         // one opens a section only where it names one.
@@ -384,7 +396,8 @@ void Reader::Run() {
   } catch (const StoreFull&) {
     r_.outcome = DxfReadResult::TooMany;
   }
-  r_.inches = inches_;
+  r_.unit = unit_;
+  r_.inches = unit_ == DxfUnit::Inches;
 }
 
 void Reader::Measurement() {
@@ -400,15 +413,46 @@ void Reader::Measurement() {
   if (v == 1) inches_ = false;
 }
 
-// The unit of the whole file, settled where its entities begin: the one $MEASUREMENT
-// names; without it millimetres, or inches when both extents were found and are small.
+// The header's $INSUNITS: its code 70 on the next line, then the unit's number.
+void Reader::Insunits() {
+  insunitsseen_ = true;
+  int code = -1;
+  if (!ParseCode(MustNext(), code) || code != 70) return;
+  double v = 0;
+  if (ParseNumber(MustNext(), v) && v == std::floor(v) && std::fabs(v) < 1000) insunits_ = static_cast<long>(v);
+}
+
+// The unit of the whole file, settled where its entities begin: the one $INSUNITS
+// names when it is inches, millimetres, centimetres or metres; else the one
+// $MEASUREMENT names; without either millimetres, or inches when both extents were
+// found and are small.
 void Reader::SettleUnit() {
-  if (r_.measurementseen) return;
-  inches_ = false;
+  switch (insunits_) {
+    case 1: unit_ = DxfUnit::Inches; break;
+    case 4: unit_ = DxfUnit::Millimetres; break;
+    case 5: unit_ = DxfUnit::Centimetres; break;
+    case 6: unit_ = DxfUnit::Metres; break;
+    default: break;
+  }
+  if (insunits_ == 1 || (insunits_ >= 4 && insunits_ <= 6)) {
+    r_.unitsource = DxfUnitSource::Insunits;
+    return;
+  }
+  if (r_.measurementseen) {
+    unit_ = inches_ ? DxfUnit::Inches : DxfUnit::Millimetres;
+    r_.unitsource = DxfUnitSource::Measurement;
+    return;
+  }
+  unit_ = DxfUnit::Millimetres;
+  r_.unitsource = DxfUnitSource::NoExtents;
   if (extmin_ && extmax_) {
+    r_.unitsource = DxfUnitSource::NoUnit;
     bool small = true;
     for (double v : {xmax_ - xmin_, ymax_ - ymin_, xmin_, xmax_, ymin_, ymax_}) small = small && std::fabs(v) <= 17;
-    if (small) inches_ = true;
+    if (small) {
+      unit_ = DxfUnit::Inches;
+      r_.unitsource = DxfUnitSource::SmallExtents;
+    }
   }
 }
 
@@ -842,6 +886,25 @@ void Reader::Arc() {
 }
 
 }  // namespace
+
+std::string DxfUnitSentence(const DxfReadResult& r) {
+  const char* unit = "millimetres";
+  switch (r.unit) {
+    case DxfUnit::Millimetres: break;
+    case DxfUnit::Inches: unit = "inches"; break;
+    case DxfUnit::Centimetres: unit = "centimetres"; break;
+    case DxfUnit::Metres: unit = "metres"; break;
+  }
+  std::string why;
+  switch (r.unitsource) {
+    case DxfUnitSource::Insunits: why = "the file names its unit ($INSUNITS)"; break;
+    case DxfUnitSource::Measurement: why = "the file names its unit ($MEASUREMENT)"; break;
+    case DxfUnitSource::SmallExtents: why = "the drawing's extents are at most 17 units and the file names no unit"; break;
+    case DxfUnitSource::NoUnit: why = "the file names no unit and the drawing's extents are over 17 units"; break;
+    case DxfUnitSource::NoExtents: why = "the file names no unit and gives no extents"; break;
+  }
+  return std::string("Read as ") + unit + ": " + why + ".";
+}
 
 void ReadDxf(std::string_view text, const DxfReadSettings& settings, DxfReadResult& result) {
   TRACE("ReadDxf");

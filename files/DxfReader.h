@@ -22,6 +22,16 @@ struct DxfReadSettings {
   size_t maxrecords = MaxObjects;   // more records than this refuse the file
 };
 
+// The length unit the coordinates were read in, and what said so.
+enum class DxfUnit { Millimetres, Inches, Centimetres, Metres };
+enum class DxfUnitSource {
+  Insunits,      // the header's $INSUNITS names it
+  Measurement,   // the header's $MEASUREMENT names it (inches or millimetres)
+  SmallExtents,  // no unit named: inches, as the drawing's extents are at most 17 units
+  NoUnit,        // no unit named, extents beyond 17 units: millimetres
+  NoExtents,     // no unit named and no extents: millimetres
+};
+
 struct DxfReadResult {
   enum Outcome {
     Complete,   // the file was read to its end
@@ -31,6 +41,8 @@ struct DxfReadResult {
   Outcome outcome = Complete;
   bool measurementseen = false;  // the header named its unit ("$MEASUREMENT")
   bool inches = false;           // the coordinates were read as inches
+  DxfUnit unit = DxfUnit::Millimetres;
+  DxfUnitSource unitsource = DxfUnitSource::NoExtents;
   int skippedentities = 0;       // entities left out for numbers out of range or unreadable knots
   // What the file held that the drawing cannot take, counted by entity kind (the name
   // the file gives it; meshes as "POLYLINE mesh"): entities of other kinds and those
@@ -47,6 +59,9 @@ struct DxfReadResult {
 // Largest distance, in machine units, between a spline or an ellipse and the arcs and
 // lines it becomes.
 constexpr double SplineTolerance = 10.0;
+
+// The sentence that says which unit the file was read in and why, for the import's box.
+std::string DxfUnitSentence(const DxfReadResult& r);
 
 // Reads the whole text. Never throws; a file that is no DXF yields no records.
 void ReadDxf(std::string_view text, const DxfReadSettings& settings, DxfReadResult& result);

@@ -104,13 +104,15 @@ void TakeGcode(double g, GcodeBlock& b) {
       b.cycle = true;
     }
     if (tenths == 411 || tenths == 421) b.compensation = true;
-    return;  // G90.1, G91.1 and the like change nothing here
+    if (tenths == 901 || tenths == 911) b.centres = tenths / 10;
+    return;
   }
   switch (code) {
     case 90: case 91: b.distance = code; break;
     case 20: case 21: b.unit = code; break;
     case 17: case 18: case 19: b.plane = code; break;
     case 98: case 99: b.retract = code; break;
+    case 7: case 8: b.diameter = code; break;
     case 0: case 1: case 2: case 3: motion(code); break;
     case 5: motion(M::Spline); break;
     case 33: motion(M::Threading); break;
@@ -127,7 +129,11 @@ void TakeGcode(double g, GcodeBlock& b) {
       b.cycle = true;
       if (b.motion == M::DrillCycle) b.drillcode = code;
       break;
-    case 10: case 28: case 30: case 52: case 92: b.axiscode = true; break;
+    case 28: case 30:
+      b.axiscode = true;
+      b.home = true;
+      break;
+    case 10: case 52: case 92: b.axiscode = true; break;
     case 41: case 42: b.compensation = true; break;
     case 80: motion(M::CycleCancel); break;
     default:
@@ -317,7 +323,7 @@ GcodeImportBuilder::GcodeImportBuilder(const ImportSettings& settings)
 
 ImportMark GcodeImportBuilder::Line(std::string_view line) {
   TRACE("GcodeImportBuilder::Line");
-  const GcodeBlock b = ScanGcodeLine(line, s_.lathe, s_.invertxy);
+  GcodeBlock b = ScanGcodeLine(line, s_.lathe, s_.invertxy);
   if (b.toolong) {
     ++passed_.outofrange;
     return ImportMark::Nothing;
@@ -328,6 +334,14 @@ ImportMark GcodeImportBuilder::Line(std::string_view line) {
   if (b.unit == 21) millimetres_ = true;
   if (b.plane != 0) plane_ = b.plane;
   if (b.retract != 0) retract_ = b.retract;
+  if (b.centres != 0) absolutecentres_ = b.centres == 90;
+  // In diameter mode the controller takes half of every X word, its own line's
+  // included: points, lines, arc ends and the chords of arcs given by their radius. The
+  // centre words and R are taken as written.
+  if (b.diameter != 0) diameter_ = b.diameter == 7;
+  const int xslot = SlotOfLetter('X');
+  const bool halved = diameter_ && b.given[xslot];
+  if (halved) b.value[xslot] /= 2;
   // A drilling cycle begins where its code comes in place of another motion.
   const bool drillstart = b.motion == GcodeBlock::DrillCycle &&
                           !(mode_ == GcodeBlock::DrillCycle && b.drillcode == drillcode_);
@@ -342,10 +356,13 @@ ImportMark GcodeImportBuilder::Line(std::string_view line) {
   if (b.parameter) ++passed_.parameters;
   else if (b.programflow) ++passed_.programflow;
   if (b.badword) return ImportMark::Nothing;
+  // A return home goes where the machine's home is, which the program does not say:
+  // with axis words or without, the tool stays where the import knows it.
   if (b.axiscode) {
-    if (axes) ++passed_.axiscodes;
+    if (axes || b.home) ++passed_.axiscodes;
     return ImportMark::Nothing;
   }
+  if (halved) ++passed_.diameterlines;
   if (cycle_ && (b.cycle || axes)) ++passed_.cycles;
   // The moves passed over still take the tool where the controller leaves it, so that
   // the next element starts there.
@@ -419,7 +436,20 @@ std::string ImportPassedOver::Line() const {
   add(outofrange, "line out of range", "lines out of range");
   add(errors, "arc whose radius cannot reach its end point (marked ERROR in the report)",
       "arcs whose radius cannot reach their end points (marked ERROR in the report)");
-  return text.empty() ? text : "Passed over:" + text + ".";
+  add(centreless, "arc with absolute centres (G90.1) short of a centre word (marked ERROR in the report)",
+      "arcs with absolute centres (G90.1) short of a centre word (marked ERROR in the report)");
+  std::string lines = text.empty() ? text : "Passed over:" + text + ".";
+  auto line = [&](const std::string& more) { lines += (lines.empty() ? "" : "\n") + more; };
+  if (offcircle == 1)
+    line("Refused by the controller, drawn: 1 arc whose end lies off its circle (it ends on its circle here, "
+         "and the next line starts there).");
+  else if (offcircle > 1)
+    line("Refused by the controller, drawn: " + std::to_string(offcircle) +
+         " arcs whose ends lie off their circles (each ends on its circle here, and the next line starts there).");
+  if (diameterlines > 0)
+    line("Lathe diameter mode (G7): X read as a diameter on " + std::to_string(diameterlines) +
+         (diameterlines == 1 ? " line." : " lines."));
+  return lines;
 }
 
 bool GcodeImportBuilder::Convert(double value, float& out) const {
@@ -610,9 +640,16 @@ ImportMark GcodeImportBuilder::Arc(const GcodeBlock& b) {
       return ++passed_.outofrange, ImportMark::Nothing;
   }
   double fi = 0, fj = 0;
+  const double ex = end[0] - exact_[0], ey = end[1] - exact_[1];
   if (b.radiusgiven) {
     // A radius with centre offsets, or one that cannot reach the end, is an error.
     if (ij || !RadiusOffsets(b, end, fi, fj)) return ++passed_.errors, ImportMark::Error;
+  } else if (absolutecentres_) {
+    // The centre itself: both of its words are needed.
+    if (!b.given[S::I] || !b.given[S::J]) return ++passed_.centreless, ImportMark::Error;
+    float ci, cj;
+    if (!Convert(b.value[S::I], ci) || !Convert(b.value[S::J], cj)) return ++passed_.outofrange, ImportMark::Nothing;
+    fi = double(ci) - exact_[0], fj = double(cj) - exact_[1];
   } else {
     const double vi = b.given[S::I] ? b.value[S::I] : 0.0, vj = b.given[S::J] ? b.value[S::J] : 0.0;
     if (!(std::fabs(vi) > 1e-9 || std::fabs(vj) > 1e-9)) return ImportMark::Nothing;
@@ -620,7 +657,7 @@ ImportMark GcodeImportBuilder::Arc(const GcodeBlock& b) {
     if (!Convert(vi, ci) || !Convert(vj, cj)) return ++passed_.outofrange, ImportMark::Nothing;
     fi = ci, fj = cj;
   }
-  const double ex = end[0] - exact_[0], ey = end[1] - exact_[1];
+  const bool offcircle = !b.radiusgiven && OffCircle(fi, fj, ex, ey);
   // Into the drawing's frame: a mirrored y or exchanged axes turn the direction.
   const double ysign = s_.lefthanded ? 1.0 : -1.0;
   const double di = fi, dj = fj * ysign, dx = ex, dy = ey * ysign;
@@ -675,9 +712,23 @@ ImportMark GcodeImportBuilder::Arc(const GcodeBlock& b) {
   cury_ = UserY(py);
   exact_[0] = end[0];
   exact_[1] = end[1];
+  if (offcircle) ++passed_.offcircle;
   const bool cw = mode_ == GcodeBlock::ArcCw;
   return Append(o, rout, !s_.lathe, cw ? ImportMark::ArcCw : ImportMark::ArcCcw,
                 cw ? ImportMark::DuplicateCw : ImportMark::DuplicateCcw, true);
+}
+
+// The controller refuses an arc whose radius at its end differs from the one at its
+// start by more than 100 times its tolerance, or by more than the tolerance and 0.1 %
+// of the larger radius; the tolerance is 0.002 inch or 0.02 mm, times the square root
+// of 2.
+bool GcodeImportBuilder::OffCircle(double di, double dj, double ex, double ey) const {
+  float tolerance;
+  if (!Convert((millimetres_ ? 0.02 : 0.002) * std::sqrt(2.0), tolerance)) return false;
+  const double r1 = std::hypot(di, dj), r2 = std::hypot(ex - di, ey - dj);
+  const double error = std::fabs(r1 - r2);
+  const double larger = std::max(r1, r2);
+  return error > 100 * double(tolerance) || (larger > 0 && error / larger > 0.001 && error > double(tolerance));
 }
 
 // The controller's reading of an R arc: the centre lies on the chord's perpendicular

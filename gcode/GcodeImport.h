@@ -53,6 +53,8 @@ struct GcodeBlock {
   int unit = 0;           // 0 none, 20 or 21
   int plane = 0;          // 0 none, 17, 18 or 19
   int retract = 0;        // 0 none, 98 or 99: where a drilling cycle retracts to
+  int diameter = 0;       // 0 none, 7 (X is a diameter) or 8 (X is a radius)
+  int centres = 0;        // 0 none, 90 (G90.1: arc centres absolute) or 91 (G91.1: from the start)
   int drillcode = 0;      // the G code of a drilling cycle
   bool given[SlotCount] = {};
   double value[SlotCount] = {};
@@ -71,6 +73,7 @@ struct GcodeBlock {
   bool compensation = false;  // cutter radius compensation on (G41, G42 and their .1 forms)
   bool axiscode = false;  // a code that takes the axis words for itself (G10, G28,
                           // G30, G52, G92): the line is no move of the motion mode
+  bool home = false;      // G28 or G30: a return home, with or without axis words
   bool toolong = false;
 };
 
@@ -100,10 +103,18 @@ struct ImportPassedOver {
   int planes = 0;        // arcs in a plane other than the drawing's
   int othermoves = 0;    // threading, rigid tapping, splines and probing
   int compensation = 0;  // cutter radius compensation turned on
-  int axiscodes = 0;     // G10, G28, G30, G52, G92 with axis words
+  int axiscodes = 0;     // G10, G52, G92 with axis words; G28 and G30 with or without
   int outofrange = 0;    // moves beyond the drawing's range, and lines too long
   int errors = 0;        // arcs whose radius cannot reach their end
-  // The closing line that counts them, empty when there was nothing.
+  int centreless = 0;    // arcs with absolute centres (G90.1) short of a centre word
+  // Arcs given by their centres whose end lies off the circle through their start, by
+  // more than the controller allows: it refuses the line; the import draws the arc
+  // ending on its circle, and the next line starts there.
+  int offcircle = 0;
+  int diameterlines = 0;  // lines whose X was read as a diameter (G7)
+  // The closing lines that count them, empty when there was nothing: what was passed
+  // over, the arcs the controller refuses that were drawn, and the lines read in
+  // diameter mode.
   std::string Line() const;
 };
 
@@ -124,6 +135,9 @@ class GcodeImportBuilder {
   ImportMark Rapid(const GcodeBlock& b);
   ImportMark Feed(const GcodeBlock& b);
   ImportMark Arc(const GcodeBlock& b);
+  // Whether the end of an arc given by its centre offsets lies off the circle through
+  // its start by more than the controller allows, in the slots' machine units.
+  bool OffCircle(double di, double dj, double ex, double ey) const;
   // The centre offsets of an arc given by its radius, as the controller finds them;
   // false when the radius cannot reach the end (or is 0, or the arc would end where it
   // starts).
@@ -184,6 +198,9 @@ class GcodeImportBuilder {
   double nurbsfrom_[3] = {};
   // Absolute distances until a G91, as a controller starts.
   bool absolute_ = true;
+  // Arc centres measured from the arc's start until a G90.1, X a radius until a G7.
+  bool absolutecentres_ = false;
+  bool diameter_ = false;
   bool millimetres_ = true;
   int mode_ = GcodeBlock::NoMotion;  // the motion code in force
   int plane_ = 17;                   // the plane in force

@@ -2,6 +2,9 @@
 # Installs the Debian packages the build needs, when they are missing.
 # Sourced by scripts/run and scripts/test.
 ZENTOVA_PACKAGES=(cmake ninja-build g++ qt6-base-dev libjpeg-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core)
+# The compiler cache: the sanitized and the Release builds of scripts/test, and every
+# rebuild, compile only what changed.
+ZENTOVA_PACKAGES+=(ccache)
 # DejaVu Sans Condensed, the interface font the windows' texts are measured in.
 ZENTOVA_PACKAGES+=(fonts-dejavu-extra)
 # rs274, the interpreter the G-code tests check the written programs with.

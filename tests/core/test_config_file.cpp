@@ -239,7 +239,11 @@ TEST_F(ConfigFileTest, ShortFileLongFileAndLongLines) {
   ResetProgramState();
   f->programfolder = dir.path();
   Fakes().messages->okBoxesAnswerThemselves = true;
-  std::string text = "0" + std::string(299, ' ') + "1\n";  // pieces: line 1 "0...", line 2 "  ...1"
+  // Pieces: line 1 "0...", line 2 "  ...1".
+  std::string text(302, ' ');
+  text.front() = '0';
+  text[300] = '1';
+  text.back() = '\n';
   for (int line = 3; line <= 50; ++line) text += "7\n";
   Write(text);
   ASSERT_TRUE(settings::readconfigfilefunc(*f));

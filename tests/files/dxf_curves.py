@@ -22,6 +22,7 @@ folder = sys.argv[1]
 
 def save(doc, name, items, post=None):
     doc.header["$MEASUREMENT"] = 1
+    doc.header["$INSUNITS"] = 4
     path = "%s/%s.dxf" % (folder, name)
     doc.saveas(path)
     if post:

@@ -220,6 +220,7 @@ def reversed_subclasses(text):
 for version in ("R12", "R2000", "R2004", "R2007", "R2010", "R2013", "R2018"):
     doc = ezdxf.new(version)
     doc.header["$MEASUREMENT"] = 1
+    doc.header["$INSUNITS"] = 4
     add_all(doc.modelspace(), version != "R12")
     write("all_%s" % version, doc=doc)
     with open(os.path.join(folder, "all_%s.dxf" % version)) as f:
@@ -247,6 +248,7 @@ write("two_entities_sections", "".join("%d\n%s\n" % p for p in pairs))
 # Three LINEs as ezdxf writes them, the last from (0, 0) to (120, 50).
 doc = ezdxf.new("R2000")
 doc.header["$MEASUREMENT"] = 1
+doc.header["$INSUNITS"] = 4
 msp = doc.modelspace()
 msp.add_line((0, 0), (10, 0))
 msp.add_line((10, 0), (10, 10))
@@ -257,6 +259,7 @@ write("three_lines", doc=doc)
 random.seed(48)
 doc = ezdxf.new("R2000")
 doc.header["$MEASUREMENT"] = 1
+doc.header["$INSUNITS"] = 4
 msp = doc.modelspace()
 for k in range(1000):
     x0, y0 = (k % 40) * 60.0, (k // 40) * 60.0

@@ -262,7 +262,7 @@ TEST_F(DxfCurves, ClosingMessageNamesWhatWasPassedOver) {
     String text;
     int objects;
   };
-  const String closing = Attribute->MessageTable[513];
+  const String closing = "Read as millimetres: the file names its unit ($INSUNITS).\n\n" + Attribute->MessageTable[513];
   const std::vector<Case> cases = {
       {"passed_over.dxf", closing + "\n\n" + line, 2},
       {"nothing_drawable.dxf", "No dxf entities were found in this file. Nothing was imported.\n\n" + line, 1},

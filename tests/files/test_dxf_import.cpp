@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <random>
+#include <sstream>
 
 #include "clickengine/ClickEngine.h"
 #include "files/DxfFixture.h"
@@ -190,7 +191,9 @@ TEST_F(DxfImport, CommandPlacesAndMirrorsTheDrawing) {
   Form_Zentova->keepout = true;
   // A line and a quarter arc from 0 to 90 degrees around (2, 0), inches by the extents.
   Import(Dxf(kSmallExtents, "0\nLINE\n10\n0\n20\n0\n11\n1\n21\n1\n0\nARC\n10\n2\n20\n0\n40\n1\n50\n0\n51\n90\n"));
-  EXPECT_EQ(Texts(), std::vector<String>{"If your drawing is out of proportion; scale the entire drawing. You may have to "
+  EXPECT_EQ(Texts(), std::vector<String>{"Read as inches: the drawing's extents are at most 17 units and the file names "
+                                         "no unit.\n\n"
+                                         "If your drawing is out of proportion; scale the entire drawing. You may have to "
                                          "zoom out several times to put your drawing in focus. All dxf entities have "
                                          "been assigned the current Zentova Depth of Cut and Drill Diameter."});
   ASSERT_EQ(Form_Zentova->objnum, 2);
@@ -334,8 +337,89 @@ TEST_F(DxfImport, TheDrawingLandsAtTheOriginsCorner) {
 TEST_F(DxfImport, MeasurementSelectsTheClosingText) {
   Import(Dxf("9\n$MEASUREMENT\n70\n1\n", "0\nPOINT\n10\n1\n20\n2\n"));
   ASSERT_EQ(Texts().size(), 1u);
-  EXPECT_EQ(Texts()[0], Attribute->MessageTable[513]);
+  EXPECT_EQ(Texts()[0], "Read as millimetres: the file names its unit ($MEASUREMENT).\n\n" + Attribute->MessageTable[513]);
   EXPECT_EQ(GeoOf(objects[0]), (Geo{otPoint, 10000, 10000, 10000, 10000, 0, 0, 0, 0, 0}));
+}
+
+// The unit the file names comes first: $INSUNITS when it names inches, millimetres,
+// centimetres or metres, whatever $MEASUREMENT says; else $MEASUREMENT (feet are not
+// taken); else the extents. Each file is read back against ezdxf's own reading of it (its
+// coordinates, and its unit where the import takes the file's), and the box says which
+// unit the file was read in and why.
+TEST_F(DxfImport, TheFilesOwnUnitComesFirst) {
+  struct Case {
+    const char* name;
+    double mm;            // millimetres in one unit of the file, as the import takes it
+    bool ezdxfunit;       // ezdxf takes the same unit from the file
+    const char* sentence;
+  };
+  const char* const insunits = "the file names its unit ($INSUNITS).";
+  const std::string inches = std::string("Read as inches: ") + insunits, mm = std::string("Read as millimetres: ") + insunits,
+                    cm = std::string("Read as centimetres: ") + insunits, m = std::string("Read as metres: ") + insunits;
+  const char* const small = "Read as inches: the drawing's extents are at most 17 units and the file names no unit.";
+  const Case cases[] = {
+      {"units_1", 25.4, true, inches.c_str()},
+      {"units_1_measurement", 25.4, true, inches.c_str()},
+      {"units_4", 1, true, mm.c_str()},
+      {"units_4_measurement", 1, true, mm.c_str()},
+      {"units_5", 10, true, cm.c_str()},
+      {"units_5_measurement", 10, true, cm.c_str()},
+      {"units_6", 1000, true, m.c_str()},
+      {"units_6_measurement", 1000, true, m.c_str()},
+      {"units_2_measurement", 25.4, false, "Read as inches: the file names its unit ($MEASUREMENT)."},
+      {"units_small_r12", 25.4, false, small},
+  };
+  constexpr double kUnitsPerMm = 14400 / 25.4;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::istringstream ref(Sample((std::string(c.name) + ".ref").c_str()));
+    double ezdxfmm = -1;
+    ref >> ezdxfmm;
+    if (c.ezdxfunit) {
+      EXPECT_NEAR(ezdxfmm, c.mm, 1e-6);
+    }
+    bool complete = false;
+    const DxfReadResult r = Read(Sample((std::string(c.name) + ".dxf").c_str()), &complete);
+    EXPECT_TRUE(complete);
+    EXPECT_EQ(DxfUnitSentence(r), c.sentence);
+    EXPECT_EQ(r.inches, c.mm == 25.4);
+    const double k = c.mm * kUnitsPerMm;
+    size_t n = 0;
+    for (std::string kind; ref >> kind; ++n) {
+      ASSERT_LT(n, r.records.size());
+      const ObjectRecord& o = r.records[n];
+      double a, b, d;
+      ref >> a >> b >> d;
+      if (kind == "LINE") {
+        double e;
+        ref >> e;
+        ASSERT_EQ(o.type, otLine);
+        EXPECT_NEAR(o.x1, a * k, 1);
+        EXPECT_NEAR(o.y1, b * k, 1);
+        EXPECT_NEAR(o.x2, d * k, 1);
+        EXPECT_NEAR(o.y2, e * k, 1);
+      } else {
+        ASSERT_EQ(o.type, otArc);
+        EXPECT_NEAR(o.xc, a * k, 1);
+        EXPECT_NEAR(o.yc, b * k, 1);
+        EXPECT_NEAR(o.r, d * k, 1);
+      }
+    }
+    EXPECT_EQ(n, r.records.size());
+    EXPECT_GE(n, 4u);
+  }
+  // The small R12 drawing through the command: its box says why it came in as inches.
+  Import(Sample("units_small_r12.dxf"));
+  ASSERT_EQ(Texts().size(), 1u);
+  EXPECT_EQ(Texts()[0], String(small) + "\n\n" +
+                            "If your drawing is out of proportion; scale the entire drawing. You may have to zoom out "
+                            "several times to put your drawing in focus. All dxf entities have been assigned the current "
+                            "Zentova Depth of Cut and Drill Diameter.");
+  ASSERT_EQ(Form_Zentova->objnum, 4);
+  DrawingBox box;
+  ASSERT_TRUE(DrawingExtent(objects, Form_Zentova->objnum, box));
+  EXPECT_NEAR(box.x1 - box.x0, 10 * 14400, 1);
+  EXPECT_NEAR(box.y1 - box.y0, 5 * 14400, 1);
 }
 
 TEST_F(DxfImport, CancelledSavePromptOrDialogChangesNothing) {

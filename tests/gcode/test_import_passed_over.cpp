@@ -87,6 +87,79 @@ TEST(ImportPassedOver, TheNextLineStartsWhereTheControllerLeftTheTool) {
   }
 }
 
+// The modes that change how the controller reads a line: lathe diameter mode (X a
+// diameter after G7, a radius after G8), absolute arc centres (G90.1, back to offsets
+// from the start after G91.1), and a return home without axis words. An arc whose end
+// lies off its circle, or an absolute-centre arc short of a centre word, the controller
+// refuses: the import says so in its closing lines.
+TEST(ImportPassedOver, ModesAreReadAsTheControllerReadsThem) {
+  struct Case {
+    const char* what;
+    std::string program;  // its last line draws
+    ImportSettings settings;
+    const char* refusal;  // what the controller says when it refuses the program, or null
+    int x1, y1, x2, y2;   // the last line's element, machine units
+    std::string closing;  // the closing lines
+    // Every element ends where the interpreter's moves do (an arc whose end lies off its
+    // circle by less than the controller allows ends on its circle, not there).
+    bool followed = true;
+  };
+  const Case cases[] = {
+      {"diameter mode halves X for points, lines and the chord of an R arc, until G8",
+       "G18 G21 F100\nG7\nG0 X20 Z2\nG1 X20 Z0\nG1 Z-20\nG1 X30\nG2 X40 Z-25 R5\nG8\nG0 X30\nG1 Z-30\nM2\n",
+       Lathe(), nullptr, -14173, 17008, -17008, 17008, "Lathe diameter mode (G7): X read as a diameter on 4 lines."},
+      {"diameter mode halves the X of an arc's end, not its centre offset, and G7 holds on its own line",
+       "G18 G21 F100\nG7 G0 X20 Z0\nG2 X20 Z-10 I0 K-5\nG2 X40 Z-20 I10 K0\nG1 Z-30\nM2\n", Lathe(), nullptr,
+       -11339, 11339, -17008, 11339, "Lathe diameter mode (G7): X read as a diameter on 3 lines."},
+      {"absolute centres in diameter mode: the centre's X as written",
+       "G18 G21 F100\nG7 G90.1\nG0 X20 Z0\nG2 X20 Z-10 I20 K-5\nG1 Z-20\nM2\n", Lathe(), nullptr, -5669, 5669,
+       -11339, 5669, "Lathe diameter mode (G7): X read as a diameter on 2 lines."},
+      {"G90.1 takes I and J as the centre, G91.1 as offsets from the start, whatever the distance mode",
+       "G21 F100\nG0 X0 Y40\nG90.1\nG2 X10 Y50 I10 J40\nG91.1 G2 X20 Y40 I0 J-10\nG91 G90.1 G3 X10 Y10 I30 J40\n"
+       "G1 X10\nM2\n",
+       Milling(), nullptr, 17008, 28346, 22677, 28346, ""},
+      {"an arc whose end lies off its circle ends on its circle, where the next line starts",
+       "G21 F100\nG0 X0 Y0\nG2 X10 Y1 I5 J0\nG1 X20\nM2\n", Milling(),
+       "Radius to end of arc differs from radius to start", 5614, 556, 11339, 556,
+       "Refused by the controller, drawn: 1 arc whose end lies off its circle (it ends on its circle here, and the "
+       "next line starts there)."},
+      {"an end off its circle by less than the controller allows is no error",
+       "G21 F100\nG0 X0 Y0\nG2 X10.02 Y0 I5 J0\nG1 X20\nM2\n", Milling(), nullptr, 5669, 0, 11339, 0, "", false},
+      {"in inches the controller allows 0.002 inch times the square root of 2",
+       "G20 F10\nG0 X0 Y0\nG3 X1.004 Y0 I0.5 J0\nG1 X2\nM2\n", Milling(),
+       "Radius to end of arc differs from radius to start", 14400, 0, 28800, 0,
+       "Refused by the controller, drawn: 1 arc whose end lies off its circle (it ends on its circle here, and the "
+       "next line starts there)."},
+      {"an absolute-centre arc short of a centre word is refused, not drawn, and leaves the tool",
+       "G21 F100\nG0 X10 Y0\nG90.1\nG3 X0 Y10 I0\nG1 X5\nM2\n", Milling(),
+       "J word missing in absolute center arc", 5669, 0, 2835, 0,
+       "Passed over: 1 arc with absolute centres (G90.1) short of a centre word (marked ERROR in the report)."},
+      {"a return home without axis words is counted as one with them, and the tool stays",
+       "G21 F100\nG0 X1 Y2\nG28\nG0 X3 Y4\nG1 X5\nM2\n", Milling(), nullptr, 1701, 2268, 2835, 2268,
+       "Passed over: 1 G10, G28, G30, G52 or G92 line."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ImportAgainstRs274 oracle = CompareWithRs274(c.program, c.settings);
+    if (c.refusal) {
+      EXPECT_FALSE(oracle.ran);
+      EXPECT_NE(oracle.output.find(c.refusal), std::string::npos) << oracle.output;
+    } else {
+      EXPECT_TRUE(oracle.ran) << oracle.output;
+      if (c.followed) {
+        EXPECT_EQ(oracle.difference, "");
+        EXPECT_GT(oracle.compared, 0);
+      }
+    }
+    const Imported r = ImportProgram(c.program, c.settings);
+    EXPECT_NEAR(r.last.x1, c.x1, 1);
+    EXPECT_NEAR(r.last.y1, c.y1, 1);
+    EXPECT_NEAR(r.last.x2, c.x2, 1);
+    EXPECT_NEAR(r.last.y2, c.y2, 1);
+    EXPECT_EQ(r.passed.Line(), c.closing);
+  }
+}
+
 // Random programs of the moves the import draws and the moves it passes over, each
 // passed-over move followed by a line whose start or end shows where the tool stands.
 class ProgramMaker {
@@ -101,6 +174,8 @@ class ProgramMaker {
     for (int b = 0; b < blocks; ++b) {
       if (Chance(0.2)) Put(absolute_ ? "G91" : "G90"), absolute_ = !absolute_;
       if (Chance(0.15)) Put(Chance(0.5) ? "G98" : "G99");
+      // A lathe program may read X as a diameter.
+      if (lathe_ && Chance(0.2)) Put((diameter_ = !diameter_) ? "G7" : "G8");
       PassedOver();
       Reveal();
       if (Chance(0.3)) Arc();
@@ -205,9 +280,10 @@ class ProgramMaker {
     }
   }
 
-  // An arc from an absolute point, by its centre offsets; in the drawing's plane, or
-  // in the plane across it (passed over) and back. It turns by quarters, so that its end
-  // lies on its circle in the program's four decimals.
+  // An arc from an absolute point, by its centre offsets or its centre (G90.1); in the
+  // drawing's plane, or in the plane across it (passed over) and back. It turns by
+  // quarters, so that its end lies on its circle in the program's four decimals. In
+  // diameter mode its X words are diameters, its centre words as they are.
   void Arc(bool across = false) {
     const double x = Round(Uniform(-40, 40)), y = Round(lathe_ ? Uniform(15, 40) : Uniform(-40, 40));
     const double i = Round(Uniform(-8, 8)), j = Round(Uniform(-8, 8));
@@ -224,15 +300,19 @@ class ProgramMaker {
     const char* back = lathe_ ? "G18" : "G17";
     const char ia = lathe_ ? 'K' : 'I';
     const char jb = across ? (lathe_ ? 'J' : 'K') : (lathe_ ? 'I' : 'J');
-    Put(std::string(plane) + " G90 G1 " + a + N(x) + " " + b + N(y));
-    Put(std::string(Chance(0.5) ? "G2 " : "G3 ") + a + N(ex) + " " + b + N(ey) + " " + ia + N(i) + " " + jb + N(j));
-    Put(std::string(back) + (absolute_ ? "" : " G91"));
+    const double xs = b == 'X' && diameter_ ? 2 : 1;
+    const bool centre = Chance(0.3);
+    Put(std::string(plane) + " G90 G1 " + a + N(x) + " " + b + N(y * xs));
+    Put(std::string(centre ? "G90.1 " : "") + (Chance(0.5) ? "G2 " : "G3 ") + a + N(ex) + " " + b + N(ey * xs) + " " +
+        ia + N(centre ? cx : i) + " " + jb + N(centre ? cy : j));
+    Put(std::string(back) + (absolute_ ? "" : " G91") + (centre ? " G91.1" : ""));
   }
 
   std::mt19937 rng_;
   bool lathe_;
   bool inch_ = false;
   bool absolute_ = true;
+  bool diameter_ = false;
   std::string text_;
 };
 
