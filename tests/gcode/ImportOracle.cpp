@@ -74,13 +74,18 @@ std::string NumberedLines(const std::string& text) {
       continue;
     }
     std::string numbered;
-    if (line[p] == '/') numbered = "/", ++p;
+    if (line[p] == '/') {
+      numbered.push_back('/');
+      ++p;
+    }
     // The line's own N word gives way to the line's number.
     if (p < line.size() && (line[p] == 'N' || line[p] == 'n')) {
       ++p;
       while (p < line.size() && (std::isdigit(static_cast<unsigned char>(line[p])) || IsBlank(line[p]))) ++p;
     }
-    numbered += "N" + std::to_string(k + 1) + " ";
+    numbered += 'N';
+    numbered += std::to_string(k + 1);
+    numbered += ' ';
     out += numbered;
     out.append(line.substr(p)).append("\n");
   }
