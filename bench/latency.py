@@ -4,9 +4,11 @@
 The program runs on an X server (Xvfb) with a drawing loaded. Each repetition sends one
 input through XTest and reads a strip of the drawing back from the server until it shows
 something else: the program's window reaches the server only once it has painted, so that
-is when the user sees the result. The times are printed in milliseconds.
+is when the user sees the result. The times are printed in milliseconds. Where PID names
+the program's process, the processor time it spent on each input (every thread's, from
+the input until the pause after it ends) is printed too, on a second line.
 
-    DISPLAY=:N bench/latency.py ACTION [repetitions]
+    DISPLAY=:N [PID=N] bench/latency.py ACTION [repetitions]
 
 ACTION: wheel-down, wheel-up (one wheel step at the pointer), a key combination such as
 Control_L+Alt_L+x (Zoom > x 2.0) or Control_L+Alt_L+o (Zoom Out), or click:X,Y (button 1
@@ -58,6 +60,18 @@ def act(action):
     d.sync()
 
 
+def cpu_ns(pid):
+    """Processor time of every thread of the process, in ns (the scheduler's own count)."""
+    total = 0
+    for task in os.listdir(f"/proc/{pid}/task"):
+        try:
+            with open(f"/proc/{pid}/task/{task}/schedstat") as f:
+                total += int(f.read().split()[0])
+        except (FileNotFoundError, ProcessLookupError, IndexError, ValueError):
+            pass
+    return total
+
+
 def changed_after(before, start, timeout=10.0):
     """Seconds from start until the strip differs from before; None when it never did."""
     while time.monotonic() - start < timeout:
@@ -70,14 +84,22 @@ def changed_after(before, start, timeout=10.0):
 def main():
     action = sys.argv[1]
     repetitions = int(sys.argv[2]) if len(sys.argv) > 2 else 5
-    times = []
+    pid = os.environ.get("PID")
+    times, cpu = [], []
+    time.sleep(PAUSE)
     for _ in range(repetitions):
-        time.sleep(PAUSE)
         before = region()
+        used = cpu_ns(pid) if pid else 0
         start = time.monotonic()
         act(action)
         times.append(changed_after(before, start))
+        # What the input started ends within the pause.
+        time.sleep(PAUSE)
+        if pid:
+            cpu.append((cpu_ns(pid) - used) / 1e6)
     print(action, " ".join("-" if t is None else "%.0f" % (t * 1000) for t in times), "ms")
+    if pid:
+        print("cpu", " ".join("%.1f" % c for c in cpu), "ms")
 
 
 main()

@@ -7,8 +7,8 @@ busy loop on the second of them (or to the processors given). Once the drawing s
 session makes wheel steps down and up, Zoom x 2.0 three times (each to a view not drawn
 before), Zoom Out five times (three back through the views kept, two to new views), and
 leaves the program alone for a while; it prints each input's time to the first change
-on screen (bench/latency.py measures them), the process CPU per wheel step, and the
-process CPU per 10 s left alone (over periods of 30 s).
+on screen and the process CPU it took (bench/latency.py measures both), the load
+average as it was told, and the process CPU per 10 s left alone (over periods of 30 s).
 
     bench/session.py PROJECT [--program PATH] [--cores A,B] [--no-busy] [--steps N]
                      [--idle N]
@@ -56,11 +56,15 @@ def start_server():
     return server, f":{number}"
 
 
-def latency(env, action, repetitions):
-    """The times of repetitions inputs of action, in ms (None where the screen never changed)."""
-    out = subprocess.run([sys.executable, LATENCY, action, str(repetitions)], env=env, capture_output=True,
-                         text=True, check=True).stdout.split()
-    return [None if t == "-" else float(t) for t in out[1:-1]]
+def latency(env, pid, action, repetitions):
+    """The times of repetitions inputs of action, in ms (None where the screen never
+    changed), and the process CPU each took (every thread's, to the end of the pause
+    after it), in ms."""
+    out = subprocess.run([sys.executable, LATENCY, action, str(repetitions)], env=dict(env, PID=str(pid)),
+                         capture_output=True, text=True, check=True).stdout.splitlines()
+    times = [None if t == "-" else float(t) for t in out[0].split()[1:-1]]
+    cpu = [float(c) for c in out[1].split()[1:-1]]
+    return times, cpu
 
 
 def shown(times):
@@ -69,6 +73,15 @@ def shown(times):
         return "no change seen"
     return (f"median {statistics.median(got):.0f} ms (min {min(got):.0f}, max {max(got):.0f})"
             + (f", {len(times) - len(got)} unseen" if len(got) < len(times) else ""))
+
+
+def report(label, measured):
+    """One input's line: its time to the screen, then its CPU."""
+    times, cpu = measured
+    print(f"{label}: {shown(times)}; CPU median {statistics.median(cpu):.1f} ms (min {min(cpu):.1f}, max "
+          f"{max(cpu):.1f}); load {os.getloadavg()[0]:.2f}")
+    print("    wall " + " ".join("-" if t is None else f"{t:.0f}" for t in times) + " ms; CPU " +
+          " ".join(f"{c:.1f}" for c in cpu) + " ms")
 
 
 def main():
@@ -111,20 +124,17 @@ def main():
             time.sleep(1)
         # The pointer over the drawing, for the wheel.
         subprocess.run(["xdotool", "mousemove", "300", "300"], env=env, check=False)
-        print(f"{args.program} on cores {args.cores}" + ("" if args.no_busy else f", busy loop on {cores[-1]}"))
+        print(f"{args.program} on cores {args.cores}" + (f", busy loop on {cores[-1]}" if busy else ""))
         before = cpu_seconds(program.pid)
-        down = latency(env, "wheel-down", args.steps)
-        up = latency(env, "wheel-up", args.steps)
+        down = latency(env, program.pid, "wheel-down", args.steps)
+        up = latency(env, program.pid, "wheel-up", args.steps)
         used = cpu_seconds(program.pid) - before
-        print(f"wheel step down: {shown(down)}")
-        print(f"wheel step up:   {shown(up)}")
+        report("wheel step down", down)
+        report("wheel step up", up)
         print(f"process CPU per wheel step: {used * 1000 / (2 * args.steps):.1f} ms (with the pauses between steps)")
-        zoomin = latency(env, "Control_L+Alt_L+x", 3)
-        print(f"Zoom x 2.0 to a new view: {shown(zoomin)} {zoomin}")
-        back = latency(env, "Control_L+Alt_L+o", 3)
-        print(f"Zoom Out back through kept views: {shown(back)} {back}")
-        out = latency(env, "Control_L+Alt_L+o", 2)
-        print(f"Zoom Out to a new view: {shown(out)} {out}")
+        report("Zoom x 2.0 to a new view", latency(env, program.pid, "Control_L+Alt_L+x", 3))
+        report("Zoom Out back through kept views", latency(env, program.pid, "Control_L+Alt_L+o", 3))
+        report("Zoom Out to a new view", latency(env, program.pid, "Control_L+Alt_L+o", 2))
         # Left alone in periods of 30 s, each given per 10 s: the clock ticks the system
         # counts in are a hundredth of a second.
         idle = []

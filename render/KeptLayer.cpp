@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "model/Conv.h"
@@ -58,6 +59,18 @@ struct StateKey {
   bool operator==(const StateKey&) const = default;
 };
 
+// The objects, routs and side arrays a layer shows; the large ones on huge pages, which
+// the first full draw of a process faults in a few at a time. The layers of several views
+// of the same drawing share one: a new view's layer takes no copy of its own, and its
+// memory no first writing, while the drawing stands as the last copy holds it.
+struct StoreCopy {
+  std::vector<ObjectRecord, LargeBufferAllocator<ObjectRecord>> objs;
+  std::vector<ObjectRecord, LargeBufferAllocator<ObjectRecord>> rts;
+  std::vector<uint8_t> rtd;
+  std::vector<uint8_t> sel;
+  std::vector<int32_t> rindex;
+};
+
 struct KeptDrawing {
   QImage layer;  // ARGB32, transparent where nothing was drawn, in the logical colours
   QImage shown;  // the layer in the colours of the scheme it was last shown in
@@ -66,13 +79,9 @@ struct KeptDrawing {
   bool valid = false;
   StateKey key;
   int32_t scrollx = 0, scrolly = 0;  // the scroll offsets it was drawn at
-  // The objects, routs and side arrays it shows; the large ones on huge pages, which the
-  // first full draw of a process faults in a few at a time.
-  std::vector<ObjectRecord, LargeBufferAllocator<ObjectRecord>> objs;
-  std::vector<ObjectRecord, LargeBufferAllocator<ObjectRecord>> rts;
-  std::vector<uint8_t> rtd;
-  std::vector<uint8_t> sel;
-  std::vector<int32_t> rindex;
+  // What it shows of the stores (null: nothing yet), shared with other views' layers
+  // while they show the same.
+  std::shared_ptr<StoreCopy> copy;
   std::vector<QRect, LargeBufferAllocator<QRect>> boxes;  // per object: every pixel its drawing may have set
   // The objects it shows in drawing order: the same while they, their routing and
   // selection and the stock's thickness are (a scroll draws again in it).
@@ -89,6 +98,17 @@ constexpr size_t KeptViews = 5;
 KeptDrawing kept[KeptViews];
 uint64_t servings = 0;
 bool enabled = true;
+
+// The copy of the stores last made or brought up to them (a new view's layer shares it
+// where the stores still hold the same), and one no layer holds any more, kept with its
+// memory for the next copy.
+std::weak_ptr<StoreCopy> latest;
+std::shared_ptr<StoreCopy> sparecopy;
+
+const StoreCopy& Copy(const KeptDrawing& k) {
+  static const StoreCopy none;
+  return k.copy ? *k.copy : none;
+}
 
 KeptDrawing& Kept() { return kept[0]; }
 
@@ -196,30 +216,32 @@ StateKey CurrentStateKey(const TCanvas* canvas) {
   return k;
 }
 
-bool SameRouts(const KeptDrawing& k) {
+bool SameRouts(const StoreCopy& c) {
   const size_t n = static_cast<size_t>(std::max<int32_t>(MainState->tracecnt, 0));
-  return k.rts.size() == n && (n == 0 || std::memcmp(routs, k.rts.data(), n * sizeof(ObjectRecord)) == 0);
+  return c.rts.size() == n && (n == 0 || std::memcmp(routs, c.rts.data(), n * sizeof(ObjectRecord)) == 0);
 }
+bool SameRouts(const KeptDrawing& k) { return SameRouts(Copy(k)); }
 
-bool SameObject(const KeptDrawing& k, int32_t i) {
-  return std::memcmp(&objects[i], &k.objs[i], sizeof(ObjectRecord)) == 0 && routed[i] == k.rtd[i] &&
-         selected[i] == k.sel[i] && routindex[i] == k.rindex[i];
+bool SameObject(const StoreCopy& c, int32_t i) {
+  return std::memcmp(&objects[i], &c.objs[i], sizeof(ObjectRecord)) == 0 && routed[i] == c.rtd[i] &&
+         selected[i] == c.sel[i] && routindex[i] == c.rindex[i];
 }
 
 // The objects whose record, routing or selection differs from what the layer shows, in
 // increasing order; false when there are more than the layer mends.
 bool ChangedObjects(const KeptDrawing& k, std::vector<int32_t>& changed) {
-  const int32_t n = MainState->objnum, m = static_cast<int32_t>(k.objs.size());
+  const StoreCopy& c0 = Copy(k);
+  const int32_t n = MainState->objnum, m = static_cast<int32_t>(c0.objs.size());
   const int32_t common = std::min(n, m);
   constexpr int32_t block = 64;
   for (int32_t b = 0; b < common; b += block) {
     const size_t e = static_cast<size_t>(std::min(common, b + block)), c = e - b;
-    if (std::memcmp(objects + b, k.objs.data() + b, c * sizeof(ObjectRecord)) == 0 &&
-        std::memcmp(routed + b, k.rtd.data() + b, c) == 0 && std::memcmp(selected + b, k.sel.data() + b, c) == 0 &&
-        std::memcmp(routindex + b, k.rindex.data() + b, c * sizeof(int32_t)) == 0)
+    if (std::memcmp(objects + b, c0.objs.data() + b, c * sizeof(ObjectRecord)) == 0 &&
+        std::memcmp(routed + b, c0.rtd.data() + b, c) == 0 && std::memcmp(selected + b, c0.sel.data() + b, c) == 0 &&
+        std::memcmp(routindex + b, c0.rindex.data() + b, c * sizeof(int32_t)) == 0)
       continue;
     for (int32_t i = b; i < static_cast<int32_t>(e); ++i)
-      if (!SameObject(k, i)) changed.push_back(i);
+      if (!SameObject(c0, i)) changed.push_back(i);
     if (changed.size() > MostChangedObjects) return false;
   }
   for (int32_t i = common; i < std::max(n, m); ++i) changed.push_back(i);
@@ -236,50 +258,98 @@ void ArrowsAndGrid() {
   if (s->showgrid) DrawObject->Grid(s->gridstep, 1);
 }
 
-// Room for a full store in each of the layer's per-object arrays, taken once: an object
+// Room for a full store in each of the copy's per-object arrays, taken once: an object
 // added later then grows them in place instead of copying them whole (a first copy into
 // new memory costs most of a click over a large drawing). Room not written costs no
 // memory.
-void FullRoom(KeptDrawing& k) {
-  if (k.objs.capacity() >= static_cast<size_t>(MaxObjects)) return;
-  k.objs.reserve(MaxObjects);
-  k.rts.reserve(MaxObjects);
-  k.rtd.reserve(MaxObjects);
-  k.sel.reserve(MaxObjects);
-  k.rindex.reserve(MaxObjects);
-  k.boxes.reserve(MaxObjects);
+void FullRoom(StoreCopy& c) {
+  if (c.objs.capacity() >= static_cast<size_t>(MaxObjects)) return;
+  c.objs.reserve(MaxObjects);
+  c.rts.reserve(MaxObjects);
+  c.rtd.reserve(MaxObjects);
+  c.sel.reserve(MaxObjects);
+  c.rindex.reserve(MaxObjects);
 }
 
+// Whether the copy holds the stores as they stand.
+bool HoldsTheStores(const StoreCopy& c) {
+  const int32_t n = MainState->objnum;
+  const size_t count = static_cast<size_t>(std::max<int32_t>(n, 0));
+  return SameRouts(c) && c.objs.size() == count &&
+         (count == 0 || (std::memcmp(objects, c.objs.data(), count * sizeof(ObjectRecord)) == 0 &&
+                         std::memcmp(routed, c.rtd.data(), count) == 0 &&
+                         std::memcmp(selected, c.sel.data(), count) == 0 &&
+                         std::memcmp(routindex, c.rindex.data(), count * sizeof(int32_t)) == 0));
+}
+
+// The layer lets go of its copy; one no other layer holds is kept, with its memory, for
+// the next copy.
+void LetGoOfCopy(KeptDrawing& k) {
+  if (k.copy && k.copy.use_count() == 1) sparecopy = std::move(k.copy);
+  k.copy.reset();
+}
+
+// A copy of the layer's own to write: the one it holds where no other layer shares it,
+// else the spare one or a new one.
+StoreCopy& OwnCopy(KeptDrawing& k) {
+  if (!k.copy || k.copy.use_count() > 1) {
+    k.copy.reset();
+    k.copy = sparecopy ? std::move(sparecopy) : std::make_shared<StoreCopy>();
+    sparecopy.reset();
+  }
+  FullRoom(*k.copy);
+  return *k.copy;
+}
+
+// The layer's copy of the stores brought up to them: in full, or (changed given) only the
+// changed objects, all others already being as the stores hold them. In full, the copy
+// last made is shared where it still holds the stores.
 void Snapshot(KeptDrawing& k, const std::vector<int32_t>* changed) {
   const int32_t n = MainState->objnum;
   const size_t t = static_cast<size_t>(std::max<int32_t>(MainState->tracecnt, 0));
-  FullRoom(k);
-  k.rts.assign(routs, routs + t);
   if (!changed) {
-    k.objs.assign(objects, objects + n);
-    k.rtd.assign(routed, routed + n);
-    k.sel.assign(selected, selected + n);
-    k.rindex.assign(routindex, routindex + n);
+    if (const std::shared_ptr<StoreCopy> last = latest.lock(); last && last != k.copy && HoldsTheStores(*last)) {
+      LetGoOfCopy(k);
+      k.copy = last;
+      return;
+    }
+    if (k.copy && k.copy.use_count() == 1 && HoldsTheStores(*k.copy)) {
+      latest = k.copy;
+      return;
+    }
+  } else if (k.copy && k.copy.use_count() > 1) {
+    // The others still show the copy as it is: this layer takes one of its own, in full.
+    changed = nullptr;
+  }
+  StoreCopy& c = OwnCopy(k);
+  latest = k.copy;
+  c.rts.assign(routs, routs + t);
+  if (!changed) {
+    c.objs.assign(objects, objects + n);
+    c.rtd.assign(routed, routed + n);
+    c.sel.assign(selected, selected + n);
+    c.rindex.assign(routindex, routindex + n);
     return;
   }
-  k.objs.resize(n);
-  k.rtd.resize(n);
-  k.sel.resize(n);
-  k.rindex.resize(n);
+  c.objs.resize(n);
+  c.rtd.resize(n);
+  c.sel.resize(n);
+  c.rindex.resize(n);
   for (int32_t i : *changed) {
     if (i >= n) break;
-    k.objs[i] = objects[i];
-    k.rtd[i] = routed[i];
-    k.sel[i] = selected[i];
-    k.rindex[i] = routindex[i];
+    c.objs[i] = objects[i];
+    c.rtd[i] = routed[i];
+    c.sel[i] = selected[i];
+    c.rindex[i] = routindex[i];
   }
 }
 
-std::vector<int32_t> DrawingOrder() {
-  std::vector<int32_t> order;
+// The objects in drawing order into order, in the memory it holds: memory of that size
+// new at every draw would be the system's to clear again each time.
+void FillDrawingOrder(std::vector<int32_t>& order) {
+  order.clear();
   order.reserve(static_cast<size_t>(std::max<int32_t>(MainState->objnum, 0)));
   VisitInDrawingOrder([&](int32_t i) { order.push_back(i); });
-  return order;
 }
 
 // Whether the objects of order, each drawn alone, are drawn shared among threads: where
@@ -302,7 +372,7 @@ void DrawEverything(KeptDrawing& k, TCanvas* canvas) {
   k.layer.fill(0);
   k.shownscheme = 0;
   const int32_t n = MainState->objnum;
-  FullRoom(k);
+  k.boxes.reserve(MaxObjects);
   k.boxes.assign(static_cast<size_t>(n), QRect());
   k.roomready = true;
   k.valid = true;
@@ -316,7 +386,7 @@ void DrawEverything(KeptDrawing& k, TCanvas* canvas) {
     const LogicalColours logical;
     ArrowsAndGrid();
     const HeldDrawingArea held;
-    k.order = DrawingOrder();
+    FillDrawingOrder(k.order);
     const std::vector<int32_t>& order = k.order;
     const bool alone = std::all_of(order.begin(), order.end(), DrawnAlone);
     if (alone && WorthSharing(order)) {
@@ -446,7 +516,7 @@ bool DrawChanged(KeptDrawing& k, TCanvas* canvas, const std::vector<int32_t>& ch
     }
     canvas->RecordBounds(nullptr);
     region &= k.layer.rect();
-    k.order = DrawingOrder();
+    FillDrawingOrder(k.order);
     const std::vector<int32_t>& order = k.order;
     if (!region.isEmpty()) DrawAgainWithin(k, canvas, region, order);
     k.last = order.empty() ? -1 : order.back();
@@ -725,7 +795,8 @@ Brought BringUpToDate(TCanvas* canvas) {
   // A routed object's arrows and rapid links reach far from the object itself.
   if (!everything && s->showroutarrows)
     for (int32_t i : changed)
-      if ((i < static_cast<int32_t>(k.rtd.size()) && k.rtd[i]) || (i < s->objnum && routed[i])) everything = true;
+      if ((i < static_cast<int32_t>(Copy(k).rtd.size()) && Copy(k).rtd[i]) || (i < s->objnum && routed[i]))
+        everything = true;
   const bool moved = !everything && !here(k);
   if (!everything && !moved && changed.empty()) return Brought::AsItWas;
   if (moved && changed.empty() && Scroll(k, canvas)) return Brought::Mended;
@@ -792,21 +863,24 @@ const QImage* CurrentKeptLayer() {
 void ReadyRoomForANewView() {
   const KeptDrawing& k = Kept();
   if (!enabled || !k.valid) return;
-  // A new view is drawn on the first layer not in use, while there is one.
-  size_t next = 1;
-  while (next < KeptViews && kept[next].valid) ++next;
-  if (next == KeptViews || kept[next].roomready) return;
-  KeptDrawing& spare = kept[next];
-  if (spare.layer.size() != k.layer.size()) spare.layer = QImage(k.layer.size(), QImage::Format_ARGB32);
-  spare.layer.fill(0);
-  if (!k.shown.isNull() && spare.shown.size() != k.shown.size()) {
-    spare.shown = QImage(k.shown.size(), QImage::Format_ARGB32);
-    spare.shown.fill(0);
+  // New views are drawn on the layers not in use, while there are some: all of them are
+  // readied at the first quiet moment, so that no later view change is followed by the
+  // first writing of a layer's memory.
+  for (size_t next = 1; next < KeptViews; ++next) {
+    KeptDrawing& spare = kept[next];
+    if (spare.valid || spare.roomready) continue;
+    if (spare.layer.size() != k.layer.size()) spare.layer = QImage(k.layer.size(), QImage::Format_ARGB32);
+    spare.layer.fill(0);
+    if (!k.shown.isNull() && spare.shown.size() != k.shown.size()) {
+      spare.shown = QImage(k.shown.size(), QImage::Format_ARGB32);
+      spare.shown.fill(0);
+    }
+    // The copy of the stores a draw on it takes is shared with the current layer's while
+    // the drawing stands as it is.
+    spare.boxes.reserve(MaxObjects);
+    spare.boxes.assign(static_cast<size_t>(std::max<int32_t>(MainState->objnum, 0)), QRect());
+    spare.roomready = true;
   }
-  // The copy of the stores a draw on it takes, written here as that draw will write it.
-  Snapshot(spare, nullptr);
-  spare.boxes.assign(static_cast<size_t>(std::max<int32_t>(MainState->objnum, 0)), QRect());
-  spare.roomready = true;
 }
 
 void DropKeptLayer() {

@@ -23,10 +23,10 @@ bool DrawThroughKeptLayer(const QRect& blank = QRect(), TColor background = 0);
 // cannot show it.
 const QImage* CurrentKeptLayer();
 
-// Writes once the memory of the layer the next new view will be drawn on, as large as the
+// Writes once the memory of the layers new views will be drawn on, as large as the
 // current view's, while it was never written: the kernel's first-touch faults for a new
-// view (a zoom) then come at a quiet moment instead of within its draw. Does nothing
-// where that layer's memory was written before or no view is kept.
+// view (a zoom) then come at one quiet moment instead of within its draw or after it.
+// Does nothing where those layers' memory was written before or no view is kept.
 void ReadyRoomForANewView();
 
 // Forgets the kept layers (the next repaint draws everything again, and the next new
