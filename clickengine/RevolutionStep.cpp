@@ -45,6 +45,11 @@ const char* const Undercut =
     "This contour of revolution has an undercut:\npart of its border faces the axis,\nwhere the tool cannot reach "
     "it.\nNothing was made. Redraw the contour so that\nno face turns toward the axis, then click again.";
 
+const char* const RoughingTooFine =
+    "The roughing depth per pass is finer than 0.001 cm (0.0004 in):\nthe roughing would end in one pass "
+    "taking the whole depth.\nNothing was made. Set a larger 'In Material Depth Per Pass Roughing'\nin the "
+    "Contour of Revolution page, then click again.";
+
 constexpr int32_t kMaxInt = std::numeric_limits<int32_t>::max();
 constexpr int32_t kMinInt = std::numeric_limits<int32_t>::min();
 
@@ -481,6 +486,12 @@ void RevolutionStep(ClickEvent& e) {
     Refuse(f, KeepOutPicked);
     return;
   }
+  double roughcm, finishcm, clearcm, finishpasses;
+  toolpath::revolutionparamsfunc(roughcm, finishcm, clearcm, finishpasses);
+  if (!(roughcm >= toolpath::MinRevolutionRoughingStep)) {
+    Refuse(f, RoughingTooFine);
+    return;
+  }
   double kx, ky;
   ClickMachineExact(f, e.X, e.Y, kx, ky);
 
@@ -542,8 +553,6 @@ void RevolutionStep(ClickEvent& e) {
   f.nearobj = start;
   MarkChain(ch.n1, ch.n2, start);
 
-  double roughcm, finishcm, clearcm, finishpasses;
-  toolpath::revolutionparamsfunc(roughcm, finishcm, clearcm, finishpasses);
   const double mu = Conv->machineunitspercm;
   const bool allowance = finishcm > 0.01 && finishpasses > 0.1;
   const int32_t A = allowance ? RoundHalfAway(finishcm * finishpasses * mu) : 0;

@@ -230,7 +230,7 @@ void FillEnglishMessageTable(String* table) {
   t[176] = QStringLiteral("      Warning !");
   t[177] = QStringLiteral("Real Dimensions");
   t[178] = QStringLiteral("Fit to Page");
-  t[179] = QStringLiteral("Setup printer in File->Printer Setup first");
+  t[179] = QStringLiteral("Setup printer in File->Print Setup first");
   t[180] = QStringLiteral("TIP : 'click to place FIRST point  of  ROTATE WINDOW'");
   t[181] = QStringLiteral("TIP : 'click on OBJECT to ROTATE'");
   t[182] = QStringLiteral("TIP : 'click to CREATE POINT'");

@@ -15,6 +15,7 @@
 #include "core/Zentova1.h"
 #include "model/Compute.h"
 #include "model/Conv.h"
+#include "model/Material.h"
 #include "platform/FloatFormat.h"
 #include "platform/Services.h"
 #include "platform/Trace.h"
@@ -67,16 +68,18 @@ void PollHandover(TForm_Zentova* f) {
   handoverpollcount = 0;
 }
 
-// The depth of a single cut under its caption, in the unit shown. The text is made again
-// only when the depth, the unit or the caption changed, as a tick mostly finds none did;
-// the label is given it wherever it shows another.
+// The depth of a single cut under its caption, in the unit shown: the current material's,
+// the one the milling export cuts with. The text is made again only when the depth, the
+// unit or the caption changed, as a tick mostly finds none did; the label is given it
+// wherever it shows another.
 void ShowDepthOfSingleCut(TForm_Zentova* f) {
   static double depth = 0;
   static bool metric = false, made = false;
   static String label, text;
   const String& caption = Attribute->MessageTable[504];
-  if (!made || depth != f->depthofsinglecut || metric != Conv->unitmetric || label != caption) {
-    depth = f->depthofsinglecut;
+  const double shown = MaterialSingleCut(*f);
+  if (!made || depth != shown || metric != Conv->unitmetric || label != caption) {
+    depth = shown;
     metric = Conv->unitmetric;
     label = caption;
     made = true;

@@ -14,6 +14,7 @@
 #include "platform/FloatFormat.h"
 #include "platform/Numbers.h"
 #include "platform/Trace.h"
+#include "toolpath/ToolChange.h"
 
 using namespace projectcommand;
 
@@ -119,6 +120,8 @@ bool openprojectfilefunc(TForm_Zentova& f, const String& path, bool atstartup) {
   files::readcadfilefunc(f, file);
   TakeSavedSnapshot();
   FillUndoLevels(&f);
+  // The file holds no tool, but its routed paths record the one they were made for.
+  toolpath::openedtoolfunc(f);
   return true;
 }
 

@@ -16,8 +16,10 @@
 #include "gcode/RoutScript.h"
 #include "gcode/RoutSteps.h"
 #include "model/Compute.h"
+#include "model/Conv.h"
 #include "model/MachineKind.h"
 #include "model/Stores.h"
+#include "model/Tool.h"
 #include "platform/FloatFormat.h"
 #include "platform/Keys.h"
 #include "model/DrawObject.h"
@@ -82,14 +84,30 @@ bool ScriptToGcode(TForm_Zentova* f, const String& scriptpath, bool& scriptreada
   return true;
 }
 
+// Whether a routed element cuts: keep-out objects and moves at no depth do not.
+bool AnythingRouted(const TForm_Zentova& f) {
+  for (int32_t i = 0; i < std::clamp<int32_t>(f.tracecnt, 0, MaxObjects); ++i)
+    if (routs[i].depth > 1e-6) return true;
+  return false;
+}
+
 // The first steps of both exports: leave the running command, check the toolpath's
-// links, show the help box. False when the check had to correct the links.
-bool BeginExport(TForm_Zentova* f, int helptext) {
+// links, show the help box. False when the check had to correct the links, or when
+// nothing is routed: an empty program is no job, and the user is told so instead.
+bool BeginExport(TForm_Zentova* f, int helptext, const String& caution = String()) {
   TRACE("BeginExport");
   Word key = VK_ESCAPE;
   f->EscKeyPress(f, key, TShiftState());
   if (Compute->integritycheck()) {
     MessageBox(Attribute->MessageTable[535], Attribute->MessageTable[536], MB_OK);
+    return false;
+  }
+  if (!AnythingRouted(*f)) {
+    const String how = lathemode ? "Wizard > Contour of Revolution and Operations" : "Machine > Rout Automatically or Rout Semi-Automatically (Ctrl+T)";
+    MessageBox("Nothing is routed: there is no toolpath to export.\n\n"
+               "Choose " + how + ", then click the objects to be cut, and export again.",
+               "Nothing to export !", MB_OK);
+    f->refreshrequest = true;
     return false;
   }
   // The torch cuts through in one pass: the plasma kind has no depth of cut to send the
@@ -104,7 +122,7 @@ bool BeginExport(TForm_Zentova* f, int helptext) {
                               "note : If you omitted these steps just press 'Cancel' at the File Save Prompt."),
                QStringLiteral("Rout your objects before exporting !"), MB_OK);
   else
-    MessageBox(Attribute->MessageTable[helptext], Attribute->MessageTable[helptext + 1], MB_OK);
+    MessageBox(caution + Attribute->MessageTable[helptext], Attribute->MessageTable[helptext + 1], MB_OK);
   f->refreshrequest = true;
   routcontinuityfunc(*f);
   return true;
@@ -137,13 +155,33 @@ void TooManyPassesMessage(TForm_Zentova& f, int which) {
   f.refreshrequest = true;
 }
 
+// A length as the Machine menu shows a tool: four decimals in the unit in use.
+String MenuLength(double cm) {
+  if (Conv->unitmetric) return FloatToStrF(cm, ffFixed, 5, 4) + "cm";
+  return FloatToStrF(cm / 2.54, ffFixed, 5, 4) + "\"";
+}
+
+// A pass deeper than the cutter is wide may break a small cutter: the lines that say so at
+// the head of the help box, shown before anything is written, whose Cancel at the file
+// prompt stops the export; empty when no pass is that deep.
+String PassDeeperThanToolNote(const TForm_Zentova& f) {
+  TRACE("PassDeeperThanToolNote");
+  const int32_t deepest = DeepestPass(routs, f.tracecnt, MillPassSettings::FromMainWindow(f));
+  // The step is the depth's integer part in machine units plus one.
+  if (deepest <= ToolDiameterUnits(f) + 1) return String();
+  return "Caution : one pass cuts " + MenuLength(deepest * 2.54 / 14400.0) + " deep, more than the diameter of the " +
+         MenuLength(f.drilldiameter) + " tool now set: a pass deeper than the tool is wide may break it. "
+         "Set a smaller depth of single cut (the second value of Menu | Machine -> Depth of Cut : Custom, or the "
+         "Configuration Panel's Depth of Cut per Pass) and export again, or press 'Cancel' at the File Save Prompt.\n\n";
+}
+
 }  // namespace
 
 namespace gcode {
 void Export1Click(TForm_Zentova& f, TObject* Sender) {
   TRACE("gcode::Export1Click");
   if (!millingmode) return;
-  if (!BeginExport(&f, 497)) return;
+  if (!BeginExport(&f, 497, torchmode ? String() : PassDeeperThanToolNote(f))) return;
   // Paths made for another tool than the one set cut the part wrong: said before anything
   // is written, and the user may stop here.
   if (!toolpath::exportothertoolsfunc(f)) return;

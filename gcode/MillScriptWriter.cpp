@@ -10,6 +10,7 @@
 #include "gcode/RoutScript.h"
 #include "gcode/RoutSteps.h"
 #include "model/Angles.h"
+#include "model/Material.h"
 #include "model/ClearanceGuard.h"
 #include "model/Stores.h"
 #include "model/Tool.h"
@@ -19,9 +20,7 @@ using routsteps::RoutPoint;
 
 double MillPassSettings::SingleCutInForce(const ZentovaMainState& f) {
   TRACE("MillPassSettings::SingleCutInForce");
-  double slot = f.depthofsinglecut;
-  routsteps::MaterialSingleCut(f.currentdesign.materialkind, f.materialsinglecut, slot);
-  return slot;
+  return MaterialSingleCut(f);
 }
 
 MillPassSettings MillPassSettings::FromMainWindow(const ZentovaMainState& f) {
@@ -122,6 +121,22 @@ int TooManyPasses(const ObjectRecord* elements, int32_t count, const MillPassSet
   if (!Reaches(H, s, false)) return 1;
   if (H > s.finishdepth && !Reaches(H, s, true)) return 2;
   return 0;
+}
+
+int32_t DeepestPass(const ObjectRecord* elements, int32_t count, const MillPassSettings& s) {
+  TRACE("DeepestPass");
+  const int64_t U = s.finishdepth;
+  int64_t deepest = 0;
+  for (int32_t i = 0; i < count; ++i) {
+    if (elements[i].type == otPoint) continue;
+    const int64_t H = routsteps::DepthToMachine(elements[i].depth);
+    if (H <= 0) continue;
+    // Roughing goes down to the finish depth (or the element's, when shallower) a single
+    // cut at a time; finishing goes on from there a finishing step at a time.
+    deepest = std::max(deepest, std::min<int64_t>(s.singlecut, std::min(H, U)));
+    if (H > U) deepest = std::max(deepest, std::min<int64_t>(s.finishstep, H - std::max<int64_t>(U, 0)));
+  }
+  return static_cast<int32_t>(deepest);
 }
 
 MillScriptWriter::MillScriptWriter(const MillPassSettings& settings, OutText& out) : s_(settings), out_(out) {

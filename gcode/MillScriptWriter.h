@@ -36,8 +36,7 @@ struct MillPassSettings {
   // The same with the drawing in the stores (DrawingBeside) and the tool set: what the
   // milling export writes with.
   static MillPassSettings ForExport(const ZentovaMainState& f);
-  // The current material's slot of materialsinglecut, or depthofsinglecut when the
-  // material kind has none.
+  // The current material's depth per pass (MaterialSingleCut).
   static double SingleCutInForce(const ZentovaMainState& f);
   // The lines and arcs of the drawing that are not cut along (no rout element of their
   // own: the outlines kept as the boundary of their offsets, and whatever else is drawn
@@ -53,6 +52,10 @@ constexpr int MaxDepthPasses = 1000;
 // Which step would need more passes than allowed for the deepest element: 0 none,
 // 1 the single cut, 2 the finishing step.
 int TooManyPasses(const ObjectRecord* elements, int32_t count, const MillPassSettings& s);
+
+// The deepest one pass cuts (machine units) among the elements cut along (all but drilled
+// points), roughing or finishing; 0 when none cuts.
+int32_t DeepestPass(const ObjectRecord* elements, int32_t count, const MillPassSettings& s);
 
 class MillScriptWriter {
  public:

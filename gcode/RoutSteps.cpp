@@ -82,16 +82,4 @@ int32_t StepToMachine(double cm) {
   return static_cast<int32_t>(std::trunc(v)) + 1;
 }
 
-bool MaterialSingleCut(int32_t materialkind, const double cuts[4], double& cm) {
-  TRACE("routsteps::MaterialSingleCut");
-  switch (materialkind) {
-    case 1: cm = cuts[0]; return true;
-    case 2:
-    case 5: cm = cuts[1]; return true;
-    case 3: cm = cuts[2]; return true;
-    case 4: cm = cuts[3]; return true;
-    default: return false;
-  }
-}
-
 }  // namespace routsteps

@@ -56,8 +56,4 @@ int32_t DepthToMachine(double cm);
 // A depth per pass in cm as machine units: the integer part plus one.
 int32_t StepToMachine(double cm);
 
-// The depth of single cut of a material kind from its four slots (1 plastic; 2 and 5
-// aluminium; 3 wood; 4 other); false for any other kind.
-bool MaterialSingleCut(int32_t materialkind, const double cuts[4], double& cm);
-
 }  // namespace routsteps

@@ -38,17 +38,6 @@ bool Within(double v, double lowcm, double highcm, double lowin, double highin) 
   return Metric() ? (v >= lowcm && v <= highcm) : (v >= lowin && v <= highin);
 }
 
-// The slot of the material's single depth of cut.
-int MaterialSlot(int32_t kind) {
-  switch (kind) {
-    case 1: return 0;
-    case 2:
-    case 5: return 1;
-    case 3: return 2;
-    default: return 3;
-  }
-}
-
 // The largest depth of the drawing's objects, in centimetres (0 with none).
 double MaxObjectDepth(const TForm_Zentova* f) {
   double deepest = 0;
@@ -300,7 +289,7 @@ void TForm_InputParameter::DepthContinue() {
   const bool singleok = !singledepthtext.isEmpty() && single >= (Metric() ? 0.001 : 0.0004) && single <= limit;
   if (depthok && singleok) {
     f->depthofsinglecut = ToCm(single);
-    f->materialsinglecut[MaterialSlot(f->currentdesign.materialkind)] = f->depthofsinglecut;
+    MaterialSingleCut(*f) = f->depthofsinglecut;
     Tip(f, Text(163));
     f->finishsinglecutlinked = false;
     f->finishdepthlinked = false;

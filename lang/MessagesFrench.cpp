@@ -191,7 +191,7 @@ const MessageText FrenchTexts[] = {
     {176, "CONSEIL : 'Attention!'"},
     {177, "Dimensions réelles"},
     {178, "Ajuster à la page"},
-    {179, "Configurez l'imprimante en premier. Aller dans File->Configuration de l'impression"},
+    {179, "Configurez l'imprimante en premier. Aller dans Fichier->Configuration de l'impression"},
     {180, "CONSEIL : 'cliquer pour placer le PREMIER point  de la  FENÊTRE DE ROTATION'"},
     {181, "CONSEIL : 'cliquer sur l'OBJET à faire PIVOTER'"},
     {182, "CONSEIL : 'cliquer pour CRÉER un POINT'"},

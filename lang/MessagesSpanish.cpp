@@ -192,7 +192,7 @@ const MessageText SpanishTexts[] = {
     {176, " ¡Precaución!"},
     {177, "Dimensiones Verdaderas"},
     {178, "Encajar en la Página"},
-    {179, "Configure primero Impresora bajo Archivo->Configuración de Impresión"},
+    {179, "Configure primero Impresora bajo Archivo->Imprimir Configurar"},
     {180, "CONSEJO : 'haga clic para poner PRIMER punto  de  VENTANILLA DE ROTACIÓN'"},
     {181, "CONSEJO : 'haga clic sobre el OBJETO a ROTAR'"},
     {182, "CONSEJO : 'haga clic para CREAR PUNTO'"},

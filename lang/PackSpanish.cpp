@@ -69,7 +69,7 @@ const MenuCaption SpanishMenu[] = {
     {&ZentovaMainControls::Imperial1, "&Imperial"},
     {&ZentovaMainControls::View1, "&Ver"},
     {&ZentovaMainControls::InfoF11, "&Información  : F1"},
-    {&ZentovaMainControls::Tip1, "&Diálogo   : F5"},
+    {&ZentovaMainControls::Tip1, "&Consejo   : F5"},
     {&ZentovaMainControls::PropertiesF71, "&Opciones  : F7"},
     {&ZentovaMainControls::RoutElements1, "&Mostrar Tallado", "&Mostrar Ancho de Línea", MenuGate::Always},
     {&ZentovaMainControls::Refresh2, "&Refrescar"},

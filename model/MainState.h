@@ -9,6 +9,7 @@
 #include "platform/Graphics.h"
 #include "platform/Types.h"
 #include "model/DesignAttributes.h"
+#include "model/Material.h"
 #include "model/OffsetChainState.h"
 
 // In the lathe kind the finish depth of cut holds the number of finish passes; left
@@ -293,7 +294,8 @@ struct ZentovaMainState : DrawingViewState, DrawingMarksState {
   int32_t toolwidthpixels = 7;
   double depthofcut = 0.4;
   double depthofsinglecut = 0.4;
-  double materialsinglecut[4] = {0.4, 0.2, 2.54, 6.0};
+  double materialsinglecut[4] = {MaterialSingleCutDefaults[0], MaterialSingleCutDefaults[1],
+                                MaterialSingleCutDefaults[2], MaterialSingleCutDefaults[3]};
   double finishdepth = 0.4;
   double finishsinglecut = 0.4;
   bool singlecutlinked = true;

@@ -9,6 +9,7 @@
 #include "platform/Trace.h"
 #include "core/Zentova1.h"
 #include "model/Conv.h"
+#include "model/Material.h"
 #include "platform/Numbers.h"
 
 namespace {
@@ -305,14 +306,7 @@ long double EstimateCost(ZentovaMainState& s, const CostEstimateInput& in) {
                      large * static_cast<long double>(s.costtaplarge);
 
   double zhold = s.zholddistance * 14400 / 2.54;
-  switch (in.passmaterialkind) {
-    case 1: s.depthofsinglecut = s.materialsinglecut[0]; break;
-    case 2:
-    case 5: s.depthofsinglecut = s.materialsinglecut[1]; break;
-    case 3: s.depthofsinglecut = s.materialsinglecut[2]; break;
-    case 4: s.depthofsinglecut = s.materialsinglecut[3]; break;
-    default: break;
-  }
+  s.depthofsinglecut = s.materialsinglecut[MaterialSingleCutSlot(in.passmaterialkind)];
   int32_t step = TruncSat(s.depthofsinglecut * 14400 / 2.54);
   if (step < INT32_MAX) ++step;
 

@@ -6,6 +6,7 @@
 #include "lang/Lang.h"
 #include "core/Zentova1.h"
 #include "model/Conv.h"
+#include "model/Material.h"
 #include "model/MachineKind.h"
 #include "model/Repaint.h"
 #include "model/Tool.h"
@@ -95,8 +96,7 @@ void TForm_ConfigPanel::ApplyRoughingDepthPerPass(ApplyRun& run) {
   f->singlecutlinked = CheckBox3->Checked();
   if (f->singlecutlinked) {
     f->depthofsinglecut = 0.4;
-    const double defaults[4] = {0.4, 0.2, 2.54, 6.0};
-    std::copy(std::begin(defaults), std::end(defaults), f->materialsinglecut);
+    std::copy(std::begin(MaterialSingleCutDefaults), std::end(MaterialSingleCutDefaults), f->materialsinglecut);
   } else {
     double v = 0;
     const bool read = ApplyRun::Read(Edit5, v);

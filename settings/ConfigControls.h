@@ -25,6 +25,9 @@ void FullCopy(TEdit* from, TEdit* to);
 
 // A depth in the display unit: fixed 6/4 in centimetres, 7/5 in inches.
 String DepthText(double cm, bool metric);
+// A depth that follows the material, as its locked edit shows it: "0.4" in centimetres,
+// "0.157" in inches.
+String LinkedDepthText(double cm, bool metric);
 // A work size in the display unit, fixed 5/1.
 String SizeText(double v);
 // A rate in the display unit, fixed 5/3.

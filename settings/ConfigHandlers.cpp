@@ -8,6 +8,7 @@
 #include "core/Zentova1.h"
 #include "model/Conv.h"
 #include "model/MachineKind.h"
+#include "model/Material.h"
 #include "platform/FloatFormat.h"
 #include "platform/Services.h"
 #include "platform/Trace.h"
@@ -144,7 +145,15 @@ void TForm_ConfigPanel::PassLinkClickfunc(TCheckBox* millbox, TEdit* milledit, T
     if (box->Checked()) LockEdit(edit, metric ? "0.4" : "0.157");
     else OpenEdit(edit, DepthText(depthcm, metric));
   };
-  if (millingmode) block(millbox, milledit);
+  // The milling roughing pass follows the material: linked, the edit shows the material's
+  // own depth that APPLY sets; free, the depth the export now cuts with.
+  if (millingmode && millbox == CheckBox3) {
+    const int slot = MaterialSingleCutSlot(main_.currentdesign.materialkind);
+    if (millbox->Checked()) LockEdit(milledit, LinkedDepthText(MaterialSingleCutDefaults[slot], metric));
+    else OpenEdit(milledit, DepthText(MaterialSingleCut(main_), metric));
+  } else if (millingmode) {
+    block(millbox, milledit);
+  }
   if (lathemode) {
     block(lathebox, latheedit);
     millbox->SetChecked(lathebox->Checked());

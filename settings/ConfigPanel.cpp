@@ -9,6 +9,7 @@
 #include "core/Zentova1.h"
 #include "model/Conv.h"
 #include "model/MachineKind.h"
+#include "model/Material.h"
 #include "model/Tool.h"
 #include "platform/FloatFormat.h"
 #include "platform/Numbers.h"
@@ -37,6 +38,10 @@ void FullCopy(TEdit* from, TEdit* to) {
 
 String DepthText(double cm, bool metric) {
   return metric ? FloatToStrF(cm, ffFixed, 6, 4) : FloatToStrF(cm * InchPerCm, ffFixed, 7, 5);
+}
+
+String LinkedDepthText(double cm, bool metric) {
+  return metric ? FloatToStr(cm) : FloatToStrF(cm * InchPerCm, ffFixed, 5, 3);
 }
 
 String SizeText(double v) { return FloatToStrF(v, ffFixed, 5, 1); }
@@ -285,19 +290,22 @@ void configdispvalunitchangefunc(TForm_Zentova& f) {
     else OpenEdit(s.edit, SizeText(s.held * sizefactor));
     w->RememberShown(s.edit);
   }
+  // The milling depth per pass shown is the material's, the one the export cuts with.
+  const double roughpass = lathemode ? f.depthofsinglecut : MaterialSingleCut(f);
   const struct {
     bool linked;
     TCheckBox* box;
     TEdit* edit;
     double cm;
     bool count;
-  } depths[4] = {{f.singlecutlinked, w->CheckBox3, w->Edit5, f.depthofsinglecut, false},
+  } depths[4] = {{f.singlecutlinked, w->CheckBox3, w->Edit5, roughpass, false},
                  {f.depthofcutlinked, w->CheckBox2, w->Edit4, f.depthofcut, false},
                  {f.finishsinglecutlinked, w->CheckBox8, w->Edit6, f.finishsinglecut, false},
                  {f.finishdepthlinked, w->CheckBox1, w->Edit2, f.finishdepth, lathemode != 0}};
   for (const auto& d : depths) {
     d.box->SetChecked(d.linked);
     if (d.linked && d.count) LockEdit(d.edit, DepthText(LatheLinkedFinishPasses, true));
+    else if (d.linked && d.edit == w->Edit5 && !lathemode) LockEdit(d.edit, LinkedDepthText(d.cm, metric));
     else if (d.linked) LockEdit(d.edit, metric ? "0.4" : "0.157");
     else OpenEdit(d.edit, DepthText(d.cm, metric || d.count));
   }

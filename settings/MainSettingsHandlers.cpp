@@ -5,6 +5,7 @@
 #include "settings/Settings.h"
 #include "core/Zentova1.h"
 #include "model/Conv.h"
+#include "model/Material.h"
 #include "model/MachineKind.h"
 #include "platform/FloatFormat.h"
 #include "platform/Trace.h"
@@ -93,7 +94,7 @@ void DepthofCut1Click(TForm_Zentova& f, TObject* Sender) {
   f.DepthofCut500cm1->SetChecked(false);
   f.StaticText4->SetCaption(Attribute->MessageTable[191]);
   const String depth = CustomLength(f.depthofcut);
-  const String single = CustomLength(toolpath::materialsinglecutslot(f));
+  const String single = CustomLength(MaterialSingleCut(f));
   ArmInputMode(&f, &TForm_Zentova::depthofcutsel);
   input::ShowInputParameterWindowFor(metric ? "Depth(cm):" : "Depth(in):", metric ? "Single DOC(cm):" : "Single DOC(in):",
                               depth, single);

@@ -50,21 +50,6 @@ void Warn(TForm_Zentova& f, int32_t slot) {
 }  // namespace
 
 namespace toolpath {
-double& materialsinglecutslot(TForm_Zentova& f) {
-  TRACE("toolpath::materialsinglecutslot");
-  switch (f.currentdesign.materialkind) {
-    case 1:
-      return f.materialsinglecut[0];
-    case 2:
-    case 5:
-      return f.materialsinglecut[1];
-    case 3:
-      return f.materialsinglecut[2];
-    default:
-      return f.materialsinglecut[3];
-  }
-}
-
 void toolpenwidthfunc(TForm_Zentova& f) {
   TRACE("toolpath::toolpenwidthfunc");
   f.toolwidthpixels = ToolWidthPixels(f.drilldiameter);
@@ -148,7 +133,7 @@ void DepthofCut500cm1Click(TForm_Zentova& f, TObject* Sender) {
   f.DepthofCut1->SetCaption(Attribute->MessageTable[465]);
   f.depthofcut = 0.4;
   f.depthofsinglecut = 0.4;
-  toolpath::materialsinglecutslot(f) = 0.4;
+  MaterialSingleCut(f) = 0.4;
   toolpath::finishafterdepthfunc(f);
 }
 

@@ -9,6 +9,7 @@
 #include "model/Conv.h"
 #include "model/DrawObject.h"
 #include "model/MachineKind.h"
+#include "toolpath/Toolpath.h"
 #include "platform/FloatFormat.h"
 #include "platform/Numbers.h"
 #include "platform/Services.h"
@@ -30,7 +31,7 @@ struct Field {
   double PocketParameters::*value;
   TEdit* TForm_Pocket::*edit;
   Kind kind;
-  double lo;
+  double lo;  // a length's in centimetres, whatever the unit shown
   double hi;
   bool loOpen;  // lo itself is refused
   String message;
@@ -54,8 +55,10 @@ const char* const kSmallerThanTool =
 
 const std::vector<Field>& RevolutionFields() {
   static const std::vector<Field> f = {
-      {&P::DepthRoughContRev, &F::EditDepthRoughContRev, Kind::Length, 0, 1e6, true,
-       Plain("In Material Depth Per Pass Roughing")},
+      {&P::DepthRoughContRev, &F::EditDepthRoughContRev, Kind::Length, toolpath::MinRevolutionRoughingStep, 1e6,
+       false,
+       Invalid("In Material Depth Per Pass Roughing",
+               "Please enter a depth per pass of at least 0.001 cm (0.0004 in).")},
       {&P::DepthFinishContRev, &F::EditDepthFinishContRev, Kind::Length, 0, 1e6, false,
        Invalid("In Material Depth Per Pass Finish",
                "Please enter a valid numerical value for the \"In Material Depth Per Pass Finish\".")},
@@ -201,7 +204,10 @@ bool TForm_Pocket::ValidatePage(int page) {
       bool ok = read;
       if (ok && f.kind == Kind::Dwell && v < 0.000001) v = 0;
       else if (ok && f.kind == Kind::Pitch) ok = std::fabs(v) >= f.lo && std::fabs(v) <= f.hi;
-      else if (ok) ok = (f.loOpen ? v > f.lo : v >= f.lo) && v <= f.hi;
+      else if (ok) {
+        const double low = f.kind == Kind::Length && !metric ? v * 2.54 : v;
+        ok = (f.loOpen ? low > f.lo : low >= f.lo) && v <= f.hi;
+      }
       if (!ok) {
         Refuse(f.kind == Kind::Pitch ? (metric ? ValueNumerical("Pitch") : ValueNumerical("TPI")) : f.message);
         return false;

@@ -5,6 +5,7 @@
 // The roughing's last pass traces the members the same way while they are still at the
 // allowance.
 #include "model/Angles.h"
+#include "model/ArcEnd.h"
 #include "toolpath/Toolpath.h"
 #include <algorithm>
 #include <cmath>
@@ -79,16 +80,17 @@ class Finishing {
     toolpath::PlacedPoint(o, o.x2, o.y2, e2.x, e2.y);
   }
   // Appends member i traced towards `to` (its second end when toE2).
-  void Trace(int32_t i, bool toE2, Pt& cur, toolpath::RevolutionPass& pass) const;
+  void Trace(int32_t i, bool toE2, Pt& cur, toolpath::RevolutionPass& pass);
 
   TForm_Zentova& f_;
   int s_;
   int32_t clearance_;
   double width_ = 0.05;
   std::vector<int32_t> members_;
+  Pt cutend_;  // where the program ends the member traced last
 };
 
-void Finishing::Trace(int32_t i, bool toE2, Pt& cur, toolpath::RevolutionPass& pass) const {
+void Finishing::Trace(int32_t i, bool toE2, Pt& cur, toolpath::RevolutionPass& pass) {
   Pt e1, e2;
   Ends(i, e1, e2);
   const Pt to = toE2 ? e2 : e1;
@@ -103,6 +105,13 @@ void Finishing::Trace(int32_t i, bool toE2, Pt& cur, toolpath::RevolutionPass& p
   r.tap = 0;
   pass.Add(r, !line && !toE2);
   cur = to;
+  // The program ends an arc on its circle at the end angle, which may lie a unit off its
+  // stored end: the retract after the last member starts there.
+  cutend_ = to;
+  if (objects[i].type == otArc) {
+    const ArcEndPoint q = ArcEndFromCentre(objects[i].r, toE2 ? objects[i].tf : objects[i].ti);
+    cutend_ = {SaturateInt32(int64_t(objects[i].xc) + q.x), SaturateInt32(int64_t(objects[i].yc) + q.y)};
+  }
 }
 
 bool Finishing::Pass(int32_t step, double width, Pt& cur) {
@@ -216,8 +225,9 @@ bool Finishing::Pass(int32_t step, double width, Pt& cur) {
       prev = next;
     }
   }
-  // Retract beyond the members (an arc or a parabola may bulge past its ends) and come
-  // back to the start side.
+  // Retract beyond the members (an arc or a parabola may bulge past its ends), straight
+  // out from where the cut ended, and come back to the start side.
+  if (first >= 0) cur.x = cutend_.x;
   int32_t top = ymax;
   for (int32_t i : members_) top = std::max(top, LargestY(objects[i]));
   cur.y = SaturateInt32(int64_t(top) + clearance_);

@@ -19,4 +19,9 @@ void toolchangenoticefunc(TForm_Zentova& f, double before);
 // when the user stops the export.
 bool exportothertoolsfunc(TForm_Zentova& f);
 
+// After a job was opened, in the milling and plasma kinds: when its routed paths were all
+// made for one tool other than the one set, asks whether to set that tool, and sets it as
+// the Machine menu does when the user agrees. True when the tool was set.
+bool openedtoolfunc(TForm_Zentova& f);
+
 }  // namespace toolpath

@@ -16,8 +16,6 @@ bool tappingcyclefunc(TForm_Zentova& f, int32_t sx, int32_t sy);
 bool threadingcyclefunc(TForm_Zentova& f, int32_t sx, int32_t sy);
 
 // toolpath/MachineMenu.cpp
-// The depth-per-pass slot of materialsinglecut for the current material.
-double& materialsinglecutslot(TForm_Zentova& f);
 // toolwidthpixels from drilldiameter: odd, at least 1.
 void toolpenwidthfunc(TForm_Zentova& f);
 // The tool in use, set alike from the Machine menu, its entry window, the configuration
@@ -82,6 +80,10 @@ bool surfrevmainfinishdirinvfunc(TForm_Zentova& f, int32_t firstcopy, int32_t de
 // The contour of revolution's wizard values: the roughing and finishing steps and the
 // clearance in cm, the number of finishing passes.
 void revolutionparamsfunc(double& roughstep, double& finishstep, double& clearance, double& finishpasses);
+// The finest roughing step (cm) of the contour of revolution, the finest depth per pass
+// the milling depth window takes: a finer one rounds to no step at all, and the pass along
+// the contour that ends the roughing would take the whole depth at once.
+constexpr double MinRevolutionRoughingStep = 0.001;
 
 // toolpath/RevolutionRoughing.cpp
 // One roughing pass of the contour of revolution from (curx, cury) towards passendx

@@ -133,9 +133,12 @@ TEST_F(ToolChangeJob, OffsetsMadeForAnotherToolAreToldAndMadeAgain) {
     const std::vector<RecordedBox> boxes = Shown();
     ASSERT_EQ(boxes.size(), 2u) << "the help box and the question";
     EXPECT_EQ(boxes[1].caption, "Routed for another tool !");
+    // All made for one tool: setting it again is the way to the part they were made for.
     EXPECT_TRUE(boxes[1].text.startsWith(
-        "Routed paths were made for another tool than the 0.6000cm tool now set:\n"
-        "    4 paths made for the 0.3175cm tool: offsets among them would cut 0.141cm into the part\n"));
+        "The routed paths were made for the 0.3175cm tool, not for the 0.6000cm tool now set:\n"
+        "    4 paths made for the 0.3175cm tool\n"))
+        << boxes[1].text.toStdString();
+    EXPECT_TRUE(boxes[1].text.contains("set the 0.3175cm tool again")) << boxes[1].text.toStdString();
   }
   // The paths are those made for the 3.175 mm tool: the program is the same, and the
   // 6 mm cutter runs it 1.41 mm into the part, as the boxes said.

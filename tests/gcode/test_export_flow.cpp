@@ -289,10 +289,11 @@ TEST_F(ExportFlowTest, PathsMadeForAnotherToolAreNamedBeforeAnythingIsWritten) {
     ASSERT_EQ(Boxes().size(), 2u);
     EXPECT_EQ(Boxes()[1].caption, "Routed for another tool !");
     EXPECT_EQ(Boxes()[1].flags, MB_YESNO);
-    // The two lines; the point keeps the drill of its hole.
+    // The two lines, all made for one tool: the way out is to set it again. The point
+    // keeps the drill of its hole.
     EXPECT_TRUE(Boxes()[1].text.startsWith(
-        "Routed paths were made for another tool than the 0.6000cm tool now set:\n"
-        "    2 paths made for the 0.3175cm tool: offsets among them would cut 0.141cm into the part\n"))
+        "The routed paths were made for the 0.3175cm tool, not for the 0.6000cm tool now set:\n"
+        "    2 paths made for the 0.3175cm tool\n\nTo cut the part they were made for, set the 0.3175cm tool again"))
         << Boxes()[1].text.toStdString();
     EXPECT_TRUE(Boxes()[1].text.endsWith("\n\nExport all the same?"));
     EXPECT_EQ(Fakes().fileDialogs->requests.size(), answer == IDYES ? 2u : 0u);

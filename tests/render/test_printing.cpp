@@ -76,7 +76,7 @@ TEST_F(Printing, RefusesUntilThePageIsSetUp) {
   Fakes().messages->Script(IDOK);
   f->Print1Click(nullptr);
   ASSERT_EQ(Fakes().messages->boxes.size(), 1u);
-  EXPECT_EQ(Fakes().messages->boxes[0].text, "Setup printer in File->Printer Setup first");
+  EXPECT_EQ(Fakes().messages->boxes[0].text, "Setup printer in File->Print Setup first");
   EXPECT_EQ(Fakes().printDialogs->printCalls, 0);
   EXPECT_TRUE(printer->titles.empty());
   EXPECT_TRUE(f->refreshrequest);
