@@ -1,8 +1,12 @@
-// The contour pocket by click: the closed contour of the picked object is offset whole,
-// pass after pass, toward the click side by half the tool, and every pass is routed at
-// once as one chain, until the contour has become too small, stops shrinking, reaches
-// the wizard's width, or 1000 passes are made. A pass that would bring the tool into
-// the part is taken back and ends the pocket.
+// The contour pocket by click: pass after pass, the closed contour of the picked object
+// is offset whole toward the click side, each pass half a tool farther from it than the
+// one before, and every pass is routed at once as one chain, until the contour has
+// become too narrow, stops shrinking, reaches the wizard's width, the tool no longer
+// fits, or 1000 passes are made. Each pass is the exact offset of the drawn contour at
+// its distance, as the window offset makes it: a round corner tighter than that distance
+// is used up, its neighbours meeting across it, so that the passes go on while the tool
+// fits. A pass that would bring the tool into the part is taken back and ends the
+// pocket. Where a full pocket leaves stock the tool could have reached, the user is told.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -18,11 +22,13 @@
 #include "model/EndsMeet.h"
 #include "model/PieceDistance.h"
 #include "model/Stores.h"
+#include "platform/FloatFormat.h"
 #include "platform/Numbers.h"
 #include "platform/Services.h"
 #include "platform/Trace.h"
 #include "toolpath/OffsetGuard.h"
 #include "toolpath/OffsetTrim.h"
+#include "toolpath/PocketCoverage.h"
 #include "toolpath/ToolFit.h"
 
 using namespace clk;
@@ -40,6 +46,7 @@ const char* const NothingMade =
     "No pocket was made:\nthe tool does not fit inside the contour\nwhere you clicked.";
 const char* const OtherObjectsInside =
     "No pocket was made:\nit would mill away other drawn objects\nwithin the contour where you clicked.";
+const char* const StockLeftStanding = "The pocket leaves stock standing\nthat the tool could reach:\n";
 const char* const KeepOutMembers =
     "The contour selected includes\n'Keep Out of Routing' object(s),\nthese objects will be excluded\nwhen "
     "creating the contour pocket.";
@@ -64,10 +71,13 @@ double Wrap360(double t) {
   return t;
 }
 
-// The four contour measures of a pass: farthest end from the start, widest x and y
-// extent from it, smallest element.
+// The contour measures of a pass: the width and the height of its box. Its elements'
+// sizes do not count: a round corner of the contour shrinks by a step each pass and is
+// then used up, while the pass goes on; nor do distances from the pass's start, which
+// moves where the start member is used up.
 struct Measures {
-  double m[4] = {-1, -1, -1, 1000000000.0};
+  static constexpr int kCount = 2;
+  double m[kCount] = {-1, -1};
 };
 
 class ContourPocket {
@@ -78,7 +88,6 @@ class ContourPocket {
  private:
   int32_t Tolerance() const;
   double SideReach(const ObjectRecord& o) const;
-  bool RoundsACorner(const ObjectRecord& o) const;
   bool WalkContour(int32_t picked);
   bool ReplaceParabolas(int32_t picked);
   Measures Measure() const;
@@ -87,7 +96,9 @@ class ContourPocket {
   void WalkPass(int32_t n1);
   void RoutePass(int32_t firstoffset, int32_t n1);
   void FollowPass(int32_t n1);
-  void NextStart(int32_t firstoffset);
+  bool BesideOnPocketSide(int32_t c, const geom::GuardSide& side, double& x, double& y) const;
+  bool StartElsewhere(const geom::GuardSide& side);
+  void SayStockLeft(const geom::GuardSide& side);
   bool ClearOfContour(int32_t firstelement) const;
   void DropPass(int32_t n1);
   bool MillsOverDrawn(int32_t drawn, int32_t firstpass);
@@ -100,6 +111,7 @@ class ContourPocket {
   int32_t tol_ = 1;
   double r_ = 0;
   bool startatsecond_ = false;
+  double startrefx_ = 0, startrefy_ = 0;  // the reference point beside the start member
   bool sidesrecorded_ = false;
   uint8_t side_ = 0;
   int32_t segfirst_ = -1, seglast_ = -1;
@@ -216,43 +228,29 @@ bool ContourPocket::ReplaceParabolas(int32_t picked) {
   return true;
 }
 
-// True for an arc of the pass that goes round a corner of the contour the pass was made
-// from, where two offsets did not meet: its radius is the tool's whatever the contour's
-// size, so it does not count as the contour's smallest element.
-bool ContourPocket::RoundsACorner(const ObjectRecord& o) const {
-  if (o.type != otArc) return false;
-  for (int32_t m : members_)
-    if ((objects[m].x1 == o.xc && objects[m].y1 == o.yc) || (objects[m].x2 == o.xc && objects[m].y2 == o.yc))
-      return true;
-  return false;
-}
-
 Measures ContourPocket::Measure() const {
   Measures ms;
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
   bool first = true;
-  double rx = 0, ry = 0;
-  auto extent = [&](double x, double y) {
-    ms.m[1] = std::max(ms.m[1], std::fabs(x - rx));
-    ms.m[2] = std::max(ms.m[2], std::fabs(y - ry));
+  auto add = [&](double x, double y) {
+    if (first) x0 = x1 = x, y0 = y1 = y, first = false;
+    x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
   };
   for (int32_t i = 0; i < f_.objnum; ++i) {
     if (!selected[i] || !routed[i] || routindex[i] < 0 || routindex[i] >= f_.tracecnt) continue;
     const ObjectRecord& s = routs[routindex[i]];
-    if (first) rx = s.x1, ry = s.y1, first = false;
-    ms.m[0] = std::max(ms.m[0], std::hypot(s.x2 - rx, s.y2 - ry));
-    extent(s.x2, s.y2);
+    add(s.x1, s.y1);
+    add(s.x2, s.y2);
     if (s.type == otArc) {
       const double xs[4] = {static_cast<double>(s.xc) + s.r, static_cast<double>(s.xc) - s.r, static_cast<double>(s.xc),
                             static_cast<double>(s.xc)};
       const double ys[4] = {static_cast<double>(s.yc), static_cast<double>(s.yc), static_cast<double>(s.yc) + s.r,
                             static_cast<double>(s.yc) - s.r};
       for (int k = 0; k < 4; ++k)
-        if (Compute->PointWithinArcAngularRange(s, xs[k], ys[k])) extent(xs[k], ys[k]);
-      if (!RoundsACorner(objects[i])) ms.m[3] = std::min(ms.m[3], static_cast<double>(s.r));
-    } else {
-      ms.m[3] = std::min(ms.m[3], std::hypot(static_cast<double>(s.x2) - s.x1, static_cast<double>(s.y2) - s.y1));
+        if (Compute->PointWithinArcAngularRange(s, xs[k], ys[k])) add(xs[k], ys[k]);
     }
   }
+  if (!first) ms.m[0] = x1 - x0, ms.m[1] = y1 - y0;
   return ms;
 }
 
@@ -382,28 +380,94 @@ void ContourPocket::FollowPass(int32_t n1) {
   }
 }
 
-void ContourPocket::NextStart(int32_t firstoffset) {
-  const ObjectRecord& o = objects[firstoffset];
-  f_.nearobj = firstoffset;
-  double theta;
-  if (o.type == otArc)
-    theta = (startatsecond_ ? o.tf : o.ti) / 3600.0 + 90;
-  else
-    theta = rout::LineDirection(o.x1, o.y1, o.x2, o.y2);
-  double ox, oy;
-  rout::OffsetVector(theta, SideReach(o), ox, oy);
-  if (side_ == 0) ox = -ox, oy = -oy;
-  const rout::End at = startatsecond_ ? rout::SecondEnd(o) : rout::FirstEnd(o);
-  f_.offsetrefx = at.x + ox;
-  f_.offsetrefy = at.y + oy;
+// A point beside the middle of drawn member c, on the side of the contour the pocket
+// clears. False where the member is too short to tell, or another member lies so near
+// that both sides look alike.
+bool ContourPocket::BesideOnPocketSide(int32_t c, const geom::GuardSide& side, double& x, double& y) const {
+  const ObjectRecord& o = objects[c];
+  const geom::Piece p = geom::PieceOf(o);
+  double mx, my, nx, ny, reach;
+  if (o.type == otArc) {
+    if (p.r < 4) return false;
+    const double a = (p.lo + p.hi) / 2;
+    nx = std::cos(a), ny = std::sin(a);
+    mx = p.cx + p.r * nx, my = p.cy + p.r * ny;
+    reach = std::min(r_, p.r / 2);
+  } else if (o.type == otLine) {
+    const double dx = p.bx - p.ax, dy = p.by - p.ay, l = std::hypot(dx, dy);
+    if (l < 4) return false;
+    mx = (p.ax + p.bx) / 2, my = (p.ay + p.by) / 2;
+    nx = -dy / l, ny = dx / l;
+    reach = std::min(r_, l / 4);
+  } else {
+    return false;
+  }
+  const double ax = mx + reach * nx, ay = my + reach * ny, bx = mx - reach * nx, by = my - reach * ny;
+  const bool a = side.insidetest(ax, ay) == side.inside, b = side.insidetest(bx, by) == side.inside;
+  if (a == b) return false;
+  x = a ? ax : bx, y = a ? ay : by;
+  return true;
+}
+
+// The pass's start member has no offset at the pass's distance (a round corner tighter
+// than it): the pass starts from the member nearest to the reference point whose offset
+// is made, beside it on the side the pocket clears, and so do the passes after it. The
+// member used up is left unvisited, so that the walk comes back to it from a neighbour,
+// whose offset then reaches across it.
+bool ContourPocket::StartElsewhere(const geom::GuardSide& side) {
+  TRACE("ContourPocket::StartElsewhere");
+  const int32_t failed = f_.nearobj;
+  std::vector<std::pair<double, int32_t>> order;
+  for (int32_t c : members_)
+    if (c != failed)
+      order.push_back({geom::PointDistance(geom::PieceOf(objects[c]), f_.offsetrefx, f_.offsetrefy), c});
+  std::sort(order.begin(), order.end());
+  for (const auto& [d, c] : order) {
+    double x, y;
+    if (!BesideOnPocketSide(c, side, x, y)) continue;
+    f_.offsetrefx = x, f_.offsetrefy = y;
+    f_.nearobj = c;
+    f_.offsetchain.toolstep = false;
+    if (!Offset(c)) continue;
+    // The side is now the one beside this member, taken in its own direction.
+    side_ = f_.offsetchain.offsetside;
+    startatsecond_ = false;
+    startrefx_ = x, startrefy_ = y;
+    return true;
+  }
+  return false;
+}
+
+// A full pocket inside its contour tells where its passes leave stock the tool could
+// have reached.
+void ContourPocket::SayStockLeft(const geom::GuardSide& side) {
+  TRACE("ContourPocket::SayStockLeft");
+  std::vector<geom::Piece> passes;
+  for (int32_t t = firstelement_; t < f_.tracecnt; ++t) passes.push_back(geom::PieceOf(routs[t]));
+  const toolpath::StockLeft left = toolpath::ReachableStockLeft(part_, side.insidetest, passes, r_);
+  if (!left.Any()) return;
+  // Lengths as the unit in use shows them: centimetres to three decimals, inches to four.
+  auto length = [](double units) {
+    if (Conv->unitmetric) return FloatToStrF(units * Conv->cmpermachineunit, ffFixed, 15, 3);
+    return FloatToStrF(units * Conv->inchpermachineunit, ffFixed, 15, 4);
+  };
+  const String unit = Conv->unitmetric ? "cm" : "\"";
+  const double ux = f_.axistouserxmdfunc((left.x0 + left.x1) / 2), uy = f_.axistouserymdfunc((left.y0 + left.y1) / 2);
+  Beep();
+  ShowMessage(String(StockLeftStanding) + "about " + length(std::max(left.x1 - left.x0, left.y1 - left.y0)) + unit +
+              " across at X " + length(ux) + " Y " + length(uy) + ".");
+  f_.refreshrequest = true;
 }
 
 // True when no rout element from firstelement on comes nearer to the picked contour than
 // the tool radius: neither its path nor its stored ends, where the G-code starts it and
-// goes on from it (an arc's may lie off its circle). Once a member of the shrinking
+// goes on from it (an arc's may lie off its circle), nor the cut at depth across a short
+// gap from the element before. Once a member of the shrinking
 // contour is used up, the offsets joined around it can turn back across the part.
 bool ContourPocket::ClearOfContour(int32_t firstelement) const {
   const double least = r_ - kClearance;
+  // A gap up to the hold distance between two elements is cut straight across at depth.
+  const double hold = f_.zholddistance * Conv->machineunitspercm;
   for (int32_t t = firstelement; t < f_.tracecnt; ++t) {
     const ObjectRecord& o = routs[t];
     const geom::Piece e = geom::PieceOf(o);
@@ -411,6 +475,14 @@ bool ContourPocket::ClearOfContour(int32_t firstelement) const {
       if (geom::PieceDistance(e, m) < least || geom::PointDistance(m, o.x1, o.y1) < least ||
           geom::PointDistance(m, o.x2, o.y2) < least)
         return false;
+    if (t == firstelement_) continue;
+    const ObjectRecord& before = routs[t - 1];
+    const double gap = std::hypot(double(o.x1) - before.x2, double(o.y1) - before.y2);
+    if (gap <= 0 || gap > hold) continue;
+    geom::Piece link;
+    link.ax = before.x2, link.ay = before.y2, link.bx = o.x1, link.by = o.y1;
+    for (const geom::Piece& m : part_)
+      if (geom::PieceDistance(link, m) < least) return false;
   }
   return true;
 }
@@ -489,56 +561,65 @@ void ContourPocket::Run() {
   double reached = 0;
   Measures prev;
   for (int32_t i = 0; i < f_.objnum; ++i)
-    if (selected[i]) part_.push_back(geom::PieceOf(objects[i], true));
+    if (selected[i]) part_.push_back(geom::PieceOf(objects[i], true)), members_.push_back(i);
   const int32_t firstpass = f_.objnum;
   const geom::ClearanceSources guard(part_, r_);
   const geom::GuardSide side = toolpath::SideOf(part_, cx, cy, r_);
+  // Every pass is offset from the drawn contour, from the same start member while its
+  // offset is made, at the distance the passes have reached (cm).
+  int32_t startmember = f_.nearobj;
+  startrefx_ = cx, startrefy_ = cy;
+  double distance = 0;
   for (int32_t k = 0; k < kPocketPassLimit; ++k) {
     if (k > 0) {
       const Measures ms = Measure();
       bool stop = false;
-      for (int q = 0; q < 4; ++q) stop = stop || ms.m[q] < 1.25 * r_;
+      for (int q = 0; q < Measures::kCount; ++q) stop = stop || ms.m[q] < 1.25 * r_;
       if (w <= 0 && k >= 2)
-        for (int q = 0; q < 4; ++q) stop = stop || ms.m[q] > prev.m[q];
+        for (int q = 0; q < Measures::kCount; ++q) stop = stop || ms.m[q] > prev.m[q];
       prev = ms;
       if (stop) break;
     }
-    if (w > 0) {
-      if (w - 1e-6 <= reached || k > n) break;
-      if (k == n) f_.drilldiameter = dl;
-    }
-    members_.clear();
-    for (int32_t i = 0; i < f_.objnum; ++i)
-      if (selected[i]) members_.push_back(i);
+    if (w > 0 && (w - 1e-6 <= reached || k > n)) break;
+    // A pass lies a tool radius beyond the one before; in width mode the last one only
+    // as far as the width asks.
+    distance += (w > 0 && k == n ? dl : d_) * 0.5;
     // A pass is made whole: room for an offset of every member, the work slot and the
     // elements.
     const int32_t need = static_cast<int32_t>(members_.size());
     if (!Compute->RoomInStores(need + 2, need)) break;
     const int32_t n1 = f_.objnum, t0 = f_.tracecnt;
-    if (!Offset(f_.nearobj)) {
-      f_.drilldiameter = d_;
-      break;
-    }
-    const int32_t firstoffset = n1;
-    chainvisited[f_.nearobj] = 1;
-    WalkPass(n1);
-    // Where the pass runs past itself into a corner or a tip the tool does not fit, the
-    // parts nearer to the contour than the tool radius go.
-    if (!toolpath::TrimOffsetChain(f_, n1, part_, r_, false)) full_ = true;
-    // Last, the pass keeps only what keeps the tool radius from the contour, on the
-    // click's side of it. A pocket clears what the tool fits; what a pass leaves out is
-    // not told, as where the passes stop is not.
-    bool full = false;
-    if (!full_) toolpath::GuardOffsets(f_, n1, guard, &side, full);
-    if (full) full_ = true;
-    if (f_.objnum <= n1) {
+    // The offset routine offsets by half the diameter set: the pass's distance.
+    f_.drilldiameter = 2 * distance;
+    f_.nearobj = startmember;
+    f_.offsetrefx = startrefx_, f_.offsetrefy = startrefy_;
+    std::fill(chainvisited, chainvisited + MaxObjects, 0);
+    if (!Offset(startmember) && !StartElsewhere(side)) {
       f_.drilldiameter = d_;
       f_.offsetchain.ResetForCommand();
       break;
     }
-    RoutePass(firstoffset, n1);
+    startmember = f_.nearobj;
+    const int32_t firstoffset = n1;
+    chainvisited[startmember] = 1;
+    WalkPass(n1);
+    // The exact offset at the pass's distance: where the offsets run past each other
+    // round a corner or into a tip tighter than that, the parts nearer to the contour go.
+    const double reach = distance * Conv->machineunitspercm;
+    if (!toolpath::TrimOffsetChain(f_, n1, part_, reach)) full_ = true;
     f_.drilldiameter = d_;
-    // A narrower last pass is made for the tool all the same.
+    // Last, the pass keeps only what keeps the tool radius from the contour, on the
+    // click's side of it. A pocket clears what the tool fits; what the passes leave that
+    // the tool could reach is told once they end.
+    bool full = false;
+    if (!full_) toolpath::GuardOffsets(f_, n1, guard, &side, full);
+    if (full) full_ = true;
+    if (f_.objnum <= n1) {
+      f_.offsetchain.ResetForCommand();
+      break;
+    }
+    RoutePass(firstoffset, n1);
+    // Every pass is made for the tool.
     for (int32_t i = n1; i < f_.objnum; ++i) objects[i].tooldiameter = d_;
     for (int32_t i = t0; i < f_.tracecnt; ++i) routs[i].tooldiameter = d_;
     const bool clear = ClearOfContour(t0);
@@ -551,13 +632,16 @@ void ContourPocket::Run() {
       DropPass(n1);
       break;
     }
-    NextStart(firstoffset);
     if (full_) break;
   }
-  if (!MillsOverDrawn(drawn, firstpass) && f_.tracecnt == before) {
+  f_.drilldiameter = d_;
+  const bool overdrawn = MillsOverDrawn(drawn, firstpass);
+  if (!overdrawn && f_.tracecnt == before) {
     Beep();
     ShowMessage(NothingMade);
     f_.refreshrequest = true;
+  } else if (!overdrawn && w <= 0 && side.inside) {
+    SayStockLeft(side);
   }
   Finish();
 }

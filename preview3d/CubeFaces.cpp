@@ -75,6 +75,10 @@ bool InFootprint(const Cube& c, int32_t x, int32_t y) {
 
 }  // namespace
 
+const ObjectRecord& TForm_3DRendering::edgerecord(int32_t k) const {
+  return k >= MaxObjects ? polygonchords[static_cast<size_t>(k - MaxObjects)] : objects[k];
+}
+
 int32_t TForm_3DRendering::sidecrossing(const ObjectRecord& e, const Cube& c, int side, bool segmentmode,
                                         bool& found, int32_t& objectindex) {
   TRACE("TForm_3DRendering::sidecrossing");
@@ -111,15 +115,20 @@ int32_t TForm_3DRendering::sidecrossing(const ObjectRecord& e, const Cube& c, in
     sideline.x1 = static_cast<int32_t>(lo);
     sideline.x2 = static_cast<int32_t>(hi);
   }
-  for (int32_t k : polygonlines) {
-    if (Compute->FindIntersectionLineLine(objects[k], sideline) < 1.0) {
-      const double m = alongy ? Geo->intersecty1 : Geo->intersectx1;
-      if (m >= lo && m <= hi) v = m;
-      found = true;
-      objectindex = k;
-      break;
-    }
-  }
+  // The polygons' lines first, then the chords of their arcs, which are numbered from
+  // MaxObjects on (edgerecord).
+  auto meets = [&](const ObjectRecord& edge, int32_t k) {
+    if (Compute->FindIntersectionLineLine(edge, sideline) >= 1.0) return false;
+    const double m = alongy ? Geo->intersecty1 : Geo->intersectx1;
+    if (m >= lo && m <= hi) v = m;
+    found = true;
+    objectindex = k;
+    return true;
+  };
+  bool met = false;
+  for (int32_t k : polygonlines)
+    if ((met = meets(objects[k], k))) break;
+  for (size_t k = 0; !met && k < polygonchords.size(); ++k) met = meets(polygonchords[k], MaxObjects + int32_t(k));
   return RoundHalfAway(v);
 }
 
@@ -137,7 +146,7 @@ void TForm_3DRendering::cubeinterdef(ObjectRecord e, int32_t i, int32_t j, int32
     if (!segmentmode || k < 0) continue;
     // An end of the segment that met the side and lies in the footprint is a corner of
     // the cut edge inside the column.
-    const ObjectRecord& o = objects[k];
+    const ObjectRecord& o = edgerecord(k);
     int32_t px, py;
     if (InFootprint(c, o.x1, o.y1))
       px = o.x1, py = o.y1;

@@ -1,5 +1,5 @@
 // Removal of the material of one element from the stock: the disc of a drilled point,
-// the disc of an arc or circle, or the inside of the drawing's outline polygon. Columns
+// the disc of an arc or circle, or the inside of the drawing's outline polygons. Columns
 // whose four corners lie in the removed region are emptied; the edge of the region is
 // followed column by column and its crossings are stored for the outline.
 #include <algorithm>
@@ -50,23 +50,25 @@ ObjectRecord Segment(int64_t x1, int64_t y1, int64_t x2, int64_t y2) {
 }  // namespace
 
 // Inside flags of the grid corners of columns ilo..ihi x jlo..jhi, row by row: the
-// crossings of each row's height with the polygon's edges are found once, by the same
-// arithmetic as the point test, and a corner is inside when an odd number of them lie
-// beyond it.
+// crossings of each row's height with the edges of every polygon (each closed on
+// itself) are found once, by the same arithmetic as the point test, and a corner is
+// inside when an odd number of them lie beyond it: a contour within another is a hole.
 void TForm_3DRendering::fillcornerinside(int32_t ilo, int32_t ihi, int32_t jlo, int32_t jhi) {
   TRACE("TForm_3DRendering::fillcornerinside");
-  const int32_t n = polycount[0], s = polyfirst[0];
   const double* xs = polygonx;
   const double* ys = polygony;
   std::vector<double> cuts;
-  cuts.reserve(n);
   for (int32_t j = jlo; j <= jhi + 1; ++j) {
     const double py = static_cast<double>(j) * 2000;
     cuts.clear();
-    int32_t b = s + n - 1;
-    for (int32_t a = s; a < s + n; ++a) {
-      if ((ys[a] > py) != (ys[b] > py)) cuts.push_back(xs[a] + (xs[b] - xs[a]) * (py - ys[a]) / (ys[b] - ys[a]));
-      b = a;
+    for (int32_t k = 0; k < polygoncount; ++k) {
+      const int32_t n = polycount[k], s = polyfirst[k];
+      if (n <= 0) continue;
+      int32_t b = s + n - 1;
+      for (int32_t a = s; a < s + n; ++a) {
+        if ((ys[a] > py) != (ys[b] > py)) cuts.push_back(xs[a] + (xs[b] - xs[a]) * (py - ys[a]) / (ys[b] - ys[a]));
+        b = a;
+      }
     }
     std::sort(cuts.begin(), cuts.end());
     for (int32_t i = ilo; i <= ihi + 1; ++i) {
@@ -134,11 +136,12 @@ void TForm_3DRendering::obj3dempty(ObjectRecord e, bool drawingobject, bool fill
       }
     // The columns of the polygon's vertices are boundary columns, removed or not.
     if (kind == TraceKind::Interior) {
-      for (int32_t n = polyfirst[0]; n < polyfirst[0] + polycount[0]; ++n) {
-        const int32_t ci = static_cast<int32_t>(std::clamp(std::trunc(polygonx[n] / 2000), -1e9, 1e9));
-        const int32_t cj = static_cast<int32_t>(std::clamp(std::trunc(polygony[n] / 2000), -1e9, 1e9));
-        cube(std::clamp(ci, ilo, ihi), std::clamp(cj, jlo, jhi)).state = 2;
-      }
+      for (int32_t k = 0; k < polygoncount; ++k)
+        for (int32_t n = polyfirst[k]; n < polyfirst[k] + polycount[k]; ++n) {
+          const int32_t ci = static_cast<int32_t>(std::clamp(std::trunc(polygonx[n] / 2000), -1e9, 1e9));
+          const int32_t cj = static_cast<int32_t>(std::clamp(std::trunc(polygony[n] / 2000), -1e9, 1e9));
+          cube(std::clamp(ci, ilo, ihi), std::clamp(cj, jlo, jhi)).state = 2;
+        }
     }
     // A new call: no column is visited yet.
     if (++visitepoch == 0) {

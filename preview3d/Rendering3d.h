@@ -53,10 +53,11 @@ class TForm_3DRendering : public TForm {
   static constexpr int MaxOutlineRuns = 100000;
   static constexpr int MaxOutlineSegments = 100000;
   static constexpr int MaxFaceColours = 1000;
-  static constexpr int MaxPolygons = 10;
+  static constexpr int MaxPolygons = 100;
 
-  // The vertices of a polygon (machine units): the outline of the drawing's lines after
-  // a right click, the area command's polygon, and scratch of the preview's steps.
+  // The vertices of polygons (machine units): after a right click the closed contours of
+  // the drawing's lines and arcs, polygon k from polyfirst[k] on, polycount[k] of them;
+  // the area command's polygon, and scratch of the preview's steps.
   double polygonx[MaxPolygonVertices] = {};
   double polygony[MaxPolygonVertices] = {};
   int32_t polyfirst[MaxPolygons] = {};
@@ -64,8 +65,10 @@ class TForm_3DRendering : public TForm {
   int32_t polygoncount = 0;
   bool polygondefined = false;
   bool cursorinpolygon = false;
-  // The drawing objects whose segments bound the outline polygon, in polygon order.
+  // The drawing objects whose segments bound the outline polygons, in polygon order, and
+  // the chords that stand for the polygons' arcs.
   std::vector<int32_t> polygonlines;
+  std::vector<ObjectRecord> polygonchords;
 
   // ---- Buffers, made by the first View > 3D Rendering and kept to the end.
   bool buffersallocated = false;
@@ -157,6 +160,8 @@ class TForm_3DRendering : public TForm {
   // The crossing of the cut edge with one side of column (i, j).
   int32_t sidecrossing(const ObjectRecord& element, const Cube& c, int side, bool segmentmode, bool& found,
                        int32_t& objectindex);
+  // The record of edge k of sidecrossing: a drawing object, or from MaxObjects on a chord.
+  const ObjectRecord& edgerecord(int32_t k) const;
   // Adds a point or a colour while there is room.
   bool addpoint(double x, double y, double z);
   bool addcolour(int32_t colour);

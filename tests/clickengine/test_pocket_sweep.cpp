@@ -45,6 +45,9 @@ class PocketSweepTest : public ClickScriptTest {
     sweep::Pt click{mid.x - 600 * dy / l, mid.y + 600 * dx / l};
     if (!part.Inside(click)) click = {mid.x + 600 * dy / l, mid.y - 600 * dx / l};
     PutDrawing(members, std::max(f->objnum, f->tracecnt) + 1);
+    // Where the passes leave stock the tool could reach, the user is told; that is no
+    // fault here.
+    Fakes().messages->okBoxesAnswerThemselves = true;
     RunClickScript({Arm([] { ArmTool(1, "TIP"); }),
                     Click(static_cast<int>(std::lround(click.x)), static_cast<int>(std::lround(click.y)))
                         .AtUnits()
@@ -111,13 +114,14 @@ TEST_F(PocketSweepTest, PassesKeepTheToolInsideOnRandomContours) {
 // passes are made. The side of a corner's offset is taken from a point beside its end no
 // farther than half its radius, so that a corner tighter than half the tool radius is not
 // offset outward into the walls (once its pass was taken back and nothing was cut). With
-// corners the tool fits, the passes stay.
+// corners the tool fits, the passes go on once the corners are used up, until the middle
+// is cleared too.
 TEST_F(PocketSweepTest, CornersTighterThanTheToolArePocketed) {
   Form_Pocket->ContPockRngVal = -1;
   const struct {
     int q;  // the corners' radius; the tool's is 900
-    int leastelements;  // tighter corners: passes of four sides until the middle is cleared
-  } cases[] = {{100, 40}, {300, 40}, {500, 40}, {950, 1}, {3000, 1}};
+    int leastelements;  // passes of four sides until the middle is cleared
+  } cases[] = {{100, 40}, {300, 40}, {500, 40}, {950, 40}, {3000, 40}};
   for (const auto& [q, leastelements] : cases) {
     SCOPED_TRACE("corner " + std::to_string(q));
     const int x0 = 100000, y0 = 100000, x1 = 130000, y1 = 120000;

@@ -1,5 +1,5 @@
 // Material removal checked against geometry: the removed columns of a hole, a circle,
-// a slot drawn as four lines and a rectangle with a circle inside cover no more than
+// a slot drawn as four lines and a rectangle with a circle in it cover no more than
 // the shape and no less than the shape less a band of one column diagonal along its
 // edge, and every boundary column lies within one diagonal of the true edge. Then bad
 // drawings: they end quickly, break nothing and leave later clicks unchanged.
@@ -120,11 +120,18 @@ TEST_F(MaterialRemoval, SlotOfFourLinesRightClick) {
   EXPECT_EQ(w->polycount[0], 4);
 }
 
+// A circle inside the rectangle is a hole in it: its inside stands, and both outlines
+// are drawn.
 TEST_F(MaterialRemoval, RectangleWithACircleInside) {
   AddRectangle(100000, 100000, 400000, 300000);
   AddObject(Circle(250000, 200000, 50000));
   Click(mbRight);
-  CheckAgainst(Box(100000, 100000, 400000, 300000));
+  const Shape box = Box(100000, 100000, 400000, 300000), hole = Disc(250000, 200000, 50000);
+  CheckAgainst({box.area - hole.area, box.perimeter + hole.perimeter,
+                [&](double x, double y) { return std::min(box.edgedistance(x, y), hole.edgedistance(x, y)); }},
+               false);
+  EXPECT_EQ(w->facecolourcount, 3);
+  EXPECT_EQ(w->cube(125, 100).state, 3) << "the hole's middle is removed";
 }
 
 // The inside of a ragged outline, removed through the cached corner values, against the
