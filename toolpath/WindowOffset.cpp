@@ -11,6 +11,7 @@
 #include "platform/Trace.h"
 #include "core/Zentova1.h"
 #include "model/Angles.h"
+#include "model/ArcShape.h"
 #include "model/Compute.h"
 #include "model/Conv.h"
 #include "model/EndsMeet.h"
@@ -79,15 +80,16 @@ class WindowOffset {
 
  private:
   void FocusPoint(bool given, int32_t x, int32_t y);
+  void PassOverRouted();
   bool TemporarySegments(int32_t parabola);
   void FocusOnParabola();
   void BuildIndexes();
-  // A walk that took an arc whose ends are one point (toolpath::PointArc) would find its
-  // way on only back where it came from: it passes over it, the neighbours' offsets meet
-  // across it, and it stays as drawn, out of routing.
+  // A walk that took a round corner whose ends are one point (geom::PointCorner) would
+  // find its way on only back where it came from: it passes over it, the neighbours'
+  // offsets meet across it, and it stays as drawn, out of routing.
   bool Qualifies(int32_t c) const {
     return c >= 0 && c < count_ && selected[c] && !chainvisited[c] && c != ch_.chainobj && !IsParabola(objects[c]) &&
-           objects[c].type != otFree && !toolpath::PointArc(objects[c]);
+           objects[c].type != otFree && !geom::PointCorner(objects[c]);
   }
   int ExactPairing(int32_t c) const;
   int32_t ExactCandidate(int32_t from, int& pairing) const;
@@ -146,7 +148,30 @@ class WindowOffset {
   int32_t drawncount_ = 0;
   toolpath::WindowSides sides_;
   std::vector<String> leftnames_;
+  // Routed paths of the window passed over.
+  int32_t passedover_ = 0;
 };
+
+// Paths the program made and routed (a pocket's passes, offsets routed before) are cuts
+// of their own, not drawing: the window passes them over and leaves them as they are,
+// neither offset again nor taken for contours that others nest in or keep clear of. A
+// focus object among them gives way to the nearest line, arc or curve of the drawing.
+void WindowOffset::PassOverRouted() {
+  TRACE("WindowOffset::PassOverRouted");
+  for (int32_t i = 0; i < count_; ++i)
+    if (selected[i] && routed[i]) selected[i] = 0, ++passedover_;
+  const int32_t focus = ch_.chainobj;
+  if (focus < 0 || focus >= count_ || !routed[focus]) return;
+  ch_.chainobj = -1;
+  const int32_t fx = RoundHalfAway(userfocusx_), fy = RoundHalfAway(userfocusy_);
+  double best = 0;
+  for (int32_t i = 0; i < count_; ++i) {
+    const ObjectRecord& o = objects[i];
+    if (!selected[i] || !(o.type == otLine || o.type == otArc || IsParabola(o))) continue;
+    const double d = IsParabola(o) ? std::hypot(double(o.x1) - fx, double(o.y1) - fy) : DistanceToObject(o, fx, fy);
+    if (ch_.chainobj < 0 || d < best) ch_.chainobj = i, best = d;
+  }
+}
 
 void WindowOffset::FocusPoint(bool given, int32_t x, int32_t y) {
   TRACE("WindowOffset::FocusPoint");
@@ -375,7 +400,7 @@ int32_t WindowOffset::NearestMemberToFocus(int32_t k) {
 bool WindowOffset::ClosedAcross(int32_t source) const {
   const ObjectRecord& o = objects[source];
   if ((o.type != otLine && o.type != otArc) || chainsources_.empty()) return false;
-  if (o.type == otArc && int64_t(o.tf) - o.ti >= FullCircle) return false;
+  if (geom::WholeCircle(o)) return false;
   if (!geom::EndsMeet(int64_t(o.x2) - o.x1, int64_t(o.y2) - o.y1, tol_)) return false;
   std::vector<geom::Piece> chain;
   for (int32_t s : chainsources_)
@@ -693,6 +718,9 @@ void WindowOffset::SayNothingMade() {
   Beep();
   if (chainsmade_ > 0)
     ShowMessage("Some contours got no offset:\nthe tool does not fit beside them\non the side they take:" + names + keptout);
+  else if (leftnames_.empty() && passedover_ > 0)
+    ShowMessage("No offset was made:\nthe window holds only paths already routed\n(a pocket's passes, offsets routed "
+                "before),\nwhich are left as they are.");
   else if (leftnames_.empty())
     ShowMessage("No offset was made:\nthe window holds no line, arc\nor curve long enough to offset.");
   else
@@ -707,6 +735,7 @@ void WindowOffset::Run(bool given, int32_t x, int32_t y) {
   keptbeside_.assign(MaxObjects, 0);
   std::fill(chainvisited, chainvisited + MaxObjects, 0);
   FocusPoint(given, x, y);
+  PassOverRouted();
   const int32_t focus = ch_.chainobj;
   const bool focuslive = focus >= 0 && focus < count_ && objects[focus].type != otFree;
   drawncount_ = count_;
