@@ -1067,15 +1067,12 @@ bool TrimOffsetChain(ZentovaMainState& s, int32_t first, const std::vector<geom:
       // itself, beside the other arc there) keeps its clear part from the stored end on,
       // as an offset crossed by nothing is cut back: dropped whole, the offset was lost
       // all along its arc, and only the pieces of it inside the crossing stayed.
-      ObjectRecord part;
-      bool atstart = true;
       if (stored0 != stored1 && !keeps(piece)) {
         if (!guarded) guarded.emplace(contour, radius);
-        if (!ClearPart(piece, *guarded, part, atstart)) atstart = !stored0;
-      }
-      if (stored0 != stored1 && atstart == stored0 && !keeps(piece)) {
+        ObjectRecord part;
+        bool atstart = true;
         trimmed = true;
-        keep(part, uint8_t(stored0 ? 4 : 8), false);
+        if (ClearPart(piece, *guarded, part, atstart) && atstart == stored0) keep(part, uint8_t(stored0 ? 4 : 8), false);
         continue;
       }
       keep(piece, ends);

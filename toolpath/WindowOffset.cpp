@@ -22,6 +22,7 @@
 #include "platform/Services.h"
 #include "model/DrawObject.h"
 #include "render/ZentovaAttribute.h"
+#include "toolpath/ContourNesting.h"
 #include "toolpath/EndPointIndex.h"
 #include "toolpath/OffsetGuard.h"
 #include "toolpath/OffsetJoins.h"
@@ -153,21 +154,45 @@ class WindowOffset {
 };
 
 // Paths the program made and routed (a pocket's passes, offsets routed before) are cuts
-// of their own, not drawing: the window passes them over and leaves them as they are,
-// neither offset again nor taken for contours that others nest in or keep clear of. A
-// focus object among them gives way to the nearest line, arc or curve of the drawing.
+// of their own, not drawing: a chain of the window whose every member is routed is passed
+// over and left as it is, neither offset again nor taken for a contour that others nest
+// in or keep clear of. A drawn chain that is only partly routed (a side routed as drawn)
+// is drawing still, and is offset as before. A focus object on a chain passed over gives
+// way to the nearest line, arc or curve of the drawing.
 void WindowOffset::PassOverRouted() {
   TRACE("WindowOffset::PassOverRouted");
-  for (int32_t i = 0; i < count_; ++i)
-    if (selected[i] && routed[i]) selected[i] = 0, ++passedover_;
+  auto take = [&](int32_t i) {
+    const ObjectRecord& o = objects[i];
+    return selected[i] && (o.type == otLine || o.type == otArc || IsParabola(o));
+  };
+  bool any = false;
+  for (int32_t i = 0; i < count_ && !any; ++i) any = take(i) && routed[i];
+  if (!any) return;
+  toolpath::ContourNesting chains;
+  chains.Build(count_, take, toolpath::EndTolerance(*f_));
+  std::vector<uint8_t> cut;
+  for (int32_t i = 0; i < count_; ++i) {
+    const int32_t g = chains.Group(i);
+    if (g < 0) continue;
+    if (g >= static_cast<int32_t>(cut.size())) cut.resize(static_cast<size_t>(g) + 1, 1);
+    if (!routed[i]) cut[static_cast<size_t>(g)] = 0;
+  }
   const int32_t focus = ch_.chainobj;
-  if (focus < 0 || focus >= count_ || !routed[focus]) return;
+  bool focusgone = false;
+  for (int32_t i = 0; i < count_; ++i) {
+    const int32_t g = chains.Group(i);
+    if (g < 0 || !cut[static_cast<size_t>(g)]) continue;
+    selected[i] = 0;
+    ++passedover_;
+    focusgone = focusgone || i == focus;
+  }
+  if (!focusgone) return;
   ch_.chainobj = -1;
   const int32_t fx = RoundHalfAway(userfocusx_), fy = RoundHalfAway(userfocusy_);
   double best = 0;
   for (int32_t i = 0; i < count_; ++i) {
+    if (!take(i)) continue;
     const ObjectRecord& o = objects[i];
-    if (!selected[i] || !(o.type == otLine || o.type == otArc || IsParabola(o))) continue;
     const double d = IsParabola(o) ? std::hypot(double(o.x1) - fx, double(o.y1) - fy) : DistanceToObject(o, fx, fy);
     if (ch_.chainobj < 0 || d < best) ch_.chainobj = i, best = d;
   }

@@ -314,7 +314,7 @@ TEST_F(OffsetArcsJob, AnArcOfNearlyAWholeTurnIsAHoleCutInside) {
          true},
     });
     ASSERT_FALSE(HasFailure());
-    const std::vector<CanonMove> moves = ExportChecked(part, "nearly-whole-arc");
+    const std::vector<CanonMove> moves = ExportChecked(part, &c == cases ? "nearly-whole-arc" : "nearly-whole-arc-2");
     const written::Setting setting = written::Setting::Current();
     const std::vector<sweep::Piece> cuts = Cuts(moves, setting);
     // The hole cut all round, a tool radius inside its edge.
@@ -392,15 +392,18 @@ TEST_F(OffsetArcsJob, AWindowOffsetLeavesAPocketAlone) {
            EXPECT_TRUE(kept) << "a pass changed or gone:\n" << sweep::Describe({p});
          }
        }},
-      {"Machine > Rout Automatically: a click on the plate's offset; the note that it may take long, OK",
+      {"Machine > Rout Automatically: a click on the plate's offset; that it may take long, OK; that it makes "
+       "the routs anew, Yes",
        [&] {
+         Answers({IDOK, IDYES});
          Menu(f->Rout1);
-         if (f->objnum > 10 && !f->autoroutnoticeshown) Answers({IDOK});
+
          for (int32_t i = 0; i < f->objnum; ++i)
            if (!routed[i] && objects[i].depth > -1.0 && objects[i].type == otLine && objects[i].x1 < objects[3].x1) {
              ClickAt(objects[i].x1, objects[i].y1);
              break;
            }
+
        },
        true},
   });

@@ -348,7 +348,9 @@ TEST_F(Rs274Test, ArcsOfNextToNoRadiusAreCutStraight) {
     double deepest = 0;
     const CanonMove* last = nullptr;
     for (const CanonMove& m : moves) {
-      if (m.kind == CanonMove::Arc) EXPECT_GT(std::hypot(m.x - m.c1, m.y - m.c2), 0) << "an arc of no radius";
+      if (m.kind == CanonMove::Arc) {
+        EXPECT_GT(std::hypot(m.x - m.c1, m.y - m.c2), 0) << "an arc of no radius";
+      }
       if (m.kind != CanonMove::Traverse) deepest = std::min(deepest, m.z), last = &m;
     }
     ASSERT_NE(last, nullptr);
