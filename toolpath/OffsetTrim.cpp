@@ -920,7 +920,7 @@ bool PutInPlace(ZentovaMainState& s, int32_t first, int32_t end, const std::vect
 }  // namespace
 
 bool TrimOffsetChain(ZentovaMainState& s, int32_t first, const std::vector<geom::Piece>& contour, double radius,
-                     bool newrounds) {
+                     bool newrounds, bool pastcrossings) {
   TRACE("toolpath::TrimOffsetChain");
   const int32_t end = std::clamp<int32_t>(s.objnum, 0, MaxObjects);
   if (first < 0 || first >= end) return true;
@@ -1065,14 +1065,20 @@ bool TrimOffsetChain(ZentovaMainState& s, int32_t first, const std::vector<geom:
       // A piece from a crossing to the offset's stored end that comes too near the
       // contour only toward the crossing (an arc's offset past where the contour crosses
       // itself, beside the other arc there) keeps its clear part from the stored end on,
-      // as an offset crossed by nothing is cut back: dropped whole, the offset was lost
-      // all along its arc, and only the pieces of it inside the crossing stayed.
-      if (stored0 != stored1 && !keeps(piece)) {
+      // as an offset crossed by nothing is cut back, where that part is most of the piece:
+      // dropped whole, the offset was lost all along its arc, and only the pieces of it
+      // inside the crossing stayed. A piece mostly too near (past a sharp tip) still goes.
+      if (pastcrossings && stored0 != stored1 && !keeps(piece)) {
         if (!guarded) guarded.emplace(contour, radius);
         ObjectRecord part;
         bool atstart = true;
         trimmed = true;
-        if (ClearPart(piece, *guarded, part, atstart) && atstart == stored0) keep(part, uint8_t(stored0 ? 4 : 8), false);
+        auto length = [](const ObjectRecord& r) {
+          return r.type == otArc ? std::fabs((double(r.tf) - r.ti) * kArcsec) * r.r
+                                 : std::hypot(double(r.x2) - r.x1, double(r.y2) - r.y1);
+        };
+        if (ClearPart(piece, *guarded, part, atstart) && atstart == stored0 && 2 * length(part) >= length(piece))
+          keep(part, uint8_t(stored0 ? 4 : 8), false);
         continue;
       }
       keep(piece, ends);

@@ -482,7 +482,7 @@ void WindowOffset::TrimChain() {
   contour_.clear();
   for (int32_t s : chainsources_)
     if (objects[s].type == otLine || objects[s].type == otArc) contour_.push_back(geom::PieceOf(objects[s], true));
-  if (!toolpath::TrimOffsetChain(*f_, chainstart_, contour_, ToolRadiusUnits(*f_))) full_ = true;
+  if (!toolpath::TrimOffsetChain(*f_, chainstart_, contour_, ToolRadiusUnits(*f_), true, true)) full_ = true;
   const int32_t leftout = full_ ? 0 : Guard();
   ++chainswalked_;
   // A chain that keeps no offset at all is told of as one the tool does not fit beside,

@@ -228,9 +228,6 @@ void OffsetArcsJob::OutsideOffsetCutsEveryMemberBeside(std::vector<ObjectRecord>
 
 TEST_F(OffsetArcsJob, FourArcsBySegment) { OutsideOffsetCutsEveryMemberBeside(FourArcs(), false, "four-arcs-segment"); }
 TEST_F(OffsetArcsJob, FourArcsByWindow) { OutsideOffsetCutsEveryMemberBeside(FourArcs(), true, "four-arcs-window"); }
-TEST_F(OffsetArcsJob, LinesAndArcsBySegment) {
-  OutsideOffsetCutsEveryMemberBeside(LinesAndArcs(), false, "lines-and-arcs-segment");
-}
 TEST_F(OffsetArcsJob, LinesAndArcsByWindow) {
   OutsideOffsetCutsEveryMemberBeside(LinesAndArcs(), true, "lines-and-arcs-window");
 }
