@@ -6,6 +6,7 @@
 #include "toolpath/Toolpath.h"
 #include "input/Input.h"
 #include "clickengine/RoutCommon.h"
+#include "model/ArcShape.h"
 #include "model/DrawObject.h"
 #include "model/Messages.h"
 #include "model/Stores.h"
@@ -70,7 +71,7 @@ void RoutProfilSemiAutoStep(ClickEvent& e) {
   const rout::End e1 = rout::FirstEnd(o);
   const rout::End e2 = o.type == otPoint ? rout::End{1000000, 1000000} : rout::SecondEnd(o);
   bool reversed = rout::Distance(px, py, e2) < rout::Distance(px, py, e1);
-  if (o.type == otArc && o.x1 == o.x2 && o.y1 == o.y2 && py < e1.y) reversed = true;
+  if (geom::WholeCircle(o) && py < e1.y) reversed = true;
   rout::WriteElement(f, n, reversed);
   Tip(f, 82);
   f.tracecnt += 1;

@@ -16,6 +16,7 @@
 #include "files/DxfReader.h"
 #include "files/ProjectCommand.h"
 #include "model/Angles.h"
+#include "model/ArcShape.h"
 #include "model/ProjectFormat.h"
 #include "model/DrawObject.h"
 #include "model/DrawingExtent.h"
@@ -46,7 +47,7 @@ int32_t Mirror(int32_t y, int64_t m) { return static_cast<int32_t>(2 * m - y); }
 // sign and its ends change places, so that it stays counter-clockwise with its own
 // centre and radius. A full circle keeps its start on the right of its centre.
 void MirrorArc(ObjectRecord& o, int64_t m) {
-  if (o.x1 == o.x2 && o.y1 == o.y2) {
+  if (geom::WholeCircle(o)) {
     o.yc = Mirror(o.yc, m);
     o.x1 = o.x2 = o.xc + o.r;
     o.y1 = o.y2 = o.yc;

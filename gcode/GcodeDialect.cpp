@@ -41,12 +41,16 @@ GcodeSettings GcodeSettings::FromMainWindow(const ZentovaMainState& f) {
 
 double Finite(double v) { return std::isfinite(v) ? v : 0.0; }
 
-bool ArcTurnsAsMeant(double ex, double ey, double ci, double cj, double sweep) {
+bool ArcTurnsAsMeant(double ex, double ey, double ci, double cj, double sweep, bool metric) {
   constexpr double pi = MathPi;
   auto printed = [](double v) { return std::round(v * 1e6) / 1e6; };
   ex = printed(ex), ey = printed(ey), ci = printed(ci), cj = printed(cj);
   const double meant = std::fabs(sweep) * pi / 180.0;
   if (!(meant > 0) || !std::isfinite(ex + ey + ci + cj)) return false;
+  // The controller refuses an arc whose radius at its start or at its end, from the
+  // printed centre, is under 0.00005 inch (0.00127 mm); twice that is asked here.
+  const double least = metric ? 0.00254 : 0.0001;
+  if (std::hypot(ci, cj) < least || std::hypot(ex - ci, ey - cj) < least) return false;
   // The start and the end seen from the centre, and the turn between them.
   const double sx = -ci, sy = -cj, qx = ex - ci, qy = ey - cj;
   double turn = 2 * pi;

@@ -39,9 +39,12 @@ struct GcodeSettings {
 // of its sign, when the controller reads the printed numbers: the controller takes the
 // turn from the start to the printed end, a whole turn where they coincide. An arc whose
 // sweep or chord rounds to nothing, or whose printed end lies a hair behind its start,
-// would be cut as a whole circle (or the long way round): such an arc is no arc, and the
-// writers move straight to its end instead.
-bool ArcTurnsAsMeant(double ex, double ey, double ci, double cj, double sweep);
+// would be cut as a whole circle (or the long way round), and one whose radius at its
+// start or its end is next to nothing (its start on its centre, a unit off a circle of a
+// unit or two) is refused by the controller: such an arc is no arc, and the writers move
+// straight to its end instead (nothing where that is where the tool stands). metric: the
+// numbers are millimetres, else inches.
+bool ArcTurnsAsMeant(double ex, double ey, double ci, double cj, double sweep, bool metric);
 
 class GcodeEmitter {
  public:

@@ -122,7 +122,7 @@ void LatheTranslator::Line(const char* line) {
       if (s_.g61g64 && cont == 1) e_.Block("G64");
       // G18 as RS274/NGC defines it: from +Z towards +X is counter-clockwise (G03).
       const bool positive = tf / 3600.0 - ti / 3600.0 > 0;
-      if (!ArcTurnsAsMeant(ex, ey, ci, cj, tf / 3600.0 - ti / 3600.0)) {
+      if (!ArcTurnsAsMeant(ex, ey, ci, cj, tf / 3600.0 - ti / 3600.0, s_.metric)) {
         // No arc to cut: straight to its end, where that is anywhere.
         if (std::fabs(ex) > 1e-6 || std::fabs(ey) > 1e-6) {
           if (s_.invertxy) e_.Blockf("%s X%f Z%f%s", e_.G(1), ex, ey, e_.FeedWord().c_str());

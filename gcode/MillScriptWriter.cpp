@@ -10,6 +10,7 @@
 #include "gcode/RoutScript.h"
 #include "gcode/RoutSteps.h"
 #include "model/Angles.h"
+#include "model/ArcShape.h"
 #include "model/Material.h"
 #include "model/ClearanceGuard.h"
 #include "model/Stores.h"
@@ -82,8 +83,9 @@ bool Reaches(int32_t H, const MillPassSettings& s, bool finishing) {
 }
 
 bool WholeTurn(const ObjectRecord& e) {
-  return e.type == otArc && std::abs(int64_t(e.tf) - e.ti) > FullCircle / 2 &&
-         routsteps::StartPoint(e) == routsteps::EndPoint(e);
+  return e.type == otArc &&
+         geom::ShapeOfSweep(int64_t(e.tf) - e.ti, routsteps::StartPoint(e) == routsteps::EndPoint(e)) ==
+             geom::ArcShape::kWholeCircle;
 }
 
 // The arcs that turn a whole turn from and back to a point where the elements before

@@ -173,7 +173,7 @@ void MillTranslator::ArcRecord(int32_t dx, int32_t dy, int32_t r, int32_t ti, in
   const double ci = e_.Out(-double(dx)), cj = e_.Out(-ddy);
   if (s_.g61g64 && cont == 1) e_.Block("G64");
   const bool ccw = b - a > 0;
-  if (!ArcTurnsAsMeant(ex, ey, ci, cj, b - a)) {
+  if (!ArcTurnsAsMeant(ex, ey, ci, cj, b - a, s_.metric)) {
     Xy(ux, uy);
   } else if (s_.invertxy) e_.Blockf("%s X%f Y%f I%f J%f%s", e_.G(ccw ? 2 : 3), ey, ex, cj, ci, e_.FeedWord().c_str());
   else e_.Blockf("%s X%f Y%f I%f J%f%s", e_.G(ccw ? 3 : 2), ex, ey, ci, cj, e_.FeedWord().c_str());

@@ -8,6 +8,7 @@
 
 #include "model/Angles.h"
 #include "model/ArcEnd.h"
+#include "model/ArcShape.h"
 #include "model/CircleCrossings.h"
 #include "platform/Numbers.h"
 
@@ -338,7 +339,7 @@ bool RunRecord(const ObjectRecord& o, const Element& e, double s0, double s1, co
     for (int k = 0; k < n; ++k)
       if (!advance(cuts[k]) || !settle(cuts[k])) return false;
   if (up ? run.ti >= run.tf : run.ti <= run.tf) return false;
-  return run.x1 != run.x2 || run.y1 != run.y2 || std::fabs(double(run.tf) - run.ti) > FullCircle / 2;
+  return !PointCorner(run);
 }
 
 // An arc whose stored end lies off its circle inside the band, where its circle is not

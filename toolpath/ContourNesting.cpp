@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "model/ArcShape.h"
 #include "model/EndsMeet.h"
 #include "model/GeometryDetail.h"
 #include "model/ObjectRecord.h"
@@ -131,7 +132,7 @@ void ContourNesting::Build(int32_t n, const std::function<bool(int32_t)>& take, 
       e2[i] = {double(x), double(y)};
       for (P e : {e1[i], e2[i]})
         if (const int32_t first = ends.Add(key(e), i); first >= 0) up[Find(up, i)] = Find(up, first);
-      if (PointArc(o)) selfmet.push_back(key(e1[i]));
+      if (geom::PointCorner(o)) selfmet.push_back(key(e1[i]));
     }
     ends.ForEachKey([&](uint64_t k, int32_t first, int32_t count) {
       const P p{double(static_cast<int32_t>(k >> 32)), double(static_cast<int32_t>(k & 0xFFFFFFFFu))};

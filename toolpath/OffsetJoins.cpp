@@ -82,6 +82,11 @@ ObjectRecord WholeCircleOf(const ObjectRecord& arc) {
 // crossing nearest the sources' corner (cx, cy). A marched point that lies more than a
 // unit off either circle (seen up to 5 units where the circles cross at a shallow
 // angle) takes the exact crossing it stands for; elsewhere the marched point stays.
+// Circles that do not cross (two that pass each other a few units apart, within the
+// march's dip level) have no crossing to join at: a marched point off either of them by
+// more than the controller's rounding takes (two units) is none, and the offsets are
+// joined as if they did not meet. Taken, it left an arc with an end off its circle, which
+// the trim then cut as its chord, far from the arc it was to be cut beside.
 void ExactCrossingWhereMissed(const ObjectRecord& first, const ObjectRecord& second, double cx, double cy,
                               bool& found, int32_t& px, int32_t& py) {
   // A crossing counts as marched when a reported point lies within the march's dip level.
@@ -89,6 +94,12 @@ void ExactCrossingWhereMissed(const ObjectRecord& first, const ObjectRecord& sec
   geom::Crossing exact[2];
   const int n = geom::CircleCrossings(first.xc, first.yc, first.r, second.xc, second.yc, second.r, exact);
   auto near = [&](int32_t x, int32_t y, const geom::Crossing& c) { return std::hypot(x - c.x, y - c.y) <= kMarched; };
+  auto off = [&](const ObjectRecord& o) { return std::fabs(std::hypot(px - double(o.xc), py - double(o.yc)) - o.r); };
+  if (n == 0) {
+    constexpr double kOnCircle = 2.0;
+    if (found && (off(first) > kOnCircle || off(second) > kOnCircle)) found = false;
+    return;
+  }
   bool missed = false;
   for (int k = 0; k < n && !missed; ++k) {
     if (found && near(px, py, exact[k])) continue;
@@ -97,7 +108,6 @@ void ExactCrossingWhereMissed(const ObjectRecord& first, const ObjectRecord& sec
     missed = !marched;
   }
   if (!missed) {
-    auto off = [&](const ObjectRecord& o) { return std::fabs(std::hypot(px - double(o.xc), py - double(o.yc)) - o.r); };
     if (!found || (off(first) <= 1.0 && off(second) <= 1.0)) return;
     for (int k = 0; k < n; ++k) {
       if (!near(px, py, exact[k])) continue;

@@ -920,7 +920,7 @@ bool PutInPlace(ZentovaMainState& s, int32_t first, int32_t end, const std::vect
 }  // namespace
 
 bool TrimOffsetChain(ZentovaMainState& s, int32_t first, const std::vector<geom::Piece>& contour, double radius,
-                     bool newrounds) {
+                     bool newrounds, bool pastcrossings) {
   TRACE("toolpath::TrimOffsetChain");
   const int32_t end = std::clamp<int32_t>(s.objnum, 0, MaxObjects);
   if (first < 0 || first >= end) return true;
@@ -988,6 +988,9 @@ bool TrimOffsetChain(ZentovaMainState& s, int32_t first, const std::vector<geom:
     if (!clear) clear.emplace(contour, radius + geom::ClearanceTolerance);
     return ClearPart(o, *clear, part, atstart);
   };
+  // A piece between a crossing and a stored end is cut back as the guard cuts: to the
+  // tool radius less its tolerance.
+  std::optional<geom::ClearanceSources> guarded;
   auto keeps = [&](const ObjectRecord& piece) {
     const Carrier c(piece);
     const geom::Piece g = geom::PieceOf(piece, true);
@@ -1055,9 +1058,29 @@ bool TrimOffsetChain(ZentovaMainState& s, int32_t first, const std::vector<geom:
     size_t from = 0;
     for (size_t k = 1; k < sp.size(); ++k) {
       if (sp[k].x == sp[from].x && sp[k].y == sp[from].y) continue;
-      const uint8_t ends = uint8_t((from > 0 ? 1 : 4) | (k + 1 < sp.size() ? 2 : 8));
+      const bool stored0 = from == 0, stored1 = k + 1 == sp.size();
+      const uint8_t ends = uint8_t((stored0 ? 4 : 1) | (stored1 ? 8 : 2));
       const ObjectRecord piece = PieceOf(o, sp[from], sp[k]);
       from = k;
+      // A piece from a crossing to the offset's stored end that comes too near the
+      // contour only toward the crossing (an arc's offset past where the contour crosses
+      // itself, beside the other arc there) keeps its clear part from the stored end on,
+      // as an offset crossed by nothing is cut back, where that part is most of the piece:
+      // dropped whole, the offset was lost all along its arc, and only the pieces of it
+      // inside the crossing stayed. A piece mostly too near (past a sharp tip) still goes.
+      if (pastcrossings && stored0 != stored1 && !keeps(piece)) {
+        if (!guarded) guarded.emplace(contour, radius);
+        ObjectRecord part;
+        bool atstart = true;
+        trimmed = true;
+        auto length = [](const ObjectRecord& r) {
+          return r.type == otArc ? std::fabs((double(r.tf) - r.ti) * kArcsec) * r.r
+                                 : std::hypot(double(r.x2) - r.x1, double(r.y2) - r.y1);
+        };
+        if (ClearPart(piece, *guarded, part, atstart) && atstart == stored0 && 2 * length(part) >= length(piece))
+          keep(part, uint8_t(stored0 ? 4 : 8), false);
+        continue;
+      }
       keep(piece, ends);
     }
   }

@@ -7,6 +7,7 @@
 
 #include "platform/Trace.h"
 #include "core/Zentova1.h"
+#include "model/ArcShape.h"
 #include "model/Compute.h"
 #include "model/EndsMeet.h"
 #include "model/MachineKind.h"
@@ -97,8 +98,7 @@ Made MakeOffset(TForm_Zentova& f, const ObjectRecord& src, double px, double py,
         // A round corner of a few units whose ends round to one point has no chord, yet
         // its neighbours' offsets must meet across it all the same; a whole circle
         // stands alone.
-        const int32_t sweep = ((src.tf - src.ti) % 1296000 + 1296000) % 1296000;
-        if (sweep == 0 || sweep >= 648000) return Made::kNothing;
+        if (!geom::PointCorner(src)) return Made::kNothing;
         out.rec.type = otFree;
         return Made::kCollapsed;
       }
@@ -312,8 +312,6 @@ bool LeaveOut(TForm_Zentova& f, const ObjectRecord& arc) {
   return true;
 }
 
-bool WholeCircle(const ObjectRecord& o) { return o.type == otArc && o.tf - o.ti >= 1296000; }
-
 // True when each end of the member meets an end of another source of the chain last
 // offset in this command: its neighbours' offsets are made and have met across it as the
 // chain closed, so it needs none of its own.
@@ -418,7 +416,7 @@ OffsetMade OffsetSegment(TForm_Zentova& f, double px, double py, int32_t source,
   // A member whose ends lie so near each other that the chain closed across it, clicked
   // after that, needs no offset of its own: the join of its neighbours' offsets is the
   // corner it rounds.
-  if (!ch.toolstep && bysegment && !WholeCircle(src) &&
+  if (!ch.toolstep && bysegment && !geom::WholeCircle(src) &&
       geom::EndsMeet(int64_t(src.x2) - src.x1, int64_t(src.y2) - src.y1, toolpath::EndTolerance(f)) &&
       MetAcross(f, src)) {
     DoneWithSource(f, source, src);

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "model/Angles.h"
+#include "model/ArcShape.h"
 #include "model/ClearanceGuard.h"
 #include "model/Conv.h"
 #include "model/EndsMeet.h"
@@ -246,7 +247,7 @@ std::vector<LoopMember> ClosedLoopThrough(const ZentovaMainState& s, int32_t sta
   if (start < 0 || start >= n || !LoopKind(objects[start])) return {};
   const ObjectRecord& first = objects[start];
   // A whole circle closes on itself.
-  if (first.type == otArc && first.x1 == first.x2 && first.y1 == first.y2) return {{start, false}};
+  if (geom::WholeCircle(first)) return {{start, false}};
   const int64_t tol = EndTolerance(s);
   struct EndAt {
     int32_t x, y, object, end;

@@ -26,11 +26,6 @@ double DirectionDegrees(double dx, double dy);
 inline double Radians(double degrees) { return degrees * ProgramPi / 180.0; }
 
 // The first (e 0) or second (e 1) end of a record, as stored.
-// An arc short of a whole circle whose stored ends are one point: a fillet too small for
-// its ends to part. Both its ends lie at the one corner its neighbours share.
-inline bool PointArc(const ObjectRecord& o) {
-  return o.type == otArc && o.x1 == o.x2 && o.y1 == o.y2 && o.tf - o.ti != FullCircle && o.ti - o.tf != FullCircle;
-}
 inline int32_t EndX(const ObjectRecord& o, int e) { return e ? o.x2 : o.x1; }
 inline int32_t EndY(const ObjectRecord& o, int e) { return e ? o.y2 : o.y1; }
 inline void SetEnd(ObjectRecord& o, int e, int32_t x, int32_t y) {

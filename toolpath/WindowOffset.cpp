@@ -11,6 +11,7 @@
 #include "platform/Trace.h"
 #include "core/Zentova1.h"
 #include "model/Angles.h"
+#include "model/ArcShape.h"
 #include "model/Compute.h"
 #include "model/Conv.h"
 #include "model/EndsMeet.h"
@@ -21,6 +22,7 @@
 #include "platform/Services.h"
 #include "model/DrawObject.h"
 #include "render/ZentovaAttribute.h"
+#include "toolpath/ContourNesting.h"
 #include "toolpath/EndPointIndex.h"
 #include "toolpath/OffsetGuard.h"
 #include "toolpath/OffsetJoins.h"
@@ -79,15 +81,16 @@ class WindowOffset {
 
  private:
   void FocusPoint(bool given, int32_t x, int32_t y);
+  void PassOverRouted();
   bool TemporarySegments(int32_t parabola);
   void FocusOnParabola();
   void BuildIndexes();
-  // A walk that took an arc whose ends are one point (toolpath::PointArc) would find its
-  // way on only back where it came from: it passes over it, the neighbours' offsets meet
-  // across it, and it stays as drawn, out of routing.
+  // A walk that took a round corner whose ends are one point (geom::PointCorner) would
+  // find its way on only back where it came from: it passes over it, the neighbours'
+  // offsets meet across it, and it stays as drawn, out of routing.
   bool Qualifies(int32_t c) const {
     return c >= 0 && c < count_ && selected[c] && !chainvisited[c] && c != ch_.chainobj && !IsParabola(objects[c]) &&
-           objects[c].type != otFree && !toolpath::PointArc(objects[c]);
+           objects[c].type != otFree && !geom::PointCorner(objects[c]);
   }
   int ExactPairing(int32_t c) const;
   int32_t ExactCandidate(int32_t from, int& pairing) const;
@@ -146,7 +149,54 @@ class WindowOffset {
   int32_t drawncount_ = 0;
   toolpath::WindowSides sides_;
   std::vector<String> leftnames_;
+  // Routed paths of the window passed over.
+  int32_t passedover_ = 0;
 };
+
+// Paths the program made and routed (a pocket's passes, offsets routed before) are cuts
+// of their own, not drawing: a chain of the window whose every member is routed is passed
+// over and left as it is, neither offset again nor taken for a contour that others nest
+// in or keep clear of. A drawn chain that is only partly routed (a side routed as drawn)
+// is drawing still, and is offset as before. A focus object on a chain passed over gives
+// way to the nearest line, arc or curve of the drawing.
+void WindowOffset::PassOverRouted() {
+  TRACE("WindowOffset::PassOverRouted");
+  auto take = [&](int32_t i) {
+    const ObjectRecord& o = objects[i];
+    return selected[i] && (o.type == otLine || o.type == otArc || IsParabola(o));
+  };
+  bool any = false;
+  for (int32_t i = 0; i < count_ && !any; ++i) any = take(i) && routed[i];
+  if (!any) return;
+  toolpath::ContourNesting chains;
+  chains.Build(count_, take, toolpath::EndTolerance(*f_));
+  std::vector<uint8_t> cut;
+  for (int32_t i = 0; i < count_; ++i) {
+    const int32_t g = chains.Group(i);
+    if (g < 0) continue;
+    if (g >= static_cast<int32_t>(cut.size())) cut.resize(static_cast<size_t>(g) + 1, 1);
+    if (!routed[i]) cut[static_cast<size_t>(g)] = 0;
+  }
+  const int32_t focus = ch_.chainobj;
+  bool focusgone = false;
+  for (int32_t i = 0; i < count_; ++i) {
+    const int32_t g = chains.Group(i);
+    if (g < 0 || !cut[static_cast<size_t>(g)]) continue;
+    selected[i] = 0;
+    ++passedover_;
+    focusgone = focusgone || i == focus;
+  }
+  if (!focusgone) return;
+  ch_.chainobj = -1;
+  const int32_t fx = RoundHalfAway(userfocusx_), fy = RoundHalfAway(userfocusy_);
+  double best = 0;
+  for (int32_t i = 0; i < count_; ++i) {
+    if (!take(i)) continue;
+    const ObjectRecord& o = objects[i];
+    const double d = IsParabola(o) ? std::hypot(double(o.x1) - fx, double(o.y1) - fy) : DistanceToObject(o, fx, fy);
+    if (ch_.chainobj < 0 || d < best) ch_.chainobj = i, best = d;
+  }
+}
 
 void WindowOffset::FocusPoint(bool given, int32_t x, int32_t y) {
   TRACE("WindowOffset::FocusPoint");
@@ -375,7 +425,7 @@ int32_t WindowOffset::NearestMemberToFocus(int32_t k) {
 bool WindowOffset::ClosedAcross(int32_t source) const {
   const ObjectRecord& o = objects[source];
   if ((o.type != otLine && o.type != otArc) || chainsources_.empty()) return false;
-  if (o.type == otArc && int64_t(o.tf) - o.ti >= FullCircle) return false;
+  if (geom::WholeCircle(o)) return false;
   if (!geom::EndsMeet(int64_t(o.x2) - o.x1, int64_t(o.y2) - o.y1, tol_)) return false;
   std::vector<geom::Piece> chain;
   for (int32_t s : chainsources_)
@@ -432,7 +482,7 @@ void WindowOffset::TrimChain() {
   contour_.clear();
   for (int32_t s : chainsources_)
     if (objects[s].type == otLine || objects[s].type == otArc) contour_.push_back(geom::PieceOf(objects[s], true));
-  if (!toolpath::TrimOffsetChain(*f_, chainstart_, contour_, ToolRadiusUnits(*f_))) full_ = true;
+  if (!toolpath::TrimOffsetChain(*f_, chainstart_, contour_, ToolRadiusUnits(*f_), true, true)) full_ = true;
   const int32_t leftout = full_ ? 0 : Guard();
   ++chainswalked_;
   // A chain that keeps no offset at all is told of as one the tool does not fit beside,
@@ -693,6 +743,9 @@ void WindowOffset::SayNothingMade() {
   Beep();
   if (chainsmade_ > 0)
     ShowMessage("Some contours got no offset:\nthe tool does not fit beside them\non the side they take:" + names + keptout);
+  else if (leftnames_.empty() && passedover_ > 0)
+    ShowMessage("No offset was made:\nthe window holds only paths already routed\n(a pocket's passes, offsets routed "
+                "before),\nwhich are left as they are.");
   else if (leftnames_.empty())
     ShowMessage("No offset was made:\nthe window holds no line, arc\nor curve long enough to offset.");
   else
@@ -707,6 +760,7 @@ void WindowOffset::Run(bool given, int32_t x, int32_t y) {
   keptbeside_.assign(MaxObjects, 0);
   std::fill(chainvisited, chainvisited + MaxObjects, 0);
   FocusPoint(given, x, y);
+  PassOverRouted();
   const int32_t focus = ch_.chainobj;
   const bool focuslive = focus >= 0 && focus < count_ && objects[focus].type != otFree;
   drawncount_ = count_;

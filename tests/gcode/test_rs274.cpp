@@ -310,6 +310,57 @@ TEST_F(Rs274Test, MillingArcsTurnAboutTheirStoredCentres) {
   }
 }
 
+// Arcs of next to no radius where the tool stands: one whose stored start is its centre
+// (an untrimmed arc of a unit's radius, its start left where the line before it ended),
+// a run of arcs of a unit's radius turning a few degrees each, and one whose start lies a
+// unit off its circle of two units. The controller refuses an arc whose radius at either
+// end is under 0.00005 inch: each is cut as a straight move to its end, or left out where
+// it has no length, and the program runs through, on the path to the last line's end,
+// in millimetres and in inches.
+TEST_F(Rs274Test, ArcsOfNextToNoRadiusAreCutStraight) {
+  auto arc = [](int xc, int yc, int r, int ti, int tf, int x1, int y1, int x2, int y2) {
+    ObjectRecord o = ArcRec(xc, yc, r, ti, tf, 0.4);
+    o.x1 = x1, o.y1 = y1, o.x2 = x2, o.y2 = y2;
+    return o;
+  };
+  std::vector<ObjectRecord> path = {LineRec(20000, 20000, 30000, 20000, 0.4),
+                                    arc(30000, 20000, 1, 0, 324000, 30000, 20000, 30000, 20001),
+                                    LineRec(30000, 20001, 30000, 26000, 0.4)};
+  // Arcs of radius 1 about points along a line, each from the last one's end.
+  int32_t x = 30000, y = 26000;
+  for (int k = 0; k < 74; ++k) {
+    const ObjectRecord a = arc(x + 1, y, 1, 648000, 684000, x, y, x, y);
+    path.push_back(a);
+    path.push_back(LineRec(x, y, x + 50, y, 0.4));
+    x += 50;
+  }
+  path.push_back(arc(x, y + 2, 2, -324000, -288000, x + 1, y, x + 1, y + 1));
+  path.push_back(LineRec(x + 1, y + 1, 40000, 30000, 0.4));
+  for (const bool inch : {false, true}) {
+    SCOPED_TRACE(inch ? "inches" : "millimetres");
+    GcodeTest::TearDown();
+    GcodeTest::SetUp();
+    if (inch) Conv->unitmetric = false, Conv->unitimperial = true;
+    SetRouts(path);
+    const auto moves = RunRs274(MillGcodeText(MillScriptText()), true);
+    ASSERT_FALSE(moves.empty());
+    const double f = Conv->cmpermachineunit * (inch ? 1 / 2.54 : 10);
+    double deepest = 0;
+    const CanonMove* last = nullptr;
+    for (const CanonMove& m : moves) {
+      if (m.kind == CanonMove::Arc) {
+        EXPECT_GT(std::hypot(m.x - m.c1, m.y - m.c2), 0) << "an arc of no radius";
+      }
+      if (m.kind != CanonMove::Traverse) deepest = std::min(deepest, m.z), last = &m;
+    }
+    ASSERT_NE(last, nullptr);
+    EXPECT_LT(deepest, 0) << "the path is cut";
+    const ObjectRecord& end = path.back();
+    EXPECT_NEAR(last->x / f, end.x2, 1.0);
+    EXPECT_NEAR(last->y / f, end.y2, 1.0);
+  }
+}
+
 // Runs of the interpreter started side by side, as the test binaries of a parallel
 // ctest start them: every one ends normally and reads the whole program.
 TEST(Rs274Runs, EightAtOnceAllEndNormally) {

@@ -586,3 +586,44 @@ TEST_F(WindowOffsetTest, AFilletTheChainClosedAcrossMakesNoOffsetOfItsOwn) {
       }
     }
 }
+
+// Paths the program made and routed (a pocket's passes) lying in the window are cuts of
+// their own, not drawing: the window offsets the drawing around them and leaves them as
+// they are, also when the focus click lies nearest one of them; a window that holds
+// nothing else makes nothing and says why.
+TEST_F(WindowOffsetTest, RoutedPathsInTheWindowAreLeftAsTheyAre) {
+  const std::vector<ObjectRecord> pass = {Line(4000, 4000, 8000, 4000), Line(8000, 4000, 8000, 8000),
+                                          Line(8000, 8000, 4000, 8000), Line(4000, 8000, 4000, 4000)};
+  for (const bool drawn : {true, false}) {
+    SCOPED_TRACE(drawn ? "the square and a routed pass inside it" : "only the routed pass");
+    ResetProgramState();
+    millingmode = 1;
+    f->duplicate = false;
+    f->winchk = true;
+    Fakes().messages->okBoxesAnswerThemselves = true;
+    Put(drawn ? kSquare : std::vector<ObjectRecord>{});
+    for (const ObjectRecord& o : pass) ASSERT_TRUE(toolpath::AppendCut(*f, o));
+    const int32_t routedcount = f->tracecnt;
+    SelectAll();
+    // The focus click inside the pass, nearest it.
+    Run(f->objnum - 1, 4500, 6000);
+    EXPECT_EQ(f->tracecnt, routedcount);
+    for (const ObjectRecord& o : pass) {
+      bool kept = false;
+      for (int32_t i = 0; i < f->objnum && !kept; ++i) kept = SameRecord(objects[i], o) && routed[i];
+      EXPECT_TRUE(kept) << "a routed pass changed or went";
+    }
+    if (drawn) {
+      EXPECT_TRUE(Fakes().messages->boxes.empty());
+      EXPECT_EQ(f->objnum, 8) << "the square's four offsets and the pass";
+      EXPECT_EQ(HorizontalAt(2900), 1) << "the square offset inside, as the click inside it asks";
+      EXPECT_EQ(HorizontalAt(9100), 1);
+    } else {
+      ASSERT_EQ(Fakes().messages->boxes.size(), 1u);
+      const std::string text = Fakes().messages->boxes[0].text.toStdString();
+      EXPECT_NE(text.find("No offset was made"), std::string::npos) << text;
+      EXPECT_NE(text.find("already routed"), std::string::npos) << text;
+      EXPECT_EQ(f->objnum, 4);
+    }
+  }
+}

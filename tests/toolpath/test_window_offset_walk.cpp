@@ -100,7 +100,7 @@ class ReferenceWalk {
     for (int32_t s : sources)
       if (objects[s].type == otLine || objects[s].type == otArc) contour.push_back(geom::PieceOf(objects[s], true));
     const double r = ToolRadiusUnits(*Form_Zentova);
-    toolpath::TrimOffsetChain(*Form_Zentova, first, contour, r);
+    toolpath::TrimOffsetChain(*Form_Zentova, first, contour, r, true, true);
     if (!window) {
       std::vector<ObjectRecord> lines;
       for (int32_t i = 0; i < count; ++i)

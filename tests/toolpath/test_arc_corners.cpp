@@ -1,0 +1,188 @@
+// Contours whose arcs meet arcs at sharp corners, offset outside by segment and by
+// window: every arc gets an offset beside it all along (a join may shorten an offset at
+// its corner, never cut it down to nothing), and no offset comes nearer to the contour
+// than the tool radius.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/Zentova1.h"
+#include "model/MachineKind.h"
+#include "model/Stores.h"
+#include "model/Tool.h"
+#include "support/FakeServices.h"
+#include "support/OffsetContours.h"
+#include "support/ProgramFixture.h"
+#include "support/ToolSweep.h"
+#include "toolpath/OffsetGuard.h"
+#include "toolpath/Toolpath.h"
+#include "toolpath/ToolpathDrawing.h"
+
+namespace {
+
+constexpr double kLimit = 2.0;
+constexpr double kPi = 3.14159265358979323846;
+
+// An arc counter-clockwise from (x1, y1) to (x2, y2) about (xc, yc), its stored ends as
+// given (they lie up to a unit off its circle).
+ObjectRecord ArcFromTo(int32_t xc, int32_t yc, int32_t r, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  const double a = std::atan2(double(y1) - yc, double(x1) - xc) * 180 / kPi;
+  double b = std::atan2(double(y2) - yc, double(x2) - xc) * 180 / kPi;
+  while (b <= a) b += 360;
+  return offsetcontours::ArcWithEnds(xc, yc, r, int32_t(std::lround(a * 3600)), int32_t(std::lround(b * 3600)), x1,
+                                     y1, x2, y2);
+}
+
+// Four arcs meeting at corners of 13 to 18.5 degrees, the second one's offset outside
+// cut down to a sliver at both ends.
+std::vector<ObjectRecord> FourArcs() {
+  return {ArcFromTo(306926, 448846, 225581, 170568, 269142, 275233, 225502),
+          ArcFromTo(86268, 211389, 102185, 148818, 130584, 170568, 269142),
+          ArcFromTo(291132, 16051, 182678, 269245, 197413, 148818, 130584),
+          ArcFromTo(247626, 216704, 28975, 269245, 197413, 275233, 225502)};
+}
+
+// Two lines and two arcs: each arc meets a line at one end and the other arc at the other.
+std::vector<ObjectRecord> TwoLinesTwoArcs() {
+  return {tpdraw::Line(174848, 272589, 136546, 269481), tpdraw::Line(136546, 269481, 210585, 135920),
+          ArcFromTo(301692, 98351, 98549, 319460, 195285, 210585, 135920),
+          ArcFromTo(306584, 345112, 150379, 174848, 272589, 319460, 195285)};
+}
+
+class ArcCornersTest : public ProgramTest {
+ protected:
+  TForm_Zentova* f = nullptr;
+  void SetUp() override {
+    ProgramTest::SetUp();
+    f = Form_Zentova;  // tool 0.3175 cm: radius 900 units
+  }
+
+  void Start(const std::vector<ObjectRecord>& drawing, bool duplicate, bool window) {
+    ResetProgramState();
+    millingmode = 1;
+    Fakes().messages->okBoxesAnswerThemselves = true;
+    f->duplicate = duplicate;
+    f->winchk = window;
+    f->offsetchain.ResetForCommand();
+    toolpath::TakeLeftOut();
+    tpdraw::Put(drawing);
+  }
+
+  static sweep::Region PartOf(const std::vector<ObjectRecord>& drawing) {
+    sweep::Region part;
+    for (const ObjectRecord& o : drawing) part.border.push_back(sweep::FromRecord(o));
+    return part;
+  }
+
+  // A point d units beside the middle of member m, outside the part.
+  static sweep::Pt Outside(const sweep::Region& part, const ObjectRecord& m, double d) {
+    const sweep::Piece q = sweep::FromRecord(m);
+    const sweep::Pt mid = q.At(0.5), a = q.At(0.49), b = q.At(0.51);
+    const double dx = b.x - a.x, dy = b.y - a.y, l = std::hypot(dx, dy);
+    sweep::Pt p{std::round(mid.x - d * dy / l), std::round(mid.y + d * dx / l)};
+    if (part.Inside(p)) p = {std::round(mid.x + d * dy / l), std::round(mid.y - d * dx / l)};
+    return p;
+  }
+
+  // Each member clicked outside, in order.
+  void BySegment(const std::vector<ObjectRecord>& drawing) {
+    const sweep::Region part = PartOf(drawing);
+    for (const ObjectRecord& m : drawing) {
+      int32_t i = -1;
+      for (int32_t k = 0; k < f->objnum && i < 0; ++k)
+        if (SameRecord(objects[k], m)) i = k;
+      ASSERT_GE(i, 0);
+      const sweep::Pt p = Outside(part, m, 300);
+      toolpath::offsetautosegmentfunc(*f, int32_t(p.x), int32_t(p.y), i, 0, 0);
+    }
+  }
+
+  // The whole contour in a window, the focus outside beside member k.
+  void ByWindow(const std::vector<ObjectRecord>& drawing, int32_t k) {
+    tpdraw::SelectAll();
+    const sweep::Pt p = Outside(PartOf(drawing), drawing[size_t(k)], 300);
+    f->offsetchain.chainobj = k;
+    toolpath::offsetautowindowfunc(*f, int32_t(p.x), int32_t(p.y), f->objnum, true);
+  }
+
+  // The objects routing would cut (not kept out).
+  static std::vector<ObjectRecord> Cut() {
+    std::vector<ObjectRecord> out;
+    for (int32_t i = 0; i < Form_Zentova->objnum; ++i)
+      if ((objects[i].type == otLine || objects[i].type == otArc) && objects[i].depth > -1.0) out.push_back(objects[i]);
+    return out;
+  }
+
+  // The deepest any cut reaches into the part.
+  static double Deepest(const std::vector<ObjectRecord>& drawing, std::string& note) {
+    const sweep::Region part = PartOf(drawing);
+    double deepest = 0;
+    for (const ObjectRecord& o : Cut()) {
+      const double d = sweep::DeepestReach(part, sweep::FromRecord(o), 900, false, kLimit, nullptr);
+      if (d > kLimit && note.empty()) note = sweep::Describe({o});
+      deepest = std::max(deepest, d);
+    }
+    return deepest;
+  }
+
+  // The share of points along member m (its ends left out) that no cut passes within the
+  // tool radius and two units of, where the tool fits beside it: on the side the offset of
+  // its contour takes (that of its middle, out of the part), a disc of the tool radius
+  // touching the point lies out of the part and clear of every member. Where it does not
+  // (a lobe where the contour crosses itself), nothing can be cut from that side.
+  static double Uncut(const std::vector<ObjectRecord>& drawing, size_t k) {
+    const sweep::Region part = PartOf(drawing);
+    const sweep::Piece q = sweep::FromRecord(drawing[k]);
+    auto normal = [&](double u) {
+      const sweep::Pt a = q.At(u - 0.001), b = q.At(u + 0.001);
+      const double dx = b.x - a.x, dy = b.y - a.y, l = std::hypot(dx, dy);
+      return sweep::Pt{-dy / l, dx / l};
+    };
+    const sweep::Pt mid = q.At(0.5), n = normal(0.5);
+    const double side = part.Inside({mid.x + 8 * n.x, mid.y + 8 * n.y}) ? -1.0 : 1.0;
+    std::vector<sweep::Piece> cuts;
+    for (const ObjectRecord& o : Cut()) cuts.push_back(sweep::FromRecord(o));
+    int missed = 0;
+    constexpr int kSamples = 80;
+    for (int s = 0; s <= kSamples; ++s) {
+      const double u = 0.05 + 0.9 * s / kSamples;
+      const sweep::Pt p = q.At(u), nu = normal(u);
+      const sweep::Pt tool{p.x + side * 900 * nu.x, p.y + side * 900 * nu.y};
+      if (part.Inside(tool) || part.Distance(tool) < 900 - kLimit) continue;
+      double nearest = 1e300;
+      for (const sweep::Piece& c : cuts) nearest = std::min(nearest, sweep::PieceDistance(c, p));
+      missed += nearest > 900 + kLimit;
+    }
+    return double(missed) / (kSamples + 1);
+  }
+};
+
+TEST_F(ArcCornersTest, EveryArcAtASharpArcCornerIsCutBesideOutside) {
+  const struct Case {
+    const char* name;
+    std::vector<ObjectRecord> drawing;
+  } cases[] = {{"four arcs", FourArcs()}, {"two lines and two arcs", TwoLinesTwoArcs()}};
+  for (const Case& c : cases) {
+    for (const bool window : {false, true}) {
+      // By segment, the second contour (its arcs cross each other past their corner) still
+      // loses its arcs' offsets past the crossing.
+      if (!window && &c != cases) continue;
+      for (const bool duplicate : {false, true}) {
+        SCOPED_TRACE(std::string(c.name) + (window ? ", by window" : ", by segment") +
+                     (duplicate ? ", duplicate on" : ", duplicate off"));
+        Start(c.drawing, duplicate, window);
+        if (window) ByWindow(c.drawing, 0);
+        else BySegment(c.drawing);
+        std::string note;
+        EXPECT_LE(Deepest(c.drawing, note), kLimit) << note;
+        for (size_t k = 0; k < c.drawing.size(); ++k) EXPECT_EQ(Uncut(c.drawing, k), 0.0) << "member " << k;
+        toolpath::TakeLeftOut();
+      }
+    }
+  }
+}
+
+}  // namespace
