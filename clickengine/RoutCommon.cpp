@@ -12,7 +12,6 @@
 #include "platform/Numbers.h"
 #include "platform/Services.h"
 #include "platform/Trace.h"
-#include "toolpath/OffsetGuard.h"
 
 namespace rout {
 
@@ -121,13 +120,24 @@ void ClickMachineWhole(TForm_Zentova& f, int X, int Y, double& x, double& y) {
   y = my;
 }
 
-bool SayLeftOut(TForm_Zentova& f) {
+bool SayLeftOut(TForm_Zentova& f, const toolpath::LeftOut& left) {
   TRACE("rout::SayLeftOut");
-  const int32_t left = toolpath::TakeLeftOut();
-  if (left <= 0) return false;
+  if (left.Total() <= 0) return false;
+  auto pieces = [](int32_t n, const char* was, const char* were) {
+    return n == 1 ? String("One piece ") + was : String::number(n) + " pieces " + were;
+  };
+  String text;
+  if (left.nearer > 0) {
+    text += pieces(left.nearer, "was left out:", "were left out:") +
+            "\nthe tool would come nearer to the drawing\nthan its radius.";
+  }
+  if (left.otherside > 0) {
+    if (!text.isEmpty()) text += "\n";
+    text += pieces(left.otherside, "was left out:\nit lies", "were left out:\nthey lie") +
+            " on the other side of the contour\nfrom the one the chain is offset on.";
+  }
   Beep();
-  ShowMessage((left == 1 ? String("One piece was left out:") : String::number(left) + " pieces were left out:") +
-              "\nthe tool would come nearer to the drawing\nthan its radius.");
+  ShowMessage(text);
   f.refreshrequest = true;
   return true;
 }

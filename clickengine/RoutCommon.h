@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "clickengine/ClickSteps.h"
+#include "toolpath/LeftOut.h"
 
 namespace rout {
 
@@ -47,9 +48,9 @@ int64_t ChordCount(TForm_Zentova& f, const ObjectRecord& p);
 // with the diameter `last`.
 void PocketWidthPasses(double w, double d, int32_t& n, double& last);
 
-// Says how many pieces the clearance guard left out of what the click made, when any
-// (the count is taken); true when it said so.
-bool SayLeftOut(TForm_Zentova& f);
+// Says how many pieces the clearance guard left out of what the click made, and why, when
+// any; true when it said so.
+bool SayLeftOut(TForm_Zentova& f, const toolpath::LeftOut& left);
 
 // The click in whole machine units, as doubles.
 void ClickMachineWhole(TForm_Zentova& f, int X, int Y, double& x, double& y);

@@ -148,16 +148,16 @@ void OffsetObjectStep(ClickEvent& e) {
   const int32_t n = f.nearobj;
   if (n < 0 || n >= f.objnum || f.neardist >= 10) return;
   rout::ClickMachineWhole(f, e.X, e.Y, f.offsetrefx, f.offsetrefy);
-  toolpath::TakeLeftOut();
+  toolpath::LeftOut left;
   if (objects[n].type == otParabola || objects[n].type == otRotatedParabola) {
     OffsetParabola(f, n);
   } else {
     const Refusal refusal = RefusedUnfit(f, n);
-    if (refusal == Refusal::kNone) toolpath::offsetautosegmentfunc(f, f.offsetrefx, f.offsetrefy, n, 0, 0);
+    if (refusal == Refusal::kNone) left = toolpath::offsetautosegmentfunc(f, f.offsetrefx, f.offsetrefy, n, 0, 0);
     // A refusal that changed nothing leaves no undo level of its own.
     else if (refusal == Refusal::kUnchanged) return;
   }
-  rout::SayLeftOut(f);
+  rout::SayLeftOut(f, left);
   DrawObject->Undo();
 }
 
@@ -188,9 +188,7 @@ void OffsetAutoWindowStep(ClickEvent& e) {
         taken = end && o.r > T * 0.1 * 0.5;
       if (taken) selected[i] = 1;
     }
-    toolpath::TakeLeftOut();
-    toolpath::offsetautowindowfunc(f, 0, 0, f.objnum, false);
-    rout::SayLeftOut(f);
+    rout::SayLeftOut(f, toolpath::offsetautowindowfunc(f, 0, 0, f.objnum, false));
     return;
   }
   if (code != 2) return;

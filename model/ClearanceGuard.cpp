@@ -227,7 +227,8 @@ void SplitElement(const ObjectRecord& o, const Element& e, const ClearanceSource
         break;
       }
     }
-    if (!sp.out[k] && side && side->insidetest && side->insidetest(mx, my) != side->inside) sp.out[k] = 1;
+    // A piece on the other side of the contour is told apart from one too near it.
+    if (!sp.out[k] && side && side->insidetest && side->insidetest(mx, my) != side->inside) sp.out[k] = 2;
   }
 }
 
@@ -460,7 +461,7 @@ bool ClearanceSources::BoxApart(int32_t i, double x0, double y0, double x1, doub
 }
 
 int32_t GuardElementInto(const ObjectRecord& given, const ClearanceSources& sources, const GuardSide* side,
-                         std::vector<ObjectRecord>& kept) {
+                         std::vector<ObjectRecord>& kept, int32_t* otherside) {
   int32_t dropped = 0;
   const ObjectRecord element = WithEndsClear(given, sources);
   const Element e = ElementOfRecord(element);
@@ -469,9 +470,14 @@ int32_t GuardElementInto(const ObjectRecord& given, const ClearanceSources& sour
   // Neighbouring pieces of one verdict make one run.
   for (size_t k = 0; k < sp.out.size();) {
     size_t m = k;
-    while (m + 1 < sp.out.size() && sp.out[m + 1] == sp.out[k]) ++m;
+    bool near = sp.out[k] == 1;
+    while (m + 1 < sp.out.size() && (sp.out[m + 1] != 0) == (sp.out[k] != 0)) {
+      ++m;
+      near = near || sp.out[m] == 1;
+    }
     if (sp.out[k]) {
       ++dropped;
+      if (otherside && !near) ++*otherside;
     } else {
       ObjectRecord run;
       if (RunRecord(element, e, sp.at[k], sp.at[m + 1], sources, sp.near, run)) kept.push_back(run);

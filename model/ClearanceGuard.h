@@ -75,9 +75,10 @@ GuardedElement GuardElement(const ObjectRecord& element, const ClearanceSources&
                             const GuardSide* side = nullptr);
 
 // As GuardElement, with the kept runs added at the end of kept; gives how many runs were
-// left out.
+// left out, and adds to *otherside (when given) those of them left out only for lying on
+// the other side of the contour.
 int32_t GuardElementInto(const ObjectRecord& element, const ClearanceSources& sources, const GuardSide* side,
-                         std::vector<ObjectRecord>& kept);
+                         std::vector<ObjectRecord>& kept, int32_t* otherside = nullptr);
 
 // True when the line or arc keeps the clearance from every source all along: the test of
 // a move at depth between two elements.

@@ -11,11 +11,6 @@
 #include "toolpath/ToolpathElements.h"
 
 namespace toolpath {
-namespace {
-
-thread_local int32_t leftout = 0;
-
-}  // namespace
 
 ContourInside::ContourInside(const std::vector<geom::Piece>& members, double chord) {
   chord = std::max(chord, 0.5);
@@ -105,14 +100,14 @@ geom::GuardSide SideBeside(const std::vector<geom::Piece>& members, const geom::
 }
 
 int32_t GuardOffsets(ZentovaMainState& s, int32_t first, const geom::ClearanceSources& sources,
-                     const geom::GuardSide* side, bool& full) {
+                     const geom::GuardSide* side, bool& full, LeftOut* reasons) {
   TRACE("toolpath::GuardOffsets");
   full = false;
   const int32_t end = std::clamp<int32_t>(s.objnum, 0, MaxObjects);
   if (first < 0 || first >= end) return 0;
   std::vector<ObjectRecord> kept;
   kept.reserve(size_t(end - first));
-  int32_t dropped = 0;
+  int32_t dropped = 0, otherside = 0;
   bool changed = false;
   for (int32_t i = first; i < end; ++i) {
     const ObjectRecord& o = objects[i];
@@ -121,7 +116,7 @@ int32_t GuardOffsets(ZentovaMainState& s, int32_t first, const geom::ClearanceSo
       continue;
     }
     const size_t before = kept.size();
-    dropped += geom::GuardElementInto(o, sources, side, kept);
+    dropped += geom::GuardElementInto(o, sources, side, kept, &otherside);
     changed = changed || kept.size() != before + 1 || !SameRecord(kept.back(), o);
   }
   if (!changed) return 0;
@@ -139,15 +134,11 @@ int32_t GuardOffsets(ZentovaMainState& s, int32_t first, const geom::ClearanceSo
   }
   // What was drawn of the offsets before is drawn again as they are now.
   s.refreshrequest = true;
+  if (reasons) {
+    reasons->nearer += dropped - otherside;
+    reasons->otherside += otherside;
+  }
   return dropped;
 }
-
-int32_t TakeLeftOut() {
-  const int32_t n = leftout;
-  leftout = 0;
-  return n;
-}
-
-void CountLeftOut(int32_t n) { leftout += n; }
 
 }  // namespace toolpath

@@ -9,6 +9,7 @@
 
 #include "model/ClearanceGuard.h"
 #include "model/PieceDistance.h"
+#include "toolpath/LeftOut.h"
 
 struct ZentovaMainState;
 
@@ -45,15 +46,10 @@ geom::GuardSide SideBeside(const std::vector<geom::Piece>& members, const geom::
                            double radius);
 
 // Guards the objects[first, objnum), offsets not routed yet, in place: each is replaced by
-// its kept runs, in order. Returns the number of runs left out; false in full when the
-// store had no room for more pieces (nothing is changed then).
+// its kept runs, in order. Returns the number of runs left out, and adds them by reason to
+// *reasons when given; false in full when the store had no room for more pieces (nothing
+// is changed then).
 int32_t GuardOffsets(ZentovaMainState& s, int32_t first, const geom::ClearanceSources& sources,
-                     const geom::GuardSide* side, bool& full);
-
-// The pieces the guard has left out since the count was last taken, for the command to
-// say so; the count starts again.
-int32_t TakeLeftOut();
-// Adds to that count.
-void CountLeftOut(int32_t n);
+                     const geom::GuardSide* side, bool& full, LeftOut* reasons = nullptr);
 
 }  // namespace toolpath

@@ -2,8 +2,11 @@
 // chain it builds with the offsets made before: joins, closing, removal of the source.
 #include "toolpath/Toolpath.h"
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
+#include <set>
+#include <vector>
 
 #include "platform/Trace.h"
 #include "core/Zentova1.h"
@@ -33,6 +36,10 @@ struct SegmentOffset {
   ObjectRecord rec;
   double radius = 0;
   uint8_t side = 0;
+  // The side taken, as the chain holds it: 1 to the right of the source's own direction
+  // (a line's from its first end, an arc's counterclockwise), where a line's plus side and
+  // an arc's outside lie.
+  uint8_t right = 0;
 };
 
 // Offsets the line p1-p2 by t to the given side (1 plus, 0 minus): the plus side lies
@@ -65,7 +72,8 @@ bool OffsetLine(double x1, double y1, double x2, double y2, double t, bool choos
 // its chord moved by the tool radius to the minus side, away from the arc.
 enum class Made { kNothing, kSegment, kCollapsed };
 
-Made MakeOffset(TForm_Zentova& f, const ObjectRecord& src, double px, double py, SegmentOffset& out) {
+// held: the side the chain holds for this member (0, 1), or -1 to take it from the point.
+Made MakeOffset(TForm_Zentova& f, const ObjectRecord& src, double px, double py, int held, SegmentOffset& out) {
   const double t = ToolRadiusUnits(f);
   ObjectRecord line = objects[f.objnum];
   // An offset is made for the tool set, whatever tool its source was drawn with.
@@ -74,7 +82,9 @@ Made MakeOffset(TForm_Zentova& f, const ObjectRecord& src, double px, double py,
   line.tap = 0;
   if (src.type == otLine) {
     out.rec = line;
-    if (!OffsetLine(src.x1, src.y1, src.x2, src.y2, t, true, px, py, out.side, out.rec)) return Made::kNothing;
+    if (held >= 0) out.side = static_cast<uint8_t>(held);
+    if (!OffsetLine(src.x1, src.y1, src.x2, src.y2, t, held < 0, px, py, out.side, out.rec)) return Made::kNothing;
+    out.right = out.side;
   } else {
     const double r = src.r;
     if (r < 1) return Made::kNothing;
@@ -85,9 +95,10 @@ Made MakeOffset(TForm_Zentova& f, const ObjectRecord& src, double px, double py,
     const double da = std::hypot(src.x1 + d * uax - src.xc, src.y1 + d * uay - src.yc);
     const double db = std::hypot(src.x1 - d * uax - src.xc, src.y1 - d * uay - src.yc);
     const double dc = std::hypot(px - src.xc, py - src.yc);
-    out.side = std::fabs(dc - db) < std::fabs(da - dc) ? 0 : 1;
-    const bool outward = r > diameter ? !(dc < r) : out.side == 1;
+    out.side = held >= 0 ? static_cast<uint8_t>(held) : std::fabs(dc - db) < std::fabs(da - dc) ? 0 : 1;
+    const bool outward = held < 0 && r > diameter ? !(dc < r) : out.side == 1;
     const double s = outward ? 1.0 : -1.0;
+    out.right = outward ? 1 : 0;
     out.radius = r + s * t;
     // An offset radius that rounds to 0 counts as collapsed. A whole circle that
     // collapses leaves nothing to join across.
@@ -117,6 +128,15 @@ Made MakeOffset(TForm_Zentova& f, const ObjectRecord& src, double px, double py,
   return Made::kSegment;
 }
 
+// Whether the offset being made is the user's, by segment (its source goes once offset),
+// rather than a step of the window offset or of a contour pocket's passes, which trim
+// their chains themselves.
+thread_local bool bysegment = false;
+
+// The point the member being offset was clicked at: one of the clicks that
+// say which side of its contour a closed chain is offset on.
+thread_local double clickx = 0, clicky = 0;
+
 // The sources of the chain being offset by segment, as exact pieces: once the chain
 // closes, its offsets are trimmed against them as a window offset's chain is against its
 // contour (the joins settled where the writer ends the arcs, arcs taken round corners).
@@ -124,9 +144,14 @@ thread_local std::vector<geom::Piece> chainsources;
 // Their records, as drawn.
 thread_local std::vector<ObjectRecord> chainrecords;
 
+// The points the chain's members were clicked at by segment: once the chain closes, they
+// say which side of its contour the chain is offset on.
+thread_local std::vector<std::pair<double, double>> chainclicks;
+
 void AddChainSource(const ObjectRecord& src) {
   chainsources.push_back(geom::PieceOf(src, true));
   chainrecords.push_back(src);
+  if (bysegment) chainclicks.emplace_back(clickx, clicky);
 }
 
 // Where the guard left pieces of a milled chain out, its sources come back as the
@@ -146,10 +171,6 @@ void KeepChainSourcesOut(TForm_Zentova& f) {
   }
   f.refreshrequest = true;
 }
-// Whether the offset being made is the user's, by segment (its source goes once offset),
-// rather than a step of the window offset or of a contour pocket's passes, which trim
-// their chains themselves.
-thread_local bool bysegment = false;
 
 const char* const CollapsedArcFirst =
     "No offset was made for this arc yet:\nthe tool is wider than its round corner,\nso the offsets of the lines or arcs "
@@ -206,8 +227,39 @@ int ClosingEnd(TForm_Zentova& f, const ObjectRecord& src, int currentjoined) {
   return nearest;
 }
 
-// The point the member being offset was clicked at: the side a closing chain keeps.
-thread_local double clickx = 0, clicky = 0;
+
+// The side the chain being offset by segment holds, as SegmentOffset::right gives it for
+// its last source (ch.prevsourcerecord): the next member joined takes the same side of the
+// chain, whichever side of it the click lies (a pixel off a line in a slot narrower than
+// the tool, between an arc and its chord).
+thread_local uint8_t heldright = 0;
+// Counts the chains begun, so that a click can tell whether it began one.
+thread_local uint32_t chainsbegun = 0;
+
+// The pairing of ends by which src would join the open chain, without changing what the
+// join will find (kNoPairing: it begins a chain of its own).
+int PairingWithChain(TForm_Zentova& f, const ObjectRecord& src) {
+  OffsetChainState& ch = f.offsetchain;
+  if (!ch.toolstep) return toolpath::kNoPairing;
+  const int prevfree = ch.prevsourcejoinedend < 0 ? -1 : 1 - ch.prevsourcejoinedend;
+  const uint8_t alternate = ch.loopjoinalternate;
+  const int pairing = toolpath::SharedEndPairing(f, ch.prevsourcerecord, src, prevfree, -1);
+  ch.loopjoinalternate = alternate;
+  return pairing;
+}
+
+// The side src takes joined to the chain by the pairing: the chain's right stays its
+// right through the shared corner (0, 1 as MakeOffset numbers a side), or -1 for none.
+int HeldSide(TForm_Zentova& f, const ObjectRecord& src, int pairing) {
+  if (pairing == toolpath::kNoPairing) return -1;
+  // A member whose ends meet (a tight round corner whose ends round to one point) has no
+  // direction through the corner to hold the side by: its click tells it.
+  const int64_t tol = toolpath::EndTolerance(f);
+  for (const ObjectRecord* o : {&src, static_cast<const ObjectRecord*>(&f.offsetchain.prevsourcerecord)})
+    if (geom::EndsMeet(int64_t(o->x2) - o->x1, int64_t(o->y2) - o->y1, tol)) return -1;
+  const bool prevforward = toolpath::PrevEndOf(pairing) == 1, currentforward = toolpath::CurrentEndOf(pairing) == 0;
+  return (heldright == 1) == (prevforward == currentforward) ? 1 : 0;
+}
 
 // The line join or the arc join, by the kind of the new segment objects[objnum].
 int JoinNewSegment(TForm_Zentova& f, int32_t source, bool newisarc, double radius, int prevend, int currentend) {
@@ -260,17 +312,9 @@ void CloseChain(TForm_Zentova& f, const ObjectRecord& src, int currentjoined, in
   ch.toolstep = false;
   if (!bysegment || ch.firstoffsetindex < 0 || ch.firstoffsetindex >= f.objnum) return;
   // A chain of lines only is left as its joins made it: they meet at their crossings.
+  // The clearance guard runs after the whole click (GuardClick).
   if (std::any_of(objects + ch.firstoffsetindex, objects + f.objnum, [](const ObjectRecord& o) { return o.type == otArc; }))
     toolpath::TrimOffsetChain(f, ch.firstoffsetindex, chainsources, ToolRadiusUnits(f));
-  // Last, the closed chain keeps only what keeps the tool radius from its contour, on the
-  // side of the click.
-  const geom::ClearanceSources sources(chainsources, ToolRadiusUnits(f));
-  const geom::GuardSide side =
-      toolpath::SideBeside(chainsources, geom::PieceOf(src, true), clickx, clicky, ToolRadiusUnits(f));
-  bool full = false;
-  const int32_t leftout = toolpath::GuardOffsets(f, ch.firstoffsetindex, sources, &side, full);
-  toolpath::CountLeftOut(leftout);
-  if (leftout > 0) KeepChainSourcesOut(f);
 }
 
 // Closes the chain when its last source, src, has come back to the first source's free
@@ -369,11 +413,228 @@ void RemoveSource(TForm_Zentova& f, int32_t source, const ObjectRecord& src) {
   toolpath::SetPenColour(f, clRed, false);
 }
 
+// Sources the command's clicks have removed from the drawing (duplicate off): the part is
+// still there, and every later offset keeps clear of them.
+thread_local std::vector<ObjectRecord> takensources;
+
 // The source once its offset is made: removed, or kept (duplicate on) as the boundary the
 // offset protects.
 void DoneWithSource(TForm_Zentova& f, int32_t source, const ObjectRecord& src) {
-  if (f.duplicate) toolpath::KeepBoundary(f, source);
-  else RemoveSource(f, source, src);
+  if (f.duplicate) {
+    toolpath::KeepBoundary(f, source);
+    return;
+  }
+  if (bysegment) takensources.push_back(src);
+  RemoveSource(f, source, src);
+}
+
+// The offsets the user's clicks made, so that those of earlier chains are not taken for
+// the drawing: the end points, centre, radius, angles and kind of each.
+using RecordKey = std::array<int32_t, 10>;
+RecordKey KeyOf(const ObjectRecord& o) { return {o.x1, o.y1, o.x2, o.y2, o.xc, o.yc, o.r, o.ti, o.tf, o.type}; }
+thread_local std::set<RecordKey> madeoffsets;
+
+// The open chain as its joins left it, before the guard, and what the guard left of it
+// in objects[firstoffsetindex, objnum) (its kept pieces and the sources kept out beside
+// them): the next click joins onto the chain as it was made, and the guard runs again
+// over the whole chain.
+thread_local std::vector<ObjectRecord> chainmade;
+thread_local std::vector<ObjectRecord> chainguarded;
+// What the guard left out of the open chain at its last click, and what of that was told:
+// pieces of the offsets at the chain's free ends are told once the chain closes or ends,
+// as the next member's join may yet take them back.
+thread_local toolpath::LeftOut chainleftout, chaintold;
+
+// What was left out and not told yet.
+toolpath::LeftOut Untold(const toolpath::LeftOut& left, const toolpath::LeftOut& told) {
+  toolpath::LeftOut n;
+  n.nearer = std::max(0, left.nearer - told.nearer);
+  n.otherside = std::max(0, left.otherside - told.otherside);
+  return n;
+}
+
+// Puts the open chain back as its joins made it, in place of what the guard left of it.
+// False, with nothing changed, when the drawing's end is no longer that chain (an undo, a
+// routing, another command in between): then the chain stays as it was guarded.
+bool PutBackChainMade(TForm_Zentova& f) {
+  OffsetChainState& ch = f.offsetchain;
+  const int32_t first = ch.firstoffsetindex;
+  const int64_t made = static_cast<int64_t>(chainmade.size());
+  if (chainmade.empty() || first < 0 || first + static_cast<int64_t>(chainguarded.size()) != f.objnum ||
+      first + made + 2 > MaxObjects)
+    return false;
+  for (int32_t i = first; i < f.objnum; ++i)
+    if (routed[i] || !SameRecord(objects[i], chainguarded[size_t(i - first)])) return false;
+  std::vector<uint8_t> remove(MaxObjects, 0);
+  std::fill(remove.begin() + first, remove.begin() + f.objnum, 1);
+  toolpath::RemoveObjects(f, remove.data());
+  for (const ObjectRecord& o : chainmade) toolpath::AppendGeometry(f, o, false);
+  ch.firstoffsetindex = first;
+  ch.prevoffsetindex = f.objnum - 1;
+  return true;
+}
+
+// Every drawn line and arc the offsets from objects[first] on are cut beside: the drawing
+// below them but for the offsets made before, the chain's own sources and the sources
+// the command has taken away.
+std::vector<geom::Piece> DrawnBeside(TForm_Zentova& f, int32_t first) {
+  std::vector<geom::Piece> drawn;
+  for (int32_t i = 0; i < first; ++i) {
+    const ObjectRecord& o = objects[i];
+    if ((o.type == otLine || o.type == otArc) && !madeoffsets.count(KeyOf(o))) drawn.push_back(geom::PieceOf(o, true));
+  }
+  drawn.insert(drawn.end(), chainsources.begin(), chainsources.end());
+  for (const ObjectRecord& o : takensources) drawn.push_back(geom::PieceOf(o, true));
+  return drawn;
+}
+
+// The side of its contour a closed chain is offset on. The clicks say it, each where it
+// can tell: off the contour, and farther from its arcs than the chords the inside test
+// takes for them (a click between a tight arc and its chord tells nothing); the side most
+// of them lie on. Where none tells, the side most of the offsets' length lies on, told
+// where an offset keeps the clearance from the contour; else the side beside the member
+// clicked last.
+geom::GuardSide ChainSide(TForm_Zentova& f, int32_t first) {
+  const double radius = ToolRadiusUnits(f), chord = (radius - geom::ClearanceTolerance) / 4;
+  geom::GuardSide side = toolpath::SideOf(chainsources, 0, 0, radius);
+  int clicksin = 0, clicksout = 0;
+  for (const auto& [x, y] : chainclicks) {
+    const bool tells = std::all_of(chainsources.begin(), chainsources.end(), [&](const geom::Piece& m) {
+      return geom::PointDistance(m, x, y) > (m.arc ? chord + 1 : 1.0);
+    });
+    if (tells) ++(side.insidetest(x, y) ? clicksin : clicksout);
+  }
+  if (clicksin != clicksout) {
+    side.inside = clicksin > clicksout;
+    return side;
+  }
+  double in = 0, out = 0;
+  for (int32_t i = first; i < f.objnum; ++i) {
+    const ObjectRecord& o = objects[i];
+    if (o.type != otLine && o.type != otArc) continue;
+    const geom::Piece p = geom::PieceOf(o);
+    double mx = (p.ax + p.bx) / 2, my = (p.ay + p.by) / 2, length = std::hypot(p.bx - p.ax, p.by - p.ay);
+    if (p.arc) {
+      const double a = (p.lo + p.hi) / 2;
+      mx = p.cx + p.r * std::cos(a), my = p.cy + p.r * std::sin(a), length = p.r * (p.hi - p.lo);
+    }
+    const bool clear = std::all_of(chainsources.begin(), chainsources.end(), [&](const geom::Piece& m) {
+      return geom::PointDistance(m, mx, my) >= radius - geom::ClearanceTolerance - 1e-6;
+    });
+    if (clear) (side.insidetest(mx, my) ? in : out) += length;
+  }
+  if (in == out && !chainsources.empty())
+    return toolpath::SideBeside(chainsources, chainsources.back(), clickx, clicky, radius);
+  side.inside = in > out;
+  return side;
+}
+
+// What a click by segment starts from: whether it put the open chain back as made, how
+// long that was, and the chains begun before it.
+struct ClickStart {
+  bool putback = false;
+  int32_t made = 0;
+  uint32_t chains = 0;
+  toolpath::LeftOut ended;  // left out of an open chain this click ends, not told yet
+};
+
+// The open chain ends: what was left out of it and not told is told now.
+void EndOpenChain(ClickStart& start) {
+  start.ended = Untold(chainleftout, chaintold);
+  chaintold = chainleftout;
+}
+
+ClickStart BeginClick(TForm_Zentova& f, int32_t source) {
+  OffsetChainState& ch = f.offsetchain;
+  // A command armed anew has taken nothing away yet.
+  if (SameRecord(ch.prevsourcerecord, blankrecord)) takensources.clear();
+  ClickStart start;
+  start.chains = chainsbegun;
+  if (!ch.toolstep || source < 0 || source >= f.objnum) return start;
+  // A member among what the guard left of the chain (a source kept out beside its pieces)
+  // begins a chain of its own: the open one is no longer as its joins made it.
+  if (source >= ch.firstoffsetindex) {
+    ch.toolstep = false;
+    EndOpenChain(start);
+    return start;
+  }
+  // The member clicked last, clicked again (kept as the boundary, duplicate on), begins a
+  // chain of its own, as does a member that does not join the open chain, which stays as
+  // it was guarded.
+  if (KeyOf(objects[source]) == KeyOf(ch.prevsourcerecord)) ch.toolstep = false;
+  if (!ch.toolstep || PairingWithChain(f, objects[source]) == toolpath::kNoPairing) {
+    EndOpenChain(start);
+    return start;
+  }
+  if (!PutBackChainMade(f)) {
+    ch.toolstep = false;
+    EndOpenChain(start);
+    return start;
+  }
+  start.putback = true;
+  start.made = static_cast<int32_t>(chainmade.size());
+  return start;
+}
+
+// The last step of every click by segment, which nothing after it moves: the chain the
+// click made or joined onto keeps only what keeps the tool radius from every drawn line
+// and arc beside it and, once it closes, lies on the side of its contour its offsets take.
+// Where pieces are left out of a milled chain whose sources went, the sources come back
+// as the boundary. Gives what this click left out that was not told before.
+toolpath::LeftOut GuardClick(TForm_Zentova& f, const ClickStart& start) {
+  OffsetChainState& ch = f.offsetchain;
+  const bool begun = chainsbegun != start.chains;
+  int32_t first = ch.firstoffsetindex;
+  // A chain put back that the click did not join after all lies just below the new one:
+  // both are guarded, and neither is joined onto again.
+  const bool both = start.putback && begun;
+  if (both) first -= start.made;
+  if (!start.putback && !begun) return start.ended;
+  if (first < 0 || first > f.objnum) return start.ended;
+  const bool open = ch.toolstep && !both;
+  const bool closed = !ch.toolstep && !both && toolpath::Closes(chainsources, toolpath::EndTolerance(f));
+  if (open) chainmade.assign(objects + first, objects + f.objnum);
+  else chainmade.clear();
+  const geom::ClearanceSources sources(DrawnBeside(f, first), ToolRadiusUnits(f));
+  const geom::GuardSide side = closed ? ChainSide(f, first) : geom::GuardSide{};
+  // What the guard leaves out of an open chain's offsets at its free ends.
+  toolpath::LeftOut atends;
+  if (open && f.objnum > first) {
+    std::vector<ObjectRecord> scratch;
+    for (const int32_t i : {first, f.objnum - 1}) {
+      if (objects[i].type == otLine || objects[i].type == otArc)
+        atends.nearer += geom::GuardElementInto(objects[i], sources, nullptr, scratch);
+      if (f.objnum - 1 == first) break;
+    }
+  }
+  toolpath::LeftOut left;
+  bool full = false;
+  toolpath::GuardOffsets(f, first, sources, closed ? &side : nullptr, full, &left);
+  if (full) {
+    // No room for the pieces: the chain's offsets go whole, and none is cut unguarded.
+    std::vector<uint8_t> remove(MaxObjects, 0);
+    for (int32_t i = first; i < f.objnum; ++i) {
+      remove[size_t(i)] = 1;
+      left.nearer += objects[i].type == otLine || objects[i].type == otArc;
+    }
+    toolpath::RemoveObjects(f, remove.data());
+    chainmade.clear();
+    ch.toolstep = false;
+  }
+  for (int32_t i = first; i < f.objnum; ++i) madeoffsets.insert(KeyOf(objects[i]));
+  if (left.Total() > 0) KeepChainSourcesOut(f);
+  if (both) ch.toolstep = false;
+  // What the chain's earlier clicks told is not told again; an open chain's free ends wait.
+  const bool same = start.putback && !begun;
+  toolpath::LeftOut tellable = ch.toolstep ? Untold(left, atends) : left;
+  toolpath::LeftOut told = Untold(tellable, same ? chaintold : toolpath::LeftOut{});
+  chaintold = ch.toolstep ? (same ? chaintold : toolpath::LeftOut{}) : toolpath::LeftOut{};
+  chaintold += told;
+  chainleftout = ch.toolstep ? left : toolpath::LeftOut{};
+  told += start.ended;
+  if (ch.toolstep) chainguarded.assign(objects + first, objects + f.objnum);
+  else chainguarded.clear();
+  return told;
 }
 
 }  // namespace
@@ -424,7 +685,9 @@ OffsetMade OffsetSegment(TForm_Zentova& f, double px, double py, int32_t source,
     return OffsetMade::kLeftOut;
   }
   SegmentOffset made;
-  const Made m = MakeOffset(f, src, px, py, made);
+  // By segment, a member joined to the open chain takes the chain's side.
+  const int held = bysegment ? HeldSide(f, src, PairingWithChain(f, src)) : -1;
+  const Made m = MakeOffset(f, src, px, py, held, made);
   if (m == Made::kNothing) return OffsetMade::kNothing;
   ch.offsetside = made.side;
   if (m == Made::kCollapsed) {
@@ -456,7 +719,9 @@ OffsetMade OffsetSegment(TForm_Zentova& f, double px, double py, int32_t source,
     pairing = JoinNewSegment(f, source, newisarc, made.radius, prevfree, -1);
   }
   int currentjoined = -1;
+  heldright = made.right;
   if (!ch.toolstep) {
+    ++chainsbegun;
     ch.loopjoinalternate = 0;
     if (src.type == otArc) ch.firstoffsetradius = made.radius;
     ch.firstsourcerecord = src;
@@ -466,6 +731,7 @@ OffsetMade OffsetSegment(TForm_Zentova& f, double px, double py, int32_t source,
     ch.firstsourcejoinedend = -1;
     chainsources.clear();
     chainrecords.clear();
+    chainclicks.clear();
   } else {
     ch.chainjoincount += 1;
     currentjoined = toolpath::CurrentEndOf(pairing);
@@ -489,8 +755,12 @@ OffsetMade OffsetSegment(TForm_Zentova& f, double px, double py, int32_t source,
 }
 
 
-void offsetautosegmentfunc(TForm_Zentova& f, double px, double py, int32_t source, uint8_t keepsource, uint8_t breakonsidechange) {
+LeftOut offsetautosegmentfunc(TForm_Zentova& f, double px, double py, int32_t source, uint8_t keepsource,
+                              uint8_t breakonsidechange) {
   TRACE("toolpath::offsetautosegmentfunc");
+  // The user's click by segment: its chain is guarded last, open or closed.
+  const bool user = keepsource == 0 && !f.winchk;
+  const ClickStart start = user ? BeginClick(f, source) : ClickStart{};
   // A collapsed arc that meets no other object is offset on its own; one at a corner
   // waits for a neighbour's offset to reach across it.
   const bool alone = source >= 0 && source < f.objnum && objects[source].type == otArc &&
@@ -506,6 +776,7 @@ void offsetautosegmentfunc(TForm_Zentova& f, double px, double py, int32_t sourc
     ShowMessage(String(CollapsedArcFirst) + (millingmode ? CollapsedArcKeptOut : CollapsedArcRouted));
     f.refreshrequest = true;
   }
+  return user ? GuardClick(f, start) : LeftOut{};
 }
 }  // namespace toolpath
 

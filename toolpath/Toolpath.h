@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/Zentova1.h"
+#include "toolpath/LeftOut.h"
 
 namespace toolpath {
 
@@ -108,7 +109,10 @@ double contourpocketwidthfunc();
 int32_t zigzagpatternfunc();
 
 // toolpath/SegmentOffset.cpp
-void offsetautosegmentfunc(TForm_Zentova& f, double px, double py, int32_t source, uint8_t keepsource, uint8_t breakonsidechange);
+// What the clearance guard left out of the user's offset by segment, by reason (nothing
+// for the steps of other commands, which guard their own paths).
+LeftOut offsetautosegmentfunc(TForm_Zentova& f, double px, double py, int32_t source, uint8_t keepsource,
+                              uint8_t breakonsidechange);
 
 // toolpath/ToolpathElements.cpp
 // Takes the rout element of object i out of the toolpath (later elements and links
@@ -125,7 +129,8 @@ void KeepBoundary(ZentovaMainState& s, int32_t i);
 int32_t tabfunc(TForm_Zentova& f, int32_t sx, int32_t sy, int32_t picked);
 
 // toolpath/WindowOffset.cpp
-void offsetautowindowfunc(TForm_Zentova& f, int32_t x, int32_t y, int32_t count, bool given);
+// What the clearance guard left out of the chains, by reason.
+LeftOut offsetautowindowfunc(TForm_Zentova& f, int32_t x, int32_t y, int32_t count, bool given);
 
 // toolpath/WindowRouting.cpp
 void routsemiautoinwindowfunc(TForm_Zentova& f, int32_t x, int32_t y);

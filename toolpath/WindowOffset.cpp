@@ -77,7 +77,8 @@ class WindowOffset {
  public:
   WindowOffset(TForm_Zentova& f, int32_t count) : f_(&f), ch_(f.offsetchain), count_(count) {}
 
-  void Run(bool given, int32_t x, int32_t y);
+  // What the guard left out of the chains made, by reason.
+  toolpath::LeftOut Run(bool given, int32_t x, int32_t y);
 
  private:
   void FocusPoint(bool given, int32_t x, int32_t y);
@@ -102,7 +103,7 @@ class WindowOffset {
   void NextMember(int32_t c, int pairing);
   void WalkFrom(int32_t start);
   void TrimChain();
-  int32_t Guard();
+  int32_t Guard(toolpath::LeftOut& reasons);
   bool ClosedAcross(int32_t source) const;
   toolpath::OffsetMade Offset(int32_t source, bool chordwhenalone = false);
   void RemoveTemporarySegments();
@@ -144,6 +145,7 @@ class WindowOffset {
   int32_t tol_ = 0;
   // Chains walked, those that kept an offset, and those without one kept out of routing.
   int32_t chainswalked_ = 0, chainsmade_ = 0, chainskeptout_ = 0;
+  toolpath::LeftOut leftout_;
   // The drawn objects (below it the temporary segments), the side each closed contour
   // takes, and the contours left without an offset, named for the message.
   int32_t drawncount_ = 0;
@@ -483,11 +485,12 @@ void WindowOffset::TrimChain() {
   for (int32_t s : chainsources_)
     if (objects[s].type == otLine || objects[s].type == otArc) contour_.push_back(geom::PieceOf(objects[s], true));
   if (!toolpath::TrimOffsetChain(*f_, chainstart_, contour_, ToolRadiusUnits(*f_), true, true)) full_ = true;
-  const int32_t leftout = full_ ? 0 : Guard();
+  toolpath::LeftOut reasons;
+  const int32_t leftout = full_ ? 0 : Guard(reasons);
   ++chainswalked_;
   // A chain that keeps no offset at all is told of as one the tool does not fit beside,
   // not piece by piece.
-  if (f_->objnum > chainstart_) toolpath::CountLeftOut(leftout);
+  if (f_->objnum > chainstart_) leftout_ += reasons;
   if (full_) return;
   if (leftout > 0 && f_->objnum > chainstart_)
     for (int32_t s : chainsources_) keptbeside_[s] = 1;
@@ -507,7 +510,7 @@ void WindowOffset::TrimChain() {
 
 // The clearance guard over the chain just trimmed, last: beside every contour of the
 // window, and on the side of the chain's focus point where the chain closes.
-int32_t WindowOffset::Guard() {
+int32_t WindowOffset::Guard(toolpath::LeftOut& reasons) {
   TRACE("WindowOffset::Guard");
   if (!sources_) {
     std::vector<geom::Piece> near;
@@ -520,7 +523,8 @@ int32_t WindowOffset::Guard() {
   const geom::GuardSide side =
       closed ? toolpath::SideBeside(contour_, sidemember_, sidex_, sidey_, ToolRadiusUnits(*f_)) : geom::GuardSide{};
   bool full = false;
-  const int32_t leftout = toolpath::GuardOffsets(*f_, chainstart_, *sources_, closed ? &side : nullptr, full);
+  const int32_t leftout =
+      toolpath::GuardOffsets(*f_, chainstart_, *sources_, closed ? &side : nullptr, full, &reasons);
   if (full) full_ = true;
   return leftout;
 }
@@ -754,7 +758,7 @@ void WindowOffset::SayNothingMade() {
   f_->refreshrequest = true;
 }
 
-void WindowOffset::Run(bool given, int32_t x, int32_t y) {
+toolpath::LeftOut WindowOffset::Run(bool given, int32_t x, int32_t y) {
   TRACE("WindowOffset::Run");
   offsetmade_.assign(MaxObjects, 0);
   keptbeside_.assign(MaxObjects, 0);
@@ -810,13 +814,14 @@ void WindowOffset::Run(bool given, int32_t x, int32_t y) {
   else KeepSources();
   SayNothingMade();
   EndState(given);
+  return leftout_;
 }
 
 }  // namespace
 
 namespace toolpath {
-void offsetautowindowfunc(TForm_Zentova& f, int32_t x, int32_t y, int32_t count, bool given) {
+LeftOut offsetautowindowfunc(TForm_Zentova& f, int32_t x, int32_t y, int32_t count, bool given) {
   TRACE("toolpath::offsetautowindowfunc");
-  WindowOffset(f, std::clamp<int32_t>(count, 0, std::min<int32_t>(f.objnum, MaxObjects))).Run(given, x, y);
+  return WindowOffset(f, std::clamp<int32_t>(count, 0, std::min<int32_t>(f.objnum, MaxObjects))).Run(given, x, y);
 }
 }  // namespace toolpath

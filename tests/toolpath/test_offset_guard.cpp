@@ -35,8 +35,10 @@ class OffsetGuardTest : public ProgramTest {
     ProgramTest::SetUp();
     f = Form_Zentova;  // tool 0.3175 cm: radius 900 units
     f->duplicate = true;
-    toolpath::TakeLeftOut();
   }
+
+  // What the guard left out of the clicks' offsets.
+  toolpath::LeftOut left;
 
   // The deepest any offset from object `from` on reaches into the part, with a note of
   // the first that reaches past the limit.
@@ -71,7 +73,7 @@ class OffsetGuardTest : public ProgramTest {
       sweep::Pt click{mid.x - step * dy / l, mid.y + step * dx / l};
       if (part.Inside(click) != inside) click = {mid.x + step * dy / l, mid.y - step * dx / l};
       f->offsetrefx = std::round(click.x), f->offsetrefy = std::round(click.y);
-      toolpath::offsetautosegmentfunc(*f, f->offsetrefx, f->offsetrefy, i, 0, 0);
+      left += toolpath::offsetautosegmentfunc(*f, f->offsetrefx, f->offsetrefy, i, 0, 0);
     }
   }
 
@@ -110,7 +112,7 @@ TEST_F(OffsetGuardTest, BySegmentNeverCarriesAnOffsetThroughThePart) {
   EXPECT_LE(Deepest(drawing, n, true, note), kLimit) << note;
   // The joins keep to the offsets' side: the line's offset ends at the tip, and the guard
   // has nothing to leave out of it or of the large arc's.
-  EXPECT_EQ(toolpath::TakeLeftOut(), 0);
+  EXPECT_EQ(left.Total(), 0);
 }
 
 // A plate 4 by 3 cm with a slot 1,200 units (0.2116 cm) across and 1 cm deep in its top
@@ -143,14 +145,14 @@ TEST_F(OffsetGuardTest, BySegmentOffsetOfASlotNarrowerThanTheTool) {
     SCOPED_TRACE(drawing == &lines ? "lines only" : "one corner rounded");
     ResetProgramState();
     f->duplicate = true;
-    toolpath::TakeLeftOut();
+    left = {};
     tpdraw::Put(*drawing);
     BySegment(*drawing, false);
     const int32_t n = int32_t(drawing->size());
     ASSERT_GT(f->objnum, n);
     std::string note;
     EXPECT_LE(Deepest(*drawing, n, false, note), kLimit) << note;
-    EXPECT_GT(toolpath::TakeLeftOut(), 0) << "the pieces left out are told";
+    EXPECT_GT(left.Total(), 0) << "the pieces left out are told";
   }
 }
 

@@ -38,8 +38,10 @@ class SegmentCornersTest : public ProgramTest {
     f = Form_Zentova;  // tool 0.3175 cm: radius 900 units
     millingmode = 1;
     Fakes().messages->okBoxesAnswerThemselves = true;
-    toolpath::TakeLeftOut();
   }
+
+  // What the guard left out of the clicks' offsets.
+  toolpath::LeftOut left;
 
   // The member as it stands in the drawing, or -1 once it has gone; kept out: as the
   // program left it when it asked for it to be clicked again.
@@ -63,7 +65,7 @@ class SegmentCornersTest : public ProgramTest {
     sweep::Pt p{mid.x - d * dy / l, mid.y + d * dx / l};
     if (part.Inside(p) != inside) p = {mid.x + d * dy / l, mid.y - d * dx / l};
     const size_t boxes = Fakes().messages->boxes.size();
-    toolpath::offsetautosegmentfunc(*f, std::round(p.x), std::round(p.y), i, 0, 0);
+    left += toolpath::offsetautosegmentfunc(*f, std::round(p.x), std::round(p.y), i, 0, 0);
     for (size_t k = boxes; k < Fakes().messages->boxes.size(); ++k)
       if (Fakes().messages->boxes[k].text.contains("click this arc again")) return true;
     return false;
@@ -113,7 +115,7 @@ class SegmentCornersTest : public ProgramTest {
     Fakes().messages->okBoxesAnswerThemselves = true;
     f->duplicate = duplicate;
     f->offsetchain.ResetForCommand();
-    toolpath::TakeLeftOut();
+    left = {};
     tpdraw::Put(drawing);
   }
 
@@ -218,7 +220,7 @@ TEST_F(SegmentCornersTest, WherePiecesAreLeftOutTheSourcesStayAsTheBoundary) {
     SCOPED_TRACE(duplicate ? "duplicate on" : "duplicate off");
     Start(drawing, duplicate);
     ClickAll(drawing, {0, 1, 2, 3, 4, 5, 6, 7}, false);
-    EXPECT_GT(toolpath::TakeLeftOut(), 0);
+    EXPECT_GT(left.Total(), 0);
     std::string note;
     EXPECT_LE(Deepest(drawing, false, note), kLimit) << note;
     int kept = 0;

@@ -36,9 +36,10 @@ class WindowOffsetTest : public ProgramTest {
     f->duplicate = false;
     f->winchk = true;
   }
-  void Run(int32_t focusobj, int32_t fx, int32_t fy) {
+  // What the guard left out.
+  toolpath::LeftOut Run(int32_t focusobj, int32_t fx, int32_t fy) {
     f->offsetchain.chainobj = focusobj;
-    toolpath::offsetautowindowfunc(*f, fx, fy, f->objnum, true);
+    return toolpath::offsetautowindowfunc(*f, fx, fy, f->objnum, true);
   }
   // The lines of the drawing that run along y = at (either direction) / x = at.
   static int HorizontalAt(int32_t y, int32_t from = 0) {
@@ -374,9 +375,7 @@ TEST_F(WindowOffsetTest, NearlyChainedLinesKeepTheFirstOffsetClear) {
                                          Line(30000 + row.dx, 10000 + row.dy, 45000, 25000)};
     Put(d);
     SelectAll();
-    toolpath::TakeLeftOut();
-    Run(0, (row.x0 + 30000) / 2, 9000);
-    EXPECT_EQ(toolpath::TakeLeftOut(), row.longest == 0 ? 1 : 0);
+    EXPECT_EQ(Run(0, (row.x0 + 30000) / 2, 9000).Total(), row.longest == 0 ? 1 : 0);
     ASSERT_GT(f->objnum, 0);
     double first = 0;
     for (int32_t i = 0; i < f->objnum; ++i) {
