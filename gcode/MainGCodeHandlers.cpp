@@ -166,10 +166,15 @@ String MenuLength(double cm) {
 // prompt stops the export; empty when no pass is that deep.
 String PassDeeperThanToolNote(const TForm_Zentova& f) {
   TRACE("PassDeeperThanToolNote");
-  const int32_t deepest = DeepestPass(routs, f.tracecnt, MillPassSettings::FromMainWindow(f));
+  const MillPassSettings passes = MillPassSettings::FromMainWindow(f);
+  const int32_t deepest = DeepestPass(routs, f.tracecnt, passes);
   // The step is the depth's integer part in machine units plus one.
   if (deepest <= ToolDiameterUnits(f) + 1) return String();
-  return "Caution : one pass cuts " + MenuLength(deepest * 2.54 / 14400.0) + " deep, more than the diameter of the " +
+  // The depth as the user set it where a whole step is cut.
+  const double cm = deepest == passes.singlecut   ? MillPassSettings::SingleCutInForce(f)
+                    : deepest == passes.finishstep ? f.finishsinglecut
+                                                   : deepest * 2.54 / 14400.0;
+  return "Caution : one pass cuts " + MenuLength(cm) + " deep, more than the diameter of the " +
          MenuLength(f.drilldiameter) + " tool now set: a pass deeper than the tool is wide may break it. "
          "Set a smaller depth of single cut (the second value of Menu | Machine -> Depth of Cut : Custom, or the "
          "Configuration Panel's Depth of Cut per Pass) and export again, or press 'Cancel' at the File Save Prompt.\n\n";

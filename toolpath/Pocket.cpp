@@ -56,9 +56,7 @@ const char* const kSmallerThanTool =
 const std::vector<Field>& RevolutionFields() {
   static const std::vector<Field> f = {
       {&P::DepthRoughContRev, &F::EditDepthRoughContRev, Kind::Length, toolpath::MinRevolutionRoughingStep, 1e6,
-       false,
-       Invalid("In Material Depth Per Pass Roughing",
-               "Please enter a depth per pass of at least 0.001 cm (0.0004 in).")},
+       false, Plain("In Material Depth Per Pass Roughing")},
       {&P::DepthFinishContRev, &F::EditDepthFinishContRev, Kind::Length, 0, 1e6, false,
        Invalid("In Material Depth Per Pass Finish",
                "Please enter a valid numerical value for the \"In Material Depth Per Pass Finish\".")},

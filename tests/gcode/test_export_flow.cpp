@@ -69,7 +69,13 @@ TEST_F(ExportFlowTest, MillingExportWritesBothFilesAndWarnsOncePerRun) {
     gcode::Export1Click(*Form_Zentova, nullptr);
     EXPECT_EQ(ReadFile(rs), script);
     EXPECT_EQ(ReadFile(nc), gcode);
-    ExpectBox(0, Msg(497), Msg(498));
+    // The 0.4 cm passes are deeper than the 0.3175 cm tool is wide: the help box says so
+    // first, before anything is written.
+    ExpectBox(0, "Caution : one pass cuts 0.4000cm deep, more than the diameter of the 0.3175cm tool now set: a "
+                 "pass deeper than the tool is wide may break it. Set a smaller depth of single cut (the second "
+                 "value of Menu | Machine -> Depth of Cut : Custom, or the Configuration Panel's Depth of Cut per "
+                 "Pass) and export again, or press 'Cancel' at the File Save Prompt.\n\n" + Msg(497),
+              Msg(498));
     if (run == 0) {
       ASSERT_EQ(Boxes().size(), 2u);
       EXPECT_EQ(Boxes()[1].caption, "Warning !");

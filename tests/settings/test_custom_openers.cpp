@@ -55,7 +55,7 @@ TEST_F(CustomOpenersTest, EachOpenerFillsTheWindowForItsMode) {
        &F::depthofcutsel},
       {"depth, aluminium", Depth, true, 6, 2, "Depth(cm):", "Single DOC(cm):", "0.40000", "0.20000",
        191, &F::depthofcutsel},
-      {"depth, other, in", Depth, false, 6, 4, "Depth(in):", "Single DOC(in):", "0.15748", "2.36220",
+      {"depth, other, in", Depth, false, 6, 4, "Depth(in):", "Single DOC(in):", "0.15748", "0.15748",
        191, &F::depthofcutsel},
   };
   TForm_InputParameter* window = Form_InputParameter;

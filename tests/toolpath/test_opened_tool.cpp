@@ -80,7 +80,9 @@ TEST_F(OpenedToolTest, AskedOnlyWhenEveryPathWasMadeForOneOtherTool) {
       EXPECT_EQ(boxes[0].flags, MB_YESNO);
     }
     EXPECT_DOUBLE_EQ(f->drilldiameter, r.after);
-    if (r.checked) EXPECT_TRUE((f->*r.checked)->Checked());
+    if (r.checked) {
+      EXPECT_TRUE((f->*r.checked)->Checked());
+    }
     f->tracecnt = 0;
   }
 }
