@@ -67,7 +67,6 @@ class ArcCornersTest : public ProgramTest {
     f->duplicate = duplicate;
     f->winchk = window;
     f->offsetchain.ResetForCommand();
-    toolpath::TakeLeftOut();
     tpdraw::Put(drawing);
   }
 
@@ -179,7 +178,6 @@ TEST_F(ArcCornersTest, EveryArcAtASharpArcCornerIsCutBesideOutside) {
         std::string note;
         EXPECT_LE(Deepest(c.drawing, note), kLimit) << note;
         for (size_t k = 0; k < c.drawing.size(); ++k) EXPECT_EQ(Uncut(c.drawing, k), 0.0) << "member " << k;
-        toolpath::TakeLeftOut();
       }
     }
   }
