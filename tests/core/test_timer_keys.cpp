@@ -20,6 +20,7 @@
 #include "core/TraceFiles.h"
 #include "core/Zentova1.h"
 #include "model/Conv.h"
+#include "model/Material.h"
 #include "model/Stores.h"
 #include "platform/Keys.h"
 #include "platform/Services.h"
@@ -109,9 +110,9 @@ TEST_F(TimerTest, DepthCaptionInTheSelectedUnit) {
   };
   const Step steps[] = {
       {"as opened", [] {}, label + "0.40cm"},
-      {"depth", [&] { f->depthofsinglecut = 0.55; }, label + "0.55cm"},
+      {"depth", [&] { MaterialSingleCut(*f) = 0.55; }, label + "0.55cm"},
       {"unit", [&] { unit(false); }, label + "0.217\""},
-      {"depth in inches", [&] { f->depthofsinglecut = 1.27; }, label + "0.500\""},
+      {"depth in inches", [&] { MaterialSingleCut(*f) = 1.27; }, label + "0.500\""},
       {"message", [] { Attribute->MessageTable[504] = "Profondeur : "; }, "Profondeur : 0.500\""},
       {"unit back", [&] { unit(true); }, "Profondeur : 1.27cm"},
       {"caption set elsewhere", [&] { f->DepthofSingleCutcm->SetCaption("other"); }, "Profondeur : 1.27cm"},
