@@ -19,6 +19,7 @@
 #include "platform/Numbers.h"
 #include "support/DrawingStores.h"
 #include "support/FakeServices.h"
+#include "support/OffsetContours.h"
 #include "support/Rs274.h"
 #include "support/ToolSweep.h"
 #include "support/WrittenMilling.h"
@@ -30,26 +31,6 @@ namespace {
 using jobs::Step;
 
 constexpr double kPi = 3.14159265358979323846;
-
-// An arc counter-clockwise from (x1, y1) to (x2, y2) about (xc, yc), as the drawing
-// stores it, its ends as given.
-ObjectRecord ArcFromTo(int32_t xc, int32_t yc, int32_t r, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-  ObjectRecord o = blankrecord;
-  o.type = otArc;
-  o.x1 = x1, o.y1 = y1, o.x2 = x2, o.y2 = y2, o.xc = xc, o.yc = yc, o.r = r;
-  const double a = std::atan2(double(y1) - yc, double(x1) - xc) * 180 / kPi;
-  double b = std::atan2(double(y2) - yc, double(x2) - xc) * 180 / kPi;
-  while (b <= a) b += 360;
-  o.ti = RoundHalfAway(a * 3600), o.tf = RoundHalfAway(b * 3600);
-  return o;
-}
-
-ObjectRecord LineFromTo(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-  ObjectRecord o = blankrecord;
-  o.type = otLine;
-  o.x1 = x1, o.y1 = y1, o.x2 = x2, o.y2 = y2;
-  return o;
-}
 
 // A point d units beside the middle of member m, outside the part.
 sweep::Pt Outside(const sweep::Region& part, const ObjectRecord& m, double d) {
@@ -132,17 +113,8 @@ class OffsetArcsJob : public jobs::JobTest {
 // machine units. Offset outside, the joins of two arcs' offsets at the sharp corners cut
 // both down to slivers, which the guard left out: the second arc of the four was cut as
 // its chord (up to 4.5 cm of stock left), the two arcs of the other contour not at all.
-std::vector<ObjectRecord> FourArcs() {
-  return {ArcFromTo(306926, 448846, 225581, 170568, 269142, 275233, 225502),
-          ArcFromTo(86268, 211389, 102185, 148818, 130584, 170568, 269142),
-          ArcFromTo(291132, 16051, 182678, 269245, 197413, 148818, 130584),
-          ArcFromTo(247626, 216704, 28975, 269245, 197413, 275233, 225502)};
-}
-std::vector<ObjectRecord> LinesAndArcs() {
-  return {LineFromTo(174848, 272589, 136546, 269481), LineFromTo(136546, 269481, 210585, 135920),
-          ArcFromTo(301692, 98351, 98549, 319460, 195285, 210585, 135920),
-          ArcFromTo(306584, 345112, 150379, 174848, 272589, 319460, 195285)};
-}
+using offsetcontours::FourArcsAtSharpCorners;
+using offsetcontours::TwoLinesTwoArcs;
 
 // The contour offset outside, by segment (Duplicate off, a click outside beside each
 // member in turn) or by window (a click outside beside the first member, a window over
@@ -226,10 +198,10 @@ void OffsetArcsJob::OutsideOffsetCutsEveryMemberBeside(std::vector<ObjectRecord>
     EXPECT_EQ(Uncut(&part, part.border[k], cuts, setting.toolradius), 0.0) << "member " << k << " is not cut beside";
 }
 
-TEST_F(OffsetArcsJob, FourArcsBySegment) { OutsideOffsetCutsEveryMemberBeside(FourArcs(), false, "four-arcs-segment"); }
-TEST_F(OffsetArcsJob, FourArcsByWindow) { OutsideOffsetCutsEveryMemberBeside(FourArcs(), true, "four-arcs-window"); }
+TEST_F(OffsetArcsJob, FourArcsBySegment) { OutsideOffsetCutsEveryMemberBeside(FourArcsAtSharpCorners(), false, "four-arcs-segment"); }
+TEST_F(OffsetArcsJob, FourArcsByWindow) { OutsideOffsetCutsEveryMemberBeside(FourArcsAtSharpCorners(), true, "four-arcs-window"); }
 TEST_F(OffsetArcsJob, LinesAndArcsByWindow) {
-  OutsideOffsetCutsEveryMemberBeside(LinesAndArcs(), true, "lines-and-arcs-window");
+  OutsideOffsetCutsEveryMemberBeside(TwoLinesTwoArcs(), true, "lines-and-arcs-window");
 }
 
 // A 8 x 5 cm plate (typed) with a 1 cm hole drawn as an arc of nearly a whole turn, its

@@ -116,4 +116,32 @@ inline std::vector<ObjectRecord> CarriedThroughThePart() {
   });
 }
 
+// An arc counter-clockwise from (x1, y1) to (x2, y2) about (xc, yc), its stored ends as
+// given (they may lie a unit off its circle).
+inline ObjectRecord ArcFromTo(int32_t xc, int32_t yc, int32_t r, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  const double degrees = 180 / 3.14159265358979323846;
+  const double a = std::atan2(double(y1) - yc, double(x1) - xc) * degrees;
+  double b = std::atan2(double(y2) - yc, double(x2) - xc) * degrees;
+  while (b <= a) b += 360;
+  return ArcWithEnds(xc, yc, r, int32_t(std::lround(a * 3600)), int32_t(std::lround(b * 3600)), x1, y1, x2, y2);
+}
+
+// Four arcs meeting at corners of 13 to 18.5 degrees, in machine units. Offset outside,
+// the joins of two arcs' offsets at the sharp corners once cut both down to slivers: the
+// second arc was cut as its chord.
+inline std::vector<ObjectRecord> FourArcsAtSharpCorners() {
+  return {ArcFromTo(306926, 448846, 225581, 170568, 269142, 275233, 225502),
+          ArcFromTo(86268, 211389, 102185, 148818, 130584, 170568, 269142),
+          ArcFromTo(291132, 16051, 182678, 269245, 197413, 148818, 130584),
+          ArcFromTo(247626, 216704, 28975, 269245, 197413, 275233, 225502)};
+}
+
+// Two lines and two arcs: each arc meets a line at one end and the other arc, at a sharp
+// corner, at the other. Offset outside, both arcs were once left uncut.
+inline std::vector<ObjectRecord> TwoLinesTwoArcs() {
+  return {georec::Line(174848, 272589, 136546, 269481), georec::Line(136546, 269481, 210585, 135920),
+          ArcFromTo(301692, 98351, 98549, 319460, 195285, 210585, 135920),
+          ArcFromTo(306584, 345112, 150379, 174848, 272589, 319460, 195285)};
+}
+
 }  // namespace offsetcontours

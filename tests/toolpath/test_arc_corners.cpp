@@ -24,33 +24,8 @@
 namespace {
 
 constexpr double kLimit = 2.0;
-constexpr double kPi = 3.14159265358979323846;
 
-// An arc counter-clockwise from (x1, y1) to (x2, y2) about (xc, yc), its stored ends as
-// given (they lie up to a unit off its circle).
-ObjectRecord ArcFromTo(int32_t xc, int32_t yc, int32_t r, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-  const double a = std::atan2(double(y1) - yc, double(x1) - xc) * 180 / kPi;
-  double b = std::atan2(double(y2) - yc, double(x2) - xc) * 180 / kPi;
-  while (b <= a) b += 360;
-  return offsetcontours::ArcWithEnds(xc, yc, r, int32_t(std::lround(a * 3600)), int32_t(std::lround(b * 3600)), x1,
-                                     y1, x2, y2);
-}
-
-// Four arcs meeting at corners of 13 to 18.5 degrees, the second one's offset outside
-// cut down to a sliver at both ends.
-std::vector<ObjectRecord> FourArcs() {
-  return {ArcFromTo(306926, 448846, 225581, 170568, 269142, 275233, 225502),
-          ArcFromTo(86268, 211389, 102185, 148818, 130584, 170568, 269142),
-          ArcFromTo(291132, 16051, 182678, 269245, 197413, 148818, 130584),
-          ArcFromTo(247626, 216704, 28975, 269245, 197413, 275233, 225502)};
-}
-
-// Two lines and two arcs: each arc meets a line at one end and the other arc at the other.
-std::vector<ObjectRecord> TwoLinesTwoArcs() {
-  return {tpdraw::Line(174848, 272589, 136546, 269481), tpdraw::Line(136546, 269481, 210585, 135920),
-          ArcFromTo(301692, 98351, 98549, 319460, 195285, 210585, 135920),
-          ArcFromTo(306584, 345112, 150379, 174848, 272589, 319460, 195285)};
-}
+using offsetcontours::TwoLinesTwoArcs;
 
 class ArcCornersTest : public ProgramTest {
  protected:
@@ -163,7 +138,7 @@ TEST_F(ArcCornersTest, EveryArcAtASharpArcCornerIsCutBesideOutside) {
   const struct Case {
     const char* name;
     std::vector<ObjectRecord> drawing;
-  } cases[] = {{"four arcs", FourArcs()}, {"two lines and two arcs", TwoLinesTwoArcs()}};
+  } cases[] = {{"four arcs", offsetcontours::FourArcsAtSharpCorners()}, {"two lines and two arcs", TwoLinesTwoArcs()}};
   for (const Case& c : cases) {
     for (const bool window : {false, true}) {
       // By segment, the second contour (its arcs cross each other past their corner) still
