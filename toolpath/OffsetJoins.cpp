@@ -292,6 +292,24 @@ bool OnOffsetsSide(const JoinMember& m, double x, double y) {
   return (side > 0 ? at > 0 : at < 0) && (x - cx) * ux + (y - cy) * uy <= ux * ux + uy * uy;
 }
 
+// True when (x, y) lies along the member from its corner, not before it nor past its other
+// end: along a line, its projection; round an arc, its turn from the corner into the arc.
+bool AlongMember(const JoinMember& m, double x, double y) {
+  const ObjectRecord& o = m.source;
+  if (o.type == otArc) {
+    const double sweep = (static_cast<double>(o.tf) - o.ti) * ProgramRadPerUnit;
+    const double from = (m.corner == 0 ? o.ti : o.tf) * ProgramRadPerUnit;
+    const double at = std::atan2(y - o.yc, x - o.xc);
+    double turn = std::fmod(m.corner == 0 ? at - from : from - at, 2 * MathPi);
+    if (turn < 0) turn += 2 * MathPi;
+    return turn <= sweep;
+  }
+  const double cx = EndX(o, m.corner), cy = EndY(o, m.corner);
+  const double ux = EndX(o, 1 - m.corner) - cx, uy = EndY(o, 1 - m.corner) - cy;
+  const double along = (x - cx) * ux + (y - cy) * uy;
+  return along >= 0 && along <= ux * ux + uy * uy;
+}
+
 // What became of a join that comes nearer than the tool radius to either source.
 enum class Cleared { kClear, kMoved, kNone };
 
@@ -406,6 +424,19 @@ int JoinOffsetSegments(TForm_Zentova& f, const ObjectRecord& current, bool newis
     marched(Compute->FindIntersectionArcArc(prevext, newext, rx, ry));
     const ObjectRecord& corner = ch.prevsourcerecord;
     ExactCrossingWhereMissed(prevext, newext, EndX(corner, prevmoving), EndY(corner, prevmoving), found, px, py);
+  }
+  // A line and an arc tangent at their corner, turning back on each other (a cusp): their
+  // offsets' carriers cross as far from the corner either way. The join is the crossing
+  // that lies along both members, where the tool fits into the cusp; the other lies past
+  // the corner, outside it.
+  if (found && prevline != (nw.type == otLine)) {
+    geom::Crossing at[2];
+    if (CarrierCrossings(prevext, newext, at) == 2 && std::hypot(at[0].x - at[1].x, at[0].y - at[1].y) > 2 &&
+        std::fabs(std::hypot(at[0].x - rx, at[0].y - ry) - std::hypot(at[1].x - rx, at[1].y - ry)) < 1) {
+      const JoinMember a{ch.prevsourcerecord, prevmoving, prev}, b{current, newmoving, nw};
+      for (const geom::Crossing& c : at)
+        if (AlongMember(a, c.x, c.y) && AlongMember(b, c.x, c.y)) px = RoundHalfAway(c.x), py = RoundHalfAway(c.y);
+    }
   }
   // Offset by segment has no trim after it: its joins keep clear here. (A window offset's
   // chain is trimmed as a whole, which settles its joins against the whole contour.)

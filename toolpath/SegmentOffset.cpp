@@ -6,10 +6,12 @@
 #include <cmath>
 #include <cstdlib>
 #include <set>
+#include <tuple>
 #include <vector>
 
 #include "platform/Trace.h"
 #include "core/Zentova1.h"
+#include "model/Angles.h"
 #include "model/ArcShape.h"
 #include "model/Compute.h"
 #include "model/EndsMeet.h"
@@ -72,8 +74,23 @@ bool OffsetLine(double x1, double y1, double x2, double y2, double t, bool choos
 // its chord moved by the tool radius to the minus side, away from the arc.
 enum class Made { kNothing, kSegment, kCollapsed };
 
+// The side of the arc a point beyond its ends tells (below the chord of a bump, past a
+// corner): off the tangent at the nearer end, where the arc's own side goes on; 1
+// outward, 0 inward, -1 for a point within the arc's sweep, whose side its circle tells.
+int SideBeyondArc(const ObjectRecord& src, double px, double py) {
+  const double a = toolpath::Radians(src.ti / 3600.0), sweep = toolpath::Radians((src.tf - src.ti) / 3600.0);
+  double turn = std::fmod(std::atan2(py - src.yc, px - src.xc) - a, 2 * MathPi);
+  if (turn < 0) turn += 2 * MathPi;
+  if (turn <= sweep || sweep <= 0 || sweep >= 2 * MathPi) return -1;
+  const bool atstart = std::hypot(px - src.x1, py - src.y1) <= std::hypot(px - src.x2, py - src.y2);
+  const double t = atstart ? a : a + sweep, ex = atstart ? src.x1 : src.x2, ey = atstart ? src.y1 : src.y2;
+  return (px - ex) * std::cos(t) + (py - ey) * std::sin(t) > 0 ? 1 : 0;
+}
+
 // held: the side the chain holds for this member (0, 1), or -1 to take it from the point.
-Made MakeOffset(TForm_Zentova& f, const ObjectRecord& src, double px, double py, int held, SegmentOffset& out) {
+// byclick: a user's click by segment, whose side of an arc beyond its ends is SideBeyondArc's.
+Made MakeOffset(TForm_Zentova& f, const ObjectRecord& src, double px, double py, int held, bool byclick,
+                SegmentOffset& out) {
   const double t = ToolRadiusUnits(f);
   ObjectRecord line = objects[f.objnum];
   // An offset is made for the tool set, whatever tool its source was drawn with.
@@ -96,7 +113,9 @@ Made MakeOffset(TForm_Zentova& f, const ObjectRecord& src, double px, double py,
     const double db = std::hypot(src.x1 - d * uax - src.xc, src.y1 - d * uay - src.yc);
     const double dc = std::hypot(px - src.xc, py - src.yc);
     out.side = held >= 0 ? static_cast<uint8_t>(held) : std::fabs(dc - db) < std::fabs(da - dc) ? 0 : 1;
-    const bool outward = held < 0 && r > diameter ? !(dc < r) : out.side == 1;
+    const int beyond = held < 0 && byclick ? SideBeyondArc(src, px, py) : -1;
+    if (beyond >= 0) out.side = static_cast<uint8_t>(beyond);
+    const bool outward = held < 0 && r > diameter && beyond < 0 ? !(dc < r) : out.side == 1;
     const double s = outward ? 1.0 : -1.0;
     out.right = outward ? 1 : 0;
     out.radius = r + s * t;
@@ -144,14 +163,20 @@ thread_local std::vector<geom::Piece> chainsources;
 // Their records, as drawn.
 thread_local std::vector<ObjectRecord> chainrecords;
 
-// The points the chain's members were clicked at by segment: once the chain closes, they
-// say which side of its contour the chain is offset on.
-thread_local std::vector<std::pair<double, double>> chainclicks;
+
+// The clicks by segment of the command, each with the member it offset: on a closed
+// contour of the drawing, those beside its members say which side of it every offset
+// made beside it lies on, whichever chain the offset belongs to.
+struct CommandClick {
+  double x = 0, y = 0;
+  geom::Piece member;
+};
+thread_local std::vector<CommandClick> commandclicks;
 
 void AddChainSource(const ObjectRecord& src) {
   chainsources.push_back(geom::PieceOf(src, true));
   chainrecords.push_back(src);
-  if (bysegment) chainclicks.emplace_back(clickx, clicky);
+  if (bysegment) commandclicks.push_back({clickx, clicky, chainsources.back()});
 }
 
 // Where the guard left pieces of a milled chain out, its sources come back as the
@@ -488,21 +513,71 @@ std::vector<geom::Piece> DrawnBeside(TForm_Zentova& f, int32_t first) {
   return drawn;
 }
 
-// The side of its contour a closed chain is offset on. The clicks say it, each where it
-// can tell: off the contour, and farther from its arcs than the chords the inside test
-// takes for them (a click between a tight arc and its chord tells nothing); the side most
-// of them lie on. Where none tells, the side most of the offsets' length lies on, told
-// where an offset keeps the clearance from the contour; else the side beside the member
-// clicked last.
-geom::GuardSide ChainSide(TForm_Zentova& f, int32_t first) {
+// The pieces in one order, so that equal ones lie side by side.
+bool PieceBefore(const geom::Piece& a, const geom::Piece& b) {
+  return std::tie(a.arc, a.ax, a.ay, a.bx, a.by, a.cx, a.cy, a.r, a.lo, a.hi) <
+         std::tie(b.arc, b.ax, b.ay, b.bx, b.by, b.cx, b.cy, b.r, b.lo, b.hi);
+}
+bool SamePiece(const geom::Piece& a, const geom::Piece& b) { return !PieceBefore(a, b) && !PieceBefore(b, a); }
+
+// The contour of the drawing the chain's sources lie on: the lines and arcs drawn beside
+// the chain (each once, a source kept as the boundary being the same member) that are
+// joined to its sources end to end, within the end tolerance. Empty where that contour
+// does not close: an open chain of the drawing has no inside.
+std::vector<geom::Piece> ContourOfChain(std::vector<geom::Piece> drawn, int64_t tol) {
+  std::sort(drawn.begin(), drawn.end(), PieceBefore);
+  drawn.erase(std::unique(drawn.begin(), drawn.end(), SamePiece), drawn.end());
+  std::vector<size_t> root(drawn.size());
+  for (size_t k = 0; k < root.size(); ++k) root[k] = k;
+  auto find = [&](size_t k) {
+    while (root[k] != k) k = root[k] = root[root[k]];
+    return k;
+  };
+  struct End {
+    double x, y;
+    size_t member;
+  };
+  std::vector<End> ends;
+  for (size_t k = 0; k < drawn.size(); ++k) {
+    ends.push_back({drawn[k].ax, drawn[k].ay, k});
+    ends.push_back({drawn[k].bx, drawn[k].by, k});
+  }
+  std::sort(ends.begin(), ends.end(), [](const End& a, const End& b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
+  const int64_t reach = std::max<int64_t>(tol, 0);
+  for (size_t i = 0; i < ends.size(); ++i)
+    for (size_t j = i + 1; j < ends.size() && ends[j].x - ends[i].x <= reach; ++j)
+      if (geom::EndsMeet(static_cast<int64_t>(ends[j].x - ends[i].x), static_cast<int64_t>(ends[j].y - ends[i].y), reach))
+        root[find(ends[i].member)] = find(ends[j].member);
+  std::set<size_t> chain;
+  for (const geom::Piece& q : chainsources) {
+    const auto at = std::lower_bound(drawn.begin(), drawn.end(), q, PieceBefore);
+    if (at != drawn.end() && SamePiece(*at, q)) chain.insert(find(static_cast<size_t>(at - drawn.begin())));
+  }
+  std::vector<geom::Piece> contour;
+  for (size_t k = 0; k < drawn.size(); ++k)
+    if (chain.count(find(k))) contour.push_back(drawn[k]);
+  if (chain.empty() || !toolpath::Closes(contour, tol)) contour.clear();
+  return contour;
+}
+
+// The side of its closed contour the chain is offset on. The clicks of the command beside
+// the contour's members say it, each where it can tell: off the contour, and farther
+// from its arcs than the chords the inside test takes for them (a click between a tight
+// arc and its chord tells nothing); the side most of them lie on. Where none tells, the
+// side most of the chain's offsets' length lies on, told where an offset keeps the
+// clearance from the contour; else the side beside the member clicked last.
+geom::GuardSide ChainSide(TForm_Zentova& f, int32_t first, const std::vector<geom::Piece>& contour) {
   const double radius = ToolRadiusUnits(f), chord = (radius - geom::ClearanceTolerance) / 4;
-  geom::GuardSide side = toolpath::SideOf(chainsources, 0, 0, radius);
+  geom::GuardSide side = toolpath::SideOf(contour, 0, 0, radius);
+  std::vector<geom::Piece> members = contour;
+  std::sort(members.begin(), members.end(), PieceBefore);
   int clicksin = 0, clicksout = 0;
-  for (const auto& [x, y] : chainclicks) {
-    const bool tells = std::all_of(chainsources.begin(), chainsources.end(), [&](const geom::Piece& m) {
-      return geom::PointDistance(m, x, y) > (m.arc ? chord + 1 : 1.0);
+  for (const CommandClick& c : commandclicks) {
+    if (!std::binary_search(members.begin(), members.end(), c.member, PieceBefore)) continue;
+    const bool tells = std::all_of(contour.begin(), contour.end(), [&](const geom::Piece& m) {
+      return geom::PointDistance(m, c.x, c.y) > (m.arc ? chord + 1 : 1.0);
     });
-    if (tells) ++(side.insidetest(x, y) ? clicksin : clicksout);
+    if (tells) ++(side.insidetest(c.x, c.y) ? clicksin : clicksout);
   }
   if (clicksin != clicksout) {
     side.inside = clicksin > clicksout;
@@ -518,13 +593,13 @@ geom::GuardSide ChainSide(TForm_Zentova& f, int32_t first) {
       const double a = (p.lo + p.hi) / 2;
       mx = p.cx + p.r * std::cos(a), my = p.cy + p.r * std::sin(a), length = p.r * (p.hi - p.lo);
     }
-    const bool clear = std::all_of(chainsources.begin(), chainsources.end(), [&](const geom::Piece& m) {
+    const bool clear = std::all_of(contour.begin(), contour.end(), [&](const geom::Piece& m) {
       return geom::PointDistance(m, mx, my) >= radius - geom::ClearanceTolerance - 1e-6;
     });
     if (clear) (side.insidetest(mx, my) ? in : out) += length;
   }
   if (in == out && !chainsources.empty())
-    return toolpath::SideBeside(chainsources, chainsources.back(), clickx, clicky, radius);
+    return toolpath::SideBeside(contour, chainsources.back(), clickx, clicky, radius);
   side.inside = in > out;
   return side;
 }
@@ -547,7 +622,7 @@ void EndOpenChain(ClickStart& start) {
 ClickStart BeginClick(TForm_Zentova& f, int32_t source) {
   OffsetChainState& ch = f.offsetchain;
   // A command armed anew has taken nothing away yet.
-  if (SameRecord(ch.prevsourcerecord, blankrecord)) takensources.clear();
+  if (SameRecord(ch.prevsourcerecord, blankrecord)) takensources.clear(), commandclicks.clear();
   ClickStart start;
   start.chains = chainsbegun;
   if (!ch.toolstep || source < 0 || source >= f.objnum) return start;
@@ -592,24 +667,35 @@ toolpath::LeftOut GuardClick(TForm_Zentova& f, const ClickStart& start) {
   if (!start.putback && !begun) return start.ended;
   if (first < 0 || first > f.objnum) return start.ended;
   const bool open = ch.toolstep && !both;
-  const bool closed = !ch.toolstep && !both && toolpath::Closes(chainsources, toolpath::EndTolerance(f));
+  const int64_t tol = toolpath::EndTolerance(f);
+  const bool closed = !ch.toolstep && !both && toolpath::Closes(chainsources, tol);
   if (open) chainmade.assign(objects + first, objects + f.objnum);
   else chainmade.clear();
-  const geom::ClearanceSources sources(DrawnBeside(f, first), ToolRadiusUnits(f));
-  const geom::GuardSide side = closed ? ChainSide(f, first) : geom::GuardSide{};
+  const std::vector<geom::Piece> drawn = DrawnBeside(f, first);
+  const geom::ClearanceSources sources(drawn, ToolRadiusUnits(f));
+  // The chain's offsets lie on one side of the closed contour its sources belong to,
+  // whether the chain closes or not: the contour of the drawing, else the chain's own.
+  std::vector<geom::Piece> contour = both ? std::vector<geom::Piece>{} : ContourOfChain(drawn, tol);
+  if (contour.empty() && closed) contour = chainsources;
+  const bool sided = !contour.empty();
+  const geom::GuardSide side = sided ? ChainSide(f, first, contour) : geom::GuardSide{};
   // What the guard leaves out of an open chain's offsets at its free ends.
   toolpath::LeftOut atends;
   if (open && f.objnum > first) {
     std::vector<ObjectRecord> scratch;
     for (const int32_t i : {first, f.objnum - 1}) {
-      if (objects[i].type == otLine || objects[i].type == otArc)
-        atends.nearer += geom::GuardElementInto(objects[i], sources, nullptr, scratch);
+      if (objects[i].type == otLine || objects[i].type == otArc) {
+        int32_t otherside = 0;
+        const int32_t dropped = geom::GuardElementInto(objects[i], sources, sided ? &side : nullptr, scratch, &otherside);
+        atends.nearer += dropped - otherside;
+        atends.otherside += otherside;
+      }
       if (f.objnum - 1 == first) break;
     }
   }
   toolpath::LeftOut left;
   bool full = false;
-  toolpath::GuardOffsets(f, first, sources, closed ? &side : nullptr, full, &left);
+  toolpath::GuardOffsets(f, first, sources, sided ? &side : nullptr, full, &left);
   if (full) {
     // No room for the pieces: the chain's offsets go whole, and none is cut unguarded.
     std::vector<uint8_t> remove(MaxObjects, 0);
@@ -687,7 +773,7 @@ OffsetMade OffsetSegment(TForm_Zentova& f, double px, double py, int32_t source,
   SegmentOffset made;
   // By segment, a member joined to the open chain takes the chain's side.
   const int held = bysegment ? HeldSide(f, src, PairingWithChain(f, src)) : -1;
-  const Made m = MakeOffset(f, src, px, py, held, made);
+  const Made m = MakeOffset(f, src, px, py, held, bysegment, made);
   if (m == Made::kNothing) return OffsetMade::kNothing;
   ch.offsetside = made.side;
   if (m == Made::kCollapsed) {
@@ -731,7 +817,6 @@ OffsetMade OffsetSegment(TForm_Zentova& f, double px, double py, int32_t source,
     ch.firstsourcejoinedend = -1;
     chainsources.clear();
     chainrecords.clear();
-    chainclicks.clear();
   } else {
     ch.chainjoincount += 1;
     currentjoined = toolpath::CurrentEndOf(pairing);
