@@ -1,9 +1,11 @@
 #include "toolpath/OffsetGuard.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "core/Zentova1.h"
+#include "model/Angles.h"
 #include "model/EndsMeet.h"
 #include "model/PointInside.h"
 #include "model/Stores.h"
@@ -35,6 +37,119 @@ bool ContourInside::operator()(double x, double y) const {
   for (size_t k = 0; k + 3 < edges_.size(); k += 4)
     if (geom::RayCrosses(edges_[k], edges_[k + 1], edges_[k + 2], edges_[k + 3], x, y)) inside = !inside;
   return inside;
+}
+
+namespace {
+
+// The point of the piece at arc length s from its a end (from its b end with fromb).
+void PointAlong(const geom::Piece& p, double s, bool fromb, double& x, double& y) {
+  if (!p.arc) {
+    const double l = std::hypot(p.bx - p.ax, p.by - p.ay), t = l > 0 ? std::min(s / l, 1.0) : 0.0;
+    x = fromb ? p.bx + t * (p.ax - p.bx) : p.ax + t * (p.bx - p.ax);
+    y = fromb ? p.by + t * (p.ay - p.by) : p.ay + t * (p.by - p.ay);
+    return;
+  }
+  const double turn = std::min(s / std::max(p.r, 1e-9), p.hi - p.lo), a = fromb ? p.hi - turn : p.lo + turn;
+  x = p.cx + p.r * std::cos(a), y = p.cy + p.r * std::sin(a);
+}
+
+double Cross(double ax, double ay, double bx, double by) { return ax * by - ay * bx; }
+
+}  // namespace
+
+OpenChainSide::OpenChainSide(const std::vector<geom::Piece>& members, int64_t tol, double radius) {
+  const size_t n = members.size();
+  if (n == 0 || n > 4000) return;
+  // Each end's partner: the one other end it meets.
+  std::vector<std::array<int64_t, 2>> partner(n, {-1, -1});
+  auto end = [&](size_t k, int e, double& x, double& y) {
+    x = e == 0 ? members[k].ax : members[k].bx, y = e == 0 ? members[k].ay : members[k].by;
+  };
+  for (size_t k = 0; k < n; ++k)
+    for (int e = 0; e < 2; ++e) {
+      double x, y;
+      end(k, e, x, y);
+      for (size_t j = 0; j < n; ++j)
+        for (int g = 0; g < 2 && j != k; ++g) {
+          double u, v;
+          end(j, g, u, v);
+          if (!geom::EndsMeet(std::llround(u - x), std::llround(v - y), tol)) continue;
+          if (partner[k][size_t(e)] >= 0) return;  // a branch
+          partner[k][size_t(e)] = int64_t(2 * j + size_t(g));
+        }
+    }
+  // Walked from a free end, every member once.
+  size_t cur = n;
+  int leave = 0;
+  for (size_t k = 0; k < n && cur == n; ++k)
+    for (int e = 0; e < 2 && cur == n; ++e)
+      if (partner[k][size_t(e)] < 0) cur = k, leave = 1 - e;
+  if (cur == n) return;
+  std::vector<uint8_t> seen(n, 0);
+  for (;;) {
+    if (seen[cur]) {
+      walk_.clear();
+      return;
+    }
+    seen[cur] = 1;
+    walk_.push_back({members[cur], leave == 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    const int64_t next = partner[cur][size_t(leave)];
+    if (next < 0) break;
+    cur = size_t(next / 2), leave = 1 - int(next % 2);
+  }
+  if (walk_.size() != n) {
+    walk_.clear();
+    return;
+  }
+  for (Step& st : walk_) {
+    const geom::Piece& p = st.p;
+    st.sx = st.reversed ? p.bx : p.ax, st.sy = st.reversed ? p.by : p.ay;
+    st.ex = st.reversed ? p.ax : p.bx, st.ey = st.reversed ? p.ay : p.by;
+    double x, y;
+    PointAlong(p, radius, st.reversed, x, y);
+    st.dsx = x - st.sx, st.dsy = y - st.sy;
+    PointAlong(p, radius, !st.reversed, x, y);
+    st.dex = st.ex - x, st.dey = st.ey - y;
+  }
+}
+
+bool OpenChainSide::operator()(double x, double y) const {
+  size_t best = 0;
+  int where = 0;  // -1 at the step's start, 1 at its end, 0 along it
+  double nearest = 1e300;
+  for (size_t k = 0; k < walk_.size(); ++k) {
+    const geom::Piece& p = walk_[k].p;
+    const double d = geom::PointDistance(p, x, y);
+    if (!(d < nearest)) continue;
+    nearest = d, best = k;
+    const double ds = std::hypot(x - walk_[k].sx, y - walk_[k].sy), de = std::hypot(x - walk_[k].ex, y - walk_[k].ey);
+    bool along;
+    if (p.arc) {
+      double turn = std::fmod(std::atan2(y - p.cy, x - p.cx) - p.lo, 2 * MathPi);
+      if (turn < 0) turn += 2 * MathPi;
+      along = turn < p.hi - p.lo;
+    } else {
+      const double dx = p.bx - p.ax, dy = p.by - p.ay, l2 = dx * dx + dy * dy;
+      const double t = l2 > 0 ? ((x - p.ax) * dx + (y - p.ay) * dy) / l2 : 0.0;
+      along = t > 0 && t < 1;
+    }
+    where = along ? 0 : ds <= de ? -1 : 1;
+  }
+  const Step& st = walk_[best];
+  if (where == 0) {
+    const geom::Piece& p = st.p;
+    if (p.arc) return (std::hypot(x - p.cx, y - p.cy) < p.r) != st.reversed;
+    return Cross(st.ex - st.sx, st.ey - st.sy, x - st.sx, y - st.sy) > 0;
+  }
+  // At a corner: the incoming direction and the outgoing one; at a free end, the one.
+  const Step* in = where < 0 ? (best > 0 ? &walk_[best - 1] : nullptr) : &st;
+  const Step* out = where < 0 ? &st : (best + 1 < walk_.size() ? &walk_[best + 1] : nullptr);
+  const double vx = where < 0 ? st.sx : st.ex, vy = where < 0 ? st.sy : st.ey, wx = x - vx, wy = y - vy;
+  if (!in) return Cross(out->dsx, out->dsy, wx, wy) > 0;
+  if (!out) return Cross(in->dex, in->dey, wx, wy) > 0;
+  const double turn = Cross(in->dex, in->dey, out->dsx, out->dsy);
+  const bool a = Cross(in->dex, in->dey, wx, wy) > 0, b = Cross(out->dsx, out->dsy, wx, wy) > 0;
+  return turn > 0 ? a && b : a || b;
 }
 
 bool Closes(const std::vector<geom::Piece>& members, int64_t tol) {

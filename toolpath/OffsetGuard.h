@@ -29,6 +29,28 @@ class ContourInside {
   std::vector<double> edges_;  // x0, y0, x1, y1 of every chord
 };
 
+// The side of an open chain of members (joined end to end within an end tolerance, in any
+// order and either way) a point lies on: left of the chain walked from one of its free
+// ends, told at the nearest point of it: off a line or an arc, within the corner at a
+// shared end (its members' directions taken over a tool radius, so that a cusp's curve
+// counts), or beyond a free end off the end's direction. Not Valid() where the members do
+// not make one unbranched chain.
+class OpenChainSide {
+ public:
+  OpenChainSide(const std::vector<geom::Piece>& members, int64_t tol, double radius);
+  bool Valid() const { return !walk_.empty(); }
+  bool operator()(double x, double y) const;
+
+ private:
+  struct Step {
+    geom::Piece p;
+    bool reversed;  // walked from its b end to its a end
+    double sx, sy, ex, ey;  // where the walk enters and leaves it
+    double dsx, dsy, dex, dey;  // its direction leaving the start and arriving at the end
+  };
+  std::vector<Step> walk_;
+};
+
 // True when the members close: every end meets an end of another member (or a whole
 // circle its own), as geom::EndsMeet tells with the end tolerance tol.
 bool Closes(const std::vector<geom::Piece>& members, int64_t tol);

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <set>
 #include <tuple>
 #include <vector>
@@ -522,9 +523,9 @@ bool SamePiece(const geom::Piece& a, const geom::Piece& b) { return !PieceBefore
 
 // The contour of the drawing the chain's sources lie on: the lines and arcs drawn beside
 // the chain (each once, a source kept as the boundary being the same member) that are
-// joined to its sources end to end, within the end tolerance. Empty where that contour
-// does not close: an open chain of the drawing has no inside.
-std::vector<geom::Piece> ContourOfChain(std::vector<geom::Piece> drawn, int64_t tol) {
+// joined to its sources end to end, within the end tolerance; closed tells whether they
+// close.
+std::vector<geom::Piece> ContourOfChain(std::vector<geom::Piece> drawn, int64_t tol, bool& closed) {
   std::sort(drawn.begin(), drawn.end(), PieceBefore);
   drawn.erase(std::unique(drawn.begin(), drawn.end(), SamePiece), drawn.end());
   std::vector<size_t> root(drawn.size());
@@ -556,7 +557,7 @@ std::vector<geom::Piece> ContourOfChain(std::vector<geom::Piece> drawn, int64_t 
   std::vector<geom::Piece> contour;
   for (size_t k = 0; k < drawn.size(); ++k)
     if (chain.count(find(k))) contour.push_back(drawn[k]);
-  if (chain.empty() || !toolpath::Closes(contour, tol)) contour.clear();
+  closed = !chain.empty() && toolpath::Closes(contour, tol);
   return contour;
 }
 
@@ -602,6 +603,28 @@ geom::GuardSide ChainSide(TForm_Zentova& f, int32_t first, const std::vector<geo
     return toolpath::SideBeside(contour, chainsources.back(), clickx, clicky, radius);
   side.inside = in > out;
   return side;
+}
+
+// The side of the open chain of the drawing the chain's sources lie on, as the clicks of
+// the command beside its members tell it: the side most of them lie on, of those farther
+// than a unit from every member. False where none tells or the members branch: then the
+// clicks' sides hold as the joins made them.
+bool OpenSide(const std::vector<geom::Piece>& chain, int64_t tol, double radius, geom::GuardSide& side) {
+  auto test = std::make_shared<const toolpath::OpenChainSide>(chain, tol, radius);
+  if (!test->Valid()) return false;
+  std::vector<geom::Piece> members = chain;
+  std::sort(members.begin(), members.end(), PieceBefore);
+  int left = 0, right = 0;
+  for (const CommandClick& c : commandclicks) {
+    if (!std::binary_search(members.begin(), members.end(), c.member, PieceBefore)) continue;
+    const bool tells = std::all_of(chain.begin(), chain.end(),
+                                   [&](const geom::Piece& m) { return geom::PointDistance(m, c.x, c.y) > 1.0; });
+    if (tells) ++((*test)(c.x, c.y) ? left : right);
+  }
+  if (left == right) return false;
+  side.inside = left > right;
+  side.insidetest = [test](double x, double y) { return (*test)(x, y); };
+  return true;
 }
 
 // What a click by segment starts from: whether it put the open chain back as made, how
@@ -675,10 +698,16 @@ toolpath::LeftOut GuardClick(TForm_Zentova& f, const ClickStart& start) {
   const geom::ClearanceSources sources(drawn, ToolRadiusUnits(f));
   // The chain's offsets lie on one side of the closed contour its sources belong to,
   // whether the chain closes or not: the contour of the drawing, else the chain's own.
-  std::vector<geom::Piece> contour = both ? std::vector<geom::Piece>{} : ContourOfChain(drawn, tol);
-  if (contour.empty() && closed) contour = chainsources;
-  const bool sided = !contour.empty();
-  const geom::GuardSide side = sided ? ChainSide(f, first, contour) : geom::GuardSide{};
+  bool contourcloses = false;
+  std::vector<geom::Piece> contour = both ? std::vector<geom::Piece>{} : ContourOfChain(drawn, tol, contourcloses);
+  geom::GuardSide side;
+  bool sided = false;
+  if (contourcloses || closed) {
+    sided = true;
+    side = ChainSide(f, first, contourcloses ? contour : chainsources);
+  } else if (!contour.empty()) {
+    sided = OpenSide(contour, tol, ToolRadiusUnits(f), side);
+  }
   // What the guard leaves out of an open chain's offsets at its free ends.
   toolpath::LeftOut atends;
   if (open && f.objnum > first) {
