@@ -60,23 +60,30 @@ double Cross(double ax, double ay, double bx, double by) { return ax * by - ay *
 OpenChainSide::OpenChainSide(const std::vector<geom::Piece>& members, int64_t tol, double radius) {
   const size_t n = members.size();
   if (n == 0 || n > 4000) return;
-  // Each end's partner: the one other end it meets.
-  std::vector<std::array<int64_t, 2>> partner(n, {-1, -1});
+  // Each end's partner: the nearest end of another member it meets, where that end's
+  // nearest is this one (the end tolerance may take in the ends of a small round corner
+  // and of its neighbours alike); else the end is free.
+  std::vector<std::array<int64_t, 2>> nearest(n, {-1, -1}), partner(n, {-1, -1});
   auto end = [&](size_t k, int e, double& x, double& y) {
     x = e == 0 ? members[k].ax : members[k].bx, y = e == 0 ? members[k].ay : members[k].by;
   };
   for (size_t k = 0; k < n; ++k)
     for (int e = 0; e < 2; ++e) {
-      double x, y;
+      double x, y, best = 1e300;
       end(k, e, x, y);
       for (size_t j = 0; j < n; ++j)
         for (int g = 0; g < 2 && j != k; ++g) {
           double u, v;
           end(j, g, u, v);
-          if (!geom::EndsMeet(std::llround(u - x), std::llround(v - y), tol)) continue;
-          if (partner[k][size_t(e)] >= 0) return;  // a branch
-          partner[k][size_t(e)] = int64_t(2 * j + size_t(g));
+          const double d = std::hypot(u - x, v - y);
+          if (d < best && geom::EndsMeet(std::llround(u - x), std::llround(v - y), tol))
+            best = d, nearest[k][size_t(e)] = int64_t(2 * j + size_t(g));
         }
+    }
+  for (size_t k = 0; k < n; ++k)
+    for (int e = 0; e < 2; ++e) {
+      const int64_t q = nearest[k][size_t(e)];
+      if (q >= 0 && nearest[size_t(q / 2)][size_t(q % 2)] == int64_t(2 * k + size_t(e))) partner[k][size_t(e)] = q;
     }
   // Walked from a free end, every member once.
   size_t cur = n;

@@ -737,7 +737,9 @@ toolpath::LeftOut GuardClick(TForm_Zentova& f, const ClickStart& start) {
     ch.toolstep = false;
   }
   for (int32_t i = first; i < f.objnum; ++i) madeoffsets.insert(KeyOf(objects[i]));
-  if (left.Total() > 0) KeepChainSourcesOut(f);
+  // An open chain's sources stay as the boundary too until it closes: the program's moves at
+  // depth from its free ends are checked against them.
+  if (left.Total() > 0 || ch.toolstep) KeepChainSourcesOut(f);
   if (both) ch.toolstep = false;
   // What the chain's earlier clicks told is not told again; an open chain's free ends wait.
   const bool same = start.putback && !begun;
