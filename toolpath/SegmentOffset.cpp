@@ -702,11 +702,18 @@ toolpath::LeftOut GuardClick(TForm_Zentova& f, const ClickStart& start) {
   std::vector<geom::Piece> contour = both ? std::vector<geom::Piece>{} : ContourOfChain(drawn, tol, contourcloses);
   geom::GuardSide side;
   bool sided = false;
-  if (contourcloses || closed) {
+  if (contourcloses) {
     sided = true;
-    side = ChainSide(f, first, contourcloses ? contour : chainsources);
-  } else if (!contour.empty()) {
-    sided = OpenSide(contour, tol, ToolRadiusUnits(f), side);
+    side = ChainSide(f, first, contour);
+  } else {
+    // A chain that closes on itself beside an open chain of the drawing (a member clicked
+    // again across a collapsed arc) takes the drawing's side too; its own contour tells
+    // the side only where the drawing's does not.
+    if (!contour.empty()) sided = OpenSide(contour, tol, ToolRadiusUnits(f), side);
+    if (!sided && closed) {
+      sided = true;
+      side = ChainSide(f, first, chainsources);
+    }
   }
   // What the guard leaves out of an open chain's offsets at its free ends.
   toolpath::LeftOut atends;

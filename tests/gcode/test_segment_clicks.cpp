@@ -4,14 +4,15 @@
 // units narrower or wider than the tool, chains of tangent arcs about the tool radius, and
 // the rough contours of the written milling test), closed or left open (one member not
 // drawn); a click per member anywhere along it, from a unit to several millimetres away,
-// in either order round the contour, some members clicked twice, some clicks nearer a
-// neighbour (the pointer picks that one), with Duplicate on or off. Whatever still stands
-// as drawn is kept out of routing, Rout Automatically, and the exported program runs
-// through LinuxCNC's interpreter: no cutting move brings the tool nearer to any drawn
-// member than its radius less written::kLimit, nor onto the part's side of a closed
-// contour, and a program that makes nothing says so, for a true reason (the tool fits
-// beside no member). ZENTOVA_SEGMENT_CLICK_DRAWINGS sets the number of drawings
-// (thousands off-tree), ZENTOVA_SEGMENT_CLICK_FIRST_SEED the first seed.
+// in either order round the contour or in none, some members clicked twice and some not
+// at all, some clicks nearer a neighbour (the pointer picks that one), with Duplicate on
+// or off. Whatever still stands as drawn is kept out of routing, Rout Automatically, and
+// the exported program runs through LinuxCNC's interpreter: no cutting move brings the
+// tool nearer to any drawn member than its radius less written::kLimit, nor onto the
+// part's side of a closed contour, and a program that makes nothing says so, for a true
+// reason (the tool fits beside no member). ZENTOVA_SEGMENT_CLICK_DRAWINGS sets the number
+// of drawings (thousands off-tree), ZENTOVA_SEGMENT_CLICK_FIRST_SEED the first seed;
+// ZENTOVA_SEGMENT_CLICK_LIST lists every failing drawing, not only the first few.
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -241,6 +242,7 @@ struct Job {
   int missing = -1;                 // the member of the contour not drawn, or -1
   bool inside = false;              // the clicks lie inside the contour
   bool fits = false;                // the tool fits beside some drawn member on that side
+  bool duplicate = false;           // Options > Duplicate on
   bool made = false, told = false;
   std::string gcode;
 };
@@ -260,6 +262,7 @@ Job Clicked(uint32_t seed) {
     if (int(i) != job.missing) job.drawn.push_back(d.members[i]);
   job.inside = maker.U(0, 1) == 1;
   const bool duplicate = maker.U(0, 1) == 1;
+  job.duplicate = duplicate;
   job.name += std::string(job.missing >= 0 ? ", open" : ", closed") + (job.inside ? ", inside" : ", outside") +
               (duplicate ? ", duplicate on" : ", duplicate off");
 
@@ -293,6 +296,22 @@ Job Clicked(uint32_t seed) {
     if (maker.U(0, 9) == 0) std::swap(order[k], order[k + 1]);
   for (size_t k = 0; k < order.size(); ++k)
     if (maker.U(0, 14) == 0) order.insert(order.begin() + long(k) + 1, order[k]), ++k;
+  // Now and then in no order at all, or with a member or two not clicked (the user stops,
+  // or routes, before the last; a closed contour's chain stays open).
+  switch (maker.U(0, 5)) {
+    case 0:
+      for (size_t k = order.size(); k > 1; --k) std::swap(order[k - 1], order[size_t(maker.U(0, int32_t(k) - 1))]);
+      job.name += ", in no order";
+      break;
+    case 1: {
+      const int skipped = maker.U(1, 2);
+      for (int k = 0; k < skipped && order.size() > 1; ++k) order.erase(order.begin() + maker.U(0, int32_t(order.size()) - 1));
+      job.name += ", " + std::to_string(skipped) + " clicks left out";
+      break;
+    }
+    default:
+      break;
+  }
   for (size_t m : order) {
     if (int(m) == job.missing) continue;
     // A point along the member, a unit to several millimetres off it on the side clicked.
@@ -446,10 +465,13 @@ TEST_F(SegmentClicksTest, NoClickCutsIntoTheDrawing) {
 
   int programs = 0, gouged = 0, refused = 0, falsereason = 0, silent = 0, rejected = 0, reported = 0;
   double deepest = 0;
+  // Programs and those that cut into the part, by open or closed and Duplicate off or on.
+  int kindprograms[2][2] = {}, kindgouged[2][2] = {};
   for (size_t i = 0; i < jobs.size(); ++i) {
     const Job& j = jobs[i];
     const Verdict& v = verdicts[i];
     auto report = [&](const std::string& what) {
+      if (std::getenv("ZENTOVA_SEGMENT_CLICK_LIST")) std::printf("FAIL %s: %s\n", j.name.c_str(), what.c_str());
       if (reported++ < 4) ADD_FAILURE() << j.name << ": " << what << "\n" << sweep::Describe(j.drawn);
     };
     if (!j.made) {
@@ -468,6 +490,8 @@ TEST_F(SegmentClicksTest, NoClickCutsIntoTheDrawing) {
     }
     gouged += v.gouges > 0;
     deepest = std::max(deepest, v.deepest);
+    ++kindprograms[j.missing >= 0][j.duplicate];
+    kindgouged[j.missing >= 0][j.duplicate] += v.gouges > 0;
     if (v.gouges > 0 || !v.why.empty())
       report("the tool reaches " + std::to_string(v.deepest) + " units into the part at (" + std::to_string(v.at.x) +
              ", " + std::to_string(v.at.y) + ") " + v.why);
@@ -475,6 +499,10 @@ TEST_F(SegmentClicksTest, NoClickCutsIntoTheDrawing) {
   std::printf("seeds %u to %u: %zu drawings, %d programs, %d cut into the part (deepest %.1f units), %d refused by "
               "the interpreter, %d made nothing and said why (%d of them though the tool fits), %d silently\n",
               first, first + count - 1, jobs.size(), programs, gouged, deepest, rejected, refused, falsereason, silent);
+  for (const int open : {0, 1})
+    for (const int duplicate : {0, 1})
+      std::printf("  %s, duplicate %s: %d programs, %d cut into the part\n", open ? "open" : "closed",
+                  duplicate ? "on" : "off", kindprograms[open][duplicate], kindgouged[open][duplicate]);
   EXPECT_EQ(gouged, 0);
   EXPECT_EQ(rejected, 0);
   EXPECT_EQ(silent, 0);

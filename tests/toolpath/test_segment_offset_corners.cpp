@@ -265,3 +265,66 @@ TEST_F(SegmentCornersTest, ATightCornerClickedFirstIsClickedAgainAfterEitherNeig
 }
 
 }  // namespace
+
+// A bar whose top edge ends at the left side in a half circle dipping into it, the two
+// tangent at their corner (a cusp of the bar). Clicked inside, the arc's offset goes round
+// the circle past the corner; with the left side not joined to it (not clicked, or clicked
+// first and joined at the crossing outside the cusp), it used to wrap onto the outside of
+// the left side, a whole tool width into the part.
+TEST_F(SegmentCornersTest, AnArcAtACuspKeepsToItsSideWhateverIsClickedBeside) {
+  const ObjectRecord arc = ArcWithEnds(1000, 5000, 1000, 648000, 1296000, 0, 5000, 2000, 5000);
+  const std::vector<ObjectRecord> drawing = {Line(10000, 5000, 2000, 5000), arc, Line(0, 5000, 0, 0), Line(0, 0, 10000, 0),
+                                             Line(10000, 0, 10000, 5000)};
+  struct Case {
+    const char* name;
+    std::vector<int> order;
+  };
+  const Case cases[] = {{"the arc alone", {1}},
+                        {"the arc, then the top", {1, 0}},
+                        {"the left side, then the arc", {2, 1}},
+                        {"the arc, then the left side", {1, 2}},
+                        {"all but the left side", {0, 1, 3, 4}}};
+  for (const bool duplicate : {false, true})
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (duplicate ? ", duplicate on" : ", duplicate off"));
+      Start(drawing, duplicate);
+      ClickAll(drawing, c.order, true);
+      // What the user left as drawn is a boundary only.
+      for (const ObjectRecord& m : drawing)
+        if (const int32_t i = Find(m); i >= 0) objects[i].depth = KeepOutDepth;
+      std::string note;
+      EXPECT_LE(Deepest(drawing, true, note), kLimit) << note;
+      EXPECT_GT(Routable(), 0);
+    }
+}
+
+// The side of an open chain, told at the nearest point of it: along a member, within a
+// corner, beyond a free end, and at a cusp, where the members' directions over a tool
+// radius tell the spike from the rest.
+TEST(OpenChainSideTest, TellsTheSideAtTheNearestPoint) {
+  const auto piece = [](const ObjectRecord& o) { return geom::PieceOf(o, true); };
+  // Up the left side, then round the half circle dipping into the bar, then along its top
+  // (walked either way, the members in any order): the bar lies on the right.
+  const std::vector<geom::Piece> chain = {piece(Line(10000, 5000, 2000, 5000)),
+                                          piece(ArcWithEnds(1000, 5000, 1000, 648000, 1296000, 0, 5000, 2000, 5000)),
+                                          piece(Line(0, 5000, 0, 0))};
+  const toolpath::OpenChainSide side(chain, 50, 900);
+  ASSERT_TRUE(side.Valid());
+  const bool bar = side(5000, 2000);  // well inside the bar
+  struct Case {
+    const char* name;
+    double x, y;
+    bool inbar;
+  };
+  const Case cases[] = {{"below the top", 6000, 4100, true},     {"above the top", 6000, 5900, false},
+                        {"right of the side", 900, 1000, true},   {"left of the side", -900, 1000, false},
+                        {"outside the circle, below", 1000, 3100, true}, {"within the circle", 1000, 4500, false},
+                        {"beyond the cusp, left", -900, 5000, false},   {"above the cusp", 0, 5900, false},
+                        {"in the cusp's spike", 80, 4400, true},        {"beyond the side's free end", 300, -900, true},
+                        {"beyond the top's free end", 10900, 4800, true}};
+  for (const Case& c : cases) EXPECT_EQ(side(c.x, c.y) == bar, c.inbar) << c.name;
+  // A branch has no side.
+  std::vector<geom::Piece> branched = chain;
+  branched.push_back(piece(Line(0, 5000, -3000, 8000)));
+  EXPECT_FALSE(toolpath::OpenChainSide(branched, 50, 900).Valid());
+}
