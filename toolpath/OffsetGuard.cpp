@@ -59,7 +59,7 @@ double Cross(double ax, double ay, double bx, double by) { return ax * by - ay *
 
 OpenChainSide::OpenChainSide(const std::vector<geom::Piece>& members, int64_t tol, double radius) {
   const size_t n = members.size();
-  if (n == 0 || n > 4000) return;
+  if (n == 0 || n > 2000) return;
   // Each end's partner: the nearest end of another member it meets, where that end's
   // nearest is this one (the end tolerance may take in the ends of a small round corner
   // and of its neighbours alike); else the end is free.

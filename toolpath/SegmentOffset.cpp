@@ -164,10 +164,9 @@ thread_local std::vector<geom::Piece> chainsources;
 // Their records, as drawn.
 thread_local std::vector<ObjectRecord> chainrecords;
 
-
-// The clicks by segment of the command, each with the member it offset: on a closed
-// contour of the drawing, those beside its members say which side of it every offset
-// made beside it lies on, whichever chain the offset belongs to.
+// The clicks by segment of the command, each with the member it offset: on a contour or
+// an open chain of the drawing, those beside its members say which side of it every
+// offset made beside it lies on, whichever chain of offsets it belongs to.
 struct CommandClick {
   double x = 0, y = 0;
   geom::Piece member;
@@ -676,7 +675,9 @@ ClickStart BeginClick(TForm_Zentova& f, int32_t source) {
 
 // The last step of every click by segment, which nothing after it moves: the chain the
 // click made or joined onto keeps only what keeps the tool radius from every drawn line
-// and arc beside it and, once it closes, lies on the side of its contour its offsets take.
+// and arc beside it and lies on the side the clicks tell of the drawing's contour or open
+// chain its sources belong to (of its own contour, where it closes and the drawing's
+// tells nothing), open or closed.
 // Where pieces are left out of a milled chain whose sources went, the sources come back
 // as the boundary. Gives what this click left out that was not told before.
 toolpath::LeftOut GuardClick(TForm_Zentova& f, const ClickStart& start) {
