@@ -428,8 +428,8 @@ int JoinOffsetSegments(TForm_Zentova& f, const ObjectRecord& current, bool newis
   // A line and an arc tangent at their corner, turning back on each other (a cusp): their
   // offsets' carriers cross as far from the corner either way. The join is the crossing
   // that lies along both members, where the tool fits into the cusp; the other lies past
-  // the corner, outside it.
-  if (found && prevline != (nw.type == otLine)) {
+  // the corner, outside it. (A window offset's chain is trimmed as a whole after.)
+  if (found && !f.winchk && prevline != (nw.type == otLine)) {
     geom::Crossing at[2];
     if (CarrierCrossings(prevext, newext, at) == 2 && std::hypot(at[0].x - at[1].x, at[0].y - at[1].y) > 2 &&
         std::fabs(std::hypot(at[0].x - rx, at[0].y - ry) - std::hypot(at[1].x - rx, at[1].y - ry)) < 1) {
