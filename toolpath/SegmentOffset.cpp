@@ -179,17 +179,30 @@ void AddChainSource(const ObjectRecord& src) {
   if (bysegment) commandclicks.push_back({clickx, clicky, chainsources.back()});
 }
 
+// Sources the command's clicks have removed from the drawing (duplicate off): the part is
+// still there, and every later offset keeps clear of them.
+thread_local std::vector<ObjectRecord> takensources;
+
 // Where the guard left pieces of a milled chain out, its sources come back as the
-// boundary, out of routing, when they went once offset (duplicate off): the part's
-// outline is seen there, and the program's moves at depth between the pieces are checked
-// against it. With no room for them the drawing stays as it is.
+// boundary, out of routing, when they went once offset (duplicate off), with those the
+// command's earlier chains took away: the part's outline is seen there, and the
+// program's moves at depth between the pieces are checked against it. Each comes back
+// once. With no room for them the drawing stays as it is.
 void KeepChainSourcesOut(TForm_Zentova& f) {
-  if (!millingmode || f.duplicate || chainrecords.empty() ||
-      f.objnum + static_cast<int64_t>(chainrecords.size()) > MaxObjects)
-    return;
-  for (const ObjectRecord& o : chainrecords) {
+  if (!millingmode || f.duplicate) return;
+  std::vector<ObjectRecord> back;
+  auto standing = [&](const ObjectRecord& o) {
+    return std::any_of(back.begin(), back.end(), [&](const ObjectRecord& b) { return SameRecord(b, o); }) ||
+           std::any_of(objects, objects + f.objnum, [&](const ObjectRecord& b) { return SameRecord(b, o); });
+  };
+  for (const std::vector<ObjectRecord>* list : {&chainrecords, &takensources})
+    for (ObjectRecord o : *list) {
+      o.depth = KeepOutDepth;
+      if (!standing(o)) back.push_back(o);
+    }
+  if (back.empty() || f.objnum + static_cast<int64_t>(back.size()) > MaxObjects) return;
+  for (const ObjectRecord& o : back) {
     objects[f.objnum] = o;
-    objects[f.objnum].depth = KeepOutDepth;
     routed[f.objnum] = 0;
     routindex[f.objnum] = -1;
     f.objnum += 1;
@@ -438,9 +451,6 @@ void RemoveSource(TForm_Zentova& f, int32_t source, const ObjectRecord& src) {
   toolpath::SetPenColour(f, clRed, false);
 }
 
-// Sources the command's clicks have removed from the drawing (duplicate off): the part is
-// still there, and every later offset keeps clear of them.
-thread_local std::vector<ObjectRecord> takensources;
 
 // The source once its offset is made: removed, or kept (duplicate on) as the boundary the
 // offset protects.
@@ -745,9 +755,7 @@ toolpath::LeftOut GuardClick(TForm_Zentova& f, const ClickStart& start) {
     ch.toolstep = false;
   }
   for (int32_t i = first; i < f.objnum; ++i) madeoffsets.insert(KeyOf(objects[i]));
-  // An open chain's sources stay as the boundary too until it closes: the program's moves at
-  // depth from its free ends are checked against them.
-  if (left.Total() > 0 || ch.toolstep) KeepChainSourcesOut(f);
+  if (left.Total() > 0) KeepChainSourcesOut(f);
   if (both) ch.toolstep = false;
   // What the chain's earlier clicks told is not told again; an open chain's free ends wait.
   const bool same = start.putback && !begun;
