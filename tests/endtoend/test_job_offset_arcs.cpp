@@ -200,6 +200,9 @@ void OffsetArcsJob::OutsideOffsetCutsEveryMemberBeside(std::vector<ObjectRecord>
 
 TEST_F(OffsetArcsJob, FourArcsBySegment) { OutsideOffsetCutsEveryMemberBeside(FourArcsAtSharpCorners(), false, "four-arcs-segment"); }
 TEST_F(OffsetArcsJob, FourArcsByWindow) { OutsideOffsetCutsEveryMemberBeside(FourArcsAtSharpCorners(), true, "four-arcs-window"); }
+TEST_F(OffsetArcsJob, LinesAndArcsBySegment) {
+  OutsideOffsetCutsEveryMemberBeside(TwoLinesTwoArcs(), false, "lines-and-arcs-segment");
+}
 TEST_F(OffsetArcsJob, LinesAndArcsByWindow) {
   OutsideOffsetCutsEveryMemberBeside(TwoLinesTwoArcs(), true, "lines-and-arcs-window");
 }
