@@ -62,14 +62,8 @@ class SegmentClicksJob : public jobs::JobTest {
   // The settings, the drawing (each member at the depth of cut, or kept out of routing),
   // Duplicate as asked, Select > Segment and Edit > Automatic Contour Offsetting.
   void Begin(std::vector<ObjectRecord> members, bool keptout, bool duplicate) {
-    Run({{"Configuration > Configuration Panel, quick settings for the RS274/NGC controller",
-          [&] { QuickSettingsRs274(); }},
-         {"the drawing; Zoom > Extent",
-          [&] {
-            for (ObjectRecord& o : members) o.depth = keptout ? KeepOutDepth : f->depthofcut;
-            PutDrawing(members);
-            Menu(f->Extent1);
-          }},
+    Run({QuickSettingsStep(),
+         DrawingStep(members, keptout),
          {"Options > Duplicate",
           [&] {
             if (f->duplicate != duplicate) Menu(f->Duplicate1);
@@ -128,25 +122,18 @@ class SegmentClicksJob : public jobs::JobTest {
     return n;
   }
 
-  // Machine > Rout Automatically from the machine origin and Machine > Export; the
-  // program's moves, none when nothing was routed.
-  std::vector<CanonMove> RoutAndExport(const char* name) {
-    if (std::none_of(objects, objects + f->objnum, [](const ObjectRecord& o) { return o.depth > -1.0; })) return {};
-    const String rs = dir.filePath(QString(name) + ".rs"), nc = dir.filePath(QString(name) + ".nc");
+  // Machine > Rout Automatically, a click on the first offset's start: whether anything
+  // was routed.
+  bool Rout() {
     const ObjectRecord* start = std::find_if(objects, objects + f->objnum, [](const ObjectRecord& o) { return o.depth > -1.0; });
+    if (start == objects + f->objnum) return false;
     Run({{"Machine > Rout Automatically, a click on the first offset's start",
           [&] {
             Menu(f->Rout1);
             ClickAt(start->x1, start->y1);
           },
           true}});
-    if (f->tracecnt == 0) return {};
-    Run({{"Machine > Export",
-          [&] {
-            Paths({rs, nc});
-            Menu(f->Export1);
-          }}});
-    return RunRs274(jobs::ReadText(nc), false);
+    return f->tracecnt > 0;
   }
 
   // The deepest any cutting move comes nearer to a drawn member than the tool radius.
@@ -181,7 +168,9 @@ TEST_F(SegmentClicksJob, OpenUChannelNarrowerThanTheTool) {
        {"a click inside beside the right wall", [&] { Click(u[2], 21200 - 4 * Px(), 35000); }, true}});
   ASSERT_FALSE(HasFailure());
   EXPECT_GT(LeftOutTold(boxes), 0) << "the crossing offsets left out are told";
-  const std::vector<CanonMove> moves = RoutAndExport("u");
+  // Machine > Export, the program run by LinuxCNC's interpreter, where anything is left to cut.
+  const std::vector<CanonMove> moves = Rout() ? RunRs274(Export(f->Export1, dir.path(), "u").program, false)
+                                              : std::vector<CanonMove>{};
   EXPECT_LE(NearestReach(moves, u), written::kLimit);
 }
 
@@ -209,11 +198,9 @@ TEST_F(SegmentClicksJob, SlotPlateClickedOnSevenOfEightMembers) {
   }
   ASSERT_FALSE(HasFailure());
   EXPECT_GT(LeftOutTold(boxes), 0) << "the offsets in the slot left out are told";
-  const std::vector<CanonMove> moves = RoutAndExport("plate");
-  ASSERT_FALSE(moves.empty()) << "the offsets beside the plate are cut";
+  ASSERT_TRUE(Rout()) << "the offsets beside the plate are cut";
+  const std::vector<CanonMove> moves = ExportChecked(dir.path(), "plate", part, false);
   EXPECT_LE(NearestReach(moves, plate), written::kLimit);
-  const written::Verdict v = written::Check(moves, written::Setting::Current(), part, false);
-  EXPECT_EQ(v.gouges, 0) << v.deepest << " units into the plate at (" << v.at.x << ", " << v.at.y << ")";
 }
 
 // A square with its top right corner rounded by an arc of radius 600, tighter than the
@@ -236,10 +223,8 @@ TEST_F(SegmentClicksJob, ChainClosedByAClickBetweenATightArcAndItsChord) {
         [&] { EXPECT_FALSE(f->offsetchain.toolstep) << "the chain closed"; }}});
   ASSERT_FALSE(HasFailure());
   EXPECT_EQ(LeftOutTold(boxes), 0) << "nothing is left out of the inside offset";
-  const std::vector<CanonMove> moves = RoutAndExport("square");
-  ASSERT_FALSE(moves.empty());
-  const written::Verdict v = written::Check(moves, written::Setting::Current(), part, true);
-  EXPECT_EQ(v.gouges, 0) << v.deepest << " units into the square at (" << v.at.x << ", " << v.at.y << ")";
+  ASSERT_TRUE(Rout());
+  const std::vector<CanonMove> moves = ExportChecked(dir.path(), "square", part, true);
   // The four sides' offsets are cut, each 18,200 units long but for the rounded corner.
   double cut = 0;
   for (const written::DrawnMove& m : written::InDrawing(moves, written::Setting::Current().frame))
@@ -268,10 +253,8 @@ TEST_F(SegmentClicksJob, NarrowSlotFloorClickedAPixelOffItsLine) {
        {"a click outside beside the left side: the chain closes", [&] { Click(plate[7], x0 - 4 * Px(), y0 + h / 2); }, true,
         [&] { EXPECT_FALSE(f->offsetchain.toolstep) << "the chain closed"; }}});
   ASSERT_FALSE(HasFailure());
-  const std::vector<CanonMove> moves = RoutAndExport("slot");
-  ASSERT_FALSE(moves.empty()) << "the outside offset is cut";
-  const written::Verdict v = written::Check(moves, written::Setting::Current(), part, false);
-  EXPECT_EQ(v.gouges, 0) << v.deepest << " units into the plate at (" << v.at.x << ", " << v.at.y << ")";
+  ASSERT_TRUE(Rout()) << "the outside offset is cut";
+  const std::vector<CanonMove> moves = ExportChecked(dir.path(), "slot", part, false);
   EXPECT_LE(NearestReach(moves, plate), written::kLimit);
 }
 
