@@ -1022,8 +1022,8 @@ bool TrimOffsetChain(ZentovaMainState& s, int32_t first, const std::vector<geom:
   // Such a part stays only on the side of the contour most of the other kept pieces' length
   // lies on: clear of the contour all along, it lies wholly on one side. Past a sharp tip
   // of an inside offset, the part carried beyond the tip lies outside, on the other side.
-  auto onchainside = [&](const std::vector<geom::Piece>& members, double r) {
-    const geom::GuardSide side = SideOf(members, 0, 0, r);
+  auto onchainside = [&] {
+    const geom::GuardSide side = SideOf(contour, 0, 0, radius);
     auto inside = [&](const ObjectRecord& o, double& length) {
       const geom::Piece p = geom::PieceOf(o);
       double mx = (p.ax + p.bx) / 2, my = (p.ay + p.by) / 2;
@@ -1119,7 +1119,7 @@ bool TrimOffsetChain(ZentovaMainState& s, int32_t first, const std::vector<geom:
       keep(piece, ends);
     }
   }
-  if (!pastparts.empty()) onchainside(contour, radius);
+  if (!pastparts.empty()) onchainside();
 
   if (!trimmed) {
     // A chain of lines only (most small closed shapes) has only its lines' ends to clear.
