@@ -45,6 +45,7 @@
 #include "model/Stores.h"
 #include "platform/Numbers.h"
 #include "platform/Trace.h"
+#include "toolpath/OffsetGuard.h"
 #include "toolpath/ToolpathElements.h"
 
 namespace toolpath {
@@ -1015,6 +1016,38 @@ bool TrimOffsetChain(ZentovaMainState& s, int32_t first, const std::vector<geom:
   kept.clear();
   joined.clear();
   source.clear();
+  // The kept pieces that are the clear parts of pieces past a crossing.
+  thread_local std::vector<size_t> pastparts;
+  pastparts.clear();
+  // Such a part stays only on the side of the contour most of the other kept pieces' length
+  // lies on: clear of the contour all along, it lies wholly on one side. Past a sharp tip
+  // of an inside offset, the part carried beyond the tip lies outside, on the other side.
+  auto onchainside = [&] {
+    const geom::GuardSide side = SideOf(contour, 0, 0, radius);
+    auto inside = [&](const ObjectRecord& o, double& length) {
+      const geom::Piece p = geom::PieceOf(o);
+      double mx = (p.ax + p.bx) / 2, my = (p.ay + p.by) / 2;
+      length = std::hypot(p.bx - p.ax, p.by - p.ay);
+      if (p.arc) {
+        const double a = (p.lo + p.hi) / 2;
+        mx = p.cx + p.r * std::cos(a), my = p.cy + p.r * std::sin(a), length = p.r * (p.hi - p.lo);
+      }
+      return side.insidetest(mx, my);
+    };
+    std::vector<uint8_t> past(kept.size(), 0);
+    for (const size_t q : pastparts) past[q] = 1;
+    double in = 0, out = 0, length = 0;
+    for (size_t q = 0; q < kept.size(); ++q)
+      if (!past[q]) (inside(kept[q], length) ? in : out) += length;
+    if (in == out) return;
+    size_t n = 0;
+    for (size_t q = 0; q < kept.size(); ++q) {
+      if (past[q] && inside(kept[q], length) != (in > out)) continue;
+      kept[n] = kept[q], joined[n] = joined[q], source[n] = source[q];
+      ++n;
+    }
+    kept.resize(n), joined.resize(n), source.resize(n);
+  };
   int32_t current = 0;
   bool trimmed = false;
   auto keep = [&](ObjectRecord piece, uint8_t ends, bool measured = true) {
@@ -1077,13 +1110,16 @@ bool TrimOffsetChain(ZentovaMainState& s, int32_t first, const std::vector<geom:
           return r.type == otArc ? std::fabs((double(r.tf) - r.ti) * kArcsec) * r.r
                                  : std::hypot(double(r.x2) - r.x1, double(r.y2) - r.y1);
         };
-        if (ClearPart(piece, *guarded, part, atstart) && atstart == stored0 && 2 * length(part) >= length(piece))
+        if (ClearPart(piece, *guarded, part, atstart) && atstart == stored0 && 2 * length(part) >= length(piece)) {
+          pastparts.push_back(kept.size());
           keep(part, uint8_t(stored0 ? 4 : 8), false);
+        }
         continue;
       }
       keep(piece, ends);
     }
   }
+  if (!pastparts.empty()) onchainside();
 
   if (!trimmed) {
     // A chain of lines only (most small closed shapes) has only its lines' ends to clear.

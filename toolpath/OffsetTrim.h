@@ -35,8 +35,10 @@ ArcEndPoint WriterEnd(const ObjectRecord& arc, int32_t near, double x, double y)
 // nearer than the tool radius goes round it; in offsets that stay as they are, only with
 // newrounds: a contour pocket's pass is the contour its next pass is offset from, and a
 // round of the tool radius in it would be offset again as a member of its own.
-// With pastcrossings (a window offset's chain), a piece from a crossing to an offset's
-// stored end that comes too near only toward the crossing keeps its clear part.
+// With pastcrossings (an offset's chain by window or by segment, not a pocket's pass), a
+// piece from a crossing to an offset's stored end that comes too near only toward the
+// crossing keeps its clear part, where that lies on the side of the contour most of the
+// chain's other pieces lie on.
 bool TrimOffsetChain(ZentovaMainState& s, int32_t first, const std::vector<geom::Piece>& contour, double radius,
                      bool newrounds = true, bool pastcrossings = false);
 

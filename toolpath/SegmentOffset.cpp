@@ -352,7 +352,7 @@ void CloseChain(TForm_Zentova& f, const ObjectRecord& src, int currentjoined, in
   // A chain of lines only is left as its joins made it: they meet at their crossings.
   // The clearance guard runs after the whole click (GuardClick).
   if (std::any_of(objects + ch.firstoffsetindex, objects + f.objnum, [](const ObjectRecord& o) { return o.type == otArc; }))
-    toolpath::TrimOffsetChain(f, ch.firstoffsetindex, chainsources, ToolRadiusUnits(f));
+    toolpath::TrimOffsetChain(f, ch.firstoffsetindex, chainsources, ToolRadiusUnits(f), true, true);
 }
 
 // Closes the chain when its last source, src, has come back to the first source's free

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <cstdlib>
 #include <sstream>
 
 #include "core/Globals.h"
@@ -18,7 +19,10 @@
 #include "settings/DesignSelect.h"
 #include "settings/Settings.h"
 #include "toolpath/Pocket.h"
+#include "support/DrawingStores.h"
 #include "support/FakeServices.h"
+#include "support/ToolSweep.h"
+#include "support/WrittenMilling.h"
 #include "clickengine/ClickEngine.h"
 
 namespace jobs {
@@ -155,6 +159,21 @@ void JobTest::Paths(std::initializer_list<String> paths) {
   for (const String& p : paths) Fakes().fileDialogs->ScriptPath(p);
 }
 
+Step JobTest::QuickSettingsStep() {
+  return {"Configuration > Configuration Panel, quick settings: hard plastic, stepper motors, the RS274/NGC "
+          "controller; APPLY, close",
+          [] { QuickSettingsRs274(); }};
+}
+
+Step JobTest::DrawingStep(std::vector<ObjectRecord> members, bool keptout) {
+  return {"the drawing; Zoom > Extent", [members, keptout]() mutable {
+            TForm_Zentova* f = Form_Zentova;
+            for (ObjectRecord& o : members) o.depth = keptout ? KeepOutDepth : f->depthofcut;
+            PutDrawing(members);
+            Menu(f->Extent1);
+          }};
+}
+
 void JobTest::QuickSettingsRs274(const String& torchon, const String& torchoff) {
   TForm_ConfigPanel* config = Form_ConfigPanel;
   Menu(Form_Zentova->OpenConfigurationPanel1);
@@ -256,6 +275,21 @@ JobTest::Exported JobTest::Export(TMenuItem* item, const String& folder, const S
   Fakes().messages->okBoxesAnswerThemselves = false;
   EXPECT_TRUE(Fakes().fileDialogs->answers.empty()) << "the export asked for no file";
   return {ReadText(rs), ReadText(nc)};
+}
+
+std::vector<CanonMove> JobTest::ExportChecked(const String& folder, const std::string& name, const sweep::Region& part,
+                                              bool outsideprotected) {
+  const std::vector<CanonMove> moves = RunRs274(Export(Form_Zentova->Export1, folder, name.c_str()).program, false);
+  EXPECT_FALSE(moves.empty()) << "no program";
+  const written::Setting setting = written::Setting::Current();
+  if (const char* plots = std::getenv("ZENTOVA_WRITTEN_PLOTS")) {
+    EXPECT_TRUE(written::Plot(moves, setting, part, std::string(plots) + "/" + name + ".png"));
+  }
+  const written::Verdict v = written::Check(moves, setting, part, outsideprotected);
+  EXPECT_EQ(v.gouges, 0) << "the tool reaches " << v.deepest << " units into the part at (" << v.at.x << ", "
+                         << v.at.y << ")";
+  EXPECT_EQ(v.rapid, "");
+  return moves;
 }
 
 std::vector<CanonMove> JobTest::ExpectReopensAsSaved(TMenuItem* exportitem, const String& folder, const String& name) {

@@ -19,6 +19,10 @@
 #include "support/ClickScript.h"
 #include "support/Rs274.h"
 
+namespace sweep {
+class Region;
+}
+
 namespace jobs {
 
 // One step of the story.
@@ -58,6 +62,11 @@ class JobTest : public ClickScriptTest {
   // Configuration > Configuration Panel, quick settings: hard plastic, stepper motors and
   // the RS274/NGC controller; with the torch, its on and off dwells typed (ms); APPLY, close.
   static void QuickSettingsRs274(const String& torchon = String(), const String& torchoff = String());
+  // The quick settings above for the RS274/NGC controller, as the story's first step.
+  static Step QuickSettingsStep();
+  // The drawing as stored, each member at the depth of cut (or kept out of routing), in
+  // place of what was drawn; Zoom > Extent.
+  static Step DrawingStep(std::vector<ObjectRecord> members, bool keptout = false);
   // The Input Parameters window's two fields typed and Continue pressed.
   static void TypeParameters(const String& first, const String& second);
   // Wizard > Hole | Pocket | Tab: the wizard's page chosen, its values typed by fill,
@@ -85,6 +94,13 @@ class JobTest : public ClickScriptTest {
     std::string script, program;
   };
   static Exported Export(TMenuItem* item, const String& folder, const String& name);
+  // The milling program exported (Machine > Export into the folder as name.rs and
+  // name.nc), run by LinuxCNC's interpreter and checked against the part: some moves, no
+  // cut into the part (outsideprotected: the part lies outside its border, a pocket or an
+  // inside offset), no rapid at depth. Where ZENTOVA_WRITTEN_PLOTS names a folder, the
+  // moves are drawn over the part there as name.png. Returns the moves.
+  static std::vector<CanonMove> ExportChecked(const String& folder, const std::string& name, const sweep::Region& part,
+                                              bool outsideprotected);
   // The job exported, then File > Save As into the folder, File > New, File > Open of the
   // saved file: no message, the stores as they were saved, field by field with their
   // links, the script and the program exported again the same byte for byte, and the

@@ -91,21 +91,6 @@ class OffsetArcsJob : public jobs::JobTest {
     JobTest::TearDown();
   }
 
-  // The program exported and run, checked against the part: no cut into it.
-  std::vector<CanonMove> ExportChecked(const sweep::Region& part, const std::string& name) {
-    const std::vector<CanonMove> moves = RunRs274(Export(Form_Zentova->Export1, dir.path(), name.c_str()).program, false);
-    EXPECT_FALSE(moves.empty());
-    const written::Setting setting = written::Setting::Current();
-    if (const char* plots = std::getenv("ZENTOVA_WRITTEN_PLOTS")) {
-      EXPECT_TRUE(written::Plot(moves, setting, part, std::string(plots) + "/" + name + ".png"));
-    }
-    const written::Verdict v = written::Check(moves, setting, part, false);
-    EXPECT_EQ(v.gouges, 0) << "the tool reaches " << v.deepest << " units into the part at (" << v.at.x << ", "
-                           << v.at.y << ")";
-    EXPECT_EQ(v.rapid, "");
-    return moves;
-  }
-
   void OutsideOffsetCutsEveryMemberBeside(std::vector<ObjectRecord> members, bool window, const std::string& name);
 };
 
@@ -133,17 +118,7 @@ void OffsetArcsJob::OutsideOffsetCutsEveryMemberBeside(std::vector<ObjectRecord>
       xmin = std::min(xmin, p.x), xmax = std::max(xmax, p.x), ymin = std::min(ymin, p.y), ymax = std::max(ymax, p.y);
     }
   }
-  std::vector<Step> steps = {
-      {"Configuration > Configuration Panel, quick settings: hard plastic, stepper motors, the RS274/NGC "
-       "controller; APPLY, close",
-       [&] { QuickSettingsRs274(); }},
-      {"the drawing: the contour; Zoom > Extent",
-       [&] {
-         for (ObjectRecord& o : members) o.depth = f->depthofcut;
-         PutDrawing(members);
-         Menu(f->Extent1);
-       }},
-  };
+  std::vector<Step> steps = {QuickSettingsStep(), DrawingStep(members)};
   if (window) {
     steps.push_back({"Select > Window, Edit > Automatic Contour Offsetting: a click outside beside the first member, "
                      "then a window over the whole contour",
@@ -191,7 +166,7 @@ void OffsetArcsJob::OutsideOffsetCutsEveryMemberBeside(std::vector<ObjectRecord>
                    true});
   Run(steps);
   ASSERT_FALSE(HasFailure());
-  const std::vector<CanonMove> moves = ExportChecked(part, name);
+  const std::vector<CanonMove> moves = ExportChecked(dir.path(), name, part, false);
   const written::Setting setting = written::Setting::Current();
   const std::vector<sweep::Piece> cuts = Cuts(moves, setting);
   for (size_t k = 0; k < members.size(); ++k)
@@ -200,6 +175,9 @@ void OffsetArcsJob::OutsideOffsetCutsEveryMemberBeside(std::vector<ObjectRecord>
 
 TEST_F(OffsetArcsJob, FourArcsBySegment) { OutsideOffsetCutsEveryMemberBeside(FourArcsAtSharpCorners(), false, "four-arcs-segment"); }
 TEST_F(OffsetArcsJob, FourArcsByWindow) { OutsideOffsetCutsEveryMemberBeside(FourArcsAtSharpCorners(), true, "four-arcs-window"); }
+TEST_F(OffsetArcsJob, LinesAndArcsBySegment) {
+  OutsideOffsetCutsEveryMemberBeside(TwoLinesTwoArcs(), false, "lines-and-arcs-segment");
+}
 TEST_F(OffsetArcsJob, LinesAndArcsByWindow) {
   OutsideOffsetCutsEveryMemberBeside(TwoLinesTwoArcs(), true, "lines-and-arcs-window");
 }
@@ -283,7 +261,7 @@ TEST_F(OffsetArcsJob, AnArcOfNearlyAWholeTurnIsAHoleCutInside) {
          true},
     });
     ASSERT_FALSE(HasFailure());
-    const std::vector<CanonMove> moves = ExportChecked(part, &c == cases ? "nearly-whole-arc" : "nearly-whole-arc-2");
+    const std::vector<CanonMove> moves = ExportChecked(dir.path(), &c == cases ? "nearly-whole-arc" : "nearly-whole-arc-2", part, false);
     const written::Setting setting = written::Setting::Current();
     const std::vector<sweep::Piece> cuts = Cuts(moves, setting);
     // The hole cut all round, a tool radius inside its edge.
@@ -377,7 +355,7 @@ TEST_F(OffsetArcsJob, AWindowOffsetLeavesAPocketAlone) {
        true},
   });
   ASSERT_FALSE(HasFailure());
-  const std::vector<CanonMove> moves = ExportChecked(part, "pocket-then-window");
+  const std::vector<CanonMove> moves = ExportChecked(dir.path(), "pocket-then-window", part, false);
   const written::Setting setting = written::Setting::Current();
   const std::vector<sweep::Piece> cuts = Cuts(moves, setting);
   // Every point of the pocket but its corners' squares of the tool radius lies under the

@@ -2,7 +2,8 @@
 // or cannot tell its side: an open U channel narrower than the tool, a slotted plate
 // clicked on all members but one, a contour closed by a click between a tight arc and its
 // chord, a slot 3 units narrower than the tool whose floor is clicked a pixel off its
-// line. Each job is routed and exported from a fresh home; LinuxCNC's interpreter runs the
+// line. The view is zoomed onto the drawing, where a click a few pixels beside a member
+// lands beside it. Each job is routed and exported from a fresh home; LinuxCNC's interpreter runs the
 // program and no cut brings the tool nearer to a drawn member than its radius, nor onto
 // the part's side; what the offsets leave out is told.
 #include <gtest/gtest.h>
@@ -61,14 +62,8 @@ class SegmentClicksJob : public jobs::JobTest {
   // The settings, the drawing (each member at the depth of cut, or kept out of routing),
   // Duplicate as asked, Select > Segment and Edit > Automatic Contour Offsetting.
   void Begin(std::vector<ObjectRecord> members, bool keptout, bool duplicate) {
-    Run({{"Configuration > Configuration Panel, quick settings for the RS274/NGC controller",
-          [&] { QuickSettingsRs274(); }},
-         {"the drawing; Zoom > Extent",
-          [&] {
-            for (ObjectRecord& o : members) o.depth = keptout ? KeepOutDepth : f->depthofcut;
-            PutDrawing(members);
-            Menu(f->Extent1);
-          }},
+    Run({QuickSettingsStep(),
+         DrawingStep(members, keptout),
          {"Options > Duplicate",
           [&] {
             if (f->duplicate != duplicate) Menu(f->Duplicate1);
@@ -78,21 +73,45 @@ class SegmentClicksJob : public jobs::JobTest {
           [&] {
             Menu(f->Segment1);
             Menu(f->AutomaticContourOffseting1);
+          }},
+         {"Zoom > Window round the drawing, a tenth of it spare each side: Zoom > Extent shows the whole "
+          "work area, hundreds of units to a pixel, where a click a few pixels beside a member lands past "
+          "a slot narrower than the tool",
+          [&] {
+            double xmin = 1e300, ymin = 1e300, xmax = -1e300, ymax = -1e300;
+            for (const ObjectRecord& o : members) {
+              const sweep::Piece q = sweep::FromRecord(o);
+              for (int k = 0; k <= 16; ++k) {
+                const sweep::Pt p = q.At(k / 16.0);
+                xmin = std::min(xmin, p.x), xmax = std::max(xmax, p.x);
+                ymin = std::min(ymin, p.y), ymax = std::max(ymax, p.y);
+              }
+            }
+            const double spare = std::max(xmax - xmin, ymax - ymin) / 10;
+            Menu(f->Window2);
+            ClickAt(xmin - spare, ymin - spare);
+            ClickAt(xmax + spare, ymax + spare);
+            EXPECT_TRUE(f->offsetauto) << "the offset command resumes";
+            EXPECT_LT(Px(), 50.0) << "units to a pixel";
           }}});
   }
 
   // Machine units across a pixel of the view.
   static double Px() { return 1000.0 / std::max(1, UnitsToClientX(1000) - UnitsToClientX(0)); }
 
-  // A click at the machine point, or pixels below it.
-  void Click(double x, double y, int pixelsdown = 0) {
-    if (pixelsdown == 0) {
-      ClickAt(x, y);
-      return;
-    }
-    const int px = UnitsToClientX(int(std::lround(x))), py = UnitsToClientY(int(std::lround(y))) + pixelsdown;
-    f->MseMoved(f, TShiftState(), px, py);
-    clickengine::MseDwnClkEvent(*f, f, mbLeft, TShiftState(), px, py);
+  // A click at the machine point, or whole pixels off it along y (toward the larger y
+  // where positive), that the pointer takes for the member meant: the story clicks
+  // where it says.
+  void Click(const ObjectRecord& meant, double x, double y, int pixelsy = 0) {
+    const int px = UnitsToClientX(int(std::lround(x))), py = UnitsToClientY(int(std::lround(y)));
+    const int along = UnitsToClientY(int(std::lround(y)) + 1000) > py ? 1 : -1;
+    f->MseMoved(f, TShiftState(), px, py + along * pixelsy);
+    const int32_t n = f->nearobj;
+    const bool picked = n >= 0 && n < f->objnum && f->neardist < 10 && objects[n].type == meant.type &&
+                        objects[n].x1 == meant.x1 && objects[n].y1 == meant.y1 && objects[n].x2 == meant.x2 &&
+                        objects[n].y2 == meant.y2;
+    EXPECT_TRUE(picked) << "the pointer at (" << x << ", " << y << ") takes another member";
+    clickengine::MseDwnClkEvent(*f, f, mbLeft, TShiftState(), px, py + along * pixelsy);
   }
 
   // The boxes shown since `from` that tell of pieces left out.
@@ -103,25 +122,18 @@ class SegmentClicksJob : public jobs::JobTest {
     return n;
   }
 
-  // Machine > Rout Automatically from the machine origin and Machine > Export; the
-  // program's moves, none when nothing was routed.
-  std::vector<CanonMove> RoutAndExport(const char* name) {
-    if (std::none_of(objects, objects + f->objnum, [](const ObjectRecord& o) { return o.depth > -1.0; })) return {};
-    const String rs = dir.filePath(QString(name) + ".rs"), nc = dir.filePath(QString(name) + ".nc");
+  // Machine > Rout Automatically, a click on the first offset's start: whether anything
+  // was routed.
+  bool Rout() {
     const ObjectRecord* start = std::find_if(objects, objects + f->objnum, [](const ObjectRecord& o) { return o.depth > -1.0; });
+    if (start == objects + f->objnum) return false;
     Run({{"Machine > Rout Automatically, a click on the first offset's start",
           [&] {
             Menu(f->Rout1);
             ClickAt(start->x1, start->y1);
           },
           true}});
-    if (f->tracecnt == 0) return {};
-    Run({{"Machine > Export",
-          [&] {
-            Paths({rs, nc});
-            Menu(f->Export1);
-          }}});
-    return RunRs274(jobs::ReadText(nc), false);
+    return f->tracecnt > 0;
   }
 
   // The deepest any cutting move comes nearer to a drawn member than the tool radius.
@@ -146,27 +158,25 @@ class SegmentClicksJob : public jobs::JobTest {
 // Walls at x 20,000 and 21,200, 1,200 apart (the tool is 1,800 across), a floor at
 // y 30,000; a click inside beside each member. The walls' offsets cross: what is left is
 // told, and nothing cut comes into a wall.
-// Not yet passing through the main window (the same clicks made straight on the offset
-// functions keep clear): left disabled until the difference is found.
-TEST_F(SegmentClicksJob, DISABLED_OpenUChannelNarrowerThanTheTool) {
+TEST_F(SegmentClicksJob, OpenUChannelNarrowerThanTheTool) {
   const std::vector<ObjectRecord> u = {L(20000, 40000, 20000, 30000), L(20000, 30000, 21200, 30000),
                                        L(21200, 30000, 21200, 40000)};
   Begin(u, false, false);
   const size_t boxes = Fakes().messages->boxes.size();
-  Run({{"a click inside beside the left wall, 4 pixels off", [&] { Click(20000 + 4 * Px(), 35000); }, true},
-       {"a click inside beside the floor", [&] { Click(20600, 30000 + 4 * Px()); }, true},
-       {"a click inside beside the right wall", [&] { Click(21200 - 4 * Px(), 35000); }, true}});
+  Run({{"a click inside beside the left wall, 4 pixels off", [&] { Click(u[0], 20000 + 4 * Px(), 35000); }, true},
+       {"a click inside beside the floor", [&] { Click(u[1], 20600, 30000 + 4 * Px()); }, true},
+       {"a click inside beside the right wall", [&] { Click(u[2], 21200 - 4 * Px(), 35000); }, true}});
   ASSERT_FALSE(HasFailure());
   EXPECT_GT(LeftOutTold(boxes), 0) << "the crossing offsets left out are told";
-  const std::vector<CanonMove> moves = RoutAndExport("u");
+  // Machine > Export, the program run by LinuxCNC's interpreter, where anything is left to cut.
+  const std::vector<CanonMove> moves = Rout() ? RunRs274(Export(f->Export1, dir.path(), "u").program, false)
+                                              : std::vector<CanonMove>{};
   EXPECT_LE(NearestReach(moves, u), written::kLimit);
 }
 
 // The plate of the clearance guard's tests, its slot 1,200 units across, drawn kept out of
 // routing; a click outside beside 7 of its 8 members, the last left as it is drawn.
-// Not yet passing through the main window (the same clicks made straight on the offset
-// functions keep clear): left disabled until the difference is found.
-TEST_F(SegmentClicksJob, DISABLED_SlotPlateClickedOnSevenOfEightMembers) {
+TEST_F(SegmentClicksJob, SlotPlateClickedOnSevenOfEightMembers) {
   auto cm = [](double v) { return int32_t(std::lround(v * 14400 / 2.54)); };
   const std::vector<ObjectRecord> plate = {
       L(cm(10), cm(10), cm(14), cm(10)),           L(cm(14), cm(10), cm(14), cm(13)),
@@ -184,15 +194,13 @@ TEST_F(SegmentClicksJob, DISABLED_SlotPlateClickedOnSevenOfEightMembers) {
     const double dx = q.b.x - q.a.x, dy = q.b.y - q.a.y, l = std::hypot(dx, dy), d = 4 * Px();
     sweep::Pt p{mid.x - d * dy / l, mid.y + d * dx / l};
     if (part.Inside(p)) p = {mid.x + d * dy / l, mid.y - d * dx / l};
-    Run({{"a click outside beside the next member", [&] { Click(p.x, p.y); }, true}});
+    Run({{"a click outside beside the next member", [&] { Click(plate[m], p.x, p.y); }, true}});
   }
   ASSERT_FALSE(HasFailure());
   EXPECT_GT(LeftOutTold(boxes), 0) << "the offsets in the slot left out are told";
-  const std::vector<CanonMove> moves = RoutAndExport("plate");
-  ASSERT_FALSE(moves.empty()) << "the offsets beside the plate are cut";
+  ASSERT_TRUE(Rout()) << "the offsets beside the plate are cut";
+  const std::vector<CanonMove> moves = ExportChecked(dir.path(), "plate", part, false);
   EXPECT_LE(NearestReach(moves, plate), written::kLimit);
-  const written::Verdict v = written::Check(moves, written::Setting::Current(), part, false);
-  EXPECT_EQ(v.gouges, 0) << v.deepest << " units into the plate at (" << v.at.x << ", " << v.at.y << ")";
 }
 
 // A square with its top right corner rounded by an arc of radius 600, tighter than the
@@ -206,19 +214,17 @@ TEST_F(SegmentClicksJob, ChainClosedByAClickBetweenATightArcAndItsChord) {
   const sweep::Region part = RegionOf(square);
   Begin(square, false, false);
   const size_t boxes = Fakes().messages->boxes.size();
-  Run({{"a click inside beside the top", [&] { Click(x0 + s / 2, y0 + s - 4 * Px()); }, true},
-       {"a click inside beside the left side", [&] { Click(x0 + 4 * Px(), y0 + s / 2); }, true},
-       {"a click inside beside the bottom", [&] { Click(x0 + s / 2, y0 + 4 * Px()); }, true},
-       {"a click inside beside the right side", [&] { Click(x0 + s - 4 * Px(), y0 + s / 2); }, true},
+  Run({{"a click inside beside the top", [&] { Click(square[3], x0 + s / 2, y0 + s - 4 * Px()); }, true},
+       {"a click inside beside the left side", [&] { Click(square[4], x0 + 4 * Px(), y0 + s / 2); }, true},
+       {"a click inside beside the bottom", [&] { Click(square[0], x0 + s / 2, y0 + 4 * Px()); }, true},
+       {"a click inside beside the right side", [&] { Click(square[1], x0 + s - 4 * Px(), y0 + s / 2); }, true},
        {"a click on the arc's side of its chord, inside the square, halfway between them",
-        [&] { Click(x0 + s - r + 360, y0 + s - r + 360); }, true,
+        [&] { Click(square[2], x0 + s - r + 360, y0 + s - r + 360); }, true,
         [&] { EXPECT_FALSE(f->offsetchain.toolstep) << "the chain closed"; }}});
   ASSERT_FALSE(HasFailure());
   EXPECT_EQ(LeftOutTold(boxes), 0) << "nothing is left out of the inside offset";
-  const std::vector<CanonMove> moves = RoutAndExport("square");
-  ASSERT_FALSE(moves.empty());
-  const written::Verdict v = written::Check(moves, written::Setting::Current(), part, true);
-  EXPECT_EQ(v.gouges, 0) << v.deepest << " units into the square at (" << v.at.x << ", " << v.at.y << ")";
+  ASSERT_TRUE(Rout());
+  const std::vector<CanonMove> moves = ExportChecked(dir.path(), "square", part, true);
   // The four sides' offsets are cut, each 18,200 units long but for the rounded corner.
   double cut = 0;
   for (const written::DrawnMove& m : written::InDrawing(moves, written::Setting::Current().frame))
@@ -227,11 +233,9 @@ TEST_F(SegmentClicksJob, ChainClosedByAClickBetweenATightArcAndItsChord) {
 }
 
 // A plate with a slot 1,797 units across in its top edge (the tool is 1,800 across),
-// offset outside member by member; the slot's floor is clicked a pixel below its line, on
-// the part's side. The floor's offset keeps the chain's side: nothing is cut into the plate.
-// Not yet passing through the main window (the same clicks made straight on the offset
-// functions keep clear): left disabled until the difference is found.
-TEST_F(SegmentClicksJob, DISABLED_NarrowSlotFloorClickedAPixelOffItsLine) {
+// offset outside member by member; the slot's floor is clicked a pixel off its line, on
+// the plate's side. The floor's offset keeps the chain's side: nothing is cut into the plate.
+TEST_F(SegmentClicksJob, NarrowSlotFloorClickedAPixelOffItsLine) {
   const int32_t x0 = 100000, y0 = 100000, w = 30000, h = 15000, sl = 114000, sw = 1797, floor = y0 + h - 6000;
   const std::vector<ObjectRecord> plate = {
       L(x0, y0, x0 + w, y0),           L(x0 + w, y0, x0 + w, y0 + h),       L(x0 + w, y0 + h, sl + sw, y0 + h),
@@ -239,20 +243,18 @@ TEST_F(SegmentClicksJob, DISABLED_NarrowSlotFloorClickedAPixelOffItsLine) {
       L(sl, y0 + h, x0, y0 + h),       L(x0, y0 + h, x0, y0)};
   const sweep::Region part = RegionOf(plate);
   Begin(plate, false, false);
-  Run({{"a click outside beside the bottom", [&] { Click(x0 + w / 2, y0 - 4 * Px()); }, true},
-       {"a click outside beside the right side", [&] { Click(x0 + w + 4 * Px(), y0 + h / 2); }, true},
-       {"a click outside beside the top's right part", [&] { Click(x0 + w - 3000, y0 + h + 4 * Px()); }, true},
-       {"a click in the slot beside its right wall", [&] { Click(sl + sw - 4 * Px(), floor + 3000); }, true},
-       {"a click a pixel below the slot's floor", [&] { Click(sl + sw / 2, floor, 1); }, true},
-       {"a click in the slot beside its left wall", [&] { Click(sl + 4 * Px(), floor + 3000); }, true},
-       {"a click outside beside the top's left part", [&] { Click(x0 + 3000, y0 + h + 4 * Px()); }, true},
-       {"a click outside beside the left side: the chain closes", [&] { Click(x0 - 4 * Px(), y0 + h / 2); }, true,
+  Run({{"a click outside beside the bottom", [&] { Click(plate[0], x0 + w / 2, y0 - 4 * Px()); }, true},
+       {"a click outside beside the right side", [&] { Click(plate[1], x0 + w + 4 * Px(), y0 + h / 2); }, true},
+       {"a click outside beside the top's right part", [&] { Click(plate[2], x0 + w - 3000, y0 + h + 4 * Px()); }, true},
+       {"a click in the slot beside its right wall", [&] { Click(plate[3], sl + sw - 4 * Px(), floor + 3000); }, true},
+       {"a click a pixel off the slot's floor, on the plate's side", [&] { Click(plate[4], sl + sw / 2, floor, -1); }, true},
+       {"a click in the slot beside its left wall", [&] { Click(plate[5], sl + 4 * Px(), floor + 3000); }, true},
+       {"a click outside beside the top's left part", [&] { Click(plate[6], x0 + 3000, y0 + h + 4 * Px()); }, true},
+       {"a click outside beside the left side: the chain closes", [&] { Click(plate[7], x0 - 4 * Px(), y0 + h / 2); }, true,
         [&] { EXPECT_FALSE(f->offsetchain.toolstep) << "the chain closed"; }}});
   ASSERT_FALSE(HasFailure());
-  const std::vector<CanonMove> moves = RoutAndExport("slot");
-  ASSERT_FALSE(moves.empty()) << "the outside offset is cut";
-  const written::Verdict v = written::Check(moves, written::Setting::Current(), part, false);
-  EXPECT_EQ(v.gouges, 0) << v.deepest << " units into the plate at (" << v.at.x << ", " << v.at.y << ")";
+  ASSERT_TRUE(Rout()) << "the outside offset is cut";
+  const std::vector<CanonMove> moves = ExportChecked(dir.path(), "slot", part, false);
   EXPECT_LE(NearestReach(moves, plate), written::kLimit);
 }
 

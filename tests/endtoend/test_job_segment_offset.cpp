@@ -6,37 +6,21 @@
 
 #include <QTemporaryDir>
 #include <cmath>
-#include <cstdlib>
-#include <string>
 #include <vector>
 
 #include "MillJobs.h"
 #include "core/Zentova1.h"
 #include "model/Stores.h"
-#include "platform/Numbers.h"
 #include "support/DrawingStores.h"
 #include "support/FakeServices.h"
-#include "support/Rs274.h"
+#include "support/OffsetContours.h"
 #include "support/ToolSweep.h"
-#include "support/WrittenMilling.h"
 
 namespace {
 
 using jobs::Step;
 
-constexpr double kPi = 3.14159265358979323846;
-
-// An arc from (x1, y1) counter-clockwise to (x2, y2) about (xc, yc), as the drawing stores it.
-ObjectRecord ArcFromTo(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t xc, int32_t yc, int32_t r) {
-  ObjectRecord o = blankrecord;
-  o.type = otArc;
-  o.x1 = x1, o.y1 = y1, o.x2 = x2, o.y2 = y2, o.xc = xc, o.yc = yc, o.r = r;
-  const double a = std::atan2(double(y1) - yc, double(x1) - xc) * 180 / kPi;
-  double b = std::atan2(double(y2) - yc, double(x2) - xc) * 180 / kPi;
-  while (b <= a) b += 360;
-  o.ti = RoundHalfAway(a * 3600), o.tf = RoundHalfAway(b * 3600);
-  return o;
-}
+using offsetcontours::ArcFromTo;
 
 ObjectRecord LineFromTo(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   ObjectRecord o = blankrecord;
@@ -67,25 +51,17 @@ class SegmentOffsetJob : public jobs::JobTest {
 TEST_F(SegmentOffsetJob, ContourWithATipOffsetInsideMemberByMember) {
   TForm_Zentova* f = Form_Zentova;
   MachineKind(5, false);
-  const String rs = dir.filePath("tip.rs"), nc = dir.filePath("tip.nc");
   std::vector<ObjectRecord> members = {
-      ArcFromTo(111631, 170822, 227595, 259399, 120483, 279430, 108969),
-      ArcFromTo(126738, 116509, 111631, 170822, 11967, 113843, 114802),
+      ArcFromTo(120483, 279430, 108969, 111631, 170822, 227595, 259399),
+      ArcFromTo(11967, 113843, 114802, 126738, 116509, 111631, 170822),
       LineFromTo(126738, 116509, 238950, 90887),
-      ArcFromTo(227595, 259399, 238950, 90887, 440846, 189130, 224530),
+      ArcFromTo(440846, 189130, 224530, 227595, 259399, 238950, 90887),
   };
   sweep::Region part;
   for (const ObjectRecord& o : members) part.border.push_back(sweep::FromRecord(o));
   Run({
-      {"Configuration > Configuration Panel, quick settings: hard plastic, stepper motors, the RS274/NGC "
-       "controller; APPLY, close",
-       [&] { QuickSettingsRs274(); }},
-      {"the drawing: the four members; Zoom > Extent",
-       [&] {
-         for (ObjectRecord& o : members) o.depth = f->depthofcut;
-         PutDrawing(members);
-         Menu(f->Extent1);
-       }},
+      QuickSettingsStep(),
+      DrawingStep(members),
       {"Options > Duplicate off: the offset replaces the outline",
        [&] {
          if (f->duplicate) Menu(f->Duplicate1);
@@ -123,23 +99,10 @@ TEST_F(SegmentOffsetJob, ContourWithATipOffsetInsideMemberByMember) {
          ClickAt(objects[0].x1, objects[0].y1);
        },
        true, [&] { EXPECT_EQ(f->tracecnt, f->objnum); }},
-      {"Machine > Export: the rout script and the G-code",
-       [&] {
-         Answers({IDOK});
-         Paths({rs, nc});
-         Menu(f->Export1);
-       }},
   });
   ASSERT_FALSE(HasFailure());
-  const std::vector<CanonMove> moves = RunRs274(jobs::ReadText(nc), false);
-  ASSERT_FALSE(moves.empty());
-  if (const char* plots = std::getenv("ZENTOVA_WRITTEN_PLOTS")) {
-    EXPECT_TRUE(written::Plot(moves, written::Setting::Current(), part, std::string(plots) + "/segment-offset-tip.png"));
-  }
-  const written::Verdict v = written::Check(moves, written::Setting::Current(), part, true);
-  EXPECT_EQ(v.gouges, 0) << "the tool reaches " << v.deepest << " units into the part at (" << v.at.x << ", "
-                         << v.at.y << ")";
-  EXPECT_EQ(v.rapid, "");
+  // Machine > Export: the rout script and the G-code, run and checked against the contour.
+  ExportChecked(dir.path(), "segment-offset-tip", part, true);
 }
 
 }  // namespace

@@ -141,9 +141,6 @@ TEST_F(ArcCornersTest, EveryArcAtASharpArcCornerIsCutBesideOutside) {
   } cases[] = {{"four arcs", offsetcontours::FourArcsAtSharpCorners()}, {"two lines and two arcs", TwoLinesTwoArcs()}};
   for (const Case& c : cases) {
     for (const bool window : {false, true}) {
-      // By segment, the second contour (its arcs cross each other past their corner) still
-      // loses its arcs' offsets past the crossing.
-      if (!window && &c != cases) continue;
       for (const bool duplicate : {false, true}) {
         SCOPED_TRACE(std::string(c.name) + (window ? ", by window" : ", by segment") +
                      (duplicate ? ", duplicate on" : ", duplicate off"));
