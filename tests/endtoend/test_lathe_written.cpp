@@ -340,15 +340,11 @@ TEST_P(LatheWrittenRandom, NoMoveOfTheWrittenProgramEntersRandomProfiles) {
       finished += m.profile.passes > 0;
       finishedcovered += m.profile.passes > 0 && r.verdict.covered >= 0.95;
       if (r.verdict.gouges > 0 || r.verdict.rapidfaults > 0) fail(r.verdict.first);
-      // The retracts are counted, not yet judged: on about one profile in twenty a
-      // retract still runs a unit along the axis as it rises, where the program ends an
-      // arc a unit from where the retract is taken from; the cause is not found yet.
-      // ZENTOVA_LATHE_PROFILES prints the count and the first of each profile.
       retracts += r.retracts.checked;
       mostalong = std::max(mostalong, r.retracts.most);
       if (r.retracts.off > 0) {
         ++retractsoff;
-        if (offtree) std::printf("seed %u: %s\n", m.seed, r.retracts.first.c_str());
+        fail(r.retracts.first);
       }
       // With or without finishing passes, the last pass reaches the profile wherever the
       // tool does, as near as it may come into the part.
