@@ -7,6 +7,7 @@
 #include "clickengine/ClickSteps.h"
 #include "model/Conv.h"
 #include "model/DrawObject.h"
+#include "model/MachineKind.h"
 #include "model/Stores.h"
 #include "platform/Numbers.h"
 #include "platform/Trace.h"
@@ -67,6 +68,10 @@ void ZoomWindowStep(ClickEvent& e) {
   double by = (static_cast<double>(f.rubberendy) + f.scrolly) / f.zoom + f.vieworiginy;
   if (bx < ax) std::swap(ax, bx);
   if (by < ay) std::swap(ay, by);
+  // On a lathe the axis is the work area's top edge, where drills and taps are placed:
+  // a window picked nearer the axis than it is high is taken from the axis, so that the
+  // axis stays in view instead of a few pixels above it.
+  if (lathemode && ay > 0 && ay < by - ay) ay = 0;
   const double z = FitZoom(bx - ax, by - ay, f.ClientWidth(), f.ClientHeight());
 
   f.prezoom[0] = f.zoom;

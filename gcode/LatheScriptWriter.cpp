@@ -200,7 +200,10 @@ void WriteLatheScript(const ObjectRecord* elements, int32_t count, const int32_t
             const ObjectRecord& n = elements[i + 1];
             if (n.type == otPoint && n.x1 == S.x && n.y1 == S.y && n.tap > 0) movetap = n.tap;
           }
-          GoRound(part, previousend, S, out);
+          // The way round starts where the tool stands, which after an arc is its end on
+          // its circle, a unit or so off its stored end: a retract rises straight from
+          // there instead of first rising from the stored end, a unit along the axis.
+          GoRound(part, RoutPoint{static_cast<int32_t>(atx), static_cast<int32_t>(aty)}, S, out);
           routscript::MoveWithTap(out, S.x, S.y, movetap);
           landed(S);
           break;

@@ -60,8 +60,11 @@ void TForm_3DRendering::Circle3D_case6(int32_t facecolour) {
   const Px A = Screen(main_, shift, head.x1, head.y1);
   const Px B = Screen(main_, shift, OutlineList2[run.first2].x1, OutlineList2[run.first2].y1);
 
-  // A loop keeps the end points more than `spacing` pixels from the last one kept. An
-  // outline too long for the drawing's vertex store is thinned further.
+  // A loop keeps the end points more than `spacing` pixels from the last one kept and
+  // from its start: the window ends a loop where it comes back to its start's pixel, so a
+  // point on the way that the projection puts on that pixel would end it early and run
+  // the rest of the figure, and the figures after it, into one another. An outline too
+  // long for the drawing's vertex store is thinned further.
   auto loop = [&](const std::vector<ObjectRecord>& list, int32_t first, int32_t last, Px start, double spacing,
                   double z, bool keep) {
     int count = 1;
@@ -69,7 +72,7 @@ void TForm_3DRendering::Circle3D_case6(int32_t facecolour) {
     if (keep) addpoint(start.x, start.y, z);
     for (int32_t i = first; i < last; ++i) {
       const Px p = Screen(main_, shift, list[i].x2, list[i].y2);
-      if (std::hypot(p.x - prev.x, p.y - prev.y) > spacing) {
+      if (std::hypot(p.x - prev.x, p.y - prev.y) > spacing && std::hypot(p.x - start.x, p.y - start.y) > spacing) {
         if (keep) addpoint(p.x, p.y, z);
         prev = p;
         ++count;

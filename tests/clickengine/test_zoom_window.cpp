@@ -7,6 +7,7 @@
 #include "support/ClickScript.h"
 #include "support/DrawingStores.h"
 #include "model/Conv.h"
+#include "model/MachineKind.h"
 #include "model/Stores.h"
 #include "platform/Numbers.h"
 #include "render/Zoom.h"
@@ -58,6 +59,36 @@ TEST_F(ZoomWindowTest, ZeroSizeSetsNoLimitOnThatAxis) {
   f->zoom = 1, f->vieworiginx = f->vieworiginy = 0;
   RunClickScript({Click(100, 100), Click(100, 150)});
   EXPECT_EQ(f->zoom, Expected(0, 50));
+}
+
+// On a lathe the axis is the work area's top edge. A window picked a few pixels under it
+// (nearer than its own height) is taken from the axis: the axis lands on the canvas's
+// first row, where a click is on it, instead of a zoom's worth of pixels above the
+// canvas. A window farther down, and any window on a mill, zoom as picked.
+TEST_F(ZoomWindowTest, OnALatheAWindowNearTheAxisKeepsTheAxisInView) {
+  struct Case {
+    bool lathe;
+    int top, bottom;  // the corners' rows, the columns 100 and 400
+    double originy;   // the view's top afterwards, view units
+  } cases[] = {{true, 3, 200, 0}, {true, 1, 40, 0}, {true, 150, 250, 150}, {false, 3, 200, 3}};
+  const uint8_t kind = lathemode;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << (c.lathe ? "lathe" : "mill") << ", rows " << c.top << " to " << c.bottom);
+    lathemode = c.lathe;
+    f->zoom = 1, f->vieworiginx = f->vieworiginy = 0;
+    RunClickScript({Arm([this] { ArmZoom(); }), Click(100, c.top), Click(400, c.bottom)});
+    EXPECT_DOUBLE_EQ(f->vieworiginy, c.originy);
+    EXPECT_EQ(f->zoom, Expected(300, c.bottom - c.originy));
+    const int32_t axisrow = UnitsToClientY(0);
+    if (c.originy == 0) {
+      EXPECT_EQ(axisrow, 0) << "the axis is the canvas's first row";
+      // The picked window is in view, but for the zoom's rounding to a whole number.
+      EXPECT_LE(UnitsToClientY(static_cast<int>(c.bottom * Conv->pixeltomachine)), f->ClientHeight() + f->zoom);
+    } else {
+      EXPECT_LT(axisrow, 0);
+    }
+  }
+  lathemode = kind;
 }
 
 TEST_F(ZoomWindowTest, HistoryHoldsNineEntriesThenStops) {

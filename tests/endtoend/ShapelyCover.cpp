@@ -11,7 +11,7 @@
 namespace shapely {
 namespace {
 
-// Reads the loops and the cuts from its input, then prints the five areas.
+// Reads the loops and the cuts from its input, then prints the six areas.
 const char* const kScript = R"(
 import sys
 from shapely.geometry import Polygon, LineString, Point
@@ -39,6 +39,7 @@ print('pocket', pocket.area)
 print('into', swept.difference(pocket.buffer(tol, 64)).area)
 print('missed', missed.area)
 print('missedcore', missed.buffer(-tol, 16).area)
+print('missedwide', missed.buffer(-radius / 6, 16).area)
 print('left', pocket.difference(swept).area)
 )";
 
@@ -102,8 +103,9 @@ Cover Measure(const std::vector<std::vector<sweep::Piece>>& loops, const std::ve
     else if (name == "missed") c.missed = value;
     else if (name == "missedcore") c.missedcore = value;
     else if (name == "left") c.left = value;
+    else if (name == "missedwide") c.missedwide = value;
   }
-  c.ran = read == 5;
+  c.ran = read == 6;
   if (!c.ran) ADD_FAILURE() << "shapely's answer was not read";
   return c;
 }

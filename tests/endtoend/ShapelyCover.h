@@ -18,6 +18,7 @@ struct Cover {
   double into = 0;        // what the swept discs cover beyond the pocket grown by the tolerance
   double missed = 0;      // what a disc inside the pocket reaches that no cut covers
   double missedcore = 0;  // the same less a band of the tolerance round it: not slivers
+  double missedwide = 0;  // the same less a band of a sixth of the radius: only what is wider than a third of it
   double left = 0;        // what no cut covers in the pocket: missed and the unreachable corners
 };
 

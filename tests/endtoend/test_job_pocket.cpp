@@ -7,8 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -16,6 +19,7 @@
 #include "core/Zentova1.h"
 #include "model/Conv.h"
 #include "model/Stores.h"
+#include "support/DrawingStores.h"
 #include "support/FakeServices.h"
 #include "support/Rs274.h"
 #include "ShapelyCover.h"
@@ -36,9 +40,9 @@ struct Member {
 Member L(double x1, double y1, double x2, double y2) { return {false, {x1, y1, x2, y2, 0, 0}}; }
 Member A(double x1, double y1, double xm, double ym, double x2, double y2) { return {true, {x1, y1, xm, ym, x2, y2}}; }
 
-// A rectangle 2.4 by 3 cm from (10, 10), its corners rounded by q cm (none: 0).
-std::vector<Member> Rounded(double q) {
-  const double x0 = 10, y0 = 10, x1 = 12.4, y1 = 13, k = q * (1 - std::sqrt(0.5));
+// A rectangle w by h cm from (10, 10), its corners rounded by q cm (none: 0).
+std::vector<Member> Rounded(double q, double w = 2.4, double h = 3) {
+  const double x0 = 10, y0 = 10, x1 = 10 + w, y1 = 10 + h, k = q * (1 - std::sqrt(0.5));
   if (q <= 0) return {L(x0, y0, x1, y0), L(x1, y0, x1, y1), L(x1, y1, x0, y1), L(x0, y1, x0, y0)};
   return {L(x0 + q, y0, x1 - q, y0), A(x1 - q, y0, x1 - k, y0 + k, x1, y0 + q),
           L(x1, y0 + q, x1, y1 - q), A(x1, y1 - q, x1 - k, y1 - k, x1 - q, y1),
@@ -50,6 +54,43 @@ std::vector<Member> Rounded(double q) {
 // under the shipped tool's radius of 0.15875 cm, at its middle.
 const std::vector<Member> kLobe = {L(10, 10, 13, 10), L(13, 10, 13, 12), L(13, 12, 11.65, 12),
                                    A(11.65, 12, 11.5, 12.15, 11.35, 12), L(11.35, 12, 10, 12), L(10, 12, 10, 10)};
+
+// The pocket of a seed, in cm to four decimals: a rectangle with corners rounded from
+// none to wider than the tool, an L (a rectangle with a notch in one corner), or a plate
+// with a half-circle lobe on its far edge from a third of the tool's radius to three
+// times it.
+std::vector<Member> RandomPocket(uint32_t seed, std::string& what) {
+  std::mt19937 rng(seed);
+  auto u = [&](double a, double b) { return std::round(std::uniform_real_distribution<double>(a, b)(rng) * 1e4) / 1e4; };
+  const double w = u(1.2, 3.5), h = u(1.2, 3.5);
+  char text[160];
+  switch (seed % 3) {
+    case 0: {
+      const double corners[] = {0, u(0.02, 0.15), u(0.15, 0.2), u(0.2, std::min(w, h) / 2 - 0.05)};
+      const double q = corners[rng() % 4];
+      std::snprintf(text, sizeof text, "a %.4f x %.4f cm rectangle, corners of %.4f cm", w, h, q);
+      what = text;
+      return Rounded(q, w, h);
+    }
+    case 1: {
+      const double a = u(0.35, w - 0.6), b = u(0.35, h - 0.6);
+      const double x0 = 10, y0 = 10, x1 = 10 + w, y1 = 10 + h;
+      std::snprintf(text, sizeof text, "a %.4f x %.4f cm L, its notch %.4f x %.4f cm", w, h, a, b);
+      what = text;
+      // The notch in the corner at (x1, y1); the first member the long bottom edge.
+      return {L(x0, y0, x1, y0), L(x1, y0, x1, y1 - b), L(x1, y1 - b, x1 - a, y1 - b),
+              L(x1 - a, y1 - b, x1 - a, y1), L(x1 - a, y1, x0, y1), L(x0, y1, x0, y0)};
+    }
+    default: {
+      const double rho = u(0.05, 0.48), c = u(10 + rho + 0.1, 10 + w - rho - 0.1);
+      const double x0 = 10, y0 = 10, x1 = 10 + w, y1 = 10 + h;
+      std::snprintf(text, sizeof text, "a %.4f x %.4f cm plate, a lobe of %.4f cm at X %.4f", w, h, rho, c);
+      what = text;
+      return {L(x0, y0, x1, y0), L(x1, y0, x1, y1), L(x1, y1, c + rho, y1), A(c + rho, y1, c, y1 + rho, c - rho, y1),
+              L(c - rho, y1, x0, y1), L(x0, y1, x0, y0)};
+    }
+  }
+}
 
 class PocketJob : public jobs::JobTest {
  protected:
@@ -197,6 +238,54 @@ TEST_F(PocketJob, ALobeJustUnderTheToolRadiusIsPocketed) {
   }
   // The plate's body is cleared: only the lobe and the plate's corners stand.
   EXPECT_LT(c.left, 2 * sweep::kPi * radius * radius) << "of " << c.pocket;
+}
+
+// Seeded random pockets: rectangles with corners from square to wider than the tool, L
+// shapes and plates with a lobe from narrower than the tool to wider. The user is told of
+// stock left standing exactly when the written program, run by the interpreter, leaves
+// some that a disc of the tool's radius inside the contour reaches (shapely): told, at
+// least a cell of the check's raster (a sixth of the radius square) is left beyond the
+// tolerance; untold, nothing wider than a third of the radius is.
+//
+// ZENTOVA_POCKETS=N runs N pockets instead of the usual few and prints what each left.
+TEST_F(PocketJob, StockLeftIsToldExactlyWhenTheProgramLeavesIt) {
+  const QByteArray wanted = qgetenv("ZENTOVA_POCKETS");
+  const bool offtree = !wanted.isEmpty();
+  const uint32_t count = offtree ? wanted.toUInt() : 12;
+  int told = 0;
+  for (uint32_t seed = 1; seed <= count; ++seed) {
+    std::string what;
+    const std::vector<Member> members = RandomPocket(seed, what);
+    SCOPED_TRACE(testing::Message() << "seed " << seed << ": " << what);
+    Fakes().messages->okBoxesAnswerThemselves = true;
+    Fakes().messages->boxes.clear();
+    Form_Zentova->SetWizardToolCode(-1);
+    Form_Pocket->Hide();
+    PutDrawing({}, std::min<int32_t>(MaxObjects, std::max(Form_Zentova->objnum, Form_Zentova->tracecnt) + 1));
+    Draw(members);
+    if (HasFatalFailure()) return;
+    Pocket(0, 600);
+    if (HasFatalFailure()) return;
+    std::string message = ToldLeft();
+    std::replace(message.begin(), message.end(), '\n', ' ');
+    const shapely::Cover c = ExportAndMeasure(("random" + std::to_string(seed)).c_str());
+    if (!c.ran) return;
+    if (offtree)
+      std::printf("seed %u, %s: told \"%s\", missed %.0f, beyond the tolerance %.0f, wider than a third of the "
+                  "radius %.0f, left %.0f of %.0f square units\n",
+                  seed, what.c_str(), message.c_str(), c.missed, c.missedcore, c.missedwide, c.left, c.pocket);
+    EXPECT_LT(c.into, 1.0) << "cut beyond the contour (square units)";
+    const double cell = radius * radius / 36;
+    if (!message.empty()) {
+      ++told;
+      EXPECT_GE(c.missedcore, cell) << "told \"" << message << "\" but the program leaves " << c.missedcore
+                                    << " square units the tool reaches";
+    } else {
+      EXPECT_LT(c.missedwide, 1.0) << "untold, the program leaves " << c.missed
+                                   << " square units the tool reaches, wider than a third of its radius";
+    }
+  }
+  if (offtree) std::printf("random pockets %u: told %d\n", count, told);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // a fresh home: a plate 14 by 7 cm with four holes of 1 cm and a slot, typed in, routed
 // automatically; the right button in the 3D window shows the drawing. Its picture is
 // compared with the drawing in pixels: every contour of the part is drawn where the
-// view puts it, and next to nothing is drawn anywhere else.
+// view puts it, and nothing is drawn anywhere else.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -157,10 +157,10 @@ TEST_F(PreviewJob, RightClickShowsThePartItsHolesAndItsSlot) {
       }
     }
   EXPECT_GT(edges, 500);
-  // The preview's hidden-edge drawing joins the two holes on the right with a short pair
-  // of lines (a few dozen pixels); anything like an outline running off elsewhere is many
-  // times that.
-  EXPECT_LE(stray, edges / 50) << "edge pixels off the drawing, the first at (" << first.x << ", " << first.y << ")";
+  // Not a pixel is drawn off the drawing. A figure's loop that passed over its start's
+  // pixel once ended there, and the window ran the rest of it, and the holes after it,
+  // into one another: a pair of lines between the two holes on the right.
+  EXPECT_EQ(stray, 0) << "edge pixels off the drawing, the first at (" << first.x << ", " << first.y << ")";
   w->Hide();
 }
 

@@ -65,7 +65,39 @@ struct Made {
   int32_t elements = 0;      // rout elements made
 };
 
+// The retracts of a program: every rapid that leaves a cut and rises away from the axis
+// goes straight out from where the cut ended. One that also runs along the axis by more
+// than half a unit (the program's positions are written to a sixteenth of one), as a
+// retract taken from an arc's stored end, a unit or so past where the arc ends on its
+// circle, would, is off; a rapid that runs along the axis by more than a tenth of a
+// millimetre is no retract.
+struct Retracts {
+  int checked = 0, off = 0;
+  double most = 0;     // units along the axis, the most of any retract
+  std::string first;   // the first one off
+};
+Retracts RetractsFromCutEnds(const std::vector<CanonMove>& moves) {
+  Retracts r;
+  for (size_t k = 1; k < moves.size(); ++k) {
+    const CanonMove &cut = moves[k - 1], &up = moves[k];
+    if (cut.kind == CanonMove::Traverse || up.kind != CanonMove::Traverse || up.afterunprinted) continue;
+    if (!(std::fabs(up.x) > std::fabs(cut.x) + 1e-6)) continue;
+    const double along = std::fabs(up.z - cut.z) * lathe::kUnitsPerMm;
+    if (along > 0.1 * lathe::kUnitsPerMm) continue;
+    ++r.checked;
+    r.most = std::max(r.most, along);
+    if (along > 0.5 && r.off++ == 0) {
+      char text[200];
+      std::snprintf(text, sizeof text, "the cut ends at Z %.6f X %.6f, its retract rises from Z %.6f (%.2f units along the axis)",
+                    cut.z, cut.x, up.z, along);
+      r.first = text;
+    }
+  }
+  return r;
+}
+
 struct Result {
+  Retracts retracts;
   lathe::Verdict verdict;
   std::string error;  // the interpreter's complaint
   std::vector<CanonMove> moves;  // kept for pictures
@@ -206,6 +238,7 @@ class LatheWritten : public jobs::JobTest {
           results[k].error = run.output;
           continue;
         }
+        results[k].retracts = RetractsFromCutEnds(run.moves);
         results[k].verdict =
             lathe::PartCheck(made[k].profile, made[k].profile.clearance).Check(run.moves, Tolerance(made[k].profile));
         if (keep) results[k].moves = run.moves;
@@ -248,6 +281,8 @@ TEST_P(LatheWrittenRandom, NoMoveOfTheWrittenProgramEntersRandomProfiles) {
   double deepest = 0, moststock = 0, deepestcut = 0;
   int stockleft = 0, overdeep = 0, proud = 0, unfinished = 0;
   double mostproud = 0;
+  int retracts = 0, retractsoff = 0;
+  double mostalong = 0;
   constexpr uint32_t kBatch = 48;
   // Off the tree, pictures of the profiles cut over less than 95 % of their length, with
   // stock left or a cut deeper than a pass, or a fault.
@@ -305,6 +340,12 @@ TEST_P(LatheWrittenRandom, NoMoveOfTheWrittenProgramEntersRandomProfiles) {
       finished += m.profile.passes > 0;
       finishedcovered += m.profile.passes > 0 && r.verdict.covered >= 0.95;
       if (r.verdict.gouges > 0 || r.verdict.rapidfaults > 0) fail(r.verdict.first);
+      retracts += r.retracts.checked;
+      mostalong = std::max(mostalong, r.retracts.most);
+      if (r.retracts.off > 0) {
+        ++retractsoff;
+        fail(r.retracts.first);
+      }
       // With or without finishing passes, the last pass reaches the profile wherever the
       // tool does, as near as it may come into the part.
       unfinished += m.profile.passes == 0;
@@ -335,9 +376,9 @@ TEST_P(LatheWrittenRandom, NoMoveOfTheWrittenProgramEntersRandomProfiles) {
       "near upright without undercut %d (refused as undercut %d), made nothing %d, cut over 95%% of their length %d (with finishing %d of %d), "
       "stock thicker than a pass left over 1 mm² %d (most %.1f mm²), a cut deeper than the roughing depth %d "
       "(deepest %.2f times it), stock left over the profile beyond the tolerance %d (most %.2f units; %d profiles "
-      "without finishing)\n",
+      "without finishing), retracts from a cut %d (off its end %d, the most %.2f units along the axis)\n",
       shard, count, checked, gouging, deepest, rapids, undercuts, refused, nearupright, nearrefused, nothing, covered, finishedcovered, finished,
-      stockleft, moststock, overdeep, deepestcut, proud, mostproud, unfinished);
+      stockleft, moststock, overdeep, deepestcut, proud, mostproud, unfinished, retracts, retractsoff, mostalong);
   EXPECT_EQ(failures, 0);
   EXPECT_GT(checked, int(count) / 2);
   EXPECT_GT(undercuts, 0);
@@ -488,6 +529,11 @@ TEST_F(LatheWritten, FinishingTakesTheAllowanceAsTyped) {
     ASSERT_FALSE(moves.empty());
     const lathe::Verdict v = lathe::PartCheck(p, p.clearance).Check(moves);
     EXPECT_EQ(v.gouges, 0) << v.first;
+    // The groove's profile ends in a ball down to the axis: the finishing pass's retract
+    // rises from where that arc ends, as the shaft's from the foot of its end face.
+    const Retracts retracts = RetractsFromCutEnds(moves);
+    EXPECT_GE(retracts.checked, 2) << "the roughing's and the finishing's retracts";
+    EXPECT_EQ(retracts.off, 0) << retracts.first;
     for (const Place& s : job.sites) {
       SCOPED_TRACE(testing::Message() << s.what << " at z " << s.z << " cm");
       const FinishTake t = TakeAt(moves, s.z * u);
