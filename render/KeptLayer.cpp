@@ -308,12 +308,17 @@ void Snapshot(KeptDrawing& k, const std::vector<int32_t>* changed) {
   const int32_t n = MainState->objnum;
   const size_t t = static_cast<size_t>(std::max<int32_t>(MainState->tracecnt, 0));
   if (!changed) {
-    if (const std::shared_ptr<StoreCopy> last = latest.lock(); last && last != k.copy && HoldsTheStores(*last)) {
-      LetGoOfCopy(k);
-      k.copy = last;
+    // The layer may hold that copy already, shared with the views drawn before: it keeps
+    // it as it is.
+    const std::shared_ptr<StoreCopy> last = latest.lock();
+    if (last && HoldsTheStores(*last)) {
+      if (last != k.copy) {
+        LetGoOfCopy(k);
+        k.copy = last;
+      }
       return;
     }
-    if (k.copy && k.copy.use_count() == 1 && HoldsTheStores(*k.copy)) {
+    if (k.copy && k.copy != last && HoldsTheStores(*k.copy)) {
       latest = k.copy;
       return;
     }
