@@ -308,12 +308,17 @@ void Snapshot(KeptDrawing& k, const std::vector<int32_t>* changed) {
   const int32_t n = MainState->objnum;
   const size_t t = static_cast<size_t>(std::max<int32_t>(MainState->tracecnt, 0));
   if (!changed) {
-    if (const std::shared_ptr<StoreCopy> last = latest.lock(); last && last != k.copy && HoldsTheStores(*last)) {
-      LetGoOfCopy(k);
-      k.copy = last;
+    // The layer may hold that copy already, shared with the views drawn before: it keeps
+    // it as it is.
+    const std::shared_ptr<StoreCopy> last = latest.lock();
+    if (last && HoldsTheStores(*last)) {
+      if (last != k.copy) {
+        LetGoOfCopy(k);
+        k.copy = last;
+      }
       return;
     }
-    if (k.copy && k.copy.use_count() == 1 && HoldsTheStores(*k.copy)) {
+    if (k.copy && k.copy != last && HoldsTheStores(*k.copy)) {
       latest = k.copy;
       return;
     }
@@ -455,37 +460,54 @@ bool Meets(const QRect& box, const QRect& area) {
          area.top() <= box.bottom() && box.left() <= box.right() && box.top() <= box.bottom();
 }
 
-// Clears area on the layer and draws there again the arrows, the grid and, in drawing
-// order, every object whose box meets it.
-void DrawAgainWithin(KeptDrawing& k, TCanvas* canvas, QRect area, const std::vector<int32_t>& order) {
-  area &= k.layer.rect();
-  if (area.isEmpty()) return;
-  for (int y = area.top(); y <= area.bottom(); ++y) {
-    QRgb* row = reinterpret_cast<QRgb*>(k.layer.scanLine(y));
-    std::fill(row + area.left(), row + area.right() + 1, 0u);
-  }
-  canvas->SetClipRect(area);
-  ArrowsAndGrid();
-  std::vector<int32_t> within;
+// Clears each of areas on the layer in turn and draws there again the arrows, the grid
+// and, in drawing order, every object whose box meets it. The objects of every area are
+// found in one pass over the order: each pass reads every object's box.
+void DrawAgainWithin(KeptDrawing& k, TCanvas* canvas, const std::vector<QRect>& areas,
+                     const std::vector<int32_t>& order) {
+  std::vector<QRect> on;
+  for (const QRect& a : areas)
+    if (const QRect r = a & k.layer.rect(); !r.isEmpty()) on.push_back(r);
+  if (on.empty()) return;
   // Below the drawing window's bottom line an object draws only as far as it reaches
-  // over that line: one whose box meets the area only further down draws nothing there.
+  // over that line: one whose box meets an area only further down draws nothing there.
   const int yb = CurrentDrawingWindow().h - 2;
-  const bool below = area.bottom() > yb && !(MainState->erasepass && ScrollChangedSincePaint());
+  const bool belowpossible = !(MainState->erasepass && ScrollChangedSincePaint());
+  const size_t count = on.size();
+  std::vector<std::vector<int32_t>> within(count);
+  QRect all;
+  for (const QRect& a : on) all |= a;
   for (int32_t i : order) {
     const QRect& box = k.boxes[i];
-    if (!Meets(box, area)) continue;
-    if (below && box.bottom() > yb) {
-      const int lowest = static_cast<int>(std::min<int64_t>(area.bottom(), int64_t(yb) + ReachBelowBottomLine(i)));
-      if (lowest < area.top() || box.top() > lowest) continue;
+    if (!Meets(box, all)) continue;
+    int lowest = INT_MAX;
+    for (size_t a = 0; a < count; ++a) {
+      const QRect& area = on[a];
+      if (!Meets(box, area)) continue;
+      if (belowpossible && area.bottom() > yb && box.bottom() > yb) {
+        if (lowest == INT_MAX)
+          lowest = static_cast<int>(std::min<int64_t>(INT_MAX - 1, int64_t(yb) + ReachBelowBottomLine(i)));
+        const int reach = std::min(area.bottom(), lowest);
+        if (reach < area.top() || box.top() > reach) continue;
+      }
+      within[a].push_back(i);
     }
-    within.push_back(i);
   }
-  // Many objects are shared among threads, as a full draw's are.
-  if (Shared(within)) {
-    DrawShared(canvas, within, area, nullptr);
-    return;
+  for (size_t a = 0; a < count; ++a) {
+    const QRect& area = on[a];
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+      QRgb* row = reinterpret_cast<QRgb*>(k.layer.scanLine(y));
+      std::fill(row + area.left(), row + area.right() + 1, 0u);
+    }
+    canvas->SetClipRect(area);
+    ArrowsAndGrid();
+    // Many objects are shared among threads, as a full draw's are.
+    if (Shared(within[a])) {
+      DrawShared(canvas, within[a], area, nullptr);
+      continue;
+    }
+    for (int32_t i : within[a]) DrawOneObject(i);
   }
-  for (int32_t i : within) DrawOneObject(i);
 }
 
 // Draws again, on the layer, where the changed objects were and where they are now:
@@ -518,7 +540,7 @@ bool DrawChanged(KeptDrawing& k, TCanvas* canvas, const std::vector<int32_t>& ch
     region &= k.layer.rect();
     FillDrawingOrder(k.order);
     const std::vector<int32_t>& order = k.order;
-    if (!region.isEmpty()) DrawAgainWithin(k, canvas, region, order);
+    if (!region.isEmpty()) DrawAgainWithin(k, canvas, {region}, order);
     k.last = order.empty() ? -1 : order.back();
     k.marks |= TakeSchemeMarksDrawn();
   }
@@ -694,7 +716,7 @@ bool Scroll(KeptDrawing& k, TCanvas* canvas) {
     for (const QRect& r : strips)
       if (!r.isEmpty()) dirty.push_back(r);
     MergeOverlapping(dirty);
-    for (const QRect& r : dirty) DrawAgainWithin(k, canvas, r, k.order);
+    DrawAgainWithin(k, canvas, dirty, k.order);
     k.marks |= TakeSchemeMarksDrawn();
   }
   canvas->SetClipRect(clip);

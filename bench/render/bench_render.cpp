@@ -7,7 +7,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 #include "core/Globals.h"
 #include "core/Zentova1.h"
@@ -234,7 +236,11 @@ BENCHMARK(BM_WheelScroll100kDefaultWindow)->Unit(benchmark::kMillisecond);
 // View > Zoom > x 2.0 (in) or View > Zoom Out from zoom 1, timed, each time to a view
 // not drawn before; where tick is set, after a timer tick, as the running program gets
 // one between a user's commands.
-void ZoomToNewView(benchmark::State& state, bool in, bool tick = false) {
+// The pause a user leaves between two inputs, which the session script leaves too: what
+// the last input brought into the processor's caches may be gone when the next comes.
+void RestAsAUserDoes() { std::this_thread::sleep_for(std::chrono::milliseconds(400)); }
+
+void ZoomToNewView(benchmark::State& state, bool in, bool tick = false, bool rest = false) {
   TForm_Zentova* f = Form_Zentova;
   for (auto _ : state) {
     state.PauseTiming();
@@ -245,6 +251,7 @@ void ZoomToNewView(benchmark::State& state, bool in, bool tick = false) {
       scrollredrawlatch = false;
       f->TimerEvent(f);
     }
+    if (rest) RestAsAUserDoes();
     state.ResumeTiming();
     if (in) f->Factor1Click(f);
     else f->Unzoom1Click(f);
@@ -466,7 +473,7 @@ class OpenedProject {
 // screen and what it then paints there (the changed part of the drawing, the scroll bar),
 // as the event loop paints it after each. Every step moves the view a whole step: down
 // through the drawing to the last place a whole step reaches, then back up, and so on.
-void OpenedWheelSteps(benchmark::State& state, bool shown) {
+void OpenedWheelSteps(benchmark::State& state, bool shown, bool rest = false) {
   // Shown before the project opens, which sizes the window.
   EnsureBenchWindows();
   TForm_Zentova* f = Form_Zentova;
@@ -487,6 +494,11 @@ void OpenedWheelSteps(benchmark::State& state, bool shown) {
     scrollredrawlatch = false;
     f->TimerEvent(f);
     if (shown) QCoreApplication::processEvents();
+    if (rest) {
+      state.PauseTiming();
+      RestAsAUserDoes();
+      state.ResumeTiming();
+    }
   }
   if (shown) f->Hide();
   state.counters["step"] = f->wheelscroll;
@@ -498,12 +510,19 @@ void BM_OpenedWheelStep100k(benchmark::State& state) { OpenedWheelSteps(state, f
 void BM_OpenedWheelStepShown100k(benchmark::State& state) { OpenedWheelSteps(state, true); }
 BENCHMARK(BM_OpenedWheelStep100k)->Arg(0)->Arg(1)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenedWheelStepShown100k)->Arg(0)->Arg(1)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+// The same, each step after the pause a user leaves between steps.
+void BM_OpenedWheelStepShownRested100k(benchmark::State& state) { OpenedWheelSteps(state, true, true); }
+BENCHMARK(BM_OpenedWheelStepShownRested100k)
+    ->Arg(0)
+    ->Iterations(20)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 
 // View > Zoom > x 2.0 or View > Zoom Out in the opened project, from the view it opens
 // at to a view not drawn before, a timer tick after the view it opens at.
-void OpenedZoom(benchmark::State& state, bool in) {
+void OpenedZoom(benchmark::State& state, bool in, bool rest = false) {
   const OpenedProject opened(state.range(0));
-  ZoomToNewView(state, in, true);
+  ZoomToNewView(state, in, true, rest);
   OpenedProject::Report(state);
   state.counters["zoom"] = Form_Zentova->zoom;
   Form_Zentova->Reset1Click(Form_Zentova);
@@ -512,6 +531,15 @@ void BM_OpenedZoomIn100k(benchmark::State& state) { OpenedZoom(state, true); }
 void BM_OpenedZoomOutNew100k(benchmark::State& state) { OpenedZoom(state, false); }
 BENCHMARK(BM_OpenedZoomIn100k)->Arg(0)->Arg(1)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenedZoomOutNew100k)->Arg(0)->Arg(1)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+// The same, each zoom after the pause a user leaves between inputs.
+void BM_OpenedZoomInRested100k(benchmark::State& state) { OpenedZoom(state, true, true); }
+void BM_OpenedZoomOutNewRested100k(benchmark::State& state) { OpenedZoom(state, false, true); }
+BENCHMARK(BM_OpenedZoomInRested100k)->Arg(0)->Iterations(10)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenedZoomOutNewRested100k)
+    ->Arg(0)
+    ->Iterations(10)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 
 // The drawing colour scheme of the opened project changed (each time to another one) and
 // the repaint.

@@ -282,6 +282,33 @@ TEST_F(KeptLayerTest, ALayerReadiedAtAQuietTickDrawsTheNewViewsAsTheFullDraw) {
   }
 }
 
+// More new views than layers are kept, each drawn while the drawing stands as it was (the
+// layers share what they show of it), then objects moved and selected: every view, new
+// or kept, repaints as the full draw, and so do the kept views once more.
+TEST_F(KeptLayerTest, ViewsDrawnOverAnUnchangedDrawingRepaintAsTheFullDrawAfterAnEdit) {
+  static const double zooms[] = {1.25, 1.5, 2, 3, 4, 6, 8};
+  for (seed = 1; seed <= 3; ++seed) {
+    RandomDrawing(150, 4);
+    StartAtHome(true);
+    ReadyRoomForANewView();
+    for (const double zoom : zooms) {
+      f->zoom = zoom;
+      ExpectSameRepaint("a new view");
+      if (HasFatalFailure()) return;
+    }
+    for (int k = 0; k < 3; ++k) objects[rng() % f->objnum].x1 += 40;
+    selected[rng() % f->objnum] = 1;
+    ExpectSameRepaint("the last view after the edit");
+    if (HasFatalFailure()) return;
+    for (int round = 0; round < 2; ++round)
+      for (const double zoom : {6.0, 4.0, 3.0, 1.0, 8.0}) {
+        f->zoom = zoom;
+        ExpectSameRepaint("a view after the edit");
+        if (HasFatalFailure()) return;
+      }
+  }
+}
+
 // A change of the drawing colour scheme over routed points of every tap (some of which
 // one scheme shows in the routing colours and another in their own): the repaint is the
 // full draw's picture and pens, and draws no object again but the last, whose set-up
