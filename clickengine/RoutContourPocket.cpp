@@ -102,6 +102,7 @@ class ContourPocket {
   void SayStockLeft(const geom::GuardSide& side);
   bool ClearOfContour(int32_t firstelement) const;
   void KeepDistance(int32_t n1, double reach, const geom::GuardSide& side, bool& full);
+  void BridgeGaps(int32_t n1, double reach, const geom::GuardSide& side);
   void DropPass(int32_t n1);
   bool MillsOverDrawn(int32_t drawn, int32_t firstpass);
   void Finish();
@@ -500,6 +501,52 @@ void ContourPocket::KeepDistance(int32_t n1, double reach, const geom::GuardSide
   toolpath::GuardOffsets(f_, n1, band, &side, full);
 }
 
+// Where an offset is used up and its neighbours' offsets run side by side without
+// meeting (along a wall on either side of a lobe's mouth), the pass has loose ends: an
+// end is joined straight to the nearest loose end of another piece where that way keeps
+// the pass's distance from the contour, on the side the pocket clears, so that the stock
+// between them is cut with the rest of the pass.
+void ContourPocket::BridgeGaps(int32_t n1, double reach, const geom::GuardSide& side) {
+  TRACE("ContourPocket::BridgeGaps");
+  struct Loose {
+    rout::End at;
+    int32_t object;
+    bool joined;
+  };
+  std::vector<Loose> ends;
+  for (int32_t i = n1; i < f_.objnum; ++i)
+    for (const rout::End e : {rout::FirstEnd(objects[i]), rout::SecondEnd(objects[i])}) ends.push_back({e, i, false});
+  for (Loose& a : ends)
+    for (const Loose& b : ends)
+      if (&a != &b && Near(a.at, b.at, kChainTolerance)) a.joined = true;
+  const double least = reach - r_ / 4 - 2;
+  const int32_t last = f_.objnum;
+  for (Loose& a : ends) {
+    if (a.joined) continue;
+    Loose* best = nullptr;
+    double bestd = 0;
+    for (Loose& b : ends) {
+      if (b.joined || b.object == a.object) continue;
+      const double d = std::hypot(double(a.at.x) - b.at.x, double(a.at.y) - b.at.y);
+      if (!best || d < bestd) best = &b, bestd = d;
+    }
+    if (!best || !Compute->RoomInStores(1, 0)) continue;
+    geom::Piece way;
+    way.ax = a.at.x, way.ay = a.at.y, way.bx = best->at.x, way.by = best->at.y;
+    bool keeps = side.insidetest((way.ax + way.bx) / 2, (way.ay + way.by) / 2) == side.inside;
+    for (const geom::Piece& m : part_)
+      if (keeps && geom::PieceDistance(way, m) < least) keeps = false;
+    if (!keeps) continue;
+    ObjectRecord line = objects[a.object < last ? a.object : n1];
+    line.type = otLine;
+    line.xc = line.yc = line.r = line.ti = line.tf = 0;
+    line.a = line.b = line.c = 0;
+    line.x1 = a.at.x, line.y1 = a.at.y, line.x2 = best->at.x, line.y2 = best->at.y;
+    Append(f_, line);
+    a.joined = best->joined = true;
+  }
+}
+
 // Takes back the pass made from object n1 on: its offsets and their rout elements.
 void ContourPocket::DropPass(int32_t n1) {
   TRACE("ContourPocket::DropPass");
@@ -624,6 +671,7 @@ void ContourPocket::Run() {
     bool full = false, bandfull = false;
     if (!full_) {
       KeepDistance(n1, reach, side, bandfull);
+      if (!bandfull) BridgeGaps(n1, reach, side);
       toolpath::GuardOffsets(f_, n1, guard, &side, full);
     }
     if (full || bandfull) full_ = true;
