@@ -504,8 +504,8 @@ void ContourPocket::KeepDistance(int32_t n1, double reach, const geom::GuardSide
 // Where an offset is used up and its neighbours' offsets run side by side without
 // meeting (along a wall on either side of a lobe's mouth), the pass has loose ends: an
 // end is joined straight to the nearest loose end of another piece where that way keeps
-// the pass's distance from the contour, on the side the pocket clears, so that the stock
-// between them is cut with the rest of the pass.
+// the pass's distance from the contour (and no less than the tool radius), on the side
+// the pocket clears, so that the stock between them is cut with the rest of the pass.
 void ContourPocket::BridgeGaps(int32_t n1, double reach, const geom::GuardSide& side) {
   TRACE("ContourPocket::BridgeGaps");
   struct Loose {
@@ -519,7 +519,7 @@ void ContourPocket::BridgeGaps(int32_t n1, double reach, const geom::GuardSide& 
   for (Loose& a : ends)
     for (const Loose& b : ends)
       if (&a != &b && Near(a.at, b.at, kChainTolerance)) a.joined = true;
-  const double least = reach - r_ / 4 - 2;
+  const double least = std::max(reach - r_ / 4, r_) - 2;
   const int32_t last = f_.objnum;
   for (Loose& a : ends) {
     if (a.joined) continue;
