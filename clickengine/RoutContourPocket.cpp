@@ -1,8 +1,9 @@
 // The contour pocket by click: pass after pass, the closed contour of the picked object
 // is offset whole toward the click side, each pass half a tool farther from it than the
 // one before, and every pass is routed at once as one chain, until the contour has
-// become too narrow, stops shrinking, reaches the wizard's width, the tool no longer
-// fits, or 1000 passes are made. Each pass is the exact offset of the drawn contour at
+// become too narrow, reaches the wizard's width, the tool no longer fits anywhere (no
+// part of the offset lies at the pass's distance from the contour), or 1000 passes are
+// made. Each pass is the exact offset of the drawn contour at
 // its distance, as the window offset makes it: a round corner tighter than that distance
 // is used up, its neighbours meeting across it, so that the passes go on while the tool
 // fits. A pass that would bring the tool into the part is taken back and ends the
@@ -100,6 +101,8 @@ class ContourPocket {
   bool StartElsewhere(const geom::GuardSide& side);
   void SayStockLeft(const geom::GuardSide& side);
   bool ClearOfContour(int32_t firstelement) const;
+  void KeepDistance(int32_t n1, double reach, const geom::GuardSide& side, bool& full);
+  void BridgeGaps(int32_t n1, double reach, const geom::GuardSide& side);
   void DropPass(int32_t n1);
   bool MillsOverDrawn(int32_t drawn, int32_t firstpass);
   void Finish();
@@ -487,6 +490,63 @@ bool ContourPocket::ClearOfContour(int32_t firstelement) const {
   return true;
 }
 
+// The pass is the offset of the contour at its distance: what of it comes nearer to the
+// contour than that, by more than a quarter of the tool radius, is what the trim left of
+// an offset used up where the pocket is narrower than the pass (an arm of an L already
+// cleared, a lobe), not a way deeper into the pocket, and goes. Where nothing is left,
+// the tool no longer fits anywhere at this distance and the passes end.
+void ContourPocket::KeepDistance(int32_t n1, double reach, const geom::GuardSide& side, bool& full) {
+  TRACE("ContourPocket::KeepDistance");
+  const geom::ClearanceSources band(part_, reach - r_ / 4);
+  toolpath::GuardOffsets(f_, n1, band, &side, full);
+}
+
+// Where an offset is used up and its neighbours' offsets run side by side without
+// meeting (along a wall on either side of a lobe's mouth), the pass has loose ends: an
+// end is joined straight to the nearest loose end of another piece where that way keeps
+// the pass's distance from the contour (and no less than the tool radius), on the side
+// the pocket clears, so that the stock between them is cut with the rest of the pass.
+void ContourPocket::BridgeGaps(int32_t n1, double reach, const geom::GuardSide& side) {
+  TRACE("ContourPocket::BridgeGaps");
+  struct Loose {
+    rout::End at;
+    int32_t object;
+    bool joined;
+  };
+  std::vector<Loose> ends;
+  for (int32_t i = n1; i < f_.objnum; ++i)
+    for (const rout::End e : {rout::FirstEnd(objects[i]), rout::SecondEnd(objects[i])}) ends.push_back({e, i, false});
+  for (Loose& a : ends)
+    for (const Loose& b : ends)
+      if (&a != &b && Near(a.at, b.at, kChainTolerance)) a.joined = true;
+  const double least = std::max(reach - r_ / 4, r_) - 2;
+  const int32_t last = f_.objnum;
+  for (Loose& a : ends) {
+    if (a.joined) continue;
+    Loose* best = nullptr;
+    double bestd = 0;
+    for (Loose& b : ends) {
+      if (b.joined || b.object == a.object) continue;
+      const double d = std::hypot(double(a.at.x) - b.at.x, double(a.at.y) - b.at.y);
+      if (!best || d < bestd) best = &b, bestd = d;
+    }
+    if (!best || !Compute->RoomInStores(1, 0)) continue;
+    geom::Piece way;
+    way.ax = a.at.x, way.ay = a.at.y, way.bx = best->at.x, way.by = best->at.y;
+    bool keeps = side.insidetest((way.ax + way.bx) / 2, (way.ay + way.by) / 2) == side.inside;
+    for (const geom::Piece& m : part_)
+      if (keeps && geom::PieceDistance(way, m) < least) keeps = false;
+    if (!keeps) continue;
+    ObjectRecord line = objects[a.object < last ? a.object : n1];
+    line.type = otLine;
+    line.xc = line.yc = line.r = line.ti = line.tf = 0;
+    line.a = line.b = line.c = 0;
+    line.x1 = a.at.x, line.y1 = a.at.y, line.x2 = best->at.x, line.y2 = best->at.y;
+    Append(f_, line);
+    a.joined = best->joined = true;
+  }
+}
+
 // Takes back the pass made from object n1 on: its offsets and their rout elements.
 void ContourPocket::DropPass(int32_t n1) {
   TRACE("ContourPocket::DropPass");
@@ -559,7 +619,6 @@ void ContourPocket::Run() {
   double dl = 0;
   if (w > 0) rout::PocketWidthPasses(w, d_, n, dl);
   double reached = 0;
-  Measures prev;
   for (int32_t i = 0; i < f_.objnum; ++i)
     if (selected[i]) part_.push_back(geom::PieceOf(objects[i], true)), members_.push_back(i);
   const int32_t firstpass = f_.objnum;
@@ -575,9 +634,6 @@ void ContourPocket::Run() {
       const Measures ms = Measure();
       bool stop = false;
       for (int q = 0; q < Measures::kCount; ++q) stop = stop || ms.m[q] < 1.25 * r_;
-      if (w <= 0 && k >= 2)
-        for (int q = 0; q < Measures::kCount; ++q) stop = stop || ms.m[q] > prev.m[q];
-      prev = ms;
       if (stop) break;
     }
     if (w > 0 && (w - 1e-6 <= reached || k > n)) break;
@@ -608,12 +664,17 @@ void ContourPocket::Run() {
     const double reach = distance * Conv->machineunitspercm;
     if (!toolpath::TrimOffsetChain(f_, n1, part_, reach)) full_ = true;
     f_.drilldiameter = d_;
-    // Last, the pass keeps only what keeps the tool radius from the contour, on the
-    // click's side of it. A pocket clears what the tool fits; what the passes leave that
-    // the tool could reach is told once they end.
-    bool full = false;
-    if (!full_) toolpath::GuardOffsets(f_, n1, guard, &side, full);
-    if (full) full_ = true;
+    // Then the pass keeps what lies at its distance from the contour; last, only what
+    // keeps the tool radius from the contour, on the click's side of it. A pocket clears
+    // what the tool fits; what the passes leave that the tool could reach is told once
+    // they end.
+    bool full = false, bandfull = false;
+    if (!full_) {
+      KeepDistance(n1, reach, side, bandfull);
+      if (!bandfull) BridgeGaps(n1, reach, side);
+      toolpath::GuardOffsets(f_, n1, guard, &side, full);
+    }
+    if (full || bandfull) full_ = true;
     if (f_.objnum <= n1) {
       f_.offsetchain.ResetForCommand();
       break;

@@ -241,7 +241,9 @@ TEST_F(PocketJob, ALobeJustUnderTheToolRadiusIsPocketed) {
 }
 
 // Seeded random pockets: rectangles with corners from square to wider than the tool, L
-// shapes and plates with a lobe from narrower than the tool to wider. The user is told of
+// shapes and plates with a lobe from narrower than the tool to wider. The passes go on
+// while the tool fits anywhere: the rectangles and the L shapes, whose arm the passes
+// use up before the rest, are cleared but for their corners. The user is told of
 // stock left standing exactly when the written program, run by the interpreter, leaves
 // some that a disc of the tool's radius inside the contour reaches (shapely): told, at
 // least a cell of the check's raster (a sixth of the radius square) is left beyond the
@@ -276,6 +278,14 @@ TEST_F(PocketJob, StockLeftIsToldExactlyWhenTheProgramLeavesIt) {
                   seed, what.c_str(), message.c_str(), c.missed, c.missedcore, c.missedwide, c.left, c.pocket);
     EXPECT_LT(c.into, 1.0) << "cut beyond the contour (square units)";
     const double cell = radius * radius / 36;
+    // Rectangles and L shapes have no place the tool fits that the passes do not reach:
+    // they are cleared but for the corners the tool cannot reach, and nothing is said.
+    const bool lobed = seed % 3 == 2;
+    if (!lobed) {
+      EXPECT_EQ(message, "");
+      EXPECT_LT(c.missedcore, 1.0) << "of " << c.pocket << " square units, " << c.missed
+                                   << " the tool reaches are not cut";
+    }
     if (!message.empty()) {
       ++told;
       EXPECT_GE(c.missedcore, cell) << "told \"" << message << "\" but the program leaves " << c.missedcore
