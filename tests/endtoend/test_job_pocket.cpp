@@ -146,21 +146,8 @@ class PocketJob : public jobs::JobTest {
   // Machine > Export; the program through the interpreter, checked against the part and
   // measured by shapely.
   shapely::Cover ExportAndMeasure(const char* name) {
-    const String rs = dir.filePath(QString(name) + ".rs"), nc = dir.filePath(QString(name) + ".nc");
-    Run({{"Machine > Export: the rout script and the G-code", [&] {
-            Paths({rs, nc});
-            Menu(Form_Zentova->Export1);
-          }}});
-    const std::vector<CanonMove> moves = RunRs274(jobs::ReadText(nc), false);
-    EXPECT_FALSE(moves.empty()) << "no program";
+    const std::vector<CanonMove> moves = ExportChecked(dir.path(), name, part, true);
     const written::Setting s = written::Setting::Current();
-    if (const char* plots = std::getenv("ZENTOVA_WRITTEN_PLOTS")) {
-      EXPECT_TRUE(written::Plot(moves, s, part, std::string(plots) + "/" + name + ".png"));
-    }
-    const written::Verdict v = written::Check(moves, s, part, true);
-    EXPECT_EQ(v.gouges, 0) << "the tool reaches " << v.deepest << " units into the part at (" << v.at.x << ", "
-                           << v.at.y << ")";
-    EXPECT_EQ(v.rapid, "");
     // Every move below the work surface cuts.
     std::vector<sweep::Piece> cuts;
     for (const written::DrawnMove& m : written::InDrawing(moves, s.frame))
