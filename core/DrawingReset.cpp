@@ -85,6 +85,7 @@ void TForm_Zentova::varinitnewcadobjects() {
   infoobj = -1;
   paramfactor = workcustomx = workcustomy = drillcustom = depthofcutcustom = 0;
   offsetchain.ResetForCommand();
+  offsetchain.removedoutlines.clear();
 
   // The information panel goes with its depth gauge, which lies on the side panel.
   Panel2->Hide();

@@ -38,15 +38,16 @@ MillPassSettings MillPassSettings::FromMainWindow(const ZentovaMainState& f) {
 MillPassSettings MillPassSettings::ForExport(const ZentovaMainState& f) {
   TRACE("MillPassSettings::ForExport");
   MillPassSettings s = FromMainWindow(f);
-  s.drawing = DrawingBeside(objects, routed, f.objnum, ToolRadiusUnits(f));
+  s.drawing = DrawingBeside(objects, routed, f.objnum, ToolRadiusUnits(f), f.offsetchain.removedoutlines);
   return s;
 }
 
 std::shared_ptr<const geom::ClearanceSources> MillPassSettings::DrawingBeside(const ObjectRecord* records,
                                                                               const uint8_t* routedmarks,
-                                                                              int32_t count, double radius) {
+                                                                              int32_t count, double radius,
+                                                                              const std::vector<ObjectRecord>& removed) {
   TRACE("MillPassSettings::DrawingBeside");
-  std::vector<ObjectRecord> beside;
+  std::vector<ObjectRecord> beside(removed.begin(), removed.end());
   for (int32_t i = 0; i < std::clamp<int32_t>(count, 0, MaxObjects); ++i)
     if (!routedmarks[i] && (records[i].type == otLine || records[i].type == otArc)) beside.push_back(records[i]);
   if (beside.empty()) return nullptr;

@@ -40,10 +40,12 @@ struct MillPassSettings {
   static double SingleCutInForce(const ZentovaMainState& f);
   // The lines and arcs of the drawing that are not cut along (no rout element of their
   // own: the outlines kept as the boundary of their offsets, and whatever else is drawn
-  // and not routed), for a tool of the radius (machine units); none when there are none.
+  // and not routed), with the outlines offsets removed from the drawing (removed), for a
+  // tool of the radius (machine units); none when there are none.
   static std::shared_ptr<const geom::ClearanceSources> DrawingBeside(const ObjectRecord* records,
                                                                      const uint8_t* routedmarks, int32_t count,
-                                                                     double radius);
+                                                                     double radius,
+                                                                     const std::vector<ObjectRecord>& removed = {});
 };
 
 // The most passes one chain gets in one phase.

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "model/ObjectRecord.h"
 
@@ -49,6 +50,12 @@ struct OffsetChainState {
   int32_t focuspixy = 0;
   double offsetfocusx = 0;
   double offsetfocusy = 0;
+
+  // The lines and arcs the offsets by segment have removed from the drawing since it was
+  // begun (Duplicate off): the part is still there, and the milling program's links at
+  // depth keep clear of them as of what is drawn. At most MaxObjects; a source that finds
+  // no room stays as the boundary.
+  std::vector<ObjectRecord> removedoutlines;
 
   // Arming, cancelling or ending a command that offsets: no open segment, no warning
   // shown yet, no previous source or segment.

@@ -453,13 +453,18 @@ void RemoveSource(TForm_Zentova& f, int32_t source, const ObjectRecord& src) {
 
 
 // The source once its offset is made: removed, or kept (duplicate on) as the boundary the
-// offset protects.
+// offset protects. A source the user's click removes is kept in mind for the program's
+// links at depth.
 void DoneWithSource(TForm_Zentova& f, int32_t source, const ObjectRecord& src) {
-  if (f.duplicate) {
+  std::vector<ObjectRecord>& removed = f.offsetchain.removedoutlines;
+  if (f.duplicate || (bysegment && removed.size() >= size_t(MaxObjects))) {
     toolpath::KeepBoundary(f, source);
     return;
   }
-  if (bysegment) takensources.push_back(src);
+  if (bysegment) {
+    takensources.push_back(src);
+    removed.push_back(src);
+  }
   RemoveSource(f, source, src);
 }
 
@@ -616,23 +621,50 @@ geom::GuardSide ChainSide(TForm_Zentova& f, int32_t first, const std::vector<geo
 
 // The side of the open chain of the drawing the chain's sources lie on, as the clicks of
 // the command beside its members tell it: the side most of them lie on, of those farther
-// than a unit from every member. False where none tells or the members branch: then the
-// clicks' sides hold as the joins made them.
+// than a unit from every member. Where as many tell one side as the other, each member's
+// offsets lie on the side its own clicks tell, and a member whose own clicks tell nothing
+// or as much either way takes the side of the first click that tells: the chain is not
+// turned over onto the side a near miss took, nor left unguarded. False where none tells
+// or the members branch: then the clicks' sides hold as the joins made them.
 bool OpenSide(const std::vector<geom::Piece>& chain, int64_t tol, double radius, geom::GuardSide& side) {
   auto test = std::make_shared<const toolpath::OpenChainSide>(chain, tol, radius);
   if (!test->Valid()) return false;
   std::vector<geom::Piece> members = chain;
   std::sort(members.begin(), members.end(), PieceBefore);
-  int left = 0, right = 0;
+  int left = 0, right = 0, first = -1;
+  // Per member (as members orders them): the clicks beside it that tell left less right.
+  std::vector<int> own(members.size(), 0);
   for (const CommandClick& c : commandclicks) {
-    if (!std::binary_search(members.begin(), members.end(), c.member, PieceBefore)) continue;
+    const auto at = std::lower_bound(members.begin(), members.end(), c.member, PieceBefore);
+    if (at == members.end() || !SamePiece(*at, c.member)) continue;
     const bool tells = std::all_of(chain.begin(), chain.end(),
                                    [&](const geom::Piece& m) { return geom::PointDistance(m, c.x, c.y) > 1.0; });
-    if (tells) ++((*test)(c.x, c.y) ? left : right);
+    if (!tells) continue;
+    const bool isleft = (*test)(c.x, c.y);
+    ++(isleft ? left : right);
+    own[size_t(at - members.begin())] += isleft ? 1 : -1;
+    if (first < 0) first = isleft ? 1 : 0;
   }
-  if (left == right) return false;
-  side.inside = left > right;
-  side.insidetest = [test](double x, double y) { return (*test)(x, y); };
+  if (left == 0 && right == 0) return false;
+  if (left != right) {
+    side.inside = left > right;
+    side.insidetest = [test](double x, double y) { return (*test)(x, y); };
+    return true;
+  }
+  // The side each member's offsets keep, told at a point by the member nearest to it.
+  auto keep = std::make_shared<std::vector<bool>>(members.size());
+  for (size_t k = 0; k < members.size(); ++k) (*keep)[k] = own[k] != 0 ? own[k] > 0 : first == 1;
+  auto ordered = std::make_shared<const std::vector<geom::Piece>>(std::move(members));
+  side.inside = true;
+  side.insidetest = [test, keep, ordered](double x, double y) {
+    size_t best = 0;
+    double nearest = 1e300;
+    for (size_t k = 0; k < ordered->size(); ++k) {
+      const double d = geom::PointDistance((*ordered)[k], x, y);
+      if (d < nearest) nearest = d, best = k;
+    }
+    return (*test)(x, y) == (*keep)[best];
+  };
   return true;
 }
 

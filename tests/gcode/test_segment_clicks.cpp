@@ -285,6 +285,8 @@ Job Clicked(uint32_t seed) {
   f->duplicate = duplicate;
   f->winchk = false;
   f->offsetchain.ResetForCommand();
+  // A drawing of its own, as after File > New: no outline removed from it yet.
+  f->offsetchain.removedoutlines.clear();
   const size_t boxes = Fakes().messages->boxes.size();
   // The order of the clicks: round the contour from any member, either way, now and then
   // two members swapped or one clicked again.
@@ -428,11 +430,12 @@ class SegmentClicksTest : public ClickScriptTest {
   }
 };
 
-TEST_F(SegmentClicksTest, NoClickCutsIntoTheDrawing) {
-  const uint32_t count = FromEnvironment("ZENTOVA_SEGMENT_CLICK_DRAWINGS", 30);
-  const uint32_t first = FromEnvironment("ZENTOVA_SEGMENT_CLICK_FIRST_SEED", 1);
+// Clicks the drawings of the seeds, runs their programs through the interpreter and
+// fails on every program that cuts into the part, that the interpreter refuses, or on
+// nothing made without a true reason; prints the counts.
+void CheckSeeds(const std::vector<uint32_t>& seeds) {
   std::vector<Job> jobs;
-  for (uint32_t seed = first; seed < first + count; ++seed) jobs.push_back(Clicked(seed));
+  for (const uint32_t seed : seeds) jobs.push_back(Clicked(seed));
   const written::Setting s = written::Setting::Current();
   ASSERT_NEAR(s.toolradius, kToolRadius, 1e-3);
   // The programs run through the interpreter side by side.
@@ -496,9 +499,10 @@ TEST_F(SegmentClicksTest, NoClickCutsIntoTheDrawing) {
       report("the tool reaches " + std::to_string(v.deepest) + " units into the part at (" + std::to_string(v.at.x) +
              ", " + std::to_string(v.at.y) + ") " + v.why);
   }
+  const uint32_t first = seeds.empty() ? 0 : seeds.front(), last = seeds.empty() ? 0 : seeds.back();
   std::printf("seeds %u to %u: %zu drawings, %d programs, %d cut into the part (deepest %.1f units), %d refused by "
               "the interpreter, %d made nothing and said why (%d of them though the tool fits), %d silently\n",
-              first, first + count - 1, jobs.size(), programs, gouged, deepest, rejected, refused, falsereason, silent);
+              first, last, jobs.size(), programs, gouged, deepest, rejected, refused, falsereason, silent);
   for (const int open : {0, 1})
     for (const int duplicate : {0, 1})
       std::printf("  %s, duplicate %s: %d programs, %d cut into the part\n", open ? "open" : "closed",
@@ -507,6 +511,22 @@ TEST_F(SegmentClicksTest, NoClickCutsIntoTheDrawing) {
   EXPECT_EQ(rejected, 0);
   EXPECT_EQ(silent, 0);
   EXPECT_EQ(falsereason, 0);
+}
+
+TEST_F(SegmentClicksTest, NoClickCutsIntoTheDrawing) {
+  const uint32_t count = FromEnvironment("ZENTOVA_SEGMENT_CLICK_DRAWINGS", 30);
+  const uint32_t first = FromEnvironment("ZENTOVA_SEGMENT_CLICK_FIRST_SEED", 1);
+  std::vector<uint32_t> seeds;
+  for (uint32_t seed = first; seed < first + count; ++seed) seeds.push_back(seed);
+  CheckSeeds(seeds);
+}
+
+// Drawings that once cut into the part, Duplicate off: moves at depth from one piece to
+// the next across members the command had removed (1638, 2151, 2379, 3470), and an open
+// chain whose first click, a near miss, lay on the far side of the member it picked, the
+// next click telling the other side (2111).
+TEST_F(SegmentClicksTest, DuplicateOffKeepsClearOfWhatItRemoved) {
+  CheckSeeds({1638, 2111, 2151, 2379, 3470});
 }
 
 }  // namespace
