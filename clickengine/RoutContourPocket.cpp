@@ -507,9 +507,12 @@ void ContourPocket::KeepDistance(int32_t n1, double reach, const geom::GuardSide
 
 // Where an offset is used up and its neighbours' offsets run side by side without
 // meeting (along a wall on either side of a lobe's mouth), the pass has loose ends: an
-// end is joined straight to the nearest loose end of another piece where that way keeps
-// the pass's distance from the contour (and no less than the tool radius), on the side
-// the pocket clears, so that the stock between them is cut with the rest of the pass.
+// end no other piece's end meets, ends meeting in pairs (a piece shorter than the
+// chaining tolerance, left of a wall beside the mouth, meets its wall by one end only).
+// Each is joined to the nearest loose end of another piece, round the contour's corners
+// as the exact offset goes or else straight, where that way keeps the pass's distance
+// from the contour (and no less than the tool radius), on the side the pocket clears,
+// so that the stock between them is cut with the rest of the pass.
 void ContourPocket::BridgeGaps(int32_t n1, double reach, const geom::GuardSide& side) {
   TRACE("ContourPocket::BridgeGaps");
   struct Loose {
@@ -520,9 +523,16 @@ void ContourPocket::BridgeGaps(int32_t n1, double reach, const geom::GuardSide& 
   std::vector<Loose> ends;
   for (int32_t i = n1; i < f_.objnum; ++i)
     for (const rout::End e : {rout::FirstEnd(objects[i]), rout::SecondEnd(objects[i])}) ends.push_back({e, i, false});
-  for (Loose& a : ends)
-    for (const Loose& b : ends)
-      if (&a != &b && Near(a.at, b.at, kChainTolerance)) a.joined = true;
+  // Ends meet in pairs, the nearest first: an end within the tolerance of one already met
+  // stays loose.
+  std::vector<std::pair<double, std::pair<size_t, size_t>>> meets;
+  for (size_t i = 0; i < ends.size(); ++i)
+    for (size_t j = i + 1; j < ends.size(); ++j)
+      if ((ends[i].object != ends[j].object || ends[i].at == ends[j].at) && Near(ends[i].at, ends[j].at, kChainTolerance))
+        meets.push_back({std::hypot(double(ends[i].at.x) - ends[j].at.x, double(ends[i].at.y) - ends[j].at.y), {i, j}});
+  std::sort(meets.begin(), meets.end());
+  for (const auto& [d, m] : meets)
+    if (!ends[m.first].joined && !ends[m.second].joined) ends[m.first].joined = ends[m.second].joined = true;
   const double least = std::max(reach - r_ / 4, r_) - 2;
   const int32_t last = f_.objnum;
   for (Loose& a : ends) {
