@@ -756,7 +756,11 @@ void ContourPocket::Run() {
     bool full = false, bandfull = false;
     if (!full_) {
       KeepDistance(n1, reach, side, bandfull);
-      if (!bandfull) BridgeGaps(n1, reach, side);
+      // Bridges are made between what keeps the tool radius already: an offset of a wall
+      // used up beside a lobe's mouth, just inside the band, would otherwise take the
+      // loose end the way round the mouth starts from.
+      if (!bandfull) toolpath::GuardOffsets(f_, n1, guard, &side, full);
+      if (!bandfull && !full) BridgeGaps(n1, reach, side);
       toolpath::GuardOffsets(f_, n1, guard, &side, full);
     }
     if (full || bandfull) full_ = true;
