@@ -16,6 +16,7 @@
 
 #include "toolpath/Toolpath.h"
 #include "clickengine/RoutCommon.h"
+#include "model/Angles.h"
 #include "model/ClearanceGuard.h"
 #include "model/Compute.h"
 #include "model/Conv.h"
@@ -103,6 +104,9 @@ class ContourPocket {
   bool ClearOfContour(int32_t firstelement) const;
   void KeepDistance(int32_t n1, double reach, const geom::GuardSide& side, bool& full);
   void BridgeGaps(int32_t n1, double reach, const geom::GuardSide& side);
+  bool KeepsAway(const ObjectRecord& o, double least, const geom::GuardSide& side) const;
+  std::vector<ObjectRecord> RoundWay(const ObjectRecord& like, rout::End a, rout::End b, double reach, double least,
+                                     const geom::GuardSide& side) const;
   void DropPass(int32_t n1);
   bool MillsOverDrawn(int32_t drawn, int32_t firstpass);
   void Finish();
@@ -503,9 +507,12 @@ void ContourPocket::KeepDistance(int32_t n1, double reach, const geom::GuardSide
 
 // Where an offset is used up and its neighbours' offsets run side by side without
 // meeting (along a wall on either side of a lobe's mouth), the pass has loose ends: an
-// end is joined straight to the nearest loose end of another piece where that way keeps
-// the pass's distance from the contour (and no less than the tool radius), on the side
-// the pocket clears, so that the stock between them is cut with the rest of the pass.
+// end no other piece's end meets, ends meeting in pairs (a piece shorter than the
+// chaining tolerance, left of a wall beside the mouth, meets its wall by one end only).
+// Each is joined to the nearest loose end of another piece, round the contour's corners
+// as the exact offset goes or else straight, where that way keeps the pass's distance
+// from the contour (and no less than the tool radius), on the side the pocket clears,
+// so that the stock between them is cut with the rest of the pass.
 void ContourPocket::BridgeGaps(int32_t n1, double reach, const geom::GuardSide& side) {
   TRACE("ContourPocket::BridgeGaps");
   struct Loose {
@@ -516,9 +523,16 @@ void ContourPocket::BridgeGaps(int32_t n1, double reach, const geom::GuardSide& 
   std::vector<Loose> ends;
   for (int32_t i = n1; i < f_.objnum; ++i)
     for (const rout::End e : {rout::FirstEnd(objects[i]), rout::SecondEnd(objects[i])}) ends.push_back({e, i, false});
-  for (Loose& a : ends)
-    for (const Loose& b : ends)
-      if (&a != &b && Near(a.at, b.at, kChainTolerance)) a.joined = true;
+  // Ends meet in pairs, the nearest first: an end within the tolerance of one already met
+  // stays loose.
+  std::vector<std::pair<double, std::pair<size_t, size_t>>> meets;
+  for (size_t i = 0; i < ends.size(); ++i)
+    for (size_t j = i + 1; j < ends.size(); ++j)
+      if ((ends[i].object != ends[j].object || ends[i].at == ends[j].at) && Near(ends[i].at, ends[j].at, kChainTolerance))
+        meets.push_back({std::hypot(double(ends[i].at.x) - ends[j].at.x, double(ends[i].at.y) - ends[j].at.y), {i, j}});
+  std::sort(meets.begin(), meets.end());
+  for (const auto& [d, m] : meets)
+    if (!ends[m.first].joined && !ends[m.second].joined) ends[m.first].joined = ends[m.second].joined = true;
   const double least = std::max(reach - r_ / 4, r_) - 2;
   const int32_t last = f_.objnum;
   for (Loose& a : ends) {
@@ -530,21 +544,92 @@ void ContourPocket::BridgeGaps(int32_t n1, double reach, const geom::GuardSide& 
       const double d = std::hypot(double(a.at.x) - b.at.x, double(a.at.y) - b.at.y);
       if (!best || d < bestd) best = &b, bestd = d;
     }
-    if (!best || !Compute->RoomInStores(1, 0)) continue;
-    geom::Piece way;
-    way.ax = a.at.x, way.ay = a.at.y, way.bx = best->at.x, way.by = best->at.y;
-    bool keeps = side.insidetest((way.ax + way.bx) / 2, (way.ay + way.by) / 2) == side.inside;
-    for (const geom::Piece& m : part_)
-      if (keeps && geom::PieceDistance(way, m) < least) keeps = false;
-    if (!keeps) continue;
-    ObjectRecord line = objects[a.object < last ? a.object : n1];
-    line.type = otLine;
-    line.xc = line.yc = line.r = line.ti = line.tf = 0;
-    line.a = line.b = line.c = 0;
-    line.x1 = a.at.x, line.y1 = a.at.y, line.x2 = best->at.x, line.y2 = best->at.y;
-    Append(f_, line);
+    if (!best || !Compute->RoomInStores(2, 0)) continue;
+    const ObjectRecord& like = objects[a.object < last ? a.object : n1];
+    std::vector<ObjectRecord> way = RoundWay(like, a.at, best->at, reach, least, side);
+    if (way.empty()) {
+      ObjectRecord line = like;
+      line.type = otLine;
+      line.xc = line.yc = line.r = line.ti = line.tf = 0;
+      line.a = line.b = line.c = 0;
+      line.x1 = a.at.x, line.y1 = a.at.y, line.x2 = best->at.x, line.y2 = best->at.y;
+      if (!KeepsAway(line, least, side)) continue;
+      way.push_back(line);
+    }
+    for (const ObjectRecord& o : way) Append(f_, o);
     a.joined = best->joined = true;
   }
+}
+
+// True when a way of the pass lies on the side the pocket clears and keeps least from
+// the contour.
+bool ContourPocket::KeepsAway(const ObjectRecord& o, double least, const geom::GuardSide& side) const {
+  const geom::Piece way = geom::PieceOf(o, true);
+  double mx = (way.ax + way.bx) / 2, my = (way.ay + way.by) / 2;
+  if (way.arc) {
+    const double t = (way.lo + way.hi) / 2;
+    mx = way.cx + way.r * std::cos(t), my = way.cy + way.r * std::sin(t);
+  }
+  if (side.insidetest(mx, my) != side.inside) return false;
+  for (const geom::Piece& m : part_)
+    if (geom::PieceDistance(way, m) < least) return false;
+  return true;
+}
+
+// The way the exact offset takes between two loose ends where a used-up member sat:
+// round the contour's corner each end lies at the pass's distance from, as an arc of
+// that distance about it, and where the two corners differ, from one arc to the other
+// where they cross on the pocket's side. Empty where the ends lie at no such corner or
+// the arcs do not keep the pass's distance.
+std::vector<ObjectRecord> ContourPocket::RoundWay(const ObjectRecord& like, rout::End a, rout::End b, double reach,
+                                                  double least, const geom::GuardSide& side) const {
+  constexpr double kOnCircle = 2.0;
+  auto corner = [&](rout::End e, double& px, double& py) {
+    double best = kOnCircle;
+    bool found = false;
+    for (const geom::Piece& m : part_)
+      for (const auto& [x, y] : {std::pair{m.ax, m.ay}, std::pair{m.bx, m.by}}) {
+        const double off = std::fabs(std::hypot(x - e.x, y - e.y) - reach);
+        if (off <= best) best = off, px = x, py = y, found = true;
+      }
+    return found;
+  };
+  // An arc about (cx, cy) from u to v, the shorter way.
+  auto arc = [&](double cx, double cy, rout::End u, rout::End v) {
+    ObjectRecord o = like;
+    o.type = otArc;
+    o.a = o.b = o.c = 0.0;
+    o.xc = static_cast<int32_t>(RoundHalfAway(cx)), o.yc = static_cast<int32_t>(RoundHalfAway(cy));
+    o.r = RoundHalfAway(reach);
+    const double tu = std::atan2(u.y - cy, u.x - cx) * 180 / M_PI, tv = std::atan2(v.y - cy, v.x - cx) * 180 / M_PI;
+    const double sweep = std::fmod(tv - tu + 720.0, 360.0);
+    const bool fromu = sweep <= 180.0;
+    const double start = std::fmod((fromu ? tu : tv) + 360.0, 360.0), turn = fromu ? sweep : 360.0 - sweep;
+    double ti = RoundHalfAway(start * 3600.0), tf = RoundHalfAway((start + turn) * 3600.0);
+    if (tf > FullCircle) ti -= FullCircle, tf -= FullCircle;
+    o.ti = static_cast<int32_t>(ti), o.tf = static_cast<int32_t>(tf);
+    const rout::End first = fromu ? u : v, second = fromu ? v : u;
+    o.x1 = first.x, o.y1 = first.y, o.x2 = second.x, o.y2 = second.y;
+    return o;
+  };
+  double ax, ay, bx, by;
+  if (!corner(a, ax, ay) || !corner(b, bx, by)) return {};
+  const double dx = bx - ax, dy = by - ay, l = std::hypot(dx, dy);
+  if (l <= kOnCircle) {
+    ObjectRecord o = arc(ax, ay, a, b);
+    if (KeepsAway(o, least, side)) return {o};
+    return {};
+  }
+  if (l >= 2 * reach) return {};
+  // The corners' circles cross either side of the line between the corners.
+  const double h = std::sqrt(reach * reach - l * l / 4), mx = (ax + bx) / 2, my = (ay + by) / 2;
+  for (const double s : {1.0, -1.0}) {
+    const rout::End m{RoundHalfAway(mx - s * h * dy / l),
+                      RoundHalfAway(my + s * h * dx / l)};
+    const ObjectRecord first = arc(ax, ay, a, m), second = arc(bx, by, m, b);
+    if (KeepsAway(first, least, side) && KeepsAway(second, least, side)) return {first, second};
+  }
+  return {};
 }
 
 // Takes back the pass made from object n1 on: its offsets and their rout elements.
@@ -671,7 +756,11 @@ void ContourPocket::Run() {
     bool full = false, bandfull = false;
     if (!full_) {
       KeepDistance(n1, reach, side, bandfull);
-      if (!bandfull) BridgeGaps(n1, reach, side);
+      // Bridges are made between what keeps the tool radius already: an offset of a wall
+      // used up beside a lobe's mouth, just inside the band, would otherwise take the
+      // loose end the way round the mouth starts from.
+      if (!bandfull) toolpath::GuardOffsets(f_, n1, guard, &side, full);
+      if (!bandfull && !full) BridgeGaps(n1, reach, side);
       toolpath::GuardOffsets(f_, n1, guard, &side, full);
     }
     if (full || bandfull) full_ = true;
