@@ -612,7 +612,7 @@ std::vector<ObjectRecord> ContourPocket::RoundWay(const ObjectRecord& like, rout
     o.x1 = first.x, o.y1 = first.y, o.x2 = second.x, o.y2 = second.y;
     return o;
   };
-  double ax, ay, bx, by;
+  double ax = 0, ay = 0, bx = 0, by = 0;
   if (!corner(a, ax, ay) || !corner(b, bx, by)) return {};
   const double dx = bx - ax, dy = by - ay, l = std::hypot(dx, dy);
   if (l <= kOnCircle) {
