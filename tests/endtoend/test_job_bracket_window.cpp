@@ -44,9 +44,7 @@ TEST_F(BracketWindowJob, HolesAndSlotCutInsideTheSmallHoleKeptOut) {
   int32_t xmin = 0, ymin = 0, xmax = 0, ymax = 0;
   std::string message;
   Run({
-      {"Configuration > Configuration Panel, quick settings: hard plastic, stepper motors, the RS274/NGC "
-       "controller; APPLY, close",
-       [&] { QuickSettingsRs274(); }},
+      QuickSettingsStep(),
       // The outline, 8 x 5 cm.
       Line(1, 1, 9, 1),
       Line(9, 1, 9, 6),

@@ -107,9 +107,7 @@ class NarrowJob : public jobs::JobTest {
   // drawing as stored: the part the program is checked against.
   void Draw(const std::vector<Member>& members) {
     std::vector<Step> steps = {
-        {"Configuration > Configuration Panel, quick settings: hard plastic, stepper motors, the RS274/NGC "
-         "controller; APPLY, close",
-         [&] { QuickSettingsRs274(); }}};
+        QuickSettingsStep()};
     for (const Member& m : members)
       steps.push_back(m.arc ? Arc(m.v[0], m.v[1], m.v[2], m.v[3], m.v[4], m.v[5]) : Line(m.v[0], m.v[1], m.v[2], m.v[3]));
     steps.push_back({"Zoom > Extent; Options > Duplicate off: the offset replaces the outline", [&] {

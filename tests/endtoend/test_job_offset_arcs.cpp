@@ -219,9 +219,7 @@ TEST_F(OffsetArcsJob, AnArcOfNearlyAWholeTurnIsAHoleCutInside) {
     MachineKind(5, false);
     sweep::Region part;
     Run({
-        {"Configuration > Configuration Panel, quick settings: hard plastic, stepper motors, the RS274/NGC "
-         "controller; APPLY, close",
-         [&] { QuickSettingsRs274(); }},
+        QuickSettingsStep(),
         Line(1, 1, 9, 1),
         Line(9, 1, 9, 6),
         Line(9, 6, 1, 6),
@@ -292,9 +290,7 @@ TEST_F(OffsetArcsJob, AWindowOffsetLeavesAPocketAlone) {
   int32_t passes = 0;
   std::vector<ObjectRecord> passrecords;
   Run({
-      {"Configuration > Configuration Panel, quick settings: hard plastic, stepper motors, the RS274/NGC "
-       "controller; APPLY, close",
-       [&] { QuickSettingsRs274(); }},
+      QuickSettingsStep(),
       Line(1, 1, 9, 1),
       Line(9, 1, 9, 6),
       Line(9, 6, 1, 6),

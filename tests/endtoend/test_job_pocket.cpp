@@ -105,9 +105,7 @@ class PocketJob : public jobs::JobTest {
   void Draw(const std::vector<Member>& members) {
     MachineKind(5, false);
     std::vector<Step> steps = {
-        {"Configuration > Configuration Panel, quick settings: hard plastic, stepper motors, the RS274/NGC "
-         "controller; APPLY, close",
-         [&] { QuickSettingsRs274(); }}};
+        QuickSettingsStep()};
     for (const Member& m : members)
       steps.push_back(m.arc ? Arc(m.v[0], m.v[1], m.v[2], m.v[3], m.v[4], m.v[5]) : Line(m.v[0], m.v[1], m.v[2], m.v[3]));
     steps.push_back({"Zoom > Extent", [&] { Menu(Form_Zentova->Extent1); }});
