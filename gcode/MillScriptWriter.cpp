@@ -56,6 +56,10 @@ std::shared_ptr<const geom::ClearanceSources> MillPassSettings::DrawingBeside(co
 
 namespace {
 
+// How much nearer or farther from an arc's centre than the arc's stored start (machine
+// units) the tool may stand and still begin the arc where it stands.
+constexpr double kOffStart = 0.5;
+
 // The pass depth after K in the phase (roughing or finishing) for a chain of depth H.
 int32_t NextPass(int32_t K, int32_t H, const MillPassSettings& s, bool finishing) {
   TRACE("NextPass");
@@ -186,8 +190,9 @@ void MillScriptWriter::MoveTo(int32_t x, int32_t y) {
 
 // The records written relative start where the controller has put the tool, always a
 // whole machine unit: a line aims at its stored end, an arc turns about its stored centre
-// from there and ends at its circle's whole unit at its end angle, so nothing an arc's
-// end lies off its stored end carries on along a chain.
+// from there (or from its stored start, where the tool stands off its radius there) and
+// ends at its circle's whole unit at its end angle, so nothing an arc's end lies off its
+// stored end carries on along a chain.
 void MillScriptWriter::Emit(const Buffered& b, int32_t cut, int32_t prev) {
   TRACE("MillScriptWriter::Emit");
   const int32_t* f = b.f;
@@ -200,6 +205,18 @@ void MillScriptWriter::Emit(const Buffered& b, int32_t cut, int32_t prev) {
       break;
     }
     case 'c': {
+      // The controller turns an arc from the radius it is begun at. Where the tool stands
+      // more than half a unit nearer or farther from the centre than the arc's stored
+      // start (after an arc, which ends on its own circle at its end angle, a unit or two
+      // off the join when that lies off the circle), it first goes straight to that
+      // start, so that the arc is cut as the clearance guard measured it and not turned
+      // up to two units towards the drawing it was offset from.
+      const int64_t startx = int64_t(b.tx) + f[0], starty = int64_t(b.ty) + f[1];
+      const double off = std::hypot(double(atx_ - b.tx), double(aty_ - b.ty)) - std::hypot(double(f[0]), double(f[1]));
+      if (std::fabs(off) > kOffStart) {
+        routscript::RoutScriptLine(out_, int32_t(startx - atx_), int32_t(starty - aty_), 0, cut, prev);
+        atx_ = startx, aty_ = starty;
+      }
       const int32_t sx = RoundHalfAway(double(atx_ - b.tx)), sy = RoundHalfAway(double(aty_ - b.ty));
       routscript::RoutScriptArc(out_, sx, sy, f[2], f[3], f[4], f[5], cut, prev);
       const RoutPoint q = routsteps::ArcEndFromCentre(f[2], f[4]);
