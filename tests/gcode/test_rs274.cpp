@@ -272,11 +272,19 @@ TEST_F(Rs274Test, LatheArcsTurnAboutTheirStoredCentresAtTheirRadius) {
 // A large arc whose circle point at its end angle lies 0.46 and 0.41 units off the whole
 // units, then a line, then a small arc, cut in two passes: every arc turns about its
 // stored centre and ends on its stored end, and the line too, in either hand and with X
-// and Y exchanged, so no fraction carries on to tilt the next arc's centre.
+// and Y exchanged, so no fraction carries on to tilt the next arc's centre. Then an arc
+// after an arc stored to end 2 units off its circle, where the next arc starts: the first
+// ends on its circle, 2 units off the next arc's circle, and the tool goes to the next
+// arc's start before it, so that the controller turns every arc at its own radius and
+// never spirals from the one it was begun at.
 TEST_F(Rs274Test, MillingArcsTurnAboutTheirStoredCentres) {
   const ObjectRecord big = ArcRec(-100000, 20000, 103593, 0, 20161, 0.8);  // (3593, 20000) to (3099, 30109)
   const ObjectRecord line = LineRec(big.x2, big.y2, big.x2 + 3000, big.y2, 0.8);
   const ObjectRecord small = ArcRec(line.x2 - 192, line.y2, 192, 0, 324000, 0.8);
+  ObjectRecord first = ArcRec(20000, 40000, 10000, 0, 324000, 0.8);  // (30000, 40000) to (20000, 50000)
+  first.y2 += 2;
+  const ObjectRecord second = ArcRec(20000, 60002, 10000, -324000, 0, 0.8);  // (20000, 50002) to (30000, 60002)
+  const ObjectRecord* const arcs[] = {&big, &small, &first, &second};
   for (bool invert : {false, true}) {
     for (bool left : {true, false}) {
       SCOPED_TRACE(std::string(invert ? "X and Y exchanged" : "default axes") + (left ? ", left" : ", right"));
@@ -284,27 +292,36 @@ TEST_F(Rs274Test, MillingArcsTurnAboutTheirStoredCentres) {
       GcodeTest::SetUp();
       Form_Zentova->invertxy = invert;
       Form_Zentova->lefthanded = left;
-      SetRouts({big, line, small});
+      SetRouts({big, line, small, first, second});
       const auto moves = RunRs274(MillGcodeText(MillScriptText()), true);
+      ASSERT_FALSE(moves.empty());
       const double f = Conv->cmpermachineunit * 10, sy = left ? 1 : -1;
       auto X = [&](double a, double b) { return (invert ? b : a) / f; };
       auto Y = [&](double a, double b) { return (invert ? a : b) / f * sy; };
-      int arcs = 0, lines = 0;
+      // Where the tool stands when a move starts: where the last one ended.
+      double x = X(moves[0].x, moves[0].y), y = Y(moves[0].x, moves[0].y);
+      int turned = 0, lines = 0;
       for (const CanonMove& m : moves) {
         if (m.kind == CanonMove::Arc) {
-          const ObjectRecord& o = std::fabs(X(m.c1, m.c2) - big.xc) < 10 ? big : small;
-          ++arcs;
-          EXPECT_NEAR(X(m.c1, m.c2), o.xc, 0.1);
-          EXPECT_NEAR(Y(m.c1, m.c2), o.yc, 0.1);
-          EXPECT_NEAR(X(m.x, m.y), o.x2, 0.1);
-          EXPECT_NEAR(Y(m.x, m.y), o.y2, 0.1);
+          for (const ObjectRecord* o : arcs) {
+            if (std::hypot(X(m.c1, m.c2) - o->xc, Y(m.c1, m.c2) - o->yc) > 10) continue;
+            ++turned;
+            EXPECT_NEAR(X(m.c1, m.c2), o->xc, 0.1);
+            EXPECT_NEAR(Y(m.c1, m.c2), o->yc, 0.1);
+            EXPECT_NEAR(std::hypot(x - o->xc, y - o->yc), o->r, 0.75) << "the radius it starts at";
+            EXPECT_NEAR(std::hypot(X(m.x, m.y) - o->xc, Y(m.x, m.y) - o->yc), o->r, 0.75) << "the radius it ends at";
+            if (o == &first) continue;
+            EXPECT_NEAR(X(m.x, m.y), o->x2, 0.1);
+            EXPECT_NEAR(Y(m.x, m.y), o->y2, 0.1);
+          }
         } else if (m.kind == CanonMove::Feed && std::fabs(X(m.x, m.y) - line.x2) < 10) {
           ++lines;
           EXPECT_NEAR(X(m.x, m.y), line.x2, 0.1);
           EXPECT_NEAR(Y(m.x, m.y), line.y2, 0.1);
         }
+        x = X(m.x, m.y), y = Y(m.x, m.y);
       }
-      EXPECT_EQ(arcs, 4);
+      EXPECT_EQ(turned, 8);
       EXPECT_GE(lines, 2);
     }
   }

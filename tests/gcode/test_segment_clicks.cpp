@@ -522,11 +522,13 @@ TEST_F(SegmentClicksTest, NoClickCutsIntoTheDrawing) {
 }
 
 // Drawings that once cut into the part, Duplicate off: moves at depth from one piece to
-// the next across members the command had removed (1638, 2151, 2379, 3470), and an open
+// the next across members the command had removed (1638, 2151, 2379, 3470), an open
 // chain whose first click, a near miss, lay on the far side of the member it picked, the
-// next click telling the other side (2111).
+// next click telling the other side (2111), and an arc begun where the arc before it
+// ended on its own circle, a unit and a half off their join, which the controller turned
+// from that radius, two units nearer the drawn arc beside it than the tool's radius (3743).
 TEST_F(SegmentClicksTest, DuplicateOffKeepsClearOfWhatItRemoved) {
-  CheckSeeds({1638, 2111, 2151, 2379, 3470});
+  CheckSeeds({1638, 2111, 2151, 2379, 3470, 3743});
 }
 
 }  // namespace
