@@ -621,11 +621,12 @@ geom::GuardSide ChainSide(TForm_Zentova& f, int32_t first, const std::vector<geo
 
 // The side of the open chain of the drawing the chain's sources lie on, as the clicks of
 // the command beside its members tell it: the side most of them lie on, of those farther
-// than a unit from every member. Where as many tell one side as the other, each member's
-// offsets lie on the side its own clicks tell, and a member whose own clicks tell nothing
-// or as much either way takes the side of the first click that tells: the chain is not
-// turned over onto the side a near miss took, nor left unguarded. False where none tells
-// or the members branch: then the clicks' sides hold as the joins made them.
+// than a unit from every member (where none is, of those off every member). Where as
+// many tell one side as the other, each member's offsets lie on the side its own clicks
+// tell, and a member whose own clicks tell nothing or as much either way takes the side
+// of the first click that tells: the chain is not turned over onto the side a near miss
+// took, nor left unguarded. False where none tells (every click on a member) or the
+// members branch: then the clicks' sides hold as the joins made them.
 bool OpenSide(const std::vector<geom::Piece>& chain, int64_t tol, double radius, geom::GuardSide& side) {
   auto test = std::make_shared<const toolpath::OpenChainSide>(chain, tol, radius);
   if (!test->Valid()) return false;
@@ -634,16 +635,24 @@ bool OpenSide(const std::vector<geom::Piece>& chain, int64_t tol, double radius,
   int left = 0, right = 0, first = -1;
   // Per member (as members orders them): the clicks beside it that tell left less right.
   std::vector<int> own(members.size(), 0);
-  for (const CommandClick& c : commandclicks) {
-    const auto at = std::lower_bound(members.begin(), members.end(), c.member, PieceBefore);
-    if (at == members.end() || !SamePiece(*at, c.member)) continue;
-    const bool tells = std::all_of(chain.begin(), chain.end(),
-                                   [&](const geom::Piece& m) { return geom::PointDistance(m, c.x, c.y) > 1.0; });
-    if (!tells) continue;
-    const bool isleft = (*test)(c.x, c.y);
-    ++(isleft ? left : right);
-    own[size_t(at - members.begin())] += isleft ? 1 : -1;
-    if (first < 0) first = isleft ? 1 : 0;
+  // Where every click lies within a unit of a member (inside a slit narrower than that),
+  // those off every member tell all the same: each offset was made on its click's side,
+  // and one that lies beyond another member from its own (across the slit's other wall,
+  // nearer that wall than the tool radius by less than the guard's tolerance) is then
+  // told from the rest instead of cut on the part's side of that wall.
+  for (const double off : {1.0, 0.0}) {
+    for (const CommandClick& c : commandclicks) {
+      const auto at = std::lower_bound(members.begin(), members.end(), c.member, PieceBefore);
+      if (at == members.end() || !SamePiece(*at, c.member)) continue;
+      const bool tells = std::all_of(chain.begin(), chain.end(),
+                                     [&](const geom::Piece& m) { return geom::PointDistance(m, c.x, c.y) > off; });
+      if (!tells) continue;
+      const bool isleft = (*test)(c.x, c.y);
+      ++(isleft ? left : right);
+      own[size_t(at - members.begin())] += isleft ? 1 : -1;
+      if (first < 0) first = isleft ? 1 : 0;
+    }
+    if (left != 0 || right != 0) break;
   }
   if (left == 0 && right == 0) return false;
   if (left != right) {

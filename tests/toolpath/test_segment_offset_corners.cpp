@@ -264,6 +264,32 @@ TEST_F(SegmentCornersTest, ATightCornerClickedFirstIsClickedAgainAfterEitherNeig
   }
 }
 
+// A pocket whose top edge has a slit 8 units wide at its mouth running up 6000 units into
+// the part to a point, its bottom not drawn (an open chain), the slit's right wall clicked
+// inside the slit where it is a unit and a third wide: the click lies within a unit of
+// both walls. The wall's offset made toward the slit lies beyond its left wall, within the
+// guard's tolerance of the tool radius from it near the point; before, no click told the
+// chain's side, and that piece was cut a whole tool width into the part.
+TEST_F(SegmentCornersTest, AnOffsetAcrossASlitsOtherWallIsLeftOut) {
+  const std::vector<ObjectRecord> contour = {
+      Line(40000, 0, 40000, 30000),     Line(40000, 30000, 20004, 30000), Line(20004, 30000, 20000, 36000),
+      Line(20000, 36000, 19996, 30000), Line(19996, 30000, 0, 30000),     Line(0, 30000, 0, 0),
+      Line(0, 0, 40000, 0)};
+  const std::vector<ObjectRecord> drawn(contour.begin(), contour.end() - 1);
+  for (const bool duplicate : {false, true}) {
+    SCOPED_TRACE(duplicate ? "duplicate on" : "duplicate off");
+    Start(drawn, duplicate);
+    const int32_t wall = Find(drawn[2]);
+    ASSERT_GE(wall, 0);
+    left += toolpath::offsetautosegmentfunc(*f, 20000, 35000, wall, 0, 0);
+    // What the user left as drawn is a boundary only.
+    for (const ObjectRecord& m : drawn)
+      if (const int32_t i = Find(m); i >= 0) objects[i].depth = KeepOutDepth;
+    std::string note;
+    EXPECT_LE(Deepest(contour, true, note), kLimit) << note;
+  }
+}
+
 }  // namespace
 
 // A bar whose top edge ends at the left side in a half circle dipping into it, the two
