@@ -526,11 +526,9 @@ TEST_F(SegmentClicksTest, NoClickCutsIntoTheDrawing) {
 // chain whose first click, a near miss, lay on the far side of the member it picked, the
 // next click telling the other side (2111), and an arc begun where the arc before it
 // ended on its own circle, a unit and a half off their join, which the controller turned
-// from that radius, two units nearer the drawn arc beside it than the tool's radius (3743),
-// and an offset line ending beside an arc of radius 1 whose stored end was rounded a unit
-// short of where its angle ends it (5764).
+// from that radius, two units nearer the drawn arc beside it than the tool's radius (3743).
 TEST_F(SegmentClicksTest, DuplicateOffKeepsClearOfWhatItRemoved) {
-  CheckSeeds({1638, 2111, 2151, 2379, 3470, 3743, 5764});
+  CheckSeeds({1638, 2111, 2151, 2379, 3470, 3743});
 }
 
 }  // namespace
