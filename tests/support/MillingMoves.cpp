@@ -87,9 +87,10 @@ std::vector<double> CheckMilling(const std::vector<CanonMove>& moves, bool feeds
       EXPECT_TRUE(known) << "a cut before any positioning";
       if (feedsgiven) {
         EXPECT_GT(std::fabs(m.feed - w->rapidrate * k), 1e-3) << "a cut at the rapid rate";
-        // A full circle ends where it starts, but is no plunge.
-        const bool plunge =
-            m.kind != CanonMove::Arc && std::fabs(x1 - x0) < kTol && std::fabs(y1 - y0) < kTol;
+        // A full circle ends where it starts, but is no plunge; nor is a step of a unit or
+        // two along the part at one depth (to an arc's start off the end of the arc before).
+        const bool plunge = m.kind != CanonMove::Arc && std::fabs(x1 - x0) < kTol && std::fabs(y1 - y0) < kTol &&
+                            std::fabs(m.z - pz) > 1e-9;
         EXPECT_NEAR(m.feed, (plunge ? w->downcutrate : w->cuttingrate) * k, 1e-3);
       }
       const double depth = fr.Depth(m.z);
