@@ -598,11 +598,11 @@ TEST_F(KeptLayerTest, WheelAndBarScrollsMatchTheFullDraw) {
 // by each kind of writer of the stores: a command (a line through its entry window, out
 // across the window's edge), the undo, and direct writes into the records and the
 // selection (a depth that makes a new cutting level, an object of another kind, a
-// selection). After each, the same view changes show what
-// drawing everything shows: no kept view's copy of the stores, kinds or depth levels
-// outlives an edit.
+// selection). After each, the same view changes show what drawing everything shows: no
+// kept view's copy of the stores, kinds or depth levels outlives an edit.
 TEST_F(KeptLayerTest, EveryWriterOfTheStoresIsShownInTheViewsKeptBeforeIt) {
   for (seed = 1; seed <= 3; ++seed) {
+    int32_t scrolled = 0;
     auto run = [&](bool layer) {
       RandomDrawing(200, 4);
       // The drawing pushed as a level, as opening it does: the undo comes back to it.
@@ -619,6 +619,7 @@ TEST_F(KeptLayerTest, EveryWriterOfTheStoresIsShownInTheViewsKeptBeforeIt) {
       auto wheel = [&](bool down) {
         bool handled = false;
         (down ? f->OnMouseWheelDown : f->OnMouseWheelUp)(f, TShiftState(), TPoint{50, 50}, handled);
+        scrolled = std::max(scrolled, f->scrolly);
         tick();
       };
       // Back and forth over views kept from before the edit.
@@ -667,6 +668,7 @@ TEST_F(KeptLayerTest, EveryWriterOfTheStoresIsShownInTheViewsKeptBeforeIt) {
     const int32_t drawn = f->objnum;
     const std::vector<QImage> kept = run(true);
     EXPECT_EQ(f->objnum, drawn);
+    EXPECT_GT(scrolled, 0) << "the wheel never scrolled";
     ASSERT_EQ(kept.size(), full.size());
     for (size_t k = 0; k < kept.size(); ++k)
       ASSERT_TRUE(kept[k] == full[k]) << "after step " << k << ", seed " << seed << ": " << Differing(kept[k], full[k]);
