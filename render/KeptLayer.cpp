@@ -79,6 +79,9 @@ struct StoreCopy {
   double thickness = 0;
   double levels[5] = {};
   uint8_t found[5] = {};
+  // The objects in drawing order, which the stores and those levels decide: a new view of
+  // the same drawing takes it instead of sorting the objects again.
+  std::vector<int32_t> order;
 };
 
 // An object's kind as the copy keeps it: the kinds there are, and one value for any
@@ -316,10 +319,11 @@ StoreCopy& OwnCopy(KeptDrawing& k) {
   return *k.copy;
 }
 
-// The depth levels the drawing pass found for the stores as they stand, kept with the
-// copy that holds them.
-void KeepLevels(StoreCopy& c) {
+// The depth levels the drawing pass found for the stores as they stand and the drawing
+// order the layer drew them in, kept with the copy that holds them.
+void KeepLevelsAndOrder(StoreCopy& c, const std::vector<int32_t>& order) {
   const ZentovaMainState* s = MainState;
+  c.order.assign(order.begin(), order.end());
   c.thickness = s->currentdesign.materialthickness;
   std::copy(std::begin(s->depthlevels), std::end(s->depthlevels), c.levels);
   std::copy(std::begin(s->depthlevelfound), std::end(s->depthlevelfound), c.found);
@@ -392,7 +396,7 @@ void BringCopyUp(KeptDrawing& k, const std::vector<int32_t>* changed, const std:
 // The layer's copy brought up to the stores, with the depth levels this pass found.
 void Snapshot(KeptDrawing& k, const std::vector<int32_t>* changed, const std::shared_ptr<StoreCopy>& standing) {
   BringCopyUp(k, changed, standing);
-  KeepLevels(*k.copy);
+  KeepLevelsAndOrder(*k.copy, k.order);
 }
 
 // The objects in drawing order into order, in the memory it holds: memory of that size
@@ -416,8 +420,10 @@ bool Shared(const std::vector<int32_t>& order) {
 }
 
 // The arrows, grid and every object on a cleared layer, each object's box recorded; the
-// objects shared among threads where they are many and each is drawn alone.
-void DrawEverything(KeptDrawing& k, TCanvas* canvas) {
+// objects shared among threads where they are many and each is drawn alone. The drawing
+// order is taken from same, a copy that holds the stores with the depth levels in force,
+// where there is one.
+void DrawEverything(KeptDrawing& k, TCanvas* canvas, const StoreCopy* same) {
   const QImage* screen = canvas->Image();
   if (k.layer.size() != screen->size()) k.layer = QImage(screen->size(), QImage::Format_ARGB32);
   k.layer.fill(0);
@@ -437,7 +443,8 @@ void DrawEverything(KeptDrawing& k, TCanvas* canvas) {
     const LogicalColours logical;
     ArrowsAndGrid();
     const HeldDrawingArea held;
-    FillDrawingOrder(k.order);
+    if (same) k.order.assign(same->order.begin(), same->order.end());
+    else FillDrawingOrder(k.order);
     const std::vector<int32_t>& order = k.order;
     const bool alone = std::all_of(order.begin(), order.end(), DrawnAlone);
     if (alone && WorthSharing(order)) {
@@ -861,7 +868,8 @@ Brought BringUpToDate(TCanvas* canvas) {
   // levels without reading every depth again.
   std::shared_ptr<StoreCopy> standing = latest.lock();
   if (standing && !HoldsTheStores(*standing)) standing.reset();
-  if (!standing || !LevelsFrom(*standing)) DrawObject->ComputeDepthLevels();
+  const bool levelsknown = standing && LevelsFrom(*standing);
+  if (!levelsknown) DrawObject->ComputeDepthLevels();
   StateKey key = CurrentStateKey(canvas);
   auto matches = [&](const KeptDrawing& d) { return d.valid && d.key == key; };
   auto here = [&](const KeptDrawing& d) { return matches(d) && d.scrollx == s->scrollx && d.scrolly == s->scrolly; };
@@ -902,7 +910,7 @@ Brought BringUpToDate(TCanvas* canvas) {
     std::swap(kept[0], kept[oldest]);
     kept[0].used = servings;
   }
-  DrawEverything(kept[0], canvas);
+  DrawEverything(kept[0], canvas, levelsknown ? standing.get() : nullptr);
   Snapshot(kept[0], nullptr, standing);
   kept[0].key = std::move(key);
   return Brought::DrawnAgain;

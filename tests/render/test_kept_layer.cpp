@@ -598,12 +598,15 @@ TEST_F(KeptLayerTest, WheelAndBarScrollsMatchTheFullDraw) {
 // by each kind of writer of the stores: a command (a line through its entry window, out
 // across the window's edge), the undo, and direct writes into the records and the
 // selection (a depth that makes a new cutting level, an object of another kind, a
-// selection). After each, the same view changes show what drawing everything shows: no
-// kept view's copy of the stores, kinds or depth levels outlives an edit.
+// selection); last the stock's thickness. After each, the same view changes show what
+// drawing everything shows: no kept view's copy of the stores, kinds, depth levels or
+// drawing order outlives an edit.
 TEST_F(KeptLayerTest, EveryWriterOfTheStoresIsShownInTheViewsKeptBeforeIt) {
+  const double thickness = f->currentdesign.materialthickness;
   for (seed = 1; seed <= 3; ++seed) {
     int32_t scrolled = 0;
     auto run = [&](bool layer) {
+      f->currentdesign.materialthickness = thickness;
       RandomDrawing(200, 4);
       // The drawing pushed as a level, as opening it does: the undo comes back to it.
       DrawObject->Undo();
@@ -661,6 +664,12 @@ TEST_F(KeptLayerTest, EveryWriterOfTheStoresIsShownInTheViewsKeptBeforeIt) {
       Repaint();
       shown.push_back(*canvas->Image());
       views();
+      // Thinner stock, the stores as they were: deeper cuts go through it, and the drawing
+      // order of every new view follows.
+      f->currentdesign.materialthickness = 0.5;
+      Repaint();
+      shown.push_back(*canvas->Image());
+      views();
       SetKeptLayerEnabled(true);
       return shown;
     };
@@ -673,6 +682,7 @@ TEST_F(KeptLayerTest, EveryWriterOfTheStoresIsShownInTheViewsKeptBeforeIt) {
     for (size_t k = 0; k < kept.size(); ++k)
       ASSERT_TRUE(kept[k] == full[k]) << "after step " << k << ", seed " << seed << ": " << Differing(kept[k], full[k]);
   }
+  f->currentdesign.materialthickness = thickness;
 }
 
 // Wheel steps that carry steep parabolas, points and arcs across the drawing window's
