@@ -69,7 +69,24 @@ struct StoreCopy {
   std::vector<uint8_t> rtd;
   std::vector<uint8_t> sel;
   std::vector<int32_t> rindex;
+  // Each object's kind, side by side: a scroll reads it of every object, which from the
+  // records would be a pass over all of them.
+  std::vector<uint8_t> kinds;
+  // The depth levels of the drawing it holds at the stock's thickness it was brought up
+  // at: while the stores hold the same, they are the drawing's without reading every
+  // depth again.
+  bool levelsknown = false;
+  double thickness = 0;
+  double levels[5] = {};
+  uint8_t found[5] = {};
+  // The objects in drawing order, which the stores and those levels decide: a new view of
+  // the same drawing takes it instead of sorting the objects again.
+  std::vector<int32_t> order;
 };
+
+// An object's kind as the copy keeps it: the kinds there are, and one value for any
+// other.
+uint8_t KindOf(const ObjectRecord& o) { return o.type >= 0 && o.type < 255 ? static_cast<uint8_t>(o.type) : 255; }
 
 struct KeptDrawing {
   QImage layer;  // ARGB32, transparent where nothing was drawn, in the logical colours
@@ -269,6 +286,7 @@ void FullRoom(StoreCopy& c) {
   c.rtd.reserve(MaxObjects);
   c.sel.reserve(MaxObjects);
   c.rindex.reserve(MaxObjects);
+  c.kinds.reserve(MaxObjects);
 }
 
 // Whether the copy holds the stores as they stand.
@@ -301,24 +319,46 @@ StoreCopy& OwnCopy(KeptDrawing& k) {
   return *k.copy;
 }
 
+// The depth levels the drawing pass found for the stores as they stand and the drawing
+// order the layer drew them in, kept with the copy that holds them.
+void KeepLevelsAndOrder(StoreCopy& c, const std::vector<int32_t>& order) {
+  const ZentovaMainState* s = MainState;
+  c.order.assign(order.begin(), order.end());
+  c.thickness = s->currentdesign.materialthickness;
+  std::copy(std::begin(s->depthlevels), std::end(s->depthlevels), c.levels);
+  std::copy(std::begin(s->depthlevelfound), std::end(s->depthlevelfound), c.found);
+  c.levelsknown = true;
+}
+
+// The depth levels of the drawing taken from a copy that holds the stores as they stand,
+// where it keeps them for the stock's present thickness; false where it does not.
+bool LevelsFrom(const StoreCopy& c) {
+  ZentovaMainState* s = MainState;
+  const double thickness = s->currentdesign.materialthickness;
+  if (!c.levelsknown || std::memcmp(&c.thickness, &thickness, sizeof thickness) != 0) return false;
+  std::copy(std::begin(c.levels), std::end(c.levels), s->depthlevels);
+  std::copy(std::begin(c.found), std::end(c.found), s->depthlevelfound);
+  return true;
+}
+
 // The layer's copy of the stores brought up to them: in full, or (changed given) only the
 // changed objects, all others already being as the stores hold them. In full, the copy
-// last made is shared where it still holds the stores.
-void Snapshot(KeptDrawing& k, const std::vector<int32_t>* changed) {
+// last made is shared where it still holds the stores (standing: that copy, found so
+// since the stores were last written, else null).
+void BringCopyUp(KeptDrawing& k, const std::vector<int32_t>* changed, const std::shared_ptr<StoreCopy>& standing) {
   const int32_t n = MainState->objnum;
   const size_t t = static_cast<size_t>(std::max<int32_t>(MainState->tracecnt, 0));
   if (!changed) {
     // The layer may hold that copy already, shared with the views drawn before: it keeps
     // it as it is.
-    const std::shared_ptr<StoreCopy> last = latest.lock();
-    if (last && HoldsTheStores(*last)) {
-      if (last != k.copy) {
+    if (standing) {
+      if (standing != k.copy) {
         LetGoOfCopy(k);
-        k.copy = last;
+        k.copy = standing;
       }
       return;
     }
-    if (k.copy && k.copy != last && HoldsTheStores(*k.copy)) {
+    if (k.copy && k.copy != latest.lock() && HoldsTheStores(*k.copy)) {
       latest = k.copy;
       return;
     }
@@ -334,19 +374,29 @@ void Snapshot(KeptDrawing& k, const std::vector<int32_t>* changed) {
     c.rtd.assign(routed, routed + n);
     c.sel.assign(selected, selected + n);
     c.rindex.assign(routindex, routindex + n);
+    c.kinds.resize(static_cast<size_t>(std::max<int32_t>(n, 0)));
+    for (int32_t i = 0; i < n; ++i) c.kinds[i] = KindOf(objects[i]);
     return;
   }
   c.objs.resize(n);
   c.rtd.resize(n);
   c.sel.resize(n);
   c.rindex.resize(n);
+  c.kinds.resize(n);
   for (int32_t i : *changed) {
     if (i >= n) break;
     c.objs[i] = objects[i];
     c.rtd[i] = routed[i];
     c.sel[i] = selected[i];
     c.rindex[i] = routindex[i];
+    c.kinds[i] = KindOf(objects[i]);
   }
+}
+
+// The layer's copy brought up to the stores, with the depth levels this pass found.
+void Snapshot(KeptDrawing& k, const std::vector<int32_t>* changed, const std::shared_ptr<StoreCopy>& standing) {
+  BringCopyUp(k, changed, standing);
+  KeepLevelsAndOrder(*k.copy, k.order);
 }
 
 // The objects in drawing order into order, in the memory it holds: memory of that size
@@ -370,8 +420,10 @@ bool Shared(const std::vector<int32_t>& order) {
 }
 
 // The arrows, grid and every object on a cleared layer, each object's box recorded; the
-// objects shared among threads where they are many and each is drawn alone.
-void DrawEverything(KeptDrawing& k, TCanvas* canvas) {
+// objects shared among threads where they are many and each is drawn alone. The drawing
+// order is taken from same, a copy that holds the stores with the depth levels in force,
+// where there is one.
+void DrawEverything(KeptDrawing& k, TCanvas* canvas, const StoreCopy* same) {
   const QImage* screen = canvas->Image();
   if (k.layer.size() != screen->size()) k.layer = QImage(screen->size(), QImage::Format_ARGB32);
   k.layer.fill(0);
@@ -391,7 +443,8 @@ void DrawEverything(KeptDrawing& k, TCanvas* canvas) {
     const LogicalColours logical;
     ArrowsAndGrid();
     const HeldDrawingArea held;
-    FillDrawingOrder(k.order);
+    if (same) k.order.assign(same->order.begin(), same->order.end());
+    else FillDrawingOrder(k.order);
     const std::vector<int32_t>& order = k.order;
     const bool alone = std::all_of(order.begin(), order.end(), DrawnAlone);
     if (alone && WorthSharing(order)) {
@@ -610,6 +663,7 @@ bool Scroll(KeptDrawing& k, TCanvas* canvas) {
   const int64_t dx64 = int64_t(s->scrollx) - k.scrollx, dy64 = int64_t(s->scrolly) - k.scrolly;
   const int w = k.layer.width(), h = k.layer.height();
   if (std::llabs(dx64) >= w || std::llabs(dy64) >= h) return false;
+  if (Copy(k).kinds.size() != static_cast<size_t>(std::max<int32_t>(s->objnum, 0))) return false;
   const int dx = static_cast<int>(dx64), dy = static_cast<int>(dy64);
   Shift(k.layer, dx, dy);
   if (k.shownscheme != 0 && !k.shown.isNull()) Shift(k.shown, dx, dy);
@@ -663,6 +717,9 @@ bool Scroll(KeptDrawing& k, TCanvas* canvas) {
     // Where a line, arc or point that sets a pixel has a vertex (there is no top line).
     const QRect window(QPoint(-1, -far), QPoint(win.w - 2, win.h - 2));
     const int32_t n = s->objnum;
+    // The copy holds the stores as they stand (the layer is scrolled only then): the
+    // objects' kinds are read from it, side by side.
+    const std::vector<uint8_t>& kinds = Copy(k).kinds;
     for (int32_t i = 0; i < n; ++i) {
       QRect& b = k.boxes[i];
       if (b.isEmpty()) {
@@ -671,19 +728,26 @@ bool Scroll(KeptDrawing& k, TCanvas* canvas) {
         continue;
       }
       const QRect moved = b.translated(-dx, -dy);
-      // A line, arc or point that set no pixel records where it lies: beyond the drawing
-      // window at both offsets, it sets none at either.
-      if (OffLayerWhenUndrawn(objects[i].type, dx) && !Meets(b, window) && !Meets(moved, window)) {
+      // Clear of every clip line at both offsets, whatever its kind (the zone of a turned
+      // parabola lies within every other kind's).
+      if (Holds(uncutturned, b) && Holds(uncutturned, moved)) {
         b = moved;
         continue;
       }
-      const QRect& zone = objects[i].type == otRotatedParabola ? uncutturned : uncut;
+      const int32_t kind = kinds[static_cast<size_t>(i)];
+      // A line, arc or point that set no pixel records where it lies: beyond the drawing
+      // window at both offsets, it sets none at either.
+      if (OffLayerWhenUndrawn(kind, dx) && !Meets(b, window) && !Meets(moved, window)) {
+        b = moved;
+        continue;
+      }
+      const QRect& zone = kind == otRotatedParabola ? uncutturned : uncut;
       if (Holds(zone, b) && Holds(zone, moved)) {
         b = moved;
         continue;
       }
       // A point is drawn whole where it stands inside the window, else not at all.
-      if (objects[i].type == otPoint) {
+      if (kind == otPoint) {
         const TPoint at = ScreenPoint(objects[i]);
         if (win.Contains(at.x, at.y) && win.Contains(at.x + dx, at.y + dy)) {
           b = moved;
@@ -693,7 +757,7 @@ bool Scroll(KeptDrawing& k, TCanvas* canvas) {
       // The chords of an arc or an upright parabola keep their pixels but for those whose
       // end crosses a clip line between the two offsets, which lie near that line: only
       // there is it drawn again. A sideways scroll moves the columns a parabola walks.
-      const bool walks = objects[i].type != otParabola || dx == 0;
+      const bool walks = kind != otParabola || dx == 0;
       if (const int reach = walks ? ChordReach(i) : 0; reach > 0 && b.intersects(inner) && moved.intersects(inner)) {
         b = moved;
         for (int at = 0; at < Sides; ++at)
@@ -799,7 +863,13 @@ class DrawPassOnly {
 Brought BringUpToDate(TCanvas* canvas) {
   ZentovaMainState* s = MainState;
   const DrawPassOnly pass;
-  DrawObject->ComputeDepthLevels();
+  // The copy last made or brought up to the stores, where it still holds them: one
+  // comparison tells every layer showing it that nothing changed, and gives the depth
+  // levels without reading every depth again.
+  std::shared_ptr<StoreCopy> standing = latest.lock();
+  if (standing && !HoldsTheStores(*standing)) standing.reset();
+  const bool levelsknown = standing && LevelsFrom(*standing);
+  if (!levelsknown) DrawObject->ComputeDepthLevels();
   StateKey key = CurrentStateKey(canvas);
   auto matches = [&](const KeptDrawing& d) { return d.valid && d.key == key; };
   auto here = [&](const KeptDrawing& d) { return matches(d) && d.scrollx == s->scrollx && d.scrolly == s->scrolly; };
@@ -813,7 +883,8 @@ Brought BringUpToDate(TCanvas* canvas) {
   KeptDrawing& k = kept[0];
   k.used = ++servings;
   std::vector<int32_t> changed;
-  bool everything = !matches(k) || !SameRouts(k) || !ChangedObjects(k, changed);
+  const bool asshown = standing && k.copy == standing;
+  bool everything = !matches(k) || (!asshown && (!SameRouts(k) || !ChangedObjects(k, changed)));
   // A routed object's arrows and rapid links reach far from the object itself.
   if (!everything && s->showroutarrows)
     for (int32_t i : changed)
@@ -823,7 +894,7 @@ Brought BringUpToDate(TCanvas* canvas) {
   if (!everything && !moved && changed.empty()) return Brought::AsItWas;
   if (moved && changed.empty() && Scroll(k, canvas)) return Brought::Mended;
   if (!everything && !moved && DrawChanged(k, canvas, changed)) {
-    Snapshot(k, &changed);
+    Snapshot(k, &changed, standing);
     return Brought::Mended;
   }
   // A new view is drawn on the layer of the view least recently shown.
@@ -839,8 +910,8 @@ Brought BringUpToDate(TCanvas* canvas) {
     std::swap(kept[0], kept[oldest]);
     kept[0].used = servings;
   }
-  DrawEverything(kept[0], canvas);
-  Snapshot(kept[0], nullptr);
+  DrawEverything(kept[0], canvas, levelsknown ? standing.get() : nullptr);
+  Snapshot(kept[0], nullptr, standing);
   kept[0].key = std::move(key);
   return Brought::DrawnAgain;
 }

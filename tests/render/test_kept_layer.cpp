@@ -18,6 +18,7 @@
 #include "render/KeptLayer.h"
 #include "render/ParallelDraw.h"
 #include "input/Input.h"
+#include "input/LineParameters.h"
 
 using namespace rk;
 
@@ -591,6 +592,97 @@ TEST_F(KeptLayerTest, WheelAndBarScrollsMatchTheFullDraw) {
                                       << Differing(kept[k], full[k]);
     EXPECT_GT(f->scrolly + f->scrollx, 0) << "seed " << seed << " never scrolled";
   }
+}
+
+// Views kept over a drawing (wheel steps, Zoom x 2.0, Zoom Out), then the drawing changed
+// by each kind of writer of the stores: a command (a line through its entry window, out
+// across the window's edge), the undo, and direct writes into the records and the
+// selection (a depth that makes a new cutting level, an object of another kind, a
+// selection); last the stock's thickness. After each, the same view changes show what
+// drawing everything shows: no kept view's copy of the stores, kinds, depth levels or
+// drawing order outlives an edit.
+TEST_F(KeptLayerTest, EveryWriterOfTheStoresIsShownInTheViewsKeptBeforeIt) {
+  const double thickness = f->currentdesign.materialthickness;
+  for (seed = 1; seed <= 3; ++seed) {
+    int32_t scrolled = 0;
+    auto run = [&](bool layer) {
+      f->currentdesign.materialthickness = thickness;
+      RandomDrawing(200, 4);
+      // The drawing pushed as a level, as opening it does: the undo comes back to it.
+      DrawObject->Undo();
+      f->firstpaintpending = false;
+      StartAtHome(layer);
+      std::vector<QImage> shown;
+      auto tick = [&] {
+        f->Tag = 0;
+        scrollredrawlatch = false;
+        f->TimerEvent(f);
+        shown.push_back(*canvas->Image());
+      };
+      auto wheel = [&](bool down) {
+        bool handled = false;
+        (down ? f->OnMouseWheelDown : f->OnMouseWheelUp)(f, TShiftState(), TPoint{50, 50}, handled);
+        scrolled = std::max(scrolled, f->scrolly);
+        tick();
+      };
+      // Back and forth over views kept from before the edit.
+      auto views = [&] {
+        wheel(true);
+        wheel(true);
+        f->Factor1Click(f);
+        tick();
+        wheel(false);
+        f->Unzoom1Click(f);
+        tick();
+        wheel(false);
+        wheel(false);
+      };
+      views();
+      const int32_t before = f->objnum;
+      input::DrawLineClickEvent(*f, nullptr);
+      TForm_LineParameters* l = Form_LineParameters;
+      l->Edit_X1->SetText("6");
+      l->Edit_Y1->SetText("4.5");
+      l->Edit_X2->SetText("40");
+      l->Edit_Y2->SetText("30");
+      l->Butn_Continue_clickEventfunc();
+      EXPECT_EQ(f->objnum, before + 1) << "the command drew no line";
+      tick();
+      views();
+      f->UndoClkfunc();
+      EXPECT_EQ(f->objnum, before) << "the undo kept the line";
+      tick();
+      views();
+      // A routed object to a depth of its own, and an unrouted one turned into an arc
+      // across the drawing window's bottom line.
+      int32_t r = 0, u = 0;
+      while (!routed[r]) ++r;
+      while (routed[u]) ++u;
+      objects[r].depth = 1.3;
+      objects[u] = Arc(200, CurrentDrawingWindow().h - 2, 30, 10, 300);
+      selected[11] = 1;
+      Repaint();
+      shown.push_back(*canvas->Image());
+      views();
+      // Thinner stock, the stores as they were: deeper cuts go through it, and the drawing
+      // order of every new view follows.
+      f->currentdesign.materialthickness = 0.5;
+      Repaint();
+      shown.push_back(*canvas->Image());
+      views();
+      SetKeptLayerEnabled(true);
+      return shown;
+    };
+    const std::vector<QImage> full = run(false);
+    const int32_t drawn = f->objnum;
+    const std::vector<QImage> kept = run(true);
+    EXPECT_EQ(f->objnum, drawn);
+    EXPECT_GT(scrolled, 0) << "the wheel never scrolled";
+    ASSERT_EQ(kept.size(), full.size());
+    for (size_t k = 0; k < kept.size(); ++k)
+      ASSERT_TRUE(kept[k] == full[k]) << "after step " << k << ", seed " << seed << ": " << Differing(kept[k], full[k]);
+  }
+  f->currentdesign.materialthickness = thickness;
 }
 
 // Wheel steps that carry steep parabolas, points and arcs across the drawing window's
