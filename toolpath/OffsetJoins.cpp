@@ -239,12 +239,13 @@ bool RoundCorner(TForm_Zentova& f, const ObjectRecord& prevsource, int prevmovin
 
 // True when the crossing (x, y) of a line's offset with an arc's offset circle lies
 // farther along the line's offset, lengthened at its moving end, than where the arc's
-// tangent at its own moving end meets it (or the tangent runs beside it): the arc's
-// offset bends back towards the line's, as the inside offset of a lobe does at its mouth.
-// Such a crossing is no corner of the two offsets but a meeting past the corner, across
-// the arc's offset circle.
+// tangent at its own moving end meets it (or the tangent runs beside it), and farther
+// than the offset distance reach: the arc's offset bends back towards the line's, as the
+// inside offset of a lobe does at its mouth. Such a crossing is no corner of the two
+// offsets but a meeting past the corner, across the arc's offset circle. A crossing
+// nearer than that is the corner as a mitre would make it, and stays.
 bool CrossingPastTangent(const ObjectRecord& line, int linemoving, const ObjectRecord& arc, int arcmoving, double x,
-                         double y) {
+                         double y, double reach) {
   const double ax = EndX(line, linemoving), ay = EndY(line, linemoving);
   double fx = ax - EndX(line, 1 - linemoving), fy = ay - EndY(line, 1 - linemoving);
   const double fl = std::hypot(fx, fy);
@@ -256,7 +257,7 @@ bool CrossingPastTangent(const ObjectRecord& line, int linemoving, const ObjectR
   const double across = fx * ty - fy * tx;
   if (std::fabs(across) < 1e-9 * std::hypot(tx, ty)) return along > 0;
   const double tangent = ((bx - ax) * ty - (by - ay) * tx) / across;
-  return tangent >= -1.0 && along > tangent + 1.0;
+  return tangent >= -1.0 && along > tangent + 1.0 && along > reach;
 }
 
 // How near a join may come to either source before it counts as carried past their
@@ -453,8 +454,9 @@ int JoinOffsetSegments(TForm_Zentova& f, const ObjectRecord& current, bool newis
   // the join at its other end then cuts it down to nothing. The exact offset goes round
   // the corner point at the offset distance, and the arc's offset stays whole.
   if (found && prevline == newisarc) {
-    const bool past = prevline ? CrossingPastTangent(prev, prevmoving, nw, newmoving, px, py)
-                               : CrossingPastTangent(nw, newmoving, prev, prevmoving, px, py);
+    const double reach = ToolRadiusUnits(f);
+    const bool past = prevline ? CrossingPastTangent(prev, prevmoving, nw, newmoving, px, py, reach)
+                               : CrossingPastTangent(nw, newmoving, prev, prevmoving, px, py, reach);
     if (past && RoundCorner(f, ch.prevsourcerecord, prevmoving, current, newmoving, prev, nw)) return pairing;
   }
   // A line and an arc tangent at their corner, turning back on each other (a cusp): their
