@@ -255,7 +255,7 @@ bool CrossingPastTangent(const ObjectRecord& line, int linemoving, const ObjectR
   const double tx = -(by - arc.yc), ty = bx - arc.xc;
   const double along = (x - ax) * fx + (y - ay) * fy;
   const double across = fx * ty - fy * tx;
-  if (std::fabs(across) < 1e-9 * std::hypot(tx, ty)) return along > 0;
+  if (std::fabs(across) < 1e-9 * std::hypot(tx, ty)) return along > reach;
   const double tangent = ((bx - ax) * ty - (by - ay) * tx) / across;
   return tangent >= -1.0 && along > tangent + 1.0 && along > reach;
 }
