@@ -241,7 +241,8 @@ TEST_F(PocketJob, ALobeJustOverTwiceTheToolRadiusIsClearedRoundItsMouth) {
   const shapely::Cover cover = ExportAndMeasure("pocket-wide-lobe");
   ASSERT_TRUE(cover.ran);
   EXPECT_LT(cover.into, 1.0) << "cut beyond the contour (square units)";
-  EXPECT_LT(cover.missedcore, 1.0) << "of " << cover.pocket << " square units, " << cover.missed << " the tool reaches are not cut";
+  EXPECT_LT(cover.missedcore, 1.0) << "of " << cover.pocket << " square units, " << cover.missed
+                                   << " the tool reaches are not cut";
 }
 
 // Seeded random pockets: rectangles with corners from square to wider than the tool, L
