@@ -31,9 +31,9 @@ constexpr double kTool = 900;  // the 0.3175 cm tool's radius in units
 // of radius rho, drawn counter-clockwise from the bottom edge.
 std::vector<ObjectRecord> LobedPlate(int32_t rho) {
   constexpr int32_t w = 20000, h = 12000, c = 9000;
-  return {tpdraw::Line(0, 0, w, 0),           tpdraw::Line(w, 0, w, h),
-          tpdraw::Line(w, h, c + rho, h),     tpdraw::Arc(c, h, rho, 0, FullCircle / 2),
-          tpdraw::Line(c - rho, h, 0, h),     tpdraw::Line(0, h, 0, 0)};
+  return {tpdraw::Line(0, 0, w, 0),       tpdraw::Line(w, 0, w, h),
+          tpdraw::Line(w, h, c + rho, h), tpdraw::Arc(c, h, rho, 0, FullCircle / 2),
+          tpdraw::Line(c - rho, h, 0, h), tpdraw::Line(0, h, 0, 0)};
 }
 
 class OffsetJoinsTest : public ProgramTest {
