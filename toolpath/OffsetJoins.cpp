@@ -237,6 +237,29 @@ bool RoundCorner(TForm_Zentova& f, const ObjectRecord& prevsource, int prevmovin
   return true;
 }
 
+// True when the crossing (x, y) of a line's offset with an arc's offset circle lies
+// farther along the line's offset, lengthened at its moving end, than where the arc's
+// tangent at its own moving end meets it (or the tangent runs beside it), and farther
+// than the offset distance reach: the arc's offset bends back towards the line's, as the
+// inside offset of a lobe does at its mouth. Such a crossing is no corner of the two
+// offsets but a meeting past the corner, across the arc's offset circle. A crossing
+// nearer than that is the corner as a mitre would make it, and stays.
+bool CrossingPastTangent(const ObjectRecord& line, int linemoving, const ObjectRecord& arc, int arcmoving, double x,
+                         double y, double reach) {
+  const double ax = EndX(line, linemoving), ay = EndY(line, linemoving);
+  double fx = ax - EndX(line, 1 - linemoving), fy = ay - EndY(line, 1 - linemoving);
+  const double fl = std::hypot(fx, fy);
+  if (!(fl > 0) || !(arc.r > 0)) return false;
+  fx /= fl, fy /= fl;
+  const double bx = EndX(arc, arcmoving), by = EndY(arc, arcmoving);
+  const double tx = -(by - arc.yc), ty = bx - arc.xc;
+  const double along = (x - ax) * fx + (y - ay) * fy;
+  const double across = fx * ty - fy * tx;
+  if (std::fabs(across) < 1e-9 * std::hypot(tx, ty)) return along > reach;
+  const double tangent = ((bx - ax) * ty - (by - ay) * tx) / across;
+  return tangent >= -1.0 && along > tangent + 1.0 && along > reach;
+}
+
 // How near a join may come to either source before it counts as carried past their
 // corner: the tool radius less the clearance guard's tolerance, which allows for the
 // whole-unit rounding of the join and of the drawn corner.
@@ -424,6 +447,17 @@ int JoinOffsetSegments(TForm_Zentova& f, const ObjectRecord& current, bool newis
     marched(Compute->FindIntersectionArcArc(prevext, newext, rx, ry));
     const ObjectRecord& corner = ch.prevsourcerecord;
     ExactCrossingWhereMissed(prevext, newext, EndX(corner, prevmoving), EndY(corner, prevmoving), found, px, py);
+  }
+  // At a corner that turns away from the tool, an arc's offset that bends back towards the
+  // line's meets it only past the corner, if at all: joined there, the line's offset runs
+  // on across the arc's mouth and the arc's offset is lengthened round its far side, where
+  // the join at its other end then cuts it down to nothing. The exact offset goes round
+  // the corner point at the offset distance, and the arc's offset stays whole.
+  if (found && prevline == newisarc) {
+    const double reach = ToolRadiusUnits(f);
+    const bool past = prevline ? CrossingPastTangent(prev, prevmoving, nw, newmoving, px, py, reach)
+                               : CrossingPastTangent(nw, newmoving, prev, prevmoving, px, py, reach);
+    if (past && RoundCorner(f, ch.prevsourcerecord, prevmoving, current, newmoving, prev, nw)) return pairing;
   }
   // A line and an arc tangent at their corner, turning back on each other (a cusp): their
   // offsets' carriers cross as far from the corner either way. The join is the crossing

@@ -225,6 +225,26 @@ TEST_F(PocketJob, ALobeJustUnderTheToolRadiusIsPocketed) {
   EXPECT_LT(c.left, 2 * sweep::kPi * radius * radius) << "of " << c.pocket;
 }
 
+// A plate whose lobe is a hair more than twice the tool radius across its radius: the
+// first pass's offset of the edge would meet the lobe's offset circle just beside the
+// lobe's centre, past the whole mouth. The pass goes round the mouth's corners and the
+// lobe instead, and the lobe is cleared with the plate; nothing is said.
+TEST_F(PocketJob, ALobeJustOverTwiceTheToolRadiusIsClearedRoundItsMouth) {
+  Fakes().messages->okBoxesAnswerThemselves = true;
+  constexpr double rho = 0.32, c = 10.6699, x1 = 12.1948, y1 = 11.2731;
+  Draw({L(10, 10, x1, 10), L(x1, 10, x1, y1), L(x1, y1, c + rho, y1), A(c + rho, y1, c, y1 + rho, c - rho, y1),
+        L(c - rho, y1, 10, y1), L(10, y1, 10, 10)});
+  ASSERT_FALSE(HasFailure());
+  Pocket(0, 600);
+  ASSERT_FALSE(HasFailure());
+  EXPECT_EQ(ToldLeft(), "");
+  const shapely::Cover cover = ExportAndMeasure("pocket-wide-lobe");
+  ASSERT_TRUE(cover.ran);
+  EXPECT_LT(cover.into, 1.0) << "cut beyond the contour (square units)";
+  EXPECT_LT(cover.missedcore, 1.0) << "of " << cover.pocket << " square units, " << cover.missed
+                                   << " the tool reaches are not cut";
+}
+
 // Seeded random pockets: rectangles with corners from square to wider than the tool, L
 // shapes and plates with a lobe from narrower than the tool to wider. The passes go on
 // while the tool fits anywhere: the rectangles and the L shapes, whose arm the passes
