@@ -107,8 +107,9 @@ double PointBaseCm(const ObjectRecord& o, bool& thin) {
 }
 
 // Rounds half away from zero and makes the result odd by taking one off an even value.
+// Every object's set-up asks for its widths: rounded without the library call.
 int32_t OddWidth(double w) {
-  int32_t W = RoundHalfAway(w);
+  int32_t W = RoundVertex(w);
   if (W % 2 == 0) W -= 1;
   return W;
 }
@@ -129,11 +130,12 @@ int32_t ScreenPenCap() {
 }
 
 // The tool pen of a routed object shown with its tool's width: before the zoom (what a
-// point's disc is compared with) and at the zoom, as drawn.
+// point's disc is compared with) and at the zoom, as drawn. Without zoomed the width at
+// the zoom is left at the one before it: a pen not drawn with it need not make it.
 struct ToolPen {
   int32_t unzoomed, zoomed;
 };
-ToolPen ToolPenWidths(const ObjectRecord& o, Kind kind, bool printer) {
+ToolPen ToolPenWidths(const ObjectRecord& o, Kind kind, bool printer, bool zoomed = true) {
   ZentovaMainState* s = MainState;
   bool thin = false;
   const double basecm = kind == Kind::Point ? PointBaseCm(o, thin) : o.tooldiameter;
@@ -147,6 +149,10 @@ ToolPen ToolPenWidths(const ObjectRecord& o, Kind kind, bool printer) {
   ToolPen t;
   t.unzoomed = OddWidth(w0);
   int32_t W = t.unzoomed;
+  if (!zoomed) {
+    t.zoomed = W;
+    return t;
+  }
   if (s->zoom > 1.0) W = printer ? OddWidth(t.unzoomed * s->zoom) : OddWidth(w0 * s->zoom);
   if (lathemode && o.tooldiameter < 0.050001) W = 1;
   if (!printer) W = std::min(W, ScreenPenCap());
@@ -192,8 +198,9 @@ void SetUpAndDraw(int32_t i, Kind kind, bool printer) {
   if (s->copysegsel && selected[i] && s->winchk) pen->Color = s->duplicate ? clNavy : clGray;
   if (s->mergesel && selected[i]) pen->Color = clGray;
 
-  // Width from the tool diameter.
-  const ToolPen tool = ToolPenWidths(o, kind, printer);
+  // Width from the tool diameter; the width at the zoom only for the pen that draws
+  // with it.
+  const ToolPen tool = ToolPenWidths(o, kind, printer, routed[i] && s->showtoolwidth);
   LastPenWidth() = tool.unzoomed;
   const int32_t W = tool.zoomed;
 

@@ -246,7 +246,7 @@ void ChordBoxesMeet(const double* x, const double* y, int first, int last, doubl
 // The vertex of an arc at angle alpha (degrees), in absolute pixels.
 TPoint ArcVertex(double cx, double cy, double rho, double alpha) {
   const double a = alpha * ProgramPi / 180;
-  return TPoint{RoundHalfAway(cx + rho * std::cos(a)), RoundHalfAway(cy + rho * std::sin(a))};
+  return TPoint{RoundVertex(cx + rho * std::cos(a)), RoundVertex(cy + rho * std::sin(a))};
 }
 
 // The arc procedure; the drawing window is null on the printer (every vertex joined).

@@ -97,7 +97,7 @@ inline int32_t RoundVertex(double v) {
 }
 
 // Absolute pixel of a view coordinate: round((v - origin) * zoom), half away from zero.
-inline int32_t AbsPixel(double v, double origin, double z) { return RoundHalfAway((v - origin) * z); }
+inline int32_t AbsPixel(double v, double origin, double z) { return RoundVertex((v - origin) * z); }
 
 // The drawing colour scheme set aside while the kept layer is drawn in the logical
 // colours (the scheme then reads 0); -1 while none is.
