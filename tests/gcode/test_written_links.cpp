@@ -21,6 +21,7 @@
 #include "model/Tool.h"
 #include "support/MillingMoves.h"
 #include "support/Rs274.h"
+#include "toolpath/Toolpath.h"
 
 namespace {
 
@@ -110,6 +111,80 @@ TEST_F(WrittenLinksTest, ALinkNearerTheDrawingThanTheRadiusLifts) {
     ExpectAllReached(CheckMilling(moves, false));
     if (!row.drawn.empty()) {
       EXPECT_GE(NearestCut(moves, row.drawn), radius - geom::ClearanceTolerance - 0.5);
+    }
+  }
+}
+
+// A rib drawn as a closed outline, offset outside with Duplicate off by window or member
+// by member: the offset takes the rib out of the drawing, but the part is still there.
+// Two pieces cut afterwards on either side of it, the second begun within the hold
+// distance of where the first ends, are linked from above, not straight through the rib.
+// Where the list of removed outlines is full, the offset keeps the rib as the boundary
+// instead, which lifts the link as well.
+TEST_F(WrittenLinksTest, ALinkKeepsClearOfTheOutlineAnOffsetRemoved) {
+  TForm_Zentova* f = Form_Zentova;
+  const double radius = ToolRadiusUnits(*f);
+  ASSERT_NEAR(radius, 900, 1e-6);
+  const std::vector<ObjectRecord> rib = {LineRec(0, 0, 300, 0, 0.4), LineRec(300, 0, 300, 10000, 0.4),
+                                         LineRec(300, 10000, 0, 10000, 0.4), LineRec(0, 10000, 0, 0, 0.4)};
+  // A click outside beside the middle of each member.
+  const int32_t beside[4][2] = {{150, -500}, {800, 5000}, {150, 10500}, {-500, 5000}};
+  const std::vector<ObjectRecord> pieces = {LineRec(-900, 2000, -900, 8000, 0.4), LineRec(1200, 8000, 1200, 2000, 0.4)};
+  for (const bool window : {true, false}) {
+    for (const bool full : {false, true}) {
+      SCOPED_TRACE(std::string(window ? "by window" : "by segment") + (full ? ", the list full" : ""));
+      std::fill(selected, selected + MaxObjects, 0);
+      f->offsetchain = OffsetChainState();
+      // Outlines removed from other parts, far away.
+      if (full) f->offsetchain.removedoutlines.assign(MaxObjects, LineRec(-90000, -90000, -80000, -90000, 0.4));
+      f->objnum = f->tracecnt = 0;
+      for (const ObjectRecord& o : rib) objects[f->objnum++] = o;
+      f->duplicate = false;
+      if (window) {
+        f->winchk = true;
+        std::fill(selected, selected + 4, 1);
+        f->offsetchain.chainobj = 3;
+        toolpath::offsetautowindowfunc(*f, -500, 5000, 4, true);
+      } else {
+        f->winchk = false;
+        for (size_t m = 0; m < rib.size(); ++m) {
+          int32_t source = -1;
+          for (int32_t i = 0; i < f->objnum && source < 0; ++i)
+            if (SameRecord(objects[i], rib[m])) source = i;
+          ASSERT_GE(source, 0);
+          toolpath::offsetautosegmentfunc(*f, beside[m][0], beside[m][1], source, 0, 0);
+        }
+      }
+      // Removed and kept in mind, or kept as the boundary.
+      int standing = 0;
+      for (int32_t i = 0; i < f->objnum; ++i)
+        for (const ObjectRecord& o : rib) {
+          ObjectRecord kept = o;
+          kept.depth = KeepOutDepth;
+          standing += SameRecord(objects[i], kept);
+        }
+      const std::vector<ObjectRecord>& removed = f->offsetchain.removedoutlines;
+      if (full) {
+        EXPECT_EQ(standing, 4);
+        EXPECT_EQ(removed.size(), size_t(MaxObjects));
+      } else {
+        EXPECT_EQ(standing, 0);
+        ASSERT_EQ(removed.size(), 4u);
+        for (const ObjectRecord& o : rib)
+          EXPECT_EQ(std::count_if(removed.begin(), removed.end(), [&](const ObjectRecord& r) { return SameRecord(r, o); }), 1);
+      }
+      // The pieces cut afterwards: the rib's outline stands in the drawing only when kept.
+      f->zholddistance = 0.5;  // 2835 units: the 2100-unit gap is linked at depth
+      std::vector<ObjectRecord> boundary;
+      for (int32_t i = 0; i < f->objnum; ++i)
+        if (objects[i].depth == KeepOutDepth) boundary.push_back(objects[i]);
+      SetRouts(pieces);
+      AddDrawn(boundary);
+      const std::string script = MillScriptText();
+      EXPECT_EQ(Count(script, 'm'), 2) << script;
+      const std::vector<CanonMove> moves = RunRs274(MillGcodeText(script), true);
+      ExpectAllReached(CheckMilling(moves, false));
+      EXPECT_GE(NearestCut(moves, rib), radius - geom::ClearanceTolerance - 0.5);
     }
   }
 }
