@@ -170,12 +170,12 @@ class ReopenRemoved : public Reopen {
             ASSERT_FALSE(f->duplicate);
           }}});
     if (window) {
-      Run({{"Select > Window, Edit > Automatic Contour Offsetting: a click above the left slope, then a window "
-            "over the roof",
+      Run({{"Select > Window, Edit > Automatic Contour Offsetting: a click above the gap between the slopes, "
+            "above both, then a window over the roof",
             [&] {
               Menu(f->Window1);
               Menu(f->AutomaticContourOffseting1);
-              ClickAt(besidex[0], besidey);
+              ClickAt(x0 + gap / 2, y0 + 1500);
               ClickAt(x0 - run - 3000, y0 - run - 3000);
               ClickAt(x0 + gap + run + 3000, y0 + 3000);
             },

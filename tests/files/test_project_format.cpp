@@ -174,7 +174,7 @@ TEST_F(ProjectTest, RemovedOutlinesGoWithTheProject) {
   EXPECT_TRUE(SameRecord(back[0], line));
   EXPECT_TRUE(SameRecord(back[1], arc));
   ObjectRecord shape = wide;
-  shape.depth = 0;
+  shape.tooldiameter = shape.depth = 0;
   EXPECT_TRUE(SameRecord(back[2], shape));
   const String again = Path("again.cad");
   SaveAs(again);

@@ -460,7 +460,8 @@ class SegmentClicksTest : public ClickScriptTest {
 void CheckSeeds(const std::vector<uint32_t>& seeds, bool reopen = false) {
   QTemporaryDir dir;
   std::vector<Job> jobs;
-  for (const uint32_t seed : seeds) jobs.push_back(Clicked(seed, reopen ? dir.filePath("job.cad") : String()));
+  for (const uint32_t seed : seeds)
+    jobs.push_back(Clicked(seed, reopen ? dir.filePath(QString("job%1.cad").arg(seed)) : String()));
   const written::Setting s = written::Setting::Current();
   ASSERT_NEAR(s.toolradius, kToolRadius, 1e-3);
   // The programs run through the interpreter side by side.

@@ -169,7 +169,7 @@ TEST_F(WrittenLinksTest, ALinkKeepsClearOfTheOutlineAnOffsetRemoved) {
         EXPECT_EQ(removed.size(), size_t(MaxObjects));
       } else {
         EXPECT_EQ(standing, 0);
-        ASSERT_EQ(removed.size(), 4u);
+        EXPECT_EQ(removed.size(), 4u);
         for (const ObjectRecord& o : rib)
           EXPECT_EQ(std::count_if(removed.begin(), removed.end(), [&](const ObjectRecord& r) { return SameRecord(r, o); }), 1);
       }
