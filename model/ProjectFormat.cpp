@@ -227,9 +227,10 @@ std::string ProjectRecordLine(const ObjectRecord& r) {
 
 namespace {
 
-// The line that keeps a removed line or arc: the marker, then its record line, whose
-// tool and depth (which nothing reads back from it) go as 0 where the whole would be
-// longer than the reader takes in one piece. Empty for other kinds.
+// The line that keeps a removed line or arc: the marker, then its record line. Where the
+// whole would be longer than a reader takes in one piece (the rest would be read as a
+// line of its own), its tool and depth, which the links' check does not use, go as 0.
+// Empty for other kinds.
 std::string RemovedOutlineLine(const ObjectRecord& r) {
   if (r.type != otLine && r.type != otArc) return std::string();
   const std::string marker = CFormat("%d ", RemovedOutlineMarker);

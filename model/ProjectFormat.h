@@ -98,9 +98,9 @@ std::string ProjectRecordLine(const ObjectRecord& rec);
 // without damage: more records, removed outlines or link lines than the stores hold, a
 // link outside the file's rout elements, a tap field the program never stores
 // (TapFieldHolds), an integer field beyond the int32 range, a field that is not a finite
-// number, or links the program would find broken (a link line beyond the objects that routes, an element
-// of another type than its object, a routed keep-out, elements the links do not number
-// up to the last).
+// number, or links the program would find broken (a link line beyond the objects that
+// routes, an element of another type than its object, a routed keep-out, elements the
+// links do not number up to the last).
 // With checklinks the links must also hold as the program keeps them (the readers that
 // load the drawing ask it; the cost estimate, which reads only the header and the rout
 // section, does not).

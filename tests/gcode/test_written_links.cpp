@@ -5,6 +5,7 @@
 // not cut as a circle; a circle of the drawing still is. Checked in the script and in
 // LinuxCNC's canonical moves.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -185,6 +186,51 @@ TEST_F(WrittenLinksTest, ALinkKeepsClearOfTheOutlineAnOffsetRemoved) {
       const std::vector<CanonMove> moves = RunRs274(MillGcodeText(script), true);
       ExpectAllReached(CheckMilling(moves, false));
       EXPECT_GE(NearestCut(moves, rib), radius - geom::ClearanceTolerance - 0.5);
+    }
+  }
+}
+
+// An outline kept in mind that no longer stands for the part (the offset undone and its
+// source routed as drawn, or the offsets moved) costs at most a lift: the program cuts
+// what it cut without it, but for the links it makes from above instead.
+TEST_F(WrittenLinksTest, AStaleRemovedOutlineOnlyLifts) {
+  TForm_Zentova* f = Form_Zentova;
+  const std::vector<ObjectRecord> pieces = {LineRec(-900, 2000, -900, 8000, 0.4), LineRec(1200, 8000, 1200, 2000, 0.4)};
+  f->zholddistance = 0.5;
+  // The horizontal cutting moves at depth, in drawing units rounded to whole units.
+  auto cuts = [](const std::vector<CanonMove>& moves) {
+    const MillFrame fr = MillFrame::Current();
+    std::vector<std::array<long, 4>> out;
+    double px = 0, py = 0, pdepth = -HUGE_VAL;
+    for (const CanonMove& m : moves) {
+      double x, y;
+      fr.ToDrawing(m.x, m.y, x, y);
+      const double depth = fr.Depth(m.z);
+      if (m.kind != CanonMove::Traverse && depth > 0.5 && std::fabs(depth - pdepth) < 0.5 && std::hypot(x - px, y - py) > 1)
+        out.push_back({std::lround(px), std::lround(py), std::lround(x), std::lround(y)});
+      px = x, py = y, pdepth = depth;
+    }
+    return out;
+  };
+  SetRouts(pieces);
+  f->offsetchain.removedoutlines.clear();
+  const std::string clean = MillScriptText();
+  const auto cleancuts = cuts(RunRs274(MillGcodeText(clean), true));
+  // The pieces themselves kept in mind, and a line where nothing stands any more.
+  f->offsetchain.removedoutlines = {pieces[0], pieces[1], LineRec(-5000, 20000, 5000, 20000, 0.4)};
+  SetRouts(pieces);
+  const std::string stale = MillScriptText();
+  const std::vector<CanonMove> moves = RunRs274(MillGcodeText(stale), true);
+  ExpectAllReached(CheckMilling(moves, false));
+  const auto stalecuts = cuts(moves);
+  EXPECT_EQ(Count(clean, 'm'), 1) << clean;
+  EXPECT_EQ(Count(stale, 'm'), 2) << stale;
+  for (const auto& c : stalecuts)
+    EXPECT_NE(std::find(cleancuts.begin(), cleancuts.end(), c), cleancuts.end())
+        << "a cut from (" << c[0] << ", " << c[1] << ") to (" << c[2] << ", " << c[3] << ") the program without it does not make";
+  for (const auto& c : cleancuts) {
+    if (std::find(stalecuts.begin(), stalecuts.end(), c) == stalecuts.end()) {
+      EXPECT_TRUE(c[1] == 8000 && c[3] == 8000) << "only the link across the top is made from above";
     }
   }
 }
