@@ -12,7 +12,9 @@
 // part's side of a closed contour, and a program that makes nothing says so, for a true
 // reason (the tool fits beside no member). ZENTOVA_SEGMENT_CLICK_DRAWINGS sets the number
 // of drawings (thousands off-tree), ZENTOVA_SEGMENT_CLICK_FIRST_SEED the first seed;
-// ZENTOVA_SEGMENT_CLICK_LIST lists every failing drawing, not only the first few.
+// ZENTOVA_SEGMENT_CLICK_LIST lists every failing drawing, not only the first few;
+// ZENTOVA_SEGMENT_CLICK_REOPEN saves each project, clears it and opens it again before
+// its export.
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -544,7 +546,7 @@ TEST_F(SegmentClicksTest, NoClickCutsIntoTheDrawing) {
   const uint32_t first = FromEnvironment("ZENTOVA_SEGMENT_CLICK_FIRST_SEED", 1);
   std::vector<uint32_t> seeds;
   for (uint32_t seed = first; seed < first + count; ++seed) seeds.push_back(seed);
-  CheckSeeds(seeds);
+  CheckSeeds(seeds, std::getenv("ZENTOVA_SEGMENT_CLICK_REOPEN") != nullptr);
 }
 
 // Drawings that once cut into the part, Duplicate off: moves at depth from one piece to
