@@ -102,6 +102,8 @@ void readcadfilefunc(TForm_Zentova& f, const ProjectContents& file) {
     routed[k] = file.links[k] >= 0;
     if (routed[k]) routindex[k] = file.links[k];
   }
+  // What the offsets removed from the part, for the program's links at depth.
+  f.offsetchain.removedoutlines = file.removedoutlines;
 }
 }  // namespace files
 

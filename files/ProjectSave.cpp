@@ -102,7 +102,7 @@ bool writecadfilefunc(TForm_Zentova& f, FILE* stream) {
   h.costsetting = f.costsetting;
   // Kept between saves, so that saving a large project again touches no fresh memory.
   static std::string text;
-  ProjectText(text, h, objects, f.objnum, routs, f.tracecnt, routed, routindex);
+  ProjectText(text, h, objects, f.objnum, routs, f.tracecnt, routed, routindex, f.offsetchain.removedoutlines);
   return std::fwrite(text.data(), 1, text.size(), stream) == text.size() && std::fflush(stream) == 0;
 }
 

@@ -51,11 +51,24 @@ struct OffsetChainState {
   double offsetfocusx = 0;
   double offsetfocusy = 0;
 
-  // The lines and arcs the offsets by segment have removed from the drawing since it was
-  // begun (Duplicate off): the part is still there, and the milling program's links at
-  // depth keep clear of them as of what is drawn. At most MaxObjects; a source that finds
-  // no room stays as the boundary.
+  // The lines and arcs the offsets (by segment or by window) have removed from the
+  // drawing since it was begun (Duplicate off): the part is still there, and the milling
+  // program's links at depth keep clear of them as of what is drawn. The project file
+  // keeps them. At most MaxObjects; a source that finds no room stays as the boundary.
+  // An entry that no longer stands for the part (after an undo, or a member moved) only
+  // lifts a link that passes it: nothing else reads the list.
   std::vector<ObjectRecord> removedoutlines;
+
+  // Every offset that takes its source out of the drawing asks here first. A line or arc
+  // is kept in mind; false, with nothing kept, when the list is full: the source must
+  // then stay as the boundary. Other kinds are checked against no link, drawn or removed,
+  // and go as they are.
+  bool KeepInMindRemoved(const ObjectRecord& source) {
+    if (source.type != otLine && source.type != otArc) return true;
+    if (removedoutlines.size() >= static_cast<size_t>(MaxObjects)) return false;
+    removedoutlines.push_back(source);
+    return true;
+  }
 
   // Arming, cancelling or ending a command that offsets: no open segment, no warning
   // shown yet, no previous source or segment.

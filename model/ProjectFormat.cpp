@@ -138,6 +138,20 @@ ObjectRecord DecodeRecord(int32_t type, LineFields& f) {
 
 bool IsRecordType(int32_t v) { return v >= otParabola && v <= otPoint; }
 
+// A removed outline's line: the line or arc after the marker into the list. False when
+// the list is full or a field cannot be taken; a record of another kind is skipped.
+bool TakeRemovedOutline(std::string_view line, std::vector<ObjectRecord>& removed) {
+  const size_t blank = line.find(' ');
+  if (blank == std::string_view::npos) return true;
+  LineFields f(line.substr(blank + 1));
+  const int32_t type = f.Int(0);
+  if (f.bad) return false;
+  if (type != otLine && type != otArc) return true;
+  if (removed.size() >= static_cast<size_t>(MaxObjects)) return false;
+  removed.push_back(DecodeRecord(type, f));
+  return !f.bad;
+}
+
 }  // namespace
 
 bool TapFieldHolds(int32_t type, int32_t tap) {
@@ -211,15 +225,39 @@ std::string ProjectRecordLine(const ObjectRecord& r) {
   return line;
 }
 
+namespace {
+
+// The line that keeps a removed line or arc: the marker, then its record line. Where the
+// whole would be longer than a reader takes in one piece (the rest would be read as a
+// line of its own), its tool and depth, which the links' check does not use, go as 0.
+// Empty for other kinds.
+std::string RemovedOutlineLine(const ObjectRecord& r) {
+  if (r.type != otLine && r.type != otArc) return std::string();
+  const std::string marker = CFormat("%d ", RemovedOutlineMarker);
+  std::string line = marker + ProjectRecordLine(r);
+  if (line.size() > static_cast<size_t>(ProjectLineBuffer - 1)) {
+    ObjectRecord shape = r;
+    shape.tooldiameter = shape.depth = 0;
+    line = marker + ProjectRecordLine(shape);
+  }
+  return line;
+}
+
+}  // namespace
+
 void ProjectText(std::string& out, const ProjectHeader& h, const ObjectRecord* objects, int32_t objnum,
-                 const ObjectRecord* routs, int32_t tracecnt, const uint8_t* routed, const int32_t* routindex) {
+                 const ObjectRecord* routs, int32_t tracecnt, const uint8_t* routed, const int32_t* routindex,
+                 const std::vector<ObjectRecord>& removed) {
   TRACE("ProjectText");
   out.clear();
-  out.reserve(static_cast<size_t>(objnum + tracecnt) * 96 + static_cast<size_t>(objnum) * 8 + 256);
+  const size_t removedcount = std::min(removed.size(), static_cast<size_t>(MaxObjects));
+  out.reserve(static_cast<size_t>(objnum + tracecnt) * 96 + static_cast<size_t>(objnum) * 8 + removedcount * 104 +
+              256);
   out += CFormat("%d %f %d %f %f %d %d %d\r\n", h.materialkind, h.materialthickness, h.materialcolour,
                  h.workwidthcm, h.workheightcm, h.smoothedges, ProjectFileStamp, h.costsetting);
   out += CFormat("%d \r\n", ObjectSectionMarker);
   for (int32_t i = 0; i < objnum; ++i) out += ProjectRecordLine(objects[i]);
+  for (size_t k = 0; k < removedcount; ++k) out += RemovedOutlineLine(removed[k]);
   out += CFormat("%d \r\n", RoutSectionMarker);
   for (int32_t i = 0; i < tracecnt; ++i) out += ProjectRecordLine(routs[i]);
   out += CFormat("%d \r\n", LinkSectionMarker);
@@ -272,6 +310,7 @@ bool ParseProjectText(std::string_view text, ProjectContents& out, bool checklin
   out.objects.clear();
   out.routs.clear();
   out.links.clear();
+  out.removedoutlines.clear();
   out.linkedcount = 0;
   LineSplitter lines(text);
   std::string_view line;
@@ -313,6 +352,8 @@ bool ParseProjectText(std::string_view text, ProjectContents& out, bool checklin
       if (records.size() >= MaxObjects) return false;
       records.push_back(DecodeRecord(v, f));
       if (f.bad) return false;
+    } else if (section == InObjects && v == RemovedOutlineMarker) {
+      if (!TakeRemovedOutline(line, out.removedoutlines)) return false;
     } else if (section == InObjects && v == RoutSectionMarker) {
       section = InRouts;
     } else if (section == InRouts && v == LinkSectionMarker) {

@@ -5,7 +5,10 @@
 //
 // Layout, every line ending in CR LF except the last:
 //   header            "%d %f %d %f %f %d %d %d"  kind thickness colour width height smooth 11746 cost
-//   "1111111 "        then one record line per drawing object of type 2 to 6
+//   "1111111 "        then one record line per drawing object of type 2 to 6, then
+//                     one line "4444444 " + record line per outline an offset removed
+//                     (only when there are any: a reader that does not know them skips
+//                     them as it skips every line of another leading number)
 //   "7777777 "        then one record line per rout element
 //   "8888888 "        then one link line "%d " per drawing object (-1 unrouted)
 //   "9999999 "        then the checksum "%d", without a line end
@@ -24,6 +27,9 @@ constexpr int32_t ObjectSectionMarker = 1111111;
 constexpr int32_t RoutSectionMarker = 7777777;
 constexpr int32_t LinkSectionMarker = 8888888;
 constexpr int32_t EndMarker = 9999999;
+// The leading number of a line of the object section that holds, after it, the record
+// line of a line or arc an offset removed from the drawing (OffsetChainState).
+constexpr int32_t RemovedOutlineMarker = 4444444;
 constexpr int32_t ProjectFileStamp = 11746;
 // Lines are taken the way a 255-byte line buffer takes them: at most 254 characters at
 // a time, the rest of a longer line being the next line.
@@ -67,6 +73,8 @@ struct ProjectContents {
   std::vector<ObjectRecord> routs;
   // One entry per link line: the rout element of the object, or -1 when unrouted.
   std::vector<int32_t> links;
+  // The lines and arcs offsets removed from the drawing (none in an older file).
+  std::vector<ObjectRecord> removedoutlines;
   int32_t linkedcount = 0;  // entries that route their object
 };
 
@@ -74,9 +82,11 @@ struct ProjectContents {
 enum class ProjectRead { Ok, CannotOpen, Corrupted };
 
 // The text of lines 1 to 8 (everything but the checksum) of the given drawing, into out
-// (emptied first; its room is kept).
+// (emptied first; its room is kept), with the lines and arcs of removed that fit the
+// stores (MaxObjects of them) after the drawing objects.
 void ProjectText(std::string& out, const ProjectHeader& header, const ObjectRecord* objects, int32_t objnum,
-                 const ObjectRecord* routs, int32_t tracecnt, const uint8_t* routed, const int32_t* routindex);
+                 const ObjectRecord* routs, int32_t tracecnt, const uint8_t* routed, const int32_t* routindex,
+                 const std::vector<ObjectRecord>& removed = {});
 
 // The record line of one record ("3 144000 ...\r\n"); empty for types other than 2 to 6.
 // Its doubles have the format's decimals (six, twenty for a parabola's coefficients), or
@@ -85,12 +95,12 @@ void ProjectText(std::string& out, const ProjectHeader& header, const ObjectReco
 std::string ProjectRecordLine(const ObjectRecord& rec);
 
 // Reads the sections of a whole project text. False when the text cannot be taken
-// without damage: more records or link lines than the stores hold, a link outside the
-// file's rout elements, a tap field the program never stores (TapFieldHolds), an
-// integer field beyond the int32 range, a field that is not a finite number, or links
-// the program would find broken (a link line beyond the objects that routes, an element
-// of another type than its object, a routed keep-out, elements the links do not number
-// up to the last).
+// without damage: more records, removed outlines or link lines than the stores hold, a
+// link outside the file's rout elements, a tap field the program never stores
+// (TapFieldHolds), an integer field beyond the int32 range, a field that is not a finite
+// number, or links the program would find broken (a link line beyond the objects that
+// routes, an element of another type than its object, a routed keep-out, elements the
+// links do not number up to the last).
 // With checklinks the links must also hold as the program keeps them (the readers that
 // load the drawing ask it; the cost estimate, which reads only the header and the rout
 // section, does not).

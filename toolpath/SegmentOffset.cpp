@@ -453,18 +453,13 @@ void RemoveSource(TForm_Zentova& f, int32_t source, const ObjectRecord& src) {
 
 
 // The source once its offset is made: removed, or kept (duplicate on) as the boundary the
-// offset protects. A source the user's click removes is kept in mind for the program's
-// links at depth.
+// offset protects. A source removed is kept in mind for the program's links at depth.
 void DoneWithSource(TForm_Zentova& f, int32_t source, const ObjectRecord& src) {
-  std::vector<ObjectRecord>& removed = f.offsetchain.removedoutlines;
-  if (f.duplicate || (bysegment && removed.size() >= size_t(MaxObjects))) {
+  if (f.duplicate || !f.offsetchain.KeepInMindRemoved(src)) {
     toolpath::KeepBoundary(f, source);
     return;
   }
-  if (bysegment) {
-    takensources.push_back(src);
-    removed.push_back(src);
-  }
+  if (bysegment) takensources.push_back(src);
   RemoveSource(f, source, src);
 }
 

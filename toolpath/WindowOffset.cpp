@@ -642,7 +642,9 @@ void WindowOffset::RemoveSources() {
     // Where pieces of a milled offset were left out, what they were made beside stays
     // as the boundary, out of routing: the part's outline is seen there, and the
     // program's moves at depth between the pieces are checked against it.
-    if (keptbeside_[i] && millingmode) {
+    // A source removed is kept in mind for those moves too; one that finds no room in
+    // that list stays as the boundary.
+    if ((keptbeside_[i] && millingmode) || !ch_.KeepInMindRemoved(o)) {
       toolpath::KeepBoundary(*f_, i);
       continue;
     }

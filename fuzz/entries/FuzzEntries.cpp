@@ -363,6 +363,7 @@ std::string ProjectFile(const uint8_t* data, std::size_t size) {
     if (!ParseProjectText(*t, file)) continue;
     if (std::string e = CheckRecords("file object", file.objects); !e.empty()) return e;
     if (std::string e = CheckRecords("file rout", file.routs); !e.empty()) return e;
+    if (std::string e = CheckRecords("file removed outline", file.removedoutlines); !e.empty()) return e;
     if (file.links.size() > std::size_t(MaxObjects)) return "more link lines than the stores hold";
     for (int32_t link : file.links)
       if (link < -1 || link >= int32_t(file.routs.size())) return "a link outside the file's rout elements";

@@ -28,6 +28,8 @@
 #include "settings/ConfigPanel.h"
 #include "support/FakeServices.h"
 #include "support/Rs274.h"
+#include "support/ToolSweep.h"
+#include "support/WrittenMilling.h"
 #include "toolpath/Pocket.h"
 #include "toolpath/PocketReset.h"
 
@@ -125,6 +127,105 @@ class Reopen : public jobs::JobTest {
   }
   QTemporaryDir dir;
 };
+
+// Two slopes of a roof whose top ends stand 600 units apart, offset outside (above) with
+// Duplicate off, by window or member by member, the tool held down across gaps up to
+// 0.5 cm: the two offsets are separate chains, the second begun within the hold distance
+// of where the first ends, and the straight move from one to the other would pass 264
+// units nearer to the slopes' ends than the tool radius. The offsets took the slopes out
+// of the drawing; saved, cleared and opened again, the project still keeps the link
+// clear of them, and the program is the one written before the save.
+class ReopenRemoved : public Reopen {
+ protected:
+  static ObjectRecord LineFrom(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    ObjectRecord o = blankrecord;
+    o.type = otLine;
+    o.x1 = x1, o.y1 = y1, o.x2 = x2, o.y2 = y2;
+    return o;
+  }
+  void RoofJob(bool window) {
+    TForm_Zentova* f = Form_Zentova;
+    MachineKind(5, false);
+    Fakes().messages->okBoxesAnswerThemselves = true;
+    const int32_t x0 = 100000, y0 = 100000, gap = 600, run = 7071;
+    const std::vector<ObjectRecord> roof = {LineFrom(x0 - run, y0 - run, x0, y0),
+                                            LineFrom(x0 + gap, y0, x0 + gap + run, y0 - run)};
+    // Beside the middle of each slope, 600 units above it.
+    const double up = 600 / std::sqrt(2.0);
+    const double besidex[2] = {x0 - run / 2.0 - up, x0 + gap + run / 2.0 + up}, besidey = y0 - run / 2.0 + up;
+    Run({{"Configuration > Configuration Panel: the RS274/NGC quick settings, the tool held down between rout "
+          "objects up to 0.5 cm apart; APPLY, close",
+          [&] {
+            QuickSettingsRs274();
+            Menu(f->OpenConfigurationPanel1);
+            Form_ConfigPanel->Edit29->SetText("0.5");
+            Form_ConfigPanel->Button2->Click();
+            Form_ConfigPanel->Close();
+          },
+          false, [&] { EXPECT_EQ(f->zholddistance, 0.5); }},
+         DrawingStep(roof),
+         {"Options > Duplicate off: the offsets replace the slopes",
+          [&] {
+            if (f->duplicate) Menu(f->Duplicate1);
+            ASSERT_FALSE(f->duplicate);
+          }}});
+    if (window) {
+      Run({{"Select > Window, Edit > Automatic Contour Offsetting: a click above the gap between the slopes, "
+            "above both, then a window over the roof",
+            [&] {
+              Menu(f->Window1);
+              Menu(f->AutomaticContourOffseting1);
+              ClickAt(x0 + gap / 2, y0 + 1500);
+              ClickAt(x0 - run - 3000, y0 - run - 3000);
+              ClickAt(x0 + gap + run + 3000, y0 + 3000);
+            },
+            true}});
+    } else {
+      Run({{"Select > Segment, Edit > Automatic Contour Offsetting: a click above the left slope",
+            [&] {
+              Menu(f->Segment1);
+              Menu(f->AutomaticContourOffseting1);
+              ClickAt(besidex[0], besidey);
+            },
+            true},
+           {"a click above the right slope", [&] { ClickAt(besidex[1], besidey); }, true}});
+    }
+    ASSERT_FALSE(HasFailure());
+    // The slopes are gone from the drawing, kept in mind; the two offsets stand above them.
+    ASSERT_EQ(f->objnum, 2);
+    EXPECT_EQ(f->offsetchain.removedoutlines.size(), 2u);
+    // The end of the left offset nearer the right one, where the tool comes from.
+    const ObjectRecord left = objects[0].x1 < objects[1].x1 ? objects[0] : objects[1];
+    const ObjectRecord right = objects[0].x1 < objects[1].x1 ? objects[1] : objects[0];
+    const bool fromfirst = left.x1 < left.x2;
+    const double farx = fromfirst ? left.x1 : left.x2, fary = fromfirst ? left.y1 : left.y2;
+    const double nearx = fromfirst ? left.x2 : left.x1, neary = fromfirst ? left.y2 : left.y1;
+    const double nextx = std::min(right.x1, right.x2), nexty = right.x1 < right.x2 ? right.y1 : right.y2;
+    ASSERT_LE(std::hypot(nextx - nearx, nexty - neary), 0.5 * 5669.29133858) << "the offsets lie within the hold";
+    Run({{"Machine > Rout Automatically: a click on the left offset's far end",
+          [&] {
+            Menu(f->Rout1);
+            ClickAt(farx, fary);
+          },
+          true, [&] { EXPECT_EQ(f->tracecnt, 2); }}});
+    ASSERT_FALSE(HasFailure());
+    const std::vector<CanonMove> moves =
+        JobTest::ExpectReopensAsSaved(f->Export1, dir.path(), window ? "roof-window" : "roof-segment");
+    EXPECT_EQ(f->offsetchain.removedoutlines.size(), 2u);
+    // No cutting move comes nearer to a slope than the tool radius.
+    const written::Setting s = written::Setting::Current();
+    double deepest = 0;
+    for (const written::DrawnMove& m : written::InDrawing(moves, s.frame)) {
+      if (m.kind == CanonMove::Traverse || std::max(m.depth0, m.depth1) <= 0.5) continue;
+      for (const ObjectRecord& o : roof)
+        deepest = std::max(deepest, s.toolradius - sweep::DistanceToPiece(m.piece, sweep::FromRecord(o)));
+    }
+    EXPECT_LE(deepest, written::kLimit);
+  }
+};
+
+TEST_F(ReopenRemoved, RoofOffsetByWindowWithDuplicateOff) { RoofJob(true); }
+TEST_F(ReopenRemoved, RoofOffsetBySegmentWithDuplicateOff) { RoofJob(false); }
 
 // The milling kind: an imported DXF, every drawing command, text and a leader, offsets
 // by segment and by window, the three pockets, tabs, tapped and drilled holes, a

@@ -134,6 +134,89 @@ TEST(ProjectChecksum, StoredValueIsTheLineAfterTheEndMarker) {
 }
 
 // The reader's leniency: what a hand-made or older file may lack.
+// The outlines the offsets removed from the part (Duplicate off) go with the project, each
+// on a line of the object section behind a leading number of its own, written only when
+// there are any; File > New forgets them and File > Open brings them back field for field.
+TEST_F(ProjectTest, RemovedOutlinesGoWithTheProject) {
+  TForm_Zentova* f = Form_Zentova;
+  Add(LineRecord(144000, 144000, 288000, 144000), true);
+  ObjectRecord line = LineRecord(1000, 2000, 3000, 4000);
+  line.tooldiameter = 0.3175, line.depth = 0.4;
+  ObjectRecord arc = ArcRecord(5000, 6000, 700, 0, 324000);
+  arc.tooldiameter = 0.125 * 2.54, arc.depth = 0.1 * 2.54 / 3;  // more decimals than six to read back
+  // A depth that would make the line longer than the reader takes at once (the rest would
+  // be read as a line of its own): the outline goes with its shape only.
+  ObjectRecord wide = ArcRecord(-2147483000, 2147483000, 2147483000, -1296000, 1296000);
+  wide.depth = 1e200;
+  f->offsetchain.removedoutlines = {line, arc, wide};
+  const String path = Path("removed.cad");
+  SaveAs(path);
+  const std::string bytes = ReadBytes(path);
+  EXPECT_NE(bytes.find("1111111 \r\n" + kLine + "4444444 3 1000 2000 3000 4000 0.317500 0.400000 0\r\n4444444 4 5000 6000 "),
+            std::string::npos)
+      << bytes;
+  EXPECT_NE(bytes.find("0\r\n7777777 \r\n" + kLine + "8888888 \r\n0 \r\n9999999 \r\n"), std::string::npos) << bytes;
+  for (size_t at = 0, end; at < bytes.size(); at = end + 1) {
+    end = std::min(bytes.find('\n', at), bytes.size());
+    EXPECT_LE(end + 1 - at, size_t(ProjectLineBuffer - 1)) << bytes.substr(at, end - at);
+  }
+  EXPECT_TRUE(ProjectChecksumVerifies(bytes));
+
+  files::FileNewClickEvent(*f, nullptr);
+  EXPECT_TRUE(f->offsetchain.removedoutlines.empty());
+  Fakes().fileDialogs->ScriptPath(path);
+  files::Open1Click(*f, nullptr);
+  EXPECT_TRUE(Fakes().messages->boxes.empty());
+  EXPECT_EQ(f->objnum, 1);
+  EXPECT_EQ(f->tracecnt, 1);
+  const std::vector<ObjectRecord>& back = f->offsetchain.removedoutlines;
+  ASSERT_EQ(back.size(), 3u);
+  EXPECT_TRUE(SameRecord(back[0], line));
+  EXPECT_TRUE(SameRecord(back[1], arc));
+  ObjectRecord shape = wide;
+  shape.tooldiameter = shape.depth = 0;
+  EXPECT_TRUE(SameRecord(back[2], shape));
+  const String again = Path("again.cad");
+  SaveAs(again);
+  EXPECT_EQ(ReadBytes(again), bytes);
+
+  // A file without them (every file saved before) opens with none.
+  f->offsetchain.removedoutlines = {line};
+  ASSERT_TRUE(files::openprojectfilefunc(*f, ProjectWithChecksum("old.cad", kEmptyBody)));
+  EXPECT_TRUE(f->offsetchain.removedoutlines.empty());
+}
+
+// A reader that does not know the removed outlines skips their lines as it skips every
+// line of the object section whose leading number is no record type: what else the file
+// holds reads the same with and without them, and the checksum covers them. A removed
+// outline of another kind than a line or an arc is skipped too.
+TEST(ProjectReader, RemovedOutlinesChangeNothingElseTheFileHolds) {
+  const std::string rout = "7777777 \r\n" + kLine + "8888888 \r\n0 \r\n-1 \r\n9999999 \r\n";
+  const std::string objects = kHeader + "1111111 \r\n" + kLine + "6 1000 2000 0.317500 0.400000 7\r\n";
+  const std::string removed = "4444444 3 1 2 3 4 0.317500 0.400000 0\r\n"
+                              "4444444 6 10 20 0.317500 0.400000 3\r\n"
+                              "4444444\r\n"
+                              "4444444 4 500 600 1500 600 500 -400 1000 0 324000 0.317500 0.400000\r\n";
+  ProjectContents without, with;
+  ASSERT_TRUE(ParseProjectText(objects + rout, without));
+  ASSERT_TRUE(ParseProjectText(objects + removed + rout, with));
+  EXPECT_TRUE(without.removedoutlines.empty());
+  ASSERT_EQ(with.objects.size(), without.objects.size());
+  for (size_t i = 0; i < with.objects.size(); ++i) EXPECT_TRUE(SameRecord(with.objects[i], without.objects[i]));
+  ASSERT_EQ(with.routs.size(), 1u);
+  EXPECT_TRUE(SameRecord(with.routs[0], without.routs[0]));
+  EXPECT_EQ(with.links, without.links);
+  ASSERT_EQ(with.removedoutlines.size(), 2u);
+  ObjectRecord line = LineRecord(1, 2, 3, 4);
+  line.tooldiameter = 0.3175, line.depth = 0.4;
+  EXPECT_TRUE(SameRecord(with.removedoutlines[0], line));
+  EXPECT_EQ(with.removedoutlines[1].type, otArc);
+  EXPECT_EQ(with.removedoutlines[1].tf, 324000);
+  const std::string body = objects + removed + rout;
+  EXPECT_TRUE(ProjectChecksumVerifies(body + std::to_string(ProjectChecksum(body))));
+  EXPECT_FALSE(ProjectChecksumVerifies(body + std::to_string(ProjectChecksum(objects + rout))));
+}
+
 TEST(ProjectReader, LeniencyTable) {
   struct Case {
     const char* what;
@@ -191,6 +274,10 @@ TEST(ProjectReader, RefusesWhatTheStoresCannotTake) {
        start + "3 1 2 3 4 0.3 0.4 0\r\n7777777 \r\n3 1 2 3 4 0.3 0.4 0\r\n8888888 \r\n-1 \r\n"},
       {"more elements than objects",
        start + "3 1 2 3 4 0.3 0.4 0\r\n7777777 \r\n3 1 2 3 4 0.3 0.4 0\r\n3 1 2 3 4 0.3 0.4 0\r\n8888888 \r\n1 \r\n"},
+      {"removed outline's coordinate beyond int32", start + "4444444 3 2147483648 2 3 4 0.3 0.4 0\r\n7777777 \r\n"},
+      {"removed outline's type beyond int32", start + "4444444 99999999999 1 2 3 4\r\n7777777 \r\n"},
+      {"removed outline's depth not finite", start + "4444444 4 0 0 10 0 0 10 10 0 900000 0.3 inf\r\n7777777 \r\n"},
+      {"removed outline's tap never stored", start + "4444444 3 1 2 3 4 0.3 0.4 -1\r\n7777777 \r\n"},
   };
   for (const Case& c : cases) {
     ProjectContents file;
@@ -200,6 +287,11 @@ TEST(ProjectReader, RefusesWhatTheStoresCannotTake) {
   for (int i = 0; i <= MaxObjects; ++i) full += "6 1 2 0.3 0.4 0\r\n";
   ProjectContents file;
   EXPECT_FALSE(ParseProjectText(full, file)) << "one record more than the store holds";
+  std::string removed = start;
+  for (int i = 0; i < MaxObjects; ++i) removed += "4444444 3 1 2 3 4 0.3 0.4 0\r\n";
+  EXPECT_TRUE(ParseProjectText(removed, file)) << "as many removed outlines as the list holds";
+  EXPECT_EQ(file.removedoutlines.size(), size_t(MaxObjects));
+  EXPECT_FALSE(ParseProjectText(removed + "4444444 3 1 2 3 4 0.3 0.4 0\r\n", file)) << "one removed outline more";
 }
 
 // The tap field holds more than a thread tap: the lathe's drilling cycle stores the dwell

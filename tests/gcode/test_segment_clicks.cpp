@@ -12,7 +12,9 @@
 // part's side of a closed contour, and a program that makes nothing says so, for a true
 // reason (the tool fits beside no member). ZENTOVA_SEGMENT_CLICK_DRAWINGS sets the number
 // of drawings (thousands off-tree), ZENTOVA_SEGMENT_CLICK_FIRST_SEED the first seed;
-// ZENTOVA_SEGMENT_CLICK_LIST lists every failing drawing, not only the first few.
+// ZENTOVA_SEGMENT_CLICK_LIST lists every failing drawing, not only the first few;
+// ZENTOVA_SEGMENT_CLICK_REOPEN saves each project, clears it and opens it again before
+// its export.
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -26,6 +28,7 @@
 #include "GcodeKit.h"
 #include "core/Globals.h"
 #include "core/Zentova1.h"
+#include "files/Files.h"
 #include "model/Stores.h"
 #include "platform/Numbers.h"
 #include "settings/ConfigFile.h"
@@ -245,10 +248,25 @@ struct Job {
   bool duplicate = false;           // Options > Duplicate on
   bool made = false, told = false;
   std::string gcode;
+  // Saved, File > New and opened again before the export: whether the program written
+  // then differs from the one written before the save.
+  bool reopenedother = false;
 };
 
-// The drawing of the seed, offset by segment as a user clicks.
-Job Clicked(uint32_t seed) {
+// The project saved into path with File > Save As, File > New, and the file opened with
+// File > Open.
+void SaveNewOpen(const String& path) {
+  TForm_Zentova* f = Form_Zentova;
+  Fakes().fileDialogs->ScriptPath(path);
+  files::FileSaveAsClickEvent(*f, nullptr);
+  files::FileNewClickEvent(*f, nullptr);
+  Fakes().fileDialogs->ScriptPath(path);
+  files::Open1Click(*f, nullptr);
+}
+
+// The drawing of the seed, offset by segment as a user clicks; where reopen names a
+// file, the project is saved into it and opened again before the export.
+Job Clicked(uint32_t seed, const String& reopen = String()) {
   TForm_Zentova* f = Form_Zentova;
   Drawings maker(seed);
   Drawing d = maker.Make();
@@ -362,9 +380,16 @@ Job Clicked(uint32_t seed) {
   job.told = Fakes().messages->boxes.size() > boxes;
   if (f->objnum > 0) toolpath::automaticroutingfunc(*f, 0, 0);
   job.made = f->tracecnt > 0;
-  if (job.made) {
+  auto program = [f] {
     const std::string gcode = MillGcodeText(MillScriptText());
-    job.gcode = f->issuefeedrate == 1 ? gcode : "F100\r\n" + gcode;
+    return f->issuefeedrate == 1 ? gcode : "F100\r\n" + gcode;
+  };
+  if (job.made) job.gcode = program();
+  if (job.made && !reopen.isEmpty()) {
+    SaveNewOpen(reopen);
+    const std::string again = program();
+    job.reopenedother = again != job.gcode;
+    job.gcode = again;
   }
   return job;
 }
@@ -432,16 +457,18 @@ class SegmentClicksTest : public ClickScriptTest {
 
 // Clicks the drawings of the seeds, runs their programs through the interpreter and
 // fails on every program that cuts into the part, that the interpreter refuses, or on
-// nothing made without a true reason; prints the counts.
-void CheckSeeds(const std::vector<uint32_t>& seeds) {
+// nothing made without a true reason; prints the counts. With reopen, each project is
+// saved, cleared and opened again before its export, which must write the same program.
+void CheckSeeds(const std::vector<uint32_t>& seeds, bool reopen = false) {
+  QTemporaryDir dir;
   std::vector<Job> jobs;
-  for (const uint32_t seed : seeds) jobs.push_back(Clicked(seed));
+  for (const uint32_t seed : seeds)
+    jobs.push_back(Clicked(seed, reopen ? dir.filePath(QString("job%1.cad").arg(seed)) : String()));
   const written::Setting s = written::Setting::Current();
   ASSERT_NEAR(s.toolradius, kToolRadius, 1e-3);
   // The programs run through the interpreter side by side.
   std::vector<Verdict> verdicts(jobs.size());
   std::atomic<size_t> next{0};
-  QTemporaryDir dir;
   auto work = [&] {
     for (size_t i = next++; i < jobs.size(); i = next++) {
       if (!jobs[i].made) continue;
@@ -486,6 +513,7 @@ void CheckSeeds(const std::vector<uint32_t>& seeds) {
       continue;
     }
     ++programs;
+    if (j.reopenedother) report("the program differs once the project was saved and opened again");
     if (v.refused) {
       ++rejected;
       report("the interpreter refused the program: " + v.why);
@@ -518,7 +546,7 @@ TEST_F(SegmentClicksTest, NoClickCutsIntoTheDrawing) {
   const uint32_t first = FromEnvironment("ZENTOVA_SEGMENT_CLICK_FIRST_SEED", 1);
   std::vector<uint32_t> seeds;
   for (uint32_t seed = first; seed < first + count; ++seed) seeds.push_back(seed);
-  CheckSeeds(seeds);
+  CheckSeeds(seeds, std::getenv("ZENTOVA_SEGMENT_CLICK_REOPEN") != nullptr);
 }
 
 // Drawings that once cut into the part, Duplicate off: moves at depth from one piece to
@@ -529,6 +557,12 @@ TEST_F(SegmentClicksTest, NoClickCutsIntoTheDrawing) {
 // from that radius, two units nearer the drawn arc beside it than the tool's radius (3743).
 TEST_F(SegmentClicksTest, DuplicateOffKeepsClearOfWhatItRemoved) {
   CheckSeeds({1638, 2111, 2151, 2379, 3470, 3743});
+}
+
+// The same drawings saved, cleared with File > New and opened again before the export:
+// what the offsets removed comes back with the project, and the links keep clear of it.
+TEST_F(SegmentClicksTest, ReopenedProjectKeepsClearOfWhatItRemoved) {
+  CheckSeeds({1638, 2151, 2379, 3470}, true);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // not cut as a circle; a circle of the drawing still is. Checked in the script and in
 // LinuxCNC's canonical moves.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "model/Tool.h"
 #include "support/MillingMoves.h"
 #include "support/Rs274.h"
+#include "toolpath/Toolpath.h"
 
 namespace {
 
@@ -110,6 +112,125 @@ TEST_F(WrittenLinksTest, ALinkNearerTheDrawingThanTheRadiusLifts) {
     ExpectAllReached(CheckMilling(moves, false));
     if (!row.drawn.empty()) {
       EXPECT_GE(NearestCut(moves, row.drawn), radius - geom::ClearanceTolerance - 0.5);
+    }
+  }
+}
+
+// A rib drawn as a closed outline, offset outside with Duplicate off by window or member
+// by member: the offset takes the rib out of the drawing, but the part is still there.
+// Two pieces cut afterwards on either side of it, the second begun within the hold
+// distance of where the first ends, are linked from above, not straight through the rib.
+// Where the list of removed outlines is full, the offset keeps the rib as the boundary
+// instead, which lifts the link as well.
+TEST_F(WrittenLinksTest, ALinkKeepsClearOfTheOutlineAnOffsetRemoved) {
+  TForm_Zentova* f = Form_Zentova;
+  const double radius = ToolRadiusUnits(*f);
+  ASSERT_NEAR(radius, 900, 1e-6);
+  const std::vector<ObjectRecord> rib = {LineRec(0, 0, 300, 0, 0.4), LineRec(300, 0, 300, 10000, 0.4),
+                                         LineRec(300, 10000, 0, 10000, 0.4), LineRec(0, 10000, 0, 0, 0.4)};
+  // A click outside beside the middle of each member.
+  const int32_t beside[4][2] = {{150, -500}, {800, 5000}, {150, 10500}, {-500, 5000}};
+  const std::vector<ObjectRecord> pieces = {LineRec(-900, 2000, -900, 8000, 0.4), LineRec(1200, 8000, 1200, 2000, 0.4)};
+  for (const bool window : {true, false}) {
+    for (const bool full : {false, true}) {
+      SCOPED_TRACE(std::string(window ? "by window" : "by segment") + (full ? ", the list full" : ""));
+      std::fill(selected, selected + MaxObjects, 0);
+      f->offsetchain = OffsetChainState();
+      // Outlines removed from other parts, far away.
+      if (full) f->offsetchain.removedoutlines.assign(MaxObjects, LineRec(-90000, -90000, -80000, -90000, 0.4));
+      f->objnum = f->tracecnt = 0;
+      for (const ObjectRecord& o : rib) objects[f->objnum++] = o;
+      f->duplicate = false;
+      if (window) {
+        f->winchk = true;
+        std::fill(selected, selected + 4, 1);
+        f->offsetchain.chainobj = 3;
+        toolpath::offsetautowindowfunc(*f, -500, 5000, 4, true);
+      } else {
+        f->winchk = false;
+        for (size_t m = 0; m < rib.size(); ++m) {
+          int32_t source = -1;
+          for (int32_t i = 0; i < f->objnum && source < 0; ++i)
+            if (SameRecord(objects[i], rib[m])) source = i;
+          ASSERT_GE(source, 0);
+          toolpath::offsetautosegmentfunc(*f, beside[m][0], beside[m][1], source, 0, 0);
+        }
+      }
+      // Removed and kept in mind, or kept as the boundary.
+      int standing = 0;
+      for (int32_t i = 0; i < f->objnum; ++i)
+        for (const ObjectRecord& o : rib) {
+          ObjectRecord kept = o;
+          kept.depth = KeepOutDepth;
+          standing += SameRecord(objects[i], kept);
+        }
+      const std::vector<ObjectRecord>& removed = f->offsetchain.removedoutlines;
+      if (full) {
+        EXPECT_EQ(standing, 4);
+        EXPECT_EQ(removed.size(), size_t(MaxObjects));
+      } else {
+        EXPECT_EQ(standing, 0);
+        EXPECT_EQ(removed.size(), 4u);
+        for (const ObjectRecord& o : rib)
+          EXPECT_EQ(std::count_if(removed.begin(), removed.end(), [&](const ObjectRecord& r) { return SameRecord(r, o); }), 1);
+      }
+      // The pieces cut afterwards: the rib's outline stands in the drawing only when kept.
+      f->zholddistance = 0.5;  // 2835 units: the 2100-unit gap is linked at depth
+      std::vector<ObjectRecord> boundary;
+      for (int32_t i = 0; i < f->objnum; ++i)
+        if (objects[i].depth == KeepOutDepth) boundary.push_back(objects[i]);
+      SetRouts(pieces);
+      AddDrawn(boundary);
+      const std::string script = MillScriptText();
+      EXPECT_EQ(Count(script, 'm'), 2) << script;
+      const std::vector<CanonMove> moves = RunRs274(MillGcodeText(script), true);
+      ExpectAllReached(CheckMilling(moves, false));
+      EXPECT_GE(NearestCut(moves, rib), radius - geom::ClearanceTolerance - 0.5);
+    }
+  }
+}
+
+// An outline kept in mind that no longer stands for the part (the offset undone and its
+// source routed as drawn, or the offsets moved) costs at most a lift: the program cuts
+// what it cut without it, but for the links it makes from above instead.
+TEST_F(WrittenLinksTest, AStaleRemovedOutlineOnlyLifts) {
+  TForm_Zentova* f = Form_Zentova;
+  const std::vector<ObjectRecord> pieces = {LineRec(-900, 2000, -900, 8000, 0.4), LineRec(1200, 8000, 1200, 2000, 0.4)};
+  f->zholddistance = 0.5;
+  // The horizontal cutting moves at depth, in drawing units rounded to whole units.
+  auto cuts = [](const std::vector<CanonMove>& moves) {
+    const MillFrame fr = MillFrame::Current();
+    std::vector<std::array<long, 4>> out;
+    double px = 0, py = 0, pdepth = -HUGE_VAL;
+    for (const CanonMove& m : moves) {
+      double x, y;
+      fr.ToDrawing(m.x, m.y, x, y);
+      const double depth = fr.Depth(m.z);
+      if (m.kind != CanonMove::Traverse && depth > 0.5 && std::fabs(depth - pdepth) < 0.5 && std::hypot(x - px, y - py) > 1)
+        out.push_back({std::lround(px), std::lround(py), std::lround(x), std::lround(y)});
+      px = x, py = y, pdepth = depth;
+    }
+    return out;
+  };
+  SetRouts(pieces);
+  f->offsetchain.removedoutlines.clear();
+  const std::string clean = MillScriptText();
+  const auto cleancuts = cuts(RunRs274(MillGcodeText(clean), true));
+  // The pieces themselves kept in mind, and a line where nothing stands any more.
+  f->offsetchain.removedoutlines = {pieces[0], pieces[1], LineRec(-5000, 20000, 5000, 20000, 0.4)};
+  SetRouts(pieces);
+  const std::string stale = MillScriptText();
+  const std::vector<CanonMove> moves = RunRs274(MillGcodeText(stale), true);
+  ExpectAllReached(CheckMilling(moves, false));
+  const auto stalecuts = cuts(moves);
+  EXPECT_EQ(Count(clean, 'm'), 1) << clean;
+  EXPECT_EQ(Count(stale, 'm'), 2) << stale;
+  for (const auto& c : stalecuts)
+    EXPECT_NE(std::find(cleancuts.begin(), cleancuts.end(), c), cleancuts.end())
+        << "a cut from (" << c[0] << ", " << c[1] << ") to (" << c[2] << ", " << c[3] << ") the program without it does not make";
+  for (const auto& c : cleancuts) {
+    if (std::find(stalecuts.begin(), stalecuts.end(), c) == stalecuts.end()) {
+      EXPECT_TRUE(c[1] == 8000 && c[3] == 8000) << "only the link across the top is made from above";
     }
   }
 }

@@ -162,6 +162,8 @@ class WrittenMillingTest : public ClickScriptTest {
     job.drawing = sweep::Describe(members);
     const size_t boxes = Fakes().messages->boxes.size();
     PutDrawing(members, std::min<int32_t>(MaxObjects, std::max(f->objnum, f->tracecnt) + 1));
+    // A drawing of its own, as after File > New: no outline removed from it yet.
+    f->offsetchain.removedoutlines.clear();
     const int32_t n = f->objnum;
     switch (op) {
       case Op::Outside:
