@@ -627,9 +627,9 @@ geom::GuardSide ChainSide(TForm_Zentova& f, int32_t first, const std::vector<geo
 // of the first click that tells: the chain is not turned over onto the side a near miss
 // took, nor left unguarded. A click whose nearest point of its member is a free end of the
 // chain tells nothing: beyond the end, the side of its direction is a guess. False where
-// none tells (every click on a member or beyond a free end, *guessed then true where one
-// lay beyond a free end) or the members branch: then the clicks' sides hold as the joins
-// made them.
+// none tells (every click on a member or beyond a free end; *guessed says whether one lay
+// beyond a free end) or the members branch: then the clicks' sides hold as the joins made
+// them.
 bool OpenSide(const std::vector<geom::Piece>& chain, int64_t tol, double radius, geom::GuardSide& side,
               bool* guessed = nullptr) {
   auto test = std::make_shared<const toolpath::OpenChainSide>(chain, tol, radius);
