@@ -159,6 +159,24 @@ bool OpenChainSide::operator()(double x, double y) const {
   return turn > 0 ? a && b : a || b;
 }
 
+bool OpenChainSide::BeyondFreeEnd(const geom::Piece& p, double x, double y) const {
+  if (walk_.empty()) return false;
+  bool along;
+  if (p.arc) {
+    double turn = std::fmod(std::atan2(y - p.cy, x - p.cx) - p.lo, 2 * MathPi);
+    if (turn < 0) turn += 2 * MathPi;
+    along = turn <= p.hi - p.lo;
+  } else {
+    const double dx = p.bx - p.ax, dy = p.by - p.ay, l2 = dx * dx + dy * dy;
+    const double t = l2 > 0 ? ((x - p.ax) * dx + (y - p.ay) * dy) / l2 : 0.0;
+    along = t > 0 && t < 1;
+  }
+  if (along) return false;
+  const bool ata = std::hypot(x - p.ax, y - p.ay) <= std::hypot(x - p.bx, y - p.by);
+  const double ex = ata ? p.ax : p.bx, ey = ata ? p.ay : p.by;
+  return (ex == walk_.front().sx && ey == walk_.front().sy) || (ex == walk_.back().ex && ey == walk_.back().ey);
+}
+
 bool Closes(const std::vector<geom::Piece>& members, int64_t tol) {
   struct End {
     double x, y;

@@ -40,6 +40,9 @@ class OpenChainSide {
   OpenChainSide(const std::vector<geom::Piece>& members, int64_t tol, double radius);
   bool Valid() const { return !walk_.empty(); }
   bool operator()(double x, double y) const;
+  // True where the nearest point of `member` (one of the chain's) to the point is a free
+  // end of the chain: beyond it the side of the end's direction is a guess.
+  bool BeyondFreeEnd(const geom::Piece& member, double x, double y) const;
 
  private:
   struct Step {

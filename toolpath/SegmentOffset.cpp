@@ -620,10 +620,15 @@ geom::GuardSide ChainSide(TForm_Zentova& f, int32_t first, const std::vector<geo
 // many tell one side as the other, each member's offsets lie on the side its own clicks
 // tell, and a member whose own clicks tell nothing or as much either way takes the side
 // of the first click that tells: the chain is not turned over onto the side a near miss
-// took, nor left unguarded. False where none tells (every click on a member) or the
-// members branch: then the clicks' sides hold as the joins made them.
-bool OpenSide(const std::vector<geom::Piece>& chain, int64_t tol, double radius, geom::GuardSide& side) {
+// took, nor left unguarded. A click whose nearest point of its member is a free end of the
+// chain tells nothing: beyond the end, the side of its direction is a guess. False where
+// none tells (every click on a member or beyond a free end; *guessed says whether one lay
+// beyond a free end) or the members branch: then the clicks' sides hold as the joins made
+// them.
+bool OpenSide(const std::vector<geom::Piece>& chain, int64_t tol, double radius, geom::GuardSide& side,
+              bool* guessed = nullptr) {
   auto test = std::make_shared<const toolpath::OpenChainSide>(chain, tol, radius);
+  if (guessed) *guessed = false;
   if (!test->Valid()) return false;
   std::vector<geom::Piece> members = chain;
   std::sort(members.begin(), members.end(), PieceBefore);
@@ -642,6 +647,10 @@ bool OpenSide(const std::vector<geom::Piece>& chain, int64_t tol, double radius,
       const bool tells = std::all_of(chain.begin(), chain.end(),
                                      [&](const geom::Piece& m) { return geom::PointDistance(m, c.x, c.y) > off; });
       if (!tells) continue;
+      if (test->BeyondFreeEnd(c.member, c.x, c.y)) {
+        if (guessed) *guessed = true;
+        continue;
+      }
       const bool isleft = (*test)(c.x, c.y);
       ++(isleft ? left : right);
       own[size_t(at - members.begin())] += isleft ? 1 : -1;
@@ -756,10 +765,30 @@ toolpath::LeftOut GuardClick(TForm_Zentova& f, const ClickStart& start) {
     // A chain that closes on itself beside an open chain of the drawing (a member clicked
     // again across a collapsed arc) takes the drawing's side too; its own contour tells
     // the side only where the drawing's does not.
-    if (!contour.empty()) sided = OpenSide(contour, tol, ToolRadiusUnits(f), side);
+    bool guessed = false;
+    if (!contour.empty()) sided = OpenSide(contour, tol, ToolRadiusUnits(f), side, &guessed);
     if (!sided && closed) {
       sided = true;
       side = ChainSide(f, first, chainsources);
+    }
+    // No click beside the open chain tells its side, and one lies beyond a free end: the
+    // offsets would lie on a guessed side, perhaps the part's. They go, said as lying on
+    // the other side, and the chain ends there, for the user to click again where the
+    // side shows.
+    if (!sided && guessed) {
+      std::vector<uint8_t> remove(MaxObjects, 0);
+      for (int32_t i = first; i < f.objnum; ++i) remove[size_t(i)] = 1;
+      toolpath::LeftOut gone;
+      for (int32_t i = first; i < f.objnum; ++i) gone.otherside += objects[i].type == otLine || objects[i].type == otArc;
+      toolpath::RemoveObjects(f, remove.data());
+      chainmade.clear();
+      ch.toolstep = false;
+      if (gone.Total() > 0) KeepChainSourcesOut(f);
+      gone += start.ended;
+      chaintold = {};
+      chainleftout = {};
+      chainguarded.clear();
+      return gone;
     }
   }
   // What the guard leaves out of an open chain's offsets at its free ends.

@@ -554,9 +554,11 @@ TEST_F(SegmentClicksTest, NoClickCutsIntoTheDrawing) {
 // chain whose first click, a near miss, lay on the far side of the member it picked, the
 // next click telling the other side (2111), and an arc begun where the arc before it
 // ended on its own circle, a unit and a half off their join, which the controller turned
-// from that radius, two units nearer the drawn arc beside it than the tool's radius (3743).
+// from that radius, two units nearer the drawn arc beside it than the tool's radius (3743),
+// and an open chain whose only click, a near miss, lay beyond the free end of the member
+// it picked, on the part's side of that member's line (4446).
 TEST_F(SegmentClicksTest, DuplicateOffKeepsClearOfWhatItRemoved) {
-  CheckSeeds({1638, 2111, 2151, 2379, 3470, 3743});
+  CheckSeeds({1638, 2111, 2151, 2379, 3470, 3743, 4446});
 }
 
 // The same drawings saved, cleared with File > New and opened again before the export:

@@ -290,6 +290,40 @@ TEST_F(SegmentCornersTest, AnOffsetAcrossASlitsOtherWallIsLeftOut) {
   }
 }
 
+// An L, the bottom and right sides of a rectangle (the part inside), the rest not drawn.
+// A click beyond the bottom's free end, above the line's extension, cannot tell the side:
+// it makes nothing and says so, where before its offset was cut a whole tool width inside
+// the part. A click below the bottom then makes the offset outside, clear of the part.
+TEST_F(SegmentCornersTest, AClickBeyondAFreeEndTellsNoSide) {
+  const std::vector<ObjectRecord> contour = {Line(0, 0, 40000, 0), Line(40000, 0, 40000, 30000),
+                                             Line(40000, 30000, 0, 30000), Line(0, 30000, 0, 0)};
+  const std::vector<ObjectRecord> drawn(contour.begin(), contour.begin() + 2);
+  auto keepdrawnout = [&] {
+    for (const ObjectRecord& m : drawn)
+      if (const int32_t i = Find(m); i >= 0) objects[i].depth = KeepOutDepth;
+  };
+  for (const bool duplicate : {false, true}) {
+    SCOPED_TRACE(duplicate ? "duplicate on" : "duplicate off");
+    Start(drawn, duplicate);
+    const int32_t bottom = Find(drawn[0]);
+    ASSERT_GE(bottom, 0);
+    const toolpath::LeftOut beyond = toolpath::offsetautosegmentfunc(*f, -2000, 500, bottom, 0, 0);
+    EXPECT_GT(beyond.otherside, 0) << "the click is told it made nothing";
+    keepdrawnout();
+    EXPECT_EQ(Routable(), 0);
+    std::string note;
+    EXPECT_LE(Deepest(contour, false, note), kLimit) << note;
+    const int32_t again = Find(drawn[0]) >= 0 ? Find(drawn[0]) : Find(drawn[0], true);
+    ASSERT_GE(again, 0) << "the bottom stands to be clicked again";
+    left += toolpath::offsetautosegmentfunc(*f, 20000, -150, again, 0, 0);
+    keepdrawnout();
+    EXPECT_EQ(left.Total(), 0);
+    EXPECT_GT(Routable(), 0);
+    note.clear();
+    EXPECT_LE(Deepest(contour, false, note), kLimit) << note;
+  }
+}
+
 }  // namespace
 
 // A bar whose top edge ends at the left side in a half circle dipping into it, the two
@@ -349,6 +383,20 @@ TEST(OpenChainSideTest, TellsTheSideAtTheNearestPoint) {
                         {"in the cusp's spike", 80, 4400, true},        {"beyond the side's free end", 300, -900, true},
                         {"beyond the top's free end", 10900, 4800, true}};
   for (const Case& c : cases) EXPECT_EQ(side(c.x, c.y) == bar, c.inbar) << c.name;
+  // Beyond a free end of its member the side is a guess; along it, or beyond a shared end
+  // (a corner), it is not.
+  struct Beyond {
+    const char* name;
+    size_t member;
+    double x, y;
+    bool guess;
+  };
+  const Beyond beyond[] = {{"beyond the side's free end", 2, 300, -900, true},
+                           {"beyond the top's free end", 0, 10900, 4800, true},
+                           {"below the top", 0, 6000, 4100, false},
+                           {"beyond the top's end at the arc", 0, 1500, 5300, false},
+                           {"beyond the side's end at the arc", 2, -300, 5900, false}};
+  for (const Beyond& c : beyond) EXPECT_EQ(side.BeyondFreeEnd(chain[c.member], c.x, c.y), c.guess) << c.name;
   // A branch has no side.
   std::vector<geom::Piece> branched = chain;
   branched.push_back(piece(Line(0, 5000, -3000, 8000)));
