@@ -136,6 +136,12 @@ bool SayLeftOut(TForm_Zentova& f, const toolpath::LeftOut& left) {
     text += pieces(left.otherside, "was left out:\nit lies", "were left out:\nthey lie") +
             " on the other side of the contour\nfrom the one the chain is offset on.";
   }
+  if (left.unsided > 0) {
+    if (!text.isEmpty()) text += "\n";
+    text += pieces(left.unsided, "was left out:", "were left out:") +
+            "\nthe click lay beyond the open end of the contour,\nwhere it does not tell which side to cut on.\n"
+            "Click beside the contour.";
+  }
   Beep();
   ShowMessage(text);
   f.refreshrequest = true;

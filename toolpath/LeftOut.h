@@ -12,11 +12,15 @@ struct LeftOut {
   // Pieces that keep clear of the drawing but lie on the other side of the contour than
   // the chain was offset on.
   int32_t otherside = 0;
+  // Offsets of an open chain whose clicks all lay on a member or beyond a free end, so
+  // that none tells which side of the chain the tool goes.
+  int32_t unsided = 0;
 
-  int32_t Total() const { return nearer + otherside; }
+  int32_t Total() const { return nearer + otherside + unsided; }
   LeftOut& operator+=(const LeftOut& o) {
     nearer += o.nearer;
     otherside += o.otherside;
+    unsided += o.unsided;
     return *this;
   }
 };

@@ -485,6 +485,7 @@ toolpath::LeftOut Untold(const toolpath::LeftOut& left, const toolpath::LeftOut&
   toolpath::LeftOut n;
   n.nearer = std::max(0, left.nearer - told.nearer);
   n.otherside = std::max(0, left.otherside - told.otherside);
+  n.unsided = std::max(0, left.unsided - told.unsided);
   return n;
 }
 
@@ -772,14 +773,13 @@ toolpath::LeftOut GuardClick(TForm_Zentova& f, const ClickStart& start) {
       side = ChainSide(f, first, chainsources);
     }
     // No click beside the open chain tells its side, and one lies beyond a free end: the
-    // offsets would lie on a guessed side, perhaps the part's. They go, said as lying on
-    // the other side, and the chain ends there, for the user to click again where the
-    // side shows.
+    // offsets would lie on a guessed side, perhaps the part's. They go, and the user is
+    // told why; the chain ends there, for the user to click again where the side shows.
     if (!sided && guessed) {
       std::vector<uint8_t> remove(MaxObjects, 0);
       for (int32_t i = first; i < f.objnum; ++i) remove[size_t(i)] = 1;
       toolpath::LeftOut gone;
-      for (int32_t i = first; i < f.objnum; ++i) gone.otherside += objects[i].type == otLine || objects[i].type == otArc;
+      for (int32_t i = first; i < f.objnum; ++i) gone.unsided += objects[i].type == otLine || objects[i].type == otArc;
       toolpath::RemoveObjects(f, remove.data());
       chainmade.clear();
       ch.toolstep = false;

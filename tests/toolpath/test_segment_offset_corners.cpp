@@ -308,7 +308,7 @@ TEST_F(SegmentCornersTest, AClickBeyondAFreeEndTellsNoSide) {
     const int32_t bottom = Find(drawn[0]);
     ASSERT_GE(bottom, 0);
     const toolpath::LeftOut beyond = toolpath::offsetautosegmentfunc(*f, -2000, 500, bottom, 0, 0);
-    EXPECT_GT(beyond.otherside, 0) << "the click is told it made nothing";
+    EXPECT_GT(beyond.unsided, 0) << "the click is told it made nothing, and why";
     keepdrawnout();
     EXPECT_EQ(Routable(), 0);
     std::string note;
