@@ -18,6 +18,7 @@
 #include "support/ProgramFixture.h"
 #include "support/ToolSweep.h"
 #include "toolpath/OffsetGuard.h"
+#include "toolpath/OffsetClicks.h"
 #include "toolpath/Toolpath.h"
 #include "toolpath/ToolpathDrawing.h"
 
@@ -27,61 +28,8 @@ constexpr double kLimit = 2.0;
 
 using offsetcontours::TwoLinesTwoArcs;
 
-class ArcCornersTest : public ProgramTest {
+class ArcCornersTest : public OffsetClicksTest {
  protected:
-  TForm_Zentova* f = nullptr;
-  void SetUp() override {
-    ProgramTest::SetUp();
-    f = Form_Zentova;  // tool 0.3175 cm: radius 900 units
-  }
-
-  void Start(const std::vector<ObjectRecord>& drawing, bool duplicate, bool window) {
-    ResetProgramState();
-    millingmode = 1;
-    Fakes().messages->okBoxesAnswerThemselves = true;
-    f->duplicate = duplicate;
-    f->winchk = window;
-    f->offsetchain.ResetForCommand();
-    tpdraw::Put(drawing);
-  }
-
-  static sweep::Region PartOf(const std::vector<ObjectRecord>& drawing) {
-    sweep::Region part;
-    for (const ObjectRecord& o : drawing) part.border.push_back(sweep::FromRecord(o));
-    return part;
-  }
-
-  // A point d units beside the middle of member m, outside the part.
-  static sweep::Pt Outside(const sweep::Region& part, const ObjectRecord& m, double d) {
-    const sweep::Piece q = sweep::FromRecord(m);
-    const sweep::Pt mid = q.At(0.5), a = q.At(0.49), b = q.At(0.51);
-    const double dx = b.x - a.x, dy = b.y - a.y, l = std::hypot(dx, dy);
-    sweep::Pt p{std::round(mid.x - d * dy / l), std::round(mid.y + d * dx / l)};
-    if (part.Inside(p)) p = {std::round(mid.x + d * dy / l), std::round(mid.y - d * dx / l)};
-    return p;
-  }
-
-  // Each member clicked outside, in order.
-  void BySegment(const std::vector<ObjectRecord>& drawing) {
-    const sweep::Region part = PartOf(drawing);
-    for (const ObjectRecord& m : drawing) {
-      int32_t i = -1;
-      for (int32_t k = 0; k < f->objnum && i < 0; ++k)
-        if (SameRecord(objects[k], m)) i = k;
-      ASSERT_GE(i, 0);
-      const sweep::Pt p = Outside(part, m, 300);
-      toolpath::offsetautosegmentfunc(*f, int32_t(p.x), int32_t(p.y), i, 0, 0);
-    }
-  }
-
-  // The whole contour in a window, the focus outside beside member k.
-  void ByWindow(const std::vector<ObjectRecord>& drawing, int32_t k) {
-    tpdraw::SelectAll();
-    const sweep::Pt p = Outside(PartOf(drawing), drawing[size_t(k)], 300);
-    f->offsetchain.chainobj = k;
-    toolpath::offsetautowindowfunc(*f, int32_t(p.x), int32_t(p.y), f->objnum, true);
-  }
-
   // The objects routing would cut (not kept out).
   static std::vector<ObjectRecord> Cut() {
     std::vector<ObjectRecord> out;
@@ -145,8 +93,8 @@ TEST_F(ArcCornersTest, EveryArcAtASharpArcCornerIsCutBesideOutside) {
         SCOPED_TRACE(std::string(c.name) + (window ? ", by window" : ", by segment") +
                      (duplicate ? ", duplicate on" : ", duplicate off"));
         Start(c.drawing, duplicate, window);
-        if (window) ByWindow(c.drawing, 0);
-        else BySegment(c.drawing);
+        if (window) ByWindow(c.drawing, 0, 300, false);
+        else BySegment(c.drawing, false);
         std::string note;
         EXPECT_LE(Deepest(c.drawing, note), kLimit) << note;
         for (size_t k = 0; k < c.drawing.size(); ++k) EXPECT_EQ(Uncut(c.drawing, k), 0.0) << "member " << k;

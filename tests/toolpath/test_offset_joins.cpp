@@ -19,6 +19,7 @@
 #include "support/FakeServices.h"
 #include "support/ProgramFixture.h"
 #include "support/ToolSweep.h"
+#include "toolpath/OffsetClicks.h"
 #include "toolpath/Toolpath.h"
 #include "toolpath/ToolpathDrawing.h"
 
@@ -36,61 +37,8 @@ std::vector<ObjectRecord> LobedPlate(int32_t rho) {
           tpdraw::Line(c - rho, h, 0, h), tpdraw::Line(0, h, 0, 0)};
 }
 
-class OffsetJoinsTest : public ProgramTest {
+class OffsetJoinsTest : public OffsetClicksTest {
  protected:
-  TForm_Zentova* f = nullptr;
-  void SetUp() override {
-    ProgramTest::SetUp();
-    f = Form_Zentova;
-  }
-
-  void Start(const std::vector<ObjectRecord>& drawing, bool window) {
-    ResetProgramState();
-    millingmode = 1;
-    Fakes().messages->okBoxesAnswerThemselves = true;
-    f->duplicate = false;
-    f->winchk = window;
-    f->offsetchain.ResetForCommand();
-    tpdraw::Put(drawing);
-  }
-
-  static sweep::Region PartOf(const std::vector<ObjectRecord>& drawing) {
-    sweep::Region part;
-    for (const ObjectRecord& o : drawing) part.border.push_back(sweep::FromRecord(o));
-    return part;
-  }
-
-  // A point d units beside the middle of member m, inside the plate.
-  static sweep::Pt Inside(const sweep::Region& part, const ObjectRecord& m, double d) {
-    const sweep::Piece q = sweep::FromRecord(m);
-    const sweep::Pt mid = q.At(0.5), a = q.At(0.49), b = q.At(0.51);
-    const double dx = b.x - a.x, dy = b.y - a.y, l = std::hypot(dx, dy);
-    sweep::Pt p{std::round(mid.x - d * dy / l), std::round(mid.y + d * dx / l)};
-    if (!part.Inside(p)) p = {std::round(mid.x + d * dy / l), std::round(mid.y - d * dx / l)};
-    return p;
-  }
-
-  // Each member clicked inside, in order.
-  void BySegment(const std::vector<ObjectRecord>& drawing) {
-    const sweep::Region part = PartOf(drawing);
-    for (const ObjectRecord& m : drawing) {
-      int32_t i = -1;
-      for (int32_t k = 0; k < f->objnum && i < 0; ++k)
-        if (SameRecord(objects[k], m)) i = k;
-      ASSERT_GE(i, 0);
-      const sweep::Pt p = Inside(part, m, 300);
-      toolpath::offsetautosegmentfunc(*f, int32_t(p.x), int32_t(p.y), i, 0, 0);
-    }
-  }
-
-  // The whole plate in a window, the focus inside beside the bottom edge.
-  void ByWindow(const std::vector<ObjectRecord>& drawing) {
-    tpdraw::SelectAll();
-    const sweep::Pt p = Inside(PartOf(drawing), drawing[0], 3000);
-    f->offsetchain.chainobj = 0;
-    toolpath::offsetautowindowfunc(*f, int32_t(p.x), int32_t(p.y), f->objnum, true);
-  }
-
   // The offsets routing would cut: lines and arcs not kept out, the drawing left aside.
   static std::vector<ObjectRecord> Cut(const std::vector<ObjectRecord>& drawing) {
     std::vector<ObjectRecord> out;
@@ -124,10 +72,10 @@ TEST_F(OffsetJoinsTest, ALobeWiderThanTheToolKeepsItsOffsetRoundTheMouthsCorners
     const sweep::Region part = PartOf(drawing);
     for (const bool window : {false, true}) {
       SCOPED_TRACE("lobe of radius " + std::to_string(rho) + (window ? ", by window" : ", by segment"));
-      Start(drawing, window);
+      Start(drawing, false, window);
       ASSERT_NEAR(ToolRadiusUnits(*f), kTool, 0.5);
-      if (window) ByWindow(drawing);
-      else BySegment(drawing);
+      if (window) ByWindow(drawing, 0, 3000, true);
+      else BySegment(drawing, true);
       if (HasFatalFailure()) return;
       const std::vector<ObjectRecord> cut = Cut(drawing);
       // The lobe's offset, its whole half turn.
