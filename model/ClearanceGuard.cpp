@@ -23,6 +23,11 @@ constexpr double kSlack = 1e-6;
 // A source whose least distance from the element is within this of the clearance is
 // still measured piece by piece: the rounding of that distance never hides a cut.
 constexpr double kNearMargin = 1e-3;
+// How far along its circle an arc's stored end may lie from the point its angle puts that
+// end before both are measured: more than a point of a circle lies off the whole unit
+// nearest it, and more than a step of the stored angle moves a point of the circle.
+constexpr double kEndsApart = 0.75;
+constexpr double kAngleStep = 3.14159265358979323846 / (180.0 * 3600.0);
 
 // An element as a function of s in [0, 1]: a line from a to a + d, or an arc about c of
 // radius r from the angle t0 through sweep (negative clockwise). The program cuts an arc
@@ -382,6 +387,28 @@ ClearanceSources::ClearanceSources(std::vector<Piece> pieces, double radius)
 // Square cells about as many as the pieces; a piece whose box spans more than a few
 // cells each way is kept aside and offered to every search.
 void ClearanceSources::Build() {
+  // An arc whose stored end lies farther from where its angle puts that end than the
+  // rounding of a point of its circle to whole units (a tiny arc whose ends were typed or
+  // rounded apart from its angles) reaches from the one to the other: the line between
+  // them is kept clear too, so that a point beyond the arc's angles is measured to the
+  // nearer of its two ends.
+  const size_t drawn = pieces_.size();
+  for (size_t i = 0; i < drawn; ++i) {
+    const Piece p = pieces_[i];
+    if (!p.arc) continue;
+    for (const bool hi : {false, true}) {
+      const double t = hi ? p.hi : p.lo, sx = hi ? p.bx : p.ax, sy = hi ? p.by : p.ay;
+      const double ex = p.cx + p.r * std::cos(t), ey = p.cy + p.r * std::sin(t);
+      // Only how far the stored end lies along the circle from the angle's end counts: a
+      // stored end a unit off the circle, beside its angle's end, is a contour's shared
+      // corner, which the joins already keep clear of.
+      const double along = std::fabs(std::remainder(std::atan2(sy - p.cy, sx - p.cx) - t, 2 * 3.14159265358979323846));
+      if (p.r * along <= kEndsApart + p.r * kAngleStep) continue;
+      Piece gap;
+      gap.ax = sx, gap.ay = sy, gap.bx = ex, gap.by = ey;
+      pieces_.push_back(gap);
+    }
+  }
   const int32_t n = static_cast<int32_t>(pieces_.size());
   if (n == 0) return;
   double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;

@@ -556,9 +556,11 @@ TEST_F(SegmentClicksTest, NoClickCutsIntoTheDrawing) {
 // ended on its own circle, a unit and a half off their join, which the controller turned
 // from that radius, two units nearer the drawn arc beside it than the tool's radius (3743),
 // and an open chain whose only click, a near miss, lay beyond the free end of the member
-// it picked, on the part's side of that member's line (4446).
+// it picked, on the part's side of that member's line (4446), and an offset line ending
+// beside a drawn arc of radius 1 whose stored ends lie far along its circle from where its
+// angles end (5764).
 TEST_F(SegmentClicksTest, DuplicateOffKeepsClearOfWhatItRemoved) {
-  CheckSeeds({1638, 2111, 2151, 2379, 3470, 3743, 4446});
+  CheckSeeds({1638, 2111, 2151, 2379, 3470, 3743, 4446, 5764});
 }
 
 // The same drawings saved, cleared with File > New and opened again before the export:

@@ -69,6 +69,9 @@ const std::vector<ObjectRecord> kSquare = {Line(0, 0, 1000, 0), Line(1000, 0, 10
                                            Line(0, 1000, 0, 0)};
 bool InSquare(double x, double y) { return x > 0 && x < 1000 && y > 0 && y < 1000; }
 
+// An arc of radius 1 from -159 to 58 degrees, its stored ends at -90 and 0 degrees.
+const ObjectRecord kTiny = WithEnd(WithStart(Arc(0, 0, 1, -159 * kDeg, 58 * kDeg), 0, -1), 1, 0);
+
 TEST(ClearanceGuardTest, KnownCases) {
   const ObjectRecord bar = Line(0, 0, 1000, 0);
   const ObjectRecord wide = Line(-1000, 0, 1000, 0);
@@ -124,6 +127,11 @@ TEST(ClearanceGuardTest, KnownCases) {
        WithStart(Arc(0, 0, 1000, 0, 90 * kDeg), 990, 0), 0, 1, {{0, 0, 151672, 0}, {172226, 0, 90 * kDeg, 0}}},
       {"the same arc with its ends on its circle", {Line(630, 640, 640, 630)}, Arc(0, 0, 1000, 0, 90 * kDeg), 0, 0,
        {{0, 0, 90 * kDeg, 0}}},
+      // An arc of radius 1 whose stored ends were rounded a unit away from where its
+      // angles put them: the line ends 100.005 from the stored end at 0 degrees but
+      // 99.15 from the arc's own end at 58 degrees, and is cut back from it.
+      {"past a tiny arc's end rounded away from its angle", {kTiny}, Line(-300, 100, 0, 100), 0, 1,
+       {{-300, 100, -13, 100}}},
       {"clear and inside, kept inside", kSquare, Line(300, 500, 700, 500), 1, 0, {{300, 500, 700, 500}}},
       {"clear but inside, kept outside", kSquare, Line(300, 500, 700, 500), -1, 1, {}},
       {"from inside out, kept inside", kSquare, Line(500, 500, 1500, 500), 1, 1, {{500, 500, 900, 500}}},
