@@ -300,6 +300,32 @@ TEST_F(RoutOffsetTest, ACollapsedFirstArcSaysToClickItAgain) {
   EXPECT_EQ(objects[2].depth, KeepOutDepth) << "the arc, left out, is kept as the boundary";
 }
 
+// An open L clicked beyond its bottom's free end, on the side the rectangle it begins
+// would lie: the click does not tell the side, nothing is made, and the box says why.
+TEST_F(RoutOffsetTest, AClickBeyondAnOpenEndSaysItTellsNoSide) {
+  millingmode = 1;
+  const int32_t x = 100000, y = 100000;
+  for (const bool duplicate : {false, true}) {
+    SCOPED_TRACE(duplicate ? "duplicate on" : "duplicate off");
+    f->duplicate = duplicate;
+    PutDrawing({LineRec(x, y, x + 40000, y), LineRec(x + 40000, y, x + 40000, y + 30000)});
+    Fakes().messages->boxes.clear();
+    Fakes().messages->okBoxesAnswerThemselves = true;
+    RunClickScript({Arm([this] { ArmOffset(); }), Click(x - 2000, y + 500).AtUnits().Boxes(1)});
+    ASSERT_FALSE(Fakes().messages->boxes.empty());
+    const std::string text = Fakes().messages->boxes.back().text.toStdString();
+    EXPECT_NE(text.find("the click lay beyond the open end of the contour"), std::string::npos) << text;
+    EXPECT_EQ(text.find("other side of the contour"), std::string::npos) << text;
+    // Nothing made: the two lines alone, as drawn.
+    ASSERT_EQ(f->objnum, 2);
+    for (int32_t i = 0; i < 2; ++i) {
+      const ObjectRecord& o = objects[i];
+      const bool bottom = o.y1 == y && o.y2 == y, side = o.x1 == x + 40000 && o.x2 == x + 40000;
+      EXPECT_TRUE(o.type == otLine && (bottom || side)) << "object " << i << " is one of the drawn lines";
+    }
+  }
+}
+
 // The zig-zag pocket clears the window it is given, whatever is drawn in it (a window
 // over the whole stock faces it), but says when it mills over drawn objects.
 TEST_F(RoutOffsetTest, ZigZagWindowSaysWhatItMillsOver) {
